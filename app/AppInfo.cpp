@@ -1,0 +1,1 @@
+// Placeholder: the application library needs one source until the main window lands.

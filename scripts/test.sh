@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test (headless).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" Debug
+export QT_QPA_PLATFORM=offscreen
+cd "$root/build/Debug"
+ctest -j"$(nproc)" --output-on-failure "$@"

@@ -1,0 +1,47 @@
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <map>
+
+namespace testsupport {
+
+static std::map<QString, TestFactory> &registry()
+{
+    static std::map<QString, TestFactory> tests;
+    return tests;
+}
+
+bool registerTest(const char *name, TestFactory factory)
+{
+    registry()[QString::fromLatin1(name)] = std::move(factory);
+    return true;
+}
+
+QString outputDir()
+{
+    QString dir = qEnvironmentVariable("TEJORA_TEST_OUTPUT");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/tejora-test-output");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString only = qEnvironmentVariable("TEJORA_TEST_CLASS");
+    int failed = 0;
+    for (const auto &[name, factory] : testsupport::registry()) {
+        if (!only.isEmpty() && name != only)
+            continue;
+        std::unique_ptr<QObject> test = factory();
+        failed += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
+    }
+    return failed == 0 ? 0 : 1;
+}
