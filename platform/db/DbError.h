@@ -1,0 +1,36 @@
+#pragma once
+// The one exception type of the data layer: a failure sorted into the kinds the forms
+// map to their fixed messages, with the engine's extended result code and text kept.
+
+#include <QString>
+#include <exception>
+
+namespace db {
+
+class DbError : public std::exception {
+public:
+    enum Kind {
+        DuplicateKey, // unique or primary key violated
+        RelatedRecords, // foreign key: the row is referenced, or refers to nothing
+        RowGone, // an update or delete by the original values touched no row
+        RequiredValueMissing, // NOT NULL violated
+        Other // busy, I/O, wrong key, not a database, SQL errors, misuse
+    };
+
+    DbError(Kind kind, int sqliteCode, const QString &message);
+
+    // Sorts an extended result code into a kind.
+    static Kind kindFor(int extendedCode);
+    static QString kindName(Kind kind);
+
+    const char *what() const noexcept override { return m_what.constData(); }
+
+    Kind kind;
+    int sqliteCode; // extended result code; 0 when the layer itself found the fault
+    QString message;
+
+private:
+    QByteArray m_what;
+};
+
+}

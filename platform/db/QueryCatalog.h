@@ -1,0 +1,40 @@
+#pragma once
+// The stored queries: one .sql file per query, compiled in as resources under
+// :/<area>/sql/queries/<Name>.sql. Header lines give the parameters in declared order
+// and, optionally, the table a writable query updates:
+//     -- params: datStartDate, datEndDate
+//     -- updates: Pathai
+// A catalog name used as a table (FROM/JOIN) in SQL becomes a common table expression,
+// so queries stack and "SELECT * FROM <Name> WHERE ..." runs the stored query.
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+class QueryCatalog {
+public:
+    static bool contains(const QString &name);
+    // The query's SQL as written (header comments included); empty when unknown.
+    static QString sql(const QString &name);
+    static QStringList parameterNames(const QString &name);
+    static QString writableTable(const QString &name);
+    static QStringList names();
+
+    struct Expanded {
+        QString sql; // ready to prepare
+        QStringList parameterNames; // positional values bind to these, in this order
+    };
+    // Expands catalog names used as tables into CTEs (recursively, each once, in
+    // dependency order). The parameters are those of the queries used, in the declared
+    // order of the first query named, then any further ones, then named parameters of
+    // the text itself in order of appearance. A bare catalog name expands to its query.
+    static Expanded expand(const QString &sql);
+
+    // Registers or replaces a query in code (tests, generated queries).
+    static void addQuery(const QString &name, const QString &sql);
+    // Rescans the resources (after loading a library that carries queries).
+    static void reload();
+};
+
+}
