@@ -1,0 +1,26 @@
+#include "platform/ui/InputBox.h"
+
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+
+#include <QApplication>
+#include <QInputDialog>
+
+namespace ui {
+
+QString InputBox::ask(const QString &prompt, const QString &title, const QString &proposed)
+{
+    if (TestScript *script = TestScript::current())
+        return script->takeInputAnswer({ prompt, MsgBox::caption(title), proposed, {} });
+
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(MsgBox::caption(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+}
