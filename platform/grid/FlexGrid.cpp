@@ -1,0 +1,1920 @@
+#include "platform/grid/FlexGrid.h"
+
+#include "platform/grid/FlexGridModel.h"
+#include "platform/runtime/VbError.h"
+#include "platform/ui/VbColor.h"
+#include "platform/ui/VbKeys.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+constexpr int defaultColWidthTwips = 960;
+constexpr int textPaddingPx = 3;
+// Added to a column sized from its header text.
+constexpr int formatPaddingPx = 8;
+const char *const dragMime = "application/x-flexgrid-drag";
+
+int toPx(int twips)
+{
+    return twips <= 0 ? 0 : std::max(1, int(std::lround(twips / double(twipsPerPixel))));
+}
+
+float toTwips(double px)
+{
+    return float(px * twipsPerPixel);
+}
+
+quint64 key(int r, int c)
+{
+    return (quint64(quint32(r)) << 32) | quint32(c);
+}
+int keyRow(quint64 k)
+{
+    return int(k >> 32);
+}
+int keyCol(quint64 k)
+{
+    return int(k & 0xFFFFFFFFu);
+}
+
+struct CellFormat {
+    quint32 back = 0;
+    quint32 fore = 0;
+    qint8 bold = -1;
+    qint8 italic = -1;
+    qint8 underline = -1;
+    qint8 strike = -1;
+    QString fontName;
+    float fontSize = 0;
+    float fontWidth = 0;
+    int alignment = -1;
+    int textStyle = -1;
+};
+
+// Numbers and day-first dates count as numeric for the general alignment.
+bool looksNumeric(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    QString plain = t;
+    plain.remove(QLatin1Char(','));
+    plain.toDouble(&ok);
+    if (ok)
+        return true;
+    static const QRegularExpression date(QStringLiteral("^\\d{1,2}[/.-]\\d{1,2}[/.-]\\d{2,4}$"));
+    return date.match(t).hasMatch();
+}
+
+Qt::Alignment qtAlignment(int a, const QString &text)
+{
+    if (a < 0 || a > 9)
+        a = FlexGrid::AlignGeneral;
+    if (a == FlexGrid::AlignGeneral)
+        return Qt::AlignVCenter | (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft);
+    Qt::Alignment h = a < 3 ? Qt::AlignLeft : a < 6 ? Qt::AlignHCenter : Qt::AlignRight;
+    Qt::Alignment v = (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
+    return h | v;
+}
+
+} // namespace
+
+struct FlexGrid::Private {
+    FlexGrid *q = nullptr;
+    FlexGridModel *model = nullptr;
+    int fixedRows = 1;
+    int fixedCols = 1;
+    QVector<int> colWidth; // twips, -1 = default
+    QVector<int> rowHeight;
+    QVector<qint8> colAlign; // -1 = general
+    QVector<qint8> fixedAlign; // -1 = follow colAlign
+    QVector<bool> mergeRowFlag;
+    QVector<bool> mergeColFlag;
+    QHash<quint64, CellFormat> formats;
+
+    int row = 1, col = 1, rowSel = 1, colSel = 1;
+    int topRow = 1, leftCol = 1;
+    int mouseRow = 0, mouseCol = 0;
+    int fillStyle = 0;
+    int rowHeightMin = 0;
+    QString formatString;
+
+    bool wordWrap = false;
+    int gridLines = GridFlat, gridLinesFixed = GridInset, gridLineWidth = 1;
+    quint32 gridColor = 0xC0C0C0, gridColorFixed = 0;
+    int scrollBars = ScrollBarBoth;
+    int allowUserResizing = ResizeNone;
+    bool allowBigSelection = true;
+    int selectionMode = SelectionFree;
+    int highLight = HighlightAlways;
+    int focusRect = 1;
+    int textStyle = 0, textStyleFixed = 0;
+    quint32 backColor = vbWindowBackground, foreColor = vbWindowText;
+    quint32 backColorFixed = vbButtonFace, foreColorFixed = vbButtonText;
+    quint32 backColorSel = vbHighlight, foreColorSel = vbHighlightText;
+    quint32 backColorBkg = vbApplicationWorkspace;
+    float fontWidth = 0;
+    int mergeCells = MergeNever;
+    bool redraw = true;
+    QVariant tag;
+    QPixmap dragIcon;
+    int mousePointer = 0;
+    int oleDragMode = 0, oleDropMode = 0;
+
+    // Mouse state.
+    bool selecting = false;
+    int resizingCol = -1;
+    int resizeStartX = 0, resizeStartWidth = 0;
+
+    int rows() const { return model->rows(); }
+    int cols() const { return model->cols(); }
+
+    // Default row height in pixels, kept up to date on font and minimum changes.
+    int defaultRowPx = 0;
+    void updateDefaultRowHeight() { defaultRowPx = std::max(QFontMetrics(q->font()).height() + 4, toPx(rowHeightMin)); }
+    int colTwips(int c) const { return colWidth[c] < 0 ? defaultColWidthTwips : colWidth[c]; }
+    int rowTwips(int r) const { return rowHeight[r] < 0 ? defaultRowPx * twipsPerPixel : rowHeight[r]; }
+    int colPx(int c) const { return toPx(colTwips(c)); }
+    int rowPx(int r) const { return rowHeight[r] < 0 ? defaultRowPx : toPx(rowHeight[r]); }
+    int fixedHeightPx() const
+    {
+        int h = 0;
+        for (int r = 0; r < std::min(fixedRows, rows()); ++r)
+            h += rowPx(r);
+        return h;
+    }
+    int fixedWidthPx() const
+    {
+        int w = 0;
+        for (int c = 0; c < std::min(fixedCols, cols()); ++c)
+            w += colPx(c);
+        return w;
+    }
+    // Left edge of column c in viewport pixels, scrolling counted.
+    int colX(int c) const
+    {
+        int x = 0;
+        if (c < fixedCols) {
+            for (int i = 0; i < c; ++i)
+                x += colPx(i);
+            return x;
+        }
+        x = fixedWidthPx();
+        if (c >= leftCol)
+            for (int i = leftCol; i < c; ++i)
+                x += colPx(i);
+        else
+            for (int i = c; i < leftCol; ++i)
+                x -= colPx(i);
+        return x;
+    }
+    int rowY(int r) const
+    {
+        int y = 0;
+        if (r < fixedRows) {
+            for (int i = 0; i < r; ++i)
+                y += rowPx(i);
+            return y;
+        }
+        y = fixedHeightPx();
+        if (r >= topRow)
+            for (int i = topRow; i < r; ++i)
+                y += rowPx(i);
+        else
+            for (int i = r; i < topRow; ++i)
+                y -= rowPx(i);
+        return y;
+    }
+    // The highest top row that still fills the view (the last row at the bottom).
+    int maxTopRow() const
+    {
+        const int avail = q->viewport()->height() - fixedHeightPx();
+        int r = rows() - 1, used = 0;
+        while (r >= fixedRows) {
+            used += rowPx(r);
+            if (used > avail)
+                break;
+            --r;
+        }
+        return std::max(fixedRows, std::min(r + 1, rows() - 1));
+    }
+    int maxLeftCol() const
+    {
+        const int avail = q->viewport()->width() - fixedWidthPx();
+        int c = cols() - 1, used = 0;
+        while (c >= fixedCols) {
+            used += colPx(c);
+            if (used > avail)
+                break;
+            --c;
+        }
+        return std::max(fixedCols, std::min(c + 1, cols() - 1));
+    }
+
+    void checkRow(int r) const
+    {
+        if (r < 0 || r >= rows())
+            throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+    }
+    void checkCol(int c) const
+    {
+        if (c < 0 || c >= cols())
+            throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
+    }
+
+    void selectionRect(int &r1, int &c1, int &r2, int &c2) const
+    {
+        r1 = std::min(row, rowSel);
+        r2 = std::max(row, rowSel);
+        c1 = std::min(col, colSel);
+        c2 = std::max(col, colSel);
+        if (selectionMode == SelectionByRow) {
+            c1 = fixedCols;
+            c2 = cols() - 1;
+        } else if (selectionMode == SelectionByColumn) {
+            r1 = fixedRows;
+            r2 = rows() - 1;
+        }
+    }
+
+    // Cells a format setter works on: the current cell, or the selection with FillStyle 1.
+    template <typename F> void forTarget(F &&apply)
+    {
+        if (rows() == 0 || cols() == 0)
+            return;
+        if (fillStyle == FillSingle) {
+            apply(formats[key(row, col)]);
+        } else {
+            int r1, c1, r2, c2;
+            selectionRect(r1, c1, r2, c2);
+            for (int r = r1; r <= r2; ++r)
+                for (int c = c1; c <= c2; ++c)
+                    apply(formats[key(r, c)]);
+        }
+        q->viewport()->update();
+    }
+    const CellFormat *format(int r, int c) const
+    {
+        auto it = formats.constFind(key(r, c));
+        return it == formats.cend() ? nullptr : &*it;
+    }
+
+    QFont cellFont(int r, int c) const
+    {
+        QFont f = q->font();
+        if (const CellFormat *cf = format(r, c)) {
+            if (!cf->fontName.isEmpty())
+                f.setFamily(cf->fontName);
+            if (cf->fontSize > 0)
+                f.setPointSizeF(cf->fontSize);
+            if (cf->bold >= 0)
+                f.setBold(cf->bold);
+            if (cf->italic >= 0)
+                f.setItalic(cf->italic);
+            if (cf->underline >= 0)
+                f.setUnderline(cf->underline);
+            if (cf->strike >= 0)
+                f.setStrikeOut(cf->strike);
+        }
+        return f;
+    }
+    int cellAlignment(int r, int c) const
+    {
+        if (const CellFormat *cf = format(r, c); cf && cf->alignment >= 0)
+            return cf->alignment;
+        if (r < fixedRows || c < fixedCols)
+            return fixedAlign[c] >= 0 ? fixedAlign[c] : colAlignOf(c);
+        return colAlignOf(c);
+    }
+    int colAlignOf(int c) const { return colAlign[c] < 0 ? AlignGeneral : colAlign[c]; }
+
+    // Rows shift for formats and per-row vectors after a structural change.
+    void remapFormatRows(const std::function<int(int)> &newRow)
+    {
+        if (formats.isEmpty())
+            return;
+        QHash<quint64, CellFormat> moved;
+        moved.reserve(formats.size());
+        for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+            const int nr = newRow(keyRow(it.key()));
+            if (nr >= 0)
+                moved.insert(key(nr, keyCol(it.key())), it.value());
+        }
+        formats = std::move(moved);
+    }
+    void remapFormatCols(const std::function<int(int)> &newCol)
+    {
+        if (formats.isEmpty())
+            return;
+        QHash<quint64, CellFormat> moved;
+        moved.reserve(formats.size());
+        for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+            const int nc = newCol(keyCol(it.key()));
+            if (nc >= 0)
+                moved.insert(key(keyRow(it.key()), nc), it.value());
+        }
+        formats = std::move(moved);
+    }
+
+    void clampPositions()
+    {
+        const int nr = rows(), nc = cols();
+        auto clampRow = [&](int r) { return nr == 0 ? 0 : std::clamp(r, std::min(fixedRows, nr - 1), nr - 1); };
+        auto clampCol = [&](int c) { return nc == 0 ? 0 : std::clamp(c, std::min(fixedCols, nc - 1), nc - 1); };
+        row = clampRow(row);
+        rowSel = clampRow(rowSel);
+        col = clampCol(col);
+        colSel = clampCol(colSel);
+        topRow = std::max(fixedRows, std::min(topRow, std::max(fixedRows, nr - 1)));
+        leftCol = std::max(fixedCols, std::min(leftCol, std::max(fixedCols, nc - 1)));
+    }
+
+    void shapeChanged()
+    {
+        clampPositions();
+        if (redraw) {
+            q->updateGeometry();
+            syncScrollBars();
+            q->viewport()->update();
+        }
+    }
+
+    void syncScrollBars()
+    {
+        QScrollBar *v = q->verticalScrollBar();
+        QScrollBar *h = q->horizontalScrollBar();
+        const QSignalBlocker bv(v), bh(h);
+        const int maxTop = maxTopRow();
+        const int maxLeft = maxLeftCol();
+        v->setRange(0, std::max(0, maxTop - fixedRows));
+        h->setRange(0, std::max(0, maxLeft - fixedCols));
+        v->setPageStep(std::max(1, (q->viewport()->height() - fixedHeightPx()) / std::max(1, rowPxDefault())));
+        h->setPageStep(std::max(1, 3));
+        v->setValue(topRow - fixedRows);
+        h->setValue(leftCol - fixedCols);
+    }
+    int rowPxDefault() const { return defaultRowPx; }
+
+    bool canMergeH(int r, int c1, int c2) const
+    {
+        const QString &a = model->text(r, c1);
+        if (a.isEmpty() || a != model->text(r, c2))
+            return false;
+        if (mergeCells == MergeRestrictColumns || mergeCells == MergeRestrictAll)
+            for (int rr = 0; rr < r; ++rr)
+                if (model->text(rr, c1) != model->text(rr, c2))
+                    return false;
+        return true;
+    }
+    bool canMergeV(int r1, int r2, int c) const
+    {
+        const QString &a = model->text(r1, c);
+        if (a.isEmpty() || a != model->text(r2, c))
+            return false;
+        if (mergeCells == MergeRestrictRows || mergeCells == MergeRestrictAll)
+            for (int cc = 0; cc < c; ++cc)
+                if (model->text(r1, cc) != model->text(r2, cc))
+                    return false;
+        return true;
+    }
+
+    QColor colour(quint32 value) const { return ui::vbColor(value, q->palette()); }
+
+    void hitTest(const QPoint &p, int &r, int &c) const
+    {
+        r = -1;
+        c = -1;
+        const int fh = fixedHeightPx(), fw = fixedWidthPx();
+        int y = 0;
+        for (int i = 0; i < std::min(fixedRows, rows()); ++i) {
+            y += rowPx(i);
+            if (p.y() < y) {
+                r = i;
+                break;
+            }
+        }
+        if (r < 0) {
+            y = fh;
+            for (int i = topRow; i < rows() && y <= q->viewport()->height(); ++i) {
+                y += rowPx(i);
+                if (p.y() < y) {
+                    r = i;
+                    break;
+                }
+            }
+        }
+        int x = 0;
+        for (int i = 0; i < std::min(fixedCols, cols()); ++i) {
+            x += colPx(i);
+            if (p.x() < x) {
+                c = i;
+                break;
+            }
+        }
+        if (c < 0) {
+            x = fw;
+            for (int i = leftCol; i < cols() && x <= q->viewport()->width(); ++i) {
+                x += colPx(i);
+                if (p.x() < x) {
+                    c = i;
+                    break;
+                }
+            }
+        }
+    }
+};
+
+FlexGrid::FlexGrid(QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , d(std::make_unique<Private>())
+{
+    d->q = this;
+    d->updateDefaultRowHeight();
+    d->model = new FlexGridModel(this);
+    d->model->resize(2, 2);
+    d->colWidth.fill(-1, 2);
+    d->rowHeight.fill(-1, 2);
+    d->colAlign.fill(-1, 2);
+    d->fixedAlign.fill(-1, 2);
+    d->mergeRowFlag.fill(false, 2);
+    d->mergeColFlag.fill(false, 2);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+}
+
+FlexGrid::~FlexGrid() = default;
+
+FlexGridModel *FlexGrid::model() const
+{
+    return d->model;
+}
+
+// ---------------------------------------------------------------- shape
+
+int FlexGrid::rows() const
+{
+    return d->rows();
+}
+
+void FlexGrid::setRows(int n)
+{
+    if (n < 0 || n < d->fixedRows)
+        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+    const int old = d->rows();
+    if (n == old)
+        return;
+    d->model->resize(n, d->cols());
+    d->rowHeight.resize(n);
+    d->mergeRowFlag.resize(n);
+    for (int r = old; r < n; ++r)
+        d->rowHeight[r] = -1;
+    if (n < old)
+        d->remapFormatRows([n](int r) { return r < n ? r : -1; });
+    d->shapeChanged();
+}
+
+int FlexGrid::cols() const
+{
+    return d->cols();
+}
+
+void FlexGrid::setCols(int n)
+{
+    if (n < 0 || n < d->fixedCols)
+        throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
+    const int old = d->cols();
+    if (n == old)
+        return;
+    d->model->resize(d->rows(), n);
+    d->colWidth.resize(n);
+    d->colAlign.resize(n);
+    d->fixedAlign.resize(n);
+    d->mergeColFlag.resize(n);
+    for (int c = old; c < n; ++c) {
+        d->colWidth[c] = -1;
+        d->colAlign[c] = -1;
+        d->fixedAlign[c] = -1;
+    }
+    if (n < old)
+        d->remapFormatCols([n](int c) { return c < n ? c : -1; });
+    d->shapeChanged();
+}
+
+int FlexGrid::fixedRows() const
+{
+    return d->fixedRows;
+}
+
+void FlexGrid::setFixedRows(int n)
+{
+    if (n < 0 || n > d->rows())
+        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+    d->fixedRows = n;
+    d->topRow = std::max(d->topRow, n);
+    d->shapeChanged();
+}
+
+int FlexGrid::fixedCols() const
+{
+    return d->fixedCols;
+}
+
+void FlexGrid::setFixedCols(int n)
+{
+    if (n < 0 || n > d->cols())
+        throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
+    d->fixedCols = n;
+    d->leftCol = std::max(d->leftCol, n);
+    d->shapeChanged();
+}
+
+void FlexGrid::clear()
+{
+    d->model->clearTexts();
+    if (d->redraw)
+        viewport()->update();
+}
+
+void FlexGrid::addItem(const QString &item, int index)
+{
+    const int n = d->rows();
+    if (index < 0)
+        index = n;
+    if (index > n)
+        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+    d->model->insertRowAt(index, item.split(QLatin1Char('\t')));
+    d->rowHeight.insert(index, -1);
+    d->mergeRowFlag.insert(index, false);
+    d->remapFormatRows([index](int r) { return r >= index ? r + 1 : r; });
+    d->shapeChanged();
+}
+
+void FlexGrid::removeItem(int r)
+{
+    d->checkRow(r);
+    if (r >= d->fixedRows && d->rows() - d->fixedRows <= 1)
+        throw vb::Error(30015, QStringLiteral("FlexGrid"), QStringLiteral("Cannot remove last non-fixed row"));
+    if (r < d->fixedRows)
+        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+    d->model->removeRowAt(r);
+    d->rowHeight.remove(r);
+    d->mergeRowFlag.remove(r);
+    d->remapFormatRows([r](int x) { return x == r ? -1 : x > r ? x - 1 : x; });
+    d->shapeChanged();
+}
+
+// ---------------------------------------------------------------- text
+
+QString FlexGrid::textMatrix(int r, int c) const
+{
+    d->checkRow(r);
+    d->checkCol(c);
+    return d->model->text(r, c);
+}
+
+void FlexGrid::setTextMatrix(int r, int c, const QString &text)
+{
+    d->checkRow(r);
+    d->checkCol(c);
+    d->model->setText(r * d->cols() + c, text);
+    if (d->redraw)
+        viewport()->update();
+}
+
+QString FlexGrid::textArray(int index) const
+{
+    if (index < 0 || index >= d->model->cellCount())
+        throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
+    return d->model->text(index);
+}
+
+void FlexGrid::setTextArray(int index, const QString &text)
+{
+    if (index < 0 || index >= d->model->cellCount())
+        throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
+    d->model->setText(index, text);
+    if (d->redraw)
+        viewport()->update();
+}
+
+void FlexGrid::setTextArrayRange(int first, const QStringList &texts)
+{
+    if (first < 0 || first + texts.size() > d->model->cellCount())
+        throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
+    d->model->setTextRange(first, texts);
+    if (d->redraw)
+        viewport()->update();
+}
+
+QString FlexGrid::text() const
+{
+    if (d->rows() == 0 || d->cols() == 0)
+        return {};
+    return d->model->text(d->row, d->col);
+}
+
+void FlexGrid::setText(const QString &text)
+{
+    if (d->rows() == 0 || d->cols() == 0)
+        return;
+    if (d->fillStyle == FillSingle) {
+        d->model->setText(d->row * d->cols() + d->col, text);
+    } else {
+        int r1, c1, r2, c2;
+        d->selectionRect(r1, c1, r2, c2);
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c)
+                d->model->setText(r * d->cols() + c, text);
+    }
+    if (d->redraw)
+        viewport()->update();
+}
+
+QString FlexGrid::clip() const
+{
+    int r1, c1, r2, c2;
+    d->selectionRect(r1, c1, r2, c2);
+    QStringList lines;
+    for (int r = r1; r <= r2 && r < d->rows(); ++r) {
+        QStringList cells;
+        for (int c = c1; c <= c2 && c < d->cols(); ++c)
+            cells << d->model->text(r, c);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
+void FlexGrid::setClip(const QString &clip)
+{
+    int r1, c1, r2, c2;
+    d->selectionRect(r1, c1, r2, c2);
+    QString plain = clip;
+    plain.remove(QLatin1Char('\n'));
+    const QStringList lines = plain.split(QLatin1Char('\r'));
+    for (int i = 0; i < lines.size() && r1 + i <= r2; ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size() && c1 + j <= c2; ++j)
+            d->model->setText((r1 + i) * d->cols() + c1 + j, cells[j]);
+    }
+    if (d->redraw)
+        viewport()->update();
+}
+
+QString FlexGrid::formatString() const
+{
+    return d->formatString;
+}
+
+void FlexGrid::setFormatString(const QString &format)
+{
+    d->formatString = format;
+    const QString columnsPart = format.section(QLatin1Char(';'), 0, 0);
+    const QStringList segments = columnsPart.split(QLatin1Char('|'));
+    if (segments.size() > d->cols())
+        setCols(std::max<int>(segments.size(), d->fixedCols));
+    const QFontMetrics fm(font());
+    for (int c = 0; c < segments.size(); ++c) {
+        QString s = segments[c];
+        if (!s.isEmpty()) {
+            const QChar a = s.at(0);
+            if (a == QLatin1Char('<') || a == QLatin1Char('^') || a == QLatin1Char('>')) {
+                d->colAlign[c] = a == QLatin1Char('<') ? AlignLeftCenter : a == QLatin1Char('^') ? AlignCenterCenter
+                                                                                                  : AlignRightCenter;
+                s.remove(0, 1);
+            }
+        }
+        if (d->rows() > 0)
+            d->model->setText(c, s);
+        d->colWidth[c] = (fm.horizontalAdvance(s) + formatPaddingPx) * twipsPerPixel;
+    }
+    d->shapeChanged();
+}
+
+// ---------------------------------------------------------------- geometry
+
+int FlexGrid::colWidth(int c) const
+{
+    d->checkCol(c);
+    return d->colTwips(c);
+}
+
+void FlexGrid::setColWidth(int c, int twips)
+{
+    if (c == -1) {
+        d->colWidth.fill(twips < 0 ? -1 : twips);
+    } else {
+        d->checkCol(c);
+        d->colWidth[c] = twips < 0 ? -1 : twips;
+    }
+    d->shapeChanged();
+}
+
+int FlexGrid::rowHeight(int r) const
+{
+    d->checkRow(r);
+    return d->rowTwips(r);
+}
+
+void FlexGrid::setRowHeight(int r, int twips)
+{
+    auto value = [&](int t) { return t < 0 ? -1 : (t > 0 ? std::max(t, d->rowHeightMin) : 0); };
+    if (r == -1) {
+        d->rowHeight.fill(value(twips));
+    } else {
+        d->checkRow(r);
+        d->rowHeight[r] = value(twips);
+    }
+    d->shapeChanged();
+}
+
+int FlexGrid::rowHeightMin() const
+{
+    return d->rowHeightMin;
+}
+
+void FlexGrid::setRowHeightMin(int twips)
+{
+    d->rowHeightMin = std::max(0, twips);
+    d->updateDefaultRowHeight();
+    d->shapeChanged();
+}
+
+int FlexGrid::colPos(int c) const
+{
+    d->checkCol(c);
+    return int(toTwips(d->colX(c) + viewport()->x()));
+}
+
+int FlexGrid::rowPos(int r) const
+{
+    d->checkRow(r);
+    return int(toTwips(d->rowY(r) + viewport()->y()));
+}
+
+int FlexGrid::cellLeft() const
+{
+    return colPos(d->col);
+}
+
+int FlexGrid::cellTop() const
+{
+    return rowPos(d->row);
+}
+
+int FlexGrid::cellWidth() const
+{
+    return d->colPx(d->col) * twipsPerPixel;
+}
+
+int FlexGrid::cellHeight() const
+{
+    return d->rowPx(d->row) * twipsPerPixel;
+}
+
+int FlexGrid::topRow() const
+{
+    return d->topRow;
+}
+
+void FlexGrid::setTopRow(int r)
+{
+    d->checkRow(r);
+    const int top = std::clamp(r, d->fixedRows, std::max(d->fixedRows, d->maxTopRow()));
+    if (top == d->topRow)
+        return;
+    d->topRow = top;
+    d->syncScrollBars();
+    viewport()->update();
+    emit scroll();
+}
+
+int FlexGrid::leftCol() const
+{
+    return d->leftCol;
+}
+
+void FlexGrid::setLeftCol(int c)
+{
+    d->checkCol(c);
+    const int left = std::clamp(c, d->fixedCols, std::max(d->fixedCols, d->maxLeftCol()));
+    if (left == d->leftCol)
+        return;
+    d->leftCol = left;
+    d->syncScrollBars();
+    viewport()->update();
+    emit scroll();
+}
+
+bool FlexGrid::rowIsVisible(int r) const
+{
+    d->checkRow(r);
+    if (d->rowPx(r) == 0)
+        return false;
+    if (r >= d->fixedRows && r < d->topRow)
+        return false;
+    return d->rowY(r) < viewport()->height();
+}
+
+bool FlexGrid::colIsVisible(int c) const
+{
+    d->checkCol(c);
+    if (d->colPx(c) == 0)
+        return false;
+    if (c >= d->fixedCols && c < d->leftCol)
+        return false;
+    return d->colX(c) < viewport()->width();
+}
+
+int FlexGrid::mouseRow() const
+{
+    return d->mouseRow;
+}
+
+int FlexGrid::mouseCol() const
+{
+    return d->mouseCol;
+}
+
+QRect FlexGrid::cellRect(int r, int c) const
+{
+    if (r < 0 || r >= d->rows() || c < 0 || c >= d->cols())
+        return {};
+    if ((r >= d->fixedRows && r < d->topRow) || (c >= d->fixedCols && c < d->leftCol))
+        return {};
+    const QRect rect(d->colX(c), d->rowY(r), d->colPx(c), d->rowPx(r));
+    return rect.intersected(viewport()->rect());
+}
+
+#define FLEX_SIMPLE_PROPERTY(Type, getter, setter, member)                                                   \
+    Type FlexGrid::getter() const { return d->member; }                                                      \
+    void FlexGrid::setter(Type value)                                                                        \
+    {                                                                                                        \
+        d->member = value;                                                                                   \
+        viewport()->update();                                                                                \
+    }
+
+FLEX_SIMPLE_PROPERTY(bool, wordWrap, setWordWrap, wordWrap)
+FLEX_SIMPLE_PROPERTY(int, gridLines, setGridLines, gridLines)
+FLEX_SIMPLE_PROPERTY(int, gridLinesFixed, setGridLinesFixed, gridLinesFixed)
+FLEX_SIMPLE_PROPERTY(int, gridLineWidth, setGridLineWidth, gridLineWidth)
+FLEX_SIMPLE_PROPERTY(quint32, gridColor, setGridColor, gridColor)
+FLEX_SIMPLE_PROPERTY(quint32, gridColorFixed, setGridColorFixed, gridColorFixed)
+FLEX_SIMPLE_PROPERTY(int, allowUserResizing, setAllowUserResizing, allowUserResizing)
+FLEX_SIMPLE_PROPERTY(bool, allowBigSelection, setAllowBigSelection, allowBigSelection)
+FLEX_SIMPLE_PROPERTY(int, selectionMode, setSelectionMode, selectionMode)
+FLEX_SIMPLE_PROPERTY(int, highLight, setHighLight, highLight)
+FLEX_SIMPLE_PROPERTY(int, focusRect, setFocusRect, focusRect)
+FLEX_SIMPLE_PROPERTY(int, textStyle, setTextStyle, textStyle)
+FLEX_SIMPLE_PROPERTY(int, textStyleFixed, setTextStyleFixed, textStyleFixed)
+FLEX_SIMPLE_PROPERTY(quint32, backColor, setBackColor, backColor)
+FLEX_SIMPLE_PROPERTY(quint32, foreColor, setForeColor, foreColor)
+FLEX_SIMPLE_PROPERTY(quint32, backColorFixed, setBackColorFixed, backColorFixed)
+FLEX_SIMPLE_PROPERTY(quint32, foreColorFixed, setForeColorFixed, foreColorFixed)
+FLEX_SIMPLE_PROPERTY(quint32, backColorSel, setBackColorSel, backColorSel)
+FLEX_SIMPLE_PROPERTY(quint32, foreColorSel, setForeColorSel, foreColorSel)
+FLEX_SIMPLE_PROPERTY(quint32, backColorBkg, setBackColorBkg, backColorBkg)
+FLEX_SIMPLE_PROPERTY(float, fontWidth, setFontWidth, fontWidth)
+FLEX_SIMPLE_PROPERTY(int, mergeCells, setMergeCells, mergeCells)
+FLEX_SIMPLE_PROPERTY(int, oleDragMode, setOleDragMode, oleDragMode)
+
+#undef FLEX_SIMPLE_PROPERTY
+
+int FlexGrid::scrollBars() const
+{
+    return d->scrollBars;
+}
+
+void FlexGrid::setScrollBars(int which)
+{
+    d->scrollBars = which;
+    setHorizontalScrollBarPolicy(which & ScrollBarHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(which & ScrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int FlexGrid::oleDropMode() const
+{
+    return d->oleDropMode;
+}
+
+void FlexGrid::setOleDropMode(int mode)
+{
+    d->oleDropMode = mode;
+}
+
+// ---------------------------------------------------------------- current cell and selection
+
+int FlexGrid::row() const
+{
+    return d->row;
+}
+
+int FlexGrid::col() const
+{
+    return d->col;
+}
+
+int FlexGrid::rowSel() const
+{
+    return d->rowSel;
+}
+
+int FlexGrid::colSel() const
+{
+    return d->colSel;
+}
+
+namespace {
+struct Sel {
+    int r, c, rs, cs;
+    bool operator==(const Sel &) const = default;
+};
+}
+
+void FlexGrid::setRow(int r)
+{
+    d->checkRow(r);
+    const Sel before {d->row, d->col, d->rowSel, d->colSel};
+    const bool moved = r != d->row;
+    if (moved)
+        emit leaveCell();
+    d->row = r;
+    d->rowSel = r;
+    d->colSel = d->col;
+    if (moved) {
+        emit enterCell();
+        emit rowColChange();
+    }
+    if (!(Sel {d->row, d->col, d->rowSel, d->colSel} == before))
+        emit selChange();
+    viewport()->update();
+}
+
+void FlexGrid::setCol(int c)
+{
+    d->checkCol(c);
+    const Sel before {d->row, d->col, d->rowSel, d->colSel};
+    const bool moved = c != d->col;
+    if (moved)
+        emit leaveCell();
+    d->col = c;
+    d->colSel = c;
+    d->rowSel = d->row;
+    if (moved) {
+        emit enterCell();
+        emit rowColChange();
+    }
+    if (!(Sel {d->row, d->col, d->rowSel, d->colSel} == before))
+        emit selChange();
+    viewport()->update();
+}
+
+void FlexGrid::setRowSel(int r)
+{
+    d->checkRow(r);
+    if (r == d->rowSel)
+        return;
+    d->rowSel = r;
+    emit selChange();
+    viewport()->update();
+}
+
+void FlexGrid::setColSel(int c)
+{
+    d->checkCol(c);
+    if (c == d->colSel)
+        return;
+    d->colSel = c;
+    emit selChange();
+    viewport()->update();
+}
+
+int FlexGrid::fillStyle() const
+{
+    return d->fillStyle;
+}
+
+void FlexGrid::setFillStyle(int style)
+{
+    d->fillStyle = style == FillRepeat ? FillRepeat : FillSingle;
+}
+
+// ---------------------------------------------------------------- cell formats
+
+quint32 FlexGrid::cellBackColor() const
+{
+    const CellFormat *f = d->format(d->row, d->col);
+    return f ? f->back : 0;
+}
+
+void FlexGrid::setCellBackColor(quint32 colour)
+{
+    d->forTarget([colour](CellFormat &f) { f.back = colour; });
+}
+
+quint32 FlexGrid::cellForeColor() const
+{
+    const CellFormat *f = d->format(d->row, d->col);
+    return f ? f->fore : 0;
+}
+
+void FlexGrid::setCellForeColor(quint32 colour)
+{
+    d->forTarget([colour](CellFormat &f) { f.fore = colour; });
+}
+
+bool FlexGrid::cellFontBold() const
+{
+    return d->cellFont(d->row, d->col).bold();
+}
+
+void FlexGrid::setCellFontBold(bool on)
+{
+    d->forTarget([on](CellFormat &f) { f.bold = on; });
+}
+
+bool FlexGrid::cellFontItalic() const
+{
+    return d->cellFont(d->row, d->col).italic();
+}
+
+void FlexGrid::setCellFontItalic(bool on)
+{
+    d->forTarget([on](CellFormat &f) { f.italic = on; });
+}
+
+bool FlexGrid::cellFontUnderline() const
+{
+    return d->cellFont(d->row, d->col).underline();
+}
+
+void FlexGrid::setCellFontUnderline(bool on)
+{
+    d->forTarget([on](CellFormat &f) { f.underline = on; });
+}
+
+bool FlexGrid::cellFontStrikeThrough() const
+{
+    return d->cellFont(d->row, d->col).strikeOut();
+}
+
+void FlexGrid::setCellFontStrikeThrough(bool on)
+{
+    d->forTarget([on](CellFormat &f) { f.strike = on; });
+}
+
+QString FlexGrid::cellFontName() const
+{
+    return d->cellFont(d->row, d->col).family();
+}
+
+void FlexGrid::setCellFontName(const QString &name)
+{
+    d->forTarget([&name](CellFormat &f) { f.fontName = name; });
+}
+
+float FlexGrid::cellFontSize() const
+{
+    return float(d->cellFont(d->row, d->col).pointSizeF());
+}
+
+void FlexGrid::setCellFontSize(float points)
+{
+    d->forTarget([points](CellFormat &f) { f.fontSize = points; });
+}
+
+float FlexGrid::cellFontWidth() const
+{
+    const CellFormat *f = d->format(d->row, d->col);
+    return f && f->fontWidth > 0 ? f->fontWidth : d->fontWidth;
+}
+
+void FlexGrid::setCellFontWidth(float width)
+{
+    d->forTarget([width](CellFormat &f) { f.fontWidth = width; });
+}
+
+int FlexGrid::cellTextStyle() const
+{
+    const CellFormat *f = d->format(d->row, d->col);
+    if (f && f->textStyle >= 0)
+        return f->textStyle;
+    return (d->row < d->fixedRows || d->col < d->fixedCols) ? d->textStyleFixed : d->textStyle;
+}
+
+void FlexGrid::setCellTextStyle(int style)
+{
+    d->forTarget([style](CellFormat &f) { f.textStyle = style; });
+}
+
+int FlexGrid::cellAlignment() const
+{
+    if (d->rows() == 0 || d->cols() == 0)
+        return AlignGeneral;
+    return d->cellAlignment(d->row, d->col);
+}
+
+void FlexGrid::setCellAlignment(int alignment)
+{
+    d->forTarget([alignment](CellFormat &f) { f.alignment = alignment; });
+}
+
+int FlexGrid::colAlignment(int c) const
+{
+    d->checkCol(c);
+    return d->colAlignOf(c);
+}
+
+void FlexGrid::setColAlignment(int c, int alignment)
+{
+    if (c == -1)
+        d->colAlign.fill(qint8(alignment));
+    else {
+        d->checkCol(c);
+        d->colAlign[c] = qint8(alignment);
+    }
+    viewport()->update();
+}
+
+int FlexGrid::fixedAlignment(int c) const
+{
+    d->checkCol(c);
+    return d->fixedAlign[c] >= 0 ? d->fixedAlign[c] : d->colAlignOf(c);
+}
+
+void FlexGrid::setFixedAlignment(int c, int alignment)
+{
+    if (c == -1)
+        d->fixedAlign.fill(qint8(alignment));
+    else {
+        d->checkCol(c);
+        d->fixedAlign[c] = qint8(alignment);
+    }
+    viewport()->update();
+}
+
+bool FlexGrid::mergeRow(int r) const
+{
+    d->checkRow(r);
+    return d->mergeRowFlag[r];
+}
+
+void FlexGrid::setMergeRow(int r, bool on)
+{
+    if (r == -1)
+        d->mergeRowFlag.fill(on);
+    else {
+        d->checkRow(r);
+        d->mergeRowFlag[r] = on;
+    }
+    viewport()->update();
+}
+
+bool FlexGrid::mergeCol(int c) const
+{
+    d->checkCol(c);
+    return d->mergeColFlag[c];
+}
+
+void FlexGrid::setMergeCol(int c, bool on)
+{
+    if (c == -1)
+        d->mergeColFlag.fill(on);
+    else {
+        d->checkCol(c);
+        d->mergeColFlag[c] = on;
+    }
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- actions
+
+bool FlexGrid::redraw() const
+{
+    return d->redraw;
+}
+
+void FlexGrid::setRedraw(bool on)
+{
+    if (on == d->redraw)
+        return;
+    d->redraw = on;
+    viewport()->setUpdatesEnabled(on);
+    if (on) {
+        updateGeometry();
+        d->syncScrollBars();
+        viewport()->update();
+    }
+}
+
+void FlexGrid::setSort(int order)
+{
+    if (order == SortNone || d->rows() == 0 || d->cols() == 0)
+        return;
+    int r1 = std::min(d->row, d->rowSel), r2 = std::max(d->row, d->rowSel);
+    if (r1 == r2) {
+        r1 = d->fixedRows;
+        r2 = d->rows() - 1;
+    }
+    if (r2 <= r1)
+        return;
+    const int c1 = std::min(d->col, d->colSel), c2 = std::max(d->col, d->colSel);
+    auto number = [](const QString &s, bool *ok) {
+        QString t = s.trimmed();
+        t.remove(QLatin1Char(','));
+        return t.toDouble(ok);
+    };
+    auto compareCell = [&](const QString &a, const QString &b) -> int {
+        switch (order) {
+        case SortNumericAscending:
+        case SortNumericDescending: {
+            bool oka, okb;
+            const double x = number(a, &oka), y = number(b, &okb);
+            const double xa = oka ? x : 0, yb = okb ? y : 0;
+            return xa < yb ? -1 : xa > yb ? 1 : 0;
+        }
+        case SortGenericAscending:
+        case SortGenericDescending: {
+            bool oka, okb;
+            const double x = number(a, &oka), y = number(b, &okb);
+            if (oka && okb)
+                return x < y ? -1 : x > y ? 1 : 0;
+            return QString::compare(a, b, Qt::CaseInsensitive);
+        }
+        case SortStringNoCaseAscending:
+        case SortStringNoCaseDescending:
+            return QString::compare(a, b, Qt::CaseInsensitive);
+        default:
+            return QString::compare(a, b, Qt::CaseSensitive);
+        }
+    };
+    const bool descending = order == SortGenericDescending || order == SortNumericDescending
+        || order == SortStringNoCaseDescending || order == SortStringDescending;
+    QVector<int> ids(r2 - r1 + 1);
+    std::iota(ids.begin(), ids.end(), r1);
+    std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) {
+        for (int c = c1; c <= c2; ++c) {
+            const int cmp = compareCell(d->model->text(a, c), d->model->text(b, c));
+            if (cmp != 0)
+                return descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+    QVector<int> newOf(d->rows());
+    std::iota(newOf.begin(), newOf.end(), 0);
+    for (int i = 0; i < ids.size(); ++i)
+        newOf[ids[i]] = r1 + i;
+    d->model->permuteRows(r1, ids);
+    QVector<int> heights = d->rowHeight;
+    QVector<bool> merges = d->mergeRowFlag;
+    for (int i = 0; i < ids.size(); ++i) {
+        d->rowHeight[r1 + i] = heights[ids[i]];
+        d->mergeRowFlag[r1 + i] = merges[ids[i]];
+    }
+    d->remapFormatRows([&newOf](int r) { return newOf[r]; });
+    viewport()->update();
+}
+
+void FlexGrid::setColPosition(int c, int to)
+{
+    d->checkCol(c);
+    d->checkCol(to);
+    if (c == to)
+        return;
+    d->model->moveColumn(c, to);
+    auto moveIn = [c, to](auto &v) {
+        auto b = v.begin();
+        if (c < to)
+            std::rotate(b + c, b + c + 1, b + to + 1);
+        else
+            std::rotate(b + to, b + c, b + c + 1);
+    };
+    moveIn(d->colWidth);
+    moveIn(d->colAlign);
+    moveIn(d->fixedAlign);
+    moveIn(d->mergeColFlag);
+    d->remapFormatCols([c, to](int x) {
+        if (x == c)
+            return to;
+        if (c < to && x > c && x <= to)
+            return x - 1;
+        if (to < c && x >= to && x < c)
+            return x + 1;
+        return x;
+    });
+    d->shapeChanged();
+}
+
+void FlexGrid::setRowPosition(int r, int to)
+{
+    d->checkRow(r);
+    d->checkRow(to);
+    if (r == to)
+        return;
+    d->model->moveRow(r, to);
+    auto moveIn = [r, to](auto &v) {
+        auto b = v.begin();
+        if (r < to)
+            std::rotate(b + r, b + r + 1, b + to + 1);
+        else
+            std::rotate(b + to, b + r, b + r + 1);
+    };
+    moveIn(d->rowHeight);
+    moveIn(d->mergeRowFlag);
+    d->remapFormatRows([r, to](int x) {
+        if (x == r)
+            return to;
+        if (r < to && x > r && x <= to)
+            return x - 1;
+        if (to < r && x >= to && x < r)
+            return x + 1;
+        return x;
+    });
+    d->shapeChanged();
+}
+
+void FlexGrid::drag(int action)
+{
+    // 0 cancel, 1 begin, 2 end: only a begin starts a drag of its own.
+    if (action != 1)
+        return;
+    auto *drag = new QDrag(this);
+    auto *mime = new QMimeData;
+    mime->setData(QLatin1String(dragMime), QByteArray());
+    drag->setMimeData(mime);
+    if (!d->dragIcon.isNull())
+        drag->setPixmap(d->dragIcon);
+    drag->exec(Qt::MoveAction | Qt::CopyAction);
+}
+
+void FlexGrid::setDragIcon(const QPixmap &icon)
+{
+    d->dragIcon = icon;
+}
+
+QPixmap FlexGrid::dragIcon() const
+{
+    return d->dragIcon;
+}
+
+QVariant FlexGrid::tag() const
+{
+    return d->tag;
+}
+
+void FlexGrid::setTag(const QVariant &tag)
+{
+    d->tag = tag;
+}
+
+void FlexGrid::refresh()
+{
+    if (d->redraw) {
+        d->syncScrollBars();
+        viewport()->repaint();
+    }
+}
+
+QString FlexGrid::toolTipText() const
+{
+    return toolTip();
+}
+
+void FlexGrid::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+}
+
+int FlexGrid::mousePointer() const
+{
+    return d->mousePointer;
+}
+
+void FlexGrid::setMousePointer(int pointer)
+{
+    d->mousePointer = pointer;
+    switch (pointer) {
+    case 1: viewport()->setCursor(Qt::ArrowCursor); break;
+    case 2: viewport()->setCursor(Qt::CrossCursor); break;
+    case 3: viewport()->setCursor(Qt::IBeamCursor); break;
+    case 5: viewport()->setCursor(Qt::SizeAllCursor); break;
+    case 7: viewport()->setCursor(Qt::SizeVerCursor); break;
+    case 9: viewport()->setCursor(Qt::SizeHorCursor); break;
+    case 11: viewport()->setCursor(Qt::WaitCursor); break;
+    case 12: viewport()->setCursor(Qt::ForbiddenCursor); break;
+    case 99: break;
+    default: viewport()->unsetCursor(); break;
+    }
+}
+
+bool FlexGrid::rightToLeft() const
+{
+    return layoutDirection() == Qt::RightToLeft;
+}
+
+void FlexGrid::setRightToLeft(bool on)
+{
+    setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+QPixmap FlexGrid::picture()
+{
+    return grab();
+}
+
+// ---------------------------------------------------------------- painting
+
+void FlexGrid::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    const QRect view = viewport()->rect();
+    p.fillRect(view, d->colour(d->backColorBkg));
+    const int nr = d->rows(), nc = d->cols();
+    if (nr == 0 || nc == 0)
+        return;
+
+    struct Span {
+        int index, pos, size;
+    };
+    QVector<Span> fixedRowSpans, rowSpans, fixedColSpans, colSpans;
+    int y = 0;
+    for (int r = 0; r < std::min(d->fixedRows, nr); ++r) {
+        fixedRowSpans.append({r, y, d->rowPx(r)});
+        y += d->rowPx(r);
+    }
+    const int fixedH = y;
+    for (int r = std::max(d->topRow, d->fixedRows); r < nr && y < view.height(); ++r) {
+        const int h = d->rowPx(r);
+        if (h > 0)
+            rowSpans.append({r, y, h});
+        y += h;
+    }
+    const int usedH = y;
+    int x = 0;
+    for (int c = 0; c < std::min(d->fixedCols, nc); ++c) {
+        fixedColSpans.append({c, x, d->colPx(c)});
+        x += d->colPx(c);
+    }
+    const int fixedW = x;
+    for (int c = std::max(d->leftCol, d->fixedCols); c < nc && x < view.width(); ++c) {
+        const int w = d->colPx(c);
+        if (w > 0)
+            colSpans.append({c, x, w});
+        x += w;
+    }
+    const int usedW = x;
+
+    int sr1, sc1, sr2, sc2;
+    d->selectionRect(sr1, sc1, sr2, sc2);
+    const bool showSelection
+        = d->highLight == HighlightAlways || (d->highLight == HighlightWithFocus && hasFocus());
+    const QColor gridColour = d->colour(d->gridColor);
+    const QColor gridFixedColour = d->colour(d->gridColorFixed);
+
+    auto drawCell = [&](const QRect &rect, int r, int c) {
+        const bool fixed = r < d->fixedRows || c < d->fixedCols;
+        const CellFormat *cf = d->format(r, c);
+        const bool current = r == d->row && c == d->col;
+        const bool selected = !fixed && showSelection && !current && r >= sr1 && r <= sr2 && c >= sc1 && c <= sc2;
+        QColor back, fore;
+        if (selected) {
+            back = d->colour(d->backColorSel);
+            fore = d->colour(d->foreColorSel);
+        } else {
+            back = d->colour(cf && cf->back ? cf->back : fixed ? d->backColorFixed : d->backColor);
+            fore = d->colour(cf && cf->fore ? cf->fore : fixed ? d->foreColorFixed : d->foreColor);
+        }
+        p.fillRect(rect, back);
+        const QString &text = d->model->text(r, c);
+        if (!text.isEmpty()) {
+            p.setFont(cf ? d->cellFont(r, c) : font());
+            p.setPen(fore);
+            int flags = int(qtAlignment(d->cellAlignment(r, c), text));
+            if (d->wordWrap)
+                flags |= Qt::TextWordWrap;
+            p.drawText(rect.adjusted(textPaddingPx, 0, -textPaddingPx, 0), flags, text);
+        }
+        const int lines = fixed ? d->gridLinesFixed : d->gridLines;
+        if (lines != GridNone) {
+            p.setPen(QPen(fixed ? gridFixedColour : gridColour, std::max(1, d->gridLineWidth)));
+            p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+            p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+            if (fixed && lines == GridInset) {
+                p.setPen(palette().color(QPalette::Light));
+                p.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
+                p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
+            }
+        }
+        if (current && hasFocus() && d->focusRect != 0 && !fixed) {
+            p.setPen(QPen(fore, 1, Qt::DotLine));
+            p.drawRect(rect.adjusted(1, 1, -2, -2));
+        }
+    };
+
+    // Draws one region (fixed or scrolling rows × fixed or scrolling columns), merging
+    // equal neighbours where asked.
+    auto drawRegion = [&](const QVector<Span> &rs, const QVector<Span> &cs, const QRect &clip) {
+        if (rs.isEmpty() || cs.isEmpty() || clip.isEmpty())
+            return;
+        p.save();
+        p.setClipRect(clip);
+        const bool merging = d->mergeCells != MergeNever;
+        for (int i = 0; i < rs.size(); ++i) {
+            const int r = rs[i].index;
+            for (int j = 0; j < cs.size(); ++j) {
+                const int c = cs[j].index;
+                QRect rect(cs[j].pos, rs[i].pos, cs[j].size, rs[i].size);
+                if (merging) {
+                    bool horizontal = false;
+                    if (d->mergeRowFlag[r]) {
+                        if (j > 0 && d->canMergeH(r, cs[j - 1].index, c))
+                            continue;
+                        int k = j;
+                        while (k + 1 < cs.size() && d->canMergeH(r, cs[k].index, cs[k + 1].index))
+                            ++k;
+                        if (k > j) {
+                            rect.setRight(cs[k].pos + cs[k].size - 1);
+                            horizontal = true;
+                        }
+                    }
+                    const bool partOfRowMerge = d->mergeRowFlag[r]
+                        && ((j > 0 && d->canMergeH(r, cs[j - 1].index, c))
+                            || (j + 1 < cs.size() && d->canMergeH(r, c, cs[j + 1].index)));
+                    if (!horizontal && !partOfRowMerge && d->mergeColFlag[c]) {
+                        auto rowMerged = [&](int rr) {
+                            return d->mergeRowFlag[rr]
+                                && ((j > 0 && d->canMergeH(rr, cs[j - 1].index, c))
+                                    || (j + 1 < cs.size() && d->canMergeH(rr, c, cs[j + 1].index)));
+                        };
+                        if (i > 0 && !rowMerged(rs[i - 1].index) && d->canMergeV(rs[i - 1].index, r, c))
+                            continue;
+                        int k = i;
+                        while (k + 1 < rs.size() && !rowMerged(rs[k + 1].index)
+                               && d->canMergeV(rs[k].index, rs[k + 1].index, c))
+                            ++k;
+                        if (k > i)
+                            rect.setBottom(rs[k].pos + rs[k].size - 1);
+                    }
+                }
+                drawCell(rect, r, c);
+            }
+        }
+        p.restore();
+    };
+
+    const int bodyBottom = std::min(usedH, view.height());
+    const int bodyRight = std::min(usedW, view.width());
+    drawRegion(rowSpans, colSpans, QRect(fixedW, fixedH, bodyRight - fixedW, bodyBottom - fixedH));
+    drawRegion(fixedRowSpans, colSpans, QRect(fixedW, 0, bodyRight - fixedW, fixedH));
+    drawRegion(rowSpans, fixedColSpans, QRect(0, fixedH, fixedW, bodyBottom - fixedH));
+    drawRegion(fixedRowSpans, fixedColSpans, QRect(0, 0, fixedW, fixedH));
+}
+
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    d->syncScrollBars();
+}
+
+void FlexGrid::scrollContentsBy(int, int)
+{
+    const int top = d->fixedRows + verticalScrollBar()->value();
+    const int left = d->fixedCols + horizontalScrollBar()->value();
+    if (top == d->topRow && left == d->leftCol)
+        return;
+    d->topRow = std::min(top, std::max(d->fixedRows, d->rows() - 1));
+    d->leftCol = std::min(left, std::max(d->fixedCols, d->cols() - 1));
+    viewport()->update();
+    emit scroll();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void FlexGrid::keyPressEvent(QKeyEvent *event)
+{
+    int keyCode = ui::toVbKey(event);
+    const int shift = ui::vbShift(event->modifiers());
+    if (keyCode != 0) {
+        emit keyDown(keyCode, shift);
+        if (keyCode == 0) {
+            event->accept();
+            return;
+        }
+    }
+
+    const int nr = d->rows(), nc = d->cols();
+    auto visibleRow = [&](int r) { return d->rowHeight[r] != 0; };
+    auto visibleCol = [&](int c) { return d->colWidth[c] != 0; };
+    auto step = [&](int from, int delta, int lo, int hi, auto visible) {
+        int r = from;
+        for (int i = from + delta; i >= lo && i <= hi; i += delta) {
+            if (visible(i)) {
+                r = i;
+                break;
+            }
+        }
+        return r;
+    };
+    auto firstVisible = [&](int lo, int hi, auto visible) {
+        for (int i = lo; i <= hi; ++i)
+            if (visible(i))
+                return i;
+        return lo;
+    };
+    auto lastVisible = [&](int lo, int hi, auto visible) {
+        for (int i = hi; i >= lo; --i)
+            if (visible(i))
+                return i;
+        return hi;
+    };
+
+    const bool extend = (shift & vbShiftMask) && d->allowBigSelection;
+    int r = extend ? d->rowSel : d->row;
+    int c = extend ? d->colSel : d->col;
+    bool navigation = nr > d->fixedRows && nc > d->fixedCols;
+    const int pageRows = std::max(1, (viewport()->height() - d->fixedHeightPx()) / std::max(1, d->rowPxDefault()) - 1);
+    switch (keyCode) {
+    case vbKeyUp: r = step(r, -1, d->fixedRows, nr - 1, visibleRow); break;
+    case vbKeyDown: r = step(r, 1, d->fixedRows, nr - 1, visibleRow); break;
+    case vbKeyLeft: c = step(c, -1, d->fixedCols, nc - 1, visibleCol); break;
+    case vbKeyRight: c = step(c, 1, d->fixedCols, nc - 1, visibleCol); break;
+    case vbKeyPageUp: r = std::max(d->fixedRows, r - pageRows); break;
+    case vbKeyPageDown: r = std::min(nr - 1, r + pageRows); break;
+    case vbKeyHome:
+        c = firstVisible(d->fixedCols, nc - 1, visibleCol);
+        if (shift & vbCtrlMask)
+            r = firstVisible(d->fixedRows, nr - 1, visibleRow);
+        break;
+    case vbKeyEnd:
+        c = lastVisible(d->fixedCols, nc - 1, visibleCol);
+        if (shift & vbCtrlMask)
+            r = lastVisible(d->fixedRows, nr - 1, visibleRow);
+        break;
+    default: navigation = false; break;
+    }
+    if (navigation) {
+        if (extend) {
+            const bool changed = r != d->rowSel || c != d->colSel;
+            d->rowSel = r;
+            d->colSel = c;
+            if (changed)
+                emit selChange();
+        } else if (r != d->row || c != d->col || d->rowSel != d->row || d->colSel != d->col) {
+            const bool moved = r != d->row || c != d->col;
+            if (moved)
+                emit leaveCell();
+            d->row = d->rowSel = r;
+            d->col = d->colSel = c;
+            if (moved) {
+                emit enterCell();
+                emit rowColChange();
+            }
+            emit selChange();
+        }
+        // Keep the moving end in view.
+        if (r >= d->fixedRows && r < d->topRow)
+            setTopRow(r);
+        else if (r >= d->fixedRows) {
+            while (d->topRow < r && d->rowY(r) + d->rowPx(r) > viewport()->height()) {
+                const int before = d->topRow;
+                setTopRow(d->topRow + 1);
+                if (d->topRow == before)
+                    break;
+            }
+        }
+        if (c >= d->fixedCols && c < d->leftCol)
+            setLeftCol(c);
+        else if (c >= d->fixedCols) {
+            while (d->leftCol < c && d->colX(c) + d->colPx(c) > viewport()->width()) {
+                const int before = d->leftCol;
+                setLeftCol(d->leftCol + 1);
+                if (d->leftCol == before)
+                    break;
+            }
+        }
+        viewport()->update();
+        event->accept();
+        return;
+    }
+
+    int ascii = ui::toVbAscii(event);
+    if (ascii != 0)
+        emit keyPress(ascii);
+    event->accept();
+}
+
+void FlexGrid::keyReleaseEvent(QKeyEvent *event)
+{
+    int keyCode = ui::toVbKey(event);
+    if (keyCode != 0 && !event->isAutoRepeat())
+        emit keyUp(keyCode, ui::vbShift(event->modifiers()));
+    event->accept();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void FlexGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    int r, c;
+    d->hitTest(pos, r, c);
+    if (r >= 0)
+        d->mouseRow = r;
+    if (c >= 0)
+        d->mouseCol = c;
+    const int shift = ui::vbShift(event->modifiers());
+
+    if (event->button() == Qt::LeftButton && r >= 0 && c >= 0) {
+        // Column resizing from the fixed rows.
+        if ((d->allowUserResizing & ResizeColumns) && r < d->fixedRows) {
+            const int right = d->colX(c) + d->colPx(c);
+            const int left = d->colX(c);
+            int target = -1;
+            if (std::abs(pos.x() - right) <= 3)
+                target = c;
+            else if (std::abs(pos.x() - left) <= 3 && c > 0)
+                target = c - 1;
+            if (target >= 0) {
+                d->resizingCol = target;
+                d->resizeStartX = pos.x();
+                d->resizeStartWidth = d->colPx(target);
+            }
+        }
+        if (d->resizingCol < 0) {
+            const int nr = d->rows(), nc = d->cols();
+            if (r >= d->fixedRows && c >= d->fixedCols) {
+                if ((shift & vbShiftMask) && d->allowBigSelection) {
+                    setRowSel(r);
+                    setColSel(c);
+                } else {
+                    const bool moved = r != d->row || c != d->col;
+                    const bool wasRange = d->rowSel != d->row || d->colSel != d->col;
+                    if (moved)
+                        emit leaveCell();
+                    d->row = d->rowSel = r;
+                    d->col = d->colSel = c;
+                    if (moved) {
+                        emit enterCell();
+                        emit rowColChange();
+                    }
+                    if (moved || wasRange)
+                        emit selChange();
+                }
+                d->selecting = true;
+            } else if (d->allowBigSelection && nr > d->fixedRows && nc > d->fixedCols) {
+                // A fixed cell selects its whole column or row.
+                const int cr = r < d->fixedRows ? d->fixedRows : r;
+                const int cc = c < d->fixedCols ? d->fixedCols : c;
+                const bool moved = cr != d->row || cc != d->col;
+                if (moved)
+                    emit leaveCell();
+                d->row = cr;
+                d->col = cc;
+                d->rowSel = r < d->fixedRows ? nr - 1 : cr;
+                d->colSel = c < d->fixedCols ? nc - 1 : cc;
+                if (moved) {
+                    emit enterCell();
+                    emit rowColChange();
+                }
+                emit selChange();
+            }
+            viewport()->update();
+        }
+    }
+    emit mouseDown(ui::vbButton(event), shift, toTwips(pos.x()), toTwips(pos.y()));
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    int r, c;
+    d->hitTest(pos, r, c);
+    if (r >= 0)
+        d->mouseRow = r;
+    if (c >= 0)
+        d->mouseCol = c;
+    if (d->resizingCol >= 0) {
+        const int px = std::max(0, d->resizeStartWidth + pos.x() - d->resizeStartX);
+        d->colWidth[d->resizingCol] = px * twipsPerPixel;
+        d->syncScrollBars();
+        viewport()->update();
+    } else if (d->selecting && (event->buttons() & Qt::LeftButton) && r >= d->fixedRows && c >= d->fixedCols
+               && d->allowBigSelection) {
+        if (r != d->rowSel || c != d->colSel) {
+            d->rowSel = r;
+            d->colSel = c;
+            emit selChange();
+            viewport()->update();
+        }
+    }
+    emit mouseMove(ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()), toTwips(pos.x()),
+                   toTwips(pos.y()));
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    int r, c;
+    d->hitTest(pos, r, c);
+    if (r >= 0)
+        d->mouseRow = r;
+    if (c >= 0)
+        d->mouseCol = c;
+    d->selecting = false;
+    d->resizingCol = -1;
+    emit mouseUp(ui::vbButton(event), ui::vbShift(event->modifiers()), toTwips(pos.x()), toTwips(pos.y()));
+    if (event->button() == Qt::LeftButton && viewport()->rect().contains(pos))
+        emit click();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    int r, c;
+    d->hitTest(pos, r, c);
+    if (r >= 0)
+        d->mouseRow = r;
+    if (c >= 0)
+        d->mouseCol = c;
+    if (event->button() == Qt::LeftButton)
+        emit dblClick();
+}
+
+// ---------------------------------------------------------------- focus, drag and drop
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+    emit gotFocus();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    d->selecting = false;
+    viewport()->update();
+    emit lostFocus();
+}
+
+void FlexGrid::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void FlexGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QPointF pos = event->position();
+    if (event->mimeData()->hasFormat(QLatin1String(dragMime))) {
+        emit dragOver(event->source(), toTwips(pos.x()), toTwips(pos.y()), 2);
+    } else if (d->oleDropMode != 0) {
+        int effect = 1;
+        emit oleDragOver(event->mimeData(), effect, ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()),
+                         toTwips(pos.x()), toTwips(pos.y()), 2);
+    }
+    event->acceptProposedAction();
+}
+
+void FlexGrid::dropEvent(QDropEvent *event)
+{
+    const QPointF pos = event->position();
+    if (event->mimeData()->hasFormat(QLatin1String(dragMime))) {
+        emit dragDrop(event->source(), toTwips(pos.x()), toTwips(pos.y()));
+    } else if (d->oleDropMode != 0) {
+        int effect = 1;
+        emit oleDragDrop(event->mimeData(), effect, ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()),
+                         toTwips(pos.x()), toTwips(pos.y()));
+    }
+    event->acceptProposedAction();
+}
+
+bool FlexGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        d->updateDefaultRowHeight();
+        d->syncScrollBars();
+        viewport()->update();
+    }
+    return QAbstractScrollArea::event(event);
+}
