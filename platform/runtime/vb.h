@@ -66,7 +66,7 @@ double fix(double x);   // Fix: toward zero (Fix(-2.5) = -2)
 // E notation from 1E+15 up and below 1E-04 down ("1E+15", "1.5E-07", "-1.23456789012346E+15").
 QString cstr(double x);
 // CStr of any value: numbers as above, texts unchanged, True/False as "True"/"False", dates as
-// "dd/MM/yyyy" (with " hh:mm:ss AM/PM" when there is a time); Null → 94.
+// "dd/MM/yyyy" (with " HH:mm:ss", 24-hour, when there is a time); Null → 94.
 QString cstr(const QVariant &x);
 
 // ----------------------------------------------------------------------------------------------- Format
@@ -78,8 +78,11 @@ QString cstr(const QVariant &x);
 // value (add "-" in it yourself); an empty negative section means the positive one with "-"; an empty zero
 // section means the positive one. So "#,###" gives "" for 0, "#,###.00" gives ".50" for 0.5,
 // "#0.00;; " gives " " for 0 and "#0; ;" gives " " for a negative.
-// Named: "Fixed" = "0.00", "Standard" = "#,##0.00", "General Number", "Percent", "Currency" (Rs.),
-// "Yes/No", "True/False", "On/Off", "Short Date"/"General Date" (dd/MM/yyyy), "Long Date", "Short Time", "Long Time".
+// A negative that rounds to nothing shows no minus ("0.00", never "-0.00"); a section without digit
+// places prints only its literal text.
+// Named: "Fixed" = "0.00", "Standard" = "#,##0.00", "General Number", "Percent" = "0.00%", "Yes/No",
+// "True/False", "On/Off", "Short Date" = dd/mm/yyyy, "Medium Date" = dd-mmm-yy, "Long Date" = dd mmmm yyyy,
+// "General Date" (with HH:mm:ss when there is a time), "Short Time" = HH:mm, "Medium Time", "Long Time" = HH:mm:ss.
 // Dates (also date texts, read day first): d dd ddd dddd, m mm mmm mmmm (case does not matter: "MM" is the
 // month), yy yyyy, q, w, ww, h hh (24 h unless AM/PM, am/pm, A/P is in the pattern), n nn, s ss;
 // "m"/"mm" right after h/hh, or right before s/ss, is minutes. English day and month names.
@@ -93,10 +96,15 @@ QString format(const QVariant &value, const QString &pattern = {});
 // "1/2/24", "31-Jan-2024", "31 January 2024"; "2024-01-31" (four-digit year first) also. Two-digit years:
 // 00–29 → 20xx, 30–99 → 19xx. An optional time follows ("31/01/2024 10:30", "… 2:05:09 PM"); a time alone
 // is a date of 30/12/1899. Impossible dates ("31/02/2024") are no dates.
+// Readings tried in order: three numbers day-month-year, month-day-year, year-month-day; two numbers
+// day-month and month-day of the current year, then year-month and month-year (day 1): "02/13/2024" is
+// 13 February, "15-3" is 15 March this year, "45-3" is 1 March 1945, "12-99" is 1 December 1999.
 // QDate / QDateTime values are dates; numbers are not (IsDate(5) = False).
 bool isDate(const QVariant &x);
 std::optional<QDateTime> parseDate(const QString &text); // nullopt when not a date
-QDateTime cdate(const QVariant &x);                        // not a date → 13; Null → 94
+// CDate: texts as above (not a date → 13), QDate at midnight, numbers as VB date serials
+// (days since 30/12/1899, CDate(2.5) = 01/01/1900 12:00); Null → 94.
+QDateTime cdate(const QVariant &x);
 
 // DateAdd(interval, n, d): "yyyy" years, "q" quarters, "m" months, "y"/"d"/"w" days, "ww" weeks,
 // "h", "n", "s". Months and years clamp to the month's end (31/01 + 1 "m" → 29/02 in a leap year).
