@@ -1,7 +1,6 @@
 #include "platform/runtime/VbDecimal.h"
 #include "platform/runtime/vb.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace vb {
@@ -68,13 +67,13 @@ namespace {
     QDate readNumbers(const QStringList &n)
     {
         auto num = [&](int i) { return n[i].toInt(); };
-        const int thisYear = QDate::currentDate().year();
         QDate d;
         if (n.size() == 3) {
             if (!(d = validDate(fullYear(n[2]), num(1), num(0))).isValid()
                 && !(d = validDate(fullYear(n[2]), num(0), num(1))).isValid())
                 d = validDate(fullYear(n[0]), num(1), num(2));
         } else if (n.size() == 2) {
+            const int thisYear = QDate::currentDate().year();
             if (!(d = validDate(thisYear, num(1), num(0))).isValid()
                 && !(d = validDate(thisYear, num(0), num(1))).isValid()
                 && !(d = validDate(fullYear(n[0]), num(1), 1)).isValid())
@@ -88,41 +87,81 @@ namespace {
     {
         QStringList numbers = parts;
         numbers.removeAt(monthIndex);
-        const int thisYear = QDate::currentDate().year();
         if (numbers.size() == 2)
             return validDate(fullYear(numbers[1]), month, numbers[0].toInt());
         if (numbers.size() == 1) {
             if (numbers[0].size() <= 2 && numbers[0].toInt() <= 31)
-                return validDate(thisYear, month, numbers[0].toInt());
+                return validDate(QDate::currentDate().year(), month, numbers[0].toInt());
             return validDate(fullYear(numbers[0]), month, 1);
         }
         return {};
     }
 
-    std::optional<QDate> readDatePart(const QString &text)
+    bool isAsciiDigit(QChar c)
     {
-        static const QRegularExpression sep(QStringLiteral("[\\s/\\-,]+"));
-        static const QRegularExpression digits(QStringLiteral("^\\d{1,4}$"));
-        static const QRegularExpression word(QStringLiteral("^[A-Za-z]+\\.?$"));
-        const QStringList parts = text.split(sep, Qt::SkipEmptyParts);
+        return c >= u'0' && c <= u'9';
+    }
+
+    bool isAsciiLetter(QChar c)
+    {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    }
+
+    bool isBlank(QChar c)
+    {
+        return c == u' ' || c == u'\t';
+    }
+
+    std::optional<QDate> readDatePart(QStringView text)
+    {
+        // Parts: runs of digits (up to four) or a month word, split by blanks, "/", "-" and ",".
+        QStringList parts;
+        bool comma = false;
+        qsizetype i = 0;
+        while (i < text.size()) {
+            const QChar c = text[i];
+            if (isBlank(c) || c == u'/' || c == u'-' || c == u',') {
+                comma = comma || c == u',';
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            if (isAsciiDigit(c)) {
+                while (j < text.size() && isAsciiDigit(text[j]))
+                    ++j;
+                if (j - i > 4)
+                    return std::nullopt;
+            } else if (isAsciiLetter(c)) {
+                while (j < text.size() && isAsciiLetter(text[j]))
+                    ++j;
+                if (j < text.size() && text[j] == u'.')
+                    ++j;
+            } else {
+                return std::nullopt;
+            }
+            if (j < text.size() && !(isBlank(text[j]) || text[j] == u'/' || text[j] == u'-' || text[j] == u','))
+                return std::nullopt;
+            parts << text.mid(i, j - i).toString();
+            i = j;
+        }
         if (parts.size() < 2 || parts.size() > 3)
             return std::nullopt;
         int monthIndex = -1, month = 0;
-        for (int i = 0; i < parts.size(); ++i) {
-            if (digits.match(parts[i]).hasMatch())
+        for (int k = 0; k < parts.size(); ++k) {
+            if (isAsciiDigit(parts[k][0]))
                 continue;
-            if (!word.match(parts[i]).hasMatch() || monthIndex >= 0)
+            if (monthIndex >= 0)
                 return std::nullopt;
-            QString w = parts[i];
+            QString w = parts[k];
             if (w.endsWith(u'.'))
                 w.chop(1);
             month = monthFromName(w);
             if (month == 0)
                 return std::nullopt;
-            monthIndex = i;
+            monthIndex = k;
         }
         // Commas belong to written-out dates only ("January 31, 2024"), never between plain numbers.
-        if (monthIndex < 0 && text.contains(u','))
+        if (monthIndex < 0 && comma)
             return std::nullopt;
         const QDate d = monthIndex >= 0 ? readWithMonthName(parts, monthIndex, month) : readNumbers(parts);
         if (!d.isValid())
@@ -130,18 +169,36 @@ namespace {
         return d;
     }
 
-    std::optional<QTime> readTimePart(const QString &text)
+    // "h:mm", "h:mm:ss", either with AM/PM, or "h AM".
+    std::optional<QTime> readTimePart(QStringView text)
     {
-        static const QRegularExpression re(
-            QStringLiteral("^(\\d{1,2})(?::(\\d{1,2}))(?::(\\d{1,2}))?\\s*([AaPp][Mm]?)?$|^(\\d{1,2})\\s*([AaPp][Mm])$"));
-        const QRegularExpressionMatch m = re.match(text);
-        if (!m.hasMatch())
+        int values[3] = {0, 0, 0};
+        int count = 0;
+        qsizetype i = 0;
+        while (count < 3) {
+            qsizetype j = i;
+            while (j < text.size() && isAsciiDigit(text[j]))
+                ++j;
+            if (j == i || j - i > 2)
+                return std::nullopt;
+            values[count++] = text.mid(i, j - i).toInt();
+            i = j;
+            if (i < text.size() && text[i] == u':')
+                ++i;
+            else
+                break;
+        }
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        QString mark;
+        if (i < text.size()) {
+            mark = text.mid(i).toString().toUpper();
+            if (mark != u"AM" && mark != u"PM" && mark != u"A" && mark != u"P")
+                return std::nullopt;
+        }
+        if (count == 1 && mark.size() != 2)
             return std::nullopt;
-        const bool hourOnly = m.capturedLength(5) > 0;
-        int h = (hourOnly ? m.captured(5) : m.captured(1)).toInt();
-        const int mi = hourOnly ? 0 : m.captured(2).toInt();
-        const int s = m.capturedLength(3) ? m.captured(3).toInt() : 0;
-        const QString mark = (hourOnly ? m.captured(6) : m.captured(4)).toUpper();
+        int h = values[0];
         if (!mark.isEmpty()) {
             if (h > 12)
                 return std::nullopt;
@@ -150,9 +207,30 @@ namespace {
             else if (mark.startsWith(u'A') && h == 12)
                 h = 0;
         }
-        if (h > 23 || mi > 59 || s > 59)
+        if (h > 23 || values[1] > 59 || values[2] > 59)
             return std::nullopt;
-        return QTime(h, mi, s);
+        return QTime(h, values[1], values[2]);
+    }
+
+    // Where the time of day begins: the first number followed by ":", or a final "10 AM"; -1 for none.
+    qsizetype timeStart(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!isAsciiDigit(text[i]) || (i > 0 && isAsciiDigit(text[i - 1])))
+                continue;
+            qsizetype j = i;
+            while (j < text.size() && isAsciiDigit(text[j]))
+                ++j;
+            qsizetype k = j;
+            while (k < text.size() && isBlank(text[k]))
+                ++k;
+            if (k < text.size() && text[k] == u':')
+                return i;
+            if (k + 2 == text.size() && (text[k].toUpper() == u'A' || text[k].toUpper() == u'P')
+                && text[k + 1].toUpper() == u'M' && (i == 0 || !isAsciiLetter(text[i - 1])))
+                return i;
+        }
+        return -1;
     }
 
     QString normalised(const QString &interval)
@@ -202,36 +280,45 @@ namespace detail {
 
 } // namespace detail
 
+namespace detail {
+
+    bool parseDateParts(const QString &input, QDate &date, QTime &time)
+    {
+        const QString text = input.trimmed();
+        if (text.isEmpty())
+            return false;
+        const qsizetype at = timeStart(text);
+        const QString datePart = at < 0 ? text : text.left(at).trimmed();
+        const QString timePart = at < 0 ? QString() : text.mid(at).trimmed();
+        time = QTime(0, 0);
+        if (!timePart.isEmpty()) {
+            const auto t = readTimePart(timePart);
+            if (!t)
+                return false;
+            time = *t;
+        }
+        if (datePart.isEmpty()) {
+            if (timePart.isEmpty())
+                return false;
+            date = kSerialBase;
+            return true;
+        }
+        const auto d = readDatePart(datePart);
+        if (!d)
+            return false;
+        date = *d;
+        return true;
+    }
+
+} // namespace detail
+
 std::optional<QDateTime> parseDate(const QString &input)
 {
-    const QString text = input.trimmed();
-    if (text.isEmpty())
+    QDate d;
+    QTime t;
+    if (!detail::parseDateParts(input, d, t))
         return std::nullopt;
-
-    // A time starts at the first number followed by ":" (or at a trailing "10 AM").
-    static const QRegularExpression timeStart(QStringLiteral("(\\d{1,2}\\s*:|\\b\\d{1,2}\\s*[AaPp][Mm]$)"));
-    const QRegularExpressionMatch tm = timeStart.match(text);
-    QString datePart = text, timePart;
-    if (tm.hasMatch()) {
-        datePart = text.left(tm.capturedStart()).trimmed();
-        timePart = text.mid(tm.capturedStart()).trimmed();
-    }
-    QTime time(0, 0);
-    if (!timePart.isEmpty()) {
-        const auto t = readTimePart(timePart);
-        if (!t)
-            return std::nullopt;
-        time = *t;
-    }
-    if (datePart.isEmpty()) {
-        if (timePart.isEmpty())
-            return std::nullopt;
-        return QDateTime(kSerialBase, time);
-    }
-    const auto d = readDatePart(datePart);
-    if (!d)
-        return std::nullopt;
-    return QDateTime(*d, time);
+    return QDateTime(d, t);
 }
 
 bool isDate(const QVariant &x)
@@ -244,10 +331,16 @@ bool isDate(const QVariant &x)
     case QMetaType::QDateTime:
         return x.toDateTime().isValid();
     case QMetaType::QString:
-    case QMetaType::QChar:
-        return parseDate(x.toString()).has_value();
-    case QMetaType::QByteArray:
-        return parseDate(fromAnsi(x.toByteArray())).has_value();
+    case QMetaType::QChar: {
+        QDate d;
+        QTime t;
+        return detail::parseDateParts(x.toString(), d, t);
+    }
+    case QMetaType::QByteArray: {
+        QDate d;
+        QTime t;
+        return detail::parseDateParts(fromAnsi(x.toByteArray()), d, t);
+    }
     default:
         return false;
     }

@@ -32,5 +32,7 @@ std::optional<double> parseNumberText(const QString &text);
 // A date as VB's Double: days since 30/12/1899, the time as a fraction; and back.
 double serialOf(const QDateTime &d);
 QDateTime dateOfSerial(double serial);
+// parseDate without building a QDateTime (which costs a time-zone look-up).
+bool parseDateParts(const QString &text, QDate &date, QTime &time);
 
 } // namespace vb::detail

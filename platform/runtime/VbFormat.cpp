@@ -1,7 +1,9 @@
 #include "platform/runtime/VbDecimal.h"
 #include "platform/runtime/vb.h"
 
+#include <QHash>
 #include <cmath>
+#include <memory>
 
 namespace vb {
 
@@ -204,31 +206,45 @@ namespace {
         return out;
     }
 
-    QString formatNumber(double x, const QString &pattern)
+    // "positive;negative;zero": an absent or empty negative section means the positive one with "-",
+    // an absent or empty zero section the positive one.
+    struct NumberSections {
+        NumberPattern positive;
+        std::optional<NumberPattern> negative;
+        std::optional<NumberPattern> zero;
+    };
+
+    NumberSections compileNumber(const QString &pattern)
+    {
+        const QStringList sections = splitSections(pattern);
+        NumberSections n;
+        n.positive = parseNumberPattern(sections[0]);
+        if (sections.size() >= 2 && !sections[1].isEmpty())
+            n.negative = parseNumberPattern(sections[1]);
+        if (sections.size() >= 3 && !sections[2].isEmpty())
+            n.zero = parseNumberPattern(sections[2]);
+        return n;
+    }
+
+    QString renderAbs(double absValue, const NumberPattern &p)
+    {
+        return renderNumber(p, detail::fixed(scaled(absValue, p), p.decimals, false));
+    }
+
+    QString formatNumber(double x, const NumberSections &n)
     {
         if (std::isnan(x) || std::isinf(x))
             return cstr(x);
-        const QStringList sections = splitSections(pattern);
-        const NumberPattern positive = parseNumberPattern(sections[0]);
-        auto render = [](double absValue, const NumberPattern &p) {
-            return renderNumber(p, detail::fixed(scaled(absValue, p), p.decimals, false));
-        };
-
-        if (x == 0) {
-            if (sections.size() >= 3 && !sections[2].isEmpty())
-                return render(0, parseNumberPattern(sections[2]));
-            return render(0, positive);
-        }
+        if (x == 0)
+            return renderAbs(0, n.zero ? *n.zero : n.positive);
         if (x > 0)
-            return render(x, positive);
-
+            return renderAbs(x, n.positive);
         const double a = -x;
-        const bool ownNegative = sections.size() >= 2 && !sections[1].isEmpty();
-        const NumberPattern negative = ownNegative ? parseNumberPattern(sections[1]) : positive;
+        const NumberPattern &negative = n.negative ? *n.negative : n.positive;
         // A negative that rounds to nothing shows no minus sign ("0.00", never "-0.00").
         if (detail::fixed(scaled(a, negative), negative.decimals, false).isZero())
-            return render(a, positive);
-        return ownNegative ? render(a, negative) : QStringLiteral("-") + render(a, positive);
+            return renderAbs(a, n.positive);
+        return n.negative ? renderAbs(a, negative) : QStringLiteral("-") + renderAbs(a, n.positive);
     }
 
     // -------------------------------------------------------------------------------------- dates
@@ -374,80 +390,27 @@ namespace {
         return QString::number(v).rightJustified(2, u'0');
     }
 
-    QString formatDate(const QDateTime &dt, const QString &pattern);
-
-    QString generalDate(const QDateTime &dt)
-    {
-        const bool hasTime = dt.time().msecsSinceStartOfDay() != 0;
-        if (dt.date() == QDate(1899, 12, 30) && hasTime)
-            return formatDate(dt, QStringLiteral("hh:mm:ss"));
-        return formatDate(dt, hasTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss") : QStringLiteral("dd/mm/yyyy"));
-    }
-
-    QString formatDate(const QDateTime &dt, const QString &pattern)
-    {
-        const QList<DateToken> tokens = parseDatePattern(pattern);
+    struct DatePattern {
+        QList<DateToken> tokens;
         bool twelveHour = false;
-        for (const DateToken &t : tokens)
-            twelveHour = twelveHour || t.kind == DateToken::AmPm;
-        const QDate d = dt.date();
-        const QTime tm = dt.time();
-        const int hour12 = tm.hour() % 12 == 0 ? 12 : tm.hour() % 12;
-        const int hour = twelveHour ? hour12 : tm.hour();
+    };
 
-        QString out;
-        for (const DateToken &t : tokens) {
-            switch (t.kind) {
-            case DateToken::Literal: out += t.text; break;
-            case DateToken::Day: out += QString::number(d.day()); break;
-            case DateToken::Day2: out += two(d.day()); break;
-            case DateToken::DayAbbr: out += weekdayName(weekday(d), true); break;
-            case DateToken::DayName: out += weekdayName(weekday(d), false); break;
-            case DateToken::ShortDate: out += formatDate(dt, QStringLiteral("dd/mm/yyyy")); break;
-            case DateToken::LongDate: out += formatDate(dt, QStringLiteral("dd mmmm yyyy")); break;
-            case DateToken::Month: out += QString::number(d.month()); break;
-            case DateToken::Month2: out += two(d.month()); break;
-            case DateToken::MonthAbbr: out += monthName(d.month(), true); break;
-            case DateToken::MonthName: out += monthName(d.month(), false); break;
-            case DateToken::Minute: out += QString::number(tm.minute()); break;
-            case DateToken::Minute2: out += two(tm.minute()); break;
-            case DateToken::Year2: out += two(d.year() % 100); break;
-            case DateToken::Year4: out += QString::number(d.year()); break;
-            case DateToken::DayOfYear: out += QString::number(d.dayOfYear()); break;
-            case DateToken::Hour: out += QString::number(hour); break;
-            case DateToken::Hour2: out += two(hour); break;
-            case DateToken::Second: out += QString::number(tm.second()); break;
-            case DateToken::Second2: out += two(tm.second()); break;
-            case DateToken::WeekDay: out += QString::number(weekday(d)); break;
-            case DateToken::Week: {
-                const QDate jan1(d.year(), 1, 1);
-                out += QString::number((jan1.daysTo(d) + weekday(jan1) - 1) / 7 + 1);
-                break;
-            }
-            case DateToken::Quarter: out += QString::number((d.month() - 1) / 3 + 1); break;
-            case DateToken::GeneralDate: out += generalDate(dt); break;
-            case DateToken::AmPm: {
-                const bool pm = tm.hour() >= 12;
-                const bool lower = t.text[0].isLower();
-                QString mark = t.text.size() == 3 ? QString(QChar(pm ? u'P' : u'A'))
-                                                   : (pm ? QStringLiteral("PM") : QStringLiteral("AM"));
-                out += lower ? mark.toLower() : mark;
-                break;
-            }
-            }
-        }
-        return out;
-    }
-
-    QString yesNo(double x, const QString &named)
+    DatePattern compileDate(const QString &pattern)
     {
-        const bool on = x != 0;
-        if (named == u"yes/no")
-            return on ? QStringLiteral("Yes") : QStringLiteral("No");
-        if (named == u"true/false")
-            return on ? QStringLiteral("True") : QStringLiteral("False");
-        return on ? QStringLiteral("On") : QStringLiteral("Off");
+        DatePattern d;
+        d.tokens = parseDatePattern(splitSections(pattern)[0]);
+        for (const DateToken &t : d.tokens)
+            d.twelveHour = d.twelveHour || t.kind == DateToken::AmPm;
+        return d;
     }
+
+    // A pattern read once and kept: grids format thousands of cells with the same few patterns.
+    struct Compiled {
+        enum Kind { Empty, GeneralNumber, Switch, Number, Date, GeneralDate } kind = Empty;
+        QString switchWords; // "yes/no", "true/false", "on/off"
+        NumberSections number;
+        DatePattern date;
+    };
 
     std::optional<QString> namedNumberPattern(const QString &named)
     {
@@ -477,34 +440,145 @@ namespace {
         return std::nullopt;
     }
 
-    QString formatAsNumber(double x, const QString &pattern)
+    std::shared_ptr<const Compiled> compile(const QString &pattern)
     {
+        thread_local QHash<QString, std::shared_ptr<const Compiled>> cache;
+        if (const auto it = cache.constFind(pattern); it != cache.constEnd())
+            return it.value();
+
+        auto c = std::make_shared<Compiled>();
         const QString named = pattern.toLower();
-        if (pattern.isEmpty() || named == u"general number")
-            return cstr(x);
-        if (named == u"yes/no" || named == u"true/false" || named == u"on/off")
-            return yesNo(x, named);
-        if (const auto p = namedNumberPattern(named))
-            return formatNumber(x, *p);
-        if (named == u"general date")
-            return generalDate(detail::dateOfSerial(x));
-        if (const auto p = namedDatePattern(named))
-            return formatDate(detail::dateOfSerial(x), *p);
-        if (isDatePattern(pattern))
-            return formatDate(detail::dateOfSerial(x), splitSections(pattern)[0]);
-        return formatNumber(x, pattern);
+        if (pattern.isEmpty()) {
+            c->kind = Compiled::Empty;
+        } else if (named == u"general number") {
+            c->kind = Compiled::GeneralNumber;
+        } else if (named == u"yes/no" || named == u"true/false" || named == u"on/off") {
+            c->kind = Compiled::Switch;
+            c->switchWords = named;
+        } else if (const auto p = namedNumberPattern(named)) {
+            c->kind = Compiled::Number;
+            c->number = compileNumber(*p);
+        } else if (named == u"general date") {
+            c->kind = Compiled::GeneralDate;
+        } else if (const auto p = namedDatePattern(named)) {
+            c->kind = Compiled::Date;
+            c->date = compileDate(*p);
+        } else if (isDatePattern(pattern)) {
+            c->kind = Compiled::Date;
+            c->date = compileDate(pattern);
+        } else {
+            c->kind = Compiled::Number;
+            c->number = compileNumber(pattern);
+        }
+        if (cache.size() > 500)
+            cache.clear();
+        cache.insert(pattern, c);
+        return c;
     }
 
-    QString formatAsDate(const QDateTime &dt, const QString &pattern)
+    // Dates travel as a day and a time of day: building a local QDateTime per grid cell is costly.
+    QString formatDateWith(QDate d, QTime tm, const QString &pattern);
+
+    QString generalDate(QDate d, QTime tm)
     {
-        const QString named = pattern.toLower();
-        if (pattern.isEmpty() || named == u"general date")
-            return generalDate(dt);
-        if (const auto p = namedDatePattern(named))
-            return formatDate(dt, *p);
-        if (isDatePattern(pattern))
-            return formatDate(dt, splitSections(pattern)[0]);
-        return formatAsNumber(detail::serialOf(dt), pattern);
+        const bool hasTime = tm.msecsSinceStartOfDay() != 0;
+        if (d == QDate(1899, 12, 30) && hasTime)
+            return formatDateWith(d, tm, QStringLiteral("hh:mm:ss"));
+        return formatDateWith(d, tm, hasTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss") : QStringLiteral("dd/mm/yyyy"));
+    }
+
+    QString formatDate(QDate d, QTime tm, const DatePattern &pattern)
+    {
+        const QList<DateToken> &tokens = pattern.tokens;
+        const int hour12 = tm.hour() % 12 == 0 ? 12 : tm.hour() % 12;
+        const int hour = pattern.twelveHour ? hour12 : tm.hour();
+
+        QString out;
+        for (const DateToken &t : tokens) {
+            switch (t.kind) {
+            case DateToken::Literal: out += t.text; break;
+            case DateToken::Day: out += QString::number(d.day()); break;
+            case DateToken::Day2: out += two(d.day()); break;
+            case DateToken::DayAbbr: out += weekdayName(weekday(d), true); break;
+            case DateToken::DayName: out += weekdayName(weekday(d), false); break;
+            case DateToken::ShortDate: out += formatDateWith(d, tm, QStringLiteral("dd/mm/yyyy")); break;
+            case DateToken::LongDate: out += formatDateWith(d, tm, QStringLiteral("dd mmmm yyyy")); break;
+            case DateToken::Month: out += QString::number(d.month()); break;
+            case DateToken::Month2: out += two(d.month()); break;
+            case DateToken::MonthAbbr: out += monthName(d.month(), true); break;
+            case DateToken::MonthName: out += monthName(d.month(), false); break;
+            case DateToken::Minute: out += QString::number(tm.minute()); break;
+            case DateToken::Minute2: out += two(tm.minute()); break;
+            case DateToken::Year2: out += two(d.year() % 100); break;
+            case DateToken::Year4: out += QString::number(d.year()); break;
+            case DateToken::DayOfYear: out += QString::number(d.dayOfYear()); break;
+            case DateToken::Hour: out += QString::number(hour); break;
+            case DateToken::Hour2: out += two(hour); break;
+            case DateToken::Second: out += QString::number(tm.second()); break;
+            case DateToken::Second2: out += two(tm.second()); break;
+            case DateToken::WeekDay: out += QString::number(weekday(d)); break;
+            case DateToken::Week: {
+                const QDate jan1(d.year(), 1, 1);
+                out += QString::number((jan1.daysTo(d) + weekday(jan1) - 1) / 7 + 1);
+                break;
+            }
+            case DateToken::Quarter: out += QString::number((d.month() - 1) / 3 + 1); break;
+            case DateToken::GeneralDate: out += generalDate(d, tm); break;
+            case DateToken::AmPm: {
+                const bool pm = tm.hour() >= 12;
+                const bool lower = t.text[0].isLower();
+                QString mark = t.text.size() == 3 ? QString(QChar(pm ? u'P' : u'A'))
+                                                   : (pm ? QStringLiteral("PM") : QStringLiteral("AM"));
+                out += lower ? mark.toLower() : mark;
+                break;
+            }
+            }
+        }
+        return out;
+    }
+
+    QString formatDateWith(QDate d, QTime tm, const QString &pattern)
+    {
+        return formatDate(d, tm, compile(pattern)->date);
+    }
+
+    QString switchWord(double x, const QString &words)
+    {
+        const bool on = x != 0;
+        if (words == u"yes/no")
+            return on ? QStringLiteral("Yes") : QStringLiteral("No");
+        if (words == u"true/false")
+            return on ? QStringLiteral("True") : QStringLiteral("False");
+        return on ? QStringLiteral("On") : QStringLiteral("Off");
+    }
+
+    QString formatAsNumber(double x, const Compiled &c)
+    {
+        switch (c.kind) {
+        case Compiled::Empty:
+        case Compiled::GeneralNumber: return cstr(x);
+        case Compiled::Switch: return switchWord(x, c.switchWords);
+        case Compiled::Number: return formatNumber(x, c.number);
+        case Compiled::GeneralDate: {
+            const QDateTime dt = detail::dateOfSerial(x);
+            return generalDate(dt.date(), dt.time());
+        }
+        case Compiled::Date: {
+            const QDateTime dt = detail::dateOfSerial(x);
+            return formatDate(dt.date(), dt.time(), c.date);
+        }
+        }
+        return {};
+    }
+
+    QString formatAsDate(QDate d, QTime tm, const Compiled &c)
+    {
+        switch (c.kind) {
+        case Compiled::Empty:
+        case Compiled::GeneralDate: return generalDate(d, tm);
+        case Compiled::Date: return formatDate(d, tm, c.date);
+        default: return formatAsNumber(detail::serialOf(QDateTime(d, tm)), c);
+        }
     }
 
 } // namespace
@@ -513,15 +587,19 @@ QString format(const QVariant &value, const QString &pattern)
 {
     if (value.isNull())
         return {};
+    const std::shared_ptr<const Compiled> c = compile(pattern);
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return formatAsDate(value.toDate().startOfDay(), pattern);
+        return formatAsDate(value.toDate(), QTime(0, 0), *c);
     case QMetaType::QDateTime:
-        return formatAsDate(value.toDateTime(), pattern);
+    {
+        const QDateTime dt = value.toDateTime();
+        return formatAsDate(dt.date(), dt.time(), *c);
+    }
     case QMetaType::Bool:
         if (pattern.isEmpty())
             return cstr(value);
-        return formatAsNumber(value.toBool() ? -1 : 0, pattern);
+        return formatAsNumber(value.toBool() ? -1 : 0, *c);
     case QMetaType::QString:
     case QMetaType::QChar:
     case QMetaType::QByteArray: {
@@ -533,14 +611,19 @@ QString format(const QVariant &value, const QString &pattern)
         if (pattern == u"<")
             return text.toLower();
         if (const auto number = detail::parseNumberText(text))
-            return formatAsNumber(*number, pattern);
-        if (const auto date = parseDate(text))
-            return formatAsDate(*date, pattern);
+            return formatAsNumber(*number, *c);
+        // A date text takes only a date pattern: a date in a number column prints as it stands.
+        if (c->kind == Compiled::Date || c->kind == Compiled::GeneralDate) {
+            QDate d;
+            QTime t;
+            if (detail::parseDateParts(text, d, t))
+                return formatAsDate(d, t, *c);
+        }
         return text;
     }
     default:
         try {
-            return formatAsNumber(cdbl(value), pattern);
+            return formatAsNumber(cdbl(value), *c);
         } catch (const Error &) {
             return value.toString();
         }

@@ -86,7 +86,9 @@ QString cstr(const QVariant &x);
 // Dates (also date texts, read day first): d dd ddd dddd, m mm mmm mmmm (case does not matter: "MM" is the
 // month), yy yyyy, q, w, ww, h hh (24 h unless AM/PM, am/pm, A/P is in the pattern), n nn, s ss;
 // "m"/"mm" right after h/hh, or right before s/ss, is minutes. English day and month names.
-// A text that is neither a number nor a date, and Null, come back as they are ("" for Null).
+// Texts: a numeric text ("1,234.50") is formatted as its number; under a date pattern a date text is read
+// day first; any other text comes back unchanged (so a date, a name or "-----" in a number column stays as
+// it is). Null gives "".
 // An empty pattern gives cstr(value).
 QString format(const QVariant &value, const QString &pattern = {});
 

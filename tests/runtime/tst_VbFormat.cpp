@@ -77,6 +77,15 @@ private slots:
         row("numeric text", QStringLiteral("1234.5"), "0.00", "1234.50");
         row("grouped text again", QStringLiteral("1,234.50"), "#,###.00", "1,234.50");
         row("text left alone", QStringLiteral("abc"), "#0.00;; ", "abc");
+        row("separator row left alone", QStringLiteral("-----"), "#0.00;; ", "-----");
+        row("equals row left alone", QStringLiteral("====="), "#0.00;; ", "=====");
+        row("date text in a number column", QStringLiteral("05/03/2024"), "#0.00;; ", "05/03/2024");
+        row("#0.00;; whole", QStringLiteral("1250"), "#0.00;; ", "1250.00");
+        row("#0.00;; no grouping", 1234567.5, "#0.00;; ", "1234567.50");
+        row("#0.00;; three and a half", 3.5, "#0.00;; ", "3.50");
+        row("###,0.00 sum", 1234567.5, "###,0.00", "1,234,567.50");
+        row("###,0.00 zero", 0.0, "###,0.00", "0.00");
+        row("###.00 no grouping", 1234.5, "###.00", "1234.50");
         row("empty text", QString(), "#0.00", "");
         row("Null", QVariant(), "#0.00", "");
         row("empty pattern", 12.5, "", "12.5");
@@ -131,6 +140,8 @@ private slots:
         row("midnight AM/PM", day, "hh:mm AM/PM", "12:00 AM");
         row("noon A/P", QDateTime(day, QTime(12, 30)), "h:mm A/P", "12:30 P");
         row("quarter", day, "q", "1");
+        row("long heading date", day, "dddd, dd - MMMM - yyyy", "Tuesday, 05 - March - 2024");
+        row("dd/MM/yy", day, "dd/MM/yy", "05/03/24");
         row("Long Date", day, "Long Date", "05 March 2024");
         row("Short Date", afternoon, "Short Date", "05/03/2024");
         row("General Date without time", day, "General Date", "05/03/2024");
