@@ -590,10 +590,18 @@ QString format(const QVariant &value, const QString &pattern)
     const std::shared_ptr<const Compiled> c = compile(pattern);
     switch (value.typeId()) {
     case QMetaType::QDate:
+        if (!value.toDate().isValid())
+            return {};
         return formatAsDate(value.toDate(), QTime(0, 0), *c);
+    case QMetaType::QTime:
+        if (!value.toTime().isValid())
+            return {};
+        return formatAsDate(QDate(1899, 12, 30), value.toTime(), *c);
     case QMetaType::QDateTime:
     {
         const QDateTime dt = value.toDateTime();
+        if (!dt.isValid())
+            return {};
         return formatAsDate(dt.date(), dt.time(), *c);
     }
     case QMetaType::Bool:

@@ -414,6 +414,11 @@ QString cstr(const QVariant &x)
         return fromAnsi(x.toByteArray());
     case QMetaType::QDate:
         return x.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::Float: {
+        // A Single keeps 7 significant digits.
+        const QByteArray seven = QByteArray::number(double(x.toFloat()), 'g', 7);
+        return cstr(std::strtod(seven.constData(), nullptr));
+    }
     case QMetaType::QDateTime: {
         const QDateTime d = x.toDateTime();
         if (d.time().msecsSinceStartOfDay() == 0)

@@ -152,6 +152,8 @@ private slots:
         row("date text repatterned", QStringLiteral("25/12/2008"), "dd-MM-yyyy", "25-12-2008");
         row("short date text", QStringLiteral("1-5-3"), "dd-MM-yyyy", "01-05-2003");
         row("month of a number", 3, "00", "03");
+        row("time value", QTime(9, 5), "hh:mm AM/PM", "09:05 AM");
+        row("empty date", QDate(), "dd/MM/yyyy", "");
     }
     void dates()
     {

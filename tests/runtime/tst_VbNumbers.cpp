@@ -221,6 +221,7 @@ private slots:
         QCOMPARE(vb::cstr(QVariant(QStringLiteral("abc"))), QStringLiteral("abc"));
         QCOMPARE(vb::cstr(QVariant(true)), QStringLiteral("True"));
         QCOMPARE(vb::cstr(QVariant(42)), QStringLiteral("42"));
+        QCOMPARE(vb::cstr(QVariant(0.1f)), QStringLiteral("0.1"));
         QCOMPARE(vb::cstr(QVariant(QDate(2024, 3, 5))), QStringLiteral("05/03/2024"));
         QCOMPARE(vb::cstr(QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))),
                  QStringLiteral("05/03/2024 14:07:09"));
