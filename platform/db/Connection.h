@@ -88,6 +88,7 @@ signals:
 private:
     friend class RecordsetData;
     friend class Recordset;
+    friend class Command;
     std::unique_ptr<ConnectionPrivate> d;
 };
 

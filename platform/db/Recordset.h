@@ -138,10 +138,15 @@ public:
     int fieldSize(int index) const;
     bool fieldNullable(int index) const;
     QVariant originalValue(int index) const;
+    QString fieldText(int index) const;
+
+    struct Cursor; // position, filter, sort and edit buffer of this recordset
 
 private:
-    friend class RecordsetData;
-    struct Cursor;
+    Cursor &cursor() const;
+    int currentRow() const;
+    void finishEdit();
+
     std::shared_ptr<RecordsetData> m_data;
     std::unique_ptr<Cursor> m_cursor;
 };

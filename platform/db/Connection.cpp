@@ -1,0 +1,380 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/ConnectionPrivate.h"
+#include "platform/db/JetFunctions.h"
+#include "platform/db/RecordsetData.h"
+#include "platform/db/SqliteSupport.h"
+#include "platform/db/Statement.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+constexpr int statementCacheLimit = 256;
+
+QString nativePath(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+}
+
+// ---------------------------------------------------------------- ConnectionPrivate
+
+sqlite3_stmt *ConnectionPrivate::acquire(const QString &sql)
+{
+    // Taken out of the cache while in use, so a nested use of the same text prepares its own.
+    if (sqlite3_stmt *stmt = cache.take(sql))
+        return stmt;
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        sqlite::fail(db, rc);
+    }
+    if (!stmt)
+        throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("Empty statement"));
+    return stmt;
+}
+
+void ConnectionPrivate::release(const QString &sql, sqlite3_stmt *stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!db || cache.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    if (cache.size() >= statementCacheLimit) {
+        for (sqlite3_stmt *s : std::as_const(cache))
+            sqlite3_finalize(s);
+        cache.clear();
+    }
+    cache.insert(sql, stmt);
+}
+
+void ConnectionPrivate::finalizeAll()
+{
+    for (sqlite3_stmt *s : std::as_const(cache))
+        sqlite3_finalize(s);
+    cache.clear();
+}
+
+void ConnectionPrivate::ensureOpen() const
+{
+    if (!db)
+        throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is not open"));
+}
+
+void ConnectionPrivate::journal(const std::shared_ptr<RecordsetData> &data, int row, JournalEntry::Kind kind,
+    std::vector<QVariant> before)
+{
+    if (!inTransaction)
+        return;
+    entries.push_back({ data, row, kind, std::move(before) });
+}
+
+void ConnectionPrivate::registerRecordset(const std::shared_ptr<RecordsetData> &data)
+{
+    // Drop the entries of recordsets that are gone while we are here.
+    recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](const auto &w) { return w.expired(); }),
+        recordsets.end());
+    recordsets.push_back(data);
+}
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<ConnectionPrivate>(this))
+{
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+static sqlite3 *openHandle(const QString &path, const QString &password, bool create)
+{
+    const QString shown = nativePath(path);
+    if (!create && !QFileInfo(path).isFile())
+        throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file not found: %1").arg(shown));
+    if (create && QFileInfo::exists(path))
+        throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file already exists: %1").arg(shown));
+
+    sqlite3 *db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    auto failOpen = [&](const QString &what) {
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw DbError(DbError::Other, code, QStringLiteral("%1: %2 (%3)").arg(what, shown, engine));
+    };
+    if (rc != SQLITE_OK)
+        failOpen(QStringLiteral("Cannot open database"));
+    sqlite3_extended_result_codes(db, 1);
+    if (!password.isEmpty()) {
+        const QByteArray key = password.toUtf8();
+        rc = sqlite3_key(db, key.constData(), int(key.size()));
+        if (rc != SQLITE_OK)
+            failOpen(QStringLiteral("Cannot apply the database key"));
+    }
+    // Reading the schema proves the key (and that the file is a database at all).
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if ((rc & 0xff) == SQLITE_NOTADB)
+            failOpen(QStringLiteral("Cannot open database (not a database, or the password is wrong)"));
+        failOpen(QStringLiteral("Cannot open database"));
+    }
+    if (create) {
+        // Writes the first page, so the new file exists with its key from now on.
+        rc = sqlite3_exec(db, "PRAGMA user_version = 0; CREATE TABLE tejora_init_(x); DROP TABLE tejora_init_;",
+            nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            failOpen(QStringLiteral("Cannot create database"));
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        failOpen(QStringLiteral("Cannot set up database"));
+    rc = registerJetFunctions(db);
+    if (rc != SQLITE_OK)
+        failOpen(QStringLiteral("Cannot register functions on database"));
+    return db;
+}
+
+void Connection::open(const QString &path, const QString &password)
+{
+    if (d->db)
+        throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
+    d->db = openHandle(path, password, false);
+    d->path = path;
+}
+
+void Connection::open()
+{
+    open(d->path, {});
+}
+
+void Connection::create(const QString &path, const QString &password)
+{
+    if (d->db)
+        throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
+    d->db = openHandle(path, password, true);
+    d->path = path;
+}
+
+void Connection::close()
+{
+    if (!d->db)
+        return;
+    if (d->inTransaction) {
+        try {
+            rollbackTrans();
+        } catch (const DbError &) {
+            // Closing releases the transaction anyway.
+        }
+    }
+    for (auto &w : d->recordsets) {
+        if (auto data = w.lock())
+            data->connectionClosed();
+    }
+    d->recordsets.clear();
+    d->entries.clear();
+    d->finalizeAll();
+    sqlite3_close_v2(d->db);
+    d->db = nullptr;
+    d->inTransaction = false;
+}
+
+int Connection::state() const
+{
+    return d->db ? 1 : 0;
+}
+
+QString Connection::dataSource() const
+{
+    return d->path;
+}
+
+void Connection::setDataSource(const QString &path)
+{
+    d->path = path;
+}
+
+qint64 Connection::execute(const QString &sql, const QVariantList &params)
+{
+    Statement st(d.get(), sql);
+    st.bindAll(params);
+    while (st.step()) {
+    }
+    return sqlite3_changes(d->db);
+}
+
+void Connection::executeScript(const QString &sql)
+{
+    d->ensureOpen();
+    char *err = nullptr;
+    const int rc = sqlite3_exec(d->db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    sqlite::check(d->db, rc);
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &params)
+{
+    Statement st(d.get(), sql);
+    st.bindAll(params);
+    if (!st.step())
+        return QVariant();
+    return sqlite::column(st.handle(), 0);
+}
+
+QList<QVariantList> Connection::rows(const QString &sql, const QVariantList &params)
+{
+    Statement st(d.get(), sql);
+    st.bindAll(params);
+    QList<QVariantList> out;
+    const int n = sqlite3_column_count(st.handle());
+    while (st.step()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(sqlite::column(st.handle(), i));
+        out.append(row);
+    }
+    return out;
+}
+
+qint64 Connection::lastInsertRowId() const
+{
+    d->ensureOpen();
+    return sqlite3_last_insert_rowid(d->db);
+}
+
+void Connection::beginTrans()
+{
+    d->ensureOpen();
+    if (d->inTransaction)
+        throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("A transaction is already open"));
+    // Immediate: the write lock is taken (or waited for) now, not half-way through a save.
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    d->inTransaction = true;
+    d->entries.clear();
+}
+
+void Connection::commitTrans()
+{
+    d->ensureOpen();
+    if (!d->inTransaction)
+        throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("No transaction is open"));
+    execute(QStringLiteral("COMMIT"));
+    d->inTransaction = false;
+    d->entries.clear();
+    ++d->changeCounter;
+    emit commitComplete();
+}
+
+void Connection::rollbackTrans()
+{
+    d->ensureOpen();
+    if (!d->inTransaction)
+        throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("No transaction is open"));
+    // Statements still stepping would make ROLLBACK fail; none of ours are kept mid-step.
+    const int rc = sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    d->inTransaction = false;
+    std::vector<ConnectionPrivate::JournalEntry> entries;
+    entries.swap(d->entries);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (auto data = it->data.lock())
+            data->undo(it->row, it->kind, it->before);
+    }
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(d->db) == 0)
+        sqlite::fail(d->db, rc, QStringLiteral("Rollback"));
+}
+
+bool Connection::inTransaction() const
+{
+    return d->inTransaction;
+}
+
+int Connection::changeCounter() const
+{
+    return d->changeCounter;
+}
+
+void Connection::bumpChangeCounter()
+{
+    ++d->changeCounter;
+}
+
+void Connection::createTempTable(const QString &name, const QString &ddl)
+{
+    const QString q = quoteIdentifier(name);
+    execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(q));
+    QString columns = ddl.trimmed();
+    if (!columns.startsWith(QLatin1Char('(')))
+        columns = QLatin1Char('(') + columns + QLatin1Char(')');
+    execute(QStringLiteral("CREATE TEMP TABLE %1 %2").arg(q, columns));
+}
+
+bool Connection::tableExists(const QString &name) const
+{
+    Statement st(d.get(),
+        QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
+                       "UNION ALL SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
+    st.bind(1, name);
+    return st.step();
+}
+
+QStringList Connection::columnNames(const QString &table) const
+{
+    Statement st(d.get(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+    QStringList names;
+    while (st.step())
+        names.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.handle(), 1))));
+    return names;
+}
+
+QString Connection::quoteIdentifier(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
+    if (!plain.match(name).hasMatch())
+        throw DbError(DbError::Other, 0, QStringLiteral("Not a valid name: %1").arg(name));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString Connection::checkedIdentifier(const QString &name, const QStringList &allowed)
+{
+    for (const QString &a : allowed) {
+        if (a.compare(name, Qt::CaseInsensitive) == 0)
+            return quoteIdentifier(a);
+    }
+    throw DbError(DbError::Other, 0, QStringLiteral("Unknown field name: %1").arg(name));
+}
+
+QString Connection::escapeLike(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out.append(QLatin1Char('\\'));
+        out.append(c);
+    }
+    return out;
+}
+
+sqlite3 *Connection::handle() const
+{
+    return d->db;
+}
+
+}
