@@ -1,0 +1,1012 @@
+#include "controls/nedo/Nedo.h"
+
+#include "controls/nedo/NedoText.h"
+#include "controls/nedo/NedoTextBox.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "platform/ui/VbKeys.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+const QString kDatePattern = QStringLiteral("dd-MM-yyyy");
+const QString kSlashDatePattern = QStringLiteral("dd/MM/yyyy");
+const QString kDecimalPattern = QStringLiteral("#,###.00");
+const QString kWholePattern = QStringLiteral("#,###");
+
+constexpr int kMinimumHeightTwips = 285;
+constexpr quint32 kDisabledForeColor = 0xFF;
+
+bool isDigit(int code) { return code >= '0' && code <= '9'; }
+
+bool isLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
+
+// Backspace, Enter, Ctrl+C, Ctrl+V, Ctrl+X: let through by the number filters.
+bool isEditingKey(int code) { return code == 8 || code == 13 || code == 3 || code == 22 || code == 24; }
+
+QChar characterOf(int code)
+{
+    if (code >= 0 && code <= 255)
+        return vb::chr(code).at(0);
+    return QChar(code);
+}
+
+// The box takes 16-bit values for these properties: anything wider overflows, and a value
+// outside the list it knows is refused.
+void checkBoxValue(int value, std::initializer_list<int> allowed, const char* property)
+{
+    const QString source = QString::fromLatin1(property);
+    if (value < -32768 || value > 32767)
+        throw vb::Error(6, source);
+    if (std::find(allowed.begin(), allowed.end(), value) == allowed.end())
+        throw vb::Error(380, source);
+}
+
+float toTwips(qreal pixels) { return float(ui::twips::fromPixels(pixels)); }
+
+qint16 int16(int value) { return static_cast<qint16>(value); }
+
+}
+
+Nedo::Nedo(QWidget* parent)
+    : QWidget(parent)
+    , m_BackColor(vbWindowBackground)
+    , m_ForeColor(vbWindowText)
+    , m_BoxBackColor(vbWindowBackground)
+    , m_BoxForeColor(vbWindowText)
+{
+    txtTextBox = new NedoTextBox(this);
+    txtTextBox->setObjectName(QStringLiteral("txtTextBox"));
+    txtTextBox->setMaxLength(32767);
+    txtTextBox->setAcceptDrops(false);
+    setFocusProxy(txtTextBox);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumHeight(ui::twips::toPixels(kMinimumHeightTwips));
+    connect(txtTextBox, &QLineEdit::textChanged, this, &Nedo::boxTextChanged);
+    applyColours();
+}
+
+Nedo::~Nedo() = default;
+
+QStringList Nedo::propertyPages()
+{
+    return { QStringLiteral("NedoPropertyPage"), QStringLiteral("StandardColor"), QStringLiteral("StandardFont"),
+        QStringLiteral("StandardPicture") };
+}
+
+void Nedo::notify(const QString& name)
+{
+    if (!m_Reading)
+        emit propertyChanged(name);
+}
+
+void Nedo::applyColours()
+{
+    QPalette palette = txtTextBox->palette();
+    const QColor back = ui::vbColor(m_BoxBackColor);
+    const QColor fore = ui::vbColor(m_BoxForeColor);
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, back);
+        palette.setColor(group, QPalette::Text, fore);
+    }
+    txtTextBox->setPalette(palette);
+}
+
+void Nedo::setBoxText(const QString& text)
+{
+    if (txtTextBox->text() != text)
+        txtTextBox->setText(text);
+}
+
+// ------------------------------------------------------------------------------------- properties
+
+void Nedo::setAcceptAsAlfa(const QString& characters)
+{
+    m_AcceptAsAlfa = characters;
+    notify(QStringLiteral("AcceptAsAlfa"));
+}
+
+void Nedo::setAlignment(int alignment)
+{
+    checkBoxValue(alignment, { 0, 1, 2 }, "Alignment");
+    m_Alignment = alignment;
+    const Qt::Alignment horizontal = alignment == 1 ? Qt::AlignRight
+        : alignment == 2                            ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+    txtTextBox->setAlignment(horizontal | Qt::AlignVCenter);
+    notify(QStringLiteral("Alignment"));
+}
+
+void Nedo::setAppearance(int appearance)
+{
+    checkBoxValue(appearance, { 0, 1 }, "Appearance");
+    m_Appearance = appearance;
+    notify(QStringLiteral("Appearance"));
+}
+
+void Nedo::setBackColor(quint32 colour)
+{
+    m_BoxBackColor = colour;
+    applyColours();
+    notify(QStringLiteral("BackColor"));
+}
+
+void Nedo::setForeColor(quint32 colour)
+{
+    m_BoxForeColor = colour;
+    applyColours();
+    notify(QStringLiteral("ForeColor"));
+}
+
+void Nedo::applyEnabledColour()
+{
+    if (m_OwnEnabled) {
+        m_BoxForeColor = m_ForeColor;
+        applyColours();
+    } else {
+        m_BoxForeColor = kDisabledForeColor;
+        applyColours();
+        notify(QStringLiteral("ForeColor"));
+    }
+}
+
+void Nedo::setEnabled(bool on)
+{
+    m_OwnEnabled = on;
+    QWidget::setEnabled(on);
+    applyEnabledColour();
+    notify(QStringLiteral("Enabled"));
+}
+
+void Nedo::setFont(const QFont& font)
+{
+    QWidget::setFont(font);
+    notify(QStringLiteral("Font"));
+}
+
+void Nedo::setBorderStyle(int style)
+{
+    checkBoxValue(style, { 0, 1 }, "BorderStyle");
+    m_BorderStyle = style;
+    txtTextBox->setFrame(style == FixedSingle);
+    notify(QStringLiteral("BorderStyle"));
+}
+
+bool Nedo::locked() const { return txtTextBox->isReadOnly(); }
+
+void Nedo::setLocked(bool on)
+{
+    txtTextBox->setReadOnly(on);
+    notify(QStringLiteral("Locked"));
+}
+
+void Nedo::setMaxLength(int length)
+{
+    if (length < 0)
+        throw vb::Error(380, QStringLiteral("MaxLength"));
+    m_MaxLength = length;
+    txtTextBox->setMaxLength(length == 0 ? 32767 : length);
+    notify(QStringLiteral("MaxLength"));
+}
+
+void Nedo::setMouseIcon(const QPixmap& icon)
+{
+    m_MouseIcon = icon;
+    if (m_MousePointer == 99 && !icon.isNull())
+        txtTextBox->setCursor(QCursor(icon));
+    notify(QStringLiteral("MouseIcon"));
+}
+
+void Nedo::setMousePointer(int pointer)
+{
+    checkBoxValue(pointer, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 99 }, "MousePointer");
+    m_MousePointer = pointer;
+    static const Qt::CursorShape shapes[] = {
+        Qt::IBeamCursor,
+        Qt::ArrowCursor,
+        Qt::CrossCursor,
+        Qt::IBeamCursor,
+        Qt::ArrowCursor,
+        Qt::SizeAllCursor,
+        Qt::SizeBDiagCursor,
+        Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor,
+        Qt::SizeHorCursor,
+        Qt::UpArrowCursor,
+        Qt::WaitCursor,
+        Qt::ForbiddenCursor,
+        Qt::BusyCursor,
+        Qt::WhatsThisCursor,
+        Qt::SizeAllCursor,
+    };
+    if (pointer == 0)
+        txtTextBox->unsetCursor();
+    else if (pointer == 99)
+        txtTextBox->setCursor(m_MouseIcon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(m_MouseIcon));
+    else
+        txtTextBox->setCursor(shapes[pointer]);
+    notify(QStringLiteral("MousePointer"));
+}
+
+void Nedo::setOleDragMode(int mode)
+{
+    checkBoxValue(mode, { 0, 1 }, "OLEDragMode");
+    m_OleDragMode = mode;
+    txtTextBox->setDragEnabled(mode == 1);
+    notify(QStringLiteral("OLEDragMode"));
+}
+
+void Nedo::setOleDropMode(int mode)
+{
+    checkBoxValue(mode, { 0, 1, 2 }, "OLEDropMode");
+    m_OleDropMode = mode;
+    txtTextBox->setAcceptDrops(mode != 0);
+    notify(QStringLiteral("OLEDropMode"));
+}
+
+void Nedo::setRightToLeft(bool on)
+{
+    m_RightToLeft = on;
+    txtTextBox->setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
+    notify(QStringLiteral("RightToLeft"));
+}
+
+void Nedo::setPasswordChar(const QString& character)
+{
+    if (character.size() > 1)
+        throw vb::Error(380, QStringLiteral("PasswordChar"));
+    m_PasswordChar = character;
+    txtTextBox->setEchoMode(character.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    notify(QStringLiteral("PasswordChar"));
+}
+
+int Nedo::selLength() const { return int(txtTextBox->selectedText().size()); }
+
+void Nedo::setSelLength(int length)
+{
+    if (length < 0)
+        throw vb::Error(380, QStringLiteral("SelLength"));
+    const int start = selStart();
+    const int available = int(txtTextBox->text().size()) - start;
+    txtTextBox->setSelection(start, std::min(length, available));
+    notify(QStringLiteral("SelLength"));
+}
+
+int Nedo::selStart() const
+{
+    return txtTextBox->hasSelectedText() ? txtTextBox->selectionStart() : txtTextBox->cursorPosition();
+}
+
+void Nedo::setSelStart(int start)
+{
+    if (start < 0)
+        throw vb::Error(380, QStringLiteral("SelStart"));
+    txtTextBox->setCursorPosition(std::min(start, int(txtTextBox->text().size())));
+    notify(QStringLiteral("SelStart"));
+}
+
+QString Nedo::selText() const { return txtTextBox->selectedText(); }
+
+void Nedo::setSelText(const QString& text)
+{
+    txtTextBox->insert(text);
+    notify(QStringLiteral("SelText"));
+}
+
+QString Nedo::text() const { return UnformattedText(); }
+
+void Nedo::setText(const QString& text)
+{
+    setBoxText(text);
+    FormatOnLeave();
+    notify(QStringLiteral("Text"));
+}
+
+QString Nedo::toolTipText() const { return txtTextBox->toolTip(); }
+
+void Nedo::setToolTipText(const QString& text)
+{
+    txtTextBox->setToolTip(text);
+    notify(QStringLiteral("ToolTipText"));
+}
+
+void Nedo::setAutoTab(bool on)
+{
+    m_AutoTab = on;
+    notify(QStringLiteral("AutoTab"));
+}
+
+void Nedo::setChangeColorOnGotFocus(bool on)
+{
+    m_ChangeColorOnGotFocus = on;
+    notify(QStringLiteral("ChangeColorOnGotFocus"));
+}
+
+void Nedo::setGotFocusBackColor(quint32 colour)
+{
+    m_GotFocusBackColor = colour;
+    notify(QStringLiteral("GotFocusBackColor"));
+}
+
+void Nedo::setGotFocusForeColor(quint32 colour)
+{
+    m_GotFocusForeColor = colour;
+    notify(QStringLiteral("GotFocusForeColor"));
+}
+
+void Nedo::setDataType(int type)
+{
+    m_DataType = type;
+    if (type == dtDate) {
+        setDataFormat(kDatePattern);
+    } else if (type == dtNumberDecimal) {
+        setDataFormat(kDecimalPattern);
+        setDateDefault(QString());
+    } else if (type == dtWholeNumber) {
+        setDataFormat(kWholePattern);
+        setDateDefault(QString());
+    }
+    notify(QStringLiteral("DataType"));
+}
+
+void Nedo::setSelTextOnGotFocus(bool on)
+{
+    m_SelTextOnGotFocus = on;
+    notify(QStringLiteral("SelTextOnGotFocus"));
+}
+
+void Nedo::setDateDefault(const QString& date)
+{
+    if (!date.isEmpty() && !NedoText::readDate(date)) {
+        ui::MsgBox::show(QStringLiteral("Invalid Date"), vbOKOnly, QStringLiteral("Error!"));
+        return;
+    }
+    m_DateDefault = date;
+    notify(QStringLiteral("DateDefault"));
+}
+
+void Nedo::setDataFormat(const QString& pattern)
+{
+    m_DataFormat = pattern;
+    notify(QStringLiteral("DataFormat"));
+    if (m_DataType == dtDate)
+        setMaxLength(pattern == kSlashDatePattern || pattern == kDatePattern ? 10 : 0);
+}
+
+// ---------------------------------------------------------------------------------------- methods
+
+void Nedo::Refresh() { txtTextBox->update(); }
+
+void Nedo::OLEDrag()
+{
+    auto* data = new QMimeData; // the drag owns it
+    data->setText(txtTextBox->hasSelectedText() ? txtTextBox->selectedText() : txtTextBox->text());
+    int allowed = 3; // copy and move
+    emit oleStartDrag(data, allowed);
+    auto* drag = new QDrag(txtTextBox);
+    drag->setMimeData(data);
+    Qt::DropActions actions;
+    if (allowed & 1)
+        actions |= Qt::CopyAction;
+    if (allowed & 2)
+        actions |= Qt::MoveAction;
+    const Qt::DropAction done = drag->exec(actions ? actions : Qt::CopyAction);
+    int effect = done == Qt::MoveAction ? 2 : done == Qt::CopyAction ? 1 : 0;
+    emit oleCompleteDrag(effect);
+}
+
+QString Nedo::GetFormattedText() const { return txtTextBox->text(); }
+
+QSize Nedo::sizeHint() const { return txtTextBox->sizeHint(); }
+
+QSize Nedo::minimumSizeHint() const
+{
+    return { txtTextBox->minimumSizeHint().width(), ui::twips::toPixels(kMinimumHeightTwips) };
+}
+
+// ---------------------------------------------------------------------------------------- events
+
+void Nedo::changeEvent(QEvent* event)
+{
+    // Enabling or disabling through QWidget* misses setEnabled(); keep the colour rule anyway.
+    if (event->type() == QEvent::EnabledChange && !m_Reading) {
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own != m_OwnEnabled) {
+            m_OwnEnabled = own;
+            applyEnabledColour();
+            notify(QStringLiteral("Enabled"));
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void Nedo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    txtTextBox->setGeometry(rect());
+}
+
+bool Nedo::boxKeyDown(QKeyEvent* event)
+{
+    int keyCode = ui::toVbKey(event);
+    if (keyCode == 0)
+        return true;
+    int shift = ui::vbShift(event->modifiers());
+    // Shift+Insert pastes like Ctrl+V.
+    if (keyCode == vbKeyInsert && (shift & vbShiftMask))
+        m_Pasted = true;
+    QPointer<Nedo> self(this);
+    emit keyDown(keyCode, shift);
+    if (!self)
+        return false;
+    if (keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu)
+        FormatOnLeave();
+    return true;
+}
+
+bool Nedo::boxKeyPress(QKeyEvent* event)
+{
+    int keyAscii = ui::toVbAscii(event);
+    if (keyAscii == 0 || keyAscii == 9)
+        return true;
+    const int typed = keyAscii;
+    QPointer<Nedo> self(this);
+    emit keyPress(keyAscii);
+    if (!self)
+        return false;
+    if (keyAscii == 22)
+        m_Pasted = true;
+    keyAscii = filterKey(keyAscii);
+    if (keyAscii == 13 && m_AutoTab) {
+        ui::sendTab(txtTextBox);
+        keyAscii = 0;
+    }
+    if (keyAscii == 0) {
+        // A refused Esc still reaches the form (its Cancel button).
+        if (typed == 27)
+            event->ignore();
+        return false;
+    }
+    if (keyAscii != typed) {
+        typeCharacter(keyAscii);
+        return false;
+    }
+    return true;
+}
+
+void Nedo::boxKeyUp(QKeyEvent* event)
+{
+    int keyCode = ui::toVbKey(event);
+    if (keyCode == 0)
+        return;
+    int shift = ui::vbShift(event->modifiers());
+    emit keyUp(keyCode, shift);
+}
+
+void Nedo::typeCharacter(int keyAscii)
+{
+    switch (keyAscii) {
+    case 8:
+        txtTextBox->backspace();
+        break;
+    case 3:
+        txtTextBox->copy();
+        break;
+    case 22:
+        txtTextBox->paste();
+        break;
+    case 24:
+        txtTextBox->cut();
+        break;
+    default:
+        if (keyAscii >= 32)
+            txtTextBox->insert(QString(characterOf(keyAscii)));
+        break;
+    }
+}
+
+bool Nedo::isAlfaKey(int keyAscii) const
+{
+    if (isLetter(keyAscii) || keyAscii == 3 || keyAscii == 22 || keyAscii == 24)
+        return true;
+    if (keyAscii <= 0)
+        return false;
+    return m_AcceptAsAlfa.contains(characterOf(keyAscii), Qt::CaseInsensitive);
+}
+
+int Nedo::filterKey(int k)
+{
+    switch (m_DataType) {
+    case dtAlfaNumeric:
+    case dtAlfaNumericProperCase:
+    case dtAlfaNumericUpperCase:
+        return isDigit(k) || isAlfaKey(k) || k == 8 || k == 13 ? k : 0;
+    case dtAlfaOnly:
+    case dtAlfaOnlyProperCase:
+    case dtAlfaOnlyUpperCase:
+        return isAlfaKey(k) || k == 8 || k == 13 || k == 32 ? k : 0;
+    case dtDate:
+        if (isDigit(k) || k == '-' || k == '/' || k == ' ' || k == ':' || isEditingKey(k))
+            return k;
+        return QStringLiteral("APMapm").contains(characterOf(k)) ? k : 0;
+    case dtNumberDecimal:
+        if (k == '-') {
+            if (m_AllowNegativeNumbers)
+                negateText();
+            return 0;
+        }
+        if (k == '.')
+            return txtTextBox->text().contains(u'.') ? 0 : k;
+        return isDigit(k) || isEditingKey(k) ? k : 0;
+    case dtWholeNumber:
+        if (k == '-') {
+            if (m_AllowNegativeNumbers)
+                negateText();
+            return 0;
+        }
+        return isDigit(k) || isEditingKey(k) ? k : 0;
+    default:
+        return k;
+    }
+}
+
+void Nedo::negateText()
+{
+    setBoxText(NedoText::negated(txtTextBox->text()));
+    txtTextBox->setCursorPosition(int(txtTextBox->text().size()));
+}
+
+void Nedo::boxTextChanged()
+{
+    if (!m_Loaded)
+        return;
+    QPointer<Nedo> self(this);
+    emit change();
+    if (!self)
+        return;
+    m_Changed = true;
+    convertCase();
+}
+
+void Nedo::convertCase()
+{
+    const QString text = txtTextBox->text();
+    QString converted;
+    switch (m_DataType) {
+    case dtAlfaNumericProperCase:
+    case dtAlfaOnlyProperCase:
+    case dtProperCase:
+        // Leading blanks vanish; every later blank stays.
+        for (QString piece : text.split(u' ')) {
+            if (!piece.isEmpty())
+                piece[0] = piece[0].toUpper();
+            if (converted.isEmpty())
+                converted = piece;
+            else
+                converted += u' ' + piece;
+        }
+        break;
+    case dtAlfaNumericUpperCase:
+    case dtAlfaOnlyUpperCase:
+    case dtNoneButUpperCase:
+        converted = text.toUpper();
+        break;
+    case dtLowerCase:
+        converted = text.toLower();
+        break;
+    default:
+        return;
+    }
+    if (converted == text)
+        return;
+    const int caret = txtTextBox->cursorPosition();
+    txtTextBox->setText(converted); // raises change() again, nested
+    txtTextBox->setCursorPosition(std::min(caret, int(converted.size())));
+}
+
+void Nedo::boxFocusIn()
+{
+    if (m_ChangeColorOnGotFocus) {
+        m_BoxBackColor = m_GotFocusBackColor;
+        m_BoxForeColor = m_GotFocusForeColor;
+        applyColours();
+    }
+    if (m_SelTextOnGotFocus)
+        txtTextBox->setSelection(0, int(txtTextBox->text().size()));
+    emit gotFocus();
+}
+
+void Nedo::boxFocusOut()
+{
+    m_BoxBackColor = m_BackColor;
+    m_BoxForeColor = m_ForeColor;
+    applyColours();
+    QPointer<Nedo> self(this);
+    FormatOnLeave();
+    if (self)
+        emit lostFocus();
+}
+
+void Nedo::boxMouse(QMouseEvent* event)
+{
+    const int button = ui::vbButton(event);
+    const int shift = ui::vbShift(event->modifiers());
+    const float x = toTwips(event->position().x());
+    const float y = toTwips(event->position().y());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit mouseDown(button, shift, x, y);
+        // The right button opens the box's menu, which can paste.
+        if (button == vbRightButton)
+            m_Pasted = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        emit mouseUp(button, shift, x, y);
+        if (event->button() == Qt::LeftButton && txtTextBox->rect().contains(event->position().toPoint()))
+            emit click();
+        break;
+    case QEvent::MouseMove:
+        emit mouseMove(button, shift, x, y);
+        break;
+    case QEvent::MouseButtonDblClick:
+        emit dblClick();
+        break;
+    default:
+        break;
+    }
+}
+
+// ------------------------------------------------------------------------------ leave-time work
+
+void Nedo::FormatOnLeave()
+{
+    switch (m_DataType) {
+    case dtAlfaNumeric:
+    case dtAlfaNumericProperCase:
+    case dtAlfaNumericUpperCase:
+        StripPasted(&Nedo::keepAlfaNumeric);
+        ApplyDataFormat();
+        break;
+    case dtAlfaOnly:
+    case dtAlfaOnlyProperCase:
+    case dtAlfaOnlyUpperCase:
+        StripPasted(&Nedo::keepAlfa);
+        ApplyDataFormat();
+        break;
+    case dtDate:
+        CompleteDate();
+        break;
+    case dtNone:
+        ApplyDataFormat();
+        break;
+    case dtNumberDecimal:
+        StripPastedNumber(true);
+        FormatNumberText();
+        break;
+    case dtWholeNumber:
+        StripPastedNumber(false);
+        FormatNumberText();
+        break;
+    default:
+        break;
+    }
+    m_Changed = false;
+    m_Pasted = false;
+}
+
+QString Nedo::UnformattedText() const
+{
+    QString text = txtTextBox->text();
+    if (m_DataType == dtNumberDecimal || m_DataType == dtWholeNumber)
+        text.remove(u',');
+    return text;
+}
+
+bool Nedo::keepAlfaNumeric(QChar c) const { return isDigit(c.unicode()) || keepAlfa(c); }
+
+bool Nedo::keepAlfa(QChar c) const
+{
+    return isLetter(c.unicode()) || c.unicode() == 3 || c.unicode() == 22 || c.unicode() == 24
+        || m_AcceptAsAlfa.contains(c, Qt::CaseInsensitive);
+}
+
+bool Nedo::keepDecimal(QChar c) const { return isDigit(c.unicode()) || c == u'.'; }
+
+bool Nedo::keepWhole(QChar c) const { return isDigit(c.unicode()); }
+
+// Only what a paste may have brought in is cleaned: text typed through the key filter, or set
+// by the host, is left alone.
+void Nedo::StripPasted(bool (Nedo::*keep)(QChar) const)
+{
+    const QString text = txtTextBox->text();
+    if (!m_Pasted || !m_Changed || text.isEmpty())
+        return;
+    QString kept;
+    for (QChar c : text) {
+        if ((this->*keep)(c))
+            kept += c;
+    }
+    setBoxText(kept);
+}
+
+void Nedo::StripPastedNumber(bool decimals)
+{
+    if (!m_Pasted || !m_Changed || txtTextBox->text().isEmpty())
+        return;
+    StripPasted(decimals ? &Nedo::keepDecimal : &Nedo::keepWhole);
+    if (!NedoText::isNumber(UnformattedText()))
+        setBoxText(QString());
+    else
+        FormatNumberText();
+}
+
+void Nedo::FormatNumberText()
+{
+    const QString text = txtTextBox->text();
+    if (m_UseDataFormatForNumbers && NedoText::isNumber(text))
+        setBoxText(NedoText::print(text, m_DataFormat));
+}
+
+void Nedo::ApplyDataFormat()
+{
+    if (!m_DataFormat.isEmpty())
+        setBoxText(NedoText::print(txtTextBox->text(), m_DataFormat));
+}
+
+QDate Nedo::referenceDate() const
+{
+    // A stored date default that is no date cannot give a day or month; today stands in.
+    if (!m_DateDefault.isEmpty()) {
+        if (const auto date = NedoText::readDate(m_DateDefault))
+            return *date;
+    }
+    return NedoText::today();
+}
+
+void Nedo::CompleteDate()
+{
+    m_DateSeparator = NedoText::dateSeparator(m_DataFormat);
+    if (txtTextBox->text().isEmpty())
+        setBoxText(m_DateDefault);
+    QString text = txtTextBox->text();
+    if (!vb::trim(text).isEmpty()) {
+        while (!text.isEmpty() && !isDigit(text.back().unicode()))
+            text.chop(1);
+        while (!text.isEmpty() && !isDigit(text.front().unicode()))
+            text.remove(0, 1);
+        setBoxText(text);
+    }
+    if (!FixDateYear())
+        DateFromDigits();
+}
+
+bool Nedo::FixDateYear()
+{
+    const QString text = txtTextBox->text();
+    const auto date = NedoText::readDate(text);
+    if (!date)
+        return false;
+    QString printed = NedoText::print(text, m_DataFormat);
+    if (!m_DateDefault.isEmpty()) {
+        // An empty separator is found at once and splits nothing, as a text search would.
+        const bool hasSeparator = m_DateSeparator.isEmpty() || text.contains(m_DateSeparator);
+        const qsizetype pieces = m_DateSeparator.isEmpty() ? 1 : text.split(m_DateSeparator).size();
+        if (hasSeparator && pieces < 3) {
+            // Day and month typed: the year comes from the date default. They are read in that
+            // year, so that 29-2 stays the 29th of February in a leap year.
+            const int year = referenceDate().year();
+            const QDate inYear = NedoText::readDate(text, year).value_or(*date);
+            printed = NedoText::printDate(inYear, text, m_DataFormat);
+            printed.replace(QString::number(inYear.year()), QString::number(year));
+        }
+    }
+    setBoxText(printed);
+    txtTextBox->setCursorPosition(int(printed.size()));
+    return true;
+}
+
+void Nedo::DateFromDigits()
+{
+    const QString text = vb::trim(txtTextBox->text());
+    const qsizetype n = text.size();
+    const QDate reference = referenceDate();
+    const QString s = m_DateSeparator;
+    const QString refMonth = QString::number(reference.month());
+    auto L = [&](int k) { return text.left(k); };
+    auto R = [&](int k) { return text.right(k); };
+    auto M = [&](int i, int k) { return text.mid(i - 1, k); };
+    auto isDate = [](const QString& t) { return NedoText::readDate(t).has_value(); };
+    auto before2000 = [](const QString& t) {
+        const auto d = NedoText::readDate(t);
+        return d && d->year() < 2000;
+    };
+    auto equalsMonth = [&](const QString& piece) {
+        bool ok = false;
+        const int value = piece.toInt(&ok);
+        return ok && value == reference.month();
+    };
+
+    QString built = text;
+    switch (n) {
+    case 1:
+        built = L(1) + s + refMonth;
+        break;
+    case 2:
+        if (L(2).toInt() <= NedoText::daysInMonth(reference.month(), reference.year()))
+            built = L(2) + s + refMonth;
+        else
+            built = L(1) + s + R(1);
+        break;
+    case 3:
+        if (equalsMonth(R(1)))
+            built = L(2) + s + R(1);
+        else if (equalsMonth(R(2)))
+            built = L(1) + s + R(2);
+        else
+            built = L(2) + s + R(1);
+        if (before2000(built))
+            built = L(1) + s + M(2, 1) + s + R(1);
+        break;
+    case 4:
+        built = L(2) + s + R(2);
+        if (!isDate(built))
+            built = L(1) + s + M(2, 1) + s + R(2);
+        if (before2000(built))
+            built = L(2) + s + M(3, 1) + s + R(1);
+        break;
+    case 5:
+        built = L(2) + s + M(3, 1) + s + R(2);
+        if (!isDate(built))
+            built = L(1) + s + M(2, 2) + s + R(2);
+        break;
+    case 6:
+        built = L(2) + s + M(3, 2) + s + R(2);
+        if (!isDate(built))
+            built = L(1) + s + M(2, 1) + s + R(4);
+        break;
+    case 7:
+        built = L(1) + s + M(2, 2) + s + R(4);
+        if (!isDate(built))
+            built = L(2) + s + M(3, 1) + s + R(4);
+        break;
+    case 8:
+        built = L(2) + s + M(3, 2) + s + R(4);
+        break;
+    default:
+        built = txtTextBox->text();
+        break;
+    }
+    setBoxText(built);
+    if (!FixDateYear()) {
+        // An impossible entry falls back to the date default (or an empty box).
+        setBoxText(m_DateDefault);
+        FixDateYear();
+    }
+}
+
+// ----------------------------------------------------------------------------------- persistence
+
+void Nedo::applyDataTypeDefaults()
+{
+    if (m_DataType == dtDate) {
+        if (m_DataFormat.isEmpty())
+            m_DataFormat = kDatePattern;
+        if (m_DataFormat == kDatePattern || m_DataFormat == kSlashDatePattern)
+            setMaxLength(10);
+    } else if (m_DataType == dtNumberDecimal || m_DataType == dtWholeNumber) {
+        if (m_DataFormat.isEmpty())
+            m_DataFormat = m_DataType == dtNumberDecimal ? kDecimalPattern : kWholePattern;
+        setAlignment(1);
+    }
+}
+
+void Nedo::readProperties(const ui::PropertyBag& bag)
+{
+    struct ReadingGuard {
+        bool& flag;
+        explicit ReadingGuard(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~ReadingGuard() { flag = false; }
+    } guard(m_Reading);
+
+    m_Loaded = false;
+    QString accept = bag.read(QStringLiteral("AcceptAsAlfa"), QStringLiteral(" ")).toString();
+    if (!accept.contains(u' '))
+        accept += u' ';
+    m_AcceptAsAlfa = accept;
+    m_AutoTab = bag.read(QStringLiteral("AutoTab"), false).toBool();
+    m_ChangeColorOnGotFocus = bag.read(QStringLiteral("ChangeColorOnGotFocus"), true).toBool();
+    m_DataType = bag.read(QStringLiteral("DataType"), int(dtProperCase)).toInt();
+    m_DataFormat = bag.read(QStringLiteral("DataFormat"), QString()).toString();
+    m_DateDefault = bag.read(QStringLiteral("DateDefault"), QString()).toString();
+    m_GotFocusBackColor = quint32(bag.read(QStringLiteral("GotFocusBackColor"), int(0x40C0)).toInt());
+    m_GotFocusForeColor = quint32(bag.read(QStringLiteral("GotFocusForeColor"), int(0xFFFFFF)).toInt());
+    m_SelTextOnGotFocus = bag.read(QStringLiteral("SelTextOnGotFocus"), true).toBool();
+    setAlignment(bag.read(QStringLiteral("Alignment"), QVariant::fromValue(int16(0))).toInt());
+    setAppearance(bag.read(QStringLiteral("Appearance"), QVariant::fromValue(int16(1))).toInt());
+    m_BoxBackColor = quint32(bag.read(QStringLiteral("BackColor"), int(vbWindowBackground)).toInt());
+    m_BackColor = m_BoxBackColor;
+    m_BoxForeColor = quint32(bag.read(QStringLiteral("ForeColor"), int(vbWindowText)).toInt());
+    m_ForeColor = m_BoxForeColor;
+    applyColours();
+    // The stored fore colour already says how a disabled box looks.
+    m_OwnEnabled = bag.read(QStringLiteral("Enabled"), true).toBool();
+    QWidget::setEnabled(m_OwnEnabled);
+    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
+    QWidget::setFont(bag.read(QStringLiteral("Font"), ambient).value<QFont>());
+    setBorderStyle(bag.read(QStringLiteral("BorderStyle"), QVariant::fromValue(int16(1))).toInt());
+    setLocked(bag.read(QStringLiteral("Locked"), false).toBool());
+    setOleDragMode(bag.read(QStringLiteral("OLEDragMode"), QVariant::fromValue(int16(0))).toInt());
+    setOleDropMode(bag.read(QStringLiteral("OLEDropMode"), QVariant::fromValue(int16(0))).toInt());
+    setPasswordChar(bag.read(QStringLiteral("PasswordChar"), QString()).toString());
+    setSelLength(bag.read(QStringLiteral("SelLength"), 0).toInt());
+    setSelStart(bag.read(QStringLiteral("SelStart"), 0).toInt());
+    setSelText(bag.read(QStringLiteral("SelText"), QString()).toString());
+    txtTextBox->setText(bag.read(QStringLiteral("Text"), QString()).toString());
+    setToolTipText(bag.read(QStringLiteral("ToolTipText"), QString()).toString());
+    setMaxLength(bag.read(QStringLiteral("MaxLength"), 0).toInt());
+    setMouseIcon(bag.read(QStringLiteral("MouseIcon"), QPixmap()).value<QPixmap>());
+    setMousePointer(bag.read(QStringLiteral("MousePointer"), QVariant::fromValue(int16(0))).toInt());
+    setRightToLeft(bag.read(QStringLiteral("RightToLeft"), false).toBool());
+    applyDataTypeDefaults();
+    m_Loaded = true;
+}
+
+void Nedo::writeProperties(ui::PropertyBag& bag) const
+{
+    const QFont f = font();
+    bag.write(QStringLiteral("AcceptAsAlfa"), m_AcceptAsAlfa, QStringLiteral(" "));
+    bag.write(QStringLiteral("AutoTab"), m_AutoTab, false);
+    bag.write(QStringLiteral("ChangeColorOnGotFocus"), m_ChangeColorOnGotFocus, true);
+    bag.write(QStringLiteral("DataType"), m_DataType, int(dtProperCase));
+    bag.write(QStringLiteral("DateDefault"), m_DateDefault, QString());
+    bag.write(QStringLiteral("DataFormat"), m_DataFormat, QString());
+    bag.write(QStringLiteral("GotFocusBackColor"), int(m_GotFocusBackColor), int(0x40C0));
+    bag.write(QStringLiteral("GotFocusForeColor"), int(m_GotFocusForeColor), int(0xFFFFFF));
+    bag.write(QStringLiteral("SelTextOnGotFocus"), m_SelTextOnGotFocus, true);
+    bag.write(QStringLiteral("Alignment"), QVariant::fromValue(int16(m_Alignment)), QVariant::fromValue(int16(0)));
+    bag.write(QStringLiteral("Appearance"), QVariant::fromValue(int16(m_Appearance)), QVariant::fromValue(int16(1)));
+    bag.write(QStringLiteral("BackColor"), int(m_BoxBackColor), int(vbWindowBackground));
+    bag.write(QStringLiteral("ForeColor"), int(m_BoxForeColor), int(vbWindowText));
+    bag.write(QStringLiteral("Enabled"), m_OwnEnabled, true);
+    bag.set(QStringLiteral("Font"), f);
+    bag.write(QStringLiteral("BorderStyle"), QVariant::fromValue(int16(m_BorderStyle)), QVariant::fromValue(int16(1)));
+    // Font parts for older readers; reading takes the font whole. A Boolean never equals the
+    // integer 1, so FontBold is always stored.
+    bag.write(QStringLiteral("FontBold"), f.bold(), QVariant::fromValue(int16(1)));
+    bag.write(QStringLiteral("FontItalic"), f.italic(), QVariant::fromValue(int16(0)));
+    bag.write(QStringLiteral("FontName"), f.family(), QString());
+    bag.write(QStringLiteral("FontSize"), float(f.pointSizeF()), float(0));
+    bag.write(QStringLiteral("FontStrikethru"), f.strikeOut(), QVariant::fromValue(int16(0)));
+    bag.write(QStringLiteral("FontUnderline"), f.underline(), QVariant::fromValue(int16(0)));
+    bag.write(QStringLiteral("Locked"), locked(), false);
+    bag.write(QStringLiteral("OLEDragMode"), QVariant::fromValue(int16(m_OleDragMode)), QVariant::fromValue(int16(0)));
+    bag.write(QStringLiteral("OLEDropMode"), QVariant::fromValue(int16(m_OleDropMode)), QVariant::fromValue(int16(0)));
+    bag.write(QStringLiteral("PasswordChar"), m_PasswordChar, QString());
+    bag.write(QStringLiteral("SelLength"), selLength(), 0);
+    bag.write(QStringLiteral("SelStart"), selStart(), 0);
+    bag.write(QStringLiteral("SelText"), selText(), QString());
+    bag.write(QStringLiteral("Text"), txtTextBox->text(), QString());
+    bag.write(QStringLiteral("ToolTipText"), toolTipText(), QString());
+    bag.write(QStringLiteral("MaxLength"), m_MaxLength, 0);
+    if (!m_MouseIcon.isNull())
+        bag.set(QStringLiteral("MouseIcon"), m_MouseIcon);
+    else
+        bag.remove(QStringLiteral("MouseIcon"));
+    bag.write(
+        QStringLiteral("MousePointer"), QVariant::fromValue(int16(m_MousePointer)), QVariant::fromValue(int16(0)));
+    bag.write(QStringLiteral("RightToLeft"), m_RightToLeft, false);
+}

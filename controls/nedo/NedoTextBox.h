@@ -1,0 +1,37 @@
+#pragma once
+// The inner line edit of a Nedo control. It hands its keys, focus changes and mouse
+// events to the control, which raises its events first and then lets the box go on.
+
+#include <QLineEdit>
+
+class Nedo;
+
+class NedoTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NedoTextBox(Nedo* owner);
+
+    // The line edit's own handling of a key, for a key the control passes on.
+    void baseKeyPress(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    Nedo* m_owner;
+    // The focus went to a pop-up menu or another window and comes back to the box: the
+    // container reports neither move.
+    bool m_parked = false;
+};
