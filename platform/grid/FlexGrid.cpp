@@ -1653,14 +1653,21 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     int r = extend ? d->rowSel : d->row;
     int c = extend ? d->colSel : d->col;
     bool navigation = nr > d->fixedRows && nc > d->fixedCols;
+    int pageScroll = 0;
     const int pageRows = std::max(1, (viewport()->height() - d->fixedHeightPx()) / std::max(1, d->rowPxDefault()) - 1);
     switch (keyCode) {
     case vbKeyUp: r = step(r, -1, d->fixedRows, nr - 1, visibleRow); break;
     case vbKeyDown: r = step(r, 1, d->fixedRows, nr - 1, visibleRow); break;
     case vbKeyLeft: c = step(c, -1, d->fixedCols, nc - 1, visibleCol); break;
     case vbKeyRight: c = step(c, 1, d->fixedCols, nc - 1, visibleCol); break;
-    case vbKeyPageUp: r = std::max(d->fixedRows, r - pageRows); break;
-    case vbKeyPageDown: r = std::min(nr - 1, r + pageRows); break;
+    case vbKeyPageUp:
+        r = std::max(d->fixedRows, r - pageRows);
+        pageScroll = -pageRows;
+        break;
+    case vbKeyPageDown:
+        r = std::min(nr - 1, r + pageRows);
+        pageScroll = pageRows;
+        break;
     case vbKeyHome:
         c = firstVisible(d->fixedCols, nc - 1, visibleCol);
         if (shift & vbCtrlMask)
@@ -1692,7 +1699,9 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
             }
             emit selChange();
         }
-        // Keep the moving end in view.
+        // A page key scrolls a page; then the moving end is kept in view.
+        if (pageScroll != 0)
+            setTopRow(std::clamp(d->topRow + pageScroll, d->fixedRows, nr - 1));
         if (r >= d->fixedRows && r < d->topRow)
             setTopRow(r);
         else if (r >= d->fixedRows) {
