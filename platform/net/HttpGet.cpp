@@ -63,7 +63,8 @@ HttpReply HttpGet::fetch(const QString &url, int timeoutMs)
     timer.stop();
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    if (reply->isOpen())
+        result.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         result.errorText = QStringLiteral("The server did not answer in time.");
