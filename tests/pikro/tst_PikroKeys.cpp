@@ -1,0 +1,384 @@
+// Keyboard, mouse, focus and completion of the drop-down list.
+#include "tests/pikro/PikroHost.h"
+#include "tests/support/TestMain.h"
+
+#include "platform/ui/TestScript.h"
+#include "platform/ui/VbKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+class tst_PikroKeys : public QObject
+{
+    Q_OBJECT
+
+    // Name | Code; completion writes the code column.
+    static void fillItems(PikroHost &h)
+    {
+        h.fill({ "ALPHA\tA1", "BETA\tB1", "BETTER\tB2", "GAMMA\tG1" }, "Name|Code");
+        h.pikro->setDataCol(1);
+    }
+
+private slots:
+    void completion_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("focus exit") << "exit";
+        QTest::newRow("click on the tip") << "tip";
+    }
+    void completion()
+    {
+        QFETCH(QString, how);
+        PikroHost h;
+        fillItems(h);
+        int changes = 0;
+        connect(h.pikro, &Pikro::change, h.pikro, [&] { ++changes; });
+        h.type("bett");
+        changes = 0;
+        if (how == "enter")
+            h.key(Qt::Key_Return);
+        else if (how == "tab")
+            h.key(Qt::Key_Tab);
+        else if (how == "exit")
+            h.leave();
+        else
+            QTest::mouseClick(h.pikro->findChild<QLabel *>("lblLables(1)"), Qt::LeftButton);
+        QCOMPARE(h.pikro->text(), QString("B2"));
+        QCOMPARE(changes, 1);
+        QVERIFY(h.pikro->entryFound());
+        QVERIFY(!h.pikro->listIsOpen());
+        QCOMPARE(h.box->cursorPosition(), 2);
+        if (how == "tab" || how == "exit")
+            QVERIFY(h.next->hasFocus());
+    }
+
+    void lostFocusAfterCompletion()
+    {
+        PikroHost h;
+        fillItems(h);
+        QString seen;
+        connect(h.pikro, &Pikro::lostFocus, h.pikro, [&] { seen = h.pikro->text(); });
+        h.type("g");
+        h.leave();
+        QCOMPARE(seen, QString("G1"));
+    }
+
+    void ctrlSpaceWithoutLimitToList()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setLimitToList(false);
+        h.type("bet");
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("bet"));
+        h.key(Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(h.pikro->text(), QString("B1"));
+        // Leaving does not complete without LimitToList.
+        h.pikro->setText("gam");
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString("gam"));
+    }
+
+    void allowZeroLengthString_data()
+    {
+        QTest::addColumn<bool>("allow");
+        QTest::addColumn<bool>("keepOpen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("filled in") << false << false << "A1";
+        QTest::newRow("left empty") << true << false << "";
+        QTest::newRow("kept open list fills in") << true << true << "A1";
+    }
+    void allowZeroLengthString()
+    {
+        QFETCH(bool, allow);
+        QFETCH(bool, keepOpen);
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setAllowZeroLengthString(allow);
+        h.pikro->setKeepListOpen(keepOpen);
+        h.type(QString());
+        h.leave();
+        QTEST(h.pikro->text(), "expected");
+    }
+
+    void downOpensThenMoves()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.type("b");
+        QCOMPARE(h.pikro->row(), 2);
+        h.key(Qt::Key_Down);
+        QVERIFY(h.pikro->listIsOpen());
+        QCOMPARE(h.pikro->row(), 2);
+        h.key(Qt::Key_Down);
+        QCOMPARE(h.pikro->row(), 3);
+        QCOMPARE(h.pikro->text(), QString("B2"));
+        h.key(Qt::Key_Up);
+        QCOMPARE(h.pikro->row(), 2);
+        QCOMPARE(h.pikro->text(), QString("B1"));
+    }
+
+    void movesAtTheEnds()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setShowTip(false);
+        h.type("a");
+        h.key(Qt::Key_F4);
+        h.key(Qt::Key_Up);
+        QCOMPARE(h.pikro->row(), 1);
+        QCOMPARE(h.pikro->text(), QString("A1"));
+        QVERIFY(h.pikro->entryFound());
+        QVERIFY(h.pikro->showTip());
+        h.pikro->setRow(4);
+        h.key(Qt::Key_Down);
+        QCOMPARE(h.pikro->row(), 4);
+        QCOMPARE(h.pikro->text(), QString("G1"));
+    }
+
+    void pageMoves_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Page Down from 1") << 1 << int(Qt::Key_PageDown) << 10;
+        QTest::newRow("Page Down near the end") << 20 << int(Qt::Key_PageDown) << 25;
+        QTest::newRow("Page Up from 5") << 5 << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("Page Up from 20") << 20 << int(Qt::Key_PageUp) << 11;
+    }
+    void pageMoves()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        PikroHost h;
+        QStringList rows;
+        for (int i = 1; i <= 25; ++i)
+            rows << QString("ITEM%1").arg(i, 2, 10, QChar('0'));
+        h.fill(rows);
+        h.pikro->setListHeight(2400); // ten rows a page
+        h.type(QString());
+        h.pikro->setRow(from);
+        h.key(Qt::Key(key)); // also with the list closed
+        QTEST(h.pikro->row(), "to");
+        QCOMPARE(h.pikro->text(), h.pikro->textMatrix(h.pikro->row(), 0));
+    }
+
+    void lockedKeysDoNothing()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.type("b");
+        h.pikro->setLocked(true);
+        QList<int> downs;
+        connect(h.pikro, &Pikro::keyDown, h.pikro, [&](int &k, int &) { downs << k; });
+        h.key(Qt::Key_F4);
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Return);
+        QVERIFY(!h.pikro->listIsOpen());
+        QCOMPARE(h.pikro->text(), QString("b"));
+        QCOMPARE(downs, (QList<int> { vbKeyF4, vbKeyDown, vbKeyReturn }));
+    }
+
+    void keyFilters_data()
+    {
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("decimal") << int(Pikro::dtNumberDecimal) << "1.2.3" << "1.23";
+        QTest::newRow("decimal drops letters") << int(Pikro::dtNumberDecimal) << "1a5" << "15";
+        QTest::newRow("proper case") << int(Pikro::dtProperCase) << "red brick" << "Red Brick";
+        QTest::newRow("proper case keeps middle") << int(Pikro::dtProperCase) << "mAcHine" << "MAcHine";
+        QTest::newRow("upper case") << int(Pikro::dtUpperCase) << "red" << "RED";
+        QTest::newRow("none") << int(Pikro::dtNone) << "red" << "red";
+    }
+    void keyFilters()
+    {
+        QFETCH(int, dataType);
+        QFETCH(QString, typed);
+        PikroHost h;
+        h.pikro->setLimitToList(false);
+        h.pikro->setDataType(dataType);
+        h.type(typed);
+        QTEST(h.pikro->text(), "expected");
+    }
+
+    void keyAsciiZeroCancels()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setAutoTab(true);
+        connect(h.pikro, &Pikro::keyPress, h.pikro, [](int &keyAscii) {
+            if (keyAscii == 'x' || keyAscii == 13)
+                keyAscii = 0;
+        });
+        h.pikro->setLimitToList(false);
+        h.type("axb");
+        QCOMPARE(h.pikro->text(), QString("ab"));
+        h.key(Qt::Key_Return);
+        QVERIFY(h.box->hasFocus()); // AutoTab cancelled with the character
+    }
+
+    void autoTab()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setAutoTab(true);
+        h.type("g");
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("G1"));
+        QApplication::processEvents();
+        QVERIFY(h.next->hasFocus());
+    }
+
+    void keyDownChangedByHost()
+    {
+        PikroHost h;
+        fillItems(h);
+        connect(h.pikro, &Pikro::keyDown, h.pikro, [](int &keyCode, int &) {
+            if (keyCode == vbKeyF4)
+                keyCode = 0;
+        });
+        h.type("a");
+        h.key(Qt::Key_F4);
+        QVERIFY(!h.pikro->listIsOpen());
+    }
+
+    void activateThisColumn()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "ALPHA\tdelta", "BETA\tBravo", "GAMMA\tcharlie", "DELTA\t_under", "EPSILON\tAlpha" }, "Name|Code");
+        h.pikro->setContextMenu(true);
+        h.type("gam");
+        QCOMPARE(h.pikro->row(), 3);
+        h.key(Qt::Key_F4);
+        QTest::qWait(10);
+        script.chooseMenu("Activate This Column");
+        const QPoint cell = h.grid->cellRect(h.pikro->row(), 1).center();
+        QVERIFY(!cell.isNull());
+        QTest::mousePress(h.grid->viewport(), Qt::RightButton, {}, cell);
+        QCOMPARE(script.menus().size(), 1);
+        QVERIFY(script.menus().first().entries.contains("Activate This Column"));
+        QCOMPARE(h.pikro->searchCol(), 1);
+        // Sorted as the search compares: upper-cased by character code.
+        QStringList codes;
+        for (int r = 1; r < h.pikro->rows(); ++r)
+            codes << h.pikro->textMatrix(r, 1);
+        QCOMPARE(codes, (QStringList { "Alpha", "Bravo", "charlie", "delta", "_under" }));
+        h.pikro->setCol(1);
+        h.pikro->setRow(1);
+        QVERIFY(h.pikro->cellFontBold());
+        h.pikro->setCol(0);
+        QVERIFY(!h.pikro->cellFontBold());
+        QTest::mouseRelease(h.grid->viewport(), Qt::RightButton, {}, cell);
+        // Every value of the new column is found by the binary search.
+        for (const QString &code : codes) {
+            h.pikro->setText(code.left(2).toLower());
+            QVERIFY2(h.pikro->entryFound(), qPrintable(code));
+            QCOMPARE(h.pikro->textMatrix(h.pikro->row(), 1), code);
+        }
+    }
+
+    void activateSameColumnDoesNothing()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "BETA\tx", "ALPHA\ty" }, "Name|Code");
+        h.pikro->setContextMenu(true);
+        h.type(QString());
+        h.key(Qt::Key_F4);
+        QTest::qWait(10);
+        script.chooseMenu("Activate This Column");
+        QTest::mousePress(h.grid->viewport(), Qt::RightButton, {}, h.grid->cellRect(1, 0).center());
+        QCOMPARE(h.pikro->textMatrix(1, 0), QString("BETA"));
+    }
+
+    void rightPressWithoutContextMenu()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        fillItems(h);
+        int downs = 0;
+        connect(h.pikro, &Pikro::mouseDown, h.pikro, [&](int button, int, float, float) {
+            if (button == vbRightButton)
+                ++downs;
+        });
+        h.type("zz"); // no match: the no-match colour
+        h.key(Qt::Key_F4);
+        h.key(Qt::Key_F4);
+        QTest::qWait(10);
+        QTest::mousePress(h.grid->viewport(), Qt::RightButton, {}, h.grid->cellRect(1, 0).center());
+        QVERIFY(script.menus().isEmpty());
+        QCOMPARE(downs, 1);
+        QCOMPARE(h.grid->backColorSel(), quint32(0x8000000D));
+    }
+
+    void clickOnListCompletes()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.type("a");
+        h.key(Qt::Key_F4);
+        QTest::qWait(10);
+        QTest::mouseClick(h.grid->viewport(), Qt::LeftButton, {}, h.grid->cellRect(3, 0).center());
+        QCOMPARE(h.pikro->text(), QString("B2"));
+        QVERIFY(!h.pikro->listIsOpen());
+    }
+
+    void autoFitToContents()
+    {
+        PikroHost h;
+        h.fill({ "A\tA much longer code text", "Brick\tx" }, "Name|Code");
+        h.pikro->setSizeTwips(9000, 315);
+        h.pikro->setSearchCol(0);
+        h.pikro->autoFitToContents();
+        const QFontMetrics fm(h.pikro->findChild<QLabel *>("lblLables(1)")->font());
+        const int code = h.pikro->colWidth(1);
+        QVERIFY(code >= fm.horizontalAdvance("A much longer code text") * 15 + 60);
+        // The search column takes the spare room, less room for the scroll bar when rows fit.
+        QCOMPARE(h.pikro->colWidth(0) + code, 9000 - 40);
+
+        // A list without data rows is left alone.
+        PikroHost empty;
+        empty.pikro->setRows(1);
+        empty.pikro->setColWidth(0, 777);
+        empty.pikro->autoFitToContents();
+        QCOMPARE(empty.pikro->colWidth(0), 777);
+    }
+
+    void keepListOpenMenu()
+    {
+        PikroHost h;
+        fillItems(h);
+        auto *item = h.pikro->findChild<QAction *>("mnuKeepListOpen");
+        h.pikro->setShowList(false);
+        item->trigger();
+        QVERIFY(!h.pikro->keepListOpen());
+        h.pikro->setShowList(true);
+        item->trigger();
+        QVERIFY(h.pikro->keepListOpen());
+        QVERIFY(item->isChecked());
+    }
+
+    void focusColours()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.leave(); // the form gave the box the focus when it was shown
+        h.pikro->setBackColor(0xFFFFFF);
+        h.pikro->setGotFocusBackColor(0x40C0);
+        h.type("a");
+        QCOMPARE(h.box->palette().color(QPalette::Base), QColor(0xC0, 0x40, 0x00));
+        h.leave();
+        QCOMPARE(h.box->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+};
+
+TEJORA_TEST(tst_PikroKeys)
+#include "tst_PikroKeys.moc"
