@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <QFile>
 #include <sqlite3.h>
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +38,7 @@ double bareRead(sqlite3 *db)
         sqlite3_prepare_v2(db, "SELECT * FROM Voucher", -1, &st, nullptr);
         const int n = sqlite3_column_count(st);
         std::vector<QVariant> cells;
+        cells.reserve(size_t(n) * 100000); // the reference knows the row count in advance
         while (sqlite3_step(st) == SQLITE_ROW) {
             for (int i = 0; i < n; ++i) {
                 switch (sqlite3_column_type(st, i)) {

@@ -106,23 +106,36 @@ void RecordsetData::addColumn(const Column &column)
 {
     if (columnIndex.contains(column.name.toLower()))
         throw DbError(DbError::Other, 0, QStringLiteral("Field %1 already exists").arg(column.name));
-    const int rows = rowCount();
-    if (rows > 0) {
-        std::vector<QVariant> wider(size_t(rows) * size_t(ncols + 1));
-        for (int r = 0; r < rows; ++r)
+    for (std::vector<QVariant> &block : blocks) {
+        const size_t rows = ncols > 0 ? block.size() / size_t(ncols) : 0;
+        std::vector<QVariant> wider;
+        wider.reserve(size_t(1 << blockShift) * size_t(ncols + 1));
+        for (size_t r = 0; r < rows; ++r) {
             for (int c = 0; c < ncols; ++c)
-                wider[size_t(r) * size_t(ncols + 1) + size_t(c)] = std::move(cell(r, c));
-        cells.swap(wider);
+                wider.push_back(std::move(block[r * size_t(ncols) + size_t(c)]));
+            wider.emplace_back();
+        }
+        block.swap(wider);
     }
     columns.push_back(column);
     columnIndex.insert(column.name.toLower(), ncols);
     ++ncols;
 }
 
+std::vector<QVariant> &RecordsetData::blockForNewRow()
+{
+    if ((rowCount() & blockMask) == 0) {
+        blocks.emplace_back();
+        blocks.back().reserve(size_t(1 << blockShift) * size_t(ncols));
+    }
+    return blocks.back();
+}
+
 int RecordsetData::appendRow(const std::vector<QVariant> &values)
 {
+    std::vector<QVariant> &block = blockForNewRow();
     for (int c = 0; c < ncols; ++c)
-        cells.push_back(c < int(values.size()) ? values[size_t(c)] : QVariant());
+        block.push_back(c < int(values.size()) ? values[size_t(c)] : QVariant());
     deleted.push_back(0);
     if (chapterColumn >= 0)
         chapters.emplace_back();
@@ -131,7 +144,7 @@ int RecordsetData::appendRow(const std::vector<QVariant> &values)
 
 std::vector<QVariant> RecordsetData::rowValues(int row) const
 {
-    const auto first = cells.begin() + std::ptrdiff_t(size_t(row) * size_t(ncols));
+    const auto first = blocks[size_t(row >> blockShift)].cbegin() + std::ptrdiff_t((row & blockMask) * ncols);
     return std::vector<QVariant>(first, first + ncols);
 }
 
@@ -181,7 +194,7 @@ void RecordsetData::load()
 
     columns.clear();
     columnIndex.clear();
-    cells.clear();
+    blocks.clear();
     deleted.clear();
     chapters.clear();
     chapterColumn = -1;
@@ -246,10 +259,8 @@ void RecordsetData::load()
     std::vector<char> dates(size_t(n), 0);
     for (int i = 0; i < n; ++i)
         dates[size_t(i)] = columns[size_t(i)].convertDates;
-    cells.reserve(size_t(n) * 256);
     while (st.step()) {
-        if (cells.size() + size_t(n) > cells.capacity())
-            cells.reserve(cells.capacity() * 2);
+        std::vector<QVariant> &cells = blockForNewRow();
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(h, i)) {
             case SQLITE_INTEGER:

@@ -36,8 +36,11 @@ public:
     void connectionClosed();
 
     int rowCount() const { return int(deleted.size()); }
-    QVariant &cell(int row, int col) { return cells[size_t(row) * size_t(ncols) + size_t(col)]; }
-    const QVariant &cell(int row, int col) const { return cells[size_t(row) * size_t(ncols) + size_t(col)]; }
+    QVariant &cell(int row, int col) { return blocks[size_t(row >> blockShift)][size_t((row & blockMask) * ncols + col)]; }
+    const QVariant &cell(int row, int col) const
+    {
+        return blocks[size_t(row >> blockShift)][size_t((row & blockMask) * ncols + col)];
+    }
     int indexOf(const QString &name) const { return columnIndex.value(name.toLower(), -1); }
     void addColumn(const Column &column);
     int appendRow(const std::vector<QVariant> &values);
@@ -67,7 +70,13 @@ public:
     std::vector<Column> columns;
     QHash<QString, int> columnIndex; // lower-case name → column
     int ncols = 0;
-    std::vector<QVariant> cells; // row-major, ncols per row
+    // Rows in fixed blocks of 1024, row-major within a block: the rows of a large set are
+    // written once and never moved while they are read in.
+    static constexpr int blockShift = 10;
+    static constexpr int blockMask = (1 << blockShift) - 1;
+    std::vector<std::vector<QVariant>> blocks;
+    // Room for one more row at the end; returns the block to append its values to.
+    std::vector<QVariant> &blockForNewRow();
     std::vector<char> deleted;
 
     quint64 generation = 0; // rows reloaded or restored: cursors rebuild their views

@@ -494,6 +494,34 @@ private slots:
         QCOMPARE(rs.fieldCount(), 3);
     }
 
+    void largeSetKeepsEveryRow()
+    {
+        dbtest::Fixture fx;
+        fx.conn->execute(QStringLiteral("CREATE TABLE Big (n INTEGER PRIMARY KEY, s TEXT)"));
+        fx.conn->beginTrans();
+        for (int i = 1; i <= 3000; ++i)
+            fx.conn->execute(QStringLiteral("INSERT INTO Big VALUES (?, ?)"), { i, QStringLiteral("row %1").arg(i) });
+        fx.conn->commitTrans();
+        Recordset rs;
+        rs.open(QStringLiteral("Big"), fx.conn.get(), 0, 3);
+        QCOMPARE(rs.recordCount(), 3000);
+        rs.appendColumn(QStringLiteral("Extra"));
+        rs.setAbsolutePosition(2049);
+        QCOMPARE(rs.value(QStringLiteral("s")).toString(), QStringLiteral("row 2049"));
+        rs.setValue(QStringLiteral("Extra"), QStringLiteral("x"));
+        rs.update();
+        rs.addNew();
+        rs.setValue(QStringLiteral("s"), QStringLiteral("row 3001"));
+        rs.update();
+        QCOMPARE(rs.value(QStringLiteral("n")).toInt(), 3001);
+        QCOMPARE(rs.recordCount(), 3001);
+        rs.moveFirst();
+        QVERIFY(rs.find(QStringLiteral("Extra = 'x'")));
+        QCOMPARE(rs.value(0).toInt(), 2049);
+        rs.moveLast();
+        QCOMPARE(rs.value(QStringLiteral("s")).toString(), QStringLiteral("row 3001"));
+    }
+
     void groupByMakesChildren()
     {
         dbtest::Fixture fx;
