@@ -13,22 +13,22 @@ namespace net {
 
 namespace {
 
-QString decodeBody(const QByteArray &body, const QString &contentType)
-{
-    const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
-    if (at >= 0) {
-        QString charset = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
-        charset.remove(QLatin1Char('"'));
-        QStringDecoder decoder(charset.toLatin1().constData());
-        if (decoder.isValid())
-            return decoder.decode(body);
+    QString decodeBody(const QByteArray& body, const QString& contentType)
+    {
+        const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+        if (at >= 0) {
+            QString charset = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
+            charset.remove(QLatin1Char('"'));
+            QStringDecoder decoder(charset.toLatin1().constData());
+            if (decoder.isValid())
+                return decoder.decode(body);
+        }
+        return QString::fromUtf8(body);
     }
-    return QString::fromUtf8(body);
-}
 
 }
 
-HttpReply HttpGet::fetch(const QString &url, int timeoutMs)
+HttpReply HttpGet::fetch(const QString& url, int timeoutMs)
 {
     HttpReply result;
     const QUrl target(url, QUrl::StrictMode);
@@ -94,9 +94,6 @@ HttpReply HttpGet::fetch(const QString &url, int timeoutMs)
     return result;
 }
 
-QString urlEncode(const QString &text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
+QString urlEncode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
 }

@@ -8,19 +8,19 @@
 namespace net {
 
 struct HttpReply {
-    bool ok = false;   // a reply arrived with a 2xx status
-    int status = 0;    // HTTP status, 0 when none arrived
-    QString text;      // the reply's body (UTF-8 unless the server says otherwise)
+    bool ok = false; // a reply arrived with a 2xx status
+    int status = 0; // HTTP status, 0 when none arrived
+    QString text; // the reply's body (UTF-8 unless the server says otherwise)
     QString errorText; // why it failed, without the URL; "" when ok
 };
 
 class HttpGet {
 public:
     // Waits in a local event loop for at most timeoutMs. Only http and https are fetched.
-    static HttpReply fetch(const QString &url, int timeoutMs = 30000);
+    static HttpReply fetch(const QString& url, int timeoutMs = 30000);
 };
 
 // Percent-encoded UTF-8 for a query value: blanks, "&" and "=" arrive intact at the server.
-QString urlEncode(const QString &text);
+QString urlEncode(const QString& text);
 
 }

@@ -10,7 +10,7 @@ namespace {
 
 const QString source = QStringLiteral("ScriptEvaluator");
 
-[[noreturn]] void fail(int number, const char *description)
+[[noreturn]] void fail(int number, const char* description)
 {
     throw vb::Error(number, source, QString::fromLatin1(description));
 }
@@ -35,7 +35,7 @@ qint64 toLong(double value)
 
 class Parser {
 public:
-    explicit Parser(const QString &text)
+    explicit Parser(const QString& text)
         : m_text(text)
     {
     }
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    const QString &m_text;
+    const QString& m_text;
     qsizetype m_pos = 0;
 
     bool atEnd() const { return m_pos >= m_text.size(); }
@@ -256,19 +256,14 @@ private:
     // "5Mod 3" is still a Mod.
     bool takeModAhead() const
     {
-        return m_pos + 3 <= m_text.size() && m_text.mid(m_pos, 3).compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0
+        return m_pos + 3 <= m_text.size()
+            && m_text.mid(m_pos, 3).compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0
             && (m_pos + 3 == m_text.size() || !isWordChar(m_text.at(m_pos + 3)));
     }
 };
 
 }
 
-double ScriptEvaluator::eval(const QString &expression) const
-{
-    return Parser(expression).parse();
-}
+double ScriptEvaluator::eval(const QString& expression) const { return Parser(expression).parse(); }
 
-QString ScriptEvaluator::evalText(const QString &expression) const
-{
-    return vb::cstr(eval(expression));
-}
+QString ScriptEvaluator::evalText(const QString& expression) const { return vb::cstr(eval(expression)); }

@@ -16,12 +16,12 @@
 class ScriptEvaluator {
 public:
     // Only VBScript is spoken; the name is kept for callers that set it.
-    void setLanguage(const QString &language) { m_language = language; }
+    void setLanguage(const QString& language) { m_language = language; }
     QString language() const { return m_language; }
 
-    double eval(const QString &expression) const;
+    double eval(const QString& expression) const;
     // The result as VBScript prints it (vb::cstr: 15 significant digits, no grouping).
-    QString evalText(const QString &expression) const;
+    QString evalText(const QString& expression) const;
 
 private:
     QString m_language = QStringLiteral("VBScript");

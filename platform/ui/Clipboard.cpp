@@ -5,19 +5,10 @@
 
 namespace ui {
 
-void Clipboard::setText(const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-}
+void Clipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-QString Clipboard::text()
-{
-    return QGuiApplication::clipboard()->text();
-}
+QString Clipboard::text() { return QGuiApplication::clipboard()->text(); }
 
-void Clipboard::clear()
-{
-    QGuiApplication::clipboard()->clear();
-}
+void Clipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
 }

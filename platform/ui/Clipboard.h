@@ -7,7 +7,7 @@ namespace ui {
 
 class Clipboard {
 public:
-    static void setText(const QString &text);
+    static void setText(const QString& text);
     static QString text();
     static void clear();
 };

@@ -13,7 +13,7 @@
 
 namespace ui {
 
-QString FileDialogs::qtFilter(const QString &vbFilter)
+QString FileDialogs::qtFilter(const QString& vbFilter)
 {
     const QStringList parts = vbFilter.split(QLatin1Char('|'));
     QStringList filters;
@@ -24,7 +24,7 @@ QString FileDialogs::qtFilter(const QString &vbFilter)
         // Qt reads the patterns from the last parentheses of each entry.
         if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1Char('(')))
             filters.append(description.left(description.lastIndexOf(QLatin1Char('('))).trimmed() + QStringLiteral(" (")
-                           + patterns + QLatin1Char(')'));
+                + patterns + QLatin1Char(')'));
         else
             filters.append(description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
@@ -33,43 +33,43 @@ QString FileDialogs::qtFilter(const QString &vbFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
-QString FileDialogs::open(const QString &title, const QString &filter, const QString &name)
+QString FileDialogs::open(const QString& title, const QString& filter, const QString& name)
 {
-    if (TestScript *script = TestScript::current())
+    if (TestScript* script = TestScript::current())
         return script->takeFileAnswer({ TestScript::DialogKind::Open, title, filter, name, {} });
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), MsgBox::caption(title), name, qtFilter(filter));
 }
 
-QString FileDialogs::save(const QString &title, const QString &filter, bool askOverwrite, const QString &name)
+QString FileDialogs::save(const QString& title, const QString& filter, bool askOverwrite, const QString& name)
 {
-    if (TestScript *script = TestScript::current())
+    if (TestScript* script = TestScript::current())
         return script->takeFileAnswer({ TestScript::DialogKind::Save, title, filter, name, {} });
     const QFileDialog::Options options = askOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), MsgBox::caption(title), name, qtFilter(filter),
-                                        nullptr, options);
+    return QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), MsgBox::caption(title), name, qtFilter(filter), nullptr, options);
 }
 
-QString FileDialogs::folder(const QString &title, const QString &start)
+QString FileDialogs::folder(const QString& title, const QString& start)
 {
-    if (TestScript *script = TestScript::current())
+    if (TestScript* script = TestScript::current())
         return script->takeFileAnswer({ TestScript::DialogKind::Folder, title, {}, start, {} });
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), MsgBox::caption(title), start);
 }
 
 std::optional<int> FileDialogs::colour(int initial)
 {
-    if (TestScript *script = TestScript::current())
-        return script->takeColourAnswer({ TestScript::DialogKind::Colour, {}, {}, QString::number(initial), {} },
-                                        initial);
+    if (TestScript* script = TestScript::current())
+        return script->takeColourAnswer(
+            { TestScript::DialogKind::Colour, {}, {}, QString::number(initial), {} }, initial);
     const QColor chosen = QColorDialog::getColor(vbColor(quint32(initial)), QApplication::activeWindow());
     if (!chosen.isValid())
         return std::nullopt;
     return int(toVbColor(chosen));
 }
 
-QString FileDialogs::printer(const QString &current)
+QString FileDialogs::printer(const QString& current)
 {
-    if (TestScript *script = TestScript::current())
+    if (TestScript* script = TestScript::current())
         return script->takePrinterAnswer({ TestScript::DialogKind::Printer, {}, {}, current, {} });
     QPrinter printer;
     if (!current.isEmpty())

@@ -10,17 +10,17 @@ class FileDialogs {
 public:
     // Filters use the VB form "Text (*.txt)|*.txt|All Files|*.*". Each returns the chosen
     // path, or "" when the user cancels.
-    static QString open(const QString &title, const QString &filter, const QString &name = {});
-    static QString save(const QString &title, const QString &filter, bool askOverwrite = true,
-                        const QString &name = {});
-    static QString folder(const QString &title, const QString &start = {});
+    static QString open(const QString& title, const QString& filter, const QString& name = {});
+    static QString save(
+        const QString& title, const QString& filter, bool askOverwrite = true, const QString& name = {});
+    static QString folder(const QString& title, const QString& start = {});
     // A VB colour number (0x00BBGGRR); nothing when the user cancels.
     static std::optional<int> colour(int initial = 0);
     // The chosen printer's name, "" when cancelled.
-    static QString printer(const QString &current = {});
+    static QString printer(const QString& current = {});
 
     // "Text (*.txt)|*.txt|All|*.*" → "Text (*.txt);;All (*.*)".
-    static QString qtFilter(const QString &vbFilter);
+    static QString qtFilter(const QString& vbFilter);
 };
 
 }

@@ -18,42 +18,42 @@ namespace ui {
 
 class FormRegistry {
 public:
-    using Factory = std::function<QWidget *()>;
+    using Factory = std::function<QWidget*()>;
 
-    template <class T> static T *instance()
+    template <class T> static T* instance()
     {
         const QString name = QString::fromLatin1(T::staticMetaObject.className());
-        if (auto *existing = qobject_cast<T *>(find(name)))
+        if (auto* existing = qobject_cast<T*>(find(name)))
             return existing;
-        T *form = new T();
+        T* form = new T();
         add(form, name);
         return form;
     }
 
     // The loaded form of that name, or nullptr.
-    static QWidget *find(const QString &name);
-    static bool isLoaded(const QString &name);
+    static QWidget* find(const QString& name);
+    static bool isLoaded(const QString& name);
     // Every loaded form, in the order they were loaded (further windows included).
-    static QList<QWidget *> loadedForms();
+    static QList<QWidget*> loadedForms();
     // Closes the form (it may refuse through its close event) and forgets it; returns
     // false when the form refused or was not loaded. Deletion follows through deleteLater.
-    static bool unload(const QString &name);
-    static bool unload(QWidget *form);
+    static bool unload(const QString& name);
+    static bool unload(QWidget* form);
 
     // Keeps a form in the registry; name defaults to the objectName, else the class name.
     // With singleInstance false the form is a further window: listed, never found by name.
-    static void add(QWidget *form, const QString &name = {}, bool singleInstance = true);
+    static void add(QWidget* form, const QString& name = {}, bool singleInstance = true);
 
     // Opening by name (menus, drill-down): the registered factory makes the single instance.
-    static void registerForm(const QString &name, Factory factory);
+    static void registerForm(const QString& name, Factory factory);
     template <class T> static void registerForm()
     {
         registerForm(QString::fromLatin1(T::staticMetaObject.className()), [] { return instance<T>(); });
     }
-    static bool isRegistered(const QString &name);
+    static bool isRegistered(const QString& name);
     static QStringList registeredNames();
     // The loaded form or a new one from its factory; nullptr for an unknown name.
-    static QWidget *open(const QString &name);
+    static QWidget* open(const QString& name);
 };
 
 }

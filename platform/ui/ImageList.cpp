@@ -2,7 +2,7 @@
 
 namespace ui {
 
-void ImageList::add(const QString &key, const QIcon &icon)
+void ImageList::add(const QString& key, const QIcon& icon)
 {
     const int index = indexOf(key);
     if (index > 0)
@@ -11,17 +11,14 @@ void ImageList::add(const QString &key, const QIcon &icon)
         m_images.append({ key, icon });
 }
 
-QIcon ImageList::icon(const QString &key) const
-{
-    return icon(indexOf(key));
-}
+QIcon ImageList::icon(const QString& key) const { return icon(indexOf(key)); }
 
 QIcon ImageList::icon(int index) const
 {
     return index >= 1 && index <= count() ? m_images.at(index - 1).second : QIcon();
 }
 
-int ImageList::indexOf(const QString &key) const
+int ImageList::indexOf(const QString& key) const
 {
     for (int i = 0; i < m_images.size(); ++i)
         if (m_images.at(i).first.compare(key, Qt::CaseInsensitive) == 0)

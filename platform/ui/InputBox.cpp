@@ -8,9 +8,9 @@
 
 namespace ui {
 
-QString InputBox::ask(const QString &prompt, const QString &title, const QString &proposed)
+QString InputBox::ask(const QString& prompt, const QString& title, const QString& proposed)
 {
-    if (TestScript *script = TestScript::current())
+    if (TestScript* script = TestScript::current())
         return script->takeInputAnswer({ prompt, MsgBox::caption(title), proposed, {} });
 
     QInputDialog dialog(QApplication::activeWindow());

@@ -7,27 +7,40 @@ namespace ui {
 
 namespace {
 
-int g_pointer = vbDefault;
+    int g_pointer = vbDefault;
 
-Qt::CursorShape shapeFor(int pointer)
-{
-    switch (pointer) {
-    case vbCrosshair: return Qt::CrossCursor;
-    case vbIbeam: return Qt::IBeamCursor;
-    case vbSizePointer:
-    case vbSizeAll: return Qt::SizeAllCursor;
-    case vbSizeNESW: return Qt::SizeBDiagCursor;
-    case vbSizeNS: return Qt::SizeVerCursor;
-    case vbSizeNWSE: return Qt::SizeFDiagCursor;
-    case vbSizeWE: return Qt::SizeHorCursor;
-    case vbUpArrow: return Qt::UpArrowCursor;
-    case vbHourglass: return Qt::WaitCursor;
-    case vbNoDrop: return Qt::ForbiddenCursor;
-    case vbArrowHourglass: return Qt::BusyCursor;
-    case vbArrowQuestion: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    Qt::CursorShape shapeFor(int pointer)
+    {
+        switch (pointer) {
+        case vbCrosshair:
+            return Qt::CrossCursor;
+        case vbIbeam:
+            return Qt::IBeamCursor;
+        case vbSizePointer:
+        case vbSizeAll:
+            return Qt::SizeAllCursor;
+        case vbSizeNESW:
+            return Qt::SizeBDiagCursor;
+        case vbSizeNS:
+            return Qt::SizeVerCursor;
+        case vbSizeNWSE:
+            return Qt::SizeFDiagCursor;
+        case vbSizeWE:
+            return Qt::SizeHorCursor;
+        case vbUpArrow:
+            return Qt::UpArrowCursor;
+        case vbHourglass:
+            return Qt::WaitCursor;
+        case vbNoDrop:
+            return Qt::ForbiddenCursor;
+        case vbArrowHourglass:
+            return Qt::BusyCursor;
+        case vbArrowQuestion:
+            return Qt::WhatsThisCursor;
+        default:
+            return Qt::ArrowCursor;
+        }
     }
-}
 
 }
 
@@ -44,10 +57,7 @@ void MousePointer::set(int pointer)
     g_pointer = pointer;
 }
 
-int MousePointer::current()
-{
-    return g_pointer;
-}
+int MousePointer::current() { return g_pointer; }
 
 MousePointer::Busy::Busy()
     : m_previous(current())
@@ -55,9 +65,6 @@ MousePointer::Busy::Busy()
     set(vbHourglass);
 }
 
-MousePointer::Busy::~Busy()
-{
-    set(m_previous);
-}
+MousePointer::Busy::~Busy() { set(m_previous); }
 
 }

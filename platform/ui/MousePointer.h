@@ -31,8 +31,8 @@ public:
     public:
         Busy();
         ~Busy();
-        Busy(const Busy &) = delete;
-        Busy &operator=(const Busy &) = delete;
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
 
     private:
         int m_previous;

@@ -10,61 +10,85 @@ namespace ui {
 
 namespace {
 
-QMessageBox::StandardButton standardButton(int result)
-{
-    switch (result) {
-    case vbOK: return QMessageBox::Ok;
-    case vbCancel: return QMessageBox::Cancel;
-    case vbAbort: return QMessageBox::Abort;
-    case vbRetry: return QMessageBox::Retry;
-    case vbIgnore: return QMessageBox::Ignore;
-    case vbYes: return QMessageBox::Yes;
-    case vbNo: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
+    QMessageBox::StandardButton standardButton(int result)
+    {
+        switch (result) {
+        case vbOK:
+            return QMessageBox::Ok;
+        case vbCancel:
+            return QMessageBox::Cancel;
+        case vbAbort:
+            return QMessageBox::Abort;
+        case vbRetry:
+            return QMessageBox::Retry;
+        case vbIgnore:
+            return QMessageBox::Ignore;
+        case vbYes:
+            return QMessageBox::Yes;
+        case vbNo:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::NoButton;
+        }
     }
-}
 
-int resultOf(QMessageBox::StandardButton button)
-{
-    switch (button) {
-    case QMessageBox::Ok: return vbOK;
-    case QMessageBox::Cancel: return vbCancel;
-    case QMessageBox::Abort: return vbAbort;
-    case QMessageBox::Retry: return vbRetry;
-    case QMessageBox::Ignore: return vbIgnore;
-    case QMessageBox::Yes: return vbYes;
-    case QMessageBox::No: return vbNo;
-    default: return 0;
+    int resultOf(QMessageBox::StandardButton button)
+    {
+        switch (button) {
+        case QMessageBox::Ok:
+            return vbOK;
+        case QMessageBox::Cancel:
+            return vbCancel;
+        case QMessageBox::Abort:
+            return vbAbort;
+        case QMessageBox::Retry:
+            return vbRetry;
+        case QMessageBox::Ignore:
+            return vbIgnore;
+        case QMessageBox::Yes:
+            return vbYes;
+        case QMessageBox::No:
+            return vbNo;
+        default:
+            return 0;
+        }
     }
-}
 
-QMessageBox::Icon iconFor(int icon)
-{
-    switch (icon) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    QMessageBox::Icon iconFor(int icon)
+    {
+        switch (icon) {
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+        }
     }
-}
 
 }
 
-QString MsgBox::caption(const QString &title)
-{
-    return title.isEmpty() ? QStringLiteral("Tejora") : title;
-}
+QString MsgBox::caption(const QString& title) { return title.isEmpty() ? QStringLiteral("Tejora") : title; }
 
 QList<int> MsgBox::resultsOf(int flags)
 {
     switch (buttonsOf(flags)) {
-    case vbOKCancel: return { vbOK, vbCancel };
-    case vbAbortRetryIgnore: return { vbAbort, vbRetry, vbIgnore };
-    case vbYesNoCancel: return { vbYes, vbNo, vbCancel };
-    case vbYesNo: return { vbYes, vbNo };
-    case vbRetryCancel: return { vbRetry, vbCancel };
-    default: return { vbOK };
+    case vbOKCancel:
+        return { vbOK, vbCancel };
+    case vbAbortRetryIgnore:
+        return { vbAbort, vbRetry, vbIgnore };
+    case vbYesNoCancel:
+        return { vbYes, vbNo, vbCancel };
+    case vbYesNo:
+        return { vbYes, vbNo };
+    case vbRetryCancel:
+        return { vbRetry, vbCancel };
+    default:
+        return { vbOK };
     }
 }
 
@@ -75,9 +99,9 @@ int MsgBox::defaultButtonOf(int flags)
     return index < results.size() ? results.at(index) : results.first();
 }
 
-int MsgBox::show(const QString &text, int flags, const QString &title)
+int MsgBox::show(const QString& text, int flags, const QString& title)
 {
-    if (TestScript *script = TestScript::current()) {
+    if (TestScript* script = TestScript::current()) {
         TestScript::Box box;
         box.text = text;
         box.title = caption(title);
@@ -88,8 +112,7 @@ int MsgBox::show(const QString &text, int flags, const QString &title)
         return script->takeBoxAnswer(box);
     }
 
-    QMessageBox box(iconFor(iconOf(flags)), caption(title), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconFor(iconOf(flags)), caption(title), text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     const QList<int> results = resultsOf(flags);
     for (int result : results)
@@ -103,7 +126,7 @@ int MsgBox::show(const QString &text, int flags, const QString &title)
     if (flags & (vbSystemModal | vbMsgBoxSetForeground))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
-    QAbstractButton *clicked = box.clickedButton();
+    QAbstractButton* clicked = box.clickedButton();
     const int result = clicked ? resultOf(box.standardButton(clicked)) : 0;
     return result ? result : (results.contains(vbCancel) ? vbCancel : defaultButtonOf(flags));
 }

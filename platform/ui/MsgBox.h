@@ -42,10 +42,10 @@ class MsgBox {
 public:
     // Shows text with the buttons, icon and default button packed in flags; returns the
     // VB result of the button pressed (closing the box counts as Cancel where there is one).
-    static int show(const QString &text, int flags = vbOKOnly, const QString &title = {});
+    static int show(const QString& text, int flags = vbOKOnly, const QString& title = {});
 
     // The caption actually shown: an empty title gives the program's name.
-    static QString caption(const QString &title);
+    static QString caption(const QString& title);
 
     // Helpers over the flags, also used by the test record.
     static int buttonsOf(int flags) { return flags & 7; }

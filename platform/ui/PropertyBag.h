@@ -16,15 +16,15 @@ public:
     // The stored value converted to the default's type (VB rules: True → -1), or the
     // default when the key is missing. A value that cannot be converted throws
     // vb::Error 13 "Type mismatch".
-    QVariant read(const QString &key, const QVariant &defaultValue) const;
+    QVariant read(const QString& key, const QVariant& defaultValue) const;
     // Stores value under key, or removes the key when value equals defaultValue.
-    void write(const QString &key, const QVariant &value, const QVariant &defaultValue);
+    void write(const QString& key, const QVariant& value, const QVariant& defaultValue);
     // Stores unconditionally (a form filling a bag from its layout values).
-    void set(const QString &key, const QVariant &value);
+    void set(const QString& key, const QVariant& value);
 
-    bool contains(const QString &key) const;
-    QVariant value(const QString &key) const; // as stored, invalid when missing
-    void remove(const QString &key);
+    bool contains(const QString& key) const;
+    QVariant value(const QString& key) const; // as stored, invalid when missing
+    void remove(const QString& key);
     void clear();
     QStringList keys() const; // as written
     int count() const;
@@ -32,15 +32,15 @@ public:
 
     // Typed map, keys as written.
     QVariantMap toVariantMap() const;
-    static PropertyBag fromVariantMap(const QVariantMap &map);
+    static PropertyBag fromVariantMap(const QVariantMap& map);
     // JSON that keeps the types: {"Key": {"type": "int16", "value": 1}, …}.
     QByteArray toJson() const;
-    static PropertyBag fromJson(const QByteArray &json);
+    static PropertyBag fromJson(const QByteArray& json);
 
     // The comparison write() uses.
-    static bool sameValue(const QVariant &a, const QVariant &b);
+    static bool sameValue(const QVariant& a, const QVariant& b);
 
-    bool operator==(const PropertyBag &other) const;
+    bool operator==(const PropertyBag& other) const;
 
 private:
     struct Entry {
@@ -48,7 +48,7 @@ private:
         QVariant value;
     };
     QList<Entry> m_entries; // insertion order, looked up without case
-    int indexOf(const QString &key) const;
+    int indexOf(const QString& key) const;
 };
 
 }

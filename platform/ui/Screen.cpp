@@ -18,14 +18,14 @@ namespace ui {
 
 namespace {
 
-QString plainText(const QAction *action)
-{
-    QString text = action->text();
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
+    QString plainText(const QAction* action)
+    {
+        QString text = action->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        return text;
+    }
 
 }
 
@@ -35,40 +35,37 @@ void doEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void sendTab(QWidget *from, bool backwards)
+void sendTab(QWidget* from, bool backwards)
 {
     if (!from)
         return;
     // The same key event Tab makes, so focus policies and the widgets' own Tab handling apply.
     QKeyEvent press(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                    backwards ? Qt::ShiftModifier : Qt::NoModifier, QStringLiteral("\t"));
+        backwards ? Qt::ShiftModifier : Qt::NoModifier, QStringLiteral("\t"));
     QKeyEvent release(QEvent::KeyRelease, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                      backwards ? Qt::ShiftModifier : Qt::NoModifier, QStringLiteral("\t"));
-    QWidget *target = from->focusProxy() ? from->focusProxy() : from;
-    if (QWidget *focused = QApplication::focusWidget(); focused && (focused == target || target->isAncestorOf(focused)))
+        backwards ? Qt::ShiftModifier : Qt::NoModifier, QStringLiteral("\t"));
+    QWidget* target = from->focusProxy() ? from->focusProxy() : from;
+    if (QWidget* focused = QApplication::focusWidget(); focused && (focused == target || target->isAncestorOf(focused)))
         target = focused;
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
 }
 
-QAction *popupMenu(QMenu *menu)
-{
-    return popupMenu(menu, cursorPos());
-}
+QAction* popupMenu(QMenu* menu) { return popupMenu(menu, cursorPos()); }
 
-QAction *popupMenu(QMenu *menu, const QPoint &globalPos)
+QAction* popupMenu(QMenu* menu, const QPoint& globalPos)
 {
     if (!menu)
         return nullptr;
-    if (TestScript *script = TestScript::current()) {
+    if (TestScript* script = TestScript::current()) {
         TestScript::Menu record;
-        for (QAction *action : menu->actions())
+        for (QAction* action : menu->actions())
             if (action->isVisible() && action->isEnabled() && !action->isSeparator())
                 record.entries.append(plainText(action));
         const QString chosen = script->takeMenuChoice(record);
         if (chosen.isEmpty())
             return nullptr;
-        for (QAction *action : menu->actions()) {
+        for (QAction* action : menu->actions()) {
             if (action->isVisible() && action->isEnabled() && plainText(action) == chosen) {
                 action->trigger();
                 return action;
@@ -80,16 +77,13 @@ QAction *popupMenu(QMenu *menu, const QPoint &globalPos)
     return menu->exec(globalPos);
 }
 
-QPoint cursorPos()
-{
-    return QCursor::pos();
-}
+QPoint cursorPos() { return QCursor::pos(); }
 
-void setTopmost(QWidget *window, bool topmost)
+void setTopmost(QWidget* window, bool topmost)
 {
     if (!window)
         return;
-    QWidget *top = window->window();
+    QWidget* top = window->window();
     const bool visible = top->isVisible();
     top->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     // Changing the flags hides a window; show it again as it was.
@@ -99,29 +93,26 @@ void setTopmost(QWidget *window, bool topmost)
 
 QSize screenSize()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
 }
 
-QString shortDateFormat()
-{
-    return QStringLiteral("dd/MM/yyyy");
-}
+QString shortDateFormat() { return QStringLiteral("dd/MM/yyyy"); }
 
-bool openDocument(const QString &path)
+bool openDocument(const QString& path)
 {
-    if (TestScript *script = TestScript::current()) {
+    if (TestScript* script = TestScript::current()) {
         script->recordDocument(path);
         return true;
     }
-    const QUrl url = path.contains(QLatin1String("://")) ? QUrl(path)
-                                                         : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    const QUrl url
+        = path.contains(QLatin1String("://")) ? QUrl(path) : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     return QDesktopServices::openUrl(url);
 }
 
-bool runProgram(const QString &program, const QStringList &arguments)
+bool runProgram(const QString& program, const QStringList& arguments)
 {
-    if (TestScript *script = TestScript::current()) {
+    if (TestScript* script = TestScript::current()) {
         script->recordProgram(program, arguments);
         return true;
     }

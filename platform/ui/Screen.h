@@ -21,19 +21,19 @@ namespace ui {
 void doEvents();
 
 // Moves the focus on from a widget exactly as the Tab key does (SendKeys "{TAB}").
-void sendTab(QWidget *from, bool backwards = false);
+void sendTab(QWidget* from, bool backwards = false);
 
 // Shows a pop-up menu at the cursor (or at a global position) and returns the action
 // chosen, nullptr when none. While a ui::TestScript is alive the menu is recorded and
 // the script's chosen entry (by text, "&" ignored) is triggered instead.
-QAction *popupMenu(QMenu *menu);
-QAction *popupMenu(QMenu *menu, const QPoint &globalPos);
+QAction* popupMenu(QMenu* menu);
+QAction* popupMenu(QMenu* menu, const QPoint& globalPos);
 
 // The mouse position in global screen pixels (GetCursorPos).
 QPoint cursorPos();
 
 // Keeps a window above the others, or releases it.
-void setTopmost(QWidget *window, bool topmost = true);
+void setTopmost(QWidget* window, bool topmost = true);
 
 // The primary screen's size in pixels (use ui::twips for twips).
 QSize screenSize();
@@ -44,10 +44,10 @@ QString shortDateFormat();
 
 // Opens a file with its associated program (ShellExecute "Open"); false when that fails.
 // Recorded instead while a ui::TestScript is alive.
-bool openDocument(const QString &path);
+bool openDocument(const QString& path);
 
 // Starts a program detached with an argument list; false when it cannot start.
 // Recorded instead while a ui::TestScript is alive.
-bool runProgram(const QString &program, const QStringList &arguments = {});
+bool runProgram(const QString& program, const QStringList& arguments = {});
 
 }

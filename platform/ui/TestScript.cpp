@@ -7,7 +7,7 @@
 namespace ui {
 
 namespace {
-TestScript *g_current = nullptr;
+    TestScript* g_current = nullptr;
 }
 
 TestScript::TestScript()
@@ -23,56 +23,50 @@ TestScript::~TestScript()
         g_current = m_previous;
 }
 
-TestScript *TestScript::current()
-{
-    return g_current;
-}
+TestScript* TestScript::current() { return g_current; }
 
-TestScript &TestScript::answer(int msgBoxResult)
+TestScript& TestScript::answer(int msgBoxResult)
 {
     m_boxAnswers.append(msgBoxResult);
     return *this;
 }
 
-TestScript &TestScript::answerInput(const QString &text)
+TestScript& TestScript::answerInput(const QString& text)
 {
     m_inputAnswers.append(text);
     return *this;
 }
 
-TestScript &TestScript::answerFile(const QString &path)
+TestScript& TestScript::answerFile(const QString& path)
 {
     m_fileAnswers.append(path);
     return *this;
 }
 
-TestScript &TestScript::answerColour(std::optional<int> colour)
+TestScript& TestScript::answerColour(std::optional<int> colour)
 {
     m_colourAnswers.append(colour);
     return *this;
 }
 
-TestScript &TestScript::answerPrinter(const QString &name)
+TestScript& TestScript::answerPrinter(const QString& name)
 {
     m_printerAnswers.append(name);
     return *this;
 }
 
-TestScript &TestScript::chooseMenu(const QString &entry)
+TestScript& TestScript::chooseMenu(const QString& entry)
 {
     m_menuChoices.append(entry);
     return *this;
 }
 
-void TestScript::setBoxResponder(std::function<int(const Box &)> responder)
-{
-    m_responder = std::move(responder);
-}
+void TestScript::setBoxResponder(std::function<int(const Box&)> responder) { m_responder = std::move(responder); }
 
 QStringList TestScript::shownTexts() const
 {
     QStringList texts;
-    for (const Box &box : m_boxes)
+    for (const Box& box : m_boxes)
         texts.append(box.text);
     return texts;
 }
@@ -80,7 +74,7 @@ QStringList TestScript::shownTexts() const
 int TestScript::pendingAnswers() const
 {
     return int(m_boxAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size() + m_colourAnswers.size()
-               + m_printerAnswers.size() + m_menuChoices.size());
+        + m_printerAnswers.size() + m_menuChoices.size());
 }
 
 void TestScript::clearRecords()
@@ -105,7 +99,7 @@ int TestScript::takeBoxAnswer(Box box)
         result = box.defaultButton;
     } else if (!offered.contains(result)) {
         qWarning("TestScript: answer %d is not offered by the box \"%s\"; the default button answers", result,
-                 qPrintable(box.text));
+            qPrintable(box.text));
         result = box.defaultButton;
     }
     box.answer = result;
@@ -150,14 +144,11 @@ QString TestScript::takeMenuChoice(Menu menu)
     return menu.chosen;
 }
 
-void TestScript::recordProgram(const QString &program, const QStringList &arguments)
+void TestScript::recordProgram(const QString& program, const QStringList& arguments)
 {
     m_programs.append({ program, arguments });
 }
 
-void TestScript::recordDocument(const QString &path)
-{
-    m_documents.append(path);
-}
+void TestScript::recordDocument(const QString& path) { m_documents.append(path); }
 
 }

@@ -23,12 +23,12 @@ class TestScript {
 public:
     struct Box {
         QString text;
-        QString title;   // as shown ("Tejora" for an empty title)
-        int flags = 0;   // as passed
+        QString title; // as shown ("Tejora" for an empty title)
+        int flags = 0; // as passed
         int buttons = 0; // vbOKOnly, vbYesNo …
-        int icon = 0;    // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
+        int icon = 0; // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
         int defaultButton = 0; // the result of the default button (vbOK, vbNo …)
-        int answer = 0;  // what MsgBox::show returned
+        int answer = 0; // what MsgBox::show returned
     };
     struct Input {
         QString prompt;
@@ -41,12 +41,12 @@ public:
         DialogKind kind = DialogKind::Open;
         QString title;
         QString filter; // as passed (VB form)
-        QString name;   // proposed file name, start folder or current printer
+        QString name; // proposed file name, start folder or current printer
         QString answer; // path or printer name; colour as a decimal number; "" = cancelled
     };
     struct Menu {
         QStringList entries; // texts of the visible, enabled actions, "&" removed
-        QString chosen;      // "" when nothing was chosen
+        QString chosen; // "" when nothing was chosen
     };
     struct Program {
         QString program;
@@ -55,31 +55,31 @@ public:
 
     TestScript();
     ~TestScript();
-    TestScript(const TestScript &) = delete;
-    TestScript &operator=(const TestScript &) = delete;
+    TestScript(const TestScript&) = delete;
+    TestScript& operator=(const TestScript&) = delete;
 
     // The script now in force, nullptr in the program.
-    static TestScript *current();
+    static TestScript* current();
 
     // Queued answers, used in order. A MsgBox answer that its box does not offer fails
     // loudly (qFatal would hide the test: it is recorded as the default and warned).
-    TestScript &answer(int msgBoxResult);
-    TestScript &answerInput(const QString &text); // "" = Cancel
-    TestScript &answerFile(const QString &path);  // open/save/folder; "" = Cancel
-    TestScript &answerColour(std::optional<int> colour);
-    TestScript &answerPrinter(const QString &name);
-    TestScript &chooseMenu(const QString &entry);
+    TestScript& answer(int msgBoxResult);
+    TestScript& answerInput(const QString& text); // "" = Cancel
+    TestScript& answerFile(const QString& path); // open/save/folder; "" = Cancel
+    TestScript& answerColour(std::optional<int> colour);
+    TestScript& answerPrinter(const QString& name);
+    TestScript& chooseMenu(const QString& entry);
 
     // A responder sees each box before the queue and may answer it (return a result) or
     // leave it to the queue (return 0). Lets a test look at the form while a box is up.
-    void setBoxResponder(std::function<int(const Box &)> responder);
+    void setBoxResponder(std::function<int(const Box&)> responder);
 
-    const QList<Box> &shown() const { return m_boxes; }
-    const QList<Input> &inputs() const { return m_inputs; }
-    const QList<Dialog> &dialogs() const { return m_dialogs; }
-    const QList<Menu> &menus() const { return m_menus; }
-    const QList<Program> &programsRun() const { return m_programs; }
-    const QStringList &documentsOpened() const { return m_documents; }
+    const QList<Box>& shown() const { return m_boxes; }
+    const QList<Input>& inputs() const { return m_inputs; }
+    const QList<Dialog>& dialogs() const { return m_dialogs; }
+    const QList<Menu>& menus() const { return m_menus; }
+    const QList<Program>& programsRun() const { return m_programs; }
+    const QStringList& documentsOpened() const { return m_documents; }
     // Texts of every box shown, in order (handy for QCOMPARE against a list).
     QStringList shownTexts() const;
     // Answers queued but not used yet.
@@ -94,18 +94,18 @@ public:
     std::optional<int> takeColourAnswer(Dialog dialog, int initial);
     QString takePrinterAnswer(Dialog dialog);
     QString takeMenuChoice(Menu menu);
-    void recordProgram(const QString &program, const QStringList &arguments);
-    void recordDocument(const QString &path);
+    void recordProgram(const QString& program, const QStringList& arguments);
+    void recordDocument(const QString& path);
 
 private:
-    TestScript *m_previous = nullptr;
+    TestScript* m_previous = nullptr;
     QList<int> m_boxAnswers;
     QStringList m_inputAnswers;
     QStringList m_fileAnswers;
     QList<std::optional<int>> m_colourAnswers;
     QStringList m_printerAnswers;
     QStringList m_menuChoices;
-    std::function<int(const Box &)> m_responder;
+    std::function<int(const Box&)> m_responder;
 
     QList<Box> m_boxes;
     QList<Input> m_inputs;

@@ -55,9 +55,9 @@ inline bool isSystemColor(quint32 value) { return (value & 0x80000000u) != 0; }
 // The colour to paint for a VB colour number; system colours come from the palette
 // (the application's palette when none is given).
 QColor vbColor(quint32 value);
-QColor vbColor(quint32 value, const QPalette &palette);
+QColor vbColor(quint32 value, const QPalette& palette);
 
 // A QColor as a plain VB colour number (alpha dropped).
-quint32 toVbColor(const QColor &color);
+quint32 toVbColor(const QColor& color);
 
 }

@@ -75,7 +75,7 @@ inline constexpr int vbMiddleButton = 4;
 namespace ui {
 
 // Virtual-key code of a key (0 when it has none). Keypad digits give vbKeyNumpad0…9.
-int toVbKey(const QKeyEvent *event);
+int toVbKey(const QKeyEvent* event);
 int toVbKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The Qt key for a virtual-key code (Qt::Key_unknown when none); lets code and tests
 // send the keys VB code names.
@@ -84,7 +84,7 @@ Qt::Key toQtKey(int vbKey);
 // Character code for KeyPress (0 when the key types nothing): Backspace 8, Tab 9,
 // Enter 13, Esc 27, Ctrl+letter 1…26 (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24), else the
 // character's code (Windows-1252 where it has one).
-int toVbAscii(const QKeyEvent *event);
+int toVbAscii(const QKeyEvent* event);
 
 // Shift mask: 1 Shift, 2 Ctrl, 4 Alt.
 int vbShift(Qt::KeyboardModifiers modifiers);
@@ -92,6 +92,6 @@ int vbShift(Qt::KeyboardModifiers modifiers);
 // MouseMove pass the buttons held).
 int vbButton(Qt::MouseButton button);
 int vbButton(Qt::MouseButtons buttons);
-int vbButton(const QMouseEvent *event); // the button pressed/released, else those held
+int vbButton(const QMouseEvent* event); // the button pressed/released, else those held
 
 }

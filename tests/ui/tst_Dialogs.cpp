@@ -30,12 +30,12 @@ private slots:
         QTest::newRow("information") << vbInformation << vbOKOnly << vbInformation << vbOK;
         QTest::newRow("OK cancel") << (vbOKCancel | vbExclamation) << vbOKCancel << vbExclamation << vbOK;
         QTest::newRow("yes no question") << (vbYesNo + vbQuestion) << vbYesNo << vbQuestion << vbYes;
-        QTest::newRow("yes no, second default") << (vbYesNo + vbQuestion + vbDefaultButton2) << vbYesNo
-                                                << vbQuestion << vbNo;
-        QTest::newRow("yes no cancel, third default") << (vbYesNoCancel + vbDefaultButton3) << vbYesNoCancel << 0
-                                                      << vbCancel;
-        QTest::newRow("retry cancel critical") << (vbRetryCancel + vbCritical) << vbRetryCancel << vbCritical
-                                               << vbRetry;
+        QTest::newRow("yes no, second default")
+            << (vbYesNo + vbQuestion + vbDefaultButton2) << vbYesNo << vbQuestion << vbNo;
+        QTest::newRow("yes no cancel, third default")
+            << (vbYesNoCancel + vbDefaultButton3) << vbYesNoCancel << 0 << vbCancel;
+        QTest::newRow("retry cancel critical")
+            << (vbRetryCancel + vbCritical) << vbRetryCancel << vbCritical << vbRetry;
         QTest::newRow("abort retry ignore") << vbAbortRetryIgnore << vbAbortRetryIgnore << 0 << vbAbort;
         QTest::newRow("default beyond the buttons") << (vbOKOnly + vbDefaultButton3) << vbOKOnly << 0 << vbOK;
         QTest::newRow("system modal") << (vbOKOnly + vbCritical + vbSystemModal) << vbOKOnly << vbCritical << vbOK;
@@ -53,7 +53,7 @@ private slots:
 
         QCOMPARE(answer, defaultButton); // unanswered boxes take their default button
         QCOMPARE(script.shown().size(), 1);
-        const ui::TestScript::Box &box = script.shown().last();
+        const ui::TestScript::Box& box = script.shown().last();
         QCOMPARE(box.text, QStringLiteral("Record saved."));
         QCOMPARE(box.title, QStringLiteral("Save"));
         QCOMPARE(box.flags, flags);
@@ -73,8 +73,8 @@ private slots:
         QCOMPARE(ui::MsgBox::show(QStringLiteral("Done.")), vbOK);
         QCOMPARE(script.pendingAnswers(), 0);
         QCOMPARE(script.shownTexts(),
-                 QStringList({ QStringLiteral("Delete this record?"), QStringLiteral("Save changes?"),
-                               QStringLiteral("Done.") }));
+            QStringList(
+                { QStringLiteral("Delete this record?"), QStringLiteral("Save changes?"), QStringLiteral("Done.") }));
     }
 
     void msgBoxEmptyTitleShowsTheProgramName()
@@ -105,7 +105,7 @@ private slots:
         ui::TestScript script;
         script.answer(vbNo);
         QStringList seen;
-        script.setBoxResponder([&seen](const ui::TestScript::Box &box) {
+        script.setBoxResponder([&seen](const ui::TestScript::Box& box) {
             seen.append(box.text);
             return box.text.startsWith(QLatin1String("Really")) ? vbYes : 0;
         });
@@ -138,7 +138,7 @@ private slots:
         QMessageBox::StandardButtons buttons;
         bool defaultIsNo = false;
         QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             title = box->windowTitle();
             text = box->text();
@@ -147,8 +147,8 @@ private slots:
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
             box->button(QMessageBox::Yes)->click();
         });
-        const int answer = ui::MsgBox::show(QStringLiteral("Delete <b>this</b> record?"),
-                                            vbYesNo + vbQuestion + vbDefaultButton2, QString());
+        const int answer = ui::MsgBox::show(
+            QStringLiteral("Delete <b>this</b> record?"), vbYesNo + vbQuestion + vbDefaultButton2, QString());
         QCOMPARE(answer, vbYes);
         QCOMPARE(title, QStringLiteral("Tejora"));
         QCOMPARE(text, QStringLiteral("Delete <b>this</b> record?"));
@@ -160,20 +160,20 @@ private slots:
     void msgBoxEscapeAnswersCancel()
     {
         QTimer::singleShot(0, this, [] {
-            QWidget *box = QApplication::activeModalWidget();
+            QWidget* box = QApplication::activeModalWidget();
             QVERIFY(box);
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QCOMPARE(ui::MsgBox::show(QStringLiteral("Save changes?"), vbYesNoCancel + vbExclamation,
-                                  QStringLiteral("Save")),
-                 vbCancel);
+        QCOMPARE(
+            ui::MsgBox::show(QStringLiteral("Save changes?"), vbYesNoCancel + vbExclamation, QStringLiteral("Save")),
+            vbCancel);
     }
 
     void inputBoxShowsAQtDialogInTheProgram()
     {
         QString label, title, proposed;
         QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             label = dialog->labelText();
             title = dialog->windowTitle();
@@ -182,7 +182,7 @@ private slots:
             dialog->accept();
         });
         QCOMPARE(ui::InputBox::ask(QStringLiteral("Print Settings"), QStringLiteral("Print"), QStringLiteral("0")),
-                 QStringLiteral("3"));
+            QStringLiteral("3"));
         QCOMPARE(label, QStringLiteral("Print Settings"));
         QCOMPARE(title, QStringLiteral("Print"));
         QCOMPARE(proposed, QStringLiteral("0"));
@@ -196,12 +196,12 @@ private slots:
         ui::TestScript script;
         script.answerInput(QStringLiteral("42")).answerInput(QString());
 
-        QCOMPARE(ui::InputBox::ask(QStringLiteral("Print Settings"), QString(), QStringLiteral("0")),
-                 QStringLiteral("42"));
+        QCOMPARE(
+            ui::InputBox::ask(QStringLiteral("Print Settings"), QString(), QStringLiteral("0")), QStringLiteral("42"));
         QCOMPARE(ui::InputBox::ask(QStringLiteral("Name?"), QStringLiteral("Rename")), QString()); // Cancel
         // Unanswered: OK with the proposed text.
         QCOMPARE(ui::InputBox::ask(QStringLiteral("Copies"), QStringLiteral("Print"), QStringLiteral("1")),
-                 QStringLiteral("1"));
+            QStringLiteral("1"));
 
         QCOMPARE(script.inputs().size(), 3);
         QCOMPARE(script.inputs().at(0).prompt, QStringLiteral("Print Settings"));
@@ -217,14 +217,14 @@ private slots:
         script.answerFile(QStringLiteral("/tmp/a.txt")).answerColour(0x40C0).answerPrinter(QStringLiteral("Epson"));
 
         QCOMPARE(ui::FileDialogs::open(QStringLiteral("Open"), QStringLiteral("Text (*.txt)|*.txt")),
-                 QStringLiteral("/tmp/a.txt"));
+            QStringLiteral("/tmp/a.txt"));
         QCOMPARE(ui::FileDialogs::save(QStringLiteral("Save As"), QStringLiteral("All|*.*")), QString()); // cancelled
         QCOMPARE(ui::FileDialogs::colour(0xFF), std::optional<int>(0x40C0));
         QCOMPARE(ui::FileDialogs::colour(0xFF), std::optional<int>()); // cancelled
         QCOMPARE(ui::FileDialogs::printer(QStringLiteral("Laser")), QStringLiteral("Epson"));
         QCOMPARE(ui::FileDialogs::folder(QStringLiteral("Backup Folder"), QStringLiteral("/home")), QString());
 
-        const auto &dialogs = script.dialogs();
+        const auto& dialogs = script.dialogs();
         QCOMPARE(dialogs.size(), 6);
         QCOMPARE(dialogs.at(0).kind, ui::TestScript::DialogKind::Open);
         QCOMPARE(dialogs.at(0).filter, QStringLiteral("Text (*.txt)|*.txt"));
@@ -240,11 +240,14 @@ private slots:
     {
         QTest::addColumn<QString>("vb");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("one") << "Text Files|*.txt" << "Text Files (*.txt)";
+        QTest::newRow("one") << "Text Files|*.txt"
+                             << "Text Files (*.txt)";
         QTest::newRow("pattern in the name") << "Text (*.txt)|*.txt|All Files (*.*)|*.*"
                                              << "Text (*.txt);;All Files (*.*)";
-        QTest::newRow("several patterns") << "Pictures|*.bmp;*.jpg" << "Pictures (*.bmp *.jpg)";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("several patterns") << "Pictures|*.bmp;*.jpg"
+                                          << "Pictures (*.bmp *.jpg)";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void qtFilter()
@@ -262,7 +265,7 @@ private slots:
         QCOMPARE(script.programsRun().size(), 1);
         QCOMPARE(script.programsRun().last().program, QStringLiteral("lp"));
         QCOMPARE(script.programsRun().last().arguments,
-                 QStringList({ QStringLiteral("-d"), QStringLiteral("x; rm -rf ~") }));
+            QStringList({ QStringLiteral("-d"), QStringLiteral("x; rm -rf ~") }));
         QCOMPARE(script.documentsOpened(), QStringList { QStringLiteral("/tmp/report.pdf") });
     }
 
@@ -270,10 +273,10 @@ private slots:
     {
         ui::TestScript script;
         QMenu menu;
-        QAction *copy = menu.addAction(QStringLiteral("&Copy"));
+        QAction* copy = menu.addAction(QStringLiteral("&Copy"));
         menu.addSeparator();
         menu.addAction(QStringLiteral("&Keep List Open"));
-        QAction *hidden = menu.addAction(QStringLiteral("Hidden"));
+        QAction* hidden = menu.addAction(QStringLiteral("Hidden"));
         hidden->setVisible(false);
         int copied = 0;
         connect(copy, &QAction::triggered, this, [&copied] { ++copied; });
@@ -284,8 +287,8 @@ private slots:
         QCOMPARE(ui::popupMenu(&menu), nullptr); // nothing chosen: the menu is dismissed
         QCOMPARE(copied, 1);
         QCOMPARE(script.menus().size(), 2);
-        QCOMPARE(script.menus().first().entries,
-                 QStringList({ QStringLiteral("Copy"), QStringLiteral("Keep List Open") }));
+        QCOMPARE(
+            script.menus().first().entries, QStringList({ QStringLiteral("Copy"), QStringLiteral("Keep List Open") }));
         QCOMPARE(script.menus().first().chosen, QStringLiteral("Copy"));
     }
 
@@ -335,9 +338,9 @@ private slots:
     void sendTabMovesTheFocusOn()
     {
         QWidget window;
-        auto *first = new QLineEdit(&window);
-        auto *second = new QLineEdit(&window);
-        auto *layout = new QVBoxLayout(&window);
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
         layout->addWidget(first);
         layout->addWidget(second);
         window.show();

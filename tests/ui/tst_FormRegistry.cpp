@@ -14,7 +14,7 @@ public:
     bool refuseClose = false;
 
 protected:
-    void closeEvent(QCloseEvent *event) override
+    void closeEvent(QCloseEvent* event) override
     {
         if (refuseClose)
             event->ignore();
@@ -36,7 +36,7 @@ private:
 private slots:
     void cleanup()
     {
-        for (QWidget *form : ui::FormRegistry::loadedForms())
+        for (QWidget* form : ui::FormRegistry::loadedForms())
             ui::FormRegistry::unload(form);
         flushDeletes();
     }
@@ -44,19 +44,19 @@ private slots:
     void oneInstancePerClass()
     {
         QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmSample")));
-        frmSample *a = ui::FormRegistry::instance<frmSample>();
-        frmSample *b = ui::FormRegistry::instance<frmSample>();
+        frmSample* a = ui::FormRegistry::instance<frmSample>();
+        frmSample* b = ui::FormRegistry::instance<frmSample>();
         QVERIFY(a);
         QCOMPARE(a, b);
         QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmSample")));
         QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("FRMSAMPLE"))); // names without case
         QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmsample")), a);
-        QCOMPARE(ui::FormRegistry::loadedForms(), QList<QWidget *> { a });
+        QCOMPARE(ui::FormRegistry::loadedForms(), QList<QWidget*> { a });
     }
 
     void formWithoutObjectNameTakesItsClassName()
     {
-        frmOther *form = ui::FormRegistry::instance<frmOther>();
+        frmOther* form = ui::FormRegistry::instance<frmOther>();
         QCOMPARE(form->objectName(), QStringLiteral("frmOther"));
         QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmOther")));
     }
@@ -75,7 +75,7 @@ private slots:
 
     void aFormMayRefuseToUnload()
     {
-        frmSample *form = ui::FormRegistry::instance<frmSample>();
+        frmSample* form = ui::FormRegistry::instance<frmSample>();
         form->refuseClose = true;
         QVERIFY(!ui::FormRegistry::unload(QStringLiteral("frmSample")));
         QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmSample")));
@@ -84,7 +84,7 @@ private slots:
 
     void closingUnloadsHidingDoesNot()
     {
-        frmSample *form = ui::FormRegistry::instance<frmSample>();
+        frmSample* form = ui::FormRegistry::instance<frmSample>();
         form->show();
         form->hide();
         QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmSample")));
@@ -107,7 +107,7 @@ private slots:
     void mdiChildUnloadsWithItsFrame()
     {
         QMdiArea area;
-        frmSample *form = ui::FormRegistry::instance<frmSample>();
+        frmSample* form = ui::FormRegistry::instance<frmSample>();
         QPointer<QMdiSubWindow> frame = area.addSubWindow(form);
         area.show();
         QVERIFY(ui::FormRegistry::unload(QStringLiteral("frmSample")));
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(area.subWindowList().isEmpty());
 
         // Closing the frame from its close box unloads the form too.
-        frmSample *again = ui::FormRegistry::instance<frmSample>();
+        frmSample* again = ui::FormRegistry::instance<frmSample>();
         QPointer<QMdiSubWindow> frame2 = area.addSubWindow(again);
         frame2->show();
         QVERIFY(frame2->close());
@@ -130,7 +130,7 @@ private slots:
         ui::FormRegistry::registerForm<frmSample>();
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("FRMSAMPLE")));
         QVERIFY(ui::FormRegistry::registeredNames().contains(QStringLiteral("frmSample")));
-        QWidget *opened = ui::FormRegistry::open(QStringLiteral("frmsample"));
+        QWidget* opened = ui::FormRegistry::open(QStringLiteral("frmsample"));
         QVERIFY(opened);
         QCOMPARE(opened, ui::FormRegistry::instance<frmSample>());
         QCOMPARE(ui::FormRegistry::open(QStringLiteral("frmSample")), opened);
@@ -139,13 +139,13 @@ private slots:
 
     void furtherWindowsAreListedButNotFound()
     {
-        frmSample *main = ui::FormRegistry::instance<frmSample>();
-        auto *second = new frmSample;
+        frmSample* main = ui::FormRegistry::instance<frmSample>();
+        auto* second = new frmSample;
         ui::FormRegistry::add(second, {}, false);
         QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmSample")), main);
-        QCOMPARE(ui::FormRegistry::loadedForms(), (QList<QWidget *> { main, second }));
+        QCOMPARE(ui::FormRegistry::loadedForms(), (QList<QWidget*> { main, second }));
         QVERIFY(ui::FormRegistry::unload(second));
-        QCOMPARE(ui::FormRegistry::loadedForms(), QList<QWidget *> { main });
+        QCOMPARE(ui::FormRegistry::loadedForms(), QList<QWidget*> { main });
     }
 };
 

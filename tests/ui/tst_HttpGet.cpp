@@ -21,14 +21,14 @@ public:
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 socket->setParent(this);
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
             }
         });
     }
 
-    QString url(const QString &pathAndQuery) const
+    QString url(const QString& pathAndQuery) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(pathAndQuery);
     }
@@ -37,7 +37,7 @@ private:
     QTcpServer m_server;
     QByteArray m_buffer;
 
-    void serve(QTcpSocket *socket)
+    void serve(QTcpSocket* socket)
     {
         m_buffer += socket->readAll();
         if (!m_buffer.contains("\r\n\r\n"))
@@ -90,12 +90,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("plain") << "abc123" << "abc123";
-        QTest::newRow("blank") << "a b" << "a%20b";
-        QTest::newRow("ampersand and equals") << "a&b=c" << "a%26b%3Dc";
-        QTest::newRow("plus and percent") << "1+1%" << "1%2B1%25";
+        QTest::newRow("plain") << "abc123"
+                               << "abc123";
+        QTest::newRow("blank") << "a b"
+                               << "a%20b";
+        QTest::newRow("ampersand and equals") << "a&b=c"
+                                              << "a%26b%3Dc";
+        QTest::newRow("plus and percent") << "1+1%"
+                                          << "1%2B1%25";
         QTest::newRow("utf-8") << QStringLiteral("₹") << "%E2%82%B9";
-        QTest::newRow("unreserved kept") << "-._~" << "-._~";
+        QTest::newRow("unreserved kept") << "-._~"
+                                         << "-._~";
     }
 
     void urlEncode()

@@ -44,6 +44,7 @@ private slots:
         QTest::newRow("True vs 1") << QVariant(true) << QVariant(1) << true;
         QTest::newRow("other int") << QVariant(1440) << QVariant(1490) << true;
         QTest::newRow("system colour") << QVariant(int(0x8000000D)) << QVariant(int(0x8000000D)) << false;
+        QTest::newRow("colour unsigned vs signed") << QVariant(uint(0x8000000D)) << QVariant(int(0x8000000D)) << false;
         QTest::newRow("same string") << QVariant(QStringLiteral("[1]")) << QVariant(QString()) << true;
         QTest::newRow("empty string") << QVariant(QString()) << QVariant(QString()) << false;
         QTest::newRow("True vs True") << QVariant(true) << QVariant(true) << false;
@@ -83,6 +84,8 @@ private slots:
         QCOMPARE(bag.read(QStringLiteral("BorderStyle"), false).toBool(), true);
         QCOMPARE(bag.read(QStringLiteral("ListWidth"), 0).toInt(), 2346);
         QCOMPARE(bag.read(QStringLiteral("Text"), QString()).toString(), QStringLiteral("12"));
+        bag.set(QStringLiteral("BackColorSel"), int(0x8000000D));
+        QCOMPARE(bag.read(QStringLiteral("BackColorSel"), uint(0)).toUInt(), 0x8000000Du);
         // No default type: as stored.
         QCOMPARE(bag.read(QStringLiteral("Locked"), QVariant()).typeId(), int(QMetaType::Bool));
     }
@@ -95,13 +98,13 @@ private slots:
         try {
             bag.read(QStringLiteral("ListHeight"), 1490);
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, 13);
         }
         try {
             bag.read(QStringLiteral("BorderStyle"), QVariant::fromValue(qint16(1)));
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, 6);
         }
     }

@@ -117,7 +117,7 @@ private slots:
         try {
             const double value = script.eval(expression);
             QFAIL(qPrintable(QStringLiteral("no error, got %1").arg(value)));
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, number);
             QCOMPARE(e.description, description);
         }
@@ -127,12 +127,18 @@ private slots:
     {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("text");
-        QTest::newRow("fraction") << "7/2" << "3.5";
-        QTest::newRow("whole") << "1250*1" << "1250";
-        QTest::newRow("fifteen digits") << "1/3" << "0.333333333333333";
-        QTest::newRow("binary residue hidden") << "0.1+0.2" << "0.3";
-        QTest::newRow("negative") << "5-8" << "-3";
-        QTest::newRow("E notation") << "10^15" << "1E+15";
+        QTest::newRow("fraction") << "7/2"
+                                  << "3.5";
+        QTest::newRow("whole") << "1250*1"
+                               << "1250";
+        QTest::newRow("fifteen digits") << "1/3"
+                                        << "0.333333333333333";
+        QTest::newRow("binary residue hidden") << "0.1+0.2"
+                                               << "0.3";
+        QTest::newRow("negative") << "5-8"
+                                  << "-3";
+        QTest::newRow("E notation") << "10^15"
+                                    << "1E+15";
     }
 
     void resultAsText()

@@ -18,13 +18,13 @@ public:
     int button = -1;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override
+    void keyPressEvent(QKeyEvent* event) override
     {
         keyCode = ui::toVbKey(event);
         keyAscii = ui::toVbAscii(event);
         shift = ui::vbShift(event->modifiers());
     }
-    void mousePressEvent(QMouseEvent *event) override
+    void mousePressEvent(QMouseEvent* event) override
     {
         button = ui::vbButton(event);
         shift = ui::vbShift(event->modifiers());
