@@ -35,6 +35,7 @@ void AnsiTextFile::create(const QString &path)
     close();
     const QString p = resolvePath(path);
     auto file = std::make_unique<QSaveFile>(p);
+    file->setDirectWriteFallback(true); // a folder we may write files in but not create them
     if (!file->open(QIODevice::WriteOnly))
         throwOpenError(p);
     m_file = std::move(file);

@@ -108,6 +108,7 @@ void FixedRecordFile::writeAll(const QString &path, int recordLength, const QLis
         throw Error(5);
     const QString p = resolvePath(path);
     QSaveFile file(p);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QFileInfo(QFileInfo(p).absolutePath()).isDir() ? 75 : 76);
     for (const QByteArray &record : records) {

@@ -129,6 +129,7 @@ void copyFile(const QString &from, const QString &to, bool overwrite)
     if (!in.open(QIODevice::ReadOnly))
         throw Error(70);
     QSaveFile out(target);
+    out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly))
         throw Error(70);
     while (!in.atEnd()) {
