@@ -360,6 +360,28 @@ bool sameAmount(double a, double b)
     return std::fabs(a - b) < 0.005;
 }
 
+bool cbool(const QVariant &x)
+{
+    if (x.isNull())
+        throw Error(94);
+    if (x.typeId() == QMetaType::Bool)
+        return x.toBool();
+    if (x.typeId() == QMetaType::QString) {
+        const QString t = x.toString().trimmed();
+        if (t.compare(u"true", Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(u"false", Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return cdbl(x) != 0;
+}
+
+QString str(double x)
+{
+    const QString s = cstr(x);
+    return s.startsWith(u'-') ? s : u' ' + s;
+}
+
 double vbInt(double x)
 {
     const double r = std::floor(x);

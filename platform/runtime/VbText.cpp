@@ -197,6 +197,22 @@ QString ucase(const QString &s)
     return s.toUpper();
 }
 
+QString properCase(const QString &s)
+{
+    QString out = s.toLower();
+    bool wordStart = true;
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r' || u == 0) {
+            wordStart = true;
+        } else if (wordStart) {
+            c = c.toUpper();
+            wordStart = false;
+        }
+    }
+    return out;
+}
+
 QString lcase(const QString &s)
 {
     return s.toLower();

@@ -59,6 +59,9 @@ double roundPaise(double amount);
 // Two amounts equal within half a paisa.
 bool sameAmount(double a, double b);
 
+// CBool: numbers and numeric texts are True when not 0; "True"/"False" in any case; else 13; Null → 94.
+bool cbool(const QVariant &x);
+
 double vbInt(double x); // Int: the largest whole number not above x (Int(-2.5) = -3)
 double fix(double x);   // Fix: toward zero (Fix(-2.5) = -2)
 
@@ -68,6 +71,9 @@ QString cstr(double x);
 // CStr of any value: numbers as above, texts unchanged, True/False as "True"/"False", dates as
 // "dd/MM/yyyy" (with " HH:mm:ss", 24-hour, when there is a time); Null → 94.
 QString cstr(const QVariant &x);
+
+// Str: like cstr, with a leading blank for a number that is not negative (Str(5) = " 5").
+QString str(double x);
 
 // ----------------------------------------------------------------------------------------------- Format
 
@@ -153,6 +159,9 @@ int strComp(const QString &a, const QString &b, bool textCompare = false);
 QString trim(const QString &s);  // blanks (" ") only, not tabs or line ends
 QString ltrim(const QString &s);
 QString rtrim(const QString &s);
+// StrConv(s, vbProperCase): each word's first letter upper case, the rest lower case; words are
+// separated by blanks, tabs, line ends, form feeds and NULs only ("o'neil-SMITH" → "O'neil-smith").
+QString properCase(const QString &s);
 QString ucase(const QString &s);
 QString lcase(const QString &s);
 QString left(const QString &s, int n);  // n < 0 → 5

@@ -267,6 +267,18 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(vb::Error, vb::cdbl(QVariant(QStringLiteral("12 Dr"))));
     }
 
+    void cboolAndStr()
+    {
+        QVERIFY(vb::cbool(QVariant(QStringLiteral("TRUE"))));
+        QVERIFY(!vb::cbool(QVariant(QStringLiteral("0"))));
+        QVERIFY(vb::cbool(QVariant(QStringLiteral("-1"))));
+        QVERIFY(vb::cbool(QVariant(2.5)));
+        QVERIFY_THROWS_EXCEPTION(vb::Error, vb::cbool(QVariant(QStringLiteral("yes"))));
+        QCOMPARE(vb::str(5), QStringLiteral(" 5"));
+        QCOMPARE(vb::str(-5), QStringLiteral("-5"));
+        QCOMPARE(vb::str(0.5), QStringLiteral(" 0.5"));
+    }
+
     void errors()
     {
         QCOMPARE(vb::objectError(0), -2147221504);

@@ -118,6 +118,7 @@ private slots:
         QCOMPARE(vb::rtrim(QStringLiteral("  a ")), QStringLiteral("  a"));
         QCOMPARE(vb::ucase(QStringLiteral("abc")), QStringLiteral("ABC"));
         QCOMPARE(vb::lcase(QStringLiteral("ABC")), QStringLiteral("abc"));
+        QCOMPARE(vb::properCase(QStringLiteral("o'neil-SMITH  ram\tlal")), QStringLiteral("O'neil-smith  Ram\tLal"));
         QCOMPARE(vb::strComp(QStringLiteral("abc"), QStringLiteral("ABC"), true), 0);
         QCOMPARE(vb::strComp(QStringLiteral("abc"), QStringLiteral("ABC")), 1);
     }
