@@ -57,6 +57,7 @@ Pikro::~Pikro() = default;
 void Pikro::buildUi()
 {
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     m_frame = new QLabel(this);
     m_frame->setObjectName(QStringLiteral("lblLables(0)"));
@@ -139,6 +140,11 @@ void Pikro::buildUi()
 void Pikro::setSizeTwips(int width, int height)
 {
     resizeTo(width, height);
+}
+
+QSize Pikro::sizeHint() const
+{
+    return QSize(px(m_closedWidth), px(m_closedHeight));
 }
 
 QRect Pikro::partGeometry(const QString &part) const

@@ -149,6 +149,9 @@ public:
     int widthTwips() const { return m_width; }
     int heightTwips() const { return m_height; }
     void setSizeTwips(int width, int height);
+    // A layout gets the closed size; the open list grows the control over what lies below.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
     // Rectangle of an inner part in twips: "txtSearch", "fGrid", "cmdShowList", "lblLables(0)", "lblLables(1)".
     QRect partGeometry(const QString &part) const;
 

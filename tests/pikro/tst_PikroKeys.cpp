@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 class tst_PikroKeys : public QObject
 {
@@ -364,6 +365,48 @@ private slots:
         item->trigger();
         QVERIFY(h.pikro->keepListOpen());
         QVERIFY(item->isChecked());
+    }
+
+    void focusSelectsAll()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.type("g");
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString("G1"));
+        QTest::keyClick(h.next, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::qWait(10);
+        QVERIFY(h.box->hasFocus());
+        QCOMPARE(h.pikro->selStart(), 0);
+        QCOMPARE(h.pikro->selLength(), 2);
+    }
+
+    void buttonTogglesTheList()
+    {
+        PikroHost h;
+        fillItems(h);
+        h.leave();
+        auto *button = h.pikro->findChild<QToolButton *>("cmdShowList");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(h.pikro->listIsOpen());
+        QTest::qWait(10);
+        QVERIFY(h.box->hasFocus());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!h.pikro->listIsOpen());
+    }
+
+    void buttonContextMenu()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setContextMenu(true);
+        h.pikro->setShow_KLO_Menu(true);
+        script.chooseMenu("Keep List Open");
+        QTest::mousePress(h.pikro->findChild<QToolButton *>("cmdShowList"), Qt::RightButton);
+        QCOMPARE(script.menus().size(), 1);
+        QCOMPARE(script.menus().first().entries, (QStringList { "AutoFit to Contents", "Keep List Open" }));
+        QVERIFY(h.pikro->keepListOpen());
     }
 
     void focusColours()
