@@ -1,0 +1,91 @@
+#include "core/clsPie.h"
+
+#include "platform/runtime/vb.h"
+#include "platform/ui/VbColor.h"
+
+#include <QPainter>
+#include <cmath>
+
+clsPie::clsPie()
+{
+    Clear();
+}
+
+int clsPie::AddSegment(double dblPercentage, const QString &strName, quint32 lngColour)
+{
+    m_segments.append({ vb::roundHalfEven(dblPercentage), lngColour, strName });
+    return 0;
+}
+
+void clsPie::Clear()
+{
+    m_segments.clear();
+    SizeX2 = 200;
+    SizeY2 = 220;
+}
+
+void clsPie::DrawWedge(double percent, quint32 colour, QPainter *dc)
+{
+    // A wedge of nothing draws nothing (the device's own pie call would draw a whole disc).
+    if (percent <= 0)
+        return;
+    dc->save();
+    dc->setBrush(ui::vbColor(colour));
+    const QRect box(0, 20, SizeX2, SizeY2 - 20);
+    if (percent >= 100) {
+        dc->drawEllipse(box);
+    } else {
+        // From 12 o'clock, clockwise: Qt counts angles counterclockwise from 3 o'clock.
+        dc->drawPie(box, 90 * 16, -static_cast<int>(std::lround(percent / 100.0 * 360.0 * 16)));
+    }
+    dc->restore();
+}
+
+void clsPie::DrawLegendEntry(const Segment &segment, int index, QPainter *dc)
+{
+    dc->save();
+    dc->setBrush(ui::vbColor(segment.colour));
+    dc->drawRect(QRect(QPoint(220, 50 + 15 * index), QPoint(240, 60 + 15 * index)));
+    QFont font = dc->font();
+    font.setPixelSize(7);
+    font.setWeight(QFont::ExtraBold);
+    font.setUnderline(false);
+    dc->setFont(font);
+    const QString text = segment.name + QStringLiteral(" (") + vb::cstr(segment.value) + QStringLiteral(")");
+    dc->drawText(QRect(245, 52 + 15 * index, 400, 12), Qt::AlignLeft | Qt::AlignTop, text);
+    dc->drawText(QRect(245, 40, 400, 12), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("KEY"));
+    dc->restore();
+}
+
+qint16 clsPie::DrawPie(QPainter *dc, QWidget *wnd, bool blnShowLegend, const QString &strGraphTitle)
+{
+    Q_UNUSED(wnd);
+    if (!dc)
+        return 2;
+    // Nothing added draws as one black, unnamed segment of 0.
+    const QList<Segment> segments = m_segments.isEmpty() ? QList<Segment> { Segment {} } : m_segments;
+    double sum = 0;
+    for (const Segment &s : segments)
+        sum += s.value;
+    if (blnShowLegend)
+        DrawLegendEntry(segments.at(0), 0, dc);
+    DrawWedge(100, segments.at(0).colour, dc);
+    double rest = 100;
+    for (int k = 0; k + 1 < segments.size(); ++k) {
+        if (sum == 0)
+            return 2;
+        rest -= segments.at(k).value / sum * 100;
+        if (blnShowLegend)
+            DrawLegendEntry(segments.at(k + 1), k + 1, dc);
+        DrawWedge(vb::roundHalfEven(rest), segments.at(k + 1).colour, dc);
+    }
+    dc->save();
+    QFont font = dc->font();
+    font.setPixelSize(10);
+    font.setWeight(QFont::ExtraBold);
+    font.setUnderline(true);
+    dc->setFont(font);
+    dc->drawText(QRect(20, 0, std::max(SizeX2, 400), 14), Qt::AlignLeft | Qt::AlignTop, strGraphTitle);
+    dc->restore();
+    return 1;
+}

@@ -1,0 +1,97 @@
+#include "platform/print/PrinterCanvas.h"
+
+#include "platform/print/Printers.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+PrinterCanvas::PrinterCanvas(const QString &printerName)
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    const QString name = printerName.isEmpty() ? Printers::defaultPrinter() : printerName;
+    if (!name.isEmpty())
+        m_printer->setPrinterName(name);
+    else
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    m_printer->setFullPage(true);
+}
+
+PrinterCanvas::~PrinterCanvas()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+void PrinterCanvas::setOutputPdf(const QString &path)
+{
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(path);
+}
+
+QString PrinterCanvas::printerName() const
+{
+    return m_printer->printerName();
+}
+
+void PrinterCanvas::setPaperA4()
+{
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+}
+
+void PrinterCanvas::setOrientation(int orientation)
+{
+    m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+int PrinterCanvas::orientation() const
+{
+    return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+double PrinterCanvas::scaleWidth() const
+{
+    return m_printer->pageLayout().fullRectPoints().width() * 20.0;
+}
+
+double PrinterCanvas::scaleHeight() const
+{
+    return m_printer->pageLayout().fullRectPoints().height() * 20.0;
+}
+
+double PrinterCanvas::twipsPerPixelX() const
+{
+    return 1440.0 / m_printer->resolution();
+}
+
+double PrinterCanvas::twipsPerPixelY() const
+{
+    return 1440.0 / m_printer->resolution();
+}
+
+QPainter *PrinterCanvas::painter()
+{
+    if (!m_painter)
+        m_painter = std::make_unique<QPainter>();
+    if (!m_painter->isActive())
+        m_painter->begin(m_printer.get());
+    return m_painter.get();
+}
+
+bool PrinterCanvas::isActive() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+void PrinterCanvas::newPage()
+{
+    painter();
+    m_printer->newPage();
+}
+
+bool PrinterCanvas::endDoc()
+{
+    if (!m_painter || !m_painter->isActive())
+        return true;
+    return m_painter->end();
+}

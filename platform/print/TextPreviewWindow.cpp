@@ -1,0 +1,101 @@
+#include "platform/print/TextPreviewWindow.h"
+
+#include "platform/print/Printers.h"
+#include "platform/print/TextPagePrinter.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TextPreviewWindow::TextPreviewWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("TextPreviewWindow"));
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("txtPreview"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono(QStringLiteral("Liberation Mono"), 10);
+    mono.setStyleHint(QFont::Monospace);
+    m_text->setFont(mono);
+
+    m_print = new QPushButton(tr("&Print"), this);
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_close = new QPushButton(tr("&Close"), this);
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblPages"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text, 1);
+    layout->addLayout(buttons);
+
+    connect(m_print, &QPushButton::clicked, this, &TextPreviewWindow::printFile);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    resize(800, 700);
+}
+
+QString TextPreviewWindow::pageBreakMarker(int nextPage)
+{
+    return QStringLiteral("---------------- page break: page %1 ----------------").arg(nextPage);
+}
+
+bool TextPreviewWindow::load(const QString &file)
+{
+    bool ok = false;
+    const QList<QStringList> pages = TextPagePrinter::pagesOfFile(file, &ok);
+    if (!ok)
+        return false;
+    m_file = file;
+    m_pageCount = pages.size();
+    QStringList shown;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            shown.append(pageBreakMarker(static_cast<int>(p) + 1));
+        for (QString line : pages.at(p))
+            shown.append(line.remove(QChar(14)));
+    }
+    m_text->setPlainText(shown.join(QLatin1Char('\n')));
+    m_status->setText(tr("%n page(s)", nullptr, m_pageCount));
+    return true;
+}
+
+QString TextPreviewWindow::displayedText() const
+{
+    return m_text->toPlainText();
+}
+
+TextPreviewWindow *TextPreviewWindow::show(const QString &file, const QString &title)
+{
+    auto *window = new TextPreviewWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->load(file)) {
+        window->deleteLater();
+        return nullptr;
+    }
+    window->setWindowTitle(title.isEmpty() ? QFileInfo(file).fileName() : title);
+    window->QWidget::show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void TextPreviewWindow::printFile()
+{
+    const QString printer = ui::FileDialogs::printer(Printers::defaultPrinter());
+    if (printer.isEmpty())
+        return;
+    const TextPrintResult result = TextPagePrinter::print(m_file, printer);
+    if (!result.ok)
+        ui::MsgBox::show(result.description, vbCritical, QString::number(result.number));
+}

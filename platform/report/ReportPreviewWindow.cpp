@@ -1,0 +1,112 @@
+#include "platform/report/ReportPreviewWindow.h"
+
+#include "platform/print/Printers.h"
+#include "platform/report/Report.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+ReportPreviewWindow::ReportPreviewWindow(Report *report)
+    : QWidget(nullptr, Qt::Window)
+    , m_report(report)
+{
+    setObjectName(QStringLiteral("ReportPreviewWindow"));
+    auto *print = new QPushButton(tr("&Print"), this);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    auto *pdf = new QPushButton(tr("&Export PDF"), this);
+    pdf->setObjectName(QStringLiteral("cmdExport"));
+    auto *close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
+    for (int percent : { 50, 75, 100, 125, 150, 200 })
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
+    m_zoomBox->setCurrentIndex(2);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblPages"));
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(print);
+    bar->addWidget(pdf);
+    bar->addWidget(m_zoomBox);
+    bar->addWidget(m_status, 1);
+    bar->addWidget(close);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrPages"));
+    scroll->setBackgroundRole(QPalette::Dark);
+    scroll->setAlignment(Qt::AlignHCenter);
+    m_pagesWidget = new QWidget;
+    m_pagesLayout = new QVBoxLayout(m_pagesWidget);
+    m_pagesLayout->setSpacing(12);
+    scroll->setWidget(m_pagesWidget);
+    scroll->setWidgetResizable(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(scroll, 1);
+
+    connect(print, &QPushButton::clicked, this, &ReportPreviewWindow::printPages);
+    connect(pdf, &QPushButton::clicked, this, &ReportPreviewWindow::exportPdf);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
+    resize(900, 800);
+}
+
+void ReportPreviewWindow::setZoom(double zoom)
+{
+    if (qFuzzyCompare(zoom, m_zoom))
+        return;
+    m_zoom = zoom;
+    reload();
+}
+
+void ReportPreviewWindow::reload()
+{
+    while (QLayoutItem *item = m_pagesLayout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    m_shownPages = 0;
+    if (!m_report)
+        return;
+    for (int p = 1; p <= m_report->pageCount(); ++p) {
+        auto *page = new QLabel(m_pagesWidget);
+        page->setObjectName(QStringLiteral("lblPage(%1)").arg(p));
+        page->setPixmap(QPixmap::fromImage(m_report->pageImage(p, 96 * m_zoom)));
+        page->setFrameShape(QFrame::Box);
+        m_pagesLayout->addWidget(page, 0, Qt::AlignHCenter);
+        ++m_shownPages;
+    }
+    m_status->setText(tr("Pages: %1").arg(m_shownPages));
+}
+
+void ReportPreviewWindow::printPages()
+{
+    if (!m_report)
+        return;
+    const QString printer = ui::FileDialogs::printer(Printers::defaultPrinter());
+    if (printer.isEmpty())
+        return;
+    if (!m_report->print(printer))
+        ui::MsgBox::show(tr("The report could not be printed on %1.").arg(printer), vbCritical, tr("Print"));
+}
+
+void ReportPreviewWindow::exportPdf()
+{
+    if (!m_report)
+        return;
+    const QString path = ui::FileDialogs::save(tr("Export to PDF"), QStringLiteral("PDF Files (*.pdf)|*.pdf"));
+    if (path.isEmpty())
+        return;
+    if (!m_report->exportPdf(path))
+        ui::MsgBox::show(tr("The file %1 could not be written.").arg(path), vbCritical, tr("Export to PDF"));
+}

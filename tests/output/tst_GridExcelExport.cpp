@@ -1,0 +1,240 @@
+// The grid's export to an .xlsx workbook, read back from the file's XML parts.
+
+#include "core/GridExcelExport.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "platform/xlsx/XlsxWorkbook.h"
+#include "tests/support/TestMain.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <map>
+
+namespace {
+
+QByteArray zipPart(const QString &file, const QString &part)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), { QStringLiteral("-p"), file, part });
+    unzip.waitForFinished(30000);
+    return unzip.readAllStandardOutput();
+}
+
+struct Cell {
+    QString value;
+    bool isString = false;
+    int style = 0;
+};
+
+// What the workbook holds: cells by reference ("A4"), row heights, column widths, and for
+// each style whether it is bold and its fill colour.
+struct Sheet {
+    std::map<QString, Cell> cells;
+    std::map<int, double> rowHeights;
+    std::map<int, double> colWidths;
+    QList<bool> styleBold;
+    QList<QString> styleFill;
+
+    bool bold(const QString &ref) const { return cells.count(ref) && styleBold.value(cells.at(ref).style); }
+    QString fill(const QString &ref) const { return cells.count(ref) ? styleFill.value(cells.at(ref).style) : QString(); }
+    QString text(const QString &ref) const { return cells.count(ref) ? cells.at(ref).value : QString(); }
+};
+
+Sheet readSheet(const QString &file)
+{
+    Sheet sheet;
+    QStringList shared;
+    QXmlStreamReader strings(zipPart(file, QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd()) {
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
+            shared.append(strings.readElementText());
+    }
+    QList<bool> fontBold;
+    QList<QString> fills;
+    QXmlStreamReader styles(zipPart(file, QStringLiteral("xl/styles.xml")));
+    QString section;
+    while (!styles.atEnd()) {
+        if (styles.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = styles.name();
+        if (name == QLatin1String("fonts") || name == QLatin1String("fills") || name == QLatin1String("cellXfs")
+            || name == QLatin1String("cellStyleXfs"))
+            section = name.toString();
+        else if (section == QLatin1String("fonts") && name == QLatin1String("font"))
+            fontBold.append(false);
+        else if (section == QLatin1String("fonts") && name == QLatin1String("b"))
+            fontBold.last() = true;
+        else if (section == QLatin1String("fills") && name == QLatin1String("fill"))
+            fills.append(QString());
+        else if (section == QLatin1String("fills") && name == QLatin1String("fgColor"))
+            fills.last() = styles.attributes().value(QLatin1String("rgb")).toString();
+        else if (section == QLatin1String("cellXfs") && name == QLatin1String("xf")) {
+            sheet.styleBold.append(fontBold.value(styles.attributes().value(QLatin1String("fontId")).toInt()));
+            sheet.styleFill.append(fills.value(styles.attributes().value(QLatin1String("fillId")).toInt()));
+        }
+    }
+    QXmlStreamReader xml(zipPart(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("col")) {
+            sheet.colWidths[a.value(QLatin1String("min")).toInt()] = a.value(QLatin1String("width")).toDouble();
+        } else if (xml.name() == QLatin1String("row") && a.hasAttribute(QLatin1String("ht"))) {
+            sheet.rowHeights[a.value(QLatin1String("r")).toInt()] = a.value(QLatin1String("ht")).toDouble();
+        } else if (xml.name() == QLatin1String("c")) {
+            ref = a.value(QLatin1String("r")).toString();
+            Cell &cell = sheet.cells[ref];
+            cell.isString = a.value(QLatin1String("t")) == QLatin1String("s");
+            cell.style = a.value(QLatin1String("s")).toInt();
+        } else if (xml.name() == QLatin1String("v")) {
+            Cell &cell = sheet.cells[ref];
+            const QString v = xml.readElementText();
+            cell.value = cell.isString ? shared.value(v.toInt()) : v;
+        }
+    }
+    return sheet;
+}
+
+void fillGrid(FlexGrid &grid)
+{
+    grid.setCols(5);
+    grid.setRows(4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    const QList<QStringList> rows {
+        { "Code", "Hidden", "Date", "Amount", "Remark" },
+        { "00123", "x", "15/04/2008", "1234.50", "12/ab" },
+        { "", "", "", "======", "" },
+        { "Total", "", "", "1,234.50", "" },
+    };
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 5; ++c)
+            grid.setTextMatrix(r, c, rows[r][c]);
+    const int widths[] = { 1000, 30, 1200, 1500, 900 };
+    const int alignments[] = { 1, 1, 1, 7, 7 };
+    for (int c = 0; c < 5; ++c) {
+        grid.setColWidth(c, widths[c]);
+        grid.setColAlignment(c, alignments[c]);
+    }
+}
+
+const QString NoBreak = QString(QChar(0xA0));
+
+}
+
+class tst_GridExcelExport : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void looksNumeric_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::newRow("decimal") << "1234.50" << true;
+        QTest::newRow("negative grouped") << "-1,234.50" << true;
+        QTest::newRow("leading zeros") << "00123" << true;
+        QTest::newRow("date") << "15/04/2008" << false;
+        QTest::newRow("slash text") << "12/ab" << false;
+        QTest::newRow("no-break space") << NoBreak + "123" << false;
+        QTest::newRow("bad grouping") << "1,23" << false;
+        QTest::newRow("word") << "Total" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void looksNumeric()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QCOMPARE(XlsxWorkbook::looksNumeric(text), numeric);
+    }
+
+    void exportsValuesWidthsAndFills()
+    {
+        FlexGrid grid;
+        fillGrid(grid);
+        const QString file = m_dir.filePath(QStringLiteral("register.xlsx"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly)); // an old file of that name is replaced
+        old.write("old");
+        old.close();
+        QList<QString> labels;
+        QVERIFY(ExportGridToExcel(grid, QStringLiteral("  Shree Ram Bricks "), QStringLiteral("Bill Register"), file,
+                                  [&](int, int, const QString &label) { labels.append(label); }));
+        QVERIFY(labels.contains(QStringLiteral("Initializing Worksheet...")));
+        QVERIFY(labels.contains(QStringLiteral("Exporting to register.xlsx (25 % Complete)")));
+
+        const Sheet sheet = readSheet(file);
+        QCOMPARE(sheet.text("A1"), QStringLiteral("Shree Ram Bricks"));
+        QCOMPARE(sheet.text("A2"), QStringLiteral("Bill Register"));
+        // Header row: the hidden column left out, the others packed from A.
+        QCOMPARE(sheet.text("A4"), NoBreak + "Code");
+        QCOMPARE(sheet.text("B4"), NoBreak + "Date");
+        QCOMPARE(sheet.text("C4"), QStringLiteral("Amount"));
+        QCOMPARE(sheet.text("D4"), QStringLiteral("Remark"));
+        QCOMPARE(sheet.text("A5"), NoBreak + "00123");
+        QCOMPARE(sheet.text("B5"), QStringLiteral("\"15/04/2008\""));
+        QVERIFY(!sheet.cells.at("C5").isString);
+        QCOMPARE(sheet.text("C5").toDouble(), 1234.5);
+        QCOMPARE(sheet.text("D5"), QStringLiteral("12/ab"));
+        QVERIFY(sheet.cells.at("D5").isString);
+        QCOMPARE(sheet.text("C7").toDouble(), 1234.5);
+        QVERIFY(!sheet.cells.count("E5"));
+
+        // Bold rows 1 to 4 over six columns, yellow header and rule rows over five.
+        QVERIFY(sheet.bold("A1"));
+        QVERIFY(sheet.bold("A4"));
+        QVERIFY(sheet.bold("F4"));
+        QCOMPARE(sheet.fill("A4"), QStringLiteral("FFFFFF99"));
+        QCOMPARE(sheet.fill("E4"), QStringLiteral("FFFFFF99"));
+        QCOMPARE(sheet.fill("F4"), QString());
+        QVERIFY(!sheet.bold("A5"));
+        QCOMPARE(sheet.fill("A6"), QStringLiteral("FFFFFF99"));
+        QCOMPARE(sheet.fill("E6"), QStringLiteral("FFFFFF99"));
+        QCOMPARE(sheet.rowHeights.at(6), 3.0);
+        QVERIFY(!sheet.rowHeights.count(5));
+
+        // Widths from the longest text of each column (not from the company name).
+        QVERIFY(sheet.colWidths.at(1) >= 8 && sheet.colWidths.at(1) < 9);
+        QVERIFY(sheet.colWidths.at(2) >= 14 && sheet.colWidths.at(2) < 15);
+        QVERIFY(sheet.colWidths.at(3) >= 10 && sheet.colWidths.at(3) < 11);
+    }
+
+    void emptyGridWritesTheTitlesOnly()
+    {
+        FlexGrid grid;
+        grid.setFixedRows(0);
+        grid.setFixedCols(0);
+        grid.setRows(0);
+        grid.setCols(3);
+        const QString file = m_dir.filePath(QStringLiteral("empty.xlsx"));
+        QVERIFY(ExportGridToExcel(grid, QStringLiteral("Shree Ram Bricks"), QStringLiteral("Empty View"), file));
+        const Sheet sheet = readSheet(file);
+        QCOMPARE(sheet.text("A1"), QStringLiteral("Shree Ram Bricks"));
+        QCOMPARE(sheet.text("A2"), QStringLiteral("Empty View"));
+        for (const auto &[ref, cell] : sheet.cells)
+            QVERIFY2(cell.value.isEmpty() || ref == "A1" || ref == "A2", qPrintable(ref));
+    }
+
+    void failedSaveIsReported()
+    {
+        ui::TestScript script;
+        FlexGrid grid;
+        fillGrid(grid);
+        const QString file = m_dir.filePath(QStringLiteral("no such folder/register.xlsx"));
+        QVERIFY(!ExportGridToExcel(grid, QStringLiteral("Shree Ram Bricks"), QStringLiteral("Bill Register"), file));
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.shown().first().text.startsWith(QStringLiteral("The Excel file could not be saved:")));
+        QCOMPARE(script.shown().first().icon, vbCritical);
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+TEJORA_TEST(tst_GridExcelExport)
+#include "tst_GridExcelExport.moc"
