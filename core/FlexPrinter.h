@@ -1,0 +1,77 @@
+#pragma once
+// Draws a block of grid rows cell by cell onto the printer, a picture or an image: each cell a
+// box (rounded, filled) holding its text in the cell's own font, colour and alignment, with an
+// optional border around the whole table. Measures the table first (GetWidth, GetHeight) so a
+// caller can place it, and reports where the drawing ended (CurX, CurY). No page breaks.
+// Line widths, gaps and the border distance are screen pixels, scaled for the printer.
+
+#include <QPointer>
+#include <QString>
+
+class FlexGrid;
+class PrinterCanvas;
+class QImage;
+class QObject;
+class QPainter;
+class QPixmap;
+class QRectF;
+
+class FlexPrinter
+{
+public:
+    FlexPrinter();
+
+    bool GridPrint = true;
+    int VSpace = 0;
+    int HSpace = 0;
+    int RoundCorX = 10; // twips
+    int RoundCorY = 10;
+    int GridPenStyle = 0; // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none
+    quint32 BackColor = 0xFFFFFF;
+    bool DrawBorder = true;
+    int BorderStyle = 0;
+    quint32 BorderColor = 0;
+    int BorderWidth = 1;
+    int BorderDistance = 5;
+    int PosLeft = 10;
+    int PosTop = 10;
+
+    // Takes a grid (anything else is refused with a message and the previous grid stays).
+    void setFlexName(QObject *grid);
+    FlexGrid *flexName() const { return m_grid; }
+    void setRowsFrom(int row) { m_rowsFrom = row; }
+    void setRowsTo(int row) { m_rowsTo = row; }
+    int CurX() const { return m_curX; }
+    int CurY() const { return m_curY; }
+
+    void PrintOut(PrinterCanvas &printer);
+    void PrintOut(QImage &image);
+    void PrintOut(QPixmap &picture);
+    // A picture box (a QLabel: drawn into its pixmap); anything else shows "Invalid object".
+    void PrintOut(QObject *obj);
+
+    int GetWidth(PrinterCanvas &printer) const;
+    int GetWidth(const QImage &image) const;
+    int GetHeight(PrinterCanvas &printer) const;
+    int GetHeight(const QImage &image) const;
+
+private:
+    struct Target {
+        QPainter *painter = nullptr;
+        double twipsPerPixelX = 15;
+        double twipsPerPixelY = 15;
+        bool printer = false;
+    };
+    void printOut(const Target &target);
+    int width(const Target &target) const;
+    int height(const Target &target) const;
+    static Target printerTarget(PrinterCanvas &printer, bool begin);
+    static Target imageTarget(const QImage &image);
+    static void PlaceMeasuredText(const QRectF &outer, QRectF &inner, int alignment);
+
+    QPointer<FlexGrid> m_grid;
+    int m_rowsFrom = 0;
+    int m_rowsTo = 1;
+    int m_curX = 0;
+    int m_curY = 0;
+};
