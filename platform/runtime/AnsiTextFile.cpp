@@ -10,7 +10,7 @@ namespace vb {
 
 namespace {
 
-    [[noreturn]] void throwOpenError(const QString &path)
+    [[noreturn]] void throwOpenError(const QString& path)
     {
         if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
             throw Error(76);
@@ -25,12 +25,12 @@ AnsiTextFile::~AnsiTextFile()
 {
     try {
         close();
-    } catch (const Error &) {
+    } catch (const Error&) {
         // A destructor cannot report; callers who care call close() themselves.
     }
 }
 
-void AnsiTextFile::create(const QString &path)
+void AnsiTextFile::create(const QString& path)
 {
     close();
     const QString p = resolvePath(path);
@@ -42,7 +42,7 @@ void AnsiTextFile::create(const QString &path)
     m_reading = false;
 }
 
-void AnsiTextFile::openForAppending(const QString &path)
+void AnsiTextFile::openForAppending(const QString& path)
 {
     close();
     const QString p = resolvePath(path);
@@ -53,7 +53,7 @@ void AnsiTextFile::openForAppending(const QString &path)
     m_reading = false;
 }
 
-void AnsiTextFile::openForReading(const QString &path)
+void AnsiTextFile::openForReading(const QString& path)
 {
     close();
     const QString p = resolvePath(path);
@@ -68,12 +68,9 @@ void AnsiTextFile::openForReading(const QString &path)
     m_reading = true;
 }
 
-bool AnsiTextFile::isOpen() const
-{
-    return m_file != nullptr;
-}
+bool AnsiTextFile::isOpen() const { return m_file != nullptr; }
 
-void AnsiTextFile::write(const QString &text)
+void AnsiTextFile::write(const QString& text)
 {
     if (!m_file)
         throw Error(52);
@@ -84,10 +81,7 @@ void AnsiTextFile::write(const QString &text)
         throw Error(61);
 }
 
-void AnsiTextFile::writeLine(const QString &text)
-{
-    write(text + QStringLiteral("\r\n"));
-}
+void AnsiTextFile::writeLine(const QString& text) { write(text + QStringLiteral("\r\n")); }
 
 void AnsiTextFile::writeBlankLines(int count)
 {
@@ -125,10 +119,7 @@ QString AnsiTextFile::readAll()
     return text;
 }
 
-bool AnsiTextFile::atEndOfStream() const
-{
-    return !m_reading || m_pos >= m_buffer.size();
-}
+bool AnsiTextFile::atEndOfStream() const { return !m_reading || m_pos >= m_buffer.size(); }
 
 void AnsiTextFile::close()
 {
@@ -138,7 +129,7 @@ void AnsiTextFile::close()
     m_buffer.clear();
     m_pos = 0;
     m_reading = false;
-    if (auto *save = qobject_cast<QSaveFile *>(file.get())) {
+    if (auto* save = qobject_cast<QSaveFile*>(file.get())) {
         if (!save->commit())
             throw Error(75);
         return;

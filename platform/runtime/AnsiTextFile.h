@@ -15,19 +15,19 @@ class AnsiTextFile {
 public:
     AnsiTextFile();
     ~AnsiTextFile(); // closes (committing a created file)
-    AnsiTextFile(const AnsiTextFile &) = delete;
-    AnsiTextFile &operator=(const AnsiTextFile &) = delete;
+    AnsiTextFile(const AnsiTextFile&) = delete;
+    AnsiTextFile& operator=(const AnsiTextFile&) = delete;
 
-    void create(const QString &path);         // CreateTextFile(path, True): replaces any old file
-    void openForAppending(const QString &path); // OpenTextFile(path, ForAppending, True): created if missing
-    void openForReading(const QString &path);   // missing → vb::Error 53
+    void create(const QString& path); // CreateTextFile(path, True): replaces any old file
+    void openForAppending(const QString& path); // OpenTextFile(path, ForAppending, True): created if missing
+    void openForReading(const QString& path); // missing → vb::Error 53
 
     bool isOpen() const;
-    void write(const QString &text);
-    void writeLine(const QString &text = {}); // text + CR LF
+    void write(const QString& text);
+    void writeLine(const QString& text = {}); // text + CR LF
     void writeBlankLines(int count);
 
-    QString readLine();        // without its CR LF (a lone LF also ends a line); past the end → vb::Error 62
+    QString readLine(); // without its CR LF (a lone LF also ends a line); past the end → vb::Error 62
     QString readAll();
     bool atEndOfStream() const;
 

@@ -10,7 +10,7 @@ namespace vb {
 
 namespace {
 
-    QByteArray fitted(const QByteArray &record, int length)
+    QByteArray fitted(const QByteArray& record, int length)
     {
         QByteArray r = record.left(length);
         if (r.size() < length)
@@ -20,7 +20,7 @@ namespace {
 
 } // namespace
 
-FixedRecordFile::FixedRecordFile(const QString &path, int recordLength)
+FixedRecordFile::FixedRecordFile(const QString& path, int recordLength)
     : m_path(path)
     , m_length(recordLength)
 {
@@ -59,10 +59,7 @@ void FixedRecordFile::close()
     m_file.reset();
 }
 
-bool FixedRecordFile::isOpen() const
-{
-    return m_file != nullptr;
-}
+bool FixedRecordFile::isOpen() const { return m_file != nullptr; }
 
 int FixedRecordFile::recordCount() const
 {
@@ -89,7 +86,7 @@ QByteArray FixedRecordFile::get(int n) const
     return record;
 }
 
-void FixedRecordFile::put(int n, const QByteArray &record)
+void FixedRecordFile::put(int n, const QByteArray& record)
 {
     if (!m_file)
         throw Error(52);
@@ -102,7 +99,7 @@ void FixedRecordFile::put(int n, const QByteArray &record)
         throw Error(57);
 }
 
-void FixedRecordFile::writeAll(const QString &path, int recordLength, const QList<QByteArray> &records)
+void FixedRecordFile::writeAll(const QString& path, int recordLength, const QList<QByteArray>& records)
 {
     if (recordLength <= 0)
         throw Error(5);
@@ -111,7 +108,7 @@ void FixedRecordFile::writeAll(const QString &path, int recordLength, const QLis
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QFileInfo(QFileInfo(p).absolutePath()).isDir() ? 75 : 76);
-    for (const QByteArray &record : records) {
+    for (const QByteArray& record : records) {
         const QByteArray r = fitted(record, recordLength);
         if (file.write(r) != r.size())
             throw Error(61);
@@ -120,7 +117,7 @@ void FixedRecordFile::writeAll(const QString &path, int recordLength, const QLis
         throw Error(75);
 }
 
-QList<QByteArray> FixedRecordFile::readAll(const QString &path, int recordLength)
+QList<QByteArray> FixedRecordFile::readAll(const QString& path, int recordLength)
 {
     if (recordLength <= 0)
         throw Error(5);

@@ -13,12 +13,12 @@ namespace vb {
 
 class FixedRecordFile {
 public:
-    FixedRecordFile(const QString &path, int recordLength);
+    FixedRecordFile(const QString& path, int recordLength);
     ~FixedRecordFile();
-    FixedRecordFile(const FixedRecordFile &) = delete;
-    FixedRecordFile &operator=(const FixedRecordFile &) = delete;
+    FixedRecordFile(const FixedRecordFile&) = delete;
+    FixedRecordFile& operator=(const FixedRecordFile&) = delete;
 
-    void open();  // read/write, created when missing; failure → vb::Error 75
+    void open(); // read/write, created when missing; failure → vb::Error 75
     void openReadOnly(); // missing → vb::Error 53
     void close();
     bool isOpen() const;
@@ -29,12 +29,12 @@ public:
     // Record n as bytes (always recordLength bytes; a record past the end reads as zero bytes).
     QByteArray get(int n) const;
     // Writes record n, padded with blanks or cut to recordLength; writing past the end extends the file.
-    void put(int n, const QByteArray &record);
+    void put(int n, const QByteArray& record);
 
     // Replaces the whole file with these records through a temporary file renamed into place.
-    static void writeAll(const QString &path, int recordLength, const QList<QByteArray> &records);
+    static void writeAll(const QString& path, int recordLength, const QList<QByteArray>& records);
     // Every whole record of a file (missing → vb::Error 53).
-    static QList<QByteArray> readAll(const QString &path, int recordLength);
+    static QList<QByteArray> readAll(const QString& path, int recordLength);
 
 private:
     QString m_path;

@@ -7,9 +7,9 @@ namespace vb {
 
 namespace {
 
-    const char *const kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                                   "August", "September", "October", "November", "December"};
-    const char *const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const char* const kMonths[] = { "January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December" };
+    const char* const kDays[] = { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" };
 
     const QDate kSerialBase(1899, 12, 30);
 
@@ -22,7 +22,7 @@ namespace {
     }
 
     // Seconds on a calendar without zones, so that adding hours never meets a clock change.
-    qint64 naiveSeconds(const QDateTime &d)
+    qint64 naiveSeconds(const QDateTime& d)
     {
         return d.date().toJulianDay() * 86400 + d.time().msecsSinceStartOfDay() / 1000;
     }
@@ -34,7 +34,7 @@ namespace {
         return QDateTime(QDate::fromJulianDay(days), QTime::fromMSecsSinceStartOfDay(int(rest * 1000)));
     }
 
-    int monthFromName(const QString &word)
+    int monthFromName(const QString& word)
     {
         if (word.size() < 3)
             return 0;
@@ -48,7 +48,7 @@ namespace {
         return 0;
     }
 
-    int fullYear(const QString &digits)
+    int fullYear(const QString& digits)
     {
         const int y = digits.toInt();
         if (digits.size() <= 2)
@@ -64,7 +64,7 @@ namespace {
         return date.isValid() ? date : QDate();
     }
 
-    QDate readNumbers(const QStringList &n)
+    QDate readNumbers(const QStringList& n)
     {
         auto num = [&](int i) { return n[i].toInt(); };
         QDate d;
@@ -83,7 +83,7 @@ namespace {
     }
 
     // Date part with a month written as a word: "31-Jan-2024", "January 31, 2024", "Jan 2024".
-    QDate readWithMonthName(const QStringList &parts, int monthIndex, int month)
+    QDate readWithMonthName(const QStringList& parts, int monthIndex, int month)
     {
         QStringList numbers = parts;
         numbers.removeAt(monthIndex);
@@ -97,20 +97,11 @@ namespace {
         return {};
     }
 
-    bool isAsciiDigit(QChar c)
-    {
-        return c >= u'0' && c <= u'9';
-    }
+    bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-    bool isAsciiLetter(QChar c)
-    {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    }
+    bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-    bool isBlank(QChar c)
-    {
-        return c == u' ' || c == u'\t';
-    }
+    bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
     std::optional<QDate> readDatePart(QStringView text)
     {
@@ -172,7 +163,7 @@ namespace {
     // "h:mm", "h:mm:ss", either with AM/PM, or "h AM".
     std::optional<QTime> readTimePart(QStringView text)
     {
-        int values[3] = {0, 0, 0};
+        int values[3] = { 0, 0, 0 };
         int count = 0;
         qsizetype i = 0;
         while (count < 3) {
@@ -233,19 +224,18 @@ namespace {
         return -1;
     }
 
-    QString normalised(const QString &interval)
+    QString normalised(const QString& interval)
     {
         const QString i = interval.trimmed().toLower();
-        static const QStringList known = {QStringLiteral("yyyy"), QStringLiteral("q"), QStringLiteral("m"),
-                                          QStringLiteral("y"),    QStringLiteral("d"), QStringLiteral("w"),
-                                          QStringLiteral("ww"),   QStringLiteral("h"), QStringLiteral("n"),
-                                          QStringLiteral("s")};
+        static const QStringList known = { QStringLiteral("yyyy"), QStringLiteral("q"), QStringLiteral("m"),
+            QStringLiteral("y"), QStringLiteral("d"), QStringLiteral("w"), QStringLiteral("ww"), QStringLiteral("h"),
+            QStringLiteral("n"), QStringLiteral("s") };
         if (!known.contains(i))
             throw Error(5);
         return i;
     }
 
-    QDateTime checkedRange(const QDateTime &d)
+    QDateTime checkedRange(const QDateTime& d)
     {
         if (!d.isValid() || d.date().year() < 100 || d.date().year() > 9999)
             throw Error(5);
@@ -256,7 +246,7 @@ namespace {
 
 namespace detail {
 
-    double serialOf(const QDateTime &d)
+    double serialOf(const QDateTime& d)
     {
         const double days = kSerialBase.daysTo(d.date());
         const double frac = d.time().msecsSinceStartOfDay() / 86400000.0;
@@ -282,7 +272,7 @@ namespace detail {
 
 namespace detail {
 
-    bool parseDateParts(const QString &input, QDate &date, QTime &time)
+    bool parseDateParts(const QString& input, QDate& date, QTime& time)
     {
         const QString text = input.trimmed();
         if (text.isEmpty())
@@ -312,7 +302,7 @@ namespace detail {
 
 } // namespace detail
 
-std::optional<QDateTime> parseDate(const QString &input)
+std::optional<QDateTime> parseDate(const QString& input)
 {
     QDate d;
     QTime t;
@@ -321,7 +311,7 @@ std::optional<QDateTime> parseDate(const QString &input)
     return QDateTime(d, t);
 }
 
-bool isDate(const QVariant &x)
+bool isDate(const QVariant& x)
 {
     if (x.isNull())
         return false;
@@ -346,7 +336,7 @@ bool isDate(const QVariant &x)
     }
 }
 
-QDateTime cdate(const QVariant &x)
+QDateTime cdate(const QVariant& x)
 {
     if (x.isNull())
         throw Error(94);
@@ -372,7 +362,7 @@ QDateTime cdate(const QVariant &x)
     }
 }
 
-QDateTime dateAdd(const QString &interval, int n, const QDateTime &d)
+QDateTime dateAdd(const QString& interval, int n, const QDateTime& d)
 {
     const QString i = normalised(interval);
     if (!d.isValid())
@@ -392,12 +382,9 @@ QDateTime dateAdd(const QString &interval, int n, const QDateTime &d)
     return checkedRange(fromNaiveSeconds(naiveSeconds(d) + unit * n));
 }
 
-QDate dateAdd(const QString &interval, int n, const QDate &d)
-{
-    return dateAdd(interval, n, d.startOfDay()).date();
-}
+QDate dateAdd(const QString& interval, int n, const QDate& d) { return dateAdd(interval, n, d.startOfDay()).date(); }
 
-qint64 dateDiff(const QString &interval, const QDateTime &a, const QDateTime &b)
+qint64 dateDiff(const QString& interval, const QDateTime& a, const QDateTime& b)
 {
     const QString i = normalised(interval);
     const QDate da = a.date(), db = b.date();
@@ -420,19 +407,19 @@ qint64 dateDiff(const QString &interval, const QDateTime &a, const QDateTime &b)
     return floorDiv(naiveSeconds(b), unit) - floorDiv(naiveSeconds(a), unit);
 }
 
-qint64 dateDiff(const QString &interval, const QDate &a, const QDate &b)
+qint64 dateDiff(const QString& interval, const QDate& a, const QDate& b)
 {
     return dateDiff(interval, a.startOfDay(), b.startOfDay());
 }
 
-int year(const QDate &d) { return d.year(); }
-int year(const QDateTime &d) { return d.date().year(); }
-int month(const QDate &d) { return d.month(); }
-int month(const QDateTime &d) { return d.date().month(); }
-int day(const QDate &d) { return d.day(); }
-int day(const QDateTime &d) { return d.date().day(); }
+int year(const QDate& d) { return d.year(); }
+int year(const QDateTime& d) { return d.date().year(); }
+int month(const QDate& d) { return d.month(); }
+int month(const QDateTime& d) { return d.date().month(); }
+int day(const QDate& d) { return d.day(); }
+int day(const QDateTime& d) { return d.date().day(); }
 
-int weekday(const QDate &d, int firstDayOfWeek)
+int weekday(const QDate& d, int firstDayOfWeek)
 {
     if (firstDayOfWeek < 0 || firstDayOfWeek > 7)
         throw Error(5);
@@ -442,10 +429,7 @@ int weekday(const QDate &d, int firstDayOfWeek)
     return (sundayBased - firstDayOfWeek + 7) % 7 + 1;
 }
 
-int weekday(const QDateTime &d, int firstDayOfWeek)
-{
-    return weekday(d.date(), firstDayOfWeek);
-}
+int weekday(const QDateTime& d, int firstDayOfWeek) { return weekday(d.date(), firstDayOfWeek); }
 
 QString monthName(int month, bool abbreviate)
 {
@@ -477,10 +461,7 @@ QDate dateSerial(int y, int m, int d)
     return result;
 }
 
-QDate today()
-{
-    return QDate::currentDate();
-}
+QDate today() { return QDate::currentDate(); }
 
 QDateTime now()
 {

@@ -23,10 +23,7 @@ Significant significant(double absValue)
     return s;
 }
 
-bool Fixed::isZero() const
-{
-    return integer.isEmpty() && fraction.count('0') == fraction.size();
-}
+bool Fixed::isZero() const { return integer.isEmpty() && fraction.count('0') == fraction.size(); }
 
 Fixed fixed(double absValue, int decimals, bool halfEven)
 {
@@ -92,7 +89,7 @@ Fixed fixed(double absValue, int decimals, bool halfEven)
     return f;
 }
 
-double toDouble(const Fixed &f, bool negative)
+double toDouble(const Fixed& f, bool negative)
 {
     QByteArray text = negative ? QByteArray("-") : QByteArray();
     text += f.integer.isEmpty() ? QByteArray("0") : f.integer;

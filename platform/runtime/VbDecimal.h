@@ -25,14 +25,14 @@ struct Fixed {
 };
 Fixed fixed(double absValue, int decimals, bool halfEven);
 
-double toDouble(const Fixed &f, bool negative);
+double toDouble(const Fixed& f, bool negative);
 
 // A text read as IsNumeric reads it (grouping commas, a sign in front or behind, parentheses, "&H").
-std::optional<double> parseNumberText(const QString &text);
+std::optional<double> parseNumberText(const QString& text);
 // A date as VB's Double: days since 30/12/1899, the time as a fraction; and back.
-double serialOf(const QDateTime &d);
+double serialOf(const QDateTime& d);
 QDateTime dateOfSerial(double serial);
 // parseDate without building a QDateTime (which costs a time-zone look-up).
-bool parseDateParts(const QString &text, QDate &date, QTime &time);
+bool parseDateParts(const QString& text, QDate& date, QTime& time);
 
 } // namespace vb::detail

@@ -9,13 +9,13 @@ namespace vb {
 
 struct Error : std::exception {
     // An empty description takes the standard text for the number (6 "Overflow", 13 "Type mismatch" …).
-    explicit Error(int number, const QString &source = {}, const QString &description = {});
+    explicit Error(int number, const QString& source = {}, const QString& description = {});
 
     int number = 0;
     QString source;
     QString description;
 
-    const char *what() const noexcept override;
+    const char* what() const noexcept override;
 
 private:
     QByteArray m_what;

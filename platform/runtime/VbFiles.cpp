@@ -18,7 +18,7 @@ namespace {
                 starP = p++;
                 starN = n;
             } else if (p < pattern.size()
-                       && (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+                && (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
                 ++p;
                 ++n;
             } else if (starP >= 0) {
@@ -33,25 +33,19 @@ namespace {
         return p == pattern.size();
     }
 
-    QStringList entries(const QString &folder)
+    QStringList entries(const QString& folder)
     {
         return QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
     }
 
-    bool exists(const QString &path)
-    {
-        return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-    }
+    bool exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
-    QString parentOf(const QString &path)
-    {
-        return QFileInfo(path).absolutePath();
-    }
+    QString parentOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 } // namespace
 
-QString resolvePath(const QString &path)
+QString resolvePath(const QString& path)
 {
     QString p = path;
     p.replace(u'\\', u'/');
@@ -61,13 +55,13 @@ QString resolvePath(const QString &path)
     const QStringList parts = p.split(u'/', Qt::SkipEmptyParts);
     QString built = absolute ? QStringLiteral("/") : QString();
     bool found = true;
-    for (const QString &part : parts) {
+    for (const QString& part : parts) {
         QString element = part;
         if (found && part != u"." && part != u"..") {
             const QString candidate = built + part;
             if (!exists(candidate)) {
                 found = false;
-                for (const QString &name : entries(built)) {
+                for (const QString& name : entries(built)) {
                     if (name.compare(part, Qt::CaseInsensitive) == 0) {
                         element = name;
                         found = true;
@@ -83,30 +77,24 @@ QString resolvePath(const QString &path)
     return built;
 }
 
-bool fileExists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(resolvePath(path)).isFile();
-}
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(resolvePath(path)).isFile(); }
 
-bool folderExists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(resolvePath(path)).isDir();
-}
+bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(resolvePath(path)).isDir(); }
 
-QStringList dir(const QString &folder, const QString &wildcard)
+QStringList dir(const QString& folder, const QString& wildcard)
 {
     const QString resolved = resolvePath(folder);
     if (!QFileInfo(resolved.isEmpty() ? QStringLiteral(".") : resolved).isDir())
         return {};
     QString pattern = wildcard.isEmpty() || wildcard == u"*.*" ? QStringLiteral("*") : wildcard;
     QStringList out;
-    for (const QString &name : entries(resolved))
+    for (const QString& name : entries(resolved))
         if (wildcardMatch(name, pattern))
             out << name;
     return out;
 }
 
-void copyFile(const QString &from, const QString &to, bool overwrite)
+void copyFile(const QString& from, const QString& to, bool overwrite)
 {
     const QString source = resolvePath(from);
     if (!QFileInfo(source).isFile())
@@ -144,7 +132,7 @@ void copyFile(const QString &from, const QString &to, bool overwrite)
     QFile::setPermissions(target, QFile::permissions(source));
 }
 
-void deleteFile(const QString &path)
+void deleteFile(const QString& path)
 {
     const QString p = resolvePath(path);
     if (!QFileInfo(p).isFile())
@@ -153,7 +141,7 @@ void deleteFile(const QString &path)
         throw Error(70);
 }
 
-void makeFolder(const QString &path)
+void makeFolder(const QString& path)
 {
     const QString p = resolvePath(path);
     if (exists(p))
@@ -164,7 +152,7 @@ void makeFolder(const QString &path)
         throw Error(75);
 }
 
-void renameFile(const QString &from, const QString &to)
+void renameFile(const QString& from, const QString& to)
 {
     const QString source = resolvePath(from);
     if (!exists(source))
@@ -178,7 +166,7 @@ void renameFile(const QString &from, const QString &to)
         throw Error(75);
 }
 
-void setNormalAttributes(const QString &path)
+void setNormalAttributes(const QString& path)
 {
     const QString p = resolvePath(path);
     if (!exists(p))

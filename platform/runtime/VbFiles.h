@@ -11,20 +11,20 @@ namespace vb {
 
 // The path as it exists on disk, each element matched case-insensitively; elements that do not exist
 // are kept as written (so the result can name a file about to be created). Backslashes become "/".
-QString resolvePath(const QString &path);
+QString resolvePath(const QString& path);
 
-bool fileExists(const QString &path);   // a regular file (not a folder)
-bool folderExists(const QString &path); // a folder
+bool fileExists(const QString& path); // a regular file (not a folder)
+bool folderExists(const QString& path); // a folder
 
 // Names (not paths) of the files and folders in folder matching a DOS wildcard ("*", "?"), without
 // regard to case, in directory order; "." and ".." left out. A missing folder gives an empty list.
-QStringList dir(const QString &folder, const QString &wildcard = QStringLiteral("*"));
+QStringList dir(const QString& folder, const QString& wildcard = QStringLiteral("*"));
 
 // Copies through a temporary file renamed into place. overwrite false and an existing target → 58.
-void copyFile(const QString &from, const QString &to, bool overwrite = true);
-void deleteFile(const QString &path);                      // missing → 53
-void makeFolder(const QString &path);                      // MkDir: existing → 75; parents must exist (76)
-void renameFile(const QString &from, const QString &to);   // Name … As: missing → 53, target exists → 58
-void setNormalAttributes(const QString &path);             // SetAttr vbNormal: makes it writable again
+void copyFile(const QString& from, const QString& to, bool overwrite = true);
+void deleteFile(const QString& path); // missing → 53
+void makeFolder(const QString& path); // MkDir: existing → 75; parents must exist (76)
+void renameFile(const QString& from, const QString& to); // Name … As: missing → 53, target exists → 58
+void setNormalAttributes(const QString& path); // SetAttr vbNormal: makes it writable again
 
 } // namespace vb

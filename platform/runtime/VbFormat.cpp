@@ -11,7 +11,7 @@ namespace {
 
     // ------------------------------------------------------------------------------- pattern scanning
 
-    QStringList splitSections(const QString &pattern)
+    QStringList splitSections(const QString& pattern)
     {
         QStringList sections;
         QString current;
@@ -37,7 +37,7 @@ namespace {
         return sections;
     }
 
-    bool isDatePattern(const QString &pattern)
+    bool isDatePattern(const QString& pattern)
     {
         bool quoted = false, digits = false, dates = false;
         for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -56,8 +56,9 @@ namespace {
                 const QChar l = c.toLower();
                 if (QStringView(u"dmyhnswq").contains(l))
                     dates = true;
-                else if (l == u'a' && (pattern.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0
-                                       || pattern.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0))
+                else if (l == u'a'
+                    && (pattern.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0
+                        || pattern.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0))
                     dates = true;
             }
         }
@@ -82,16 +83,16 @@ namespace {
         int integerPlaces = 0;
     };
 
-    NumberPattern parseNumberPattern(const QString &section)
+    NumberPattern parseNumberPattern(const QString& section)
     {
         NumberPattern p;
-        QList<NumberToken> *target = &p.integer;
+        QList<NumberToken>* target = &p.integer;
         int pendingCommas = 0; // commas seen after the last integer placeholder
-        auto literal = [&](const QString &t) {
+        auto literal = [&](const QString& t) {
             if (!target->isEmpty() && target->back().kind == NumberToken::Literal)
                 target->back().text += t;
             else
-                target->append(NumberToken{NumberToken::Literal, t});
+                target->append(NumberToken { NumberToken::Literal, t });
         };
         for (qsizetype i = 0; i < section.size(); ++i) {
             const QChar c = section[i];
@@ -112,11 +113,11 @@ namespace {
                 } else {
                     ++p.decimals;
                 }
-                target->append(NumberToken{c == u'0' ? NumberToken::Zero : NumberToken::Hash, {}});
+                target->append(NumberToken { c == u'0' ? NumberToken::Zero : NumberToken::Hash, {} });
             } else if (c == u'.' && !p.hasPoint) {
                 p.hasPoint = true;
                 target = &p.fraction;
-                target->append(NumberToken{NumberToken::Point, {}});
+                target->append(NumberToken { NumberToken::Point, {} });
             } else if (c == u',') {
                 if (target == &p.integer)
                     ++pendingCommas;
@@ -133,7 +134,7 @@ namespace {
         return p;
     }
 
-    double scaled(double absValue, const NumberPattern &p)
+    double scaled(double absValue, const NumberPattern& p)
     {
         double v = absValue;
         if (p.percent)
@@ -143,9 +144,9 @@ namespace {
         return v;
     }
 
-    QString renderNumber(const NumberPattern &p, const detail::Fixed &f)
+    QString renderNumber(const NumberPattern& p, const detail::Fixed& f)
     {
-        const QByteArray &digits = f.integer;
+        const QByteArray& digits = f.integer;
         const int n = int(digits.size());
         const int k = p.integerPlaces;
         QString out;
@@ -163,7 +164,7 @@ namespace {
         };
 
         int placeholder = 0;
-        for (const NumberToken &t : p.integer) {
+        for (const NumberToken& t : p.integer) {
             if (t.kind == NumberToken::Literal) {
                 out += t.text;
                 continue;
@@ -181,7 +182,7 @@ namespace {
 
         // '#' places after the point show only up to the last significant digit.
         int lastShown = -1, index = 0;
-        for (const NumberToken &t : p.fraction) {
+        for (const NumberToken& t : p.fraction) {
             if (t.kind == NumberToken::Zero || t.kind == NumberToken::Hash) {
                 if (t.kind == NumberToken::Zero || f.fraction[index] != '0')
                     lastShown = index;
@@ -189,7 +190,7 @@ namespace {
             }
         }
         index = 0;
-        for (const NumberToken &t : p.fraction) {
+        for (const NumberToken& t : p.fraction) {
             switch (t.kind) {
             case NumberToken::Literal:
                 out += t.text;
@@ -214,7 +215,7 @@ namespace {
         std::optional<NumberPattern> zero;
     };
 
-    NumberSections compileNumber(const QString &pattern)
+    NumberSections compileNumber(const QString& pattern)
     {
         const QStringList sections = splitSections(pattern);
         NumberSections n;
@@ -226,12 +227,12 @@ namespace {
         return n;
     }
 
-    QString renderAbs(double absValue, const NumberPattern &p)
+    QString renderAbs(double absValue, const NumberPattern& p)
     {
         return renderNumber(p, detail::fixed(scaled(absValue, p), p.decimals, false));
     }
 
-    QString formatNumber(double x, const NumberSections &n)
+    QString formatNumber(double x, const NumberSections& n)
     {
         if (std::isnan(x) || std::isinf(x))
             return cstr(x);
@@ -240,7 +241,7 @@ namespace {
         if (x > 0)
             return renderAbs(x, n.positive);
         const double a = -x;
-        const NumberPattern &negative = n.negative ? *n.negative : n.positive;
+        const NumberPattern& negative = n.negative ? *n.negative : n.positive;
         // A negative that rounds to nothing shows no minus sign ("0.00", never "-0.00").
         if (detail::fixed(scaled(a, negative), negative.decimals, false).isZero())
             return renderAbs(a, n.positive);
@@ -251,21 +252,43 @@ namespace {
 
     struct DateToken {
         enum Kind {
-            Literal, Day, Day2, DayAbbr, DayName, ShortDate, LongDate, Month, Month2, MonthAbbr, MonthName,
-            Minute, Minute2, Year2, Year4, DayOfYear, Hour, Hour2, Second, Second2, WeekDay, Week, Quarter,
-            AmPm, GeneralDate
+            Literal,
+            Day,
+            Day2,
+            DayAbbr,
+            DayName,
+            ShortDate,
+            LongDate,
+            Month,
+            Month2,
+            MonthAbbr,
+            MonthName,
+            Minute,
+            Minute2,
+            Year2,
+            Year4,
+            DayOfYear,
+            Hour,
+            Hour2,
+            Second,
+            Second2,
+            WeekDay,
+            Week,
+            Quarter,
+            AmPm,
+            GeneralDate
         } kind;
         QString text; // literal text, or the AM/PM style as written
     };
 
-    QList<DateToken> parseDatePattern(const QString &pattern)
+    QList<DateToken> parseDatePattern(const QString& pattern)
     {
         QList<DateToken> tokens;
-        auto literal = [&](const QString &t) {
+        auto literal = [&](const QString& t) {
             if (!tokens.isEmpty() && tokens.back().kind == DateToken::Literal)
                 tokens.back().text += t;
             else
-                tokens.append(DateToken{DateToken::Literal, t});
+                tokens.append(DateToken { DateToken::Literal, t });
         };
         auto run = [&](qsizetype i) {
             const QChar l = pattern[i].toLower();
@@ -295,65 +318,65 @@ namespace {
             switch (l.unicode()) {
             case 'd':
                 used = qMin(r, 6);
-                tokens.append(DateToken{used == 6   ? DateToken::LongDate
-                                   : used == 5 ? DateToken::ShortDate
-                                   : used == 4 ? DateToken::DayName
-                                   : used == 3 ? DateToken::DayAbbr
-                                   : used == 2 ? DateToken::Day2
-                                               : DateToken::Day,
-                               {}});
+                tokens.append(DateToken { used == 6 ? DateToken::LongDate
+                        : used == 5                 ? DateToken::ShortDate
+                        : used == 4                 ? DateToken::DayName
+                        : used == 3                 ? DateToken::DayAbbr
+                        : used == 2                 ? DateToken::Day2
+                                                    : DateToken::Day,
+                    {} });
                 break;
             case 'm':
                 used = qMin(r, 4);
-                tokens.append(DateToken{used == 4   ? DateToken::MonthName
-                                   : used == 3 ? DateToken::MonthAbbr
-                                   : used == 2 ? DateToken::Month2
-                                               : DateToken::Month,
-                               {}});
+                tokens.append(DateToken { used == 4 ? DateToken::MonthName
+                        : used == 3                 ? DateToken::MonthAbbr
+                        : used == 2                 ? DateToken::Month2
+                                                    : DateToken::Month,
+                    {} });
                 break;
             case 'y':
                 if (r >= 4) {
                     used = 4;
-                    tokens.append(DateToken{DateToken::Year4, {}});
+                    tokens.append(DateToken { DateToken::Year4, {} });
                 } else if (r >= 2) {
                     used = 2;
-                    tokens.append(DateToken{DateToken::Year2, {}});
+                    tokens.append(DateToken { DateToken::Year2, {} });
                 } else {
-                    tokens.append(DateToken{DateToken::DayOfYear, {}});
+                    tokens.append(DateToken { DateToken::DayOfYear, {} });
                 }
                 break;
             case 'h':
                 used = qMin(r, 2);
-                tokens.append(DateToken{used == 2 ? DateToken::Hour2 : DateToken::Hour, {}});
+                tokens.append(DateToken { used == 2 ? DateToken::Hour2 : DateToken::Hour, {} });
                 break;
             case 'n':
                 used = qMin(r, 2);
-                tokens.append(DateToken{used == 2 ? DateToken::Minute2 : DateToken::Minute, {}});
+                tokens.append(DateToken { used == 2 ? DateToken::Minute2 : DateToken::Minute, {} });
                 break;
             case 's':
                 used = qMin(r, 2);
-                tokens.append(DateToken{used == 2 ? DateToken::Second2 : DateToken::Second, {}});
+                tokens.append(DateToken { used == 2 ? DateToken::Second2 : DateToken::Second, {} });
                 break;
             case 'w':
                 used = qMin(r, 2);
-                tokens.append(DateToken{used == 2 ? DateToken::Week : DateToken::WeekDay, {}});
+                tokens.append(DateToken { used == 2 ? DateToken::Week : DateToken::WeekDay, {} });
                 break;
             case 'q':
-                tokens.append(DateToken{DateToken::Quarter, {}});
+                tokens.append(DateToken { DateToken::Quarter, {} });
                 break;
             case 'c':
-                tokens.append(DateToken{DateToken::GeneralDate, {}});
+                tokens.append(DateToken { DateToken::GeneralDate, {} });
                 break;
             case 'a':
                 if (pattern.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0) {
                     used = 5;
-                    tokens.append(DateToken{DateToken::AmPm, pattern.mid(i, 5)});
+                    tokens.append(DateToken { DateToken::AmPm, pattern.mid(i, 5) });
                 } else if (pattern.mid(i, 4).compare(u"ampm", Qt::CaseInsensitive) == 0) {
                     used = 4;
-                    tokens.append(DateToken{DateToken::AmPm, QStringLiteral("AM/PM")});
+                    tokens.append(DateToken { DateToken::AmPm, QStringLiteral("AM/PM") });
                 } else if (pattern.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0) {
                     used = 3;
-                    tokens.append(DateToken{DateToken::AmPm, pattern.mid(i, 3)});
+                    tokens.append(DateToken { DateToken::AmPm, pattern.mid(i, 3) });
                 } else {
                     literal(QString(c));
                 }
@@ -365,18 +388,18 @@ namespace {
         }
 
         // "m"/"mm" right after an hour, or right before seconds, is minutes.
-        auto neighbour = [&](qsizetype from, int step) -> const DateToken * {
+        auto neighbour = [&](qsizetype from, int step) -> const DateToken* {
             for (qsizetype j = from + step; j >= 0 && j < tokens.size(); j += step)
                 if (tokens[j].kind != DateToken::Literal)
                     return &tokens[j];
             return nullptr;
         };
         for (qsizetype t = 0; t < tokens.size(); ++t) {
-            DateToken &tok = tokens[t];
+            DateToken& tok = tokens[t];
             if (tok.kind != DateToken::Month && tok.kind != DateToken::Month2)
                 continue;
-            const DateToken *before = neighbour(t, -1);
-            const DateToken *after = neighbour(t, 1);
+            const DateToken* before = neighbour(t, -1);
+            const DateToken* after = neighbour(t, 1);
             const bool minutes = (before && (before->kind == DateToken::Hour || before->kind == DateToken::Hour2))
                 || (after && (after->kind == DateToken::Second || after->kind == DateToken::Second2));
             if (minutes)
@@ -385,21 +408,18 @@ namespace {
         return tokens;
     }
 
-    QString two(int v)
-    {
-        return QString::number(v).rightJustified(2, u'0');
-    }
+    QString two(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
     struct DatePattern {
         QList<DateToken> tokens;
         bool twelveHour = false;
     };
 
-    DatePattern compileDate(const QString &pattern)
+    DatePattern compileDate(const QString& pattern)
     {
         DatePattern d;
         d.tokens = parseDatePattern(splitSections(pattern)[0]);
-        for (const DateToken &t : d.tokens)
+        for (const DateToken& t : d.tokens)
             d.twelveHour = d.twelveHour || t.kind == DateToken::AmPm;
         return d;
     }
@@ -412,7 +432,7 @@ namespace {
         DatePattern date;
     };
 
-    std::optional<QString> namedNumberPattern(const QString &named)
+    std::optional<QString> namedNumberPattern(const QString& named)
     {
         if (named == u"fixed")
             return QStringLiteral("0.00");
@@ -423,7 +443,7 @@ namespace {
         return std::nullopt;
     }
 
-    std::optional<QString> namedDatePattern(const QString &named)
+    std::optional<QString> namedDatePattern(const QString& named)
     {
         if (named == u"short date")
             return QStringLiteral("dd/mm/yyyy");
@@ -440,7 +460,7 @@ namespace {
         return std::nullopt;
     }
 
-    std::shared_ptr<const Compiled> compile(const QString &pattern)
+    std::shared_ptr<const Compiled> compile(const QString& pattern)
     {
         thread_local QHash<QString, std::shared_ptr<const Compiled>> cache;
         if (const auto it = cache.constFind(pattern); it != cache.constEnd())
@@ -477,7 +497,7 @@ namespace {
     }
 
     // Dates travel as a day and a time of day: building a local QDateTime per grid cell is costly.
-    QString formatDateWith(QDate d, QTime tm, const QString &pattern);
+    QString formatDateWith(QDate d, QTime tm, const QString& pattern);
 
     QString generalDate(QDate d, QTime tm)
     {
@@ -487,48 +507,94 @@ namespace {
         return formatDateWith(d, tm, hasTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss") : QStringLiteral("dd/mm/yyyy"));
     }
 
-    QString formatDate(QDate d, QTime tm, const DatePattern &pattern)
+    QString formatDate(QDate d, QTime tm, const DatePattern& pattern)
     {
-        const QList<DateToken> &tokens = pattern.tokens;
+        const QList<DateToken>& tokens = pattern.tokens;
         const int hour12 = tm.hour() % 12 == 0 ? 12 : tm.hour() % 12;
         const int hour = pattern.twelveHour ? hour12 : tm.hour();
 
         QString out;
-        for (const DateToken &t : tokens) {
+        for (const DateToken& t : tokens) {
             switch (t.kind) {
-            case DateToken::Literal: out += t.text; break;
-            case DateToken::Day: out += QString::number(d.day()); break;
-            case DateToken::Day2: out += two(d.day()); break;
-            case DateToken::DayAbbr: out += weekdayName(weekday(d), true); break;
-            case DateToken::DayName: out += weekdayName(weekday(d), false); break;
-            case DateToken::ShortDate: out += formatDateWith(d, tm, QStringLiteral("dd/mm/yyyy")); break;
-            case DateToken::LongDate: out += formatDateWith(d, tm, QStringLiteral("dd mmmm yyyy")); break;
-            case DateToken::Month: out += QString::number(d.month()); break;
-            case DateToken::Month2: out += two(d.month()); break;
-            case DateToken::MonthAbbr: out += monthName(d.month(), true); break;
-            case DateToken::MonthName: out += monthName(d.month(), false); break;
-            case DateToken::Minute: out += QString::number(tm.minute()); break;
-            case DateToken::Minute2: out += two(tm.minute()); break;
-            case DateToken::Year2: out += two(d.year() % 100); break;
-            case DateToken::Year4: out += QString::number(d.year()); break;
-            case DateToken::DayOfYear: out += QString::number(d.dayOfYear()); break;
-            case DateToken::Hour: out += QString::number(hour); break;
-            case DateToken::Hour2: out += two(hour); break;
-            case DateToken::Second: out += QString::number(tm.second()); break;
-            case DateToken::Second2: out += two(tm.second()); break;
-            case DateToken::WeekDay: out += QString::number(weekday(d)); break;
+            case DateToken::Literal:
+                out += t.text;
+                break;
+            case DateToken::Day:
+                out += QString::number(d.day());
+                break;
+            case DateToken::Day2:
+                out += two(d.day());
+                break;
+            case DateToken::DayAbbr:
+                out += weekdayName(weekday(d), true);
+                break;
+            case DateToken::DayName:
+                out += weekdayName(weekday(d), false);
+                break;
+            case DateToken::ShortDate:
+                out += formatDateWith(d, tm, QStringLiteral("dd/mm/yyyy"));
+                break;
+            case DateToken::LongDate:
+                out += formatDateWith(d, tm, QStringLiteral("dd mmmm yyyy"));
+                break;
+            case DateToken::Month:
+                out += QString::number(d.month());
+                break;
+            case DateToken::Month2:
+                out += two(d.month());
+                break;
+            case DateToken::MonthAbbr:
+                out += monthName(d.month(), true);
+                break;
+            case DateToken::MonthName:
+                out += monthName(d.month(), false);
+                break;
+            case DateToken::Minute:
+                out += QString::number(tm.minute());
+                break;
+            case DateToken::Minute2:
+                out += two(tm.minute());
+                break;
+            case DateToken::Year2:
+                out += two(d.year() % 100);
+                break;
+            case DateToken::Year4:
+                out += QString::number(d.year());
+                break;
+            case DateToken::DayOfYear:
+                out += QString::number(d.dayOfYear());
+                break;
+            case DateToken::Hour:
+                out += QString::number(hour);
+                break;
+            case DateToken::Hour2:
+                out += two(hour);
+                break;
+            case DateToken::Second:
+                out += QString::number(tm.second());
+                break;
+            case DateToken::Second2:
+                out += two(tm.second());
+                break;
+            case DateToken::WeekDay:
+                out += QString::number(weekday(d));
+                break;
             case DateToken::Week: {
                 const QDate jan1(d.year(), 1, 1);
                 out += QString::number((jan1.daysTo(d) + weekday(jan1) - 1) / 7 + 1);
                 break;
             }
-            case DateToken::Quarter: out += QString::number((d.month() - 1) / 3 + 1); break;
-            case DateToken::GeneralDate: out += generalDate(d, tm); break;
+            case DateToken::Quarter:
+                out += QString::number((d.month() - 1) / 3 + 1);
+                break;
+            case DateToken::GeneralDate:
+                out += generalDate(d, tm);
+                break;
             case DateToken::AmPm: {
                 const bool pm = tm.hour() >= 12;
                 const bool lower = t.text[0].isLower();
                 QString mark = t.text.size() == 3 ? QString(QChar(pm ? u'P' : u'A'))
-                                                   : (pm ? QStringLiteral("PM") : QStringLiteral("AM"));
+                                                  : (pm ? QStringLiteral("PM") : QStringLiteral("AM"));
                 out += lower ? mark.toLower() : mark;
                 break;
             }
@@ -537,12 +603,12 @@ namespace {
         return out;
     }
 
-    QString formatDateWith(QDate d, QTime tm, const QString &pattern)
+    QString formatDateWith(QDate d, QTime tm, const QString& pattern)
     {
         return formatDate(d, tm, compile(pattern)->date);
     }
 
-    QString switchWord(double x, const QString &words)
+    QString switchWord(double x, const QString& words)
     {
         const bool on = x != 0;
         if (words == u"yes/no")
@@ -552,13 +618,16 @@ namespace {
         return on ? QStringLiteral("On") : QStringLiteral("Off");
     }
 
-    QString formatAsNumber(double x, const Compiled &c)
+    QString formatAsNumber(double x, const Compiled& c)
     {
         switch (c.kind) {
         case Compiled::Empty:
-        case Compiled::GeneralNumber: return cstr(x);
-        case Compiled::Switch: return switchWord(x, c.switchWords);
-        case Compiled::Number: return formatNumber(x, c.number);
+        case Compiled::GeneralNumber:
+            return cstr(x);
+        case Compiled::Switch:
+            return switchWord(x, c.switchWords);
+        case Compiled::Number:
+            return formatNumber(x, c.number);
         case Compiled::GeneralDate: {
             const QDateTime dt = detail::dateOfSerial(x);
             return generalDate(dt.date(), dt.time());
@@ -571,19 +640,22 @@ namespace {
         return {};
     }
 
-    QString formatAsDate(QDate d, QTime tm, const Compiled &c)
+    QString formatAsDate(QDate d, QTime tm, const Compiled& c)
     {
         switch (c.kind) {
         case Compiled::Empty:
-        case Compiled::GeneralDate: return generalDate(d, tm);
-        case Compiled::Date: return formatDate(d, tm, c.date);
-        default: return formatAsNumber(detail::serialOf(QDateTime(d, tm)), c);
+        case Compiled::GeneralDate:
+            return generalDate(d, tm);
+        case Compiled::Date:
+            return formatDate(d, tm, c.date);
+        default:
+            return formatAsNumber(detail::serialOf(QDateTime(d, tm)), c);
         }
     }
 
 } // namespace
 
-QString format(const QVariant &value, const QString &pattern)
+QString format(const QVariant& value, const QString& pattern)
 {
     if (value.isNull())
         return {};
@@ -597,8 +669,7 @@ QString format(const QVariant &value, const QString &pattern)
         if (!value.toTime().isValid())
             return {};
         return formatAsDate(QDate(1899, 12, 30), value.toTime(), *c);
-    case QMetaType::QDateTime:
-    {
+    case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
         if (!dt.isValid())
             return {};
@@ -632,7 +703,7 @@ QString format(const QVariant &value, const QString &pattern)
     default:
         try {
             return formatAsNumber(cdbl(value), *c);
-        } catch (const Error &) {
+        } catch (const Error&) {
             return value.toString();
         }
     }

@@ -9,17 +9,11 @@ namespace vb {
 
 namespace {
 
-    bool isValBlank(QChar c)
-    {
-        return c == u' ' || c == u'\t' || c == u'\n';
-    }
+    bool isValBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-    bool isDigit(QChar c)
-    {
-        return c >= u'0' && c <= u'9';
-    }
+    bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-    double checkedDouble(const QByteArray &text)
+    double checkedDouble(const QByteArray& text)
     {
         const double v = std::strtod(text.constData(), nullptr);
         if (std::isinf(v))
@@ -28,7 +22,7 @@ namespace {
     }
 
     // "&H…"/"&O…": 16-bit when the value fits in four hex (six octal) digits, else 32-bit.
-    double radixValue(const QString &digits, int base)
+    double radixValue(const QString& digits, int base)
     {
         if (digits.isEmpty())
             return 0;
@@ -42,7 +36,7 @@ namespace {
     }
 
     // The number reading shared by IsNumeric, CDbl, CInt and CLng for texts.
-    std::optional<double> parseNumber(const QString &text)
+    std::optional<double> parseNumber(const QString& text)
     {
         QString s = text;
         qsizetype b = 0, e = s.size();
@@ -68,7 +62,7 @@ namespace {
             }
             try {
                 return radixValue(digits, base);
-            } catch (const Error &) {
+            } catch (const Error&) {
                 return std::nullopt;
             }
         }
@@ -157,13 +151,10 @@ namespace {
 } // namespace
 
 namespace detail {
-    std::optional<double> parseNumberText(const QString &text)
-    {
-        return parseNumber(text);
-    }
+    std::optional<double> parseNumberText(const QString& text) { return parseNumber(text); }
 }
 
-double val(const QString &text)
+double val(const QString& text)
 {
     QString s;
     s.reserve(text.size());
@@ -223,7 +214,7 @@ double val(const QString &text)
     return v == 0 ? 0.0 : v;
 }
 
-double leadingNumber(const QString &text)
+double leadingNumber(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
@@ -251,7 +242,7 @@ double leadingNumber(const QString &text)
     return v == 0 ? 0.0 : v;
 }
 
-double cdbl(const QVariant &x)
+double cdbl(const QVariant& x)
 {
     if (x.isNull())
         throw Error(94);
@@ -289,7 +280,7 @@ double cdbl(const QVariant &x)
     }
 }
 
-bool isNumeric(const QVariant &x)
+bool isNumeric(const QVariant& x)
 {
     if (x.isNull())
         return false;
@@ -306,31 +297,19 @@ bool isNumeric(const QVariant &x)
         try {
             cdbl(x);
             return true;
-        } catch (const Error &) {
+        } catch (const Error&) {
             return false;
         }
     }
 }
 
-int cint(double x)
-{
-    return static_cast<int>(roundChecked(x, -32768.0, 32767.0));
-}
+int cint(double x) { return static_cast<int>(roundChecked(x, -32768.0, 32767.0)); }
 
-int cint(const QVariant &x)
-{
-    return cint(cdbl(x));
-}
+int cint(const QVariant& x) { return cint(cdbl(x)); }
 
-int clng(double x)
-{
-    return static_cast<int>(roundChecked(x, -2147483648.0, 2147483647.0));
-}
+int clng(double x) { return static_cast<int>(roundChecked(x, -2147483648.0, 2147483647.0)); }
 
-int clng(const QVariant &x)
-{
-    return clng(cdbl(x));
-}
+int clng(const QVariant& x) { return clng(cdbl(x)); }
 
 double roundHalfEven(double x, int digits)
 {
@@ -350,17 +329,11 @@ double roundHalfAway(double x, int digits)
     return detail::toDouble(detail::fixed(std::fabs(x), digits, false), x < 0);
 }
 
-double roundPaise(double amount)
-{
-    return roundHalfAway(amount, 2);
-}
+double roundPaise(double amount) { return roundHalfAway(amount, 2); }
 
-bool sameAmount(double a, double b)
-{
-    return std::fabs(a - b) < 0.005;
-}
+bool sameAmount(double a, double b) { return std::fabs(a - b) < 0.005; }
 
-bool cbool(const QVariant &x)
+bool cbool(const QVariant& x)
 {
     if (x.isNull())
         throw Error(94);
@@ -422,7 +395,7 @@ QString cstr(double x)
     return out;
 }
 
-QString cstr(const QVariant &x)
+QString cstr(const QVariant& x)
 {
     if (x.isNull())
         throw Error(94);

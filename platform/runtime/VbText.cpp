@@ -5,10 +5,9 @@ namespace vb {
 namespace {
 
     // Windows-1252 bytes 0x80–0x9F; the five unassigned bytes map to the C1 controls of the same number.
-    const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    const char16_t kHigh[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+        0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
 
     char ansiByte(char16_t u)
     {
@@ -20,10 +19,7 @@ namespace {
         return '?';
     }
 
-    Qt::CaseSensitivity sensitivity(bool textCompare)
-    {
-        return textCompare ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    }
+    Qt::CaseSensitivity sensitivity(bool textCompare) { return textCompare ? Qt::CaseInsensitive : Qt::CaseSensitive; }
 
     struct LikeItem {
         enum Kind { Char, AnyChar, AnyRun, Digit, Set } kind = Char;
@@ -40,7 +36,7 @@ namespace {
         }
     };
 
-    QList<LikeItem> parseLike(const QString &pattern)
+    QList<LikeItem> parseLike(const QString& pattern)
     {
         QList<LikeItem> items;
         for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -69,10 +65,10 @@ namespace {
                     if (j + 2 < body.size() && body[j + 1] == u'-') {
                         if (body[j + 2] < body[j])
                             throw Error(93);
-                        set.ranges.append({body[j], body[j + 2]});
+                        set.ranges.append({ body[j], body[j + 2] });
                         j += 2;
                     } else {
-                        set.ranges.append({body[j], body[j]});
+                        set.ranges.append({ body[j], body[j] });
                     }
                 }
                 items.append(set);
@@ -83,26 +79,30 @@ namespace {
         return items;
     }
 
-    bool matchesOne(const LikeItem &item, QChar c)
+    bool matchesOne(const LikeItem& item, QChar c)
     {
         switch (item.kind) {
-        case LikeItem::Char: return c == item.c;
-        case LikeItem::AnyChar: return true;
-        case LikeItem::Digit: return c >= u'0' && c <= u'9';
+        case LikeItem::Char:
+            return c == item.c;
+        case LikeItem::AnyChar:
+            return true;
+        case LikeItem::Digit:
+            return c >= u'0' && c <= u'9';
         case LikeItem::Set: {
             bool in = false;
-            for (const auto &[lo, hi] : item.ranges)
+            for (const auto& [lo, hi] : item.ranges)
                 in = in || (c >= lo && c <= hi);
             return in != item.negate;
         }
-        case LikeItem::AnyRun: break;
+        case LikeItem::AnyRun:
+            break;
         }
         return false;
     }
 
 } // namespace
 
-bool like(const QString &text, const QString &pattern)
+bool like(const QString& text, const QString& pattern)
 {
     const QList<LikeItem> items = parseLike(pattern);
     // Greedy walk with the last "*" as the only backtrack point (every other item takes one character).
@@ -126,7 +126,7 @@ bool like(const QString &text, const QString &pattern)
     return p == items.size();
 }
 
-int inStr(int start, const QString &s, const QString &find, bool textCompare)
+int inStr(int start, const QString& s, const QString& find, bool textCompare)
 {
     if (start < 1)
         throw Error(5);
@@ -137,12 +137,9 @@ int inStr(int start, const QString &s, const QString &find, bool textCompare)
     return int(s.indexOf(find, start - 1, sensitivity(textCompare))) + 1;
 }
 
-int inStr(const QString &s, const QString &find, bool textCompare)
-{
-    return inStr(1, s, find, textCompare);
-}
+int inStr(const QString& s, const QString& find, bool textCompare) { return inStr(1, s, find, textCompare); }
 
-int inStrRev(const QString &s, const QString &find, int start, bool textCompare)
+int inStrRev(const QString& s, const QString& find, int start, bool textCompare)
 {
     if (start == 0 || start < -1)
         throw Error(5);
@@ -157,7 +154,7 @@ int inStrRev(const QString &s, const QString &find, int start, bool textCompare)
     return int(s.left(start).lastIndexOf(find, -1, sensitivity(textCompare))) + 1;
 }
 
-QString replace(const QString &s, const QString &find, const QString &with, bool textCompare)
+QString replace(const QString& s, const QString& find, const QString& with, bool textCompare)
 {
     if (find.isEmpty())
         return s;
@@ -165,13 +162,13 @@ QString replace(const QString &s, const QString &find, const QString &with, bool
     return out.replace(find, with, sensitivity(textCompare));
 }
 
-int strComp(const QString &a, const QString &b, bool textCompare)
+int strComp(const QString& a, const QString& b, bool textCompare)
 {
     const int c = QString::compare(a, b, sensitivity(textCompare));
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-QString ltrim(const QString &s)
+QString ltrim(const QString& s)
 {
     qsizetype i = 0;
     while (i < s.size() && s[i] == u' ')
@@ -179,7 +176,7 @@ QString ltrim(const QString &s)
     return s.mid(i);
 }
 
-QString rtrim(const QString &s)
+QString rtrim(const QString& s)
 {
     qsizetype e = s.size();
     while (e > 0 && s[e - 1] == u' ')
@@ -187,21 +184,15 @@ QString rtrim(const QString &s)
     return s.left(e);
 }
 
-QString trim(const QString &s)
-{
-    return ltrim(rtrim(s));
-}
+QString trim(const QString& s) { return ltrim(rtrim(s)); }
 
-QString ucase(const QString &s)
-{
-    return s.toUpper();
-}
+QString ucase(const QString& s) { return s.toUpper(); }
 
-QString properCase(const QString &s)
+QString properCase(const QString& s)
 {
     QString out = s.toLower();
     bool wordStart = true;
-    for (QChar &c : out) {
+    for (QChar& c : out) {
         const char16_t u = c.unicode();
         if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r' || u == 0) {
             wordStart = true;
@@ -213,26 +204,23 @@ QString properCase(const QString &s)
     return out;
 }
 
-QString lcase(const QString &s)
-{
-    return s.toLower();
-}
+QString lcase(const QString& s) { return s.toLower(); }
 
-QString left(const QString &s, int n)
+QString left(const QString& s, int n)
 {
     if (n < 0)
         throw Error(5);
     return s.left(n);
 }
 
-QString right(const QString &s, int n)
+QString right(const QString& s, int n)
 {
     if (n < 0)
         throw Error(5);
     return n >= s.size() ? s : s.right(n);
 }
 
-QString mid(const QString &s, int start, int length)
+QString mid(const QString& s, int start, int length)
 {
     if (start < 1 || length < -1)
         throw Error(5);
@@ -255,14 +243,14 @@ QString string(int n, QChar c)
     return QString(n, c);
 }
 
-QStringList split(const QString &s, const QString &delimiter, int limit, bool textCompare)
+QStringList split(const QString& s, const QString& delimiter, int limit, bool textCompare)
 {
     if (limit == 0 || limit < -1)
         return {};
     if (s.isEmpty())
         return {};
     if (delimiter.isEmpty() || limit == 1)
-        return {s};
+        return { s };
     QStringList parts;
     qsizetype from = 0;
     while (limit == -1 || parts.size() < limit - 1) {
@@ -276,10 +264,7 @@ QStringList split(const QString &s, const QString &delimiter, int limit, bool te
     return parts;
 }
 
-QString join(const QStringList &parts, const QString &delimiter)
-{
-    return parts.join(delimiter);
-}
+QString join(const QStringList& parts, const QString& delimiter) { return parts.join(delimiter); }
 
 QString chr(int code)
 {
@@ -288,14 +273,14 @@ QString chr(int code)
     return fromAnsi(QByteArray(1, char(code)));
 }
 
-int asc(const QString &s)
+int asc(const QString& s)
 {
     if (s.isEmpty())
         throw Error(5);
     return static_cast<unsigned char>(ansiByte(s[0].unicode()));
 }
 
-QByteArray toAnsi(const QString &text)
+QByteArray toAnsi(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -311,7 +296,7 @@ QByteArray toAnsi(const QString &text)
     return out;
 }
 
-QString fromAnsi(const QByteArray &bytes)
+QString fromAnsi(const QByteArray& bytes)
 {
     QString out;
     out.reserve(bytes.size());

@@ -69,13 +69,13 @@ private slots:
         try {
             vb::cdate(QStringLiteral("31/02/2024"));
             QFAIL("no error raised");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, 13);
         }
         try {
             vb::cdate(QVariant());
             QFAIL("no error raised");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, 94);
         }
     }

@@ -11,25 +11,24 @@
 
 namespace {
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray readBytes(const QString &path)
+QByteArray readBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-template <typename F>
-int errorOf(F &&call)
+template <typename F> int errorOf(F&& call)
 {
     try {
         call();
-    } catch (const vb::Error &e) {
+    } catch (const vb::Error& e) {
         return e.number;
     }
     return 0;
@@ -43,7 +42,7 @@ class tst_VbFiles : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString path(const QString &name) const { return m_dir->path() + u'/' + name; }
+    QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
 
 private slots:
     void init()
@@ -75,12 +74,12 @@ private slots:
     {
         QTest::addColumn<QString>("wildcard");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("company folders") << "*.CMP" << QStringList{"1000.CMP", "10000.CMP"};
-        QTest::newRow("lower case wildcard") << "*.cmp" << QStringList{"1000.CMP", "10000.CMP"};
-        QTest::newRow("number prefix blocks longer numbers") << "1000*.CMP" << QStringList{"1000.CMP", "10000.CMP"};
-        QTest::newRow("free number") << "2000*.CMP" << QStringList{};
-        QTest::newRow("question mark") << "????.CMP" << QStringList{"1000.CMP"};
-        QTest::newRow("everything") << "*.*" << QStringList{"1000.CMP", "10000.CMP", "CMP_INFO.SYS", "notes.txt"};
+        QTest::newRow("company folders") << "*.CMP" << QStringList { "1000.CMP", "10000.CMP" };
+        QTest::newRow("lower case wildcard") << "*.cmp" << QStringList { "1000.CMP", "10000.CMP" };
+        QTest::newRow("number prefix blocks longer numbers") << "1000*.CMP" << QStringList { "1000.CMP", "10000.CMP" };
+        QTest::newRow("free number") << "2000*.CMP" << QStringList {};
+        QTest::newRow("question mark") << "????.CMP" << QStringList { "1000.CMP" };
+        QTest::newRow("everything") << "*.*" << QStringList { "1000.CMP", "10000.CMP", "CMP_INFO.SYS", "notes.txt" };
     }
     void dir()
     {
@@ -91,10 +90,7 @@ private slots:
         QCOMPARE(found, expected);
     }
 
-    void dirOfMissingFolder()
-    {
-        QVERIFY(vb::dir(path(QStringLiteral("missing")), QStringLiteral("*")).isEmpty());
-    }
+    void dirOfMissingFolder() { QVERIFY(vb::dir(path(QStringLiteral("missing")), QStringLiteral("*")).isEmpty()); }
 
     void copyDeleteRename()
     {
@@ -113,9 +109,11 @@ private slots:
         vb::renameFile(path(QStringLiteral("NOTES.TXT")), path(QStringLiteral("renamed.txt")));
         QVERIFY(vb::fileExists(path(QStringLiteral("renamed.txt"))));
         QVERIFY(!vb::fileExists(path(QStringLiteral("notes.txt"))));
-        QCOMPARE(errorOf([&] { vb::renameFile(path(QStringLiteral("notes.txt")), path(QStringLiteral("y.txt"))); }), 53);
-        QCOMPARE(errorOf([&] { vb::renameFile(path(QStringLiteral("renamed.txt")), path(QStringLiteral("cmp_info.sys"))); }),
-                 58);
+        QCOMPARE(
+            errorOf([&] { vb::renameFile(path(QStringLiteral("notes.txt")), path(QStringLiteral("y.txt"))); }), 53);
+        QCOMPARE(
+            errorOf([&] { vb::renameFile(path(QStringLiteral("renamed.txt")), path(QStringLiteral("cmp_info.sys"))); }),
+            58);
 
         vb::deleteFile(path(QStringLiteral("RENAMED.txt")));
         QVERIFY(!vb::fileExists(path(QStringLiteral("renamed.txt"))));
@@ -205,10 +203,10 @@ private slots:
         QCOMPARE(vb::FixedRecordFile::readAll(p, 10).size(), 2);
         f.close();
 
-        vb::FixedRecordFile::writeAll(path(QStringLiteral("cmp_info.sys")), 4, {"AAAA", "B", "CCCCCC"});
+        vb::FixedRecordFile::writeAll(path(QStringLiteral("cmp_info.sys")), 4, { "AAAA", "B", "CCCCCC" });
         QCOMPARE(readBytes(path(QStringLiteral("CMP_INFO.SYS"))), QByteArray("AAAAB   CCCC"));
         QCOMPARE(vb::FixedRecordFile::readAll(path(QStringLiteral("CMP_INFO.SYS")), 4),
-                 (QList<QByteArray>{"AAAA", "B   ", "CCCC"}));
+            (QList<QByteArray> { "AAAA", "B   ", "CCCC" }));
         QCOMPARE(errorOf([&] { vb::FixedRecordFile::readAll(path(QStringLiteral("none")), 4); }), 53);
     }
 };

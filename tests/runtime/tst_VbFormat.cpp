@@ -13,7 +13,7 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        auto row = [](const char *name, const QVariant &v, const char *p, const char *e) {
+        auto row = [](const char* name, const QVariant& v, const char* p, const char* e) {
             QTest::newRow(name) << v << QString::fromUtf8(p) << QString::fromUtf8(e);
         };
         // Grouped amounts of the typed boxes.
@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QDateTime afternoon(QDate(2024, 3, 5), QTime(14, 7, 9)); // a Tuesday
         const QDate day(2024, 3, 5);
-        auto row = [](const char *name, const QVariant &v, const char *p, const char *e) {
+        auto row = [](const char* name, const QVariant& v, const char* p, const char* e) {
             QTest::newRow(name) << v << QString::fromUtf8(p) << QString::fromUtf8(e);
         };
         row("dd/MM/yyyy", day, "dd/MM/yyyy", "05/03/2024");
@@ -167,10 +167,11 @@ private slots:
     {
         // The period list orders months by Val(Format(Year, "0000") & Format(Month, "00")).
         const QDate d(2024, 3, 15);
-        const QString key = vb::format(vb::year(d), QStringLiteral("0000")) + vb::format(vb::month(d), QStringLiteral("00"));
+        const QString key
+            = vb::format(vb::year(d), QStringLiteral("0000")) + vb::format(vb::month(d), QStringLiteral("00"));
         QCOMPARE(key, QStringLiteral("202403"));
         QCOMPARE(vb::format(d, QStringLiteral("mmmm")) + u' ' + vb::format(d, QStringLiteral("yyyy")),
-                 QStringLiteral("March 2024"));
+            QStringLiteral("March 2024"));
     }
 };
 

@@ -109,7 +109,7 @@ private slots:
         try {
             isLong ? vb::clng(value) : vb::cint(value);
             QFAIL("no error raised");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, error);
         }
     }
@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(vb::cstr(QVariant(42)), QStringLiteral("42"));
         QCOMPARE(vb::cstr(QVariant(0.1f)), QStringLiteral("0.1"));
         QCOMPARE(vb::cstr(QVariant(QDate(2024, 3, 5))), QStringLiteral("05/03/2024"));
-        QCOMPARE(vb::cstr(QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))),
-                 QStringLiteral("05/03/2024 14:07:09"));
+        QCOMPARE(
+            vb::cstr(QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))), QStringLiteral("05/03/2024 14:07:09"));
         QVERIFY_THROWS_EXCEPTION(vb::Error, vb::cstr(QVariant()));
     }
 

@@ -13,26 +13,46 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("star at end") << "ABC" << "A*" << true;
-        QTest::newRow("star at start") << "ABC" << "*C" << true;
-        QTest::newRow("star in middle") << "ABCABC" << "A*B*C" << true;
-        QTest::newRow("star backtracks") << "AAB" << "*AB" << true;
-        QTest::newRow("question mark") << "ABC" << "A?C" << true;
-        QTest::newRow("question mark needs a character") << "" << "?" << false;
-        QTest::newRow("star on empty") << "" << "*" << true;
-        QTest::newRow("digit") << "A1C" << "A#C" << true;
-        QTest::newRow("not a digit") << "ABC" << "A#C" << false;
-        QTest::newRow("range") << "B" << "[A-C]" << true;
-        QTest::newRow("outside range") << "D" << "[A-C]" << false;
-        QTest::newRow("negated range") << "D" << "[!A-C]" << true;
-        QTest::newRow("negated hit") << "B" << "[!A-C]" << false;
-        QTest::newRow("list") << "X" << "[XYZ]" << true;
-        QTest::newRow("literal star in brackets") << "A*B" << "A[*]B" << true;
-        QTest::newRow("literal star needed") << "AXB" << "A[*]B" << false;
-        QTest::newRow("menu names") << "MENU_12" << "MENU_*" << true;
-        QTest::newRow("too short") << "ABC" << "AB" << false;
-        QTest::newRow("binary compare") << "abc" << "ABC" << false;
-        QTest::newRow("search box pattern") << "RAMESH KUMAR" << "*KUM*" << true;
+        QTest::newRow("star at end") << "ABC"
+                                     << "A*" << true;
+        QTest::newRow("star at start") << "ABC"
+                                       << "*C" << true;
+        QTest::newRow("star in middle") << "ABCABC"
+                                        << "A*B*C" << true;
+        QTest::newRow("star backtracks") << "AAB"
+                                         << "*AB" << true;
+        QTest::newRow("question mark") << "ABC"
+                                       << "A?C" << true;
+        QTest::newRow("question mark needs a character") << ""
+                                                         << "?" << false;
+        QTest::newRow("star on empty") << ""
+                                       << "*" << true;
+        QTest::newRow("digit") << "A1C"
+                               << "A#C" << true;
+        QTest::newRow("not a digit") << "ABC"
+                                     << "A#C" << false;
+        QTest::newRow("range") << "B"
+                               << "[A-C]" << true;
+        QTest::newRow("outside range") << "D"
+                                       << "[A-C]" << false;
+        QTest::newRow("negated range") << "D"
+                                       << "[!A-C]" << true;
+        QTest::newRow("negated hit") << "B"
+                                     << "[!A-C]" << false;
+        QTest::newRow("list") << "X"
+                              << "[XYZ]" << true;
+        QTest::newRow("literal star in brackets") << "A*B"
+                                                  << "A[*]B" << true;
+        QTest::newRow("literal star needed") << "AXB"
+                                             << "A[*]B" << false;
+        QTest::newRow("menu names") << "MENU_12"
+                                    << "MENU_*" << true;
+        QTest::newRow("too short") << "ABC"
+                                   << "AB" << false;
+        QTest::newRow("binary compare") << "abc"
+                                        << "ABC" << false;
+        QTest::newRow("search box pattern") << "RAMESH KUMAR"
+                                            << "*KUM*" << true;
     }
     void like()
     {
@@ -44,11 +64,11 @@ private slots:
 
     void likeUnclosedBracket()
     {
-        for (const QString &text : {QStringLiteral("A"), QString()}) {
+        for (const QString& text : { QStringLiteral("A"), QString() }) {
             try {
                 vb::like(text, QStringLiteral("[A"));
                 QFAIL("no error raised");
-            } catch (const vb::Error &e) {
+            } catch (const vb::Error& e) {
                 QCOMPARE(e.number, 93);
             }
         }
@@ -61,13 +81,20 @@ private slots:
         QTest::addColumn<QString>("find");
         QTest::addColumn<bool>("textCompare");
         QTest::addColumn<int>("expected");
-        QTest::newRow("text compare") << 1 << "Hello" << "LL" << true << 3;
-        QTest::newRow("binary compare") << 1 << "Hello" << "LL" << false << 0;
-        QTest::newRow("from start") << 4 << "Hello" << "l" << false << 4;
-        QTest::newRow("past the end") << 6 << "Hello" << "o" << false << 0;
-        QTest::newRow("empty find") << 2 << "abc" << "" << false << 2;
-        QTest::newRow("empty text") << 1 << "" << "" << false << 0;
-        QTest::newRow("not found") << 1 << "abc" << "d" << true << 0;
+        QTest::newRow("text compare") << 1 << "Hello"
+                                      << "LL" << true << 3;
+        QTest::newRow("binary compare") << 1 << "Hello"
+                                        << "LL" << false << 0;
+        QTest::newRow("from start") << 4 << "Hello"
+                                    << "l" << false << 4;
+        QTest::newRow("past the end") << 6 << "Hello"
+                                      << "o" << false << 0;
+        QTest::newRow("empty find") << 2 << "abc"
+                                    << "" << false << 2;
+        QTest::newRow("empty text") << 1 << ""
+                                    << "" << false << 0;
+        QTest::newRow("not found") << 1 << "abc"
+                                   << "d" << true << 0;
     }
     void inStr()
     {
@@ -94,11 +121,21 @@ private slots:
         QTest::addColumn<QString>("with");
         QTest::addColumn<bool>("textCompare");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("every occurrence") << "a-b-c" << "-" << "/" << false << "a/b/c";
-        QTest::newRow("text compare") << "Rs. 5 rs." << "RS." << "" << true << " 5 ";
-        QTest::newRow("binary compare") << "Rs. 5 rs." << "RS." << "" << false << "Rs. 5 rs.";
-        QTest::newRow("empty find") << "abc" << "" << "x" << false << "abc";
-        QTest::newRow("blanks removed") << "A B C" << " " << "" << false << "ABC";
+        QTest::newRow("every occurrence") << "a-b-c"
+                                          << "-"
+                                          << "/" << false << "a/b/c";
+        QTest::newRow("text compare") << "Rs. 5 rs."
+                                      << "RS."
+                                      << "" << true << " 5 ";
+        QTest::newRow("binary compare") << "Rs. 5 rs."
+                                        << "RS."
+                                        << "" << false << "Rs. 5 rs.";
+        QTest::newRow("empty find") << "abc"
+                                    << ""
+                                    << "x" << false << "abc";
+        QTest::newRow("blanks removed") << "A B C"
+                                        << " "
+                                        << "" << false << "ABC";
     }
     void replace()
     {
@@ -143,12 +180,18 @@ private slots:
         QTest::addColumn<QString>("delimiter");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("empty parts kept") << "a,b,,c" << "," << -1 << QStringList{"a", "b", "", "c"};
-        QTest::newRow("empty text gives none") << "" << "," << -1 << QStringList{};
-        QTest::newRow("empty delimiter") << "abc" << "" << -1 << QStringList{"abc"};
-        QTest::newRow("limit") << "a,b,c" << "," << 2 << QStringList{"a", "b,c"};
-        QTest::newRow("group of columns") << "1+3" << "+" << -1 << QStringList{"1", "3"};
-        QTest::newRow("trailing delimiter") << "a;" << ";" << -1 << QStringList{"a", ""};
+        QTest::newRow("empty parts kept") << "a,b,,c"
+                                          << "," << -1 << QStringList { "a", "b", "", "c" };
+        QTest::newRow("empty text gives none") << ""
+                                               << "," << -1 << QStringList {};
+        QTest::newRow("empty delimiter") << "abc"
+                                         << "" << -1 << QStringList { "abc" };
+        QTest::newRow("limit") << "a,b,c"
+                               << "," << 2 << QStringList { "a", "b,c" };
+        QTest::newRow("group of columns") << "1+3"
+                                          << "+" << -1 << QStringList { "1", "3" };
+        QTest::newRow("trailing delimiter") << "a;"
+                                            << ";" << -1 << QStringList { "a", "" };
     }
     void split()
     {
