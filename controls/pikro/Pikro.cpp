@@ -39,6 +39,17 @@ float twipsY(const QMouseEvent *e) { return float(ui::twips::fromPixels(e->posit
 // VB rounds halves to even when a Double becomes a whole number.
 int roundEven(double x) { return int(std::nearbyint(x)); }
 
+// Character codes of KeyPress: Windows-1252 up to 255, else the character's own code.
+QString charOf(int code) { return code >= 0 && code <= 255 ? vb::chr(code) : QString(QChar(code)); }
+
+int upperCaseCode(int code)
+{
+    const QString upper = charOf(code).toUpper();
+    if (upper.size() != 1)
+        return code;
+    return code <= 255 ? vb::asc(upper) : upper.at(0).unicode();
+}
+
 }
 
 Pikro::Pikro(QWidget *parent)
@@ -506,10 +517,9 @@ int Pikro::seekLinear()
         m_lastHitRow = std::min(m_grid->fixedRows(), rows - 1);
     const QString typed = m_box->text();
     const int cols = m_grid->cols();
-    const FlexGridModel *cells = m_grid->model();
     int r = m_lastHitRow;
     for (;;) {
-        const QString &cell = cells->text(r * cols + m_searchCol);
+        const QString cell = cellAt(r * cols + m_searchCol);
         if (QStringView(cell).left(typed.size()).compare(typed, Qt::CaseInsensitive) == 0) {
             m_grid->setRow(r);
             m_entryFound = true;
@@ -555,8 +565,7 @@ int Pikro::seekBinary(int upper)
     }
     const QString key = comparisonKey(m_box->text());
     const int cols = m_grid->cols();
-    const FlexGridModel *cells = m_grid->model();
-    auto prefixOf = [&](int r) { return comparisonKey(cells->text(r * cols + m_searchCol)).left(key.size()); };
+    auto prefixOf = [&](int r) { return comparisonKey(cellAt(r * cols + m_searchCol)).left(key.size()); };
     int result = 0;
     for (;;) {
         int middle = (upper + lower) / 2;
@@ -622,7 +631,7 @@ void Pikro::showSearchTip()
         return;
     m_layoutEnabled = false;
     const QString caption = m_makeSearchTip.isEmpty()
-        ? QLatin1Char(' ') + textArray(m_grid->row() * m_grid->cols() + m_dataCol) + QLatin1Char(' ')
+        ? QLatin1Char(' ') + cellAt(m_grid->row() * m_grid->cols() + m_dataCol) + QLatin1Char(' ')
         : expandSearchTip();
     setTipCaption(caption);
     resizeTo(m_width, m_closedHeight + m_tipRect.height() + 10);
@@ -639,7 +648,7 @@ QString Pikro::expandSearchTip() const
     auto cell = [&](int index) {
         // A column number past the last column reaches into the next row, as the linear
         // index does; past the last cell the tip shows nothing.
-        return index >= 0 && index < m_grid->rows() * m_grid->cols() ? m_grid->textArray(index) : QString();
+        return cellAt(index);
     };
     if (!m_makeSearchTip.contains(QLatin1Char('[')) || !m_makeSearchTip.contains(QLatin1Char(']')))
         return m_makeSearchTip + QLatin1Char(' ') + cell(base + m_dataCol);
@@ -672,10 +681,12 @@ void Pikro::setTipCaption(const QString &caption)
     m_tipRect.setSize(QSize(int(ui::twips::fromPixels(hint.width())), int(ui::twips::fromPixels(hint.height()))));
 }
 
-void Pikro::writeBox(const QString &text)
+QString Pikro::cellAt(int index) const
 {
-    m_box->setText(text);
-    m_box->setCursorPosition(int(text.size()));
+    // The cell by its linear index; an index outside the grid reads empty, so a key or a
+    // click never fails inside the control's own handlers.
+    const FlexGridModel *cells = m_grid->model();
+    return index >= 0 && index < cells->cellCount() ? cells->text(index) : QString();
 }
 
 void Pikro::setGridSelColor(quint32 colour)
@@ -803,7 +814,7 @@ bool Pikro::boxKeyPress(QKeyEvent *event)
     if (keyAscii == typed)
         return false;
     if (keyAscii >= 32 && !m_box->isReadOnly())
-        m_box->insert(vb::chr(keyAscii));
+        m_box->insert(charOf(keyAscii));
     return true;
 }
 
@@ -857,7 +868,7 @@ void Pikro::txtSearch_KeyPress(int &keyAscii)
     switch (m_dataType) {
     case dtUpperCase:
         if (keyAscii > 0)
-            keyAscii = vb::asc(vb::ucase(vb::chr(keyAscii)));
+            keyAscii = upperCaseCode(keyAscii);
         break;
     case dtNumberDecimal:
         acceptDecimalKey(keyAscii);
@@ -896,7 +907,7 @@ void Pikro::properCaseKey(int &keyAscii) const
         return;
     const int start = selStart();
     if (start == 0 || m_box->text().at(start - 1) == QLatin1Char(' '))
-        keyAscii = vb::asc(vb::ucase(vb::chr(keyAscii)));
+        keyAscii = upperCaseCode(keyAscii);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -955,7 +966,7 @@ void Pikro::completeEntry()
     if (m_grid->rows() > m_grid->fixedRows()) {
         m_entryFound = true;
         if (!(m_box->text().isEmpty() && m_allowZeroLengthString && !m_listIsOpen))
-            m_box->setText(textArray(m_grid->row() * m_grid->cols() + m_dataCol));
+            m_box->setText(cellAt(m_grid->row() * m_grid->cols() + m_dataCol));
         m_box->setCursorPosition(int(m_box->text().size()));
     }
     setGridSelColor(m_backColorSel);
@@ -1010,7 +1021,7 @@ void Pikro::moveSelection(const QString &direction, bool page)
         }
     }
     m_entryFound = true;
-    m_box->setText(textArray(m_grid->row() * m_grid->cols() + m_dataCol));
+    m_box->setText(cellAt(m_grid->row() * m_grid->cols() + m_dataCol));
     setGridSelColor(m_backColorSel);
     m_box->setCursorPosition(int(m_box->text().size()));
     m_searchEnabled = true;
@@ -1098,7 +1109,7 @@ void Pikro::mnuActivateThisColumn_Click()
         return;
     ui::MousePointer::Busy busy;
     m_searchCol = m_grid->col();
-    const QString s = textArray(m_grid->row() * m_grid->cols() + m_searchCol);
+    const QString s = cellAt(m_grid->row() * m_grid->cols() + m_searchCol);
     m_grid->setFillStyle(FlexGrid::FillRepeat);
     m_grid->setCol(0);
     m_grid->setRow(fixed);
@@ -1115,13 +1126,12 @@ void Pikro::mnuActivateThisColumn_Click()
         // dropped unless SpaceSensitive), not case-sensitively: a list mixing "apple" and
         // "Banana" must stay searchable.
         const int cols = m_grid->cols();
-        const FlexGridModel *cells = m_grid->model();
         QVector<int> order(rows - fixed);
         QStringList keys;
         keys.reserve(rows - fixed);
         for (int r = fixed; r < rows; ++r) {
             order[r - fixed] = r;
-            keys.append(comparisonKey(cells->text(r * cols + m_searchCol)));
+            keys.append(comparisonKey(cellAt(r * cols + m_searchCol)));
         }
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a - fixed] < keys[b - fixed]; });
         m_grid->model()->permuteRows(fixed, order);

@@ -436,7 +436,7 @@ private:
     void showFoundRow();
     void showSearchTip();
     QString expandSearchTip() const;
-    void writeBox(const QString &text); // with the search off
+    QString cellAt(int index) const;
     void setGridSelColor(quint32 colour);
     void setTipCaption(const QString &caption);
     int tipWidthTwips() const;

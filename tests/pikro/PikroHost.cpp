@@ -32,7 +32,8 @@ PikroHost::PikroHost(const ui::PropertyBag &bag, bool show)
     if (show) {
         form->show();
         form->activateWindow();
-        QTest::qWaitForWindowActive(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("host form not active: focus tests will not hold");
     }
     pikro = form->findChild<Pikro *>(QStringLiteral("pikroItem"));
     box = pikro->findChild<QLineEdit *>(QStringLiteral("txtSearch"));

@@ -196,6 +196,21 @@ private slots:
         QCOMPARE(changed.size(), 2);
     }
 
+    // Columns taken away behind the control's back: keys and completion read empty cells.
+    void searchColumnBeyondTheGrid()
+    {
+        PikroHost h;
+        h.fill({ "A\t1\tx", "B\t2\ty" }, "Name|Code|Rate");
+        h.pikro->setSearchCol(2);
+        h.pikro->setDataCol(2);
+        h.grid->setCols(1);
+        h.type("b");
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->cols(), 1);
+    }
+
     // The recordset fill reaches the list through the grid interface.
     void fillsAsAGrid()
     {
