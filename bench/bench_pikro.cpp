@@ -6,8 +6,8 @@
 #include "platform/ui/PropertyBag.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
 
@@ -19,10 +19,10 @@ TEJORA_BENCH(pikro_search, "pikro-search", "time per keystroke finding a prefix 
     names.reserve(rowCount);
     for (int i = 0; i < rowCount; ++i)
         names << QStringLiteral("PARTY %1 %2").arg(QChar('A' + (i * 7) % 26)).arg(i, 6, 10, QChar('0'));
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return a.toUpper() < b.toUpper(); });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
 
     QWidget form;
-    auto *pikro = new Pikro(&form);
+    auto* pikro = new Pikro(&form);
     ui::PropertyBag bag;
     bag.set(QStringLiteral("SpaceSensitive"), true);
     bag.set(QStringLiteral("Rows"), 2);
@@ -36,7 +36,7 @@ TEJORA_BENCH(pikro_search, "pikro-search", "time per keystroke finding a prefix 
     pikro->setRedraw(true);
     form.show();
     QApplication::processEvents();
-    auto *box = pikro->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    auto* box = pikro->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
     box->setFocus();
 
     // Prefixes typed one key at a time, spread over the list.
@@ -45,12 +45,13 @@ TEJORA_BENCH(pikro_search, "pikro-search", "time per keystroke finding a prefix 
         targets << names[(i * 1237) % rowCount].left(14);
     int keystrokes = 0;
     const double ours = bench::timeMs([&] {
-        for (const QString &t : targets) {
+        for (const QString& t : targets) {
             pikro->setText(QString());
             for (int n = 1; n <= t.size(); ++n) {
                 const QChar c = t.at(n - 1);
-                QKeyEvent press(QEvent::KeyPress, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown,
-                    Qt::NoModifier, QString(c));
+                QKeyEvent press(QEvent::KeyPress,
+                    c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown, Qt::NoModifier,
+                    QString(c));
                 QApplication::sendEvent(box, &press);
                 ++keystrokes;
             }
@@ -62,7 +63,7 @@ TEJORA_BENCH(pikro_search, "pikro-search", "time per keystroke finding a prefix 
     // Reference: the same prefixes found by scanning every row, case folded.
     int found = 0;
     const double reference = bench::timeMs([&] {
-        for (const QString &t : targets) {
+        for (const QString& t : targets) {
             for (int n = 1; n <= t.size(); ++n) {
                 const QString typed = t.left(n);
                 for (int r = 0; r < rowCount; ++r) {
@@ -74,7 +75,7 @@ TEJORA_BENCH(pikro_search, "pikro-search", "time per keystroke finding a prefix 
             }
         }
     });
-    std::printf("keystrokes %d, per keystroke: ours %.4f ms, reference %.4f ms (%d)\n", keystrokes,
-        ours / keystrokes, reference / keystrokes, found % 10);
+    std::printf("keystrokes %d, per keystroke: ours %.4f ms, reference %.4f ms (%d)\n", keystrokes, ours / keystrokes,
+        reference / keystrokes, found % 10);
     return bench::report(QStringLiteral("pikro-search"), ours / keystrokes, reference / keystrokes);
 }

@@ -29,12 +29,12 @@ constexpr int kNoUpperBound = -999999999;
 
 int px(int twips) { return ui::twips::toPixels(twips); }
 
-QRect toPixels(const QRect &r) { return QRect(px(r.left()), px(r.top()), px(r.width()), px(r.height())); }
+QRect toPixels(const QRect& r) { return QRect(px(r.left()), px(r.top()), px(r.width()), px(r.height())); }
 
-int mouseButtons(const QMouseEvent *e) { return ui::vbButton(e); }
+int mouseButtons(const QMouseEvent* e) { return ui::vbButton(e); }
 
-float twipsX(const QMouseEvent *e) { return float(ui::twips::fromPixels(e->position().x())); }
-float twipsY(const QMouseEvent *e) { return float(ui::twips::fromPixels(e->position().y())); }
+float twipsX(const QMouseEvent* e) { return float(ui::twips::fromPixels(e->position().x())); }
+float twipsY(const QMouseEvent* e) { return float(ui::twips::fromPixels(e->position().y())); }
 
 // VB rounds halves to even when a Double becomes a whole number.
 int roundEven(double x) { return int(std::nearbyint(x)); }
@@ -52,7 +52,7 @@ int upperCaseCode(int code)
 
 }
 
-Pikro::Pikro(QWidget *parent)
+Pikro::Pikro(QWidget* parent)
     : QWidget(parent)
 {
     buildUi();
@@ -148,17 +148,11 @@ void Pikro::buildUi()
 // ---------------------------------------------------------------------------------------
 // Geometry
 
-void Pikro::setSizeTwips(int width, int height)
-{
-    resizeTo(width, height);
-}
+void Pikro::setSizeTwips(int width, int height) { resizeTo(width, height); }
 
-QSize Pikro::sizeHint() const
-{
-    return QSize(px(m_closedWidth), px(m_closedHeight));
-}
+QSize Pikro::sizeHint() const { return QSize(px(m_closedWidth), px(m_closedHeight)); }
 
-QRect Pikro::partGeometry(const QString &part) const
+QRect Pikro::partGeometry(const QString& part) const
 {
     if (part == QLatin1String("txtSearch"))
         return m_boxRect;
@@ -198,7 +192,7 @@ void Pikro::resizeTo(int width, int height)
     userControlResize();
 }
 
-void Pikro::resizeEvent(QResizeEvent *event)
+void Pikro::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QSize own(px(m_width), px(m_height));
@@ -326,10 +320,7 @@ void Pikro::setPartsEnabled(bool on)
     QWidget::setEnabled(on);
 }
 
-void Pikro::markChanged(const char *name)
-{
-    emit propertyChanged(QString::fromLatin1(name));
-}
+void Pikro::markChanged(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
 
 // ---------------------------------------------------------------------------------------
 // Own properties
@@ -347,9 +338,8 @@ void Pikro::setLimitToList(bool on)
         m_entryFound = true;
         m_box->setToolTip(m_toolTip);
     } else {
-        const QString hint = m_toolTip.isEmpty()
-            ? QStringLiteral("Press Ctrl+Space to Complete Word")
-            : m_toolTip + QStringLiteral(" (Press Ctrl+Space to Complete Word)");
+        const QString hint = m_toolTip.isEmpty() ? QStringLiteral("Press Ctrl+Space to Complete Word")
+                                                 : m_toolTip + QStringLiteral(" (Press Ctrl+Space to Complete Word)");
         m_box->setToolTip(hint);
         m_grid->setToolTipText(hint);
     }
@@ -365,7 +355,8 @@ void Pikro::setAutoTab(bool on)
 void Pikro::setListHeight(int twips)
 {
     if (twips <= 0)
-        throw vb::Error(vb::objectError(3), QStringLiteral("ListHeight"), QStringLiteral("List must be greater than 0"));
+        throw vb::Error(
+            vb::objectError(3), QStringLiteral("ListHeight"), QStringLiteral("List must be greater than 0"));
     m_gridRect.setHeight(twips);
     fitListHeightToRows();
     m_listHeight = m_gridRect.height();
@@ -403,7 +394,7 @@ void Pikro::setSpaceSensitive(bool on)
     markChanged("SpaceSensitive");
 }
 
-void Pikro::setMakeSearchTip(const QString &tip)
+void Pikro::setMakeSearchTip(const QString& tip)
 {
     const QString source = QStringLiteral("MakeSearchTip");
     if (tip.size() > 255)
@@ -538,7 +529,7 @@ int Pikro::seekLinear()
     return r;
 }
 
-QString Pikro::comparisonKey(const QString &cell) const
+QString Pikro::comparisonKey(const QString& cell) const
 {
     QString key = cell.toUpper();
     if (!m_spaceSensitive)
@@ -674,7 +665,7 @@ QString Pikro::expandSearchTip() const
     return QLatin1Char(' ') + out + QLatin1Char(' ');
 }
 
-void Pikro::setTipCaption(const QString &caption)
+void Pikro::setTipCaption(const QString& caption)
 {
     m_tip->setText(caption);
     const QSize hint = m_tip->sizeHint();
@@ -685,7 +676,7 @@ QString Pikro::cellAt(int index) const
 {
     // The cell by its linear index; an index outside the grid reads empty, so a key or a
     // click never fails inside the control's own handlers.
-    const FlexGridModel *cells = m_grid->model();
+    const FlexGridModel* cells = m_grid->model();
     return index >= 0 && index < cells->cellCount() ? cells->text(index) : QString();
 }
 
@@ -698,14 +689,14 @@ void Pikro::setGridSelColor(quint32 colour)
 // ---------------------------------------------------------------------------------------
 // Keyboard
 
-bool Pikro::eventFilter(QObject *watched, QEvent *event)
+bool Pikro::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_box) {
         switch (event->type()) {
         case QEvent::KeyPress:
-            return boxKeyPress(static_cast<QKeyEvent *>(event));
+            return boxKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
-            auto *ke = static_cast<QKeyEvent *>(event);
+            auto* ke = static_cast<QKeyEvent*>(event);
             int keyCode = ui::toVbKey(ke);
             int shift = ui::vbShift(ke->modifiers());
             if (keyCode != 0)
@@ -715,7 +706,7 @@ bool Pikro::eventFilter(QObject *watched, QEvent *event)
         case QEvent::FocusIn:
             // The whole text is selected, caret at its start; after the box's own focus
             // handling, which selects with the caret at the end.
-            if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
                 QMetaObject::invokeMethod(
                     m_box,
                     [box = QPointer<QLineEdit>(m_box)] {
@@ -730,14 +721,14 @@ bool Pikro::eventFilter(QObject *watched, QEvent *event)
             applyGeometry();
             return false;
         case QEvent::MouseButtonPress: {
-            auto *me = static_cast<QMouseEvent *>(event);
+            auto* me = static_cast<QMouseEvent*>(event);
             const int button = mouseButtons(me);
             m_pasteArmed = (button & vbRightButton) != 0;
             emit mouseDown(button, ui::vbShift(me->modifiers()), twipsX(me), twipsY(me));
             return false;
         }
         case QEvent::MouseButtonRelease: {
-            auto *me = static_cast<QMouseEvent *>(event);
+            auto* me = static_cast<QMouseEvent*>(event);
             emit mouseUp(mouseButtons(me), ui::vbShift(me->modifiers()), twipsX(me), twipsY(me));
             if (me->button() == Qt::LeftButton && m_box->rect().contains(me->position().toPoint()))
                 emit click();
@@ -747,7 +738,7 @@ bool Pikro::eventFilter(QObject *watched, QEvent *event)
             emit dblClick();
             return false;
         case QEvent::MouseMove: {
-            auto *me = static_cast<QMouseEvent *>(event);
+            auto* me = static_cast<QMouseEvent*>(event);
             emit mouseMove(ui::vbButton(me->buttons()), ui::vbShift(me->modifiers()), twipsX(me), twipsY(me));
             return false;
         }
@@ -755,7 +746,7 @@ bool Pikro::eventFilter(QObject *watched, QEvent *event)
         case QEvent::DragMove: {
             if (!m_listIsOpen)
                 cmdShowList_Click();
-            auto *de = static_cast<QDragMoveEvent *>(event);
+            auto* de = static_cast<QDragMoveEvent*>(event);
             int effect = int(de->dropAction());
             emit oleDragOver(de->mimeData(), effect, ui::vbButton(de->buttons()), ui::vbShift(de->modifiers()),
                 float(ui::twips::fromPixels(de->position().x())), float(ui::twips::fromPixels(de->position().y())),
@@ -768,7 +759,7 @@ bool Pikro::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_button) {
         if (event->type() == QEvent::MouseButtonPress) {
-            auto *me = static_cast<QMouseEvent *>(event);
+            auto* me = static_cast<QMouseEvent*>(event);
             if (mouseButtons(me) == vbRightButton && m_contextMenu) {
                 m_mnuKeepListOpen->setVisible(m_showKloMenu);
                 m_mnuActivate->setVisible(false);
@@ -789,7 +780,7 @@ bool Pikro::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool Pikro::boxKeyPress(QKeyEvent *event)
+bool Pikro::boxKeyPress(QKeyEvent* event)
 {
     int keyCode = ui::toVbKey(event);
     int shift = ui::vbShift(event->modifiers());
@@ -818,7 +809,7 @@ bool Pikro::boxKeyPress(QKeyEvent *event)
     return true;
 }
 
-void Pikro::txtSearch_KeyDown(int &keyCode, int &shift)
+void Pikro::txtSearch_KeyDown(int& keyCode, int& shift)
 {
     emit keyDown(keyCode, shift);
     if (m_locked)
@@ -862,7 +853,7 @@ void Pikro::txtSearch_KeyDown(int &keyCode, int &shift)
     }
 }
 
-void Pikro::txtSearch_KeyPress(int &keyAscii)
+void Pikro::txtSearch_KeyPress(int& keyAscii)
 {
     emit keyPress(keyAscii);
     switch (m_dataType) {
@@ -887,7 +878,7 @@ void Pikro::txtSearch_KeyPress(int &keyAscii)
     }
 }
 
-void Pikro::acceptDecimalKey(int &keyAscii) const
+void Pikro::acceptDecimalKey(int& keyAscii) const
 {
     if (keyAscii == '.') {
         if (m_box->text().contains(QLatin1Char('.')))
@@ -901,7 +892,7 @@ void Pikro::acceptDecimalKey(int &keyAscii) const
     keyAscii = 0;
 }
 
-void Pikro::properCaseKey(int &keyAscii) const
+void Pikro::properCaseKey(int& keyAscii) const
 {
     if (keyAscii < 32)
         return;
@@ -935,10 +926,7 @@ void Pikro::cmdShowList_Click()
     focusBox();
 }
 
-void Pikro::popupContextMenu()
-{
-    ui::popupMenu(m_menu);
-}
+void Pikro::popupContextMenu() { ui::popupMenu(m_menu); }
 
 void Pikro::fGrid_MouseDown(int button, int shift, float x, float y)
 {
@@ -984,7 +972,7 @@ int Pikro::rowsPerPage() const
     return roundEven(double(m_gridRect.height()) / rh);
 }
 
-void Pikro::moveSelection(const QString &direction, bool page)
+void Pikro::moveSelection(const QString& direction, bool page)
 {
     const int fixed = m_grid->fixedRows();
     const int rows = m_grid->rows();
@@ -1030,18 +1018,15 @@ void Pikro::moveSelection(const QString &direction, bool page)
     m_box->setToolTip(m_toolTip);
 }
 
-bool Pikro::isInside(QWidget *w) const
-{
-    return w && (w == this || isAncestorOf(w) || w == m_menu);
-}
+bool Pikro::isInside(QWidget* w) const { return w && (w == this || isAncestorOf(w) || w == m_menu); }
 
-void Pikro::focusInEvent(QFocusEvent *event)
+void Pikro::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     focusBox();
 }
 
-void Pikro::onFocusChanged(QWidget *old, QWidget *now)
+void Pikro::onFocusChanged(QWidget* old, QWidget* now)
 {
     const bool nowInside = isInside(now);
     if (now == m_grid)
@@ -1181,10 +1166,11 @@ int Pikro::measureColumnWidth(int c)
     const QFontMetrics fm(m_tip->font());
     const int margins = m_tip->contentsMargins().left() + m_tip->contentsMargins().right() + 2 * m_tip->margin();
     const int cols = m_grid->cols();
-    const FlexGridModel *cells = m_grid->model();
+    const FlexGridModel* cells = m_grid->model();
     int widest = 0;
     for (int r = 0; r < m_grid->rows(); ++r) {
-        const int w = int(std::lround(ui::twips::fromPixels(fm.horizontalAdvance(cells->text(cols * r + c)) + margins)));
+        const int w
+            = int(std::lround(ui::twips::fromPixels(fm.horizontalAdvance(cells->text(cols * r + c)) + margins)));
         widest = std::max(widest, w);
     }
     return widest + 60;
@@ -1193,7 +1179,7 @@ int Pikro::measureColumnWidth(int c)
 // ---------------------------------------------------------------------------------------
 // Pass-through members
 
-void Pikro::addItem(const QString &item, int index)
+void Pikro::addItem(const QString& item, int index)
 {
     if (index == 0)
         index = m_grid->rows();
@@ -1321,7 +1307,7 @@ void Pikro::setFocusRect(int style)
     markChanged("FocusRect");
 }
 QFont Pikro::font() const { return m_grid->font(); }
-void Pikro::setFont(const QFont &font)
+void Pikro::setFont(const QFont& font)
 {
     if (m_grid->rows() < 2)
         m_grid->setRows(2);
@@ -1353,7 +1339,7 @@ void Pikro::setForeColorSel(quint32 colour)
     markChanged("ForeColorSel");
 }
 QString Pikro::formatString() const { return m_grid->formatString(); }
-void Pikro::setFormatString(const QString &format)
+void Pikro::setFormatString(const QString& format)
 {
     m_grid->setFormatString(format);
     markChanged("FormatString");
@@ -1462,7 +1448,7 @@ void Pikro::oleDrag()
     if (m_grid->hasFocus())
         m_grid->drag(1);
 }
-void Pikro::setPasswordChar(const QString &c)
+void Pikro::setPasswordChar(const QString& c)
 {
     m_passwordChar = c;
     m_box->setEchoMode(c.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
@@ -1509,7 +1495,7 @@ void Pikro::setScrollBars(int which)
     markChanged("ScrollBars");
 }
 QString Pikro::selText() const { return m_box->selectedText(); }
-void Pikro::setSelText(const QString &text) { m_box->insert(text); }
+void Pikro::setSelText(const QString& text) { m_box->insert(text); }
 int Pikro::selStart() const { return m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition(); }
 void Pikro::setSelStart(int start)
 {
@@ -1530,16 +1516,16 @@ void Pikro::setSelectionMode(int mode)
 }
 void Pikro::setSort(int order) { m_grid->setSort(qint16(order)); }
 QString Pikro::text() const { return m_box->text(); }
-void Pikro::setText(const QString &text)
+void Pikro::setText(const QString& text)
 {
     m_box->setText(text);
     markChanged("Text");
 }
 QString Pikro::textArray(int index) const { return m_grid->textArray(index); }
-void Pikro::setTextArray(int index, const QString &text) { m_grid->setTextArray(index, text); }
-void Pikro::setTextArrayRange(int first, const QStringList &texts) { m_grid->setTextArrayRange(first, texts); }
+void Pikro::setTextArray(int index, const QString& text) { m_grid->setTextArray(index, text); }
+void Pikro::setTextArrayRange(int first, const QStringList& texts) { m_grid->setTextArrayRange(first, texts); }
 QString Pikro::textMatrix(int r, int c) const { return m_grid->textMatrix(r, c); }
-void Pikro::setTextMatrix(int r, int c, const QString &text) { m_grid->setTextMatrix(r, c, text); }
+void Pikro::setTextMatrix(int r, int c, const QString& text) { m_grid->setTextMatrix(r, c, text); }
 int Pikro::textStyle() const { return m_grid->textStyle(); }
 void Pikro::setTextStyle(int style)
 {
@@ -1553,7 +1539,7 @@ void Pikro::setTextStyleFixed(int style)
     markChanged("TextStyleFixed");
 }
 QString Pikro::toolTipText() const { return m_box->toolTip(); }
-void Pikro::setToolTipText(const QString &text)
+void Pikro::setToolTipText(const QString& text)
 {
     m_box->setToolTip(text);
     markChanged("ToolTip");
@@ -1583,7 +1569,7 @@ void Pikro::setCellFontBold(bool on) { m_grid->setCellFontBold(on); }
 bool Pikro::cellFontItalic() const { return m_grid->cellFontItalic(); }
 void Pikro::setCellFontItalic(bool on) { m_grid->setCellFontItalic(on); }
 QString Pikro::cellFontName() const { return m_grid->cellFontName(); }
-void Pikro::setCellFontName(const QString &name) { m_grid->setCellFontName(name); }
+void Pikro::setCellFontName(const QString& name) { m_grid->setCellFontName(name); }
 float Pikro::cellFontSize() const { return m_grid->cellFontSize(); }
 void Pikro::setCellFontSize(float points) { m_grid->setCellFontSize(points); }
 bool Pikro::cellFontStrikeThrough() const { return m_grid->cellFontStrikeThrough(); }
@@ -1597,7 +1583,7 @@ void Pikro::setCellForeColor(quint32 colour) { m_grid->setCellForeColor(colour);
 int Pikro::cellTextStyle() const { return m_grid->textStyle(); }
 void Pikro::setCellTextStyle(int style) { m_grid->setTextStyle(style); }
 QString Pikro::clip() const { return m_grid->clip(); }
-void Pikro::setClip(const QString &clip) { m_grid->setClip(clip); }
+void Pikro::setClip(const QString& clip) { m_grid->setClip(clip); }
 int Pikro::colSel() const { return m_grid->colSel(); }
 void Pikro::setColSel(int c) { m_grid->setColSel(c); }
 float Pikro::fontWidth() const { return m_grid->fontWidth(); }
@@ -1641,13 +1627,13 @@ QVariant colour(quint32 v) { return QVariant::fromValue<int>(int(v)); }
 
 }
 
-void Pikro::readProperties(const ui::PropertyBag &bag)
+void Pikro::readProperties(const ui::PropertyBag& bag)
 {
-    auto readBool = [&](const char *key, bool def) { return bag.read(QLatin1String(key), def).toBool(); };
-    auto readInt = [&](const char *key, int def) { return bag.read(QLatin1String(key), i32(def)).toInt(); };
-    auto readInt16 = [&](const char *key, int def) { return int(bag.read(QLatin1String(key), i16(def)).toInt()); };
+    auto readBool = [&](const char* key, bool def) { return bag.read(QLatin1String(key), def).toBool(); };
+    auto readInt = [&](const char* key, int def) { return bag.read(QLatin1String(key), i32(def)).toInt(); };
+    auto readInt16 = [&](const char* key, int def) { return int(bag.read(QLatin1String(key), i16(def)).toInt()); };
     // Colours may be stored as signed or unsigned 32-bit numbers (system colours have the top bit set).
-    auto readColour = [&](const char *key, quint32 def) {
+    auto readColour = [&](const char* key, quint32 def) {
         return quint32(bag.read(QLatin1String(key), QVariant::fromValue<qint64>(qint32(def))).toLongLong());
     };
 
@@ -1763,14 +1749,12 @@ void Pikro::readProperties(const ui::PropertyBag &bag)
     applyGeometry();
 }
 
-void Pikro::writeProperties(ui::PropertyBag &bag) const
+void Pikro::writeProperties(ui::PropertyBag& bag) const
 {
-    auto writeBool = [&](const char *key, bool value, bool def) { bag.write(QLatin1String(key), value, def); };
-    auto writeInt = [&](const char *key, int value, int def) { bag.write(QLatin1String(key), i32(value), i32(def)); };
-    auto writeInt16 = [&](const char *key, int value, int def) {
-        bag.write(QLatin1String(key), i16(value), i16(def));
-    };
-    auto writeColour = [&](const char *key, quint32 value, quint32 def) {
+    auto writeBool = [&](const char* key, bool value, bool def) { bag.write(QLatin1String(key), value, def); };
+    auto writeInt = [&](const char* key, int value, int def) { bag.write(QLatin1String(key), i32(value), i32(def)); };
+    auto writeInt16 = [&](const char* key, int value, int def) { bag.write(QLatin1String(key), i16(value), i16(def)); };
+    auto writeColour = [&](const char* key, quint32 value, quint32 def) {
         bag.write(QLatin1String(key), colour(value), colour(def));
     };
     const bool hasRows = m_grid->rows() > 0;

@@ -34,8 +34,7 @@ namespace ui {
 class PropertyBag;
 }
 
-class Pikro : public QWidget, public GridLike
-{
+class Pikro : public QWidget, public GridLike {
     Q_OBJECT
     // Public variables.
     Q_PROPERTY(bool ChangeColorOnGotFocus READ changeColorOnGotFocus WRITE setChangeColorOnGotFocus)
@@ -141,7 +140,7 @@ public:
     enum BorderStyleEnum { NoBorder = 0, FixedSingle = 1 };
     Q_ENUM(BorderStyleEnum)
 
-    explicit Pikro(QWidget *parent = nullptr);
+    explicit Pikro(QWidget* parent = nullptr);
     ~Pikro() override;
 
     // --- Size in twips. setSizeTwips runs the resize handling at once; a resize from outside
@@ -153,12 +152,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     // Rectangle of an inner part in twips: "txtSearch", "fGrid", "cmdShowList", "lblLables(0)", "lblLables(1)".
-    QRect partGeometry(const QString &part) const;
+    QRect partGeometry(const QString& part) const;
 
     // --- Persistence: exactly one of initProperties (a new instance) or readProperties (from a layout).
     void initProperties();
-    void readProperties(const ui::PropertyBag &bag);
-    void writeProperties(ui::PropertyBag &bag) const;
+    void readProperties(const ui::PropertyBag& bag);
+    void writeProperties(ui::PropertyBag& bag) const;
 
     // --- Public variables.
     bool changeColorOnGotFocus() const { return m_changeColorOnGotFocus; }
@@ -193,7 +192,7 @@ public:
     bool spaceSensitive() const { return m_spaceSensitive; }
     void setSpaceSensitive(bool on);
     QString makeSearchTip() const { return m_makeSearchTip; }
-    void setMakeSearchTip(const QString &tip); // checked; faults throw
+    void setMakeSearchTip(const QString& tip); // checked; faults throw
     int row() const;
     void setRow(int r);
     int col() const;
@@ -206,7 +205,7 @@ public:
     void setSearchCol(int c); // checked against cols()
 
     // --- Pass-through members.
-    void addItem(const QString &item, int index = 0); // 0 appends
+    void addItem(const QString& item, int index = 0); // 0 appends
     bool allowBigSelection() const;
     void setAllowBigSelection(bool on);
     int allowUserResizing() const;
@@ -250,7 +249,7 @@ public:
     void setFocusRect(int style);
     // The grid's font; setting gives the same font to grid, box and tip. Hides QWidget::setFont.
     QFont font() const;
-    void setFont(const QFont &font);
+    void setFont(const QFont& font);
     quint32 foreColor() const;
     void setForeColor(quint32 colour);
     quint32 foreColorFixed() const;
@@ -258,7 +257,7 @@ public:
     quint32 foreColorSel() const;
     void setForeColorSel(quint32 colour);
     QString formatString() const override;
-    void setFormatString(const QString &format) override;
+    void setFormatString(const QString& format) override;
     quint32 gridColor() const;
     void setGridColor(quint32 colour);
     quint32 gridColorFixed() const;
@@ -291,7 +290,7 @@ public:
     void setOleDragMode(int mode);
     void oleDrag();
     QString passwordChar() const { return m_passwordChar; }
-    void setPasswordChar(const QString &c);
+    void setPasswordChar(const QString& c);
     void removeItem(int r);
     bool rightToLeft() const;
     void setRightToLeft(bool on);
@@ -307,7 +306,7 @@ public:
     int scrollBars() const;
     void setScrollBars(int which);
     QString selText() const;
-    void setSelText(const QString &text);
+    void setSelText(const QString& text);
     int selStart() const;
     void setSelStart(int start);
     int selLength() const;
@@ -316,18 +315,18 @@ public:
     void setSelectionMode(int mode);
     void setSort(int order);
     QString text() const;
-    void setText(const QString &text); // runs the search like a keystroke
+    void setText(const QString& text); // runs the search like a keystroke
     QString textArray(int index) const override;
-    void setTextArray(int index, const QString &text) override;
-    void setTextArrayRange(int first, const QStringList &texts) override;
+    void setTextArray(int index, const QString& text) override;
+    void setTextArrayRange(int first, const QStringList& texts) override;
     QString textMatrix(int r, int c) const;
-    void setTextMatrix(int r, int c, const QString &text);
+    void setTextMatrix(int r, int c, const QString& text);
     int textStyle() const;
     void setTextStyle(int style);
     int textStyleFixed() const;
     void setTextStyleFixed(int style);
     QString toolTipText() const;
-    void setToolTipText(const QString &text);
+    void setToolTipText(const QString& text);
     bool wordWrap() const;
     void setWordWrap(bool on);
     quint32 gotFocusBackColor() const { return m_gotFocusBackColor; }
@@ -343,7 +342,7 @@ public:
     bool cellFontItalic() const;
     void setCellFontItalic(bool on);
     QString cellFontName() const;
-    void setCellFontName(const QString &name);
+    void setCellFontName(const QString& name);
     float cellFontSize() const;
     void setCellFontSize(float points);
     bool cellFontStrikeThrough() const;
@@ -357,7 +356,7 @@ public:
     int cellTextStyle() const; // the whole grid's TextStyle
     void setCellTextStyle(int style);
     QString clip() const;
-    void setClip(const QString &clip);
+    void setClip(const QString& clip);
     int colSel() const;
     void setColSel(int c);
     float fontWidth() const;
@@ -376,29 +375,29 @@ public:
     void setPictureType(int type);
 
     // The inner grid (read-only use by hosts that need more than the members above).
-    FlexGrid *grid() const { return m_grid; }
+    FlexGrid* grid() const { return m_grid; }
 
 signals:
     // A designer property changed (the host's stored layout follows these).
-    void propertyChanged(const QString &name);
+    void propertyChanged(const QString& name);
 
     void change();
     void click();
     void dblClick();
     void enterCell();
     void leaveCell();
-    void keyUp(int &keyCode, int &shift);
-    void keyPress(int &keyAscii);
-    void keyDown(int &keyCode, int &shift);
+    void keyUp(int& keyCode, int& shift);
+    void keyPress(int& keyAscii);
+    void keyDown(int& keyCode, int& shift);
     void mouseDown(int button, int shift, float x, float y);
     void mouseUp(int button, int shift, float x, float y);
     void mouseMove(int button, int shift, float x, float y);
-    void oleDragOver(const QMimeData *data, int &effect, int button, int shift, float x, float y, int state);
-    void oleDragDrop(const QMimeData *data, int &effect, int button, int shift, float x, float y);
-    void oleCompleteDrag(int &effect);
-    void oleStartDrag(QMimeData *data, int &allowedEffects);
-    void oleSetData(QMimeData *data, int &dataFormat);
-    void oleGiveFeedback(int &effect, bool &defaultCursors);
+    void oleDragOver(const QMimeData* data, int& effect, int button, int shift, float x, float y, int state);
+    void oleDragDrop(const QMimeData* data, int& effect, int button, int shift, float x, float y);
+    void oleCompleteDrag(int& effect);
+    void oleStartDrag(QMimeData* data, int& allowedEffects);
+    void oleSetData(QMimeData* data, int& dataFormat);
+    void oleGiveFeedback(int& effect, bool& defaultCursors);
     void rowColChange();
     void scroll();
     void selChange();
@@ -411,9 +410,9 @@ signals:
     void lostFocus();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
@@ -425,34 +424,34 @@ private:
     void openList();
     void closeList();
     void setPartsEnabled(bool on);
-    void markChanged(const char *name);
+    void markChanged(const char* name);
 
     // Box and search.
     void txtSearch_Change();
     void seekEntry();
     int seekLinear();
     int seekBinary(int upper);
-    QString comparisonKey(const QString &cell) const;
+    QString comparisonKey(const QString& cell) const;
     void showFoundRow();
     void showSearchTip();
     QString expandSearchTip() const;
     QString cellAt(int index) const;
     void setGridSelColor(quint32 colour);
-    void setTipCaption(const QString &caption);
+    void setTipCaption(const QString& caption);
     int tipWidthTwips() const;
 
     // Keyboard, mouse, completion.
-    bool boxKeyPress(QKeyEvent *event);
-    void txtSearch_KeyDown(int &keyCode, int &shift);
-    void txtSearch_KeyPress(int &keyAscii);
-    void acceptDecimalKey(int &keyAscii) const;
-    void properCaseKey(int &keyAscii) const;
+    bool boxKeyPress(QKeyEvent* event);
+    void txtSearch_KeyDown(int& keyCode, int& shift);
+    void txtSearch_KeyPress(int& keyAscii);
+    void acceptDecimalKey(int& keyAscii) const;
+    void properCaseKey(int& keyAscii) const;
     void cmdShowList_Click();
     void completeEntry();
-    void moveSelection(const QString &direction, bool page);
+    void moveSelection(const QString& direction, bool page);
     void userControlEnterFocus();
     void userControlExitFocus(bool gridActive);
-    void onFocusChanged(QWidget *old, QWidget *now);
+    void onFocusChanged(QWidget* old, QWidget* now);
     void fGrid_MouseDown(int button, int shift, float x, float y);
     void fGrid_MouseUp(int button, int shift, float x, float y);
     void mnuActivateThisColumn_Click();
@@ -463,18 +462,18 @@ private:
     void focusBox();
 
     void applyBoxColors();
-    bool isInside(QWidget *w) const;
+    bool isInside(QWidget* w) const;
 
     // Inner parts.
-    QLineEdit *m_box = nullptr;
-    FlexGrid *m_grid = nullptr;
-    QToolButton *m_button = nullptr;
-    QLabel *m_frame = nullptr;
-    QLabel *m_tip = nullptr;
-    QMenu *m_menu = nullptr;
-    QAction *m_mnuAutoFit = nullptr;
-    QAction *m_mnuActivate = nullptr;
-    QAction *m_mnuKeepListOpen = nullptr;
+    QLineEdit* m_box = nullptr;
+    FlexGrid* m_grid = nullptr;
+    QToolButton* m_button = nullptr;
+    QLabel* m_frame = nullptr;
+    QLabel* m_tip = nullptr;
+    QMenu* m_menu = nullptr;
+    QAction* m_mnuAutoFit = nullptr;
+    QAction* m_mnuActivate = nullptr;
+    QAction* m_mnuKeepListOpen = nullptr;
 
     // Geometry in twips.
     int m_width = 0;

@@ -21,11 +21,11 @@ QRect twipRect(int left, int top, int width, int height)
 
 // A text field gives its text; the property converts it to a number as VB would
 // ("" and "abc" are a type mismatch).
-int toInt(const QLineEdit *field) { return vb::cint(QVariant(field->text())); }
+int toInt(const QLineEdit* field) { return vb::cint(QVariant(field->text())); }
 
 }
 
-PikroPropertyPage::PikroPropertyPage(QWidget *parent)
+PikroPropertyPage::PikroPropertyPage(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PikroPropertyPage"));
@@ -35,16 +35,16 @@ PikroPropertyPage::PikroPropertyPage(QWidget *parent)
 
 void PikroPropertyPage::buildUi()
 {
-    auto check = [this](QCheckBox *&box, const char *name, const QString &caption, int top) {
+    auto check = [this](QCheckBox*& box, const char* name, const QString& caption, int top) {
         box = new QCheckBox(caption, this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(twipRect(90, top, 1575, 300));
         connect(box, &QCheckBox::clicked, this, [this] { setChanged(true); });
         connect(box, &QCheckBox::stateChanged, this, [this] { setChanged(true); });
     };
-    auto field = [this](QLineEdit *&edit, const char *name, const char *label, const QString &caption, int left,
+    auto field = [this](QLineEdit*& edit, const char* name, const char* label, const QString& caption, int left,
                      int top, int width) {
-        auto *l = new QLabel(caption, this);
+        auto* l = new QLabel(caption, this);
         l->setObjectName(QLatin1String(label));
         l->setGeometry(twipRect(left, top - 255, width, 240));
         edit = new QLineEdit(this);
@@ -66,7 +66,7 @@ void PikroPropertyPage::buildUi()
     field(txtMakeSearchTip, "txtMakeSearchTip", "lblMakeSearchTip", QStringLiteral("MakeSearchTip"), 2865, 2700, 2640);
 
     // Tab order as the page lists its fields.
-    const QList<QWidget *> order = { chkAutoTab, chkLimitToList, chkKeepListOpen, chkLocked, chkSpaceSensitive,
+    const QList<QWidget*> order = { chkAutoTab, chkLimitToList, chkKeepListOpen, chkLocked, chkSpaceSensitive,
         txtFormatString, txtRows, txtFixedRows, txtCols, txtListHeight, txtListWidth, txtMakeSearchTip };
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -90,22 +90,19 @@ void PikroPropertyPage::setChanged(bool on)
     m_buttons->button(QDialogButtonBox::Apply)->setEnabled(on);
 }
 
-Pikro *PikroPropertyPage::target() const
-{
-    return m_controls.isEmpty() ? nullptr : m_controls.first().data();
-}
+Pikro* PikroPropertyPage::target() const { return m_controls.isEmpty() ? nullptr : m_controls.first().data(); }
 
-void PikroPropertyPage::setSelectedControls(const QList<Pikro *> &controls)
+void PikroPropertyPage::setSelectedControls(const QList<Pikro*>& controls)
 {
     m_controls.clear();
-    for (Pikro *p : controls)
+    for (Pikro* p : controls)
         m_controls.append(p);
     selectionChanged();
 }
 
 void PikroPropertyPage::selectionChanged()
 {
-    Pikro *p = target();
+    Pikro* p = target();
     if (!p)
         return;
     auto tick = [](bool value) { return (int(value ? -1 : 0) & 1) ? Qt::Checked : Qt::Unchecked; };
@@ -125,7 +122,7 @@ void PikroPropertyPage::selectionChanged()
 
 void PikroPropertyPage::applyChanges()
 {
-    Pikro *p = target();
+    Pikro* p = target();
     if (!p)
         return;
     try {
@@ -142,7 +139,7 @@ void PikroPropertyPage::applyChanges()
         p->setAutoTab(chkAutoTab->isChecked());
         p->setLimitToList(chkLimitToList->isChecked());
         setChanged(false);
-    } catch (const vb::Error &e) {
+    } catch (const vb::Error& e) {
         ui::MsgBox::show(e.description, vbCritical | vbOKOnly, QStringLiteral("Error - ") + QString::number(e.number));
         selectionChanged();
     }

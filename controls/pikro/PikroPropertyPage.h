@@ -12,15 +12,14 @@ class QCheckBox;
 class QDialogButtonBox;
 class QLineEdit;
 
-class PikroPropertyPage : public QDialog
-{
+class PikroPropertyPage : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PikroPropertyPage(QWidget *parent = nullptr);
+    explicit PikroPropertyPage(QWidget* parent = nullptr);
 
     // The designer's selection; only the first control is read and written.
-    void setSelectedControls(const QList<Pikro *> &controls);
+    void setSelectedControls(const QList<Pikro*>& controls);
     // Loads the fields from the first selected control (SelectionChanged).
     void selectionChanged();
     // Sets the twelve properties from the fields, in order, stopping at the first error (ApplyChanges).
@@ -34,22 +33,22 @@ protected:
 private:
     void buildUi();
     void setChanged(bool on);
-    Pikro *target() const;
+    Pikro* target() const;
 
     QList<QPointer<Pikro>> m_controls;
     bool m_changed = false;
 
-    QCheckBox *chkAutoTab = nullptr;
-    QCheckBox *chkLimitToList = nullptr;
-    QCheckBox *chkKeepListOpen = nullptr;
-    QCheckBox *chkLocked = nullptr;
-    QCheckBox *chkSpaceSensitive = nullptr;
-    QLineEdit *txtFormatString = nullptr;
-    QLineEdit *txtRows = nullptr;
-    QLineEdit *txtFixedRows = nullptr;
-    QLineEdit *txtCols = nullptr;
-    QLineEdit *txtListHeight = nullptr;
-    QLineEdit *txtListWidth = nullptr;
-    QLineEdit *txtMakeSearchTip = nullptr;
-    QDialogButtonBox *m_buttons = nullptr;
+    QCheckBox* chkAutoTab = nullptr;
+    QCheckBox* chkLimitToList = nullptr;
+    QCheckBox* chkKeepListOpen = nullptr;
+    QCheckBox* chkLocked = nullptr;
+    QCheckBox* chkSpaceSensitive = nullptr;
+    QLineEdit* txtFormatString = nullptr;
+    QLineEdit* txtRows = nullptr;
+    QLineEdit* txtFixedRows = nullptr;
+    QLineEdit* txtCols = nullptr;
+    QLineEdit* txtListHeight = nullptr;
+    QLineEdit* txtListWidth = nullptr;
+    QLineEdit* txtMakeSearchTip = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
 };

@@ -16,17 +16,17 @@ ui::PropertyBag PikroHost::formBag()
     return bag;
 }
 
-PikroHost::PikroHost(const ui::PropertyBag &bag, bool show)
+PikroHost::PikroHost(const ui::PropertyBag& bag, bool show)
 {
     form = std::make_unique<QWidget>();
     form->setObjectName(QStringLiteral("frmHost"));
     form->resize(600, 500);
-    auto *p = new Pikro(form.get());
+    auto* p = new Pikro(form.get());
     p->setObjectName(QStringLiteral("pikroItem"));
     p->move(10, 10);
     p->grid()->setRowHeight(-1, 240);
     p->readProperties(bag);
-    auto *n = new QLineEdit(form.get());
+    auto* n = new QLineEdit(form.get());
     n->setObjectName(QStringLiteral("txtNext"));
     n->setGeometry(10, 400, 100, 20);
     if (show) {
@@ -35,13 +35,13 @@ PikroHost::PikroHost(const ui::PropertyBag &bag, bool show)
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("host form not active: focus tests will not hold");
     }
-    pikro = form->findChild<Pikro *>(QStringLiteral("pikroItem"));
-    box = pikro->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-    grid = pikro->findChild<FlexGrid *>(QStringLiteral("fGrid"));
-    next = form->findChild<QLineEdit *>(QStringLiteral("txtNext"));
+    pikro = form->findChild<Pikro*>(QStringLiteral("pikroItem"));
+    box = pikro->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+    grid = pikro->findChild<FlexGrid*>(QStringLiteral("fGrid"));
+    next = form->findChild<QLineEdit*>(QStringLiteral("txtNext"));
 }
 
-void PikroHost::fill(const QStringList &rows, const QString &header)
+void PikroHost::fill(const QStringList& rows, const QString& header)
 {
     const int cols = int(header.split(QLatin1Char('|')).size());
     pikro->setRedraw(false);
@@ -60,7 +60,7 @@ void PikroHost::fill(const QStringList &rows, const QString &header)
     pikro->setRedraw(true);
 }
 
-void PikroHost::type(const QString &text)
+void PikroHost::type(const QString& text)
 {
     if (!box->hasFocus()) {
         box->setFocus(Qt::TabFocusReason);
@@ -69,10 +69,7 @@ void PikroHost::type(const QString &text)
     QTest::keyClicks(box, text);
 }
 
-void PikroHost::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(box, k, modifiers);
-}
+void PikroHost::key(Qt::Key k, Qt::KeyboardModifiers modifiers) { QTest::keyClick(box, k, modifiers); }
 
 void PikroHost::leave()
 {

@@ -8,8 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
-class tst_PikroControl : public QObject
-{
+class tst_PikroControl : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,7 +20,7 @@ private slots:
         QCOMPARE(h.pikro->partGeometry("cmdShowList"), QRect(2175, 30, 210, 255));
         QCOMPARE(h.pikro->partGeometry("txtSearch"), QRect(30, 30, 2135, 255));
         QCOMPARE(h.pikro->partGeometry("fGrid").top(), 325);
-        QVERIFY(h.pikro->findChild<QToolButton *>("cmdShowList")->isVisible());
+        QVERIFY(h.pikro->findChild<QToolButton*>("cmdShowList")->isVisible());
     }
 
     void sizeLimits_data()
@@ -82,7 +81,7 @@ private slots:
         try {
             h.pikro->setListHeight(value);
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, vb::objectError(3));
             QCOMPARE(e.number, int(0x80040003));
             QCOMPARE(e.source, QString("ListHeight"));
@@ -118,13 +117,13 @@ private slots:
         QCOMPARE(h.pikro->partGeometry("fGrid").top(), 310);
         QVERIFY(h.pikro->heightTwips() >= 615);
         QVERIFY(h.pikro->listIsOpen());
-        QVERIFY(!h.pikro->findChild<QToolButton *>("cmdShowList")->isVisible());
+        QVERIFY(!h.pikro->findChild<QToolButton*>("cmdShowList")->isVisible());
         QVERIFY(h.grid->isVisible());
-        QVERIFY(h.pikro->findChild<QAction *>("mnuKeepListOpen")->isChecked());
+        QVERIFY(h.pikro->findChild<QAction*>("mnuKeepListOpen")->isChecked());
 
         h.pikro->setKeepListOpen(false);
         QVERIFY(!h.pikro->listIsOpen());
-        QVERIFY(h.pikro->findChild<QToolButton *>("cmdShowList")->isVisible());
+        QVERIFY(h.pikro->findChild<QToolButton*>("cmdShowList")->isVisible());
         QVERIFY(!h.grid->isVisible());
         QCOMPARE(h.pikro->widthTwips(), 3000);
         QCOMPARE(h.pikro->heightTwips(), 315);
@@ -188,7 +187,7 @@ private slots:
             else
                 h.pikro->setSearchCol(value);
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QTEST(e.number, "number");
             QTEST(e.source, "source");
             QTEST(e.description, "description");

@@ -13,12 +13,11 @@
 #include <QTest>
 #include <QToolButton>
 
-class tst_PikroKeys : public QObject
-{
+class tst_PikroKeys : public QObject {
     Q_OBJECT
 
     // Name | Code; completion writes the code column.
-    static void fillItems(PikroHost &h)
+    static void fillItems(PikroHost& h)
     {
         h.fill({ "ALPHA\tA1", "BETA\tB1", "BETTER\tB2", "GAMMA\tG1" }, "Name|Code");
         h.pikro->setDataCol(1);
@@ -49,7 +48,7 @@ private slots:
         else if (how == "exit")
             h.leave();
         else
-            QTest::mouseClick(h.pikro->findChild<QLabel *>("lblLables(1)"), Qt::LeftButton);
+            QTest::mouseClick(h.pikro->findChild<QLabel*>("lblLables(1)"), Qt::LeftButton);
         QCOMPARE(h.pikro->text(), QString("B2"));
         QCOMPARE(changes, 1);
         QVERIFY(h.pikro->entryFound());
@@ -177,7 +176,7 @@ private slots:
         h.type("b");
         h.pikro->setLocked(true);
         QList<int> downs;
-        connect(h.pikro, &Pikro::keyDown, h.pikro, [&](int &k, int &) { downs << k; });
+        connect(h.pikro, &Pikro::keyDown, h.pikro, [&](int& k, int&) { downs << k; });
         h.key(Qt::Key_F4);
         h.key(Qt::Key_Down);
         h.key(Qt::Key_Return);
@@ -191,12 +190,18 @@ private slots:
         QTest::addColumn<int>("dataType");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("decimal") << int(Pikro::dtNumberDecimal) << "1.2.3" << "1.23";
-        QTest::newRow("decimal drops letters") << int(Pikro::dtNumberDecimal) << "1a5" << "15";
-        QTest::newRow("proper case") << int(Pikro::dtProperCase) << "red brick" << "Red Brick";
-        QTest::newRow("proper case keeps middle") << int(Pikro::dtProperCase) << "mAcHine" << "MAcHine";
-        QTest::newRow("upper case") << int(Pikro::dtUpperCase) << "red" << "RED";
-        QTest::newRow("none") << int(Pikro::dtNone) << "red" << "red";
+        QTest::newRow("decimal") << int(Pikro::dtNumberDecimal) << "1.2.3"
+                                 << "1.23";
+        QTest::newRow("decimal drops letters") << int(Pikro::dtNumberDecimal) << "1a5"
+                                               << "15";
+        QTest::newRow("proper case") << int(Pikro::dtProperCase) << "red brick"
+                                     << "Red Brick";
+        QTest::newRow("proper case keeps middle") << int(Pikro::dtProperCase) << "mAcHine"
+                                                  << "MAcHine";
+        QTest::newRow("upper case") << int(Pikro::dtUpperCase) << "red"
+                                    << "RED";
+        QTest::newRow("none") << int(Pikro::dtNone) << "red"
+                              << "red";
     }
     void keyFilters()
     {
@@ -214,7 +219,7 @@ private slots:
         PikroHost h;
         fillItems(h);
         h.pikro->setAutoTab(true);
-        connect(h.pikro, &Pikro::keyPress, h.pikro, [](int &keyAscii) {
+        connect(h.pikro, &Pikro::keyPress, h.pikro, [](int& keyAscii) {
             if (keyAscii == 'x' || keyAscii == 13)
                 keyAscii = 0;
         });
@@ -241,7 +246,7 @@ private slots:
     {
         PikroHost h;
         fillItems(h);
-        connect(h.pikro, &Pikro::keyDown, h.pikro, [](int &keyCode, int &) {
+        connect(h.pikro, &Pikro::keyDown, h.pikro, [](int& keyCode, int&) {
             if (keyCode == vbKeyF4)
                 keyCode = 0;
         });
@@ -279,7 +284,7 @@ private slots:
         QVERIFY(!h.pikro->cellFontBold());
         QTest::mouseRelease(h.grid->viewport(), Qt::RightButton, {}, cell);
         // Every value of the new column is found by the binary search.
-        for (const QString &code : codes) {
+        for (const QString& code : codes) {
             h.pikro->setText(code.left(2).toLower());
             QVERIFY2(h.pikro->entryFound(), qPrintable(code));
             QCOMPARE(h.pikro->textMatrix(h.pikro->row(), 1), code);
@@ -339,7 +344,7 @@ private slots:
         h.pikro->setSizeTwips(9000, 315);
         h.pikro->setSearchCol(0);
         h.pikro->autoFitToContents();
-        const QFontMetrics fm(h.pikro->findChild<QLabel *>("lblLables(1)")->font());
+        const QFontMetrics fm(h.pikro->findChild<QLabel*>("lblLables(1)")->font());
         const int code = h.pikro->colWidth(1);
         QVERIFY(code >= fm.horizontalAdvance("A much longer code text") * 15 + 60);
         // The search column takes the spare room, less room for the scroll bar when rows fit.
@@ -357,7 +362,7 @@ private slots:
     {
         PikroHost h;
         fillItems(h);
-        auto *item = h.pikro->findChild<QAction *>("mnuKeepListOpen");
+        auto* item = h.pikro->findChild<QAction*>("mnuKeepListOpen");
         h.pikro->setShowList(false);
         item->trigger();
         QVERIFY(!h.pikro->keepListOpen());
@@ -386,7 +391,7 @@ private slots:
         PikroHost h;
         fillItems(h);
         h.leave();
-        auto *button = h.pikro->findChild<QToolButton *>("cmdShowList");
+        auto* button = h.pikro->findChild<QToolButton*>("cmdShowList");
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(h.pikro->listIsOpen());
         QTest::qWait(10);
@@ -403,7 +408,7 @@ private slots:
         h.pikro->setContextMenu(true);
         h.pikro->setShow_KLO_Menu(true);
         script.chooseMenu("Keep List Open");
-        QTest::mousePress(h.pikro->findChild<QToolButton *>("cmdShowList"), Qt::RightButton);
+        QTest::mousePress(h.pikro->findChild<QToolButton*>("cmdShowList"), Qt::RightButton);
         QCOMPARE(script.menus().size(), 1);
         QCOMPARE(script.menus().first().entries, (QStringList { "AutoFit to Contents", "Keep List Open" }));
         QVERIFY(h.pikro->keepListOpen());

@@ -10,8 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class tst_PikroMembers : public QObject
-{
+class tst_PikroMembers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +36,7 @@ private slots:
         try {
             h.pikro->setCols(value);
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QTEST(e.number, "number");
             QCOMPARE(e.source, QString("Zarel"));
             QTEST(e.description, "description");
@@ -215,7 +214,7 @@ private slots:
     void fillsAsAGrid()
     {
         PikroHost h;
-        GridLike *grid = h.pikro;
+        GridLike* grid = h.pikro;
         grid->clear();
         grid->setRedraw(false);
         grid->setCols(2);

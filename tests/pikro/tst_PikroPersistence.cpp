@@ -11,14 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class tst_PikroPersistence : public QObject
-{
+class tst_PikroPersistence : public QObject {
     Q_OBJECT
 
-    static QStringList names(const QSignalSpy &spy)
+    static QStringList names(const QSignalSpy& spy)
     {
         QStringList out;
-        for (const auto &args : spy)
+        for (const auto& args : spy)
             out << args.first().toString();
         return out;
     }
@@ -27,7 +26,7 @@ private slots:
     void emptyBag()
     {
         PikroHost h(ui::PropertyBag {});
-        Pikro *p = h.pikro;
+        Pikro* p = h.pikro;
         QVERIFY(!p->autoTab());
         QCOMPARE(p->dataType(), int(Pikro::dtProperCase));
         QVERIFY(p->limitToList());
@@ -67,7 +66,7 @@ private slots:
         ui::PropertyBag bag = PikroHost::formBag();
         bag.set("ListWidth", 100);
         auto form = std::make_unique<QWidget>();
-        auto *p = new Pikro(form.get());
+        auto* p = new Pikro(form.get());
         p->setSizeTwips(3000, 315);
         QSignalSpy changed(p, &Pikro::propertyChanged);
         p->readProperties(bag);
@@ -149,7 +148,7 @@ private slots:
     void newInstanceSavedAtOnce()
     {
         auto form = std::make_unique<QWidget>();
-        auto *p = new Pikro(form.get());
+        auto* p = new Pikro(form.get());
         p->initProperties();
         ui::PropertyBag bag;
         p->writeProperties(bag);
@@ -162,7 +161,7 @@ private slots:
         QVERIFY(bag.contains("ForeColorFixed"));
         QVERIFY(bag.contains("ForeColorSel"));
 
-        auto *loaded = new Pikro(form.get());
+        auto* loaded = new Pikro(form.get());
         loaded->readProperties(bag);
         QCOMPARE(loaded->listWidth(), loaded->widthTwips());
         QCOMPARE(loaded->dataType(), int(Pikro::dtNone));
@@ -197,7 +196,7 @@ private slots:
         ui::PropertyBag second;
         again.pikro->writeProperties(second);
         QCOMPARE(second.keys(), first.keys());
-        for (const QString &key : first.keys())
+        for (const QString& key : first.keys())
             QVERIFY2(ui::PropertyBag::sameValue(first.value(key), second.value(key)) || key == "Font", qPrintable(key));
         QCOMPARE(second.value("MakeSearchTip").toString(), QString("[0]"));
         // Written in their own order: FixedRows after FixedCols, FormatString after ForeColorSel.
@@ -219,14 +218,14 @@ private slots:
         h.pikro->setLimitToList(false);
         PikroPropertyPage page;
         page.setSelectedControls({ h.pikro });
-        auto text = [&](const char *name) { return page.findChild<QLineEdit *>(name)->text(); };
-        auto ticked = [&](const char *name) { return page.findChild<QCheckBox *>(name)->isChecked(); };
+        auto text = [&](const char* name) { return page.findChild<QLineEdit*>(name)->text(); };
+        auto ticked = [&](const char* name) { return page.findChild<QCheckBox*>(name)->isChecked(); };
         QCOMPARE(text("txtRows"), QString("2"));
         QCOMPARE(text("txtCols"), QString("1"));
         QCOMPARE(text("txtFixedRows"), QString("0"));
         QCOMPARE(text("txtListHeight"), QString("1440"));
         QCOMPARE(text("txtListWidth"), QString("3870"));
-        for (const char *box : { "chkAutoTab", "chkLimitToList", "chkKeepListOpen", "chkLocked", "chkSpaceSensitive" })
+        for (const char* box : { "chkAutoTab", "chkLimitToList", "chkKeepListOpen", "chkLocked", "chkSpaceSensitive" })
             QVERIFY2(!ticked(box), box);
     }
 
@@ -236,7 +235,7 @@ private slots:
         PikroPropertyPage page;
         page.setSelectedControls({ h.pikro });
         QSignalSpy changed(h.pikro, &Pikro::propertyChanged);
-        QTest::mouseClick(page.findChild<QCheckBox *>("chkAutoTab"), Qt::LeftButton);
+        QTest::mouseClick(page.findChild<QCheckBox*>("chkAutoTab"), Qt::LeftButton);
         QVERIFY(page.changed());
         page.applyChanges();
         QVERIFY(h.pikro->autoTab());
@@ -255,15 +254,16 @@ private slots:
         PikroPropertyPage page;
         page.setSelectedControls({ h.pikro });
         QSignalSpy changed(h.pikro, &Pikro::propertyChanged);
-        page.findChild<QCheckBox *>("chkAutoTab")->setChecked(true);
-        page.findChild<QCheckBox *>("chkLimitToList")->setChecked(false);
-        page.findChild<QLineEdit *>("txtListHeight")->setText("0");
-        page.findChild<QLineEdit *>("txtMakeSearchTip")->setText("[1]");
+        page.findChild<QCheckBox*>("chkAutoTab")->setChecked(true);
+        page.findChild<QCheckBox*>("chkLimitToList")->setChecked(false);
+        page.findChild<QLineEdit*>("txtListHeight")->setText("0");
+        page.findChild<QLineEdit*>("txtMakeSearchTip")->setText("[1]");
         page.applyChanges();
         QStringList seen = names(changed);
         seen.removeDuplicates();
-        QCOMPARE(seen, (QStringList { "Rows", "Locked", "FormatString", "FixedRows", "Cols", "MakeSearchTip",
-                           "SpaceSensitive", "KeepListOpen", "ListWidth" }));
+        QCOMPARE(seen,
+            (QStringList { "Rows", "Locked", "FormatString", "FixedRows", "Cols", "MakeSearchTip", "SpaceSensitive",
+                "KeepListOpen", "ListWidth" }));
         QCOMPARE(h.pikro->makeSearchTip(), QString("[1]"));
         QVERIFY(!h.pikro->autoTab());
         QVERIFY(h.pikro->limitToList());
@@ -272,8 +272,8 @@ private slots:
         QCOMPARE(script.shown().first().title, QString("Error - -2147221501"));
         QCOMPARE(script.shown().first().icon, vbCritical);
         // The fields show the control as it now is.
-        QCOMPARE(page.findChild<QLineEdit *>("txtListHeight")->text(), QString::number(h.pikro->listHeight()));
-        QVERIFY(!page.findChild<QCheckBox *>("chkAutoTab")->isChecked());
+        QCOMPARE(page.findChild<QLineEdit*>("txtListHeight")->text(), QString::number(h.pikro->listHeight()));
+        QVERIFY(!page.findChild<QCheckBox*>("chkAutoTab")->isChecked());
     }
 
     void pageTypeMismatch()
@@ -282,7 +282,7 @@ private slots:
         PikroHost h(PikroHost::formBag(), false);
         PikroPropertyPage page;
         page.setSelectedControls({ h.pikro });
-        page.findChild<QLineEdit *>("txtRows")->setText("abc");
+        page.findChild<QLineEdit*>("txtRows")->setText("abc");
         page.applyChanges();
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QString("Error - 13"));
@@ -294,7 +294,7 @@ private slots:
         PikroHost b(PikroHost::formBag(), false);
         PikroPropertyPage page;
         page.setSelectedControls({ a.pikro, b.pikro });
-        page.findChild<QCheckBox *>("chkAutoTab")->setChecked(true);
+        page.findChild<QCheckBox*>("chkAutoTab")->setChecked(true);
         page.applyChanges();
         QVERIFY(a.pikro->autoTab());
         QVERIFY(!b.pikro->autoTab());

@@ -8,12 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 
-class tst_PikroSearch : public QObject
-{
+class tst_PikroSearch : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,7 +117,7 @@ private slots:
             { "2", 3, false }, // "102" scans on to the last row
             { "\b", 1, true }, // back to "10": the scan ended on the last row, so it starts again
         };
-        for (const Step &s : steps) {
+        for (const Step& s : steps) {
             if (s.typed == "\b")
                 h.key(Qt::Key_Backspace);
             else
@@ -198,10 +197,14 @@ private slots:
     {
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("plain") << "" << " 120.00 ";
-        QTest::newRow("no brackets") << "Rate:" << "Rate: 120.00";
-        QTest::newRow("columns") << "[0] - [2]" << " Cash - C01 ";
-        QTest::newRow("sentence") << "Value of [0] is [1]" << " Value of Cash is 120.00 ";
+        QTest::newRow("plain") << ""
+                               << " 120.00 ";
+        QTest::newRow("no brackets") << "Rate:"
+                                     << "Rate: 120.00";
+        QTest::newRow("columns") << "[0] - [2]"
+                                 << " Cash - C01 ";
+        QTest::newRow("sentence") << "Value of [0] is [1]"
+                                  << " Value of Cash is 120.00 ";
     }
     void tipTemplates()
     {
@@ -211,7 +214,7 @@ private slots:
         h.pikro->setDataCol(1);
         h.pikro->setMakeSearchTip(tip);
         h.type("ca");
-        auto *label = h.pikro->findChild<QLabel *>("lblLables(1)");
+        auto* label = h.pikro->findChild<QLabel*>("lblLables(1)");
         QVERIFY(label->isVisible());
         QTEST(label->text(), "caption");
         QCOMPARE(h.pikro->heightTwips(), 420 + h.pikro->partGeometry("lblLables(1)").height() + 10);
@@ -247,7 +250,7 @@ private slots:
         } else {
             h.type("ca");
         }
-        QVERIFY(!h.pikro->findChild<QLabel *>("lblLables(1)")->isVisible());
+        QVERIFY(!h.pikro->findChild<QLabel*>("lblLables(1)")->isVisible());
     }
 
     void tipRefused_data()
@@ -270,7 +273,7 @@ private slots:
         try {
             h.pikro->setMakeSearchTip(tip);
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QFETCH(int, code);
             QCOMPARE(e.number, vb::objectError(code));
             QCOMPARE(e.source, QString("MakeSearchTip"));
