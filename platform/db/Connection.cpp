@@ -2,6 +2,7 @@
 
 #include "platform/db/ConnectionPrivate.h"
 #include "platform/db/JetFunctions.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/db/RecordsetData.h"
 #include "platform/db/SqliteSupport.h"
 #include "platform/db/Statement.h"
@@ -212,8 +213,13 @@ void Connection::setDataSource(const QString &path)
 
 qint64 Connection::execute(const QString &sql, const QVariantList &params)
 {
-    Statement st(d.get(), sql);
-    st.bindAll(params);
+    // Statements may read stored queries too ("INSERT INTO T SELECT … FROM <query>").
+    const QueryCatalog::Expanded e = QueryCatalog::expand(sql);
+    Statement st(d.get(), e.sql);
+    if (e.sql != sql)
+        st.bindNamed(e.parameterNames, params);
+    else
+        st.bindAll(params);
     while (st.step()) {
     }
     return sqlite3_changes(d->db);

@@ -27,6 +27,7 @@ struct Catalog {
     bool loaded = false;
     QHash<QString, Entry> entries; // lower-case name → entry
     QHash<QString, Entry> added;
+    QHash<QString, QueryCatalog::Expanded> expansions; // SQL text → its expansion
 };
 
 Catalog &catalog()
@@ -87,6 +88,7 @@ void loadLocked(Catalog &c)
     }
     for (auto a = c.added.cbegin(); a != c.added.cend(); ++a)
         c.entries.insert(a.key(), a.value());
+    c.expansions.clear();
     c.loaded = true;
 }
 
@@ -351,6 +353,10 @@ QueryCatalog::Expanded QueryCatalog::expand(const QString &sql)
 {
     Catalog &c = catalog();
     QMutexLocker lock(&c.mutex);
+    loadLocked(c);
+    const auto cached = c.expansions.constFind(sql);
+    if (cached != c.expansions.cend())
+        return cached.value();
     Expander x { c, {}, {}, {} };
     Expanded out;
     QString body;
@@ -378,6 +384,9 @@ QueryCatalog::Expanded QueryCatalog::expand(const QString &sql)
         ctes.append(QStringLiteral("\"%1\" AS (\n%2\n)").arg(e->name, e->body));
     }
     out.sql = withCtes(ctes, body);
+    if (c.expansions.size() > 2000)
+        c.expansions.clear();
+    c.expansions.insert(sql, out);
     return out;
 }
 
@@ -389,6 +398,7 @@ void QueryCatalog::addQuery(const QString &name, const QString &sql)
     c.added.insert(name.toLower(), e);
     if (c.loaded)
         c.entries.insert(name.toLower(), e);
+    c.expansions.clear();
 }
 
 void QueryCatalog::reload()

@@ -78,6 +78,17 @@ private slots:
         QCOMPARE(asTable.value(QStringLiteral("datDate")).toDate(), QDate(2024, 6, 1));
     }
 
+    void executeReadsStoredQueries()
+    {
+        dbtest::Fixture fx;
+        fx.conn->createTempTable(QStringLiteral("Ac_Temp_TB"), QStringLiteral("strPartyName TEXT, Total REAL"));
+        const qint64 n = fx.conn->execute(
+            QStringLiteral("INSERT INTO Ac_Temp_TB (strPartyName, Total) SELECT strPartyName, Total FROM TestPartyTotals"),
+            { QDate(2024, 4, 1), QDate(2024, 12, 31) });
+        QCOMPARE(n, qint64(3));
+        QCOMPARE(fx.conn->scalar(QStringLiteral("SELECT SUM(Total) FROM Ac_Temp_TB")).toDouble(), 1835.25);
+    }
+
     void writableStoredQuery()
     {
         dbtest::Fixture fx;
