@@ -13,6 +13,15 @@ namespace net {
 
 namespace {
 
+    // The request object's numbers for failures before any reply (0x80072EE2 …), as Err shows them.
+    constexpr int errorTimedOut = int(0x80072EE2);
+    constexpr int errorInvalidUrl = int(0x80072EE5);
+    constexpr int errorUnrecognisedScheme = int(0x80072EE6);
+    constexpr int errorNameNotResolved = int(0x80072EE7);
+    constexpr int errorCannotConnect = int(0x80072EFD);
+    constexpr int errorConnectionReset = int(0x80072EFE);
+    constexpr int errorSecureFailure = int(0x80072F8F);
+
     QString decodeBody(const QByteArray& body, const QString& contentType)
     {
         const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
@@ -33,12 +42,15 @@ HttpReply HttpGet::fetch(const QString& url, int timeoutMs)
     HttpReply result;
     const QUrl target(url, QUrl::StrictMode);
     const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty()) {
-        result.errorText = QStringLiteral("The address is not valid.");
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!scheme.isEmpty() && !web) {
+        result.errorNumber = errorUnrecognisedScheme;
+        result.errorText = QStringLiteral("Only http and https addresses can be fetched.");
         return result;
     }
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        result.errorText = QStringLiteral("Only http and https addresses can be fetched.");
+    if (!web || !target.isValid() || target.host().isEmpty()) {
+        result.errorNumber = errorInvalidUrl;
+        result.errorText = QStringLiteral("The address is not valid.");
         return result;
     }
 
@@ -67,27 +79,35 @@ HttpReply HttpGet::fetch(const QString& url, int timeoutMs)
         result.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        result.errorNumber = errorTimedOut;
         result.errorText = QStringLiteral("The server did not answer in time.");
     } else if (error != QNetworkReply::NoError && result.status == 0) {
         // Qt's own error strings may quote the URL; describe the failure by its kind only.
         switch (error) {
         case QNetworkReply::ConnectionRefusedError:
+            result.errorNumber = errorCannotConnect;
             result.errorText = QStringLiteral("The server refused the connection.");
             break;
         case QNetworkReply::HostNotFoundError:
+            result.errorNumber = errorNameNotResolved;
             result.errorText = QStringLiteral("The server was not found.");
             break;
         case QNetworkReply::RemoteHostClosedError:
+            result.errorNumber = errorConnectionReset;
             result.errorText = QStringLiteral("The server closed the connection.");
             break;
         case QNetworkReply::SslHandshakeFailedError:
+            result.errorNumber = errorSecureFailure;
             result.errorText = QStringLiteral("The secure connection could not be made.");
             break;
         default:
+            result.errorNumber = errorCannotConnect;
             result.errorText = QStringLiteral("The request failed (network error %1).").arg(int(error));
             break;
         }
     } else if (result.status < 200 || result.status > 299) {
+        if (result.status == 0)
+            result.errorNumber = errorCannotConnect;
         result.errorText = QStringLiteral("The server answered with status %1.").arg(result.status);
     }
     result.ok = result.errorText.isEmpty();

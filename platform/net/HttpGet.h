@@ -9,8 +9,13 @@ namespace net {
 
 struct HttpReply {
     bool ok = false; // a reply arrived with a 2xx status
-    int status = 0; // HTTP status, 0 when none arrived
-    QString text; // the reply's body (UTF-8 unless the server says otherwise)
+    int status = 0; // HTTP status, 0 when no reply arrived
+    QString text; // the reply's body, whatever the status (UTF-8 unless the server says otherwise)
+    // Why no reply arrived, as the request object numbered it (0x80072EE2 timed out,
+    // 0x80072EFD no connection …, shown signed); 0 when a reply arrived, even one with an
+    // error status. A gateway's own failure texts come with a reply, so callers that
+    // classify the text check this number, not ok.
+    int errorNumber = 0;
     QString errorText; // why it failed, without the URL; "" when ok
 };
 

@@ -70,6 +70,7 @@ private slots:
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.text, QStringLiteral("Message Submitted ₹"));
         QCOMPARE(reply.errorText, QString());
+        QCOMPARE(reply.errorNumber, 0);
         QCOMPARE(server.lastRequestLine, QByteArray("GET /send?x=1 HTTP/1.1"));
     }
 
@@ -120,6 +121,7 @@ private slots:
         QVERIFY(!reply.ok);
         QCOMPARE(reply.status, 404);
         QCOMPARE(reply.text, QStringLiteral("Not here"));
+        QCOMPARE(reply.errorNumber, 0); // a reply arrived: the caller reads its text
         QVERIFY(!reply.errorText.isEmpty());
         QVERIFY(!reply.errorText.contains(QLatin1String("Secret123")));
     }
@@ -133,6 +135,7 @@ private slots:
         QVERIFY(!reply.ok);
         QCOMPARE(reply.status, 0);
         QCOMPARE(reply.errorText, QStringLiteral("The server did not answer in time."));
+        QCOMPARE(reply.errorNumber, int(0x80072EE2));
     }
 
     void refusedConnectionKeepsTheUrlOut()
@@ -149,22 +152,29 @@ private slots:
         QVERIFY(!reply.errorText.isEmpty());
         QVERIFY(!reply.errorText.contains(QLatin1String("Secret123")));
         QVERIFY(!reply.errorText.contains(QLatin1String("127.0.0.1")));
+        QCOMPARE(reply.errorNumber, int(0x80072EFD));
     }
 
     void otherSchemesAreRefused_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::newRow("file") << "file:///etc/passwd";
-        QTest::newRow("ftp") << "ftp://127.0.0.1/x?password=Secret123";
-        QTest::newRow("data") << "data:text/plain,hello";
-        QTest::newRow("no scheme") << "127.0.0.1/send";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<int>("errorNumber");
+        const int unrecognised = int(0x80072EE6);
+        const int invalid = int(0x80072EE5);
+        QTest::newRow("file") << "file:///etc/passwd" << unrecognised;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/x?password=Secret123" << unrecognised;
+        QTest::newRow("data") << "data:text/plain,hello" << unrecognised;
+        QTest::newRow("no scheme") << "127.0.0.1/send" << invalid;
+        QTest::newRow("no host") << "http:///send" << invalid;
+        QTest::newRow("empty") << "" << invalid;
     }
 
     void otherSchemesAreRefused()
     {
         QFETCH(QString, url);
+        QFETCH(int, errorNumber);
         const net::HttpReply reply = net::HttpGet::fetch(url, 1000);
+        QCOMPARE(reply.errorNumber, errorNumber);
         QVERIFY(!reply.ok);
         QCOMPARE(reply.status, 0);
         QCOMPARE(reply.text, QString());
