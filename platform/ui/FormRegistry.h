@@ -7,7 +7,9 @@
 //     ui::FormRegistry::registerForm<frmLogin>();          // for opening by name
 //     QWidget *w = ui::FormRegistry::open("frmLogin");
 //
-// Forms made here get Qt::WA_DeleteOnClose: closing a form unloads it, hiding does not.
+// Forms kept here get Qt::WA_DeleteOnClose: closing a form unloads it, hiding does not.
+// A form that must outlive a close ignores the close event and hides itself; it must not
+// clear the attribute, which is how a closed form awaiting deletion is told apart.
 
 #include <QList>
 #include <QString>
