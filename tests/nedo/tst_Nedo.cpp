@@ -280,6 +280,33 @@ private slots:
         QCOMPARE(nedo1->GetFormattedText(), QStringLiteral("aybc"));
     }
 
+    void keyCodesAndShiftMask()
+    {
+        QList<QPair<int, int>> downs, ups;
+        QList<int> presses;
+        connect(nedo1, &Nedo::keyDown, this, [&](int& keyCode, int& shift) { downs.append({ keyCode, shift }); });
+        connect(nedo1, &Nedo::keyUp, this, [&](int& keyCode, int& shift) { ups.append({ keyCode, shift }); });
+        connect(nedo1, &Nedo::keyPress, this, [&](int& keyAscii) { presses << keyAscii; });
+        NedoTestForm::enter(nedo1);
+        QTest::keyClick(NedoTestForm::box(nedo1), Qt::Key_Delete);
+        QTest::keyClick(NedoTestForm::box(nedo1), Qt::Key_Backspace);
+        QCOMPARE(downs, (QList<QPair<int, int>>({ { vbKeyDelete, 0 }, { vbKeyBack, 0 } })));
+        QCOMPARE(ups, downs);
+        QCOMPARE(presses, QList<int>({ 8 })); // Delete types no character
+    }
+
+    void mouseEvents()
+    {
+        QList<int> buttons;
+        int clicks = 0;
+        connect(nedo1, &Nedo::mouseDown, this, [&](int button, int, float, float) { buttons << button; });
+        connect(nedo1, &Nedo::click, this, [&] { ++clicks; });
+        QTest::mouseClick(NedoTestForm::box(nedo1), Qt::LeftButton);
+        QCOMPARE(buttons, QList<int>({ vbLeftButton }));
+        QCOMPARE(clicks, 1);
+        QVERIFY(NedoTestForm::box(nedo1)->hasFocus());
+    }
+
     void keyDownSeesTypedTextThenFormatted()
     {
         nedo1->setDataType(Nedo::dtNumberDecimal);
