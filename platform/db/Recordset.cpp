@@ -147,6 +147,12 @@ struct Recordset::Cursor {
     std::vector<QVariant> edit;
     std::vector<char> touched;
     QStringList optimized;
+    // Equality index of an optimized field: key → first position in the view.
+    int indexColumn = -1;
+    quint64 indexWrites = 0, indexGeneration = 0, indexDeletions = 0;
+    quint64 indexViewStamp = 0;
+    quint64 viewStamp = 0; // raised whenever the view changes
+    QHash<QString, int> index;
 };
 
 // ---------------------------------------------------------------- construction
@@ -278,6 +284,7 @@ static bool rowMatches(const RecordsetData &data, int row, const FilterExpressio
 
 static void rebuild(RecordsetData &data, Recordset::Cursor &cur, int keepRow)
 {
+    ++cur.viewStamp;
     cur.view.clear();
     auto consider = [&](int r) {
         if (!data.deleted[size_t(r)] && rowMatches(data, r, cur.filter))
@@ -343,12 +350,14 @@ static void sync(RecordsetData &data, Recordset::Cursor &cur)
         if (cur.pos < 0)
             newPos = -1;
         cur.view.swap(kept);
+        ++cur.viewStamp;
         cur.pos = newPos;
         if (currentGone)
             cur.onDeleted = true;
         cur.seenDeletions = data.deletions;
     }
     if (cur.seenRows < data.rowCount()) {
+        ++cur.viewStamp;
         const bool atEof = cur.pos >= int(cur.view.size());
         if (!cur.scoped) {
             for (int r = cur.seenRows; r < data.rowCount(); ++r) {
@@ -632,6 +641,13 @@ void Recordset::setBookmark(Bookmark bookmark)
 
 // ---------------------------------------------------------------- find, filter, sort
 
+static QString indexKey(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().toLower();
+    return QString();
+}
+
 bool Recordset::findFirst(const QString &fieldName, const QString &op, const QVariant &v)
 {
     cursor();
@@ -639,6 +655,27 @@ bool Recordset::findFirst(const QString &fieldName, const QString &op, const QVa
     Cursor &cur = cursor();
     cur.pos = 0;
     cur.onDeleted = false;
+    const int col = fieldIndex(fieldName);
+    if (col >= 0 && op.trimmed() == QLatin1String("=") && v.typeId() == QMetaType::QString
+        && isTextType(m_data->columns[size_t(col)].type) && cur.optimized.contains(fieldName, Qt::CaseInsensitive)) {
+        if (cur.indexColumn != col || cur.indexWrites != m_data->writes || cur.indexGeneration != m_data->generation
+            || cur.indexDeletions != m_data->deletions || cur.indexViewStamp != cur.viewStamp) {
+            cur.index.clear();
+            for (int i = int(cur.view.size()) - 1; i >= 0; --i) {
+                const QVariant &x = m_data->cell(cur.view[size_t(i)], col);
+                if (x.typeId() == QMetaType::QString)
+                    cur.index.insert(indexKey(x), i);
+            }
+            cur.indexColumn = col;
+            cur.indexWrites = m_data->writes;
+            cur.indexGeneration = m_data->generation;
+            cur.indexDeletions = m_data->deletions;
+            cur.indexViewStamp = cur.viewStamp;
+        }
+        const auto it = cur.index.constFind(indexKey(v));
+        cur.pos = it == cur.index.cend() ? int(cur.view.size()) : it.value();
+        return it != cur.index.cend();
+    }
     return find(FilterExpression::compare(fieldName, op, v), 0, true);
 }
 
@@ -825,6 +862,7 @@ void Recordset::update()
         // The new row stays visible here even when the filter would hide it.
         auto it = std::find(cur.view.begin(), cur.view.end(), row);
         if (it == cur.view.end()) {
+            ++cur.viewStamp;
             cur.view.push_back(row);
             it = cur.view.end() - 1;
         }

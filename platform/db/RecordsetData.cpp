@@ -117,6 +117,7 @@ void RecordsetData::addColumn(const Column &column)
         }
         block.swap(wider);
     }
+    ++writes;
     columns.push_back(column);
     columnIndex.insert(column.name.toLower(), ncols);
     ++ncols;
@@ -137,6 +138,7 @@ int RecordsetData::appendRow(const std::vector<QVariant> &values)
     for (int c = 0; c < ncols; ++c)
         block.push_back(c < int(values.size()) ? values[size_t(c)] : QVariant());
     deleted.push_back(0);
+    ++writes;
     if (chapterColumn >= 0)
         chapters.emplace_back();
     return rowCount() - 1;
@@ -325,6 +327,7 @@ void RecordsetData::load()
     }
     isOpen = true;
     ++generation;
+    ++writes;
 }
 
 bool RecordsetData::columnUpdatable(int col) const
@@ -509,6 +512,7 @@ void RecordsetData::updateRow(int row, const std::vector<QVariant> &values, cons
         if (touched[size_t(i)])
             cell(row, i) = values[size_t(i)];
     }
+    ++writes;
     if (toDatabase && !inMemory)
         conn()->journal(shared_from_this(), row, ConnectionPrivate::JournalEntry::Updated, std::move(before));
 }
@@ -530,6 +534,7 @@ void RecordsetData::deleteRow(int row)
     }
     deleted[size_t(row)] = 1;
     ++deletions;
+    ++writes;
 }
 
 void RecordsetData::undo(int row, ConnectionPrivate::JournalEntry::Kind kind, const std::vector<QVariant> &before)
@@ -551,6 +556,7 @@ void RecordsetData::undo(int row, ConnectionPrivate::JournalEntry::Kind kind, co
         break;
     }
     ++generation;
+    ++writes;
 }
 
 }

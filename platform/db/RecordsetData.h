@@ -81,6 +81,7 @@ public:
 
     quint64 generation = 0; // rows reloaded or restored: cursors rebuild their views
     quint64 deletions = 0;
+    quint64 writes = 0; // any change of a value: in-memory indexes rebuild
 
     // Parents made by groupBy: one child recordset per row.
     int chapterColumn = -1;

@@ -167,6 +167,33 @@ private slots:
         QVERIFY(rs.eof());
     }
 
+    void optimizedFindFollowsChanges()
+    {
+        dbtest::Fixture fx;
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM Party ORDER BY numPartyID"), fx.conn.get());
+        rs.setOptimized(QStringLiteral("strCity"));
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("AGRA")));
+        QCOMPARE(rs.value(0).toInt(), 1);
+        rs.setSort(QStringLiteral("numPartyID DESC"));
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("agra")));
+        QCOMPARE(rs.value(0).toInt(), 3);
+        rs.setValue(QStringLiteral("strCity"), QStringLiteral("Kota"));
+        rs.update();
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("agra")));
+        QCOMPARE(rs.value(0).toInt(), 1);
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("kota")));
+        QCOMPARE(rs.value(0).toInt(), 3);
+        rs.addNew();
+        rs.setValue(QStringLiteral("strPartyName"), QStringLiteral("New"));
+        rs.setValue(QStringLiteral("strCity"), QStringLiteral("Bhopal"));
+        rs.update();
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("BHOPAL")));
+        QCOMPARE(rs.value(QStringLiteral("strPartyName")).toString(), QStringLiteral("New"));
+        QVERIFY(!rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("Nowhere")));
+        QVERIFY(rs.eof());
+    }
+
     void filters_data()
     {
         QTest::addColumn<QString>("filter");
