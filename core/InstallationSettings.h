@@ -1,0 +1,27 @@
+#pragma once
+// Settings of this installation, kept outside every database: the program folder and the
+// file tejora.ini in it. The file holds the database password shared by all databases of the
+// installation, so it is readable by its owner only, and its values are never logged or shown.
+
+#include <QString>
+
+class InstallationSettings {
+public:
+    // $TEJORA_HOME when set, else ~/.local/share/Tejora; no trailing separator.
+    static QString programFolder();
+    // programFolder()/tejora.ini
+    static QString settingsFilePath();
+
+    // TEJORA_DB_PASSWORD when set (even empty), else the file's value; empty = unencrypted databases.
+    static QString databasePassword();
+    static bool setDatabasePassword(const QString &password);
+
+    // Any other installation setting ("Group/Key"); empty when absent or when the file is missing.
+    static QString value(const QString &key);
+    // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be written.
+    static bool setValue(const QString &key, const QString &value);
+
+    static constexpr const char *DatabasePasswordKey = "Database/Password";
+    static constexpr const char *DatabasePasswordVariable = "TEJORA_DB_PASSWORD";
+    static constexpr const char *HomeVariable = "TEJORA_HOME";
+};

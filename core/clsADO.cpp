@@ -1,0 +1,233 @@
+#include "core/clsADO.h"
+
+#include "core/GridFill.h"
+#include "core/InstallationSettings.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Command.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QMetaProperty>
+#include <QWidget>
+
+namespace {
+
+const QString defaultDatabaseName = QStringLiteral("Data.mdb");
+
+// A date field as stored: a date column reads as QDate; a text written by older code reads day first.
+QDate asDate(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.isNull())
+        return QDate();
+    if (const auto parsed = vb::parseDate(value.toString()))
+        return parsed->date();
+    return QDate();
+}
+
+// The text of a date field: the widget's user property (Nedo's Text, QLineEdit's text).
+QString controlText(const QWidget *control)
+{
+    const QMetaProperty user = control->metaObject()->userProperty();
+    if (user.isValid())
+        return user.read(control).toString();
+    return control->property("text").toString();
+}
+
+QString shortDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}
+
+clsADO::clsADO() = default;
+
+clsADO::~clsADO()
+{
+    if (m_fYear && m_fYear->isOpen())
+        m_fYear->close();
+    m_fYear.reset();
+    if (m_connection && m_connection->isOpen())
+        m_connection->close();
+    m_parameters.reset();
+}
+
+db::Connection &clsADO::CmnConection()
+{
+    if (!m_connection)
+        m_connection = std::make_unique<db::Connection>();
+    return *m_connection;
+}
+
+std::unique_ptr<db::Recordset> clsADO::MakeRecordSet(const QString &TableNameOrSqlQuery, int TypeOfCursor,
+    int TypeOfLock, int TypeOfCommand, int /*CursorLocation*/)
+{
+    if (!OpenConnection())
+        return nullptr;
+    if (TypeOfCommand == 0)
+        TypeOfCommand = GetCommandType(TableNameOrSqlQuery);
+    const db::Command command(&CmnConection(), TableNameOrSqlQuery, TypeOfCommand);
+    auto rst = std::make_unique<db::Recordset>();
+    rst->open(command, TypeOfCursor, TypeOfLock);
+    return rst;
+}
+
+void clsADO::SetQueryParameters(const QList<QueryParameter> &list)
+{
+    m_parameters = list;
+}
+
+std::unique_ptr<db::Recordset> clsADO::MakeRstFromParamQry(const QString &QryNameOrSelectStmnt, int CursorType,
+    int LockType)
+{
+    OpenConnection();
+    if (!m_parameters)
+        throw vb::Error(9, QStringLiteral("clsADO"));
+    db::Command command(&CmnConection(), QryNameOrSelectStmnt, ParamQueryCommandType(QryNameOrSelectStmnt));
+    // The list always ends with a spare record that is never bound.
+    for (qsizetype i = 0; i < m_parameters->size() - 1; ++i)
+        command.appendParameter(m_parameters->at(i));
+    auto rst = std::make_unique<db::Recordset>();
+    rst->open(command, CursorType, LockType);
+    m_parameters.reset();
+    return rst;
+}
+
+bool clsADO::OpenConnection()
+{
+    SetPath();
+    db::Connection &connection = CmnConection();
+    if (connection.state() == 0)
+        connection.open(m_fullPath, DbPassword);
+    if (LocalConnection != &connection) {
+        LocalConnection = &connection;
+        connect(LocalConnection, &db::Connection::commitComplete, this, &clsADO::LocalConnection_CommitTransComplete);
+    }
+    return connection.state() == 1;
+}
+
+void clsADO::CloseConnection()
+{
+    if (m_connection && m_connection->state() == 1)
+        m_connection->close();
+}
+
+void clsADO::SetPath()
+{
+    if (DBName.isEmpty())
+        DBName = defaultDatabaseName;
+    if (DBPath.isEmpty())
+        DBPath = InstallationSettings::programFolder();
+    if (!DBPath.endsWith(QLatin1Char('/')))
+        DBPath += QLatin1Char('/');
+    m_fullPath = DBPath + DBName;
+}
+
+void clsADO::DeleteRecordSet(db::Recordset &rst)
+{
+    if (rst.bof() && rst.eof())
+        return;
+    rst.moveFirst();
+    const int count = rst.recordCount();
+    for (int i = 0; i < count; ++i) {
+        rst.deleteCurrent();
+        rst.moveNext();
+    }
+}
+
+void clsADO::Initialize_fYearVars()
+{
+    if (m_fYear && m_fYear->isOpen())
+        m_fYear->requery();
+    else
+        m_fYear = MakeRecordSet(QStringLiteral("Ac_FinancialYear"), 1, 3, 0, 2);
+    if (!m_fYear)
+        return;
+
+    if (m_fYear->recordCount() < 1) {
+        ui::MsgBox::show(QStringLiteral("No fincancial year is specified in Ac_FinancialYear table"), vbOKOnly);
+        EndProgram();
+    }
+    m_fYear->moveFirst();
+    if (!m_fYear->findFirst(QStringLiteral("CurrentYear"), QStringLiteral("="), 1)) {
+        ui::MsgBox::show(QStringLiteral("No Current Year is set in Ac_FinancialYear table"), vbOKOnly);
+        EndProgram();
+    }
+    datFinYearStart = asDate(m_fYear->value(0));
+    datFinYearEnd = asDate(m_fYear->value(1));
+}
+
+bool clsADO::PopulateGrid(db::Recordset &rst, GridLike &GridName, bool MakeFormatString, bool blnSkipFixedCols)
+{
+    return ::PopulateGrid(rst, GridName, MakeFormatString, blnSkipFixedCols);
+}
+
+bool clsADO::PopulateGrid(db::Recordset *rst, GridLike &GridName, bool MakeFormatString, bool blnSkipFixedCols)
+{
+    return ::PopulateGrid(rst, GridName, MakeFormatString, blnSkipFixedCols);
+}
+
+void clsADO::PopulateGrid_1(db::Recordset &rst, GridLike &GridName, const QString &UseFields)
+{
+    ::PopulateGrid_1(rst, GridName, UseFields);
+}
+
+void clsADO::PopulateGrid_1(db::Recordset *rst, GridLike &GridName, const QString &UseFields)
+{
+    ::PopulateGrid_1(rst, GridName, UseFields);
+}
+
+bool clsADO::DateIsInvalid(QWidget *Obj, const QString &Msg, bool CheckWhetherDateFallsInCurFinYear, bool Alert)
+{
+    const auto date = vb::parseDate(controlText(Obj));
+    if (!date) {
+        ui::MsgBox::show(Msg, vbOKOnly, QStringLiteral("Error!"));
+        return true;
+    }
+    if (!CheckWhetherDateFallsInCurFinYear)
+        return false;
+
+    Initialize_fYearVars();
+    const QDate day = date->date();
+    if (datFinYearStart <= day && day <= datFinYearEnd)
+        return false;
+    if (Alert) {
+        ui::MsgBox::show(Msg + QStringLiteral("\nDate must be between ") + shortDate(datFinYearStart)
+                + QStringLiteral(" and ") + shortDate(datFinYearEnd),
+            vbOKOnly, QStringLiteral("Error!"));
+    }
+    if (Obj->isVisible() && Obj->isEnabled())
+        Obj->setFocus();
+    return true;
+}
+
+QString clsADO::GetDB_Path_Name()
+{
+    if (m_fullPath.isEmpty())
+        SetPath();
+    return m_fullPath;
+}
+
+QString clsADO::DB_Path_Name() const
+{
+    return m_fullPath;
+}
+
+int clsADO::GetCommandType(const QString &text)
+{
+    return text.contains(QLatin1String("select"), Qt::CaseInsensitive) ? db::Command::Text : db::Command::Table;
+}
+
+int clsADO::ParamQueryCommandType(const QString &text)
+{
+    return text.left(6).toUpper() == QLatin1String("SELECT") ? db::Command::Text : db::Command::StoredQuery;
+}
+
+void clsADO::LocalConnection_CommitTransComplete()
+{
+    ++TRANSACTION_NO;
+}

@@ -1,0 +1,62 @@
+#include "core/mdlMessages.h"
+
+#include "core/mdlVariables.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/VbError.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Screen.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void ShowErrorMessage()
+{
+    ShowErrorMessage(std::current_exception());
+}
+
+void ShowErrorMessage(std::exception_ptr error)
+{
+    int number = 0;
+    QString description;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const ProgramEnd &) {
+            // The program is already ending after its own message.
+            ui::MousePointer::set(vbDefault);
+            return;
+        } catch (const vb::Error &e) {
+            number = e.number;
+            description = e.description;
+        } catch (const db::DbError &e) {
+            number = e.sqliteCode;
+            description = e.message;
+        } catch (const std::exception &e) {
+            description = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+        }
+    }
+    ShowErrorMessage(number, description);
+}
+
+void ShowErrorMessage(int number, const QString &description)
+{
+    ui::MsgBox::show(QStringLiteral("Message Code ") + QString::number(number) + QLatin1Char('\n') + description,
+        vbOKOnly, QStringLiteral("Error!"));
+    ui::MousePointer::set(vbDefault);
+}
+
+bool ConfirmYesNo(const QString &strMessage, const QString &strTitle)
+{
+    return ui::MsgBox::show(strMessage, vbYesNo | vbCritical, strTitle) == vbYes;
+}
+
+void EnterToTab(int &KeyAscii)
+{
+    if (KeyAscii != 13)
+        return;
+    if (QWidget *active = QApplication::focusWidget())
+        ui::sendTab(active);
+    KeyAscii = 0;
+}
