@@ -223,7 +223,10 @@ void frmCalculator::EvaluateCalculatorRows()
     const int rowCount = fGrid->rows();
     for (int r = 0; r < rowCount; ++r) {
         const QString o = op(r);
-        const QString n = number(r);
+        // A zero typed after an operator shows as nothing once its cell is left; it still
+        // counts as 0, so "5 / 0" divides by zero and "5 * 0" gives 0.
+        const QString n = number(r).isEmpty() && !o.isEmpty() && o != QLatin1String("=") ? QStringLiteral("0")
+                                                                                       : number(r);
         const bool percent = n.endsWith(QLatin1Char('%'));
         if (o.isEmpty()) {
             E = n;

@@ -3,6 +3,7 @@
 #include "platform/print/Printers.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TestScript.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -183,6 +184,11 @@ TextPrintResult TextPagePrinter::print(const QString &file, const QString &print
             return {};
     }
 
+    // Under a test script nothing leaves the machine: the drawn job is only recorded.
+    if (ui::TestScript *script = ui::TestScript::current()) {
+        script->recordProgram(QStringLiteral("TextPagePrinter"), { name, file });
+        return {};
+    }
     bool read = false;
     const QList<QStringList> content = pagesOfFile(file, &read);
     if (!read)

@@ -4,6 +4,7 @@
 #include "core/frmCalculator.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
@@ -158,6 +159,15 @@ private slots:
         QCOMPARE(calc.StatusPanel->text(), QStringLiteral("Right Click for Help."));
     }
 
+    void zeroAfterAnOperatorStillCounts()
+    {
+        frmCalculator &calc = *m_calc;
+        type(calc, QStringLiteral("5*0"));
+        enter(calc);
+        QCOMPARE(calc.fGrid->textMatrix(1, 1), QString()); // shown as nothing
+        QCOMPARE(calc.txtLastResult->text(), QStringLiteral("0"));
+    }
+
     void divisionByZeroLeavesTotals()
     {
         frmCalculator &calc = *m_calc;
@@ -194,8 +204,10 @@ private slots:
         calc.fGrid->setRow(3);
         QTest::keyClick(calc.fGrid, Qt::Key_Delete); // empties the number, evaluates
         QCOMPARE(calc.fGrid->textMatrix(3, 1), QString());
+        calc.fGrid->setRow(3);
         QTest::keyClick(calc.fGrid, Qt::Key_Delete); // removes the line
         QVERIFY(!tape(calc).contains("+|"));
+        QCOMPARE(calc.txtLastResult->text(), QStringLiteral("4")); // 1 + 2, then a new expression: 4
     }
 
     void savesAndRestoresScreens()

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPdfWriter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +90,11 @@ void writeGridPages(clsZarelsReporting &rpt, const FlexGrid &grid, bool landscap
     }
     rpt.DrawLine(QStringLiteral("-"));
     rpt.EjectPage(true);
+}
+
+bool haveCups()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty();
 }
 
 void fillGrid(FlexGrid &grid, int dataRows)
@@ -423,8 +430,10 @@ private slots:
         script.answerPrinter(QStringLiteral("Dotmatrix"));
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
         QCOMPARE(script.programsRun().size(), 1);
-        QCOMPARE(script.programsRun().first().arguments,
-                 (QStringList { "-d", "Dotmatrix", "-o", "raw", file }));
+        if (haveCups())
+            QCOMPARE(script.programsRun().first().arguments, (QStringList { "-d", "Dotmatrix", "-o", "raw", file }));
+        else
+            QCOMPARE(script.programsRun().first().arguments, (QStringList { "Dotmatrix", file }));
         window->close();
     }
 
@@ -437,6 +446,8 @@ private slots:
         rpt.setReportNameAndPath(file);
         rpt.WriteLine(QStringLiteral("x"));
         rpt.ShowReport(2, 1);
+        if (!haveCups())
+            QSKIP("the CUPS client lp is not installed");
         QCOMPARE(script.programsRun().size(), 1);
         QCOMPARE(script.programsRun().first().program, QStringLiteral("lp"));
         QCOMPARE(script.programsRun().first().arguments,
@@ -466,6 +477,29 @@ private slots:
         QCOMPARE(script.shownTexts(),
                  QStringList { "You have choosed to work in WinXP\rPlease open form 'Options' and select correct operating system." });
         QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+    }
+
+    void drawnWhereCupsIsMissing()
+    {
+        ui::TestScript script;
+        TextPagePrinter::setUseCups(false);
+        clsZarelsReporting rpt;
+        rpt.PrinterName = QStringLiteral("Laser");
+        const QString file = path(QStringLiteral("drawn.txt"));
+        rpt.setReportNameAndPath(file);
+        rpt.WriteLine(QStringLiteral("x"));
+        rpt.ShowReport(2, 0);
+        TextPagePrinter::setUseCups(true);
+        QCOMPARE(script.programsRun().size(), 1);
+        QCOMPARE(script.programsRun().first().program, QStringLiteral("TextPagePrinter"));
+        QVERIFY(script.shown().isEmpty());
+
+        // The drawing itself: one sheet per form feed, into a PDF.
+        QPdfWriter pdf(path(QStringLiteral("drawn.pdf")));
+        QVERIFY(TextPagePrinter::drawPages(TextPagePrinter::pages("Page one\r\n\x0e" "Wide\r\n\x0cPage two\r\n\x0c"), &pdf));
+        QFile drawn(path(QStringLiteral("drawn.pdf")));
+        QVERIFY(drawn.open(QIODevice::ReadOnly));
+        QCOMPARE(drawn.readAll().count("/Type /Page\n"), 2);
     }
 
     void textPagesDrawn()
