@@ -45,11 +45,9 @@ void fillRows(db::Recordset &rst, GridLike &grid, int firstRow, int firstCol, co
             onFirstRow(rst);
             first = false;
         }
-        for (int k = 0; k < ordinals.size(); ++k) {
-            const db::Field field = rst.field(ordinals[k]);
-            if (!field.isNull())
-                texts[base + firstCol + k] = field.text();
-        }
+        // A Null value reads as "", which leaves its cell empty.
+        for (int k = 0; k < ordinals.size(); ++k)
+            texts[base + firstCol + k] = rst.field(ordinals[k]).text();
         base += cols;
         rst.moveNext();
         if (base >= texts.size() && !rst.eof())
