@@ -10,7 +10,7 @@ namespace {
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // A file left readable by others (copied in by hand, an old umask) is narrowed before use.
-void keepPrivate(const QString &path)
+void keepPrivate(const QString& path)
 {
     QFile file(path);
     if (file.exists() && file.permissions() != ownerOnly)
@@ -27,10 +27,7 @@ QString InstallationSettings::programFolder()
     return QDir::homePath() + QStringLiteral("/.local/share/Tejora");
 }
 
-QString InstallationSettings::settingsFilePath()
-{
-    return programFolder() + QStringLiteral("/tejora.ini");
-}
+QString InstallationSettings::settingsFilePath() { return programFolder() + QStringLiteral("/tejora.ini"); }
 
 QString InstallationSettings::databasePassword()
 {
@@ -39,12 +36,12 @@ QString InstallationSettings::databasePassword()
     return value(QString::fromLatin1(DatabasePasswordKey));
 }
 
-bool InstallationSettings::setDatabasePassword(const QString &password)
+bool InstallationSettings::setDatabasePassword(const QString& password)
 {
     return setValue(QString::fromLatin1(DatabasePasswordKey), password);
 }
 
-QString InstallationSettings::value(const QString &key)
+QString InstallationSettings::value(const QString& key)
 {
     const QString path = settingsFilePath();
     if (!QFileInfo::exists(path))
@@ -54,7 +51,7 @@ QString InstallationSettings::value(const QString &key)
     return settings.value(key).toString();
 }
 
-bool InstallationSettings::setValue(const QString &key, const QString &value)
+bool InstallationSettings::setValue(const QString& key, const QString& value)
 {
     const QString path = settingsFilePath();
     if (!QDir().mkpath(programFolder()))

@@ -14,14 +14,14 @@ public:
 
     // TEJORA_DB_PASSWORD when set (even empty), else the file's value; empty = unencrypted databases.
     static QString databasePassword();
-    static bool setDatabasePassword(const QString &password);
+    static bool setDatabasePassword(const QString& password);
 
     // Any other installation setting ("Group/Key"); empty when absent or when the file is missing.
-    static QString value(const QString &key);
+    static QString value(const QString& key);
     // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be written.
-    static bool setValue(const QString &key, const QString &value);
+    static bool setValue(const QString& key, const QString& value);
 
-    static constexpr const char *DatabasePasswordKey = "Database/Password";
-    static constexpr const char *DatabasePasswordVariable = "TEJORA_DB_PASSWORD";
-    static constexpr const char *HomeVariable = "TEJORA_HOME";
+    static constexpr const char* DatabasePasswordKey = "Database/Password";
+    static constexpr const char* DatabasePasswordVariable = "TEJORA_DB_PASSWORD";
+    static constexpr const char* HomeVariable = "TEJORA_HOME";
 };

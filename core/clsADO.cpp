@@ -15,7 +15,7 @@ namespace {
 const QString defaultDatabaseName = QStringLiteral("Data.mdb");
 
 // A date field as stored: a date column reads as QDate; a text written by older code reads day first.
-QDate asDate(const QVariant &value)
+QDate asDate(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDate)
         return value.toDate();
@@ -29,7 +29,7 @@ QDate asDate(const QVariant &value)
 }
 
 // The text of a date field: the widget's user property (Nedo's Text, QLineEdit's text).
-QString controlText(const QWidget *control)
+QString controlText(const QWidget* control)
 {
     const QMetaProperty user = control->metaObject()->userProperty();
     if (user.isValid())
@@ -37,10 +37,7 @@ QString controlText(const QWidget *control)
     return control->property("text").toString();
 }
 
-QString shortDate(const QDate &date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
+QString shortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
 }
 
@@ -56,15 +53,15 @@ clsADO::~clsADO()
     m_parameters.reset();
 }
 
-db::Connection &clsADO::CmnConection()
+db::Connection& clsADO::CmnConection()
 {
     if (!m_connection)
         m_connection = std::make_unique<db::Connection>();
     return *m_connection;
 }
 
-std::unique_ptr<db::Recordset> clsADO::MakeRecordSet(const QString &TableNameOrSqlQuery, int TypeOfCursor,
-    int TypeOfLock, int TypeOfCommand, int /*CursorLocation*/)
+std::unique_ptr<db::Recordset> clsADO::MakeRecordSet(
+    const QString& TableNameOrSqlQuery, int TypeOfCursor, int TypeOfLock, int TypeOfCommand, int /*CursorLocation*/)
 {
     if (!OpenConnection())
         return nullptr;
@@ -76,13 +73,10 @@ std::unique_ptr<db::Recordset> clsADO::MakeRecordSet(const QString &TableNameOrS
     return rst;
 }
 
-void clsADO::SetQueryParameters(const QList<QueryParameter> &list)
-{
-    m_parameters = list;
-}
+void clsADO::SetQueryParameters(const QList<QueryParameter>& list) { m_parameters = list; }
 
-std::unique_ptr<db::Recordset> clsADO::MakeRstFromParamQry(const QString &QryNameOrSelectStmnt, int CursorType,
-    int LockType)
+std::unique_ptr<db::Recordset> clsADO::MakeRstFromParamQry(
+    const QString& QryNameOrSelectStmnt, int CursorType, int LockType)
 {
     OpenConnection();
     if (!m_parameters)
@@ -100,7 +94,7 @@ std::unique_ptr<db::Recordset> clsADO::MakeRstFromParamQry(const QString &QryNam
 bool clsADO::OpenConnection()
 {
     SetPath();
-    db::Connection &connection = CmnConection();
+    db::Connection& connection = CmnConection();
     if (connection.state() == 0)
         connection.open(m_fullPath, DbPassword);
     if (LocalConnection != &connection) {
@@ -127,7 +121,7 @@ void clsADO::SetPath()
     m_fullPath = DBPath + DBName;
 }
 
-void clsADO::DeleteRecordSet(db::Recordset &rst)
+void clsADO::DeleteRecordSet(db::Recordset& rst)
 {
     if (rst.bof() && rst.eof())
         return;
@@ -161,27 +155,27 @@ void clsADO::Initialize_fYearVars()
     datFinYearEnd = asDate(m_fYear->value(1));
 }
 
-bool clsADO::PopulateGrid(db::Recordset &rst, GridLike &GridName, bool MakeFormatString, bool blnSkipFixedCols)
+bool clsADO::PopulateGrid(db::Recordset& rst, GridLike& GridName, bool MakeFormatString, bool blnSkipFixedCols)
 {
     return ::PopulateGrid(rst, GridName, MakeFormatString, blnSkipFixedCols);
 }
 
-bool clsADO::PopulateGrid(db::Recordset *rst, GridLike &GridName, bool MakeFormatString, bool blnSkipFixedCols)
+bool clsADO::PopulateGrid(db::Recordset* rst, GridLike& GridName, bool MakeFormatString, bool blnSkipFixedCols)
 {
     return ::PopulateGrid(rst, GridName, MakeFormatString, blnSkipFixedCols);
 }
 
-void clsADO::PopulateGrid_1(db::Recordset &rst, GridLike &GridName, const QString &UseFields)
+void clsADO::PopulateGrid_1(db::Recordset& rst, GridLike& GridName, const QString& UseFields)
 {
     ::PopulateGrid_1(rst, GridName, UseFields);
 }
 
-void clsADO::PopulateGrid_1(db::Recordset *rst, GridLike &GridName, const QString &UseFields)
+void clsADO::PopulateGrid_1(db::Recordset* rst, GridLike& GridName, const QString& UseFields)
 {
     ::PopulateGrid_1(rst, GridName, UseFields);
 }
 
-bool clsADO::DateIsInvalid(QWidget *Obj, const QString &Msg, bool CheckWhetherDateFallsInCurFinYear, bool Alert)
+bool clsADO::DateIsInvalid(QWidget* Obj, const QString& Msg, bool CheckWhetherDateFallsInCurFinYear, bool Alert)
 {
     const auto date = vb::parseDate(controlText(Obj));
     if (!date) {
@@ -212,22 +206,16 @@ QString clsADO::GetDB_Path_Name()
     return m_fullPath;
 }
 
-QString clsADO::DB_Path_Name() const
-{
-    return m_fullPath;
-}
+QString clsADO::DB_Path_Name() const { return m_fullPath; }
 
-int clsADO::GetCommandType(const QString &text)
+int clsADO::GetCommandType(const QString& text)
 {
     return text.contains(QLatin1String("select"), Qt::CaseInsensitive) ? db::Command::Text : db::Command::Table;
 }
 
-int clsADO::ParamQueryCommandType(const QString &text)
+int clsADO::ParamQueryCommandType(const QString& text)
 {
     return text.left(6).toUpper() == QLatin1String("SELECT") ? db::Command::Text : db::Command::StoredQuery;
 }
 
-void clsADO::LocalConnection_CommitTransComplete()
-{
-    ++TRANSACTION_NO;
-}
+void clsADO::LocalConnection_CommitTransComplete() { ++TRANSACTION_NO; }

@@ -30,49 +30,49 @@ public:
     QString DbPassword; // the installation's database password; empty = none
     int TRANSACTION_NO = 0; // raised by each commit on the connection; views with Auto Refresh compare it
     QString DBPath; // folder; empty stands for the program folder
-    db::Connection &CmnConection(); // made when first referenced
+    db::Connection& CmnConection(); // made when first referenced
 
     // Opens a table (command type 2) or a SELECT text (1); TypeOfCommand 0 decides by the text.
     // Null when the connection is not open afterwards. Provider errors pass to the caller.
-    std::unique_ptr<db::Recordset> MakeRecordSet(const QString &TableNameOrSqlQuery, int TypeOfCursor = 1,
+    std::unique_ptr<db::Recordset> MakeRecordSet(const QString& TableNameOrSqlQuery, int TypeOfCursor = 1,
         int TypeOfLock = 3, int TypeOfCommand = 0, int CursorLocation = 2);
 
     // Hands over the parameter list for the next MakeRstFromParamQry: n parameters in n + 1
     // records, the last one never bound.
-    void SetQueryParameters(const QList<QueryParameter> &list);
+    void SetQueryParameters(const QList<QueryParameter>& list);
     // Runs a stored query (or a text starting with SELECT) with the list handed over; the list
     // is erased after a successful open. With no list handed over: vb::Error 9, nothing runs.
-    std::unique_ptr<db::Recordset> MakeRstFromParamQry(const QString &QryNameOrSelectStmnt, int CursorType = 0,
-        int LockType = 3);
+    std::unique_ptr<db::Recordset> MakeRstFromParamQry(
+        const QString& QryNameOrSelectStmnt, int CursorType = 0, int LockType = 3);
 
     bool OpenConnection();
     void CloseConnection();
     void SetPath();
 
     // Deletes every row of the recordset (not used by the program's forms).
-    void DeleteRecordSet(db::Recordset &rst);
+    void DeleteRecordSet(db::Recordset& rst);
 
     // Reads the current financial year into datFinYearStart and datFinYearEnd. With no year, or
     // none flagged current, it shows its message and ends the program (EndProgram: throws ProgramEnd).
     void Initialize_fYearVars();
 
     // Grid filling from a recordset (GridFill.h); PopulateGrid is false when the result was refused as too large.
-    bool PopulateGrid(db::Recordset &rst, GridLike &GridName, bool MakeFormatString, bool blnSkipFixedCols);
-    bool PopulateGrid(db::Recordset *rst, GridLike &GridName, bool MakeFormatString, bool blnSkipFixedCols);
-    void PopulateGrid_1(db::Recordset &rst, GridLike &GridName, const QString &UseFields);
-    void PopulateGrid_1(db::Recordset *rst, GridLike &GridName, const QString &UseFields);
+    bool PopulateGrid(db::Recordset& rst, GridLike& GridName, bool MakeFormatString, bool blnSkipFixedCols);
+    bool PopulateGrid(db::Recordset* rst, GridLike& GridName, bool MakeFormatString, bool blnSkipFixedCols);
+    void PopulateGrid_1(db::Recordset& rst, GridLike& GridName, const QString& UseFields);
+    void PopulateGrid_1(db::Recordset* rst, GridLike& GridName, const QString& UseFields);
 
     // True when Obj's text is no date, or (when asked) falls outside the current financial year.
-    bool DateIsInvalid(QWidget *Obj, const QString &Msg, bool CheckWhetherDateFallsInCurFinYear = true,
-        bool Alert = true);
+    bool DateIsInvalid(
+        QWidget* Obj, const QString& Msg, bool CheckWhetherDateFallsInCurFinYear = true, bool Alert = true);
 
     QString GetDB_Path_Name(); // the full path; SetPath first when still empty
     QString DB_Path_Name() const; // the full path as last worked out by SetPath
 
     // The commands the text of MakeRecordSet goes as: 1 text when it contains "select" (any case), else 2 table.
-    static int GetCommandType(const QString &text);
+    static int GetCommandType(const QString& text);
     // The command type of MakeRstFromParamQry: 1 when the first six characters read SELECT, else 4.
-    static int ParamQueryCommandType(const QString &text);
+    static int ParamQueryCommandType(const QString& text);
 
 private slots:
     void LocalConnection_CommitTransComplete();
@@ -82,5 +82,5 @@ private:
     std::unique_ptr<db::Recordset> m_fYear;
     std::optional<QList<QueryParameter>> m_parameters;
     std::unique_ptr<db::Connection> m_connection;
-    db::Connection *LocalConnection = nullptr;
+    db::Connection* LocalConnection = nullptr;
 };

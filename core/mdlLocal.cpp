@@ -22,20 +22,17 @@ void openDefs(bool Requery)
 }
 
 // Moves to the row of the key; the find is typed, so a key is never read as SQL or criterion text.
-bool findOption(const QString &OptionName)
+bool findOption(const QString& OptionName)
 {
     rstDefs->moveFirst();
     return rstDefs->findFirst(rstDefs->fieldName(0), QStringLiteral("="), OptionName);
 }
 
-qint16 wholeNumber(const QString &text)
-{
-    return static_cast<qint16>(vb::cint(vb::val(text)));
-}
+qint16 wholeNumber(const QString& text) { return static_cast<qint16>(vb::cint(vb::val(text))); }
 
 }
 
-QString GetOption(const QString &OptionName, bool Requery)
+QString GetOption(const QString& OptionName, bool Requery)
 {
     ui::MousePointer::set(vbHourglass);
     openDefs(Requery);
@@ -46,12 +43,14 @@ QString GetOption(const QString &OptionName, bool Requery)
     return result;
 }
 
-void SaveOption(const QString &OptionName, const QString &Value, bool Requery)
+void SaveOption(const QString& OptionName, const QString& Value, bool Requery)
 {
     ui::MousePointer::set(vbHourglass);
     openDefs(Requery);
-    if (!rstDefs)
+    if (!rstDefs) {
+        ui::MousePointer::set(vbDefault);
         return;
+    }
     if (rstDefs->recordCount() < 1 || !findOption(OptionName)) {
         rstDefs->addNew();
         rstDefs->setValue(0, OptionName);
@@ -61,13 +60,13 @@ void SaveOption(const QString &OptionName, const QString &Value, bool Requery)
     ui::MousePointer::set(vbDefault);
 }
 
-void LoadOptions(QLabel *lblCurrrentDate)
+void LoadOptions(QLabel* lblCurrrentDate)
 {
     // Each step stands alone: a value that cannot be converted leaves its global as it was.
-    const auto step = [](const std::function<void()> &work) {
+    const auto step = [](const std::function<void()>& work) {
         try {
             work();
-        } catch (const ProgramEnd &) {
+        } catch (const ProgramEnd&) {
             throw;
         } catch (...) {
         }
@@ -137,7 +136,8 @@ void LoadOptions(QLabel *lblCurrrentDate)
     if (walked && !sawWorkingDate)
         datWorkingDate = vb::today();
     if (walked && lblCurrrentDate)
-        lblCurrrentDate->setText(QStringLiteral("Current Date\n") + datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
+        lblCurrrentDate->setText(
+            QStringLiteral("Current Date\n") + datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
 
     if (intPikroListHeight == 0)
         intPikroListHeight = 2000;

@@ -15,10 +15,10 @@ extern std::unique_ptr<db::Recordset> rstDefs;
 
 // The value stored under OptionName ("" when absent or Null). Keys compare without regard to
 // case. Requery True reads the table again first, so other machines' writes are seen.
-QString GetOption(const QString &OptionName, bool Requery = false);
+QString GetOption(const QString& OptionName, bool Requery = false);
 // Stores Value under OptionName, adding the row when the key is absent; written at once.
-void SaveOption(const QString &OptionName, const QString &Value, bool Requery = false);
+void SaveOption(const QString& OptionName, const QString& Value, bool Requery = false);
 
 // Copies the company's options from rstDefs into the option globals. Errors are passed over.
 // lblCurrrentDate, when given, is the main window's date label ("Current Date" and the working date).
-void LoadOptions(QLabel *lblCurrrentDate = nullptr);
+void LoadOptions(QLabel* lblCurrrentDate = nullptr);

@@ -10,10 +10,7 @@
 #include <QApplication>
 #include <QWidget>
 
-void ShowErrorMessage()
-{
-    ShowErrorMessage(std::current_exception());
-}
+void ShowErrorMessage() { ShowErrorMessage(std::current_exception()); }
 
 void ShowErrorMessage(std::exception_ptr error)
 {
@@ -22,17 +19,17 @@ void ShowErrorMessage(std::exception_ptr error)
     if (error) {
         try {
             std::rethrow_exception(error);
-        } catch (const ProgramEnd &) {
+        } catch (const ProgramEnd&) {
             // The program is already ending after its own message.
             ui::MousePointer::set(vbDefault);
             return;
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             number = e.number;
             description = e.description;
-        } catch (const db::DbError &e) {
+        } catch (const db::DbError& e) {
             number = e.sqliteCode;
             description = e.message;
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             description = QString::fromLocal8Bit(e.what());
         } catch (...) {
         }
@@ -40,23 +37,23 @@ void ShowErrorMessage(std::exception_ptr error)
     ShowErrorMessage(number, description);
 }
 
-void ShowErrorMessage(int number, const QString &description)
+void ShowErrorMessage(int number, const QString& description)
 {
     ui::MsgBox::show(QStringLiteral("Message Code ") + QString::number(number) + QLatin1Char('\n') + description,
         vbOKOnly, QStringLiteral("Error!"));
     ui::MousePointer::set(vbDefault);
 }
 
-bool ConfirmYesNo(const QString &strMessage, const QString &strTitle)
+bool ConfirmYesNo(const QString& strMessage, const QString& strTitle)
 {
     return ui::MsgBox::show(strMessage, vbYesNo | vbCritical, strTitle) == vbYes;
 }
 
-void EnterToTab(int &KeyAscii)
+void EnterToTab(int& KeyAscii)
 {
     if (KeyAscii != 13)
         return;
-    if (QWidget *active = QApplication::focusWidget())
+    if (QWidget* active = QApplication::focusWidget())
         ui::sendTab(active);
     KeyAscii = 0;
 }

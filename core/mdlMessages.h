@@ -11,11 +11,11 @@
 // other exception 0 and its text. ProgramEnd (the program is ending) shows nothing.
 void ShowErrorMessage();
 void ShowErrorMessage(std::exception_ptr error);
-void ShowErrorMessage(int number, const QString &description);
+void ShowErrorMessage(int number, const QString& description);
 
 // Asks a Yes/No question (critical-stop icon); True on Yes.
-bool ConfirmYesNo(const QString &strMessage, const QString &strTitle);
+bool ConfirmYesNo(const QString& strMessage, const QString& strTitle);
 
 // Key-press handler body: Enter (13) moves the focus on as Tab does and is swallowed
 // (KeyAscii becomes 0); any other key is left alone.
-void EnterToTab(int &KeyAscii);
+void EnterToTab(int& KeyAscii);

@@ -36,17 +36,14 @@ bool programEndRequested = false;
 SharedADO::SharedADO() = default;
 SharedADO::~SharedADO() = default;
 
-clsADO *SharedADO::get()
+clsADO* SharedADO::get()
 {
     if (!instance)
         instance = std::make_unique<clsADO>();
     return instance.get();
 }
 
-void SharedADO::reset()
-{
-    instance.reset();
-}
+void SharedADO::reset() { instance.reset(); }
 
 void ResetOptionGlobals()
 {
@@ -74,12 +71,6 @@ void EndProgram(int exitCode)
     throw ProgramEnd { exitCode };
 }
 
-bool ProgramEndRequested()
-{
-    return programEndRequested;
-}
+bool ProgramEndRequested() { return programEndRequested; }
 
-void ClearProgramEndRequest()
-{
-    programEndRequested = false;
-}
+void ClearProgramEndRequest() { programEndRequested = false; }

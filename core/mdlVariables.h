@@ -17,12 +17,12 @@ class SharedADO {
 public:
     SharedADO();
     ~SharedADO();
-    SharedADO(const SharedADO &) = delete;
-    SharedADO &operator=(const SharedADO &) = delete;
+    SharedADO(const SharedADO&) = delete;
+    SharedADO& operator=(const SharedADO&) = delete;
 
-    clsADO *operator->() { return get(); }
-    clsADO &operator*() { return *get(); }
-    clsADO *get();
+    clsADO* operator->() { return get(); }
+    clsADO& operator*() { return *get(); }
+    clsADO* get();
     bool exists() const { return instance != nullptr; }
     // Ends the instance (its connection closes); the next reference makes a fresh one.
     void reset();

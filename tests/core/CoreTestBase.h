@@ -13,7 +13,7 @@ struct CoreTestState {
     std::unique_ptr<testsupport::TempProgramFolder> home;
     std::unique_ptr<testsupport::CompanyDatabase> company;
 
-    void start(const QString &password = {})
+    void start(const QString& password = {})
     {
         finish();
         home = std::make_unique<testsupport::TempProgramFolder>();
@@ -22,7 +22,7 @@ struct CoreTestState {
     }
 
     // As the company form does: close the shared connection, then name the new folder.
-    static void pointAt(testsupport::CompanyDatabase &db)
+    static void pointAt(testsupport::CompanyDatabase& db)
     {
         objADO->CloseConnection();
         objADO->DBPath = db.folder();

@@ -11,9 +11,9 @@
 
 namespace {
 
-int modeOf(const QString &path)
+int modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 0777);
@@ -22,7 +22,7 @@ int modeOf(const QString &path)
 // Sets or clears an environment variable for a scope.
 class EnvOverride {
 public:
-    EnvOverride(const char *name, const QByteArray *value)
+    EnvOverride(const char* name, const QByteArray* value)
         : m_name(name)
         , m_had(qEnvironmentVariableIsSet(name))
         , m_previous(qgetenv(name))
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    const char *m_name;
+    const char* m_name;
     bool m_had;
     QByteArray m_previous;
 };

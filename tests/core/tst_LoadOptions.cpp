@@ -11,7 +11,7 @@
 namespace {
 
 // The globals LoadOptions fills, read as numbers so one table can hold them all.
-const std::map<QString, std::function<int()>> &globals()
+const std::map<QString, std::function<int()>>& globals()
 {
     static const std::map<QString, std::function<int()>> g {
         { "blnAskForBackup", [] { return int(blnAskForBackup); } },
@@ -68,10 +68,13 @@ private slots:
         QTest::newRow("chakka 1") << "chkUseChakka" << QVariant("1") << "blnUseChakka" << 1;
         QTest::newRow("chakka 0") << "chkUseChakka" << QVariant("0") << "blnUseChakka" << 0;
         QTest::newRow("chakka empty") << "chkUseChakka" << QVariant("") << "blnUseChakka" << 0;
-        QTest::newRow("chakka Null") << "chkUseChakka" << QVariant(QMetaType(QMetaType::QString)) << "blnUseChakka" << 0;
+        QTest::newRow("chakka Null") << "chkUseChakka" << QVariant(QMetaType(QMetaType::QString)) << "blnUseChakka"
+                                     << 0;
         QTest::newRow("backup asked") << "CHKASKFORBACKUP" << QVariant("1") << "blnAskForBackup" << 1;
-        QTest::newRow("custom menu 1.5") << "chkKeepCustomMenuOpened" << QVariant("1.5") << "intKeepCustomMenuOpened" << 2;
-        QTest::newRow("custom menu 2.5") << "chkKeepCustomMenuOpened" << QVariant("2.5") << "intKeepCustomMenuOpened" << 2;
+        QTest::newRow("custom menu 1.5") << "chkKeepCustomMenuOpened" << QVariant("1.5") << "intKeepCustomMenuOpened"
+                                         << 2;
+        QTest::newRow("custom menu 2.5") << "chkKeepCustomMenuOpened" << QVariant("2.5") << "intKeepCustomMenuOpened"
+                                         << 2;
         QTest::newRow("list height no row") << "numDigonalLinesFix" << noRow << "intPikroListHeight" << 2000;
         QTest::newRow("list height 0") << "numDigonalLinesFix" << QVariant("0") << "intPikroListHeight" << 2000;
         QTest::newRow("list height 1500") << "numDigonalLinesFix" << QVariant("1500") << "intPikroListHeight" << 1500;
@@ -133,7 +136,8 @@ private slots:
         QLabel lblCurrrentDate;
         LoadOptions(&lblCurrrentDate);
         QCOMPARE(datWorkingDate, expected);
-        QCOMPARE(lblCurrrentDate.text(), QStringLiteral("Current Date\n") + expected.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(
+            lblCurrrentDate.text(), QStringLiteral("Current Date\n") + expected.toString(QStringLiteral("dd/MM/yyyy")));
     }
 
     void closedCacheLoadsOnlyTheListSizes()

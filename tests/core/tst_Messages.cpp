@@ -37,10 +37,14 @@ private slots:
         ui::MousePointer::set(vbHourglass);
         try {
             switch (kind) {
-            case 0: throw vb::Error(13);
-            case 1: throw vb::Error(vb::objectError(513), QStringLiteral("x"), QString());
-            case 2: throw db::DbError(db::DbError::DuplicateKey, 19, QStringLiteral("Duplicate value"));
-            default: throw std::out_of_range("out of range");
+            case 0:
+                throw vb::Error(13);
+            case 1:
+                throw vb::Error(vb::objectError(513), QStringLiteral("x"), QString());
+            case 2:
+                throw db::DbError(db::DbError::DuplicateKey, 19, QStringLiteral("Duplicate value"));
+            default:
+                throw std::out_of_range("out of range");
             }
         } catch (...) {
             ShowErrorMessage();
@@ -77,7 +81,8 @@ private slots:
         QFETCH(bool, expected);
         ui::TestScript script;
         script.answer(answer);
-        QCOMPARE(ConfirmYesNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm")), expected);
+        QCOMPARE(
+            ConfirmYesNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm")), expected);
         QCOMPARE(script.shown().size(), 1);
         const ui::TestScript::Box box = script.shown().first();
         QCOMPARE(box.text, QStringLiteral("Do you want to delete this record?"));
@@ -101,9 +106,9 @@ private slots:
         QFETCH(int, after);
         QFETCH(bool, moves);
         QWidget frame;
-        auto *layout = new QVBoxLayout(&frame);
-        auto *txtFind = new QLineEdit(&frame);
-        auto *lstFind = new QLineEdit(&frame);
+        auto* layout = new QVBoxLayout(&frame);
+        auto* txtFind = new QLineEdit(&frame);
+        auto* lstFind = new QLineEdit(&frame);
         layout->addWidget(txtFind);
         layout->addWidget(lstFind);
         frame.show();

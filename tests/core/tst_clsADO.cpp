@@ -20,7 +20,7 @@ class tst_clsADO : public QObject {
 
     CoreTestState state;
 
-    static QueryParameter param(const QString &name, int type, const QVariant &value)
+    static QueryParameter param(const QString& name, int type, const QVariant& value)
     {
         QueryParameter p;
         p.name = name;
@@ -47,10 +47,22 @@ private slots:
         QTest::addColumn<QString>("dbName");
         QTest::addColumn<QString>("expectedPath");
         QTest::addColumn<QString>("expectedFull");
-        QTest::newRow("separator appended") << "/srv/Data" << "Data.mdb" << "/srv/Data/" << "/srv/Data/Data.mdb";
-        QTest::newRow("separator kept") << "/srv/Data/" << "Config.mdb" << "/srv/Data/" << "/srv/Data/Config.mdb";
-        QTest::newRow("empty name") << "/srv/1000.CMP" << "" << "/srv/1000.CMP/" << "/srv/1000.CMP/Data.mdb";
-        QTest::newRow("empty path is the program folder") << "" << "LData.mdb" << "<home>/" << "<home>/LData.mdb";
+        QTest::newRow("separator appended") << "/srv/Data"
+                                            << "Data.mdb"
+                                            << "/srv/Data/"
+                                            << "/srv/Data/Data.mdb";
+        QTest::newRow("separator kept") << "/srv/Data/"
+                                        << "Config.mdb"
+                                        << "/srv/Data/"
+                                        << "/srv/Data/Config.mdb";
+        QTest::newRow("empty name") << "/srv/1000.CMP"
+                                    << ""
+                                    << "/srv/1000.CMP/"
+                                    << "/srv/1000.CMP/Data.mdb";
+        QTest::newRow("empty path is the program folder") << ""
+                                                          << "LData.mdb"
+                                                          << "<home>/"
+                                                          << "<home>/LData.mdb";
     }
     void setPath()
     {
@@ -157,7 +169,7 @@ private slots:
         try {
             objADO->MakeRstFromParamQry(QStringLiteral("tstCoreNoParams"));
             QFAIL("a second query without its own parameter list ran");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, 9);
         }
     }
@@ -181,7 +193,8 @@ private slots:
         QVERIFY(script.shown().isEmpty());
 
         // The year is read again at each call.
-        state.company->execute(QStringLiteral("UPDATE Ac_FinancialYear SET datEndDate = '2025-06-30' WHERE CurrentYear = 1"));
+        state.company->execute(
+            QStringLiteral("UPDATE Ac_FinancialYear SET datEndDate = '2025-06-30' WHERE CurrentYear = 1"));
         objADO->Initialize_fYearVars();
         QCOMPARE(datFinYearEnd, QDate(2025, 6, 30));
         QVERIFY(!ProgramEndRequested());
@@ -240,9 +253,9 @@ private slots:
         state.company->addFinancialYear(QDate(2024, 4, 1), QDate(2025, 3, 31), true);
 
         QWidget form;
-        auto *layout = new QVBoxLayout(&form);
-        auto *datDate = new QLineEdit(text, &form);
-        auto *other = new QLineEdit(&form);
+        auto* layout = new QVBoxLayout(&form);
+        auto* datDate = new QLineEdit(text, &form);
+        auto* other = new QLineEdit(&form);
         layout->addWidget(datDate);
         layout->addWidget(other);
         form.show();
@@ -260,13 +273,13 @@ private slots:
             QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
             QCOMPARE(script.shown().first().buttons, vbOKOnly);
         }
-        QCOMPARE(QApplication::focusWidget(), focusBack ? static_cast<QWidget *>(datDate) : other);
+        QCOMPARE(QApplication::focusWidget(), focusBack ? static_cast<QWidget*>(datDate) : other);
     }
 
     void transactionNumberCountsCommits()
     {
         QCOMPARE(objADO->TRANSACTION_NO, 0);
-        db::Connection &cnn = objADO->CmnConection();
+        db::Connection& cnn = objADO->CmnConection();
         QVERIFY(objADO->OpenConnection());
 
         cnn.beginTrans();
@@ -310,7 +323,7 @@ private slots:
         try {
             ado.OpenConnection();
             QFAIL("a wrong password opened the database");
-        } catch (const db::DbError &e) {
+        } catch (const db::DbError& e) {
             QVERIFY(e.message.contains(QStringLiteral("Data.mdb")));
             ShowErrorMessage();
         }
@@ -334,7 +347,7 @@ private slots:
         try {
             ado.MakeRecordSet(QStringLiteral("Defs"));
             QFAIL("a missing database opened");
-        } catch (const db::DbError &e) {
+        } catch (const db::DbError& e) {
             QVERIFY(e.message.contains(empty.path() + QStringLiteral("/Data.mdb")));
         }
         QVERIFY(!QFile::exists(empty.path() + QStringLiteral("/Data.mdb")));

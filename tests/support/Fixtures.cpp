@@ -20,17 +20,11 @@ TempProgramFolder::~TempProgramFolder()
         qunsetenv("TEJORA_HOME");
 }
 
-QString TempProgramFolder::path() const
-{
-    return m_dir.path();
-}
+QString TempProgramFolder::path() const { return m_dir.path(); }
 
-QString TempProgramFolder::filePath(const QString &name) const
-{
-    return m_dir.filePath(name);
-}
+QString TempProgramFolder::filePath(const QString& name) const { return m_dir.filePath(name); }
 
-CompanyDatabase::CompanyDatabase(const QString &password)
+CompanyDatabase::CompanyDatabase(const QString& password)
     : m_password(password)
 {
     m_connection.create(filePath(), password);
@@ -39,57 +33,42 @@ CompanyDatabase::CompanyDatabase(const QString &password)
         "CREATE TABLE Ac_FinancialYear (datStartDate DATE, datEndDate DATE, CurrentYear INTEGER DEFAULT 0);"));
 }
 
-QString CompanyDatabase::folder() const
-{
-    return m_dir.path() + QLatin1Char('/');
-}
+QString CompanyDatabase::folder() const { return m_dir.path() + QLatin1Char('/'); }
 
-QString CompanyDatabase::filePath() const
-{
-    return folder() + QStringLiteral("Data.mdb");
-}
+QString CompanyDatabase::filePath() const { return folder() + QStringLiteral("Data.mdb"); }
 
-qint64 CompanyDatabase::execute(const QString &sql, const QVariantList &params)
+qint64 CompanyDatabase::execute(const QString& sql, const QVariantList& params)
 {
     return m_connection.execute(sql, params);
 }
 
-QVariant CompanyDatabase::scalar(const QString &sql, const QVariantList &params)
+QVariant CompanyDatabase::scalar(const QString& sql, const QVariantList& params)
 {
     return m_connection.scalar(sql, params);
 }
 
-void CompanyDatabase::setOption(const QString &key, const QVariant &value)
+void CompanyDatabase::setOption(const QString& key, const QVariant& value)
 {
     execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = ?"), { key });
     const QVariant stored = value.isNull() ? QVariant() : QVariant(value.toString());
     execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES (?, ?)"), { key, stored });
 }
 
-QVariant CompanyDatabase::option(const QString &key)
+QVariant CompanyDatabase::option(const QString& key)
 {
     return scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { key });
 }
 
-int CompanyDatabase::optionCount()
-{
-    return scalar(QStringLiteral("SELECT COUNT(*) FROM Defs")).toInt();
-}
+int CompanyDatabase::optionCount() { return scalar(QStringLiteral("SELECT COUNT(*) FROM Defs")).toInt(); }
 
-void CompanyDatabase::clearOptions()
-{
-    execute(QStringLiteral("DELETE FROM Defs"));
-}
+void CompanyDatabase::clearOptions() { execute(QStringLiteral("DELETE FROM Defs")); }
 
-void CompanyDatabase::addFinancialYear(const QDate &start, const QDate &end, bool current)
+void CompanyDatabase::addFinancialYear(const QDate& start, const QDate& end, bool current)
 {
     execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, ?)"),
         { start.toString(Qt::ISODate), end.toString(Qt::ISODate), current ? 1 : 0 });
 }
 
-void CompanyDatabase::clearFinancialYears()
-{
-    execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
-}
+void CompanyDatabase::clearFinancialYears() { execute(QStringLiteral("DELETE FROM Ac_FinancialYear")); }
 
 }

@@ -17,11 +17,11 @@ class TempProgramFolder {
 public:
     TempProgramFolder();
     ~TempProgramFolder();
-    TempProgramFolder(const TempProgramFolder &) = delete;
-    TempProgramFolder &operator=(const TempProgramFolder &) = delete;
+    TempProgramFolder(const TempProgramFolder&) = delete;
+    TempProgramFolder& operator=(const TempProgramFolder&) = delete;
 
     QString path() const; // no trailing separator
-    QString filePath(const QString &name) const;
+    QString filePath(const QString& name) const;
 
 private:
     QTemporaryDir m_dir;
@@ -34,25 +34,25 @@ private:
 // The fixture keeps a connection of its own for seeding and checking rows.
 class CompanyDatabase {
 public:
-    explicit CompanyDatabase(const QString &password = {});
-    CompanyDatabase(const CompanyDatabase &) = delete;
-    CompanyDatabase &operator=(const CompanyDatabase &) = delete;
+    explicit CompanyDatabase(const QString& password = {});
+    CompanyDatabase(const CompanyDatabase&) = delete;
+    CompanyDatabase& operator=(const CompanyDatabase&) = delete;
 
     QString folder() const; // with a trailing separator, as clsADO::DBPath takes it
     QString filePath() const; // folder() + "Data.mdb"
     QString password() const { return m_password; }
-    db::Connection &connection() { return m_connection; }
+    db::Connection& connection() { return m_connection; }
 
-    qint64 execute(const QString &sql, const QVariantList &params = {});
-    QVariant scalar(const QString &sql, const QVariantList &params = {});
+    qint64 execute(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
 
     // Defs: a null QVariant stores Null; setOption replaces an existing row of the key.
-    void setOption(const QString &key, const QVariant &value);
-    QVariant option(const QString &key);
+    void setOption(const QString& key, const QVariant& value);
+    QVariant option(const QString& key);
     int optionCount();
     void clearOptions();
 
-    void addFinancialYear(const QDate &start, const QDate &end, bool current = true);
+    void addFinancialYear(const QDate& start, const QDate& end, bool current = true);
     void clearFinancialYears();
 
 private:
