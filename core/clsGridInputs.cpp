@@ -1,0 +1,758 @@
+#include "core/clsGridInputs.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+QString controlText(const QWidget *w)
+{
+    if (w->metaObject()->indexOfProperty("Text") >= 0)
+        return w->property("Text").toString();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QListWidget *>(w))
+        return l->currentItem() ? l->currentItem()->text() : QString();
+    return {};
+}
+
+void setControlText(QWidget *w, const QString &text, bool caretAtEnd)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (text.isEmpty())
+            c->setCurrentIndex(-1);
+        else if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentIndex(c->findText(text, Qt::MatchFixedString));
+        return;
+    }
+    if (auto *l = qobject_cast<QListWidget *>(w)) {
+        const auto found = l->findItems(text, Qt::MatchFixedString);
+        l->setCurrentItem(text.isEmpty() || found.isEmpty() ? nullptr : found.first());
+        return;
+    }
+    if (w->metaObject()->indexOfProperty("Text") >= 0) {
+        w->setProperty("Text", text);
+        if (caretAtEnd)
+            w->setProperty("SelStart", text.length());
+        return;
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->setText(text);
+        if (caretAtEnd)
+            e->setCursorPosition(text.length());
+    }
+}
+
+bool holdsFocus(const QWidget *w)
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
+// Plain platform controls report Enter, Escape and the loss of focus through this filter;
+// Nedo and Pikro through their own events.
+class PlainControlFilter : public QObject {
+public:
+    PlainControlFilter(QObject *parent, std::function<void(QWidget *, int)> onKey, std::function<void(QWidget *)> onLost)
+        : QObject(parent)
+        , m_onKey(std::move(onKey))
+        , m_onLost(std::move(onLost))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_onKey(w, 13);
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                m_onKey(w, 27);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            m_onLost(w);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *, int)> m_onKey;
+    std::function<void(QWidget *)> m_onLost;
+};
+
+} // namespace
+
+clsGridInputs::clsGridInputs(QObject *parent)
+    : QObject(parent)
+{
+}
+
+clsGridInputs::~clsGridInputs() = default;
+
+int clsGridInputs::Row() const { return m_grid->row(); }
+void clsGridInputs::setRow(int r) { m_grid->setRow(r); }
+QString clsGridInputs::Text() const { return m_grid->text(); }
+void clsGridInputs::setText(const QString &text) { m_grid->setText(text); }
+int clsGridInputs::TopRow() const { return m_grid->topRow(); }
+void clsGridInputs::setTopRow(int r) { m_grid->setTopRow(r); }
+int clsGridInputs::Col() const { return m_grid->col(); }
+void clsGridInputs::setCol(int c) { m_grid->setCol(c); }
+
+void clsGridInputs::setGrid(FlexGrid *grid)
+{
+    if (m_grid)
+        disconnect(m_grid, nullptr, this, nullptr);
+    m_grid = grid;
+    m_controls.clear();
+    if (!grid)
+        return;
+    if (grid->rowHeightMin() == 0)
+        grid->setRowHeightMin(330);
+    grid->setFocusRect(0);
+    grid->setHighLight(2);
+    grid->setBackColorSel(16576);
+    grid->setForeColorSel(0xFFFFFF);
+    for (int i = 0; i <= grid->cols(); ++i)
+        m_controls.append(nullptr);
+
+    connect(grid, &FlexGrid::keyPress, this, [this](int &keyAscii) {
+        if (!AutoControl || keyAscii != 13)
+            return;
+        loadCellIntoInputControl();
+        Set_IC_OnCurCell();
+    });
+    connect(grid, &FlexGrid::dblClick, this, [this] {
+        if (!AutoControl)
+            return;
+        loadCellIntoInputControl();
+        Set_IC_OnCurCell();
+    });
+    connect(grid, &FlexGrid::keyDown, this, [this](int &keyCode, int) {
+        if (keyCode == 45 || keyCode == 46)
+            handleGridHotKey(keyCode);
+    });
+    connect(grid, &FlexGrid::mouseDown, this, [this](int, int, float, float) {
+        if (AutoControl)
+            HideControls();
+    });
+    connect(grid, &FlexGrid::scroll, this, [this] {
+        if (AutoControl && !m_busy)
+            HideControls();
+    });
+    connect(grid, &FlexGrid::mouseUp, this, [this](int, int, float, float) {
+        m_grid->setRow(m_grid->row());
+        m_grid->setCol(m_grid->col());
+    });
+    connect(grid, &FlexGrid::enterCell, this, [this] { loadCellIntoInputControl(); });
+    connect(grid, &FlexGrid::lostFocus, this, [this] { raiseLostFocusIfLeft(); });
+}
+
+QWidget *clsGridInputs::controlOf(int col) const
+{
+    if (col < 0 || col >= m_controls.size())
+        return nullptr;
+    return m_controls.at(col);
+}
+
+void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget *IC_ObjName, bool HideIC)
+{
+    if (Col_Index < 0 || Col_Index >= m_controls.size())
+        throw vb::Error(9); // subscript out of range: a column the grid gained later
+    if (SetUnset != 0) {
+        m_controls[Col_Index] = nullptr;
+        return;
+    }
+    if (!IC_ObjName)
+        throw vb::Error(vb::objectError(1), {}, QStringLiteral("Argument IC_ObjName is missing"));
+    m_controls[Col_Index] = IC_ObjName;
+    if (AutoControl)
+        listenTo(IC_ObjName);
+    for (int c = m_grid->fixedCols(); c < m_grid->cols() && c < m_controls.size(); ++c)
+        if (QWidget *w = controlOf(c))
+            w->raise();
+    if (HideIC)
+        HideControls();
+}
+
+void clsGridInputs::listenTo(QWidget *control)
+{
+    for (const auto &w : m_listened)
+        if (w == control)
+            return;
+    m_listened.append(control);
+    if (auto *n = qobject_cast<Nedo *>(control)) {
+        connect(n, &Nedo::keyPress, this, [this, n](int &keyAscii) {
+            if (!AutoControl)
+                return;
+            m_lastKey = keyAscii;
+            if (keyAscii == 13) {
+                keyAscii = 0;
+                m_lastKey = 0;
+                enterPressed(n);
+            } else if (keyAscii == 27) {
+                escapePressed();
+            }
+        });
+        connect(n, &Nedo::keyUp, this, [this](int &keyCode, int &) { m_lastKey = keyCode == 27 ? 27 : 9; });
+        connect(n, &Nedo::gotFocus, this, [this] { IC_R_Visible = true; });
+        connect(n, &Nedo::lostFocus, this, [this, n] { controlLostFocus(n); });
+    } else if (auto *p = qobject_cast<Pikro *>(control)) {
+        connect(p, &Pikro::keyPress, this, [this, p](int &keyAscii) {
+            if (!AutoControl)
+                return;
+            m_lastKey = keyAscii;
+            if (keyAscii == 13) {
+                keyAscii = 0;
+                m_lastKey = 0;
+                enterPressed(p);
+            } else if (keyAscii == 27) {
+                escapePressed();
+            }
+        });
+        connect(p, &Pikro::keyUp, this, [this](int &keyCode, int &) { m_lastKey = keyCode == 27 ? 27 : 9; });
+        connect(p, &Pikro::gotFocus, this, [this] { IC_R_Visible = true; });
+        connect(p, &Pikro::lostFocus, this, [this, p] { controlLostFocus(p); });
+    } else {
+        auto *filter = new PlainControlFilter(
+            this,
+            [this](QWidget *w, int key) {
+                if (!AutoControl)
+                    return;
+                if (key == 13)
+                    enterPressed(w);
+                else
+                    escapePressed();
+            },
+            [this](QWidget *w) { controlLostFocus(w); });
+        control->installEventFilter(filter);
+    }
+}
+
+void clsGridInputs::HideControls()
+{
+    ++m_busy;
+    for (const auto &w : std::as_const(m_controls))
+        if (w)
+            w->setVisible(false);
+    IC_R_Visible = false;
+    --m_busy;
+}
+
+void clsGridInputs::loadCellIntoInputControl()
+{
+    if (!AutoControl || !m_grid)
+        return;
+    QWidget *w = controlOf(m_grid->col());
+    if (!w)
+        return;
+    if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEditable())
+        return; // a drop-down combo is left as it was
+    setControlText(w, m_grid->text(), false);
+}
+
+void clsGridInputs::Set_IC_OnCurCell()
+{
+    if (m_locked || !AutoControl || !m_grid)
+        return;
+    HideControls();
+    bool cancel = false;
+    emit OnShowInputControl(cancel);
+    if (cancel)
+        return;
+    const int r = m_grid->row();
+    const int c = m_grid->col();
+    if (m_grid->rowHeight(r) == 0 || m_grid->colWidth(c) == 0)
+        return;
+    QWidget *w = controlOf(c);
+    if (!w)
+        return;
+    const QPoint origin = m_grid->geometry().topLeft();
+    const QPoint at = origin + QPoint(ui::twips::toPixels(m_grid->cellLeft() + 2), ui::twips::toPixels(m_grid->cellTop()));
+    int width = w->width();
+    int height = w->height();
+    if (!qobject_cast<QListWidget *>(w))
+        width = ui::twips::toPixels(m_grid->cellWidth());
+    if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QListWidget *>(w)) {
+        if (auto *p = qobject_cast<Pikro *>(w)) {
+            if (p->colWidth(p->searchCol()) < p->listWidth() - 300)
+                p->setColWidth(p->searchCol(), p->listWidth() - 300);
+            if (!p->keepListOpen())
+                height = ui::twips::toPixels(m_grid->cellHeight());
+        } else {
+            height = ui::twips::toPixels(m_grid->cellHeight());
+        }
+    }
+    ++m_busy;
+    w->setGeometry(QRect(at, QSize(width, height)));
+    w->setVisible(true);
+    w->raise();
+    w->setFocus(Qt::OtherFocusReason);
+    IC_R_Visible = true;
+    --m_busy;
+}
+
+QString clsGridInputs::inputControlValue(QWidget *control) const
+{
+    auto *p = qobject_cast<Pikro *>(control);
+    const QString text = p->text();
+    if (text.isEmpty())
+        return {};
+    if (p->limitToList() || p->entryFound())
+        return p->textMatrix(p->row(), p->dataCol());
+    return text;
+}
+
+bool clsGridInputs::commitInputControl()
+{
+    QWidget *w = controlOf(m_grid->col());
+    if (!w)
+        return false;
+    int row = m_grid->row();
+    int col = m_grid->col();
+    QString text = controlText(w);
+    bool cancel = false;
+    emit AddText(row, col, text, cancel);
+    setControlText(w, text, true);
+    if (cancel)
+        return false;
+    if (!w->isVisible())
+        return false;
+    QString value;
+    if (qobject_cast<Pikro *>(w))
+        value = AllowEmptyCells && controlText(w).isEmpty() ? QString() : inputControlValue(w);
+    else
+        value = controlText(w);
+    const bool duplicate = Duplicates(value, true);
+    if (!duplicate)
+        m_grid->setText(value);
+    DoCalculations();
+    emit Change();
+    return !duplicate;
+}
+
+void clsGridInputs::enterPressed(QWidget *control)
+{
+    if (!m_grid || !control->isVisible())
+        return;
+    if (commitInputControl()) {
+        GotoNextCell();
+    } else if (QWidget *w = controlOf(m_grid->col())) {
+        ++m_busy;
+        w->setVisible(true);
+        w->setFocus(Qt::OtherFocusReason);
+        IC_R_Visible = true;
+        --m_busy;
+    }
+}
+
+void clsGridInputs::escapePressed()
+{
+    HideControls();
+    if (m_grid && m_grid->isVisible())
+        m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void clsGridInputs::controlLostFocus(QWidget *control)
+{
+    if (m_busy || !AutoControl || !control->isVisible() || holdsFocus(control))
+        return;
+    const bool typed = qobject_cast<Nedo *>(control) || qobject_cast<Pikro *>(control);
+    if (typed && m_useTab) {
+        if (m_lastKey == 13 || m_lastKey == 9) {
+            if (commitInputControl())
+                GotoNextCell();
+        } else if (m_lastKey == 27 || qobject_cast<Nedo *>(control)) {
+            ++m_busy;
+            control->setVisible(false);
+            IC_R_Visible = false;
+            --m_busy;
+        }
+    } else if (QApplication::focusWidget()) {
+        ++m_busy;
+        control->setVisible(false);
+        IC_R_Visible = false;
+        --m_busy;
+    }
+    raiseLostFocusIfLeft();
+}
+
+void clsGridInputs::raiseLostFocusIfLeft()
+{
+    const QWidget *f = QApplication::focusWidget();
+    if (f && m_grid && f != m_grid && !m_grid->isAncestorOf(f) && !IC_R_Visible)
+        emit LostFocus();
+}
+
+void clsGridInputs::GotoNextCell()
+{
+    if (!m_grid)
+        return;
+    if (!AllowEmptyCells) {
+        if (QWidget *w = controlOf(m_grid->col()); w && controlText(w).isEmpty())
+            return;
+    }
+    int lastInput = m_grid->fixedCols();
+    for (int c = m_controls.size() - 1; c >= 0; --c)
+        if (controlOf(c)) {
+            lastInput = c;
+            break;
+        }
+    int firstInput = m_grid->fixedCols();
+    for (int c = 0; c < m_controls.size() - 1; ++c)
+        if (controlOf(c)) {
+            firstInput = c;
+            break;
+        }
+    int candidate;
+    ++m_busy;
+    if (m_grid->col() < lastInput) {
+        candidate = m_grid->col() + 1;
+    } else {
+        candidate = firstInput;
+        if (m_grid->row() < m_grid->rows() - 1)
+            m_grid->setRow(m_grid->row() + 1);
+        else if (m_autoRowAdd)
+            AddNewRow(1);
+    }
+    for (int c = candidate; c < m_grid->cols(); ++c)
+        if (controlOf(c)) {
+            m_grid->setCol(c);
+            break;
+        }
+    --m_busy;
+    Set_IC_OnCurCell();
+}
+
+void clsGridInputs::AddNewRow(int Restriction)
+{
+    if (!(!AllowEmptyCells && Restriction == 1 && RowHasEmptyCells(m_grid->row(), {}))) {
+        m_grid->addItem(QString(), m_grid->rows());
+        m_grid->setRow(m_grid->rows() - 1);
+        if (!m_grid->rowIsVisible(m_grid->row()))
+            m_grid->setTopRow(m_grid->row());
+        m_grid->setCol(m_grid->fixedCols());
+    }
+    writeSerialNumbers();
+}
+
+void clsGridInputs::handleGridHotKey(int keyCode)
+{
+    if (m_locked || !m_useHotKeys || !AutoControl)
+        return;
+    bool del = true;
+    bool ins = true;
+    int hotKey = keyCode;
+    emit OnHotKey(del, ins, hotKey);
+    if (!m_grid->isEnabled())
+        return;
+    HideControls();
+    const int fixedRows = m_grid->fixedRows();
+    if (hotKey == 46) {
+        if (!del)
+            return;
+        const int r = m_grid->row();
+        if (r >= fixedRows) {
+            if (fixedRows + 1 < m_grid->rows()) {
+                m_grid->removeItem(r);
+            } else {
+                for (int c = 0; c < m_grid->cols(); ++c)
+                    m_grid->setTextMatrix(r, c, QString());
+            }
+            writeSerialNumbers();
+        }
+    } else if (hotKey == 45) {
+        if (!ins)
+            return;
+        if (m_grid->rows() <= fixedRows) {
+            m_grid->addItem(QString(), m_grid->rows());
+            writeSerialNumbers();
+        } else {
+            const int r = m_grid->row();
+            const bool refused = AllowEmptyCells ? RowIsEmpty(r) : RowHasEmptyCells(r, {});
+            if (!refused) {
+                m_grid->addItem(QString(), r);
+                writeSerialNumbers();
+            }
+        }
+    }
+    emit Change();
+}
+
+// --- Row rules, sums and formulas.
+
+double clsGridInputs::cellValue(int r, int c) const { return vb::val(m_grid->textMatrix(r, c)); }
+
+bool clsGridInputs::RowHasEmptyCells(int RowIndex, const QString &ExceptCol)
+{
+    for (int c = m_grid->fixedCols(); c < m_grid->cols(); ++c) {
+        if (ExceptCol.contains(QLatin1Char('<') + QString::number(c) + QLatin1Char('>')))
+            continue;
+        if (m_grid->textMatrix(RowIndex, c).isEmpty()) {
+            m_grid->setRow(RowIndex);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool clsGridInputs::GridHasEmptyCells()
+{
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
+        if (RowHasEmptyCells(r, {}))
+            return true;
+    return false;
+}
+
+bool clsGridInputs::RowIsEmpty(int RowIndex) const
+{
+    for (int c = m_grid->fixedCols(); c < m_grid->cols(); ++c)
+        if (!m_grid->textMatrix(RowIndex, c).isEmpty())
+            return false;
+    return true;
+}
+
+bool clsGridInputs::GridIsEmpty() const
+{
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
+        if (!RowIsEmpty(r))
+            return false;
+    return true;
+}
+
+void clsGridInputs::DeleteRows(int DeleteWhat, const QString &ExceptCols, bool)
+{
+    m_grid->setRedraw(false);
+    HideControls();
+    for (int r = m_grid->rows() - 1; r >= m_grid->fixedRows(); --r) {
+        const bool qualifies = DeleteWhat == 1 ? RowIsEmpty(r) : RowHasEmptyCells(r, ExceptCols);
+        if (!qualifies)
+            continue;
+        if (m_grid->fixedRows() + 1 < m_grid->rows())
+            m_grid->removeItem(r);
+        else
+            Clear_Cstm();
+    }
+    writeSerialNumbers();
+    m_grid->setRedraw(true);
+}
+
+void clsGridInputs::Clear_Cstm()
+{
+    m_grid->setRows(m_grid->fixedRows() + 1);
+    const int r = m_grid->fixedRows();
+    for (int c = 0; c < m_grid->cols(); ++c)
+        m_grid->setTextMatrix(r, c, QString());
+    HideControls();
+    writeSerialNumbers();
+}
+
+void clsGridInputs::setAutoNumCol(int col)
+{
+    m_autoNumCol = col;
+    writeSerialNumbers();
+}
+
+void clsGridInputs::RenumberAutoNumCol() { writeSerialNumbers(); }
+
+void clsGridInputs::writeSerialNumbers()
+{
+    if (m_locked || m_autoNumCol == -1 || !m_grid)
+        return;
+    int n = 1;
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
+        m_grid->setTextMatrix(r, m_autoNumCol, QString::number(n++));
+}
+
+void clsGridInputs::RestrictDuplicates(int Check, const QString &Col_Or_ColGroup, bool Alert, const QString &AlertMessage)
+{
+    m_check = Check;
+    m_colOrColGroup = Col_Or_ColGroup;
+    m_alert = Alert;
+    m_alertMessage = AlertMessage;
+}
+
+QList<int> clsGridInputs::groupColumns() const
+{
+    QList<int> cols;
+    for (const QString &part : m_colOrColGroup.split(QLatin1Char('+')))
+        cols.append(static_cast<int>(vb::val(part)));
+    return cols;
+}
+
+bool clsGridInputs::valueExistsInCol(const QString &value, int col) const
+{
+    const QString key = value.trimmed().toUpper();
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
+        if (r != m_grid->row() && m_grid->textMatrix(r, col).trimmed().toUpper() == key)
+            return true;
+    return false;
+}
+
+bool clsGridInputs::keyExistsInColGroup(const QString &checkValue) const
+{
+    const QList<int> cols = groupColumns();
+    const int cur = m_grid->row();
+    QString key;
+    for (int c : cols) {
+        QWidget *w = controlOf(c);
+        key += (w && w->isVisible() && c == m_grid->col()) ? checkValue : m_grid->textMatrix(cur, c);
+    }
+    key = key.toUpper();
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
+        if (r == cur)
+            continue;
+        QString other;
+        for (int c : cols)
+            other += m_grid->textMatrix(r, c);
+        if (other.toUpper() == key)
+            return true;
+    }
+    return false;
+}
+
+bool clsGridInputs::Duplicates(const QString &strCheckValue, bool blnAlert)
+{
+    if (m_colOrColGroup.isEmpty())
+        return false;
+    const bool hasPlus = m_colOrColGroup.contains(QLatin1Char('+'));
+    if (m_check == rdSingleCol && hasPlus)
+        throw vb::Error(vb::objectError(1), {},
+            QStringLiteral("If RestrictDuplicates is rdSingleCol, Col_Or_ColGroup should not contain more than one columns."));
+    if (m_check == rdColGroup && !hasPlus)
+        throw vb::Error(vb::objectError(2), {},
+            QStringLiteral("If RestrictDuplicates is rdColGroup, Col_Or_ColGroup must contain more than one columns "
+                           "seprated by + sign."));
+    if (strCheckValue.isEmpty())
+        return false;
+    bool result = false;
+    int ruleCol = -1;
+    if (m_check == rdColGroup) {
+        if (m_colOrColGroup.contains(QString::number(m_grid->col())))
+            result = keyExistsInColGroup(strCheckValue);
+    } else {
+        ruleCol = static_cast<int>(vb::val(m_colOrColGroup));
+        if (ruleCol == m_grid->col())
+            result = valueExistsInCol(strCheckValue, ruleCol);
+    }
+    if (result && blnAlert && m_alert) {
+        QString message = m_alertMessage;
+        if (message.isEmpty()) {
+            if (m_check == rdSingleCol)
+                message = m_grid->fixedRows() < 1 ? QStringLiteral("Duplicate Entry")
+                                                  : QStringLiteral("Duplicate ") + m_grid->textMatrix(0, ruleCol);
+            else
+                message = QStringLiteral("Duplicate Entry");
+        }
+        ui::MsgBox::show(message, vbOKOnly, QStringLiteral("Error!"));
+    }
+    return result;
+}
+
+namespace {
+double roundedBack(double total, int roundTo, bool negativeUnrounded)
+{
+    if (roundTo >= 1)
+        return vb::val(vb::format(total, QStringLiteral("#0.") + QString(roundTo, QLatin1Char('0'))));
+    if (roundTo < 0 && negativeUnrounded)
+        return total;
+    return vb::val(vb::format(total, QStringLiteral("0")));
+}
+}
+
+double clsGridInputs::Sum(int Index, int WhatToSum, int RoundTo) const
+{
+    double total = 0;
+    if (WhatToSum != 0) {
+        for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
+            total += cellValue(r, Index);
+    } else {
+        for (int c = m_grid->fixedCols(); c < m_grid->cols(); ++c)
+            total += cellValue(Index, c);
+    }
+    return roundedBack(total, RoundTo, true);
+}
+
+double clsGridInputs::SumIf(int Index, const QString &SumIfValueIs, int ConditionalColumn, int RoundTo) const
+{
+    double total = 0;
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
+        if (m_grid->textMatrix(r, ConditionalColumn) == SumIfValueIs)
+            total += cellValue(r, Index);
+    return roundedBack(total, RoundTo, false);
+}
+
+int clsGridInputs::Find(const QString &FindValue, int FindInCol) const
+{
+    const QString key = FindValue.trimmed().toUpper();
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
+        if (m_grid->textMatrix(r, FindInCol).trimmed().toUpper() == key)
+            return r;
+    return -1;
+}
+
+void clsGridInputs::DoCalculations()
+{
+    if (!m_evaluator) {
+        m_evaluator = std::make_unique<ScriptEvaluator>();
+        m_evaluator->setLanguage(QStringLiteral("VBScript"));
+    }
+    if (m_locked || m_calculateCell.isEmpty() || !m_grid)
+        return;
+    const QStringList assignments = m_calculateCell.split(QLatin1Char(','));
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
+        for (const QString &assignment : assignments) {
+            const int eq = assignment.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                continue;
+            const int target = static_cast<int>(vb::val(assignment.left(eq)));
+            QString expression = assignment.mid(eq + 1);
+            try {
+                // Each reference <n> becomes the row's number in column n; a reference that
+                // names no column leaves the text unevaluable.
+                while (expression.contains(QLatin1Char('<')) || expression.contains(QLatin1Char('>'))) {
+                    const int open = expression.indexOf(QLatin1Char('<'));
+                    const int close = expression.indexOf(QLatin1Char('>'));
+                    if (open < 0 || close < open)
+                        throw vb::Error(1002);
+                    const QString ref = expression.mid(open, close - open + 1);
+                    bool ok = false;
+                    const int col = ref.mid(1, ref.size() - 2).trimmed().toInt(&ok);
+                    if (!ok || col < 0 || col >= m_grid->cols())
+                        throw vb::Error(9);
+                    expression.replace(ref, vb::cstr(cellValue(r, col)));
+                }
+                const double result = m_evaluator->eval(expression);
+                if (target < 0 || target >= m_grid->cols())
+                    throw vb::Error(9);
+                const QString text = RoundCalculatedCellsTo >= 1
+                    ? vb::format(result, QStringLiteral("#0.") + QString(RoundCalculatedCellsTo, QLatin1Char('0')))
+                    : m_evaluator->evalText(expression);
+                m_grid->setTextMatrix(r, target, text);
+            } catch (const vb::Error &) {
+                // the cell keeps its text; the next assignment still runs
+            }
+        }
+    }
+}

@@ -1,0 +1,257 @@
+#include "core/mdlDialogFrames.h"
+
+#include "core/mdlMessages.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+const QString kSource = QStringLiteral("Source: MakeDialogOfLabel (Member of CommFunctions)");
+constexpr quint32 kButtonText = 0x80000012;
+
+struct ColourError {
+};
+
+quint32 foreColorOf(const QLabel *l)
+{
+    const QVariant v = l->property("ForeColor");
+    return v.isValid() ? v.toUInt() : kButtonText;
+}
+
+bool isTransparent(const QLabel *l)
+{
+    const QVariant v = l->property("BackStyle");
+    return v.isValid() && v.toInt() == 0;
+}
+
+void setColours(QLabel *l, quint32 back, quint32 fore)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, ui::vbColor(back));
+    p.setColor(QPalette::WindowText, ui::vbColor(fore));
+    l->setPalette(p);
+    l->setProperty("BackColor", back);
+    l->setProperty("ForeColor", fore);
+    l->setAutoFillBackground(!isTransparent(l));
+}
+
+void setForeColor(QLabel *l, quint32 fore)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ui::vbColor(fore));
+    l->setPalette(p);
+    l->setProperty("ForeColor", fore);
+}
+
+// base + n, each component capped at 255; base - n refused below 0.
+quint32 shade(int r, int g, int b, int n)
+{
+    if (r + n < 0 || g + n < 0 || b + n < 0)
+        throw ColourError();
+    return ui::rgb(std::min(r + n, 255), std::min(g + n, 255), std::min(b + n, 255));
+}
+
+// A new element of the array: a hidden copy of label 0 as it is now, behind every
+// element made before it.
+QLabel *newLayer(QList<QLabel *> &array, int index)
+{
+    QLabel *face = array.at(0);
+    auto *l = new QLabel(face->parentWidget());
+    l->setObjectName(face->objectName() + QStringLiteral("(%1)").arg(index));
+    l->setText(face->text());
+    l->setFont(face->font());
+    l->setAlignment(face->alignment());
+    l->setFrameShape(face->frameShape());
+    l->setProperty("BackStyle", face->property("BackStyle"));
+    setColours(l, face->property("BackColor").toUInt(), foreColorOf(face));
+    setTwipsGeometry(l, twipsGeometry(face));
+    l->hide();
+    QLabel *lowest = face;
+    for (QLabel *other : std::as_const(array))
+        if (other)
+            lowest = other;
+    l->stackUnder(lowest);
+    while (array.size() <= index)
+        array.append(nullptr);
+    array[index] = l;
+    return l;
+}
+
+} // namespace
+
+QRect twipsGeometry(const QWidget *w)
+{
+    if (w->property("Width").isValid())
+        return QRect(w->property("Left").toInt(), w->property("Top").toInt(), w->property("Width").toInt(),
+            w->property("Height").toInt());
+    const QRect g = w->geometry();
+    return QRect(g.x() * ui::twips::perPixel, g.y() * ui::twips::perPixel, g.width() * ui::twips::perPixel,
+        g.height() * ui::twips::perPixel);
+}
+
+void setTwipsGeometry(QWidget *w, const QRect &t)
+{
+    w->setProperty("Left", t.x());
+    w->setProperty("Top", t.y());
+    w->setProperty("Width", t.width());
+    w->setProperty("Height", t.height());
+    w->setGeometry(ui::twips::toPixels(t.x()), ui::twips::toPixels(t.y()), ui::twips::toPixels(t.width()),
+        ui::twips::toPixels(t.height()));
+}
+
+void FitFrameToDialogLabel(QList<QLabel *> &lblArray, QWidget *frameDialog)
+{
+    QLabel *face = lblArray.at(0);
+    QRect t = twipsGeometry(face);
+    t.moveTo(32, 32);
+    setTwipsGeometry(face, t);
+    QRect f = twipsGeometry(frameDialog);
+    f.setSize(QSize(t.width() + 64, t.height() + 64));
+    setTwipsGeometry(frameDialog, f);
+}
+
+void MakeDialogOfLabel(QList<QLabel *> &lblArray, const QString &strCaption, int intRed, int intGreen, int intBlue,
+    quint32 lngCaptionBackColor, quint32 lngCaptionForeColor)
+{
+    if (lblArray.isEmpty() || !lblArray.at(0)) {
+        ui::MsgBox::show(QStringLiteral("MakeDialogOfLabel function works on Control Array of Labels"), vbOKOnly);
+        return;
+    }
+    QLabel *face = lblArray.at(0);
+    if (isTransparent(face) && !strCaption.isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("Caption text can not be accepted when BackStyle of Label(0) is Transparent\r")
+                + kSource,
+            vbOKOnly);
+        return;
+    }
+    try {
+        const quint32 fore = foreColorOf(face);
+        if (fore == 0 || fore == kButtonText)
+            setForeColor(face, lngCaptionForeColor);
+        QFont font = face->font();
+        if (font.pointSizeF() < 10) {
+            font.setPointSize(10);
+            font.setBold(true);
+            face->setFont(font);
+        }
+        QLabel *l1 = newLayer(lblArray, 1);
+        QLabel *l2 = newLayer(lblArray, 2);
+        QLabel *l3 = newLayer(lblArray, 3);
+        QLabel *l4 = newLayer(lblArray, 4);
+        setColours(face, ui::rgb(intRed, intGreen, intBlue), face->property("ForeColor").toUInt());
+
+        const QRect t0 = twipsGeometry(face);
+        const quint32 light = shade(intRed, intGreen, intBlue, 61);
+        setColours(l1, light, light);
+        const QRect t1(t0.x() - 16, t0.y() - 16, t0.width() + 8, t0.height() + 8);
+        setTwipsGeometry(l1, t1);
+        const QRect t2(t1.x(), t1.y(), t1.width() + 16, t1.height() + 16);
+        setTwipsGeometry(l2, t2);
+        const quint32 dark = shade(intRed, intGreen, intBlue, -69);
+        setColours(l2, dark, dark);
+        const quint32 outer = shade(intRed, intGreen, intBlue, 26);
+        setColours(l3, outer, outer);
+        const QRect t3(t2.x() - 16, t2.y() - 16, t2.width() + 24, t2.height() + 24);
+        setTwipsGeometry(l3, t3);
+        setColours(l4, 0, 0);
+        setTwipsGeometry(l4, QRect(t3.x(), t3.y(), t3.width() + 16, t3.height() + 16));
+
+        if (!strCaption.isEmpty()) {
+            QLabel *strip = newLayer(lblArray, 5);
+            strip->setText(strCaption);
+            const int lineHeight = QFontMetrics(strip->font()).height() * ui::twips::perPixel;
+            setColours(strip, lngCaptionBackColor, face->property("ForeColor").toUInt());
+            strip->setAutoFillBackground(true);
+            setTwipsGeometry(strip, QRect(t0.x() + 8, t0.y() + 8, t0.width() - 24, lineHeight));
+            strip->raise();
+            strip->show();
+        }
+        l1->show();
+        l2->show();
+        l3->show();
+        l4->show();
+        if (isTransparent(face)) {
+            QLabel *shadow = newLayer(lblArray, 6);
+            setColours(shadow, 0, 0);
+            shadow->setAutoFillBackground(true);
+            setTwipsGeometry(shadow, QRect(t1.x() + 32, t1.y() + 32, t0.width(), t0.height()));
+            shadow->show();
+        }
+        // The dialog's own controls lie in front of every label.
+        if (QWidget *frame = face->parentWidget()) {
+            for (QObject *child : frame->children()) {
+                auto *w = qobject_cast<QWidget *>(child);
+                if (w && !lblArray.contains(qobject_cast<QLabel *>(w)))
+                    w->raise();
+            }
+        }
+    } catch (const ColourError &) {
+        ui::MsgBox::show(QStringLiteral("Value of any color can not be less than 69\r") + kSource, vbOKOnly);
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+}
+
+DialogFrameDragger::DialogFrameDragger(const QList<QLabel *> &labels, QWidget *frame)
+    : QObject(frame)
+    , m_frame(frame)
+{
+    for (QLabel *l : labels)
+        if (l)
+            l->installEventFilter(this);
+}
+
+bool DialogFrameDragger::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton)
+            return false;
+        m_pressGlobal = e->globalPosition().toPoint();
+        m_frameStart = m_frame->pos();
+        m_grabbed = w;
+        w->grabMouse();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (m_grabbed != w)
+            return false;
+        auto *e = static_cast<QMouseEvent *>(event);
+        QPoint to = m_frameStart + (e->globalPosition().toPoint() - m_pressGlobal);
+        if (QWidget *parent = m_frame->parentWidget()) {
+            // The frame never leaves its form.
+            to.setX(std::clamp(to.x(), 0, std::max(0, parent->width() - m_frame->width())));
+            to.setY(std::clamp(to.y(), 0, std::max(0, parent->height() - m_frame->height())));
+        }
+        m_frame->move(to);
+        m_frame->setProperty("Left", to.x() * ui::twips::perPixel);
+        m_frame->setProperty("Top", to.y() * ui::twips::perPixel);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_grabbed == w) {
+            w->releaseMouse();
+            m_grabbed = nullptr;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void MakeDialogDraggable(const QList<QLabel *> &lblArray, QWidget *frameDialog)
+{
+    new DialogFrameDragger(lblArray, frameDialog);
+}

@@ -1,0 +1,178 @@
+#include "core/mdlShaper.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/VbColor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+const QString kCommonFont = QStringLiteral("Segoui");
+
+// Direct controls of the form and of its plain containers; the inner parts of Nedo, Pikro
+// and the grid belong to those controls.
+void collectControls(QWidget *parent, QList<QWidget *> &out)
+{
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        out.append(w);
+        if (qobject_cast<Nedo *>(w) || qobject_cast<Pikro *>(w) || qobject_cast<FlexGrid *>(w)
+            || qobject_cast<QComboBox *>(w) || qobject_cast<QListWidget *>(w))
+            continue;
+        collectControls(w, out);
+    }
+}
+}
+
+namespace shaper {
+
+void setBackColor(QWidget *w, quint32 colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ui::vbColor(colour));
+    if (qobject_cast<QPushButton *>(w))
+        p.setColor(QPalette::Button, ui::vbColor(colour));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    w->setProperty("BackColor", colour);
+}
+
+bool isInputControl(const QWidget *w)
+{
+    return qobject_cast<const Nedo *>(w) || qobject_cast<const Pikro *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QListWidget *>(w);
+}
+
+void dressInputControl(QWidget *w, quint32 focusBackColor)
+{
+    if (qobject_cast<Nedo *>(w) || qobject_cast<Pikro *>(w)) {
+        w->setProperty("Appearance", 0);
+        w->setProperty("BorderStyle", 0);
+        w->setProperty("GotFocusBackColor", focusBackColor);
+        w->setProperty("GotFocusForeColor", 0u);
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->setFrame(false);
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        c->setFrame(false);
+    } else if (auto *l = qobject_cast<QListWidget *>(w)) {
+        l->setFrameShape(QFrame::NoFrame);
+    }
+}
+
+void setCommonFont(QWidget *w, const QString &fontsToKeep)
+{
+    QFont f = w->font();
+    const QString family = f.family();
+    if (family.contains(QStringLiteral("Wingdin"), Qt::CaseInsensitive))
+        return;
+    if (!fontsToKeep.isEmpty() && fontsToKeep.contains(family, Qt::CaseInsensitive))
+        return;
+    f.setFamily(kCommonFont);
+    w->setFont(f);
+}
+
+void scaleFontSize(QWidget *w, double ratio)
+{
+    QFont f = w->font();
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * ratio);
+    w->setFont(f);
+}
+
+void scalePikroList(QWidget *w, double vertical, double horizontal, double columns)
+{
+    auto *p = qobject_cast<Pikro *>(w);
+    if (!p)
+        return;
+    if (FlexGrid *g = p->grid(); g && g->rows() > 0)
+        g->setRowHeight(0, static_cast<int>(g->rowHeight(0) * vertical));
+    try {
+        p->setListHeight(static_cast<int>(p->listHeight() * vertical));
+    } catch (...) {
+        // a list height the control refuses stays as it was
+    }
+    p->setListWidth(static_cast<int>(p->listWidth() * horizontal));
+    for (int c = 0; c < p->cols(); ++c)
+        p->setColWidth(c, static_cast<int>(p->colWidth(c) * columns));
+}
+
+void dressButtonsAndChecks(QWidget *w, bool graphicalButtons, bool colourFrames)
+{
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        if (graphicalButtons) {
+            b->setProperty("Style", 1);
+            setBackColor(b, lngButtonBackColor);
+        }
+    } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        // Style 1 is a check box drawn as a button.
+        setBackColor(c, c->property("Style").toInt() == 0 ? lngFormBackColor : lngButtonBackColor);
+    } else if (qobject_cast<QRadioButton *>(w)) {
+        setBackColor(w, lngFormBackColor);
+    } else if (colourFrames && qobject_cast<QGroupBox *>(w)) {
+        setBackColor(w, lngFormBackColor);
+    }
+}
+
+bool placedByHand(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    if (!parent || !parent->layout())
+        return true;
+    return parent->layout()->indexOf(const_cast<QWidget *>(w)) < 0;
+}
+
+} // namespace shaper
+
+void ScaleFormToScreen(int DesignCode, QWidget *form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
+    const QString &FontsToKeep)
+{
+    if (!form)
+        return;
+    double designWidth = 0, designHeight = 0;
+    switch (DesignCode) {
+    case 0: designWidth = 640; designHeight = 480; break;
+    case 1: designWidth = 800; designHeight = 600; break;
+    case 2: designWidth = 1024; designHeight = 768; break;
+    case 3: designWidth = 1280; designHeight = 1024; break;
+    case 4: designWidth = 1600; designHeight = 1200; break;
+    case 5: designWidth = CustomWidth; designHeight = CustomHeight; break;
+    default: break;
+    }
+    const QSize screen = ui::screenSize();
+    const double h = designWidth > 0 ? screen.width() / designWidth : 1.0;
+    const double v = designHeight > 0 ? screen.height() / designHeight : 1.0;
+
+    form->resize(static_cast<int>(std::lround(form->width() * h)), static_cast<int>(std::lround(form->height() * v)));
+    shaper::setBackColor(form, lngFormBackColor);
+
+    QList<QWidget *> controls;
+    collectControls(form, controls);
+    for (QWidget *w : controls) {
+        shaper::scaleFontSize(w, h);
+        shaper::scalePikroList(w, v, h, h);
+        if (shaper::isInputControl(w))
+            shaper::dressInputControl(w, ui::rgb(208, 239, 239));
+        shaper::setCommonFont(w, FontsToKeep);
+        shaper::dressButtonsAndChecks(w, GraphicalButtons, true);
+        if (shaper::placedByHand(w)) {
+            // A control parked off the form (negative left) comes back onto it.
+            const int left = w->x() >= 0 ? w->x() : w->x() + 5000;
+            w->setGeometry(static_cast<int>(std::lround(left * h)), static_cast<int>(std::lround(w->y() * v)),
+                static_cast<int>(std::lround(w->width() * h)), static_cast<int>(std::lround(w->height() * v)));
+        }
+    }
+}

@@ -1,0 +1,116 @@
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/mdlButtonShaper.h"
+#include "core/mdlShaper.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/VbColor.h"
+#include "tests/support/TestMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+struct ShapedForm {
+    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
+    Nedo *txtName = nullptr;
+    Pikro *pikroUnit = nullptr;
+    QLabel *lblSymbol = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QCheckBox *chkPlain = nullptr;
+    QCheckBox *chkButton = nullptr;
+    QRadioButton *optOne = nullptr;
+    QLabel *lblParked = nullptr;
+
+    ShapedForm()
+    {
+        const ui::PropertyBag bag;
+        auto *layout = new QVBoxLayout(form.get());
+        txtName = new Nedo(form.get());
+        txtName->setObjectName(QStringLiteral("txtName"));
+        txtName->readProperties(bag);
+        layout->addWidget(txtName);
+        pikroUnit = new Pikro(form.get());
+        pikroUnit->setObjectName(QStringLiteral("pikroUnit"));
+        pikroUnit->readProperties(bag);
+        pikroUnit->setCols(2);
+        pikroUnit->setColWidth(0, 1000);
+        pikroUnit->setColWidth(1, 500);
+        pikroUnit->setListWidth(2000);
+        layout->addWidget(pikroUnit);
+        lblSymbol = new QLabel(QStringLiteral("x"), form.get());
+        QFont wing(QStringLiteral("Wingdings"));
+        lblSymbol->setFont(wing);
+        layout->addWidget(lblSymbol);
+        cmdSave = new QPushButton(QStringLiteral("&Save"), form.get());
+        layout->addWidget(cmdSave);
+        chkPlain = new QCheckBox(form.get());
+        layout->addWidget(chkPlain);
+        chkButton = new QCheckBox(form.get());
+        chkButton->setProperty("Style", 1);
+        layout->addWidget(chkButton);
+        optOne = new QRadioButton(form.get());
+        layout->addWidget(optOne);
+        lblParked = new QLabel(form.get()); // placed by hand, off the form
+        lblParked->setGeometry(-5000, 10, 50, 20);
+        form->resize(400, 300);
+    }
+};
+}
+
+class tst_FormScaling : public QObject {
+    Q_OBJECT
+private slots:
+    void sameScreenKeepsSizesButDresses()
+    {
+        ShapedForm s;
+        const QSize screen = ui::screenSize();
+        ScaleFormToScreen(5, s.form.get(), screen.width(), screen.height(), true, {});
+        QCOMPARE(s.form->size(), QSize(400, 300));
+        QCOMPARE(s.form->property("BackColor").toUInt(), lngFormBackColor);
+        QCOMPARE(s.txtName->font().family(), QStringLiteral("Segoui"));
+        QCOMPARE(s.lblSymbol->font().family(), QStringLiteral("Wingdings"));
+        QCOMPARE(s.txtName->property("GotFocusBackColor").toUInt(), ui::rgb(208, 239, 239));
+        QCOMPARE(s.txtName->property("GotFocusForeColor").toUInt(), 0u);
+        QCOMPARE(s.txtName->property("Appearance").toInt(), 0);
+        QCOMPARE(s.pikroUnit->property("BorderStyle").toInt(), 0);
+        QCOMPARE(s.cmdSave->property("BackColor").toUInt(), lngButtonBackColor);
+        QCOMPARE(s.chkPlain->property("BackColor").toUInt(), lngFormBackColor);
+        QCOMPARE(s.chkButton->property("BackColor").toUInt(), lngButtonBackColor);
+        QCOMPARE(s.optOne->property("BackColor").toUInt(), lngFormBackColor);
+        QCOMPARE(s.lblParked->x(), 0);
+    }
+
+    void scalesByTheScreen()
+    {
+        ShapedForm s;
+        const QSize screen = ui::screenSize();
+        const double pointSize = s.txtName->font().pointSizeF();
+        const int listWidth = s.pikroUnit->listWidth();
+        ScaleFormToScreen(5, s.form.get(), screen.width() / 2.0, screen.height() / 2.0, true, {});
+        QCOMPARE(s.form->size(), QSize(800, 600));
+        QCOMPARE(s.txtName->font().pointSizeF(), pointSize * 2);
+        QCOMPARE(s.pikroUnit->listWidth(), listWidth * 2);
+        QCOMPARE(s.pikroUnit->colWidth(0), 2000);
+    }
+
+    void enlargeReportView()
+    {
+        ShapedForm s;
+        const int listWidth = s.pikroUnit->listWidth();
+        EnlargeFormControls(s.form.get(), true);
+        QCOMPARE(s.form->size(), QSize(400, 300));
+        QCOMPARE(s.txtName->font().pointSize(), 10);
+        QCOMPARE(s.txtName->property("GotFocusBackColor").toUInt(), ui::rgb(235, 248, 248));
+        QCOMPARE(s.pikroUnit->colWidth(0), 1200); // columns by a fifth
+        QCOMPARE(s.pikroUnit->listWidth(), static_cast<int>(listWidth * 1.19)); // the list by 19 percent
+        QCOMPARE(s.cmdSave->property("BackColor").toUInt(), lngButtonBackColor);
+    }
+};
+
+TEJORA_TEST(tst_FormScaling)
+#include "tst_FormScaling.moc"

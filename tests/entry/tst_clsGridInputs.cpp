@@ -1,0 +1,447 @@
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsGridInputs.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// A moulding-voucher-like host: serial, item (Pikro storing the item code), bricks, tiles,
+// brick rate, bricks per rate, tile rate, tiles per rate, and three calculated amounts.
+struct GridHost : QObject {
+    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
+    FlexGrid *fgItems = nullptr;
+    Nedo *txtNum = nullptr;
+    Pikro *pikroItem = nullptr;
+    QLineEdit *txtOther = nullptr;
+    clsGridInputs GI;
+
+    int changes = 0;
+    QStringList added; // "row,col,text" of every AddText
+    QString cancelText; // AddText refuses this text
+    QString upperOf; // AddText replaces this text by its upper case
+    bool vetoDelete = false;
+    bool vetoInsert = false;
+    int hotKeys = 0;
+
+    GridHost()
+    {
+        form->setObjectName(QStringLiteral("frmRecordPathai"));
+        form->resize(900, 400);
+        fgItems = new FlexGrid(form.get());
+        fgItems->setObjectName(QStringLiteral("fgItems_DSFOE"));
+        fgItems->setGeometry(10, 10, 880, 300);
+        fgItems->setCols(11);
+        fgItems->setRows(2);
+        fgItems->setFixedRows(1);
+        fgItems->setFixedCols(1);
+        const ui::PropertyBag bag;
+        txtNum = new Nedo(form.get());
+        txtNum->setObjectName(QStringLiteral("txtNum_DSFOE"));
+        txtNum->readProperties(bag);
+        txtNum->setDataType(Nedo::dtAlfaNumeric);
+        pikroItem = new Pikro(form.get());
+        pikroItem->setObjectName(QStringLiteral("pikroItem_DSFOE"));
+        pikroItem->readProperties(bag);
+        pikroItem->setCols(2);
+        pikroItem->setRows(4);
+        const QStringList items { QStringLiteral("Brick"), QStringLiteral("Jhama"), QStringLiteral("Tile") };
+        for (int r = 0; r < items.size(); ++r) {
+            pikroItem->setTextMatrix(r + 1, 0, items[r]);
+            pikroItem->setTextMatrix(r + 1, 1, QStringLiteral("I%1").arg(r + 1));
+        }
+        pikroItem->setDataCol(1);
+        pikroItem->setSearchCol(0);
+        txtOther = new QLineEdit(form.get());
+        txtOther->setObjectName(QStringLiteral("txtOther"));
+        txtOther->setGeometry(10, 350, 100, 20);
+
+        GI.setGrid(fgItems);
+        fgItems->setFormatString(QStringLiteral(
+            "^S.No|<Item|>Bricks|>Tiles|>B.Rate|>B.Per|>T.Rate|>T.Per|>B.Amount|>T.Amount|>Total"));
+        GI.setAutoNumCol(0);
+        GI.RestrictDuplicates(clsGridInputs::rdSingleCol, QStringLiteral("1"), true, {});
+        GI.SetUnset_IC(0, 1, pikroItem, true);
+        for (int c = 2; c <= 7; ++c)
+            GI.SetUnset_IC(0, c, txtNum, true);
+        GI.setCalculateCell(QStringLiteral("8 =  <2> * <4> / <5>,9 =  <3> * <6> / <7>,10 =  <8> + <9>"));
+
+        connect(&GI, &clsGridInputs::Change, this, [this] { ++changes; });
+        connect(&GI, &clsGridInputs::AddText, this, [this](int &row, int &col, QString &text, bool &cancel) {
+            added << QStringLiteral("%1,%2,%3").arg(row).arg(col).arg(text);
+            if (!cancelText.isEmpty() && text == cancelText)
+                cancel = true;
+            if (!upperOf.isEmpty() && text == upperOf)
+                text = text.toUpper();
+        });
+        connect(&GI, &clsGridInputs::OnHotKey, this, [this](bool &del, bool &ins, int &) {
+            ++hotKeys;
+            if (vetoDelete)
+                del = false;
+            if (vetoInsert)
+                ins = false;
+        });
+        form->show();
+        form->activateWindow();
+        QTest::qWaitForWindowActive(form.get());
+    }
+
+    QLineEdit *nedoBox() const { return txtNum->findChild<QLineEdit *>(QStringLiteral("txtTextBox")); }
+    QLineEdit *pikroBox() const { return pikroItem->findChild<QLineEdit *>(QStringLiteral("txtSearch")); }
+
+    void gridKey(Qt::Key key)
+    {
+        fgItems->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(fgItems, key);
+        QApplication::processEvents();
+    }
+    void go(int r, int c)
+    {
+        fgItems->setRow(r);
+        fgItems->setCol(c);
+    }
+    // Types into the control shown for the current cell and presses Enter there.
+    void enter(const QString &text)
+    {
+        QLineEdit *box = fgItems->col() == 1 ? pikroBox() : nedoBox();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (!text.isEmpty())
+            QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QString cell(int r, int c) const { return fgItems->textMatrix(r, c); }
+};
+
+}
+
+class tst_clsGridInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { qApp->setActiveWindow(nullptr); }
+
+    void gridSetUp()
+    {
+        GridHost h;
+        QCOMPARE(h.fgItems->backColorSel(), 16576u);
+        QCOMPARE(h.fgItems->foreColorSel(), 0xFFFFFFu);
+        QCOMPARE(h.fgItems->rowHeightMin(), 330);
+        QCOMPARE(h.cell(1, 0), QStringLiteral("1"));
+        QVERIFY(!h.txtNum->isVisible());
+        try {
+            h.GI.SetUnset_IC(0, 2, nullptr, true);
+            QFAIL("no error");
+        } catch (const vb::Error &e) {
+            QCOMPARE(e.number, -2147221503);
+            QCOMPARE(e.description, QStringLiteral("Argument IC_ObjName is missing"));
+        }
+    }
+
+    void enterOpensCommitsAndMovesOn()
+    {
+        ui::TestScript script;
+        GridHost h;
+        h.go(1, 1);
+        h.gridKey(Qt::Key_Return);
+        QVERIFY(h.pikroItem->isVisible());
+        QVERIFY(h.GI.IC_R_Visible);
+        h.enter(QStringLiteral("Jh"));
+        QCOMPARE(h.cell(1, 1), QStringLiteral("I2")); // the list's data column
+        QCOMPARE(h.fgItems->col(), 2);
+        QVERIFY(h.txtNum->isVisible());
+        QVERIFY(!h.pikroItem->isVisible());
+        // the control lies over the cell
+        QCOMPARE(h.txtNum->y(), h.fgItems->y() + ui::twips::toPixels(h.fgItems->cellTop()));
+        QCOMPARE(h.changes, 1);
+        const QStringList values { "500", "0", "350", "1000", "0", "1" };
+        for (const QString &v : values)
+            h.enter(v);
+        QCOMPARE(h.cell(1, 8), QStringLiteral("175.00"));
+        QCOMPARE(h.cell(1, 10), QStringLiteral("175.00"));
+        // past the last editable cell of the last row: a new row with its serial number
+        QCOMPARE(h.fgItems->rows(), 3);
+        QCOMPARE(h.fgItems->row(), 2);
+        QCOMPARE(h.fgItems->col(), 1);
+        QCOMPARE(h.cell(2, 0), QStringLiteral("2"));
+        QVERIFY(h.pikroItem->isVisible());
+        QVERIFY(h.added.first().startsWith(QStringLiteral("1,1,"))); // the cell named, the control's text
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    void emptyCellStaysInTheCell()
+    {
+        GridHost h;
+        h.go(1, 2);
+        h.gridKey(Qt::Key_Return);
+        h.enter(QString());
+        QCOMPARE(h.changes, 1); // written, calculated and reported
+        QCOMPARE(h.fgItems->col(), 2);
+        QVERIFY(h.txtNum->isVisible());
+    }
+
+    void lastCellWrapsWhenRowsAreNotAdded_data()
+    {
+        QTest::addColumn<bool>("autoRowAdd");
+        QTest::addColumn<bool>("rowComplete");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("adds a row") << true << true << 3;
+        QTest::newRow("row with an empty cell wraps") << true << false << 2;
+        QTest::newRow("no automatic rows wraps") << false << true << 2;
+    }
+    void lastCellWrapsWhenRowsAreNotAdded()
+    {
+        QFETCH(bool, autoRowAdd);
+        QFETCH(bool, rowComplete);
+        QFETCH(int, rows);
+        GridHost h;
+        h.GI.setAutoRowAdd(autoRowAdd);
+        for (int c = 1; c <= 10; ++c)
+            h.fgItems->setTextMatrix(1, c, rowComplete ? QStringLiteral("1") : QString());
+        h.go(1, 7);
+        h.gridKey(Qt::Key_Return);
+        h.enter(QStringLiteral("4"));
+        QCOMPARE(h.fgItems->rows(), rows);
+        QCOMPARE(h.fgItems->col(), 1);
+        QCOMPARE(h.fgItems->row(), rows == 3 ? 2 : 1);
+    }
+
+    void addTextCancelAndReplace()
+    {
+        GridHost h;
+        h.cancelText = QStringLiteral("999");
+        h.fgItems->setTextMatrix(1, 2, QStringLiteral("5"));
+        h.go(1, 2);
+        h.gridKey(Qt::Key_Return);
+        QCOMPARE(h.nedoBox()->text(), QStringLiteral("5")); // the cell was loaded
+        h.enter(QStringLiteral("999"));
+        QCOMPARE(h.cell(1, 2), QStringLiteral("5"));
+        QCOMPARE(h.changes, 0);
+        QVERIFY(h.txtNum->isVisible());
+        QCOMPARE(h.fgItems->col(), 2);
+        h.upperOf = QStringLiteral("abc");
+        h.enter(QStringLiteral("abc"));
+        QCOMPARE(h.cell(1, 2), QStringLiteral("ABC"));
+        QCOMPARE(h.changes, 1);
+    }
+
+    void escapeDiscards()
+    {
+        GridHost h;
+        h.fgItems->setTextMatrix(1, 3, QStringLiteral("7"));
+        h.go(1, 3);
+        h.gridKey(Qt::Key_Return);
+        QTest::keyClicks(h.nedoBox(), QStringLiteral("12"));
+        QTest::keyClick(h.nedoBox(), Qt::Key_Escape);
+        QVERIFY(!h.txtNum->isVisible());
+        QVERIFY(!h.GI.IC_R_Visible);
+        QCOMPARE(h.cell(1, 3), QStringLiteral("7"));
+        QCOMPARE(h.changes, 0);
+    }
+
+    void noControlAndHiddenColumns()
+    {
+        GridHost h;
+        int shows = 0;
+        QObject::connect(&h.GI, &clsGridInputs::OnShowInputControl, &h, [&](bool &) { ++shows; });
+        h.go(1, 8); // calculated: no control
+        h.gridKey(Qt::Key_Return);
+        QCOMPARE(shows, 1);
+        QVERIFY(!h.GI.IC_R_Visible);
+        h.fgItems->setColWidth(3, 0);
+        h.go(1, 3);
+        h.gridKey(Qt::Key_Return);
+        QVERIFY(!h.txtNum->isVisible());
+        // a host may keep the controls hidden
+        h.fgItems->setColWidth(3, -1);
+        QObject::connect(&h.GI, &clsGridInputs::OnShowInputControl, &h, [](bool &cancel) { cancel = true; });
+        h.gridKey(Qt::Key_Return);
+        QVERIFY(!h.txtNum->isVisible());
+    }
+
+    void hotKeys()
+    {
+        GridHost h;
+        h.fgItems->setTextMatrix(1, 1, QStringLiteral("I1"));
+        // Insert on a row with empty cells: refused, still a Change
+        h.go(1, 1);
+        h.gridKey(Qt::Key_Insert);
+        QCOMPARE(h.fgItems->rows(), 2);
+        QCOMPARE(h.changes, 1);
+        // Delete on the only data row empties it and numbers it again
+        h.gridKey(Qt::Key_Delete);
+        QCOMPARE(h.fgItems->rows(), 2);
+        QCOMPARE(h.cell(1, 1), QString());
+        QCOMPARE(h.cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(h.changes, 2);
+        // a complete row lets Insert put a row before it
+        for (int c = 1; c <= 10; ++c)
+            h.fgItems->setTextMatrix(1, c, QStringLiteral("x"));
+        h.gridKey(Qt::Key_Insert);
+        QCOMPARE(h.fgItems->rows(), 3);
+        QCOMPARE(h.cell(2, 1), QStringLiteral("x"));
+        QCOMPARE(h.cell(2, 0), QStringLiteral("2"));
+        // the host's veto: no row change, no Change
+        h.vetoDelete = true;
+        const int before = h.changes;
+        h.go(2, 1);
+        h.gridKey(Qt::Key_Delete);
+        QCOMPARE(h.fgItems->rows(), 3);
+        QCOMPARE(h.changes, before);
+        h.vetoDelete = false;
+        h.gridKey(Qt::Key_Delete);
+        QCOMPARE(h.fgItems->rows(), 2);
+        // a disabled grid raises OnHotKey and does nothing
+        const int keys = h.hotKeys;
+        h.fgItems->setEnabled(false);
+        int code = 46;
+        emit h.fgItems->keyDown(code, 0);
+        QCOMPARE(h.hotKeys, keys + 1);
+        QCOMPARE(h.fgItems->rows(), 2);
+    }
+
+    void duplicates()
+    {
+        ui::TestScript script;
+        GridHost h;
+        h.fgItems->setTextMatrix(1, 1, QStringLiteral("I1"));
+        h.GI.AddNewRow(0);
+        h.go(2, 1);
+        h.gridKey(Qt::Key_Return);
+        h.enter(QStringLiteral("Brick"));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Duplicate Item") });
+        QCOMPARE(script.shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(h.cell(2, 1), QString());
+        QCOMPARE(h.changes, 1); // a duplicate still reports a change
+        QVERIFY(h.pikroItem->isVisible());
+        // the same value in its own row is no duplicate
+        h.go(1, 1);
+        QVERIFY(!h.GI.Duplicates(QStringLiteral("i1 "), true));
+        h.go(2, 1);
+        QVERIFY(h.GI.Duplicates(QStringLiteral("i1 "), false));
+        // column groups join their texts without a separator
+        h.GI.RestrictDuplicates(clsGridInputs::rdColGroup, QStringLiteral("1+2"), false, {});
+        h.fgItems->setTextMatrix(1, 1, QStringLiteral("AB"));
+        h.fgItems->setTextMatrix(1, 2, QStringLiteral("C"));
+        h.fgItems->setTextMatrix(2, 2, QStringLiteral("BC"));
+        h.go(2, 1);
+        QVERIFY(h.GI.Duplicates(QStringLiteral("a"), true));
+        h.GI.RestrictDuplicates(clsGridInputs::rdSingleCol, QStringLiteral("1+2"), false, {});
+        QVERIFY_THROWS_EXCEPTION(vb::Error, h.GI.Duplicates(QStringLiteral("a"), true));
+    }
+
+    void sums_data()
+    {
+        QTest::addColumn<int>("roundTo");
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<double>("sumIf");
+        QTest::newRow("2") << 2 << 1262.35 << 1250.0;
+        QTest::newRow("0") << 0 << 1262.0 << 1250.0;
+        QTest::newRow("-1") << -1 << 1262.346 << 1250.0;
+    }
+    void sums()
+    {
+        QFETCH(int, roundTo);
+        QFETCH(double, sum);
+        QFETCH(double, sumIf);
+        GridHost h;
+        h.GI.setLocked(true); // sums work while locked
+        h.fgItems->setRows(5);
+        const QStringList texts { "1250", "", "abc", "12.346" };
+        for (int i = 0; i < 4; ++i) {
+            h.fgItems->setTextMatrix(i + 1, 2, texts[i]);
+            h.fgItems->setTextMatrix(i + 1, 1, i == 0 ? QStringLiteral("I1") : QStringLiteral("i1"));
+        }
+        QCOMPARE(h.GI.Sum(2, 1, roundTo), sum);
+        QCOMPARE(h.GI.SumIf(2, QStringLiteral("I1"), 1, roundTo), sumIf);
+        QCOMPARE(h.GI.Sum(1, 0, 2), 1250.0); // a row: 1250 in column 2
+        QCOMPARE(h.GI.Find(QStringLiteral(" I1"), 1), 1);
+        QCOMPARE(h.GI.Find(QStringLiteral("zz"), 1), -1);
+    }
+
+    void formulasAfterEachCommit()
+    {
+        GridHost h;
+        h.GI.RoundCalculatedCellsTo = 2;
+        const QStringList row { "I1", "500", "200", "350", "1000", "900", "1000" };
+        for (int c = 1; c <= 7; ++c)
+            h.fgItems->setTextMatrix(1, c, row[c - 1]);
+        h.GI.DoCalculations();
+        QCOMPARE(h.cell(1, 8), QStringLiteral("175.00"));
+        QCOMPARE(h.cell(1, 9), QStringLiteral("180.00"));
+        QCOMPARE(h.cell(1, 10), QStringLiteral("355.00"));
+        // an empty rate-per cell: that amount keeps its text, the rest still runs
+        h.go(1, 5);
+        h.gridKey(Qt::Key_Return);
+        h.enter(QString());
+        QCOMPARE(h.cell(1, 8), QStringLiteral("175.00"));
+        h.fgItems->setTextMatrix(1, 6, QStringLiteral("1000"));
+        h.go(1, 3);
+        h.gridKey(Qt::Key_Return);
+        h.enter(QStringLiteral("300"));
+        QCOMPARE(h.cell(1, 9), QStringLiteral("300.00"));
+        QCOMPARE(h.cell(1, 10), QStringLiteral("475.00"));
+        h.GI.RoundCalculatedCellsTo = 0;
+        h.fgItems->setTextMatrix(1, 5, QStringLiteral("1000"));
+        h.GI.DoCalculations();
+        QCOMPARE(h.cell(1, 8), QStringLiteral("175"));
+    }
+
+    void rowRules()
+    {
+        GridHost h;
+        h.fgItems->setRows(6);
+        for (int c = 1; c <= 10; ++c)
+            h.fgItems->setTextMatrix(5, c, c == 3 ? QString() : QStringLiteral("1"));
+        h.go(1, 1);
+        QVERIFY(!h.GI.RowHasEmptyCells(5, QStringLiteral("<3>")));
+        QCOMPARE(h.fgItems->row(), 1);
+        QVERIFY(h.GI.RowHasEmptyCells(5, {}));
+        QCOMPARE(h.fgItems->row(), 5);
+        QVERIFY(h.GI.GridHasEmptyCells());
+        QVERIFY(!h.GI.GridIsEmpty());
+        h.GI.DeleteRows(1); // empty rows go
+        QCOMPARE(h.fgItems->rows(), 2);
+        QCOMPARE(h.cell(1, 0), QStringLiteral("1"));
+        h.GI.DeleteRows(2, QStringLiteral("<2>")); // the only row, with an empty cell, is cleared
+        QCOMPARE(h.fgItems->rows(), 2);
+        QVERIFY(h.GI.RowIsEmpty(1));
+        QCOMPARE(h.cell(1, 0), QStringLiteral("1"));
+        h.fgItems->setRows(4);
+        h.GI.Clear_Cstm();
+        QCOMPARE(h.fgItems->rows(), 2);
+        // locked: no numbers, no editor
+        h.GI.setLocked(true);
+        h.fgItems->setTextMatrix(1, 0, QString());
+        h.GI.setAutoNumCol(0);
+        QCOMPARE(h.cell(1, 0), QString());
+        h.go(1, 2);
+        h.gridKey(Qt::Key_Return);
+        QVERIFY(!h.txtNum->isVisible());
+    }
+
+    void useTabCommitsOnLeaving()
+    {
+        GridHost h;
+        h.GI.setUseTab(true);
+        h.go(1, 2);
+        h.gridKey(Qt::Key_Return);
+        QTest::keyClicks(h.nedoBox(), QStringLiteral("42"));
+        h.txtOther->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, 2), QStringLiteral("42"));
+        QCOMPARE(h.changes, 1);
+    }
+};
+
+TEJORA_TEST(tst_clsGridInputs)
+#include "tst_clsGridInputs.moc"
