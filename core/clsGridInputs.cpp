@@ -16,22 +16,22 @@
 
 namespace {
 
-QString controlText(const QWidget *w)
+QString controlText(const QWidget* w)
 {
     if (w->metaObject()->indexOfProperty("Text") >= 0)
         return w->property("Text").toString();
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
+    if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
-    if (auto *l = qobject_cast<const QListWidget *>(w))
+    if (auto* l = qobject_cast<const QListWidget*>(w))
         return l->currentItem() ? l->currentItem()->text() : QString();
     return {};
 }
 
-void setControlText(QWidget *w, const QString &text, bool caretAtEnd)
+void setControlText(QWidget* w, const QString& text, bool caretAtEnd)
 {
-    if (auto *c = qobject_cast<QComboBox *>(w)) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (text.isEmpty())
             c->setCurrentIndex(-1);
         else if (c->isEditable())
@@ -40,7 +40,7 @@ void setControlText(QWidget *w, const QString &text, bool caretAtEnd)
             c->setCurrentIndex(c->findText(text, Qt::MatchFixedString));
         return;
     }
-    if (auto *l = qobject_cast<QListWidget *>(w)) {
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
         const auto found = l->findItems(text, Qt::MatchFixedString);
         l->setCurrentItem(text.isEmpty() || found.isEmpty() ? nullptr : found.first());
         return;
@@ -51,16 +51,16 @@ void setControlText(QWidget *w, const QString &text, bool caretAtEnd)
             w->setProperty("SelStart", text.length());
         return;
     }
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
         if (caretAtEnd)
             e->setCursorPosition(text.length());
     }
 }
 
-bool holdsFocus(const QWidget *w)
+bool holdsFocus(const QWidget* w)
 {
-    const QWidget *f = QApplication::focusWidget();
+    const QWidget* f = QApplication::focusWidget();
     return f && (f == w || w->isAncestorOf(f));
 }
 
@@ -68,7 +68,7 @@ bool holdsFocus(const QWidget *w)
 // Nedo and Pikro through their own events.
 class PlainControlFilter : public QObject {
 public:
-    PlainControlFilter(QObject *parent, std::function<void(QWidget *, int)> onKey, std::function<void(QWidget *)> onLost)
+    PlainControlFilter(QObject* parent, std::function<void(QWidget*, int)> onKey, std::function<void(QWidget*)> onLost)
         : QObject(parent)
         , m_onKey(std::move(onKey))
         , m_onLost(std::move(onLost))
@@ -76,13 +76,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto *w = qobject_cast<QWidget *>(watched);
+        auto* w = qobject_cast<QWidget*>(watched);
         if (!w)
             return false;
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
+            const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 m_onKey(w, 13);
                 return true;
@@ -98,13 +98,13 @@ protected:
     }
 
 private:
-    std::function<void(QWidget *, int)> m_onKey;
-    std::function<void(QWidget *)> m_onLost;
+    std::function<void(QWidget*, int)> m_onKey;
+    std::function<void(QWidget*)> m_onLost;
 };
 
 } // namespace
 
-clsGridInputs::clsGridInputs(QObject *parent)
+clsGridInputs::clsGridInputs(QObject* parent)
     : QObject(parent)
 {
 }
@@ -114,13 +114,13 @@ clsGridInputs::~clsGridInputs() = default;
 int clsGridInputs::Row() const { return m_grid->row(); }
 void clsGridInputs::setRow(int r) { m_grid->setRow(r); }
 QString clsGridInputs::Text() const { return m_grid->text(); }
-void clsGridInputs::setText(const QString &text) { m_grid->setText(text); }
+void clsGridInputs::setText(const QString& text) { m_grid->setText(text); }
 int clsGridInputs::TopRow() const { return m_grid->topRow(); }
 void clsGridInputs::setTopRow(int r) { m_grid->setTopRow(r); }
 int clsGridInputs::Col() const { return m_grid->col(); }
 void clsGridInputs::setCol(int c) { m_grid->setCol(c); }
 
-void clsGridInputs::setGrid(FlexGrid *grid)
+void clsGridInputs::setGrid(FlexGrid* grid)
 {
     if (m_grid)
         disconnect(m_grid, nullptr, this, nullptr);
@@ -137,7 +137,7 @@ void clsGridInputs::setGrid(FlexGrid *grid)
     for (int i = 0; i <= grid->cols(); ++i)
         m_controls.append(nullptr);
 
-    connect(grid, &FlexGrid::keyPress, this, [this](int &keyAscii) {
+    connect(grid, &FlexGrid::keyPress, this, [this](int& keyAscii) {
         if (!AutoControl || keyAscii != 13)
             return;
         loadCellIntoInputControl();
@@ -149,7 +149,7 @@ void clsGridInputs::setGrid(FlexGrid *grid)
         loadCellIntoInputControl();
         Set_IC_OnCurCell();
     });
-    connect(grid, &FlexGrid::keyDown, this, [this](int &keyCode, int) {
+    connect(grid, &FlexGrid::keyDown, this, [this](int& keyCode, int) {
         if (keyCode == 45 || keyCode == 46)
             handleGridHotKey(keyCode);
     });
@@ -169,14 +169,14 @@ void clsGridInputs::setGrid(FlexGrid *grid)
     connect(grid, &FlexGrid::lostFocus, this, [this] { raiseLostFocusIfLeft(); });
 }
 
-QWidget *clsGridInputs::controlOf(int col) const
+QWidget* clsGridInputs::controlOf(int col) const
 {
     if (col < 0 || col >= m_controls.size())
         return nullptr;
     return m_controls.at(col);
 }
 
-void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget *IC_ObjName, bool HideIC)
+void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget* IC_ObjName, bool HideIC)
 {
     if (Col_Index < 0 || Col_Index >= m_controls.size())
         throw vb::Error(9); // subscript out of range: a column the grid gained later
@@ -190,20 +190,20 @@ void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget *IC_ObjName
     if (AutoControl)
         listenTo(IC_ObjName);
     for (int c = m_grid->fixedCols(); c < m_grid->cols() && c < m_controls.size(); ++c)
-        if (QWidget *w = controlOf(c))
+        if (QWidget* w = controlOf(c))
             w->raise();
     if (HideIC)
         HideControls();
 }
 
-void clsGridInputs::listenTo(QWidget *control)
+void clsGridInputs::listenTo(QWidget* control)
 {
-    for (const auto &w : m_listened)
+    for (const auto& w : m_listened)
         if (w == control)
             return;
     m_listened.append(control);
-    if (auto *n = qobject_cast<Nedo *>(control)) {
-        connect(n, &Nedo::keyPress, this, [this, n](int &keyAscii) {
+    if (auto* n = qobject_cast<Nedo*>(control)) {
+        connect(n, &Nedo::keyPress, this, [this, n](int& keyAscii) {
             if (!AutoControl)
                 return;
             m_lastKey = keyAscii;
@@ -215,11 +215,11 @@ void clsGridInputs::listenTo(QWidget *control)
                 escapePressed();
             }
         });
-        connect(n, &Nedo::keyUp, this, [this](int &keyCode, int &) { m_lastKey = keyCode == 27 ? 27 : 9; });
+        connect(n, &Nedo::keyUp, this, [this](int& keyCode, int&) { m_lastKey = keyCode == 27 ? 27 : 9; });
         connect(n, &Nedo::gotFocus, this, [this] { IC_R_Visible = true; });
         connect(n, &Nedo::lostFocus, this, [this, n] { controlLostFocus(n); });
-    } else if (auto *p = qobject_cast<Pikro *>(control)) {
-        connect(p, &Pikro::keyPress, this, [this, p](int &keyAscii) {
+    } else if (auto* p = qobject_cast<Pikro*>(control)) {
+        connect(p, &Pikro::keyPress, this, [this, p](int& keyAscii) {
             if (!AutoControl)
                 return;
             m_lastKey = keyAscii;
@@ -231,13 +231,13 @@ void clsGridInputs::listenTo(QWidget *control)
                 escapePressed();
             }
         });
-        connect(p, &Pikro::keyUp, this, [this](int &keyCode, int &) { m_lastKey = keyCode == 27 ? 27 : 9; });
+        connect(p, &Pikro::keyUp, this, [this](int& keyCode, int&) { m_lastKey = keyCode == 27 ? 27 : 9; });
         connect(p, &Pikro::gotFocus, this, [this] { IC_R_Visible = true; });
         connect(p, &Pikro::lostFocus, this, [this, p] { controlLostFocus(p); });
     } else {
-        auto *filter = new PlainControlFilter(
+        auto* filter = new PlainControlFilter(
             this,
-            [this](QWidget *w, int key) {
+            [this](QWidget* w, int key) {
                 if (!AutoControl)
                     return;
                 if (key == 13)
@@ -245,7 +245,7 @@ void clsGridInputs::listenTo(QWidget *control)
                 else
                     escapePressed();
             },
-            [this](QWidget *w) { controlLostFocus(w); });
+            [this](QWidget* w) { controlLostFocus(w); });
         control->installEventFilter(filter);
     }
 }
@@ -253,7 +253,7 @@ void clsGridInputs::listenTo(QWidget *control)
 void clsGridInputs::HideControls()
 {
     ++m_busy;
-    for (const auto &w : std::as_const(m_controls))
+    for (const auto& w : std::as_const(m_controls))
         if (w)
             w->setVisible(false);
     IC_R_Visible = false;
@@ -264,10 +264,10 @@ void clsGridInputs::loadCellIntoInputControl()
 {
     if (!AutoControl || !m_grid)
         return;
-    QWidget *w = controlOf(m_grid->col());
+    QWidget* w = controlOf(m_grid->col());
     if (!w)
         return;
-    if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEditable())
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
         return; // a drop-down combo is left as it was
     setControlText(w, m_grid->text(), false);
 }
@@ -285,17 +285,18 @@ void clsGridInputs::Set_IC_OnCurCell()
     const int c = m_grid->col();
     if (m_grid->rowHeight(r) == 0 || m_grid->colWidth(c) == 0)
         return;
-    QWidget *w = controlOf(c);
+    QWidget* w = controlOf(c);
     if (!w)
         return;
     const QPoint origin = m_grid->geometry().topLeft();
-    const QPoint at = origin + QPoint(ui::twips::toPixels(m_grid->cellLeft() + 2), ui::twips::toPixels(m_grid->cellTop()));
+    const QPoint at
+        = origin + QPoint(ui::twips::toPixels(m_grid->cellLeft() + 2), ui::twips::toPixels(m_grid->cellTop()));
     int width = w->width();
     int height = w->height();
-    if (!qobject_cast<QListWidget *>(w))
+    if (!qobject_cast<QListWidget*>(w))
         width = ui::twips::toPixels(m_grid->cellWidth());
-    if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QListWidget *>(w)) {
-        if (auto *p = qobject_cast<Pikro *>(w)) {
+    if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QListWidget*>(w)) {
+        if (auto* p = qobject_cast<Pikro*>(w)) {
             if (p->colWidth(p->searchCol()) < p->listWidth() - 300)
                 p->setColWidth(p->searchCol(), p->listWidth() - 300);
             if (!p->keepListOpen())
@@ -313,9 +314,9 @@ void clsGridInputs::Set_IC_OnCurCell()
     --m_busy;
 }
 
-QString clsGridInputs::inputControlValue(QWidget *control) const
+QString clsGridInputs::inputControlValue(QWidget* control) const
 {
-    auto *p = qobject_cast<Pikro *>(control);
+    auto* p = qobject_cast<Pikro*>(control);
     const QString text = p->text();
     if (text.isEmpty())
         return {};
@@ -326,7 +327,7 @@ QString clsGridInputs::inputControlValue(QWidget *control) const
 
 bool clsGridInputs::commitInputControl()
 {
-    QWidget *w = controlOf(m_grid->col());
+    QWidget* w = controlOf(m_grid->col());
     if (!w)
         return false;
     int row = m_grid->row();
@@ -340,7 +341,7 @@ bool clsGridInputs::commitInputControl()
     if (!w->isVisible())
         return false;
     QString value;
-    if (qobject_cast<Pikro *>(w))
+    if (qobject_cast<Pikro*>(w))
         value = AllowEmptyCells && controlText(w).isEmpty() ? QString() : inputControlValue(w);
     else
         value = controlText(w);
@@ -352,13 +353,13 @@ bool clsGridInputs::commitInputControl()
     return !duplicate;
 }
 
-void clsGridInputs::enterPressed(QWidget *control)
+void clsGridInputs::enterPressed(QWidget* control)
 {
     if (!m_grid || !control->isVisible())
         return;
     if (commitInputControl()) {
         GotoNextCell();
-    } else if (QWidget *w = controlOf(m_grid->col())) {
+    } else if (QWidget* w = controlOf(m_grid->col())) {
         ++m_busy;
         w->setVisible(true);
         w->setFocus(Qt::OtherFocusReason);
@@ -374,16 +375,16 @@ void clsGridInputs::escapePressed()
         m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-void clsGridInputs::controlLostFocus(QWidget *control)
+void clsGridInputs::controlLostFocus(QWidget* control)
 {
     if (m_busy || !AutoControl || !control->isVisible() || holdsFocus(control))
         return;
-    const bool typed = qobject_cast<Nedo *>(control) || qobject_cast<Pikro *>(control);
+    const bool typed = qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control);
     if (typed && m_useTab) {
         if (m_lastKey == 13 || m_lastKey == 9) {
             if (commitInputControl())
                 GotoNextCell();
-        } else if (m_lastKey == 27 || qobject_cast<Nedo *>(control)) {
+        } else if (m_lastKey == 27 || qobject_cast<Nedo*>(control)) {
             ++m_busy;
             control->setVisible(false);
             IC_R_Visible = false;
@@ -400,7 +401,7 @@ void clsGridInputs::controlLostFocus(QWidget *control)
 
 void clsGridInputs::raiseLostFocusIfLeft()
 {
-    const QWidget *f = QApplication::focusWidget();
+    const QWidget* f = QApplication::focusWidget();
     if (f && m_grid && f != m_grid && !m_grid->isAncestorOf(f) && !IC_R_Visible)
         emit LostFocus();
 }
@@ -410,7 +411,7 @@ void clsGridInputs::GotoNextCell()
     if (!m_grid)
         return;
     if (!AllowEmptyCells) {
-        if (QWidget *w = controlOf(m_grid->col()); w && controlText(w).isEmpty())
+        if (QWidget* w = controlOf(m_grid->col()); w && controlText(w).isEmpty())
             return;
     }
     int lastInput = m_grid->fixedCols();
@@ -504,7 +505,7 @@ void clsGridInputs::handleGridHotKey(int keyCode)
 
 double clsGridInputs::cellValue(int r, int c) const { return vb::val(m_grid->textMatrix(r, c)); }
 
-bool clsGridInputs::RowHasEmptyCells(int RowIndex, const QString &ExceptCol)
+bool clsGridInputs::RowHasEmptyCells(int RowIndex, const QString& ExceptCol)
 {
     for (int c = m_grid->fixedCols(); c < m_grid->cols(); ++c) {
         if (ExceptCol.contains(QLatin1Char('<') + QString::number(c) + QLatin1Char('>')))
@@ -541,7 +542,7 @@ bool clsGridInputs::GridIsEmpty() const
     return true;
 }
 
-void clsGridInputs::DeleteRows(int DeleteWhat, const QString &ExceptCols, bool)
+void clsGridInputs::DeleteRows(int DeleteWhat, const QString& ExceptCols, bool)
 {
     m_grid->setRedraw(false);
     HideControls();
@@ -585,7 +586,8 @@ void clsGridInputs::writeSerialNumbers()
         m_grid->setTextMatrix(r, m_autoNumCol, QString::number(n++));
 }
 
-void clsGridInputs::RestrictDuplicates(int Check, const QString &Col_Or_ColGroup, bool Alert, const QString &AlertMessage)
+void clsGridInputs::RestrictDuplicates(
+    int Check, const QString& Col_Or_ColGroup, bool Alert, const QString& AlertMessage)
 {
     m_check = Check;
     m_colOrColGroup = Col_Or_ColGroup;
@@ -596,12 +598,12 @@ void clsGridInputs::RestrictDuplicates(int Check, const QString &Col_Or_ColGroup
 QList<int> clsGridInputs::groupColumns() const
 {
     QList<int> cols;
-    for (const QString &part : m_colOrColGroup.split(QLatin1Char('+')))
+    for (const QString& part : m_colOrColGroup.split(QLatin1Char('+')))
         cols.append(static_cast<int>(vb::val(part)));
     return cols;
 }
 
-bool clsGridInputs::valueExistsInCol(const QString &value, int col) const
+bool clsGridInputs::valueExistsInCol(const QString& value, int col) const
 {
     const QString key = value.trimmed().toUpper();
     for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
@@ -610,13 +612,13 @@ bool clsGridInputs::valueExistsInCol(const QString &value, int col) const
     return false;
 }
 
-bool clsGridInputs::keyExistsInColGroup(const QString &checkValue) const
+bool clsGridInputs::keyExistsInColGroup(const QString& checkValue) const
 {
     const QList<int> cols = groupColumns();
     const int cur = m_grid->row();
     QString key;
     for (int c : cols) {
-        QWidget *w = controlOf(c);
+        QWidget* w = controlOf(c);
         key += (w && w->isVisible() && c == m_grid->col()) ? checkValue : m_grid->textMatrix(cur, c);
     }
     key = key.toUpper();
@@ -632,14 +634,15 @@ bool clsGridInputs::keyExistsInColGroup(const QString &checkValue) const
     return false;
 }
 
-bool clsGridInputs::Duplicates(const QString &strCheckValue, bool blnAlert)
+bool clsGridInputs::Duplicates(const QString& strCheckValue, bool blnAlert)
 {
     if (m_colOrColGroup.isEmpty())
         return false;
     const bool hasPlus = m_colOrColGroup.contains(QLatin1Char('+'));
     if (m_check == rdSingleCol && hasPlus)
         throw vb::Error(vb::objectError(1), {},
-            QStringLiteral("If RestrictDuplicates is rdSingleCol, Col_Or_ColGroup should not contain more than one columns."));
+            QStringLiteral(
+                "If RestrictDuplicates is rdSingleCol, Col_Or_ColGroup should not contain more than one columns."));
     if (m_check == rdColGroup && !hasPlus)
         throw vb::Error(vb::objectError(2), {},
             QStringLiteral("If RestrictDuplicates is rdColGroup, Col_Or_ColGroup must contain more than one columns "
@@ -694,7 +697,7 @@ double clsGridInputs::Sum(int Index, int WhatToSum, int RoundTo) const
     return roundedBack(total, RoundTo, true);
 }
 
-double clsGridInputs::SumIf(int Index, const QString &SumIfValueIs, int ConditionalColumn, int RoundTo) const
+double clsGridInputs::SumIf(int Index, const QString& SumIfValueIs, int ConditionalColumn, int RoundTo) const
 {
     double total = 0;
     for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
@@ -703,7 +706,7 @@ double clsGridInputs::SumIf(int Index, const QString &SumIfValueIs, int Conditio
     return roundedBack(total, RoundTo, false);
 }
 
-int clsGridInputs::Find(const QString &FindValue, int FindInCol) const
+int clsGridInputs::Find(const QString& FindValue, int FindInCol) const
 {
     const QString key = FindValue.trimmed().toUpper();
     for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r)
@@ -722,7 +725,7 @@ void clsGridInputs::DoCalculations()
         return;
     const QStringList assignments = m_calculateCell.split(QLatin1Char(','));
     for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
-        for (const QString &assignment : assignments) {
+        for (const QString& assignment : assignments) {
             const int eq = assignment.indexOf(QLatin1Char('='));
             if (eq < 0)
                 continue;
@@ -750,7 +753,7 @@ void clsGridInputs::DoCalculations()
                     ? vb::format(result, QStringLiteral("#0.") + QString(RoundCalculatedCellsTo, QLatin1Char('0')))
                     : m_evaluator->evalText(expression);
                 m_grid->setTextMatrix(r, target, text);
-            } catch (const vb::Error &) {
+            } catch (const vb::Error&) {
                 // the cell keeps its text; the next assignment still runs
             }
         }

@@ -23,7 +23,7 @@ class clsGridInputs : public QObject {
 public:
     enum { rdSingleCol = 0, rdColGroup = 1 };
 
-    explicit clsGridInputs(QObject *parent = nullptr);
+    explicit clsGridInputs(QObject* parent = nullptr);
     ~clsGridInputs() override;
 
     // Public variables.
@@ -33,12 +33,12 @@ public:
     int RoundCalculatedCellsTo = 2;
 
     // 0 binds control to column Col_Index, any other value unbinds the column.
-    void SetUnset_IC(int SetUnset, int Col_Index, QWidget *IC_ObjName, bool HideIC = true);
+    void SetUnset_IC(int SetUnset, int Col_Index, QWidget* IC_ObjName, bool HideIC = true);
 
     int Row() const;
     void setRow(int r);
     QString Text() const;
-    void setText(const QString &text);
+    void setText(const QString& text);
     int TopRow() const;
     void setTopRow(int r);
     int Col() const;
@@ -46,7 +46,7 @@ public:
     bool AutoRowAdd() const { return m_autoRowAdd; }
     void setAutoRowAdd(bool on) { m_autoRowAdd = on; }
     QString CalculateCell() const { return m_calculateCell; }
-    void setCalculateCell(const QString &formulas) { m_calculateCell = formulas; }
+    void setCalculateCell(const QString& formulas) { m_calculateCell = formulas; }
     int AutoNumCol() const { return m_autoNumCol; }
     void setAutoNumCol(int col);
     bool UseHotKeys() const { return m_useHotKeys; }
@@ -55,8 +55,8 @@ public:
     void setLocked(bool on) { m_locked = on; }
     bool UseTab() const { return m_useTab; }
     void setUseTab(bool on) { m_useTab = on; }
-    FlexGrid *Grid() const { return m_grid; }
-    void setGrid(FlexGrid *grid);
+    FlexGrid* Grid() const { return m_grid; }
+    void setGrid(FlexGrid* grid);
 
     void Set_IC_OnCurCell();
     void HideControls();
@@ -64,43 +64,44 @@ public:
     void AddNewRow(int Restriction);
 
     // Row rules, sums and formulas.
-    bool RowHasEmptyCells(int RowIndex, const QString &ExceptCol = {});
+    bool RowHasEmptyCells(int RowIndex, const QString& ExceptCol = {});
     bool GridHasEmptyCells();
     bool RowIsEmpty(int RowIndex) const;
     bool GridIsEmpty() const;
-    void DeleteRows(int DeleteWhat, const QString &ExceptCols = {}, bool Alert = false);
+    void DeleteRows(int DeleteWhat, const QString& ExceptCols = {}, bool Alert = false);
     void Clear_Cstm();
-    void RestrictDuplicates(int Check, const QString &Col_Or_ColGroup, bool Alert = true, const QString &AlertMessage = {});
-    bool Duplicates(const QString &strCheckValue, bool blnAlert);
+    void RestrictDuplicates(
+        int Check, const QString& Col_Or_ColGroup, bool Alert = true, const QString& AlertMessage = {});
+    bool Duplicates(const QString& strCheckValue, bool blnAlert);
     double Sum(int Index, int WhatToSum = 1, int RoundTo = 2) const;
-    double SumIf(int Index, const QString &SumIfValueIs, int ConditionalColumn, int RoundTo = 2) const;
+    double SumIf(int Index, const QString& SumIfValueIs, int ConditionalColumn, int RoundTo = 2) const;
     void RenumberAutoNumCol();
-    int Find(const QString &FindValue, int FindInCol) const;
+    int Find(const QString& FindValue, int FindInCol) const;
     void DoCalculations();
 
 signals:
     void Change();
     void Click();
     void DblClick();
-    void OnHotKey(bool &Delete, bool &Insert, int &HotKey);
+    void OnHotKey(bool& Delete, bool& Insert, int& HotKey);
     void LostFocus();
-    void OnShowInputControl(bool &Cancel);
-    void AddText(int &Row, int &Col, QString &Text, bool &Cancel);
+    void OnShowInputControl(bool& Cancel);
+    void AddText(int& Row, int& Col, QString& Text, bool& Cancel);
 
 private:
-    QWidget *controlOf(int col) const;
-    void listenTo(QWidget *control);
+    QWidget* controlOf(int col) const;
+    void listenTo(QWidget* control);
     void loadCellIntoInputControl();
     bool commitInputControl();
-    QString inputControlValue(QWidget *control) const;
-    void enterPressed(QWidget *control);
+    QString inputControlValue(QWidget* control) const;
+    void enterPressed(QWidget* control);
     void escapePressed();
-    void controlLostFocus(QWidget *control);
+    void controlLostFocus(QWidget* control);
     void raiseLostFocusIfLeft();
     void handleGridHotKey(int keyCode);
     void writeSerialNumbers();
-    bool valueExistsInCol(const QString &value, int col) const;
-    bool keyExistsInColGroup(const QString &checkValue) const;
+    bool valueExistsInCol(const QString& value, int col) const;
+    bool keyExistsInColGroup(const QString& checkValue) const;
     QList<int> groupColumns() const;
     double cellValue(int r, int c) const;
 

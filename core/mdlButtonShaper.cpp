@@ -1,8 +1,8 @@
 #include "core/mdlButtonShaper.h"
 
-#include "core/mdlShaper.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/mdlShaper.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
@@ -12,15 +12,15 @@
 #include <QWidget>
 
 namespace {
-void collect(QWidget *parent, QList<QWidget *> &out)
+void collect(QWidget* parent, QList<QWidget*>& out)
 {
-    for (QObject *child : parent->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
         if (!w || w->isWindow())
             continue;
         out.append(w);
-        if (qobject_cast<Nedo *>(w) || qobject_cast<Pikro *>(w) || qobject_cast<FlexGrid *>(w)
-            || qobject_cast<QComboBox *>(w) || qobject_cast<QListWidget *>(w))
+        if (qobject_cast<Nedo*>(w) || qobject_cast<Pikro*>(w) || qobject_cast<FlexGrid*>(w)
+            || qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w))
             continue;
         collect(w, out);
     }
@@ -28,20 +28,20 @@ void collect(QWidget *parent, QList<QWidget *> &out)
 int grown(int value, int percent) { return value + value * percent / 100; }
 }
 
-void EnlargeFormControls(QWidget *form, bool GraphicalButtons)
+void EnlargeFormControls(QWidget* form, bool GraphicalButtons)
 {
     if (!form)
         return;
     shaper::setBackColor(form, lngFormBackColor);
-    QList<QWidget *> controls;
+    QList<QWidget*> controls;
     collect(form, controls);
-    for (QWidget *w : controls) {
+    for (QWidget* w : controls) {
         QFont f = w->font();
         f.setPointSize(10);
         w->setFont(f);
         if (shaper::placedByHand(w))
             w->setGeometry(grown(w->x(), 19), grown(w->y(), 20), grown(w->width(), 19), grown(w->height(), 20));
-        if (qobject_cast<Pikro *>(w)) {
+        if (qobject_cast<Pikro*>(w)) {
             ui::doEvents();
             shaper::scalePikroList(w, 1.2, 1.19, 1.2);
         }

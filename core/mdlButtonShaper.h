@@ -3,4 +3,4 @@
 // 10 in "Segoui", flat input fields with their focus colours and the common colours.
 class QWidget;
 
-void EnlargeFormControls(QWidget *form, bool GraphicalButtons = true);
+void EnlargeFormControls(QWidget* form, bool GraphicalButtons = true);

@@ -16,22 +16,21 @@ namespace {
 const QString kSource = QStringLiteral("Source: MakeDialogOfLabel (Member of CommFunctions)");
 constexpr quint32 kButtonText = 0x80000012;
 
-struct ColourError {
-};
+struct ColourError { };
 
-quint32 foreColorOf(const QLabel *l)
+quint32 foreColorOf(const QLabel* l)
 {
     const QVariant v = l->property("ForeColor");
     return v.isValid() ? v.toUInt() : kButtonText;
 }
 
-bool isTransparent(const QLabel *l)
+bool isTransparent(const QLabel* l)
 {
     const QVariant v = l->property("BackStyle");
     return v.isValid() && v.toInt() == 0;
 }
 
-void setColours(QLabel *l, quint32 back, quint32 fore)
+void setColours(QLabel* l, quint32 back, quint32 fore)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, ui::vbColor(back));
@@ -42,7 +41,7 @@ void setColours(QLabel *l, quint32 back, quint32 fore)
     l->setAutoFillBackground(!isTransparent(l));
 }
 
-void setForeColor(QLabel *l, quint32 fore)
+void setForeColor(QLabel* l, quint32 fore)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, ui::vbColor(fore));
@@ -60,10 +59,10 @@ quint32 shade(int r, int g, int b, int n)
 
 // A new element of the array: a hidden copy of label 0 as it is now, behind every
 // element made before it.
-QLabel *newLayer(QList<QLabel *> &array, int index)
+QLabel* newLayer(QList<QLabel*>& array, int index)
 {
-    QLabel *face = array.at(0);
-    auto *l = new QLabel(face->parentWidget());
+    QLabel* face = array.at(0);
+    auto* l = new QLabel(face->parentWidget());
     l->setObjectName(face->objectName() + QStringLiteral("(%1)").arg(index));
     l->setText(face->text());
     l->setFont(face->font());
@@ -73,8 +72,8 @@ QLabel *newLayer(QList<QLabel *> &array, int index)
     setColours(l, face->property("BackColor").toUInt(), foreColorOf(face));
     setTwipsGeometry(l, twipsGeometry(face));
     l->hide();
-    QLabel *lowest = face;
-    for (QLabel *other : std::as_const(array))
+    QLabel* lowest = face;
+    for (QLabel* other : std::as_const(array))
         if (other)
             lowest = other;
     l->stackUnder(lowest);
@@ -86,7 +85,7 @@ QLabel *newLayer(QList<QLabel *> &array, int index)
 
 } // namespace
 
-QRect twipsGeometry(const QWidget *w)
+QRect twipsGeometry(const QWidget* w)
 {
     if (w->property("Width").isValid())
         return QRect(w->property("Left").toInt(), w->property("Top").toInt(), w->property("Width").toInt(),
@@ -96,7 +95,7 @@ QRect twipsGeometry(const QWidget *w)
         g.height() * ui::twips::perPixel);
 }
 
-void setTwipsGeometry(QWidget *w, const QRect &t)
+void setTwipsGeometry(QWidget* w, const QRect& t)
 {
     w->setProperty("Left", t.x());
     w->setProperty("Top", t.y());
@@ -106,9 +105,9 @@ void setTwipsGeometry(QWidget *w, const QRect &t)
         ui::twips::toPixels(t.height()));
 }
 
-void FitFrameToDialogLabel(QList<QLabel *> &lblArray, QWidget *frameDialog)
+void FitFrameToDialogLabel(QList<QLabel*>& lblArray, QWidget* frameDialog)
 {
-    QLabel *face = lblArray.at(0);
+    QLabel* face = lblArray.at(0);
     QRect t = twipsGeometry(face);
     t.moveTo(32, 32);
     setTwipsGeometry(face, t);
@@ -117,17 +116,17 @@ void FitFrameToDialogLabel(QList<QLabel *> &lblArray, QWidget *frameDialog)
     setTwipsGeometry(frameDialog, f);
 }
 
-void MakeDialogOfLabel(QList<QLabel *> &lblArray, const QString &strCaption, int intRed, int intGreen, int intBlue,
+void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int intRed, int intGreen, int intBlue,
     quint32 lngCaptionBackColor, quint32 lngCaptionForeColor)
 {
     if (lblArray.isEmpty() || !lblArray.at(0)) {
         ui::MsgBox::show(QStringLiteral("MakeDialogOfLabel function works on Control Array of Labels"), vbOKOnly);
         return;
     }
-    QLabel *face = lblArray.at(0);
+    QLabel* face = lblArray.at(0);
     if (isTransparent(face) && !strCaption.isEmpty()) {
-        ui::MsgBox::show(QStringLiteral("Caption text can not be accepted when BackStyle of Label(0) is Transparent\r")
-                + kSource,
+        ui::MsgBox::show(
+            QStringLiteral("Caption text can not be accepted when BackStyle of Label(0) is Transparent\r") + kSource,
             vbOKOnly);
         return;
     }
@@ -141,10 +140,10 @@ void MakeDialogOfLabel(QList<QLabel *> &lblArray, const QString &strCaption, int
             font.setBold(true);
             face->setFont(font);
         }
-        QLabel *l1 = newLayer(lblArray, 1);
-        QLabel *l2 = newLayer(lblArray, 2);
-        QLabel *l3 = newLayer(lblArray, 3);
-        QLabel *l4 = newLayer(lblArray, 4);
+        QLabel* l1 = newLayer(lblArray, 1);
+        QLabel* l2 = newLayer(lblArray, 2);
+        QLabel* l3 = newLayer(lblArray, 3);
+        QLabel* l4 = newLayer(lblArray, 4);
         setColours(face, ui::rgb(intRed, intGreen, intBlue), face->property("ForeColor").toUInt());
 
         const QRect t0 = twipsGeometry(face);
@@ -164,7 +163,7 @@ void MakeDialogOfLabel(QList<QLabel *> &lblArray, const QString &strCaption, int
         setTwipsGeometry(l4, QRect(t3.x(), t3.y(), t3.width() + 16, t3.height() + 16));
 
         if (!strCaption.isEmpty()) {
-            QLabel *strip = newLayer(lblArray, 5);
+            QLabel* strip = newLayer(lblArray, 5);
             strip->setText(strCaption);
             const int lineHeight = QFontMetrics(strip->font()).height() * ui::twips::perPixel;
             setColours(strip, lngCaptionBackColor, face->property("ForeColor").toUInt());
@@ -178,44 +177,44 @@ void MakeDialogOfLabel(QList<QLabel *> &lblArray, const QString &strCaption, int
         l3->show();
         l4->show();
         if (isTransparent(face)) {
-            QLabel *shadow = newLayer(lblArray, 6);
+            QLabel* shadow = newLayer(lblArray, 6);
             setColours(shadow, 0, 0);
             shadow->setAutoFillBackground(true);
             setTwipsGeometry(shadow, QRect(t1.x() + 32, t1.y() + 32, t0.width(), t0.height()));
             shadow->show();
         }
         // The dialog's own controls lie in front of every label.
-        if (QWidget *frame = face->parentWidget()) {
-            for (QObject *child : frame->children()) {
-                auto *w = qobject_cast<QWidget *>(child);
-                if (w && !lblArray.contains(qobject_cast<QLabel *>(w)))
+        if (QWidget* frame = face->parentWidget()) {
+            for (QObject* child : frame->children()) {
+                auto* w = qobject_cast<QWidget*>(child);
+                if (w && !lblArray.contains(qobject_cast<QLabel*>(w)))
                     w->raise();
             }
         }
-    } catch (const ColourError &) {
+    } catch (const ColourError&) {
         ui::MsgBox::show(QStringLiteral("Value of any color can not be less than 69\r") + kSource, vbOKOnly);
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
 }
 
-DialogFrameDragger::DialogFrameDragger(const QList<QLabel *> &labels, QWidget *frame)
+DialogFrameDragger::DialogFrameDragger(const QList<QLabel*>& labels, QWidget* frame)
     : QObject(frame)
     , m_frame(frame)
 {
-    for (QLabel *l : labels)
+    for (QLabel* l : labels)
         if (l)
             l->installEventFilter(this);
 }
 
-bool DialogFrameDragger::eventFilter(QObject *watched, QEvent *event)
+bool DialogFrameDragger::eventFilter(QObject* watched, QEvent* event)
 {
-    auto *w = qobject_cast<QWidget *>(watched);
+    auto* w = qobject_cast<QWidget*>(watched);
     if (!w)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        auto *e = static_cast<QMouseEvent *>(event);
+        auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() != Qt::LeftButton)
             return false;
         m_pressGlobal = e->globalPosition().toPoint();
@@ -227,9 +226,9 @@ bool DialogFrameDragger::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove: {
         if (m_grabbed != w)
             return false;
-        auto *e = static_cast<QMouseEvent *>(event);
+        auto* e = static_cast<QMouseEvent*>(event);
         QPoint to = m_frameStart + (e->globalPosition().toPoint() - m_pressGlobal);
-        if (QWidget *parent = m_frame->parentWidget()) {
+        if (QWidget* parent = m_frame->parentWidget()) {
             // The frame never leaves its form.
             to.setX(std::clamp(to.x(), 0, std::max(0, parent->width() - m_frame->width())));
             to.setY(std::clamp(to.y(), 0, std::max(0, parent->height() - m_frame->height())));
@@ -251,7 +250,7 @@ bool DialogFrameDragger::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void MakeDialogDraggable(const QList<QLabel *> &lblArray, QWidget *frameDialog)
+void MakeDialogDraggable(const QList<QLabel*>& lblArray, QWidget* frameDialog)
 {
     new DialogFrameDragger(lblArray, frameDialog);
 }

@@ -15,32 +15,32 @@ class QLabel;
 class QWidget;
 
 // Twips geometry of a control, as the properties hold it (the pixel geometry when unset).
-QRect twipsGeometry(const QWidget *w);
-void setTwipsGeometry(QWidget *w, const QRect &twips);
+QRect twipsGeometry(const QWidget* w);
+void setTwipsGeometry(QWidget* w, const QRect& twips);
 
 // Puts label 0 at 32, 32 twips and sizes the frame to it, 64 twips larger each way.
-void FitFrameToDialogLabel(QList<QLabel *> &lblArray, QWidget *frameDialog);
+void FitFrameToDialogLabel(QList<QLabel*>& lblArray, QWidget* frameDialog);
 
 // Builds the panel in shades of the base colour (each component 69 to 255) with an
 // optional caption strip. Failures are shown in a box and the caller goes on.
-void MakeDialogOfLabel(QList<QLabel *> &lblArray, const QString &strCaption, int intRed, int intGreen, int intBlue,
+void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int intRed, int intGreen, int intBlue,
     quint32 lngCaptionBackColor, quint32 lngCaptionForeColor);
 
 // Lets the user drag the frame by any of its labels; the frame stays inside its parent.
 // The drag follows mouse events with the mouse grabbed; no loop of its own.
 class DialogFrameDragger : public QObject {
 public:
-    DialogFrameDragger(const QList<QLabel *> &labels, QWidget *frame);
+    DialogFrameDragger(const QList<QLabel*>& labels, QWidget* frame);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget *m_frame;
-    QWidget *m_grabbed = nullptr;
+    QWidget* m_frame;
+    QWidget* m_grabbed = nullptr;
     QPoint m_pressGlobal;
     QPoint m_frameStart;
 };
 
 // Installs a dragger owned by the frame.
-void MakeDialogDraggable(const QList<QLabel *> &lblArray, QWidget *frameDialog);
+void MakeDialogDraggable(const QList<QLabel*>& lblArray, QWidget* frameDialog);

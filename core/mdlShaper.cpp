@@ -23,15 +23,15 @@ const QString kCommonFont = QStringLiteral("Segoui");
 
 // Direct controls of the form and of its plain containers; the inner parts of Nedo, Pikro
 // and the grid belong to those controls.
-void collectControls(QWidget *parent, QList<QWidget *> &out)
+void collectControls(QWidget* parent, QList<QWidget*>& out)
 {
-    for (QObject *child : parent->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
         if (!w || w->isWindow())
             continue;
         out.append(w);
-        if (qobject_cast<Nedo *>(w) || qobject_cast<Pikro *>(w) || qobject_cast<FlexGrid *>(w)
-            || qobject_cast<QComboBox *>(w) || qobject_cast<QListWidget *>(w))
+        if (qobject_cast<Nedo*>(w) || qobject_cast<Pikro*>(w) || qobject_cast<FlexGrid*>(w)
+            || qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w))
             continue;
         collectControls(w, out);
     }
@@ -40,40 +40,40 @@ void collectControls(QWidget *parent, QList<QWidget *> &out)
 
 namespace shaper {
 
-void setBackColor(QWidget *w, quint32 colour)
+void setBackColor(QWidget* w, quint32 colour)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, ui::vbColor(colour));
-    if (qobject_cast<QPushButton *>(w))
+    if (qobject_cast<QPushButton*>(w))
         p.setColor(QPalette::Button, ui::vbColor(colour));
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->setProperty("BackColor", colour);
 }
 
-bool isInputControl(const QWidget *w)
+bool isInputControl(const QWidget* w)
 {
-    return qobject_cast<const Nedo *>(w) || qobject_cast<const Pikro *>(w) || qobject_cast<const QLineEdit *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QListWidget *>(w);
+    return qobject_cast<const Nedo*>(w) || qobject_cast<const Pikro*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QListWidget*>(w);
 }
 
-void dressInputControl(QWidget *w, quint32 focusBackColor)
+void dressInputControl(QWidget* w, quint32 focusBackColor)
 {
-    if (qobject_cast<Nedo *>(w) || qobject_cast<Pikro *>(w)) {
+    if (qobject_cast<Nedo*>(w) || qobject_cast<Pikro*>(w)) {
         w->setProperty("Appearance", 0);
         w->setProperty("BorderStyle", 0);
         w->setProperty("GotFocusBackColor", focusBackColor);
         w->setProperty("GotFocusForeColor", 0u);
-    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setFrame(false);
-    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         c->setFrame(false);
-    } else if (auto *l = qobject_cast<QListWidget *>(w)) {
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         l->setFrameShape(QFrame::NoFrame);
     }
 }
 
-void setCommonFont(QWidget *w, const QString &fontsToKeep)
+void setCommonFont(QWidget* w, const QString& fontsToKeep)
 {
     QFont f = w->font();
     const QString family = f.family();
@@ -85,7 +85,7 @@ void setCommonFont(QWidget *w, const QString &fontsToKeep)
     w->setFont(f);
 }
 
-void scaleFontSize(QWidget *w, double ratio)
+void scaleFontSize(QWidget* w, double ratio)
 {
     QFont f = w->font();
     if (f.pointSizeF() > 0)
@@ -93,12 +93,12 @@ void scaleFontSize(QWidget *w, double ratio)
     w->setFont(f);
 }
 
-void scalePikroList(QWidget *w, double vertical, double horizontal, double columns)
+void scalePikroList(QWidget* w, double vertical, double horizontal, double columns)
 {
-    auto *p = qobject_cast<Pikro *>(w);
+    auto* p = qobject_cast<Pikro*>(w);
     if (!p)
         return;
-    if (FlexGrid *g = p->grid(); g && g->rows() > 0)
+    if (FlexGrid* g = p->grid(); g && g->rows() > 0)
         g->setRowHeight(0, static_cast<int>(g->rowHeight(0) * vertical));
     try {
         p->setListHeight(static_cast<int>(p->listHeight() * vertical));
@@ -110,47 +110,66 @@ void scalePikroList(QWidget *w, double vertical, double horizontal, double colum
         p->setColWidth(c, static_cast<int>(p->colWidth(c) * columns));
 }
 
-void dressButtonsAndChecks(QWidget *w, bool graphicalButtons, bool colourFrames)
+void dressButtonsAndChecks(QWidget* w, bool graphicalButtons, bool colourFrames)
 {
-    if (auto *b = qobject_cast<QPushButton *>(w)) {
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
         if (graphicalButtons) {
             b->setProperty("Style", 1);
             setBackColor(b, lngButtonBackColor);
         }
-    } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         // Style 1 is a check box drawn as a button.
         setBackColor(c, c->property("Style").toInt() == 0 ? lngFormBackColor : lngButtonBackColor);
-    } else if (qobject_cast<QRadioButton *>(w)) {
+    } else if (qobject_cast<QRadioButton*>(w)) {
         setBackColor(w, lngFormBackColor);
-    } else if (colourFrames && qobject_cast<QGroupBox *>(w)) {
+    } else if (colourFrames && qobject_cast<QGroupBox*>(w)) {
         setBackColor(w, lngFormBackColor);
     }
 }
 
-bool placedByHand(const QWidget *w)
+bool placedByHand(const QWidget* w)
 {
-    const QWidget *parent = w->parentWidget();
+    const QWidget* parent = w->parentWidget();
     if (!parent || !parent->layout())
         return true;
-    return parent->layout()->indexOf(const_cast<QWidget *>(w)) < 0;
+    return parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
 }
 
 } // namespace shaper
 
-void ScaleFormToScreen(int DesignCode, QWidget *form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
-    const QString &FontsToKeep)
+void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
+    const QString& FontsToKeep)
 {
     if (!form)
         return;
     double designWidth = 0, designHeight = 0;
     switch (DesignCode) {
-    case 0: designWidth = 640; designHeight = 480; break;
-    case 1: designWidth = 800; designHeight = 600; break;
-    case 2: designWidth = 1024; designHeight = 768; break;
-    case 3: designWidth = 1280; designHeight = 1024; break;
-    case 4: designWidth = 1600; designHeight = 1200; break;
-    case 5: designWidth = CustomWidth; designHeight = CustomHeight; break;
-    default: break;
+    case 0:
+        designWidth = 640;
+        designHeight = 480;
+        break;
+    case 1:
+        designWidth = 800;
+        designHeight = 600;
+        break;
+    case 2:
+        designWidth = 1024;
+        designHeight = 768;
+        break;
+    case 3:
+        designWidth = 1280;
+        designHeight = 1024;
+        break;
+    case 4:
+        designWidth = 1600;
+        designHeight = 1200;
+        break;
+    case 5:
+        designWidth = CustomWidth;
+        designHeight = CustomHeight;
+        break;
+    default:
+        break;
     }
     const QSize screen = ui::screenSize();
     const double h = designWidth > 0 ? screen.width() / designWidth : 1.0;
@@ -159,9 +178,9 @@ void ScaleFormToScreen(int DesignCode, QWidget *form, double CustomWidth, double
     form->resize(static_cast<int>(std::lround(form->width() * h)), static_cast<int>(std::lround(form->height() * v)));
     shaper::setBackColor(form, lngFormBackColor);
 
-    QList<QWidget *> controls;
+    QList<QWidget*> controls;
     collectControls(form, controls);
-    for (QWidget *w : controls) {
+    for (QWidget* w : controls) {
         shaper::scaleFontSize(w, h);
         shaper::scalePikroList(w, v, h, h);
         if (shaper::isInputControl(w))

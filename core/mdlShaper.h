@@ -14,17 +14,17 @@ inline constexpr quint32 lngButtonBackColor = 0x1126B9; // RGB 185, 38, 17
 
 // 0 640×480, 1 800×600, 2 1024×768, 3 1280×1024, 4 1600×1200, 5 the custom size.
 // An unknown code or a custom size of 0 scales by 1.
-void ScaleFormToScreen(int DesignCode, QWidget *form, double CustomWidth = 0, double CustomHeight = 0,
-    bool GraphicalButtons = true, const QString &FontsToKeep = {});
+void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth = 0, double CustomHeight = 0,
+    bool GraphicalButtons = true, const QString& FontsToKeep = {});
 
 namespace shaper {
 // Shared steps of the two dressers.
-void setBackColor(QWidget *w, quint32 colour);
-void dressInputControl(QWidget *w, quint32 focusBackColor);
-bool isInputControl(const QWidget *w);
-void setCommonFont(QWidget *w, const QString &fontsToKeep);
-void scaleFontSize(QWidget *w, double ratio);
-void scalePikroList(QWidget *w, double vertical, double horizontal, double columns);
-void dressButtonsAndChecks(QWidget *w, bool graphicalButtons, bool colourFrames);
-bool placedByHand(const QWidget *w);
+void setBackColor(QWidget* w, quint32 colour);
+void dressInputControl(QWidget* w, quint32 focusBackColor);
+bool isInputControl(const QWidget* w);
+void setCommonFont(QWidget* w, const QString& fontsToKeep);
+void scaleFontSize(QWidget* w, double ratio);
+void scalePikroList(QWidget* w, double vertical, double horizontal, double columns);
+void dressButtonsAndChecks(QWidget* w, bool graphicalButtons, bool colourFrames);
+bool placedByHand(const QWidget* w);
 }

@@ -26,72 +26,72 @@ namespace {
 
 const QString kClass = QStringLiteral("(SaveEditProcessor)");
 
-QString prefixOf(const QString &name) { return name.left(3).toUpper(); }
+QString prefixOf(const QString& name) { return name.left(3).toUpper(); }
 
-bool hasOwnProperty(const QObject *o, const char *name) { return o->metaObject()->indexOfProperty(name) >= 0; }
+bool hasOwnProperty(const QObject* o, const char* name) { return o->metaObject()->indexOfProperty(name) >= 0; }
 
 // The Text of a control; false when it has none.
-bool readText(const QWidget *w, QString *out)
+bool readText(const QWidget* w, QString* out)
 {
     if (hasOwnProperty(w, "Text")) { // Nedo, Pikro: Nedo's Text is the unformatted value
         *out = w->property("Text").toString();
         return true;
     }
-    if (auto *e = qobject_cast<const QLineEdit *>(w)) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         *out = e->text();
         return true;
     }
-    if (auto *c = qobject_cast<const QComboBox *>(w)) {
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
         *out = c->currentText();
         return true;
     }
-    if (auto *t = qobject_cast<const QTextEdit *>(w)) {
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) {
         *out = t->toPlainText();
         return true;
     }
-    if (auto *t = qobject_cast<const QPlainTextEdit *>(w)) {
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
         *out = t->toPlainText();
         return true;
     }
-    if (auto *l = qobject_cast<const QLabel *>(w)) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
         *out = l->text();
         return true;
     }
-    if (auto *l = qobject_cast<const QListWidget *>(w)) {
+    if (auto* l = qobject_cast<const QListWidget*>(w)) {
         *out = l->currentItem() ? l->currentItem()->text() : QString();
         return true;
     }
     return false;
 }
 
-bool writeText(QWidget *w, const QString &text)
+bool writeText(QWidget* w, const QString& text)
 {
     if (hasOwnProperty(w, "Text"))
         return w->setProperty("Text", text);
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
         return true;
     }
-    if (auto *c = qobject_cast<QComboBox *>(w)) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->isEditable())
             c->setEditText(text);
         else
             c->setCurrentIndex(c->findText(text, Qt::MatchFixedString));
         return true;
     }
-    if (auto *t = qobject_cast<QTextEdit *>(w)) {
+    if (auto* t = qobject_cast<QTextEdit*>(w)) {
         t->setPlainText(text);
         return true;
     }
-    if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         t->setPlainText(text);
         return true;
     }
-    if (auto *l = qobject_cast<QLabel *>(w)) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(text);
         return true;
     }
-    if (auto *l = qobject_cast<QListWidget *>(w)) {
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
         const auto found = l->findItems(text, Qt::MatchFixedString);
         l->setCurrentItem(found.isEmpty() ? nullptr : found.first());
         return true;
@@ -100,13 +100,13 @@ bool writeText(QWidget *w, const QString &text)
 }
 
 // Value of a check box (0 clear, 1 ticked, 2 greyed) or an option button (True/False).
-bool readValue(const QWidget *w, QVariant *out)
+bool readValue(const QWidget* w, QVariant* out)
 {
-    if (auto *c = qobject_cast<const QCheckBox *>(w)) {
+    if (auto* c = qobject_cast<const QCheckBox*>(w)) {
         *out = static_cast<int>(c->checkState()) == Qt::PartiallyChecked ? 2 : (c->isChecked() ? 1 : 0);
         return true;
     }
-    if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
         if (!b->isCheckable())
             return false;
         *out = b->isChecked();
@@ -119,14 +119,14 @@ bool readValue(const QWidget *w, QVariant *out)
     return false;
 }
 
-bool writeValue(QWidget *w, const QVariant &value)
+bool writeValue(QWidget* w, const QVariant& value)
 {
-    if (auto *c = qobject_cast<QCheckBox *>(w)) {
+    if (auto* c = qobject_cast<QCheckBox*>(w)) {
         const int v = value.toInt();
         c->setCheckState(v == 2 ? Qt::PartiallyChecked : (v != 0 ? Qt::Checked : Qt::Unchecked));
         return true;
     }
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (!b->isCheckable())
             return false;
         b->setChecked(value.toBool());
@@ -137,7 +137,7 @@ bool writeValue(QWidget *w, const QVariant &value)
     return false;
 }
 
-bool isTrue(const QVariant &v)
+bool isTrue(const QVariant& v)
 {
     if (v.isNull())
         return false;
@@ -148,7 +148,7 @@ bool isTrue(const QVariant &v)
     return v.toDouble() != 0;
 }
 
-QString dateText(const QVariant &v, const QString &format)
+QString dateText(const QVariant& v, const QString& format)
 {
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(format);
@@ -159,7 +159,7 @@ QString dateText(const QVariant &v, const QString &format)
     return v.toString();
 }
 
-QString numberText(const QVariant &v)
+QString numberText(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -174,32 +174,31 @@ QString numberText(const QVariant &v)
     }
 }
 
-bool isPlainContainer(const QWidget *w)
+bool isPlainContainer(const QWidget* w)
 {
-    if (qobject_cast<const QGroupBox *>(w))
+    if (qobject_cast<const QGroupBox*>(w))
         return true;
     const QByteArray cls = w->metaObject()->className();
-    return cls == "QWidget" || cls == "QFrame" || cls == "QScrollArea" || cls == "QStackedWidget"
-        || cls == "QTabWidget" || cls == "QSplitter" || cls == "QDialog" || w->inherits("QDialog")
-        || cls == "QMainWindow";
+    return cls == "QWidget" || cls == "QFrame" || cls == "QScrollArea" || cls == "QStackedWidget" || cls == "QTabWidget"
+        || cls == "QSplitter" || cls == "QDialog" || w->inherits("QDialog") || cls == "QMainWindow";
 }
 
-void lockControl(QWidget *w, int action)
+void lockControl(QWidget* w, int action)
 {
     const bool lock = action == 0;
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setReadOnly(lock);
         return;
     }
-    if (auto *t = qobject_cast<QTextEdit *>(w)) {
+    if (auto* t = qobject_cast<QTextEdit*>(w)) {
         t->setReadOnly(lock);
         return;
     }
-    if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         t->setReadOnly(lock);
         return;
     }
-    if (auto *c = qobject_cast<QComboBox *>(w)) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
         // A combo box has no read-only state of its own; an editable one locks its editor.
         if (c->lineEdit())
             c->lineEdit()->setReadOnly(lock);
@@ -207,12 +206,12 @@ void lockControl(QWidget *w, int action)
             c->setEnabled(!lock);
         return;
     }
-    if (qobject_cast<QPushButton *>(w) || qobject_cast<QLabel *>(w))
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w))
         return;
     if (isPlainContainer(w)) {
         // Frames are left alone; their controls are visited.
-        for (QObject *child : w->children())
-            if (auto *cw = qobject_cast<QWidget *>(child); cw && !cw->isWindow())
+        for (QObject* child : w->children())
+            if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow())
                 lockControl(cw, action);
         return;
     }
@@ -224,21 +223,21 @@ void lockControl(QWidget *w, int action)
 
 } // namespace
 
-QWidget *saveEditProcessor::controlFor(const QString &fieldName) const
+QWidget* saveEditProcessor::controlFor(const QString& fieldName) const
 {
     if (!m_form)
         return nullptr;
-    if (auto *w = m_form->findChild<QWidget *>(fieldName))
+    if (auto* w = m_form->findChild<QWidget*>(fieldName))
         return w;
     // Field names, like the controls', are matched without regard to case.
-    const auto all = m_form->findChildren<QWidget *>();
-    for (QWidget *w : all)
+    const auto all = m_form->findChildren<QWidget*>();
+    for (QWidget* w : all)
         if (!w->objectName().isEmpty() && w->objectName().compare(fieldName, Qt::CaseInsensitive) == 0)
             return w;
     return nullptr;
 }
 
-void saveEditProcessor::requiredPropertiesNotSet(const QString &operation) const
+void saveEditProcessor::requiredPropertiesNotSet(const QString& operation) const
 {
     const QString source = QStringLiteral("Source : ") + operation + kClass;
     if (!m_recordset)
@@ -247,9 +246,9 @@ void saveEditProcessor::requiredPropertiesNotSet(const QString &operation) const
         throw vb::Error(vb::objectError(2), source, QStringLiteral("Property FormName is not set\r") + source);
 }
 
-bool saveEditProcessor::findKeyValue(const QVariant &keyValue, const QString &keyFieldName)
+bool saveEditProcessor::findKeyValue(const QVariant& keyValue, const QString& keyFieldName)
 {
-    db::Recordset &rs = *m_recordset;
+    db::Recordset& rs = *m_recordset;
     if (rs.bof() && rs.eof())
         return false;
     rs.moveFirst();
@@ -277,7 +276,7 @@ bool saveEditProcessor::findKeyValue(const QVariant &keyValue, const QString &ke
     return !rs.eof();
 }
 
-void saveEditProcessor::RstMani(int AddEditDelete, const QVariant &KeyValue, const QString &KeyFieldName)
+void saveEditProcessor::RstMani(int AddEditDelete, const QVariant& KeyValue, const QString& KeyFieldName)
 {
     requiredPropertiesNotSet(QStringLiteral("RstMani"));
     const QString source = QStringLiteral("RstMani ") + kClass;
@@ -287,7 +286,7 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant &KeyValue, con
         if (KeyFieldName.isEmpty())
             throw vb::Error(vb::objectError(4), source, QStringLiteral("KeyFieldName not supplied"));
     }
-    db::Recordset &rs = *m_recordset;
+    db::Recordset& rs = *m_recordset;
     switch (AddEditDelete) {
     case 0:
         rs.addNew();
@@ -308,7 +307,7 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant &KeyValue, con
     for (int i = 0; i < count; ++i) {
         const QString name = rs.fieldName(i);
         const QString prefix = prefixOf(name);
-        QWidget *w = controlFor(name);
+        QWidget* w = controlFor(name);
         try {
             if (prefix == QLatin1String("STR") || prefix == QLatin1String("TXT")) {
                 QString text;
@@ -327,8 +326,7 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant &KeyValue, con
                         rs.setValue(i, vb::cdate(text).date());
                     // a text that is no date leaves the field as it was
                 }
-            } else if (prefix == QLatin1String("NUM")
-                || (prefix == QLatin1String("ATO") && !SkipAutoNumberFields)) {
+            } else if (prefix == QLatin1String("NUM") || (prefix == QLatin1String("ATO") && !SkipAutoNumberFields)) {
                 QString text;
                 if (w && readText(w, &text)) {
                     const double n = vb::val(text);
@@ -347,11 +345,11 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant &KeyValue, con
                     rs.cancelUpdate();
                 throw vb::Error(vb::objectError(7), source, QStringLiteral("Unidentified prefix\rField Name: ") + name);
             }
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             if (e.number == vb::objectError(7))
                 throw;
             // a value the field refuses leaves that field alone
-        } catch (const db::DbError &) {
+        } catch (const db::DbError&) {
         }
     }
     try {
@@ -367,7 +365,7 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant &KeyValue, con
 void saveEditProcessor::Display()
 {
     requiredPropertiesNotSet(QStringLiteral("Display"));
-    db::Recordset &rs = *m_recordset;
+    db::Recordset& rs = *m_recordset;
     if (rs.bof() || rs.eof())
         return;
     const int count = rs.fieldCount();
@@ -381,7 +379,7 @@ void saveEditProcessor::Display()
             throw vb::Error(vb::objectError(6), {},
                 QStringLiteral("Display (SaveEditProcessor): Unknown prefix in '") + name + QLatin1Char('.'));
         const QVariant v = rs.value(i);
-        QWidget *w = controlFor(name);
+        QWidget* w = controlFor(name);
         if (v.isNull() || !w)
             continue;
         if (prefix == QLatin1String("STR") || prefix == QLatin1String("TXT"))
@@ -397,22 +395,22 @@ void saveEditProcessor::Display()
     }
 }
 
-void saveEditProcessor::ClearFields(const QString &Except)
+void saveEditProcessor::ClearFields(const QString& Except)
 {
     requiredPropertiesNotSet(QStringLiteral("ClearFields"));
-    db::Recordset &rs = *m_recordset;
+    db::Recordset& rs = *m_recordset;
     const int count = rs.fieldCount();
     for (int i = 0; i < count; ++i) {
         const QString name = rs.fieldName(i);
         if (!Except.isEmpty() && Except.contains(name, Qt::CaseInsensitive))
             continue;
         const QString prefix = prefixOf(name);
-        QWidget *w = controlFor(name);
+        QWidget* w = controlFor(name);
         if (prefix == QLatin1String("STR") || prefix == QLatin1String("TXT") || prefix == QLatin1String("NUM")
             || prefix == QLatin1String("ATO")) {
             if (!w)
                 continue;
-            if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable())
+            if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
                 c->setCurrentIndex(-1);
             else
                 writeText(w, QString());
@@ -432,9 +430,9 @@ void saveEditProcessor::ClearFields(const QString &Except)
     }
 }
 
-bool saveEditProcessor::RequiredFieldsREmpty(const QList<QWidget *> &Fields)
+bool saveEditProcessor::RequiredFieldsREmpty(const QList<QWidget*>& Fields)
 {
-    for (QWidget *w : Fields) {
+    for (QWidget* w : Fields) {
         if (!w)
             continue;
         QString text;
@@ -463,19 +461,19 @@ bool saveEditProcessor::RequiredFieldsREmpty(const QList<QWidget *> &Fields)
 void saveEditProcessor::LockFields(int Action)
 {
     if (!m_form)
-        throw vb::Error(vb::objectError(2), QStringLiteral("LockFields") + kClass,
-            QStringLiteral("Property FormName is not set"));
+        throw vb::Error(
+            vb::objectError(2), QStringLiteral("LockFields") + kClass, QStringLiteral("Property FormName is not set"));
     if (Action != 0 && Action != 1)
         return;
-    for (QObject *child : m_form->children())
-        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+    for (QObject* child : m_form->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
             lockControl(w, Action);
 }
 
-bool saveEditProcessor::SomeCntrlsForRstHaveValue(const QString &strKeyFieldName)
+bool saveEditProcessor::SomeCntrlsForRstHaveValue(const QString& strKeyFieldName)
 {
     requiredPropertiesNotSet(QStringLiteral("SomeCntrlsForRstHaveValue"));
-    db::Recordset &rs = *m_recordset;
+    db::Recordset& rs = *m_recordset;
     const int count = rs.fieldCount();
     for (int i = 0; i < count; ++i) {
         const QString name = rs.fieldName(i);
@@ -483,15 +481,15 @@ bool saveEditProcessor::SomeCntrlsForRstHaveValue(const QString &strKeyFieldName
         if (name.compare(strKeyFieldName, Qt::CaseInsensitive) == 0 || prefix == QLatin1String("ATO")
             || prefix == QLatin1String("OPT") || prefix == QLatin1String("CHK"))
             continue;
-        QWidget *w = controlFor(name);
+        QWidget* w = controlFor(name);
         if (!w)
             throw vb::Error(730, {}, QStringLiteral("Control '%1' not found").arg(name));
-        if (auto *l = qobject_cast<QListWidget *>(w)) {
+        if (auto* l = qobject_cast<QListWidget*>(w)) {
             if (l->currentRow() >= 0)
                 return true;
             continue;
         }
-        if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable()) {
+        if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
             if (c->currentIndex() >= 0)
                 return true;
             continue;
@@ -503,13 +501,13 @@ bool saveEditProcessor::SomeCntrlsForRstHaveValue(const QString &strKeyFieldName
     return false;
 }
 
-bool saveEditProcessor::FindAndDisplay(
-    int fndAction, const QString &strFieldName, const QVariant &varValue, bool DisplayData, bool FieldLocking, bool DispMsg)
+bool saveEditProcessor::FindAndDisplay(int fndAction, const QString& strFieldName, const QVariant& varValue,
+    bool DisplayData, bool FieldLocking, bool DispMsg)
 {
     const QString source = QStringLiteral("FindAndDisplay") + kClass;
     if (!m_recordset)
         throw vb::Error(vb::objectError(1), source, QStringLiteral("Property Recordset is not set"));
-    db::Recordset &rs = *m_recordset;
+    db::Recordset& rs = *m_recordset;
     bool result = false;
     if (!(rs.bof() && rs.eof()) && rs.recordCount() > 0) {
         switch (fndAction) {
@@ -560,7 +558,7 @@ bool saveEditProcessor::FindAndDisplay(
     return result;
 }
 
-QString saveEditProcessor::messageFor(const db::DbError &error)
+QString saveEditProcessor::messageFor(const db::DbError& error)
 {
     switch (error.kind) {
     case db::DbError::DuplicateKey:
@@ -576,7 +574,7 @@ QString saveEditProcessor::ReportSaveError()
 {
     try {
         throw;
-    } catch (const db::DbError &e) {
+    } catch (const db::DbError& e) {
         const QString text = messageFor(e);
         if (e.kind == db::DbError::DuplicateKey) {
             ui::MsgBox::show(text, vbOKOnly, QStringLiteral("Error!"));

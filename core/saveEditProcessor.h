@@ -26,29 +26,29 @@ public:
     bool ReadZeroesAsNulls = false;
     bool SkipAutoNumberFields = true;
 
-    db::Recordset *Recordset() const { return m_recordset; }
-    void setRecordset(db::Recordset *recordset) { m_recordset = recordset; }
-    QWidget *FormName() const { return m_form; }
-    void setFormName(QWidget *form) { m_form = form; }
+    db::Recordset* Recordset() const { return m_recordset; }
+    void setRecordset(db::Recordset* recordset) { m_recordset = recordset; }
+    QWidget* FormName() const { return m_form; }
+    void setFormName(QWidget* form) { m_form = form; }
 
     // 0 adds, 1 modifies the row whose KeyFieldName equals KeyValue, 2 deletes it, any
     // other value writes the form into the current row. A null KeyValue counts as missing.
-    void RstMani(int AddEditDelete, const QVariant &KeyValue = {}, const QString &KeyFieldName = {});
+    void RstMani(int AddEditDelete, const QVariant& KeyValue = {}, const QString& KeyFieldName = {});
     void Display();
     // 0 first, 1 next, 2 previous, 3 last, 4 find strFieldName = varValue.
-    bool FindAndDisplay(int fndAction, const QString &strFieldName = {}, const QVariant &varValue = {},
+    bool FindAndDisplay(int fndAction, const QString& strFieldName = {}, const QVariant& varValue = {},
         bool DisplayData = true, bool FieldLocking = false, bool DispMsg = false);
-    void ClearFields(const QString &Except = {});
+    void ClearFields(const QString& Except = {});
     // True at the first empty control: "Enter <Tag or name>" is shown and it gets the focus.
-    bool RequiredFieldsREmpty(const QList<QWidget *> &Fields);
+    bool RequiredFieldsREmpty(const QList<QWidget*>& Fields);
     // 0 read-only, 1 editable again.
     void LockFields(int Action);
-    bool SomeCntrlsForRstHaveValue(const QString &strKeyFieldName);
+    bool SomeCntrlsForRstHaveValue(const QString& strKeyFieldName);
 
     // The fixed messages of the entry forms for a refused save or delete; empty when the
     // failure has no message of its own (RowGone: requery quietly; Other and missing
     // values: ShowErrorMessage).
-    static QString messageFor(const db::DbError &error);
+    static QString messageFor(const db::DbError& error);
     // Shows what a host shows for a failure caught around a save or delete (call inside a
     // catch block): the fixed message for a duplicate key or a related record, nothing for
     // a row gone, ShowErrorMessage for everything else. Returns the kind's message shown,
@@ -56,10 +56,10 @@ public:
     static QString ReportSaveError();
 
 private:
-    void requiredPropertiesNotSet(const QString &operation) const;
-    bool findKeyValue(const QVariant &keyValue, const QString &keyFieldName);
-    QWidget *controlFor(const QString &fieldName) const;
+    void requiredPropertiesNotSet(const QString& operation) const;
+    bool findKeyValue(const QVariant& keyValue, const QString& keyFieldName);
+    QWidget* controlFor(const QString& fieldName) const;
 
-    db::Recordset *m_recordset = nullptr;
-    QWidget *m_form = nullptr;
+    db::Recordset* m_recordset = nullptr;
+    QWidget* m_form = nullptr;
 };

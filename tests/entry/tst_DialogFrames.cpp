@@ -13,9 +13,9 @@
 namespace {
 struct FindDialogForm {
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
-    QFrame *frameFind = nullptr;
-    QLineEdit *txtFind = nullptr;
-    QList<QLabel *> lblDialogFind;
+    QFrame* frameFind = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QList<QLabel*> lblDialogFind;
 
     explicit FindDialogForm(int widthTwips = 3000, int heightTwips = 1200)
     {
@@ -24,7 +24,7 @@ struct FindDialogForm {
         frameFind = new QFrame(form.get());
         frameFind->setObjectName(QStringLiteral("frameFind"));
         setTwipsGeometry(frameFind, QRect(1500, 1500, 100, 100));
-        auto *face = new QLabel(frameFind);
+        auto* face = new QLabel(frameFind);
         face->setObjectName(QStringLiteral("lblDialogFind"));
         QFont f = face->font();
         f.setPointSize(8);
@@ -35,7 +35,7 @@ struct FindDialogForm {
         txtFind->setObjectName(QStringLiteral("txtFind"));
         txtFind->setGeometry(20, 30, 150, 20);
     }
-    QLabel *layer(int i) const { return lblDialogFind.value(i); }
+    QLabel* layer(int i) const { return lblDialogFind.value(i); }
 };
 }
 
@@ -142,15 +142,15 @@ private slots:
         MakeDialogDraggable(d.lblDialogFind, d.frameFind);
         d.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.form.get()));
-        QLabel *strip = d.layer(5);
+        QLabel* strip = d.layer(5);
         const QPoint start = d.frameFind->pos();
         QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), strip->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
-            Qt::LeftButton, {});
+        QMouseEvent move(
+            QEvent::MouseMove, QPointF(25, 15), strip->mapToGlobal(QPointF(25, 15)), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(strip, &move);
         QCOMPARE(d.frameFind->pos(), start + QPoint(20, 10));
-        QMouseEvent far(QEvent::MouseMove, QPointF(2000, 2000), strip->mapToGlobal(QPointF(2000, 2000)),
-            Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent far(QEvent::MouseMove, QPointF(2000, 2000), strip->mapToGlobal(QPointF(2000, 2000)), Qt::NoButton,
+            Qt::LeftButton, {});
         QApplication::sendEvent(strip, &far);
         QCOMPARE(d.frameFind->pos(),
             QPoint(d.form->width() - d.frameFind->width(), d.form->height() - d.frameFind->height()));

@@ -17,19 +17,19 @@
 namespace {
 struct ShapedForm {
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
-    Nedo *txtName = nullptr;
-    Pikro *pikroUnit = nullptr;
-    QLabel *lblSymbol = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QCheckBox *chkPlain = nullptr;
-    QCheckBox *chkButton = nullptr;
-    QRadioButton *optOne = nullptr;
-    QLabel *lblParked = nullptr;
+    Nedo* txtName = nullptr;
+    Pikro* pikroUnit = nullptr;
+    QLabel* lblSymbol = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QCheckBox* chkPlain = nullptr;
+    QCheckBox* chkButton = nullptr;
+    QRadioButton* optOne = nullptr;
+    QLabel* lblParked = nullptr;
 
     ShapedForm()
     {
         const ui::PropertyBag bag;
-        auto *layout = new QVBoxLayout(form.get());
+        auto* layout = new QVBoxLayout(form.get());
         txtName = new Nedo(form.get());
         txtName->setObjectName(QStringLiteral("txtName"));
         txtName->readProperties(bag);

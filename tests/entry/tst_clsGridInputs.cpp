@@ -4,8 +4,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/PropertyBag.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
@@ -18,10 +18,10 @@ namespace {
 // brick rate, bricks per rate, tile rate, tiles per rate, and three calculated amounts.
 struct GridHost : QObject {
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
-    FlexGrid *fgItems = nullptr;
-    Nedo *txtNum = nullptr;
-    Pikro *pikroItem = nullptr;
-    QLineEdit *txtOther = nullptr;
+    FlexGrid* fgItems = nullptr;
+    Nedo* txtNum = nullptr;
+    Pikro* pikroItem = nullptr;
+    QLineEdit* txtOther = nullptr;
     clsGridInputs GI;
 
     int changes = 0;
@@ -65,8 +65,8 @@ struct GridHost : QObject {
         txtOther->setGeometry(10, 350, 100, 20);
 
         GI.setGrid(fgItems);
-        fgItems->setFormatString(QStringLiteral(
-            "^S.No|<Item|>Bricks|>Tiles|>B.Rate|>B.Per|>T.Rate|>T.Per|>B.Amount|>T.Amount|>Total"));
+        fgItems->setFormatString(
+            QStringLiteral("^S.No|<Item|>Bricks|>Tiles|>B.Rate|>B.Per|>T.Rate|>T.Per|>B.Amount|>T.Amount|>Total"));
         GI.setAutoNumCol(0);
         GI.RestrictDuplicates(clsGridInputs::rdSingleCol, QStringLiteral("1"), true, {});
         GI.SetUnset_IC(0, 1, pikroItem, true);
@@ -75,14 +75,14 @@ struct GridHost : QObject {
         GI.setCalculateCell(QStringLiteral("8 =  <2> * <4> / <5>,9 =  <3> * <6> / <7>,10 =  <8> + <9>"));
 
         connect(&GI, &clsGridInputs::Change, this, [this] { ++changes; });
-        connect(&GI, &clsGridInputs::AddText, this, [this](int &row, int &col, QString &text, bool &cancel) {
+        connect(&GI, &clsGridInputs::AddText, this, [this](int& row, int& col, QString& text, bool& cancel) {
             added << QStringLiteral("%1,%2,%3").arg(row).arg(col).arg(text);
             if (!cancelText.isEmpty() && text == cancelText)
                 cancel = true;
             if (!upperOf.isEmpty() && text == upperOf)
                 text = text.toUpper();
         });
-        connect(&GI, &clsGridInputs::OnHotKey, this, [this](bool &del, bool &ins, int &) {
+        connect(&GI, &clsGridInputs::OnHotKey, this, [this](bool& del, bool& ins, int&) {
             ++hotKeys;
             if (vetoDelete)
                 del = false;
@@ -94,8 +94,8 @@ struct GridHost : QObject {
         QTest::qWaitForWindowActive(form.get());
     }
 
-    QLineEdit *nedoBox() const { return txtNum->findChild<QLineEdit *>(QStringLiteral("txtTextBox")); }
-    QLineEdit *pikroBox() const { return pikroItem->findChild<QLineEdit *>(QStringLiteral("txtSearch")); }
+    QLineEdit* nedoBox() const { return txtNum->findChild<QLineEdit*>(QStringLiteral("txtTextBox")); }
+    QLineEdit* pikroBox() const { return pikroItem->findChild<QLineEdit*>(QStringLiteral("txtSearch")); }
 
     void gridKey(Qt::Key key)
     {
@@ -110,9 +110,9 @@ struct GridHost : QObject {
         fgItems->setCol(c);
     }
     // Types into the control shown for the current cell and presses Enter there.
-    void enter(const QString &text)
+    void enter(const QString& text)
     {
-        QLineEdit *box = fgItems->col() == 1 ? pikroBox() : nedoBox();
+        QLineEdit* box = fgItems->col() == 1 ? pikroBox() : nedoBox();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         if (!text.isEmpty())
@@ -141,7 +141,7 @@ private slots:
         try {
             h.GI.SetUnset_IC(0, 2, nullptr, true);
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, -2147221503);
             QCOMPARE(e.description, QStringLiteral("Argument IC_ObjName is missing"));
         }
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(h.txtNum->y(), h.fgItems->y() + ui::twips::toPixels(h.fgItems->cellTop()));
         QCOMPARE(h.changes, 1);
         const QStringList values { "500", "0", "350", "1000", "0", "1" };
-        for (const QString &v : values)
+        for (const QString& v : values)
             h.enter(v);
         QCOMPARE(h.cell(1, 8), QStringLiteral("175.00"));
         QCOMPARE(h.cell(1, 10), QStringLiteral("175.00"));
@@ -252,7 +252,7 @@ private slots:
     {
         GridHost h;
         int shows = 0;
-        QObject::connect(&h.GI, &clsGridInputs::OnShowInputControl, &h, [&](bool &) { ++shows; });
+        QObject::connect(&h.GI, &clsGridInputs::OnShowInputControl, &h, [&](bool&) { ++shows; });
         h.go(1, 8); // calculated: no control
         h.gridKey(Qt::Key_Return);
         QCOMPARE(shows, 1);
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(!h.txtNum->isVisible());
         // a host may keep the controls hidden
         h.fgItems->setColWidth(3, -1);
-        QObject::connect(&h.GI, &clsGridInputs::OnShowInputControl, &h, [](bool &cancel) { cancel = true; });
+        QObject::connect(&h.GI, &clsGridInputs::OnShowInputControl, &h, [](bool& cancel) { cancel = true; });
         h.gridKey(Qt::Key_Return);
         QVERIFY(!h.txtNum->isVisible());
     }
@@ -427,6 +427,27 @@ private slots:
         h.go(1, 2);
         h.gridKey(Qt::Key_Return);
         QVERIFY(!h.txtNum->isVisible());
+    }
+
+    void pikroOutsideTheList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("no entry: as typed") << "Zzz"
+                                            << "Zzz";
+        QTest::newRow("an entry: its data column") << "Tile"
+                                                   << "I3";
+    }
+    void pikroOutsideTheList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        GridHost h;
+        h.pikroItem->setLimitToList(false);
+        h.go(1, 1);
+        h.gridKey(Qt::Key_Return);
+        h.enter(typed);
+        QCOMPARE(h.cell(1, 1), stored);
     }
 
     void useTabCommitsOnLeaving()

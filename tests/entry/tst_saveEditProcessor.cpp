@@ -20,22 +20,22 @@ namespace {
 // A units master as the entry forms build it: one control per field, named as the field.
 struct UnitForm {
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
-    Nedo *strUoM = nullptr;
-    Nedo *strOtherInformation = nullptr;
-    Nedo *datCreated = nullptr;
-    Nedo *numFactor = nullptr;
-    QLineEdit *numCount = nullptr;
-    QCheckBox *chkActive = nullptr;
-    QRadioButton *optBasic = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QLabel *lblUnit = nullptr;
+    Nedo* strUoM = nullptr;
+    Nedo* strOtherInformation = nullptr;
+    Nedo* datCreated = nullptr;
+    Nedo* numFactor = nullptr;
+    QLineEdit* numCount = nullptr;
+    QCheckBox* chkActive = nullptr;
+    QRadioButton* optBasic = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QLabel* lblUnit = nullptr;
 
     UnitForm()
     {
         form->setObjectName(QStringLiteral("frmCreateUnits"));
         const ui::PropertyBag bag;
-        auto nedo = [&](const QString &name, int type) {
-            auto *n = new Nedo(form.get());
+        auto nedo = [&](const QString& name, int type) {
+            auto* n = new Nedo(form.get());
             n->setObjectName(name);
             n->readProperties(bag);
             n->setDataType(type);
@@ -60,7 +60,7 @@ struct UnitForm {
     }
 };
 
-const char *kSchema = R"(
+const char* kSchema = R"(
 CREATE TABLE UoM (strUoM TEXT COLLATE NOCASE PRIMARY KEY, strOtherInformation TEXT, datCreated DATE,
     numFactor REAL, numCount REAL, chkActive INTEGER NOT NULL DEFAULT 0, optBasic INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE Items (atoItemID INTEGER PRIMARY KEY AUTOINCREMENT, strItem TEXT NOT NULL,
@@ -78,7 +78,7 @@ class tst_saveEditProcessor : public QObject {
     db::Recordset rs;
     saveEditProcessor binder;
 
-    db::Connection &conn() { return company->connection(); }
+    db::Connection& conn() { return company->connection(); }
 
     void openUnits()
     {
@@ -88,7 +88,7 @@ class tst_saveEditProcessor : public QObject {
     }
 
     // The host's save: one transaction; a refusal rolls back and shows the form's message.
-    QString save(int mode, const QVariant &key = {}, const QString &keyField = {})
+    QString save(int mode, const QVariant& key = {}, const QString& keyField = {})
     {
         conn().beginTrans();
         try {
@@ -131,8 +131,8 @@ private slots:
         f->chkActive->setCheckState(Qt::PartiallyChecked); // greyed writes Yes
         f->optBasic->setChecked(true);
         QCOMPARE(save(0), QString());
-        const auto row = conn().rows(QStringLiteral(
-            "SELECT strOtherInformation, datCreated, numFactor, numCount, chkActive, optBasic FROM UoM WHERE strUoM = 'TON'"));
+        const auto row = conn().rows(QStringLiteral("SELECT strOtherInformation, datCreated, numFactor, numCount, "
+                                                    "chkActive, optBasic FROM UoM WHERE strUoM = 'TON'"));
         QCOMPARE(row.size(), 1);
         QVERIFY(row[0][0].isNull()); // blanks only write Null
         QCOMPARE(row[0][1].toString(), QStringLiteral("2026-01-05")); // day first
@@ -162,8 +162,9 @@ private slots:
         f->chkActive->setCheckState(Qt::Checked);
         QCOMPARE(save(1, oldKey, QStringLiteral("strUoM")), QString());
         QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM UoM WHERE strUoM = 'KG'")).toInt(), 0);
-        QCOMPARE(company->scalar(QStringLiteral("SELECT chkActive FROM UoM WHERE strUoM = ?"), { QStringLiteral("Kg's") })
-                     .toInt(),
+        QCOMPARE(
+            company->scalar(QStringLiteral("SELECT chkActive FROM UoM WHERE strUoM = ?"), { QStringLiteral("Kg's") })
+                .toInt(),
             -1);
         // and it is found again by the apostrophe key
         openUnits();
@@ -214,7 +215,7 @@ private slots:
         db::Recordset items;
         items.open(QStringLiteral("SELECT * FROM Items ORDER BY atoItemID"), &conn());
         binder.setRecordset(&items);
-        auto *strItem = new QLineEdit(f->form.get());
+        auto* strItem = new QLineEdit(f->form.get());
         strItem->setObjectName(QStringLiteral("strItem"));
         QCOMPARE(save(0), QString());
         QCOMPARE(script.shown().size(), 1);
@@ -233,9 +234,9 @@ private slots:
         db::Recordset rates;
         rates.open(QStringLiteral("SELECT * FROM Rates ORDER BY datRateDate"), &conn());
         binder.setRecordset(&rates);
-        auto *datRateDate = new QLineEdit(f->form.get());
+        auto* datRateDate = new QLineEdit(f->form.get());
         datRateDate->setObjectName(QStringLiteral("datRateDate"));
-        auto *numRate = new QLineEdit(f->form.get());
+        auto* numRate = new QLineEdit(f->form.get());
         numRate->setObjectName(QStringLiteral("numRate"));
         datRateDate->setText(QStringLiteral("05/01/2026"));
         numRate->setText(QStringLiteral("3.5"));
@@ -257,10 +258,22 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("factor");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty key, tag") << "" << "05-01-2026" << "1" << "Enter Unit";
-        QTest::newRow("zero number") << "KG" << "05-01-2026" << "0" << "Enter numFactor";
-        QTest::newRow("no date") << "KG" << "" << "1" << "Enter datCreated";
-        QTest::newRow("all filled") << "KG" << "05-01-2026" << "2.5" << "";
+        QTest::newRow("empty key, tag") << ""
+                                        << "05-01-2026"
+                                        << "1"
+                                        << "Enter Unit";
+        QTest::newRow("zero number") << "KG"
+                                     << "05-01-2026"
+                                     << "0"
+                                     << "Enter numFactor";
+        QTest::newRow("no date") << "KG"
+                                 << ""
+                                 << "1"
+                                 << "Enter datCreated";
+        QTest::newRow("all filled") << "KG"
+                                    << "05-01-2026"
+                                    << "2.5"
+                                    << "";
     }
     void requiredFields()
     {
@@ -312,7 +325,7 @@ private slots:
         try {
             fresh.Display();
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, -2147221503);
             QCOMPARE(e.source, QStringLiteral("Source : Display(SaveEditProcessor)"));
         }
@@ -320,13 +333,13 @@ private slots:
         try {
             fresh.RstMani(0);
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, -2147221502);
         }
         try {
             binder.RstMani(1, {}, QStringLiteral("strUoM"));
             QFAIL("no error");
-        } catch (const vb::Error &e) {
+        } catch (const vb::Error& e) {
             QCOMPARE(e.number, -2147221501);
             QCOMPARE(e.description, QStringLiteral("KeyValue not supplied"));
         }
