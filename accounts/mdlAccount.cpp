@@ -1,0 +1,101 @@
+#include "accounts/mdlAccount.h"
+
+#include "accounts/frmPBar.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/runtime/vb.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <cmath>
+
+std::unique_ptr<db::Recordset> rstBFR_TB;
+std::unique_ptr<db::Recordset> rstBFR_VM;
+std::unique_ptr<db::Recordset> rstBFR_Entries;
+
+namespace {
+
+struct ProgressWindowGuard {
+    ~ProgressWindowGuard() { frmPBar::unload(); }
+};
+
+void step(frmPBar* pb)
+{
+    pb->pBar->setValue(pb->pBar->value() + 1);
+    QCoreApplication::processEvents();
+}
+
+}
+
+void CreateBuffers(const QString& BufferList)
+{
+    const bool all = BufferList == QLatin1String("All");
+    const bool tb = all || BufferList.contains(QLatin1String("TB"), Qt::CaseInsensitive);
+    const bool vm = all || BufferList.contains(QLatin1String("VM"), Qt::CaseInsensitive);
+
+    ProgressWindowGuard guard;
+    frmPBar* pb = frmPBar::instance();
+    pb->lblProgress->setText(QStringLiteral("Creating Buffers..."));
+    pb->show();
+    pb->activateWindow();
+    QCoreApplication::processEvents();
+    pb->pBar->setMaximum(4);
+    pb->pBar->setValue(0);
+
+    if (tb) {
+        auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"), 3, 4, 1, 2);
+        if (!rst)
+            throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+        rst->appendColumn(QStringLiteral("NewCbal"));
+        rst->setOptimized(QStringLiteral("strLedgerName"));
+        const int closing = rst->fieldIndex(QStringLiteral("ClosingBalance"));
+        const int newCbal = rst->fieldIndex(QStringLiteral("NewCbal"));
+        if (rst->recordCount() > 0) {
+            for (rst->moveFirst(); !rst->eof(); rst->moveNext())
+                rst->setValue(newCbal, rst->value(closing));
+            rst->moveFirst();
+        }
+        rstBFR_TB = std::move(rst);
+        step(pb);
+    }
+    if (vm) {
+        auto master
+            = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"), 2, 3, 1, 2);
+        step(pb);
+        auto entries = objADO->MakeRecordSet(QStringLiteral("Ac_Entries_Ac"), 2, 3, 2, 2);
+        step(pb);
+        if (!master || !entries)
+            throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+        master->setOptimized(QStringLiteral("numVoucherID"));
+        entries->setOptimized(QStringLiteral("numVoucherID"));
+        rstBFR_VM = std::move(master);
+        rstBFR_Entries = std::move(entries);
+    }
+}
+
+QString BalanceText(double signedBalance)
+{
+    const double b = vb::roundPaise(signedBalance);
+    return QString::number(std::fabs(b), 'f', 2) + (b < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+}
+
+double BalanceValue(const QString& balanceText)
+{
+    const QString t = balanceText.trimmed();
+    if (t.isEmpty())
+        return 0;
+    const double amount = vb::val(t);
+    return t.right(2).compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0 ? -amount : amount;
+}
+
+bool AdjustNewCbal(const QString& ledgerName, double signedAmount)
+{
+    if (!rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
+        return false;
+    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledgerName))
+        return false;
+    const double now = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
+    rstBFR_TB->setValue(QStringLiteral("NewCbal"), BalanceText(now + signedAmount));
+    return true;
+}

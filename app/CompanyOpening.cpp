@@ -1,0 +1,253 @@
+#include "app/CompanyOpening.h"
+
+#include "accounts/frmPBar.h"
+#include "accounts/mdlAccount.h"
+#include "app/TemplateDatabase.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/VbError.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+QString describe(std::exception_ptr error, int& number)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const vb::Error& e) {
+        number = e.number;
+        return e.description;
+    } catch (const db::DbError& e) {
+        number = e.sqliteCode;
+        return e.message;
+    } catch (const std::exception& e) {
+        number = 0;
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        number = 0;
+        return QStringLiteral("Unknown error");
+    }
+}
+
+}
+
+CompanyOpening::CompanyOpening(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CompanyOpening::~CompanyOpening() = default;
+
+QList<CompanyOpening::ReservedLedger> CompanyOpening::reservedLedgers()
+{
+    return {
+        { clsAccounts::GetReservedAccounts(0), 2 },
+        { QStringLiteral("Deisel A/c"), 9 },
+        { QStringLiteral("Nikasi Expenses"), 5 },
+        { QStringLiteral("Freight A/c"), 10 },
+        { QStringLiteral("Other Vehicle Expenses"), 9 },
+        { QStringLiteral("Sale A/c"), 15 },
+        { QStringLiteral("Sale Misc A/c"), 15 },
+        { QStringLiteral("Purchase A/c"), 13 },
+        { QStringLiteral("Labour A/c"), 9 },
+        { QStringLiteral("Loading Charges"), 9 },
+        { QStringLiteral("Discount"), 9 },
+        { QStringLiteral("Extra Charges"), 10 },
+        { QStringLiteral("Salary A/c"), 9 },
+        { QStringLiteral("VAT on Purchase A/c"), 7 },
+        { QStringLiteral("VAT on Sale A/c"), 7 },
+        { QStringLiteral("CST on Purchase A/c"), 7 },
+        { QStringLiteral("CST on Sale A/c"), 7 },
+        { QStringLiteral("Commission A/c"), 9 },
+        { QStringLiteral("Pamayash"), 23 },
+    };
+}
+
+bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
+{
+    m_failedStep.clear();
+    // Each step names itself first, so a failure says which part of the opening it was.
+    auto at = [this](const char* step) { m_failedStep = QString::fromLatin1(step); };
+    try {
+        at("building the template database");
+        RecreateTemplateDatabase();
+
+        at("bringing the company database up to date");
+        if (!objADO->OpenConnection())
+            throw vb::Error(3704, {}, QStringLiteral("The company database cannot be opened."));
+        SchemaManager::upgrade(objADO->CmnConection());
+
+        at("reading the settings");
+        rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"), 1, 3, 0, 2);
+
+        at("reading the financial year");
+        objADO->Initialize_fYearVars();
+
+        at("repairing the carrying entries");
+        repairKachiDhuhai();
+
+        at("storing the moulding link method");
+        if (vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD"))) == 0)
+            SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"));
+
+        at("building the balance buffers");
+        CreateBuffers(QStringLiteral("All"));
+
+        at("loading the options");
+        LoadOptions(m_hooks.lblCurrentDate);
+        if (m_hooks.setChakkaMenusVisible)
+            m_hooks.setChakkaMenusVisible(blnUseChakka);
+        if (m_hooks.takeBackPictureReference)
+            m_hooks.takeBackPictureReference();
+
+        at("laying out the main window");
+        const QString wallPaper = strWallPaperPath.trimmed();
+        if (!wallPaper.isEmpty() && QFileInfo::exists(wallPaper) && m_hooks.MDIForm_Resize)
+            m_hooks.MDIForm_Resize();
+
+        at("linking new ledgers");
+        linkNewLedgers();
+
+        at("making sure of the vehicle \"Self\"");
+        ensureSelfVehicle();
+
+        at("making sure of the items \"Deisel\" and \"Coal\"");
+        ensureReservedItems();
+
+        at("opening the reserved ledgers");
+        openReservedLedgers();
+
+        // Ledgers opened just now get their link rows in this opening, not only in the next.
+        at("linking new ledgers");
+        linkNewLedgers();
+    } catch (const ProgramEnd&) {
+        frmPBar::unload();
+        throw;
+    } catch (...) {
+        frmPBar::unload();
+        int number = 0;
+        const QString description = describe(std::current_exception(), number);
+        ui::MsgBox::show(QStringLiteral("The company could not be opened while %1.").arg(m_failedStep)
+                + QLatin1Char('\r') + QString::number(number) + QLatin1Char('\r') + description,
+            vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        return false;
+    }
+    m_failedStep.clear();
+    return true;
+}
+
+void CompanyOpening::linkNewLedgers()
+{
+    objADO->CmnConection().execute(QStringLiteral(
+        "INSERT INTO Ac_LedgerMaster_Link (strLinkToLedger) SELECT L.strLedgerName FROM Ac_LedgerMaster AS L "
+        "LEFT JOIN Ac_LedgerMaster_Link AS K ON L.strLedgerName = K.strLinkToLedger WHERE K.strLinkToLedger IS NULL"));
+}
+
+void CompanyOpening::repairKachiDhuhai()
+{
+    if (!GetOption(QStringLiteral("strKachiDhuhaiRepaired")).isEmpty())
+        return;
+    db::Connection& cn = objADO->CmnConection();
+    cn.execute(QStringLiteral(
+        "UPDATE KachiDhuhai SET numTotalBriksBeforeKat = numTotalBriks WHERE numTotalBriksBeforeKat IS NULL"));
+    cn.execute(QStringLiteral(
+        "UPDATE KachiDhuhai SET numTotalTilesBeforeKat = numTotalTiles WHERE numTotalTilesBeforeKat IS NULL"));
+    SaveOption(QStringLiteral("strKachiDhuhaiRepaired"), QStringLiteral("Yes"));
+}
+
+void CompanyOpening::ensureSelfVehicle()
+{
+    auto rst = objADO->MakeRecordSet(QStringLiteral("VehicleMaster"), 1, 3, 0, 2);
+    if (!rst)
+        throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+    if (rst->recordCount() == 0
+        || !rst->findFirst(QStringLiteral("strVehicleNo"), QStringLiteral("="), QStringLiteral("Self")))
+        rst->addNew();
+    rst->setValue(QStringLiteral("strVehicleNo"), QStringLiteral("Self"));
+    rst->setValue(QStringLiteral("strType"), QStringLiteral("Other"));
+    rst->update();
+}
+
+void CompanyOpening::ensureReservedItems()
+{
+    auto rst = objADO->MakeRecordSet(QStringLiteral("ItemMaster"), 1, 3, 0, 2);
+    if (!rst)
+        throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+    const std::pair<QString, QString> items[] = {
+        { QStringLiteral("Deisel"), QStringLiteral("Ltr") },
+        { QStringLiteral("Coal"), QStringLiteral("Ton") },
+    };
+    for (const auto& [name, unit] : items) {
+        if (rst->recordCount() > 0 && rst->findFirst(QStringLiteral("strItemNameOther"), QStringLiteral("="), name))
+            continue;
+        rst->addNew();
+        rst->setValue(QStringLiteral("strItemNameOther"), name);
+        rst->setValue(QStringLiteral("strUOM"), unit);
+        rst->setValue(QStringLiteral("chkReserve"), true);
+        rst->update();
+    }
+}
+
+void CompanyOpening::openReservedLedgers()
+{
+    m_clsAcLocal = std::make_unique<clsAccounts>();
+    connect(m_clsAcLocal.get(), &clsAccounts::AccountOpened, this, &CompanyOpening::clsAcLocal_AccountOpened);
+
+    frmPBar* pb = frmPBar::instance();
+    pb->show();
+    pb->lblProgress->setText(QStringLiteral("Opening Neccassary Account..."));
+    QCoreApplication::processEvents();
+    pb->pBar->setMaximum(25);
+    pb->pBar->setValue(0);
+
+    LedgerRecord rec;
+    for (const ReservedLedger& l : reservedLedgers()) {
+        rec.datDate = datFinYearStart;
+        rec.strLedgerName = l.name;
+        rec.numGroupIndex = l.groupIndex;
+        rec.numOpeningBalance = 0;
+        rec.strDrCr = QStringLiteral("Dr");
+        rec.chkAutoOpened = true;
+        const int reportsBefore = m_reports;
+        try {
+            m_clsAcLocal->OpenAccount(rec);
+        } catch (const ProgramEnd&) {
+            throw;
+        } catch (...) {
+            // One ledger that cannot be opened is reported and the others still open. A refused
+            // record raises no event of the engine: report it here the same way.
+            if (m_reports == reportsBefore) {
+                int number = 0;
+                const QString description = describe(std::current_exception(), number);
+                clsAcLocal_AccountOpened(clsAccounts::OpenFailed, rec.strLedgerName, number, description);
+            }
+        }
+        pb->pBar->setValue(pb->pBar->value() + 1);
+        QCoreApplication::processEvents();
+    }
+
+    if (strResvAcsStatus.isEmpty())
+        strResvAcsStatus = QStringLiteral("Yes");
+    SaveOption(QStringLiteral("mdi_Resv_Acs_Status"), strResvAcsStatus, true);
+    frmPBar::unload();
+}
+
+void CompanyOpening::clsAcLocal_AccountOpened(int Status, const QString& LedgerID, int ErrNum, const QString& ErrDesc)
+{
+    ++m_reports;
+    if (Status != clsAccounts::OpenFailed)
+        return;
+    ui::MsgBox::show(LedgerID + QStringLiteral(" account cannot be opened due to following error:") + QChar(13)
+            + QString::number(ErrNum) + QChar(13) + ErrDesc,
+        vbOKOnly, QStringLiteral("Error!"));
+    strResvAcsStatus = QStringLiteral("No");
+}
