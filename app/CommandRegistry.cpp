@@ -1,0 +1,179 @@
+#include "app/CommandRegistry.h"
+
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QDialog>
+#include <optional>
+
+namespace {
+
+bool fieldTrue(db::Recordset &rs, const char *name)
+{
+    try {
+        const QVariant v = rs.field(QString::fromLatin1(name)).value();
+        return !v.isNull() && v.toInt() != 0;
+    } catch (...) {
+        return false; // a missing right column grants nothing
+    }
+}
+
+QString commandName(const QString &name)
+{
+    return name.endsWith(QLatin1String("_Click")) ? name.chopped(6) : name;
+}
+
+}
+
+UserRights UserRights::current()
+{
+    UserRights r;
+    if (!rstCurrentUser || rstCurrentUser->state() != 1 || rstCurrentUser->eof())
+        return r;
+    db::Recordset &rs = *rstCurrentUser;
+    r.MakeEntries = fieldTrue(rs, "chkMakeEntries");
+    r.ModifyEntries = fieldTrue(rs, "chkModifyEntries");
+    r.DeleteEntries = fieldTrue(rs, "chkDeleteEntries");
+    r.AddModiDelMasters = fieldTrue(rs, "chkAddModiDelMasters");
+    r.ViewReports = fieldTrue(rs, "chkViewReports");
+    r.Admin = fieldTrue(rs, "chkAdmin");
+    try {
+        r.UserName = rs.field(QStringLiteral("strUserName")).value().toString();
+    } catch (...) {
+    }
+    return r;
+}
+
+CommandRegistry &CommandRegistry::instance()
+{
+    static CommandRegistry registry;
+    return registry;
+}
+
+void CommandRegistry::registerWindow(const QString &commandName, ui::FormRegistry::Factory factory)
+{
+    CommandRegistry &r = instance();
+    r.m_factories.insert(::commandName(commandName), std::move(factory));
+    emit r.commandsChanged();
+}
+
+void CommandRegistry::add(Command command)
+{
+    const QString name = command.name;
+    m_commands.insert(name, std::move(command));
+}
+
+void CommandRegistry::setAction(const QString &name, std::function<void()> action)
+{
+    auto it = m_commands.find(commandName(name));
+    if (it == m_commands.end())
+        add(Command { commandName(name), Right::None, Kind::B, {}, std::move(action) });
+    else
+        it->action = std::move(action);
+    emit commandsChanged();
+}
+
+bool CommandRegistry::contains(const QString &name) const { return m_commands.contains(commandName(name)); }
+
+QStringList CommandRegistry::names() const { return m_commands.keys(); }
+
+CommandRegistry::Right CommandRegistry::rightOf(const QString &name) const
+{
+    return m_commands.value(commandName(name)).right;
+}
+
+ui::FormRegistry::Factory CommandRegistry::factory(const QString &name) const
+{
+    return m_factories.value(commandName(name));
+}
+
+bool CommandRegistry::isBuilt(const QString &name) const
+{
+    const QString key = commandName(name);
+    auto it = m_commands.find(key);
+    if (it == m_commands.end())
+        return false;
+    if (!it->alias.isEmpty())
+        return isBuilt(it->alias);
+    if (it->action && it->formName.isEmpty())
+        return true;
+    return m_factories.contains(key) || (!it->formName.isEmpty() && ui::FormRegistry::isRegistered(it->formName));
+}
+
+bool CommandRegistry::hasRight(Right right, const UserRights &rights)
+{
+    switch (right) {
+    case Right::None:
+        return true;
+    case Right::Masters:
+        return rights.AddModiDelMasters;
+    case Right::ViewReports:
+        return rights.ViewReports;
+    case Right::Admin:
+        return rights.Admin;
+    }
+    return false;
+}
+
+CommandRegistry::Result CommandRegistry::run(const QString &name)
+{
+    const QString key = commandName(name);
+    auto it = m_commands.find(key);
+    if (it == m_commands.end())
+        return Result::Unknown;
+    const Command command = *it; // the action may change the table
+
+    if (!command.alias.isEmpty())
+        return run(command.alias);
+    const UserRights rights = UserRights::current();
+    if (!hasRight(command.right, rights)) {
+        const QString text = command.refusal.isEmpty()
+            ? rights.UserName + QStringLiteral(" is not authorized to use this option.")
+            : command.refusal;
+        ui::MsgBox::show(text, vbInformation, QStringLiteral("Information!"));
+        return Result::Refused;
+    }
+    if (!isBuilt(key))
+        return Result::NotBuilt;
+    if (command.action) {
+        command.action();
+        return Result::Ran;
+    }
+
+    ui::FormRegistry::Factory factory = m_factories.value(key);
+    if (!factory && !command.formName.isEmpty() && ui::FormRegistry::isRegistered(command.formName)) {
+        const QString form = command.formName;
+        factory = [form] { return ui::FormRegistry::open(form); };
+    }
+    if (!factory)
+        return Result::NotBuilt;
+
+    std::optional<ui::MousePointer::Busy> busy;
+    if (command.kind == Kind::A)
+        busy.emplace();
+    QWidget *w = factory();
+    m_lastOpened = w;
+    if (!w)
+        return Result::NotBuilt;
+    if (command.prepare)
+        command.prepare(w);
+    if (command.child && !command.modal)
+        host(w);
+    if (command.modal) {
+        busy.reset();
+        if (auto *dialog = qobject_cast<QDialog *>(w)) {
+            dialog->exec();
+            return Result::Ran;
+        }
+        w->setWindowModality(Qt::ApplicationModal);
+    }
+    w->show();
+    if (command.kind != Kind::C) {
+        w->raise();
+        w->activateWindow();
+        w->setFocus();
+    }
+    return Result::Ran;
+}

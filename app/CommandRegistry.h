@@ -1,0 +1,92 @@
+#pragma once
+// Every menu command by its name ("mnuPathai"). The menus, the custom menu, the dashboard and
+// the shortcut bar all run a command through here, so each command checks the user's right
+// itself, whichever road reached it.
+//
+// A window enables its command by registering its factory under the command's name, once,
+// when its module starts (the command's menu item is greyed until then):
+//
+//     CommandRegistry::registerWindow("mnuPathai", [] { return ui::FormRegistry::instance<frmRecordPathai>(); });
+
+#include "platform/ui/FormRegistry.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// The logged-in user's rights, read from rstCurrentUser (all False when nobody is logged in).
+struct UserRights {
+    bool MakeEntries = false;
+    bool ModifyEntries = false;
+    bool DeleteEntries = false;
+    bool AddModiDelMasters = false;
+    bool ViewReports = false;
+    bool Admin = false;
+    QString UserName;
+
+    static UserRights current();
+};
+
+class CommandRegistry : public QObject {
+    Q_OBJECT
+public:
+    enum class Right { None, Masters, ViewReports, Admin };
+    // How a window command shows its window: A with the hourglass, B without, C shown only.
+    enum class Kind { A, B, C };
+    enum class Result { Ran, Refused, NotBuilt, Unknown };
+
+    struct Command {
+        QString name;
+        Right right = Right::None;
+        Kind kind = Kind::A;
+        QString formName; // the window a plain command opens; empty for commands of their own
+        std::function<void()> action; // a command of its own; runs after the rights check
+        std::function<void(QWidget *)> prepare; // presets of the window before it shows
+        bool modal = false;
+        bool child = true; // shown inside the main window
+        QString refusal; // the refusal text when not the usual "<user> is not authorized…"
+        QString alias; // runs that command instead (same check, same window)
+    };
+
+    static CommandRegistry &instance();
+
+    // The one call a window makes to enable its menu command(s).
+    static void registerWindow(const QString &commandName, ui::FormRegistry::Factory factory);
+
+    void add(Command command);
+    // Sets the code of a command that opens no plain window (the main window gives its own).
+    void setAction(const QString &name, std::function<void()> action);
+    bool contains(const QString &name) const;
+    QStringList names() const;
+    Right rightOf(const QString &name) const;
+    // True when the command can run now: its own code or its window's factory exists.
+    bool isBuilt(const QString &name) const;
+
+    // Runs a command by name, "_Click" suffix allowed (the custom menu stores it so).
+    // A refusal shows "<user> is not authorized to use this option." and does nothing else.
+    Result run(const QString &name);
+    static bool hasRight(Right right, const UserRights &rights);
+    // Where a plain command's window goes before it shows (the main window's MDI area).
+    void setWindowHost(std::function<void(QWidget *)> host) { m_host = std::move(host); }
+    void host(QWidget *w) const
+    {
+        if (m_host && w && !qobject_cast<QDialog *>(w))
+            m_host(w);
+    }
+    // The factory a window registered under the command's name (empty when none).
+    ui::FormRegistry::Factory factory(const QString &name) const;
+    // The window a plain command opened last (nullptr when none).
+    QWidget *lastOpened() const { return m_lastOpened; }
+
+signals:
+    void commandsChanged();
+
+private:
+    CommandRegistry() = default;
+    QHash<QString, Command> m_commands;
+    QHash<QString, ui::FormRegistry::Factory> m_factories;
+    QWidget *m_lastOpened = nullptr;
+    std::function<void(QWidget *)> m_host;
+};

@@ -1,0 +1,1060 @@
+#include "app/mdiMain.h"
+
+#include "app/CompanyOpening.h"
+#include "app/mdlUpgrades.h"
+#include "accounts/clsAccounts.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/VbKeys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QVBoxLayout>
+
+bool blnMainWindowLoaded = false;
+bool blnShowReminders = false;
+bool blnCloseWithoutAsking = false;
+bool blnMakeEntries = false;
+bool blnModifyEntries = false;
+bool blnDeleteEntries = false;
+quint32 lngButtonBackColor = 0;
+int intDialogRed = 0;
+int intDialogGreen = 0;
+int intDialogBlue = 0;
+
+namespace {
+
+const mdiMain::MenuRow kMenuTree[] = {
+    { "", "mnuMasters", "Masters", "", true, 'M', "", 0 },
+    { "", "mnuProcess", "Process", "", true, 'M', "", 0 },
+    { "", "mnuTransactions", "Transactions", "", true, 'M', "", 0 },
+    { "", "mnuReports", "Reports", "", true, 'M', "", 0 },
+    { "", "mnuExtras", "Extras", "", true, 'M', "", 0 },
+    { "", "mnuWindows", "Windows", "", true, 'M', "", 0 },
+    { "", "mnuHelp", "Help", "", true, 'M', "", 0 },
+    { "mnuHelp", "mnuShowHelp", "Help", "", true, 'I', "", 0 },
+    { "mnuHelp", "mnuAboutUs", "About Us!", "", true, 'I', "frmAboutUs", 'C' },
+    { "", "mnuQuit", "Quit!", "", true, 'I', "", 0 },
+    { "", "mnuMainCustom", "", "", true, 'M', "", 0 },
+    { "mnuMainCustom", "mnuCusomMenu(0)", "", "", true, 'I', "", 0 },
+    { "", "mnu1", "", "", true, 'I', "", 0 },
+    { "", "mnu2", "", "", true, 'I', "", 0 },
+    { "", "mnuCurrentUser", "Current User", "", true, 'I', "", 0 },
+    { "mnuMasters", "mnuApplyNewPathaiRates", "Apply New Rates", "", true, 'I', "frmApplyNewPathaiRates", 'B' },
+    { "mnuMasters", "mnuMitti", "Raw Material", "", true, 'M', "", 0 },
+    { "mnuMitti", "mnuMaterialType", "Raw Material Type", "", true, 'I', "frmAddMaterial_Type", 'A' },
+    { "mnuMitti", "mnuMittiLocation", "Raw Material Location ", "", true, 'I', "frmAddMittiLocation", 'A' },
+    { "mnuMitti", "mnuMitti_Vehicle", "Raw Material Vehicle ", "", false, 'I', "frmMitti_Vehicle", 'A' },
+    { "mnuMasters", "mnuApplyNewDuhaiRates", "Apply New Duhai Rates", "", false, 'I', "frmApplyNewDuhaiRates", 'B' },
+    { "mnuMasters", "mnuChangeApplicationPath", "Change Application Path", "", true, 'I', "frmConnectDatabase", 'B' },
+    { "mnuMasters", "mnuOpeningBharai", "Opening Bharai", "", true, 'I', "frmOpeningBharai", 'A' },
+    { "mnuMasters", "mnuAddCustomer", "Add Customer", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuMasters", "mnuCreateLedger", "Create Ledger", "", true, 'I', "frmAc_CreateLedger", 'L' },
+    { "mnuMasters", "mnuCreateGroup", "Create Group", "", true, 'I', "frmAc_CreateGroup", 'A' },
+    { "mnuMasters", "mnuDefineFinishedItems", "Define Finished Items", "", true, 'I', "frmDefineFinishedItems", 'A' },
+    { "mnuMasters", "mnuOpeningOfNikasiStep1", "Opening of Nikasi Step 1", "", true, 'I', "frmOpeningofNikasiStep1", 'A' },
+    { "mnuMasters", "mnuAddVillage", "Add Village", "", true, 'I', "frmAddVillage", 'A' },
+    { "mnuMasters", "mnuAddCities", "Add Cities", "", true, 'I', "frmAddCity", 'A' },
+    { "mnuMasters", "mnuAddPathaiLocation", "Location Master", "", true, 'I', "frmAddPathaiLocation", 'A' },
+    { "mnuMasters", "mnuAddPawa", "Add Pawa", "", true, 'I', "frmAddPawaMaster", 'A' },
+    { "mnuMasters", "mnuAddVechicle", "Add Vechicle", "", true, 'I', "frmVehicleMaster", 'A' },
+    { "mnuMasters", "mnuAddStates", "Add States", "", true, 'I', "frmListOfStates", 'A' },
+    { "mnuMasters", "mnuAddStockHeads", "Add Stock Heads", "", true, 'I', "frmAddStockHeads", 'A' },
+    { "mnuMasters", "mnuAddMiscItems", "Add Misc Items (Pathai Accessory)", "", false, 'I', "frmAddMiscItems", 'A' },
+    { "mnuMasters", "mnuAddMiscMasters", "Create Misc Heads", "", true, 'M', "", 0 },
+    { "mnuMasters", "mnuDefineUnits", "Create Units", "", true, 'I', "frmCreateUnits", 'A' },
+    { "mnuMasters", "mnuDefineFreight", "Define Freight", "", true, 'I', "frmDefineFreightStructure", 'A' },
+    { "mnuMasters", "mnuFinancialPeriod", "Financial Period", "", true, 'M', "", 0 },
+    { "mnuFinancialPeriod", "mnuCloseCurFinYear", "Close Current Financial Year", "", true, 'I', "", 0 },
+    { "mnuFinancialPeriod", "mnuVewPreviousYears", "View Previous Years", "", true, 'I', "", 0 },
+    { "mnuFinancialPeriod", "mnuUpdateOpeningBalances", "Update Opening Balances", "", true, 'I', "", 0 },
+    { "mnuFinancialPeriod", "mnuSetFinancialYear", "Set Financial Year", "", true, 'I', "frmSetFinancialYear", 'B' },
+    { "mnuMasters", "mnuCreateSelectCompany", "Create/Select Company", "Ctrl+W", true, 'I', "", 0 },
+    { "mnuAddMiscMasters", "mnuAddPathers", "Add Pathers", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddCarriers", "Add Carriers", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddAgentOtherLabour", "Add Agent Other Labour", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddNikasiPersonnel", "Add Nikasi Personnel", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddAgentCarriers", "Add Agent Carriers", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddAgentPathers", "Add Agent Pathers", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddAgentSales", "Add Agent Sales", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddMuneem", "Add Muneem", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddDirvers", "Add Drivers", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuAddMiscMasters", "mnuAddSuppliers", "Add Suppliers", "", true, 'I', "frmAc_CreateLedger", 'P' },
+    { "mnuProcess", "mnuAddAgreements", "Add Lease Agreements", "", true, 'I', "frmAddLeaseAgreements", 'A' },
+    { "mnuProcess", "mnuIssuePathaiAccessory", "Issue Pathai Accessory", "", false, 'I', "frmIssueMiscItems", 'A' },
+    { "mnuProcess", "mnuPathai", "Pathai", "Ctrl+P", true, 'I', "frmRecordPathai", 'A' },
+    { "mnuProcess", "mnuKachiDhuhaiMethod1", "Kachi Bharai", "", false, 'I', "frmKachiDhuhai", 'A' },
+    { "mnuProcess", "mnuKachiDhuhai", "Kachi Bharai", "Ctrl+D", true, 'I', "frmKachiDhuhaiMethod2", 'A' },
+    { "mnuProcess", "mnuKharaba", "Pamayash", "Ctrl+K", true, 'I', "frmEnterWaste", 'A' },
+    { "mnuProcess", "mnuBharai", "Bharai", "Ctrl+B", true, 'I', "frmBharai", 'A' },
+    { "mnuProcess", "mnuJalaiVoucher", "Jalai Voucher", "Ctrl+J", true, 'I', "frmJalaiVoucherNew", 'A' },
+    { "mnuProcess", "mnuNikasiStep1", "Nikasi Step 1", "Ctrl+R", false, 'I', "frmNikasiStep1", 'A' },
+    { "mnuProcess", "mnuNikasi", "Nikasi", "Ctrl+N", true, 'I', "frmNikasi", 'A' },
+    { "mnuProcess", "mnuStockAdjustment", "Stock Adjustment", "", true, 'I', "frmAddStockAdjustment", 'A' },
+    { "mnuTransactions", "mnuMittiTransaction", "Raw Material Transaction", "", true, 'I', "frmMitti_Master", 'A' },
+    { "mnuTransactions", "mnuMarkAbsents", "Mark Absents", "", true, 'I', "frmMarkAbsents", 'A' },
+    { "mnuTransactions", "mnuOrderBook", "Order Booking", "Ctrl+O", true, 'I', "frmBookOrders", 'A' },
+    { "mnuTransactions", "mnuSaleVoucher", "Sale Voucher", "F6", true, 'I', "frmSaleVoucher", 'A' },
+    { "mnuTransactions", "mnuReceipts", "Receipts", "F7", true, 'I', "frmReceiptVoucher", 'A' },
+    { "mnuTransactions", "mnuReceivables", "Receivables (Other Expenses)", "Shift+F7", true, 'I', "frmReceivables", 'A' },
+    { "mnuTransactions", "mnuPayments", "Payments", "F8", true, 'I', "frmPaymentVoucher", 'A' },
+    { "mnuTransactions", "mnuBulkPayment", "Bulk Payment", "Shift+F8", true, 'I', "frmBulkPayments", 'A' },
+    { "mnuTransactions", "mnuCashReturn", "Cash Return", "", true, 'I', "frmCashReturn", 'A' },
+    { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "", 0 },
+    { "mnuTransactions", "mnuPurchase", "Purchase", "Ctrl+U", true, 'I', "frmPurchaseVoucher", 'A' },
+    { "mnuTransactions", "mnuMaterialIssue", "Material Issue/Sale/Return", "Ctrl+M", true, 'I', "frmMaterialIssueVoucher", 'A' },
+    { "mnuTransactions", "mnuHourlyBasisVehicleTran", "Hourly Basis Vehicle Transaction", "", true, 'I', "frmHourlyBasisVehicleTransaction", 'A' },
+    { "mnuExtras", "mnuRefresh", "Refresh", "", true, 'I', "", 0 },
+    { "mnuExtras", "mnuManageUsers", "Manage Users", "", true, 'I', "", 0 },
+    { "mnuExtras", "mnuManageCustomMenu", "Manage Custom Menu", "", true, 'I', "frmManageCustomMenu", 'B' },
+    { "mnuExtras", "mnuBackupAndRestore", "&Backup and Restore...", "", true, 'I', "frmBackupAndRestore", 'B' },
+    { "mnuExtras", "mnuSMSUserDetail", "SMS User Detail", "", true, 'I', "frmUserDetail", 'A' },
+    { "mnuExtras", "mnuCalculator", "Calculator", "Ctrl+F2", true, 'I', "frmCalculator", 'B' },
+    { "mnuExtras", "mnuLetterPad", "&Letter Pad", "", true, 'I', "", 0 },
+    { "mnuExtras", "mnuChangeDate", "Change Date", "Shift+F2", true, 'I', "", 0 },
+    { "mnuExtras", "mnuOptions", "&Options...", "F2", true, 'I', "frmOptions", 'A' },
+    { "mnuExtras", "mnuPostSalary", "Post Salary", "", true, 'I', "", 0 },
+    { "mnuExtras", "mnuShowToolbar", "&Show Toolbar", "", false, 'I', "", 0 },
+    { "mnuWindows", "mnuCascade", "Cascade", "", true, 'I', "", 0 },
+    { "mnuWindows", "mnuTileHorizontly", "Tile Horizontly", "", true, 'I', "", 0 },
+    { "mnuWindows", "mnuTileVertically", "Tile Vertically", "", true, 'I', "", 0 },
+    { "mnuWindows", "mnuCloseAllOpenWindows", "Close All Open Windows", "Alt+Backspace", true, 'I', "", 0 },
+    { "mnuWindows", "mnuContextSensitiveAccess", "Context Sensitive Access", "F1", true, 'I', "", 0 },
+    { "mnuReports", "mnuAccounts", "&1   Accounts", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuRawMaterial", "&2   Raw Material", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuPathaiReports", "&3   Pathai", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuDhuhaiReports", "&4   Kachi Bharai", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuBharaiReports", "&4   Bharai", "", false, 'M', "", 0 },
+    { "mnuReports", "mnuJalaiReports", "&5   Jalai", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuNikasiReports", "&6   Nikasi", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuSale", "&7   Sale", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuPurchaseReports", "&8   Purchase", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuStockKacha", "&9   Raw Bricks Stock", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuStockPakka", "&A   Finished Bricks Stock", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuStockReports", "&B   Stock Misc. Heads", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuOrderReports", "&C   Orders", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuPathaiAssessoryReports", "&D   Pathai Assessory", "", false, 'M', "", 0 },
+    { "mnuReports", "mnuParchaPart1", "&D   Percha", "", true, 'I', "frmViewPerchaPart1", 'R' },
+    { "mnuReports", "mnuAgentWiseLabourList", "&E   Agent Wise Labour List", "", true, 'I', "frmViewAgentWiseLabourList", 'R' },
+    { "mnuReports", "mnuBirdsEyeView", "&E   Overall Summary", "", false, 'I', "frmViewBirdsEyeView", 'R' },
+    { "mnuReports", "mnuVehicleReports", "&F   Vehicle", "", true, 'M', "", 0 },
+    { "mnuReports", "mnuSepBar2", "-", "", true, 'S', "", 0 },
+    { "mnuReports", "mnuExportToExcel", "Export to Excel", "Ctrl+E", true, 'I', "", 0 },
+    { "mnuAccounts", "mnuSASummary", "&0   Sale Agent Wise Summary", "", true, 'I', "frmViewSaleAgentSummary", 'R' },
+    { "mnuAccounts", "mnuSADetail", "&1   Sale Agent Wise Detail", "", true, 'I', "frmViewAgentWisePartyDetails", 'R' },
+    { "mnuAccounts", "mnuLgrActualEntries", "&2   Ledgers - Accounts", "", true, 'I', "frmAC_ViewLedgersNew", 'R' },
+    { "mnuAccounts", "mnuPartyLedger", "&3   Party Ledger", "", true, 'I', "frmViewPartyLedger", 'R' },
+    { "mnuAccounts", "mnuDayBookGeneral", "&4   Day Book", "", true, 'I', "frmDatesCommon", 'R' },
+    { "mnuAccounts", "mnuTrialBalance", "&5   Trial Balance", "", true, 'I', "frmAC_ViewTrialBalance", 'R' },
+    { "mnuAccounts", "mnuPLStatement", "&6   Profit and Loss Statement && Balance Sheet", "", true, 'I', "frmAc_ViewPLStatement", 'R' },
+    { "mnuAccounts", "mnuVehclwisePlSummary", "&7   Vehicle Wise Profit && Loss Summary", "", true, 'I', "frmViewVehicleWisePLSmry", 'R' },
+    { "mnuAccounts", "mnuVehicleWisePLDetail", "&8   Vehicle Wise Profit && Loss Statement", "", true, 'I', "frmViewVehicleWisePLDetail", 'R' },
+    { "mnuAccounts", "mnuListOfDrAndCr", "&9   List of Debtors and Creditors", "", true, 'I', "frmViewListOfDrAndCr", 'R' },
+    { "mnuAccounts", "mnuGrpSmryMonthWise", "&A   Group Summary - Month Wise", "", true, 'I', "frmAC_ViewGrpSmryMnthly", 'R' },
+    { "mnuAccounts", "mnuGrpSmryDateWise", "&B   Group Summary - Date Wise", "", true, 'I', "frmAC_ViewGroupSummary", 'R' },
+    { "mnuAccounts", "mnuLgrsMnthlyBreakup", "&C   Ledgers - Monthly Breakup", "", true, 'I', "frmAC_ViewLedgerMonthly", 'R' },
+    { "mnuAccounts", "mnuLgrsDailyBreakup", "&D   Leders - Daily Breakup", "", true, 'I', "frmAc_ViewLedgersDailyBreakup", 'R' },
+    { "mnuAccounts", "mnuShowNilAccounts", "&E   Show Nil Accounts", "", true, 'I', "frmViewListofNilAccounts", 'R' },
+    { "mnuAccounts", "mnuListOfCashReturns", "&F   List of Cash Returns", "", true, 'I', "frmViewListofCashReturns", 'R' },
+    { "mnuAccounts", "mnuListOfExtraCharges", "&G   List of Extra Charges", "", true, 'I', "frmViewListofExtraCharges", 'R' },
+    { "mnuAccounts", "mnuLedgerList", "&H   Ledger List", "", true, 'I', "frmViewLedgerList", 'R' },
+    { "mnuRawMaterial", "mnuMitti_Transaction", "Date Wise Raw Material Detail", "", true, 'I', "frmViewMittiTransaction", 'R' },
+    { "mnuRawMaterial", "mnuDateWiseVehicleRound", "Date Wise Vehicle Detail", "", true, 'I', "frmViewDateWiseVehicleRound", 'R' },
+    { "mnuPathaiReports", "mnuDtWiseReportingOfPathai", "&1   Date Wise Pathai Register", "", true, 'I', "frmViewDtWiseRepOfPathai", 'R' },
+    { "mnuPathaiReports", "mnuPatherWiseAvgPathai", "&2   Pather Wise Average Register", "", true, 'I', "frmViewPatherWiseAveragePathai", 'R' },
+    { "mnuPathaiReports", "mnuPatherWiseDailyReport", "&3   Pather Wise / Agent Wise Register", "", true, 'I', "frmViewPatherWiseDailyReport1", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfPathers", "&3   Register of Pathers (Labour on Carried Items)", "", false, 'I', "frmViewRegisterofPathers", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfPathersActualPathai", "&4   Register of Pathers (Labour on Actual Pathai)", "", false, 'I', "frmViewRegisterOfPather2", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfAgent", "&5   Pather Agent Wise Summary (Labour on Carried Items)", "", false, 'I', "frmViewPatherAgentWisePatherSummary", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfAgentActualPathai", "&6   Pather Agent Wise Summary (Labour on Actual Pathai)", "", false, 'I', "frmViewPatherAgentWiseActualSummary", 'R' },
+    { "mnuPathaiReports", "mnuPatherSummaryandLedger", "&4   Pather Summary and Ledger", "", true, 'I', "frmViewPatherWiseRawStockSummary", 'R' },
+    { "mnuPathaiReports", "mnuPatherWiseDetail", "&5   Pather Wise Detail", "", true, 'I', "frmViewPthWiseRawStockLedger", 'R' },
+    { "mnuPathaiReports", "mnuLabourOnPendingStock", "&8   Labour on Pending Stock", "", false, 'I', "frmViewLbrOnPendingStock", 'R' },
+    { "mnuPathaiReports", "mnuPatherLedger", "&9   Pather Wise Ledger", "", false, 'I', "frmViewPatherWiseLedger", 'R' },
+    { "mnuPathaiReports", "mnuPatherRegister", "&6   Pather Agent Wise Register", "", true, 'I', "frmViewPatherRegister", 'R' },
+    { "mnuDhuhaiReports", "mnuCarrierWiseAverageDhuhai", "&1   Carrier Wise Average Kachi Bharai", "", false, 'I', "frmViewCarrierWiseAverageDhuhai", 'R' },
+    { "mnuDhuhaiReports", "mnuRegisterOfKachiDhuhai", "&1   Register of Kachi Bharai", "", true, 'I', "frmViewRegisterofCarriers", 'R' },
+    { "mnuDhuhaiReports", "mnuDateWiseKachiBharaiSummary", "&2   Date Wise Kachi Bharai Summary", "", true, 'I', "frmViewDateWiseKachiBharaiSummary", 'R' },
+    { "mnuDhuhaiReports", "mnuDtWiseDhuhaiRegister", "&3   Date Wise Kachi Bharai Register", "", true, 'I', "frmViewDateWiseDhuhaiRegister2", 'R' },
+    { "mnuDhuhaiReports", "mnuAllInOnePatherSummary", "&4   All in One", "", true, 'I', "frmViewPatherWiseRawStockSummary", 'R' },
+    { "mnuBharaiReports", "mnuBharaiRegister", "&1   Bharai Register", "", true, 'I', "frmViewBharaiRegister", 'R' },
+    { "mnuBharaiReports", "mnuChakkarWiseBharai", "&2   Chakkar Wise Bharai Register", "", false, 'I', "frmViewChakkarWiseBharai", 'R' },
+    { "mnuBharaiReports", "mnuDhuhaiPathaiDifference", "&3   Difference Between Dhuhai and Bharai", "", false, 'I', "frmViewDhuhaiBharaiDifference", 'R' },
+    { "mnuJalaiReports", "mnuJalaiCoalConsumptionSmry", "&1   Jalai/Coal Consumption Summary", "", true, 'I', "frmViewJalaiCoalConsumptionSummary", 'R' },
+    { "mnuJalaiReports", "mnuJalaiCoalConsmDetail", "&2   Jalai/Coal Consumption Detail", "", true, 'I', "frmViewJalaiCoalConsDetail", 'R' },
+    { "mnuJalaiReports", "mnuJalaiRegister", "&3 Jalai Register", "", true, 'I', "frmViewJalaiRegister", 'R' },
+    { "mnuJalaiReports", "mnuJalaiStockReport", "&4 Jalai Stock Report", "", true, 'I', "frmViewJalaiStockReport", 'R' },
+    { "mnuNikasiReports", "mnuNikasiRegisterSummarized", "&1   Nikasi Register - Summarized", "", true, 'I', "frmViewCrosstabNikasiRegister", 'R' },
+    { "mnuNikasiReports", "mnuNikasiRegisterChakkeWise", "&2   Nikasi Register - Chakke Wise", "", true, 'I', "frmViewChakkeWiseNikasiRegister", 'R' },
+    { "mnuNikasiReports", "mnuGherWiseBharaiNikasi", "&3   Gher Wise Kachi Bharai and Nikasi", "", true, 'I', "frmViewGherWiseBharaiandNikasi", 'R' },
+    { "mnuNikasiReports", "mnuNikasiAgentWiseCrossTab", "&4   Agent Wise Nikasi Register ", "", true, 'I', "frmViewCrosstabNikasiAgentWise", 'R' },
+    { "mnuNikasiReports", "mnuChakkarWiseBalanceIntheKiln", "&3   Chakkar Wise Balance in the Kiln", "", false, 'I', "frmViewChakkarWiseBalInKiln", 'R' },
+    { "mnuNikasiReports", "mnuChakkarWiseNikasiRegister", "&4   Chakkar Wise Nikasi Register", "", false, 'I', "frmViewChakkarWiseNikasiRegister", 'R' },
+    { "mnuSale", "mnuSaleRegister", "&1   Sale Register - All in One", "", true, 'I', "frmViewSaleRegister", 'R' },
+    { "mnuSale", "mnuAverageSaleRate", "&2   Average Rate", "", true, 'I', "frmViewAverageRate", 'R' },
+    { "mnuSale", "mnuVehicleWiseSale", "&3   Vehicle Wise Sale", "", true, 'I', "frmViewVehicleWiseSale", 'R' },
+    { "mnuSale", "mnuSaleBook", "&4   Sale Book", "", true, 'I', "frmViewSaleBook", 'R' },
+    { "mnuSale", "mnuSaleSummaryGrpdByMonth", "&5   Sale Summary Grouped  by Month", "", true, 'I', "frmViewSaleSmryGrpdByMonth", 'R' },
+    { "mnuPurchaseReports", "mnuDtWisePurchaseRegister", "&1   Date Wise Purchase Register", "", true, 'I', "frmViewPurchRegisterSummarized", 'R' },
+    { "mnuPurchaseReports", "mnuPartyWisePurchaseRegister", "&2   Party Wise Purchase Register", "", true, 'I', "frmViewPartyWisePurchReg", 'R' },
+    { "mnuPurchaseReports", "mnuItemWisePurchaseRegister", "&3   Item Wise Purchase Register", "", true, 'I', "frmViewItemWisePurchRegr", 'R' },
+    { "mnuPurchaseReports", "mnuPurchaseRegAllInOne", "&4   Purchase Register All in One", "", true, 'I', "frmViewPurchRegAllInOne", 'R' },
+    { "mnuStockKacha", "mnuLocWiseRawStkSmry", "&1   Location Wise Raw Stock Summary", "", true, 'I', "frmViewLocWiseStkSmry", 'R' },
+    { "mnuStockKacha", "mnuLocWiseRawStkLedger", "&2   Location Wise Raw Stock Ledger", "", true, 'I', "frmViewLocWiseRawStockLedger", 'R' },
+    { "mnuStockKacha", "mnuRepSep1", "-", "", true, 'S', "", 0 },
+    { "mnuStockKacha", "mnuRawStroageLocationWiseStkSmry", "&3   Raw Storage Location Wise Stock Summary", "", false, 'I', "frmViewRawStorageWiseStkSmry", 'R' },
+    { "mnuStockKacha", "mnRawStorageLocationWiseStkLedger", "&4   Raw Storage Location Wise Stock Ledger", "", false, 'I', "frmViewRawStrLocWiseStkLedger", 'R' },
+    { "mnuStockKacha", "mnuSepBar1", "-", "", false, 'S', "", 0 },
+    { "mnuStockKacha", "mnuPatherWiseRawStockSmry", "&3   Pather Wise Raw Stock Summary", "", true, 'I', "frmViewPatherWiseRawStockSummary", 'R' },
+    { "mnuStockKacha", "mnuPatherWiseRawStkLdgr", "&4   Pather Wise Raw Stock Ledger", "", true, 'I', "frmViewPthWiseRawStockLedger", 'R' },
+    { "mnuStockPakka", "mnuStockSummaryPakka", "&1   Stock Summary", "", true, 'I', "frmViewPakkaStockSummary", 'R' },
+    { "mnuStockPakka", "mnuStockLedgerPakka", "&2   Stock Ledger", "", true, 'I', "frmViewPakkaStockLedger", 'R' },
+    { "mnuStockPakka", "mnuSSBtwnNikasi1And2", "&3   Stock Summary Between Nikasi Step 1 and Step 2", "", true, 'I', "frmViewSSBtwnNikas1and2", 'R' },
+    { "mnuStockPakka", "mnuChakkeWiseStkSmry", "&4   Chakke Wise Stock Summary", "", true, 'I', "frmViewChakkaWiseStockSummary", 'R' },
+    { "mnuStockPakka", "mnuChakkeWiseStkLedger", "&5   Chakke Wise Stock Ledger", "", true, 'I', "frmViewChakkeStockLedger", 'R' },
+    { "mnuStockReports", "mnuStockSummary", "&1   Stock Summary", "", true, 'I', "frmViewStockSummary", 'R' },
+    { "mnuStockReports", "mnuStockLedger", "&2   Stock Ledger", "", true, 'I', "frmViewStockLedger", 'R' },
+    { "mnuStockReports", "mnuApproxCoalBalance", "&3   Approximate Item Balance (Based on Nikasi)", "", true, 'I', "frmViewApprosimateBalanceNikasi", 'R' },
+    { "mnuStockReports", "mnuDCCBasedonJalai", "&4   Daily Consumption (Based on Jalai)", "", true, 'I', "", 'R' },
+    { "mnuOrderReports", "mnuPendingOrders", "Pending Orders", "", true, 'I', "frmViewPendingOrders", 'R' },
+    { "mnuOrderReports", "mnuPartyWiseOrderDetail", "Party Wise Order Detail", "", true, 'I', "frmViewOrderRegister", 'R' },
+    { "mnuPathaiAssessoryReports", "mnuPartyWiseIssueOfMiscItems", "&1   Party Wise Issue of Misc Items (Pathai Accessory)", "", true, 'I', "frmViewPartyWiseIssueofMiscItems", 'R' },
+    { "mnuPathaiAssessoryReports", "mnuPathaiAccStkSmry", "&2   Pathai Accessory Stock Summary", "", true, 'I', "frmViewPathaiAccStkSmry", 'R' },
+    { "mnuPathaiAssessoryReports", "mnuPathaiIssueRegisterComplete", "&3   Pathai Issue Register Complete", "", true, 'I', "frmViewPathaiAssIsuReg", 'R' },
+    { "mnuVehicleReports", "mnuVehicleAvg", "Vehicle Wise Diesel Average", "", true, 'I', "frmViewVehicleAverage", 'R' },
+    { "mnuVehicleReports", "mnuVehicleWiseWork", "Vehicle Wise Work Register", "", true, 'I', "frmViewVehicleWiseWork", 'R' },
+};
+
+QString productName()
+{
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("Tejora") : name;
+}
+
+// "~" + the product name without blanks + "~": the backup dialog's folder name.
+QString backupFolderName() { return QLatin1Char('~') + QString(productName()).remove(QLatin1Char(' ')) + QLatin1Char('~'); }
+
+int twips(int t) { return t / 15; }
+
+}
+
+const QList<mdiMain::MenuRow> &mdiMain::menuTree()
+{
+    static const QList<MenuRow> rows(std::begin(kMenuTree), std::end(kMenuTree));
+    return rows;
+}
+
+QStringList mdiMain::shortcutCommands()
+{
+    return { QStringLiteral("mnuPathai"), QStringLiteral("mnuKachiDhuhai"), QStringLiteral("mnuKharaba"),
+        QStringLiteral("mnuBharai"), QStringLiteral("mnuNikasiStep1"), QStringLiteral("mnuNikasi"),
+        QStringLiteral("mnuSaleVoucher"), QStringLiteral("mnuReceipts"), QStringLiteral("mnuPayments"),
+        QStringLiteral("mnuBulkPayment"), QStringLiteral("mnuVoucher"), QStringLiteral("mnuPurchase"),
+        QStringLiteral("mnuMaterialIssue") };
+}
+
+void mdiMain::RegisterForm() { ui::FormRegistry::registerForm<mdiMain>(); }
+
+mdiMain::mdiMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    buildUi();
+    buildMenus();
+    registerCommands();
+    connect(&CommandRegistry::instance(), &CommandRegistry::commandsChanged, this, &mdiMain::RefreshCommandStates);
+    RefreshCommandStates();
+    MDIForm_Load();
+}
+
+mdiMain::~mdiMain()
+{
+    CommandRegistry::instance().setWindowHost({});
+}
+
+void mdiMain::buildUi()
+{
+    resize(1024, 700);
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+
+    mdiArea = new QMdiArea(central);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->viewport()->installEventFilter(this);
+    row->addWidget(mdiArea, 1);
+
+    pictShortcuts = new QFrame(central);
+    pictShortcuts->setObjectName(QStringLiteral("pictShortcuts"));
+    pictShortcuts->setFocusPolicy(Qt::StrongFocus);
+    pictShortcuts->setAutoFillBackground(true);
+    pictShortcuts->setFixedWidth(twips(ShortcutOpenWidth));
+    pictShortcuts->installEventFilter(this);
+    const QStringList captions = { QStringLiteral(" Pathai      Ctrl+P"), QStringLiteral(" Dhuhai     Ctrl+D"),
+        QStringLiteral(" Kharaba  Ctrl+K"), QStringLiteral(" Bharai      Ctrl+B"), QStringLiteral(" Nikasi (1) Ctrl+R"),
+        QStringLiteral(" Nikasi (2) Ctrl+N"), QStringLiteral(" Sale               F6"),
+        QStringLiteral(" Receipts         F7"), QStringLiteral(" Payments       F8"),
+        QStringLiteral(" BulkPmt Shift+F8"), QStringLiteral(" Ac Voucher    F5"), QStringLiteral(" Purchase Ctrl+U"),
+        QStringLiteral(" Issue      Ctrl+M") };
+    const int tops[] = { 15, 405, 795, 1185, 1575, 1965, 2355, 2745, 3150, 3540, 3930, 4320, 4710 };
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(9.75);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *label = new QLabel(captions.at(i), pictShortcuts);
+        label->setObjectName(QStringLiteral("lblShortCut(%1)").arg(i));
+        label->setFont(font);
+        label->setGeometry(twips(15), twips(tops[i]), twips(1590), twips(330));
+        label->setAutoFillBackground(true);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        lblShortCut.append(label);
+    }
+    lblShortCut.at(9)->setToolTip(QStringLiteral("Bulk Payments"));
+    lblShortCut.at(12)->setToolTip(QStringLiteral("Material Issue"));
+    lblCurrrentDate = new QLabel(pictShortcuts);
+    lblCurrrentDate->setObjectName(QStringLiteral("lblCurrrentDate"));
+    lblCurrrentDate->setGeometry(twips(15), twips(5160), twips(1590), twips(330));
+    HighlightShortcut(0);
+    row->addWidget(pictShortcuts);
+    outer->addLayout(row, 1);
+
+    pictSummary = new QFrame(central);
+    pictSummary->setObjectName(QStringLiteral("pictSummary"));
+    pictSummary->setVisible(false); // shown by the summary once a company is open
+    outer->addWidget(pictSummary);
+    setCentralWidget(central);
+
+    CommandRegistry::instance().setWindowHost([area = QPointer<QMdiArea>(mdiArea)](QWidget *w) {
+        if (!area || !w || w->parentWidget())
+            return;
+        area->addSubWindow(w);
+    });
+}
+
+void mdiMain::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    for (const MenuRow &r : menuTree()) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString parentName = QString::fromLatin1(r.parent);
+        QMenu *parentMenu = parentName.isEmpty() ? nullptr : m_menus.value(parentName);
+        QAction *action = nullptr;
+        if (r.kind == 'M') {
+            auto *m = new QMenu(QString::fromUtf8(r.caption), parentMenu ? static_cast<QWidget *>(parentMenu) : bar);
+            m->setObjectName(name);
+            action = m->menuAction();
+            if (parentMenu)
+                parentMenu->addMenu(m);
+            else
+                bar->addMenu(m);
+            m_menus.insert(name, m);
+        } else if (r.kind == 'S') {
+            action = parentMenu->addSeparator();
+        } else {
+            action = new QAction(QString::fromUtf8(r.caption), parentMenu ? static_cast<QObject *>(parentMenu) : bar);
+            if (parentMenu)
+                parentMenu->addAction(action);
+            else
+                bar->addAction(action);
+            if (*r.shortcut)
+                action->setShortcut(QKeySequence(QString::fromLatin1(r.shortcut)));
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, [name] { CommandRegistry::instance().run(name); });
+        }
+        action->setObjectName(name);
+        action->setVisible(r.visible);
+        m_actions.insert(name, action);
+        if (action->menu() == nullptr && !action->isSeparator())
+            addAction(action); // keys work from every child window
+    }
+    // The custom menu shows once it has a caption and items.
+    m_menus.value(QStringLiteral("mnuMainCustom"))->menuAction()->setVisible(false);
+    if (QAction *tick = m_actions.value(QStringLiteral("mnuShowToolbar"))) {
+        tick->setCheckable(true);
+        tick->setChecked(true);
+    }
+    // The window list follows the Windows menu's items.
+    QMenu *windows = m_menus.value(QStringLiteral("mnuWindows"));
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] {
+        for (QAction *a : windows->actions())
+            if (a->property("windowListEntry").toBool())
+                windows->removeAction(a), a->deleteLater();
+        const auto list = mdiArea->subWindowList();
+        if (!list.isEmpty())
+            windows->addSeparator()->setProperty("windowListEntry", true);
+        for (QMdiSubWindow *sub : list) {
+            QAction *a = windows->addAction(sub->windowTitle());
+            a->setProperty("windowListEntry", true);
+            a->setCheckable(true);
+            a->setChecked(sub == mdiArea->activeSubWindow());
+            connect(a, &QAction::triggered, mdiArea, [this, p = QPointer<QMdiSubWindow>(sub)] {
+                if (p)
+                    mdiArea->setActiveSubWindow(p);
+            });
+        }
+    });
+}
+
+void mdiMain::registerCommands()
+{
+    CommandRegistry &reg = CommandRegistry::instance();
+    using Right = CommandRegistry::Right;
+    using Kind = CommandRegistry::Kind;
+    QHash<QString, QString> parents;
+    for (const MenuRow &r : menuTree())
+        parents.insert(QString::fromLatin1(r.name), QString::fromLatin1(r.parent));
+    auto under = [&parents](QString name, const QString &ancestor) {
+        while (!name.isEmpty()) {
+            name = parents.value(name);
+            if (name == ancestor)
+                return true;
+        }
+        return false;
+    };
+    const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuIssuePathaiAccessory"),
+        QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuSetFinancialYear") };
+
+    QPointer<mdiMain> self(this);
+    auto own = [self](void (mdiMain::*slot)()) {
+        return [self, slot] {
+            if (self)
+                (self.data()->*slot)();
+        };
+    };
+
+    for (const MenuRow &r : menuTree()) {
+        if (r.kind != 'I')
+            continue;
+        const QString name = QString::fromLatin1(r.name);
+        if (name == QLatin1String("mnu1") || name == QLatin1String("mnu2") || name.startsWith(QLatin1String("mnuCusomMenu")))
+            continue;
+        CommandRegistry::Command c;
+        c.name = name;
+        c.formName = QString::fromLatin1(r.form);
+        c.kind = r.command == 'C' ? Kind::C : (r.command == 'A' || r.command == 'R' || r.command == 'P') ? Kind::A : Kind::B;
+        if (under(name, QStringLiteral("mnuReports")))
+            c.right = Right::ViewReports;
+        else if (under(name, QStringLiteral("mnuFinancialPeriod")) || adminOnly.contains(name))
+            c.right = Right::Admin;
+        else if (under(name, QStringLiteral("mnuMasters")))
+            c.right = Right::Masters;
+        reg.add(c);
+    }
+
+    // Commands with their own code or presets.
+    auto set = [&reg](const QString &name, auto change) {
+        CommandRegistry::Command c;
+        c.name = name;
+        for (const MenuRow &r : menuTree())
+            if (name == QLatin1String(r.name))
+                c.formName = QString::fromLatin1(r.form);
+        change(c);
+        reg.add(c);
+    };
+    set(QStringLiteral("mnuExportToExcel"), [](auto &c) { c.right = Right::None; });
+    set(QStringLiteral("mnuCreateSelectCompany"), [](auto &c) {
+        c.formName = QStringLiteral("frmCreateSelectCompany");
+        c.kind = Kind::C;
+        c.child = false;
+        c.prepare = [](QWidget *) { blnCloseWithoutAsking = true; };
+    });
+    set(QStringLiteral("mnuCurrentUser"), [self](auto &c) {
+        c.formName = QStringLiteral("frmLogin");
+        c.kind = Kind::C;
+        c.child = false;
+        c.prepare = [self](QWidget *login) {
+            if (self)
+                self->hide();
+            login->setProperty("strCallForm", QStringLiteral("mdiMain"));
+        };
+    });
+    set(QStringLiteral("mnuChangeApplicationPath"), [](auto &c) {
+        c.right = Right::Admin;
+        c.refusal = QStringLiteral("Only Administrator is authorized to use this option.");
+        c.modal = true;
+        c.child = false;
+    });
+    set(QStringLiteral("mnuSetFinancialYear"), [](auto &c) {
+        c.right = Right::Admin;
+        c.modal = true;
+        c.child = false;
+        c.prepare = [](QWidget *w) {
+            w->setProperty("POPULATE_DATES_TABLE", true);
+            w->setProperty("ALLOW_MORE_THAN_12_MONTHS", true);
+        };
+    });
+    set(QStringLiteral("mnuSMSUserDetail"), [](auto &c) {
+        c.right = Right::ViewReports;
+        c.kind = Kind::A;
+    });
+    set(QStringLiteral("mnuBackupAndRestore"), [](auto &c) {
+        c.right = Right::Admin;
+        c.modal = true;
+        c.child = false;
+        c.prepare = [](QWidget *w) { w->setProperty("BackupFolderName", backupFolderName()); };
+    });
+    set(QStringLiteral("mnuSaleVoucher"), [](auto &c) {
+        c.kind = Kind::A;
+        c.prepare = [](QWidget *w) { w->setProperty("VOUCHER_TYPE", QStringLiteral("Credit")); };
+    });
+    set(QStringLiteral("mnuVehclwisePlSummary"), [](auto &c) {
+        c.right = Right::ViewReports;
+        c.kind = Kind::B;
+    });
+    set(QStringLiteral("mnuDCCBasedonJalai"), [](auto &c) { c.alias = QStringLiteral("mnuJalaiCoalConsumptionSmry"); });
+    set(QStringLiteral("mnuManageUsers"), [](auto &c) {
+        c.formName = QStringLiteral("frmManageUsers");
+        c.action = [] {
+            ui::MousePointer::Busy busy;
+            const UserRights rights = UserRights::current();
+            if (rights.Admin) {
+                if (QWidget *w = ui::FormRegistry::open(QStringLiteral("frmManageUsers")))
+                    w->show(), w->activateWindow();
+                return;
+            }
+            if (QWidget *w = ui::FormRegistry::open(QStringLiteral("frmManageUsersRestricted"))) {
+                w->show();
+                w->activateWindow();
+                QApplication::processEvents();
+                QMetaObject::invokeMethod(w, "FindKeyFieldOfMaster", Q_ARG(QString, rights.UserName));
+            }
+        };
+    });
+    set(QStringLiteral("mnuCreateLedger"), [](auto &c) {
+        c.right = Right::Masters;
+        c.action = [] {
+            QList<QWidget *> open;
+            for (QWidget *w : ui::FormRegistry::loadedForms())
+                if (w->objectName() == QLatin1String("frmAc_CreateLedger"))
+                    open.append(w);
+            for (QWidget *w : open)
+                w->setProperty("blnRefreshRst", true);
+            if (open.size() >= 5)
+                return; // at most five ledger masters at a time
+            ui::MousePointer::Busy busy;
+            auto factory = CommandRegistry::instance().factory(QStringLiteral("mnuCreateLedger"));
+            QWidget *w = factory ? factory() : ui::FormRegistry::open(QStringLiteral("frmAc_CreateLedger"));
+            if (!w)
+                return;
+            if (!open.isEmpty() && !open.contains(w)) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::Window, QColor(255, 255, 192));
+                w->setPalette(p);
+                w->setAutoFillBackground(true);
+            }
+            CommandRegistry::instance().host(w);
+            w->show();
+            w->activateWindow();
+            w->setFocus();
+        };
+    });
+
+    // The party commands preset the one shared ledger master.
+    struct Party {
+        const char *name, *group, *caption, *label;
+        int standardGroup;
+    };
+    static const Party parties[] = {
+        { "mnuAddPathers", "Pather", "Add Pather", "&0 Pather Name *", 0 },
+        { "mnuAddCarriers", "Carrier", "Add Carrier (Kachi Dhuhai Wala)", "&0 Carrier Name *", 0 },
+        { "mnuAddAgentOtherLabour", "Agent Other Labour", "Add Agent Other Labour", "&0 Agent Name *", 0 },
+        { "mnuAddNikasiPersonnel", "Nikasi Personnel", "Add Nikasi Wala", "&0 Name *", 0 },
+        { "mnuAddAgentCarriers", "Agent Carriers", "Add Agent for Carriers (Kachi Dhuhai Wale)", "&0 Name *", 0 },
+        { "mnuAddAgentPathers", "Agent Pathers", "Add Agent for Pathers", "&0 Name *", 0 },
+        { "mnuAddAgentSales", "Agent Sales", "Add Sales Agent", "&0 Name *", 0 },
+        { "mnuAddMuneem", "Muneem", "Add Muneem", "&0 Muneem Name *", 0 },
+        { "mnuAddDirvers", "Driver", "Add Drivers", "&0 Driver Name *", 0 },
+        { "mnuAddSuppliers", "Sundry Creditors", "Add Coal Suppliers", "&0 Party Name *", 18 },
+        { "mnuAddCustomer", "Sundry Debtors", "Add Customer", "&0 Customer Name *", 19 },
+    };
+    for (const Party &p : parties) {
+        set(QString::fromLatin1(p.name), [&p](auto &c) {
+            c.right = Right::Masters;
+            c.kind = Kind::A;
+            c.formName = QStringLiteral("frmAc_CreateLedger");
+            const Party party = p;
+            c.prepare = [party](QWidget *w) {
+                QString group = QString::fromLatin1(party.group);
+                if (party.standardGroup) {
+                    try {
+                        const QString name = clsAccounts::GetGroupName(party.standardGroup);
+                        if (!name.isEmpty())
+                            group = name;
+                    } catch (...) {
+                    }
+                }
+                if (QWidget *box = w->findChild<QWidget *>(QStringLiteral("strSecondaryGroupName"))) {
+                    box->setProperty("Text", group);
+                    box->setProperty("text", group);
+                    box->setEnabled(false);
+                }
+                w->setWindowTitle(QString::fromLatin1(party.caption));
+                if (QWidget *label = w->findChild<QWidget *>(QStringLiteral("lblCaptions(0)")))
+                    label->setProperty("text", QString::fromLatin1(party.label));
+            };
+        });
+    }
+
+    // Window commands of the main window itself.
+    for (auto [name, slot] : std::initializer_list<std::pair<const char *, void (mdiMain::*)()>> {
+             { "mnuQuit", &mdiMain::mnuQuit_Click },
+             { "mnuCascade", &mdiMain::mnuCascade_Click },
+             { "mnuTileHorizontly", &mdiMain::mnuTileHorizontly_Click },
+             { "mnuTileVertically", &mdiMain::mnuTileVertically_Click },
+             { "mnuCloseAllOpenWindows", &mdiMain::mnuCloseAllOpenWindows_Click },
+             { "mnuContextSensitiveAccess", &mdiMain::mnuContextSensitiveAccess_Click },
+             { "mnuShowToolbar", &mdiMain::mnuShowToolbar_Click },
+         })
+        reg.setAction(QString::fromLatin1(name), own(slot));
+}
+
+void mdiMain::RefreshCommandStates()
+{
+    const CommandRegistry &reg = CommandRegistry::instance();
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (!reg.contains(it.key()))
+            continue;
+        it.value()->setEnabled(reg.isBuilt(it.key()) && !m_rightsDisabled.contains(it.key()));
+    }
+}
+
+void mdiMain::MDIForm_Load()
+{
+    lblCurrrentDate->setText(QString());
+    lngButtonBackColor = 0x1126B9; // RGB(185, 38, 17)
+    intDialogRed = 225;
+    intDialogGreen = 225;
+    intDialogBlue = 225;
+    blnMainWindowLoaded = true;
+
+    // The program reads and writes every date itself as dd/MM/yyyy, so this holds; the warning
+    // stays for a platform whose format could differ.
+    if (ui::shortDateFormat() != QLatin1String("dd/MM/yyyy")) {
+        ui::MsgBox::show(QStringLiteral("You must set date format as Day/Month/Year.\r"
+                                        "Software will try to open Regional Setting Properties dialog box. If "
+                                        "unsuccessfull then Open Control Panel and double click Regional Sttings to "
+                                        "open Regional Setting Properties.\r\r"
+                                        "To change date format follow following steps:\r"
+                                        "1. In Regional Setting Properties dialog box click on Date tab.\r"
+                                        "2. In Short Date Style type dd/MM/yyyy and click OK."),
+            vbOKOnly, QStringLiteral("Warning!"));
+        ui::MsgBox::show(QStringLiteral("Unable to open Regional Setting Properties.\r"
+                                        "To open manually, open Control Panel and double click Regional Sttings."),
+            vbOKOnly);
+    }
+
+    frmCaption = QStringLiteral("No Company Selected");
+    setWindowTitle(frmCaption);
+    if (objADO->DbPassword.isEmpty()) {
+        // The installation's password is given by the start-up before the first company opens.
+    }
+    blnShowReminders = true;
+}
+
+void mdiMain::OpenNeccessaryAccounts()
+{
+    if (!m_opening)
+        m_opening = std::make_unique<CompanyOpening>();
+    CompanyOpening::Hooks hooks;
+    hooks.lblCurrentDate = lblCurrrentDate;
+    hooks.setChakkaMenusVisible = [this](bool visible) {
+        for (const char *name : { "mnuChakkeWiseStkSmry", "mnuChakkeWiseStkLedger" })
+            if (QAction *a = menuItem(QString::fromLatin1(name)))
+                a->setVisible(visible);
+    };
+    m_opening->setHooks(hooks);
+    m_opening->OpenNeccessaryAccounts();
+}
+
+void mdiMain::ApplyRights(const UserRights &rights)
+{
+    blnMakeEntries = rights.MakeEntries;
+    blnModifyEntries = rights.ModifyEntries;
+    blnDeleteEntries = rights.DeleteEntries;
+    if (QAction *user = menuItem(QStringLiteral("mnuCurrentUser")))
+        user->setText(QStringLiteral("<<<  Current User: ") + rights.UserName + QStringLiteral(" >>>"));
+    menuItem(QStringLiteral("mnuMasters"))->setEnabled(rights.AddModiDelMasters);
+    menuItem(QStringLiteral("mnuReports"))->setEnabled(rights.ViewReports);
+    menuItem(QStringLiteral("mnuFinancialPeriod"))->setEnabled(rights.Admin);
+    m_rightsDisabled.clear();
+    if (!rights.Admin)
+        m_rightsDisabled = { QStringLiteral("mnuOptions"), QStringLiteral("mnuIssuePathaiAccessory"),
+            QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuApplyNewPathaiRates") };
+    menuItem(QStringLiteral("mnuCloseCurFinYear"))->setVisible(rights.Admin);
+    RefreshCommandStates();
+}
+
+void mdiMain::MDIForm_Activate()
+{
+    if (m_activating)
+        return; // a message box of the activation hands the activation back
+    m_activating = true;
+    // Rights first: nothing that fails below may leave the last user's menus in place.
+    ApplyRights(UserRights::current());
+    REFRESH_BUFFERS = false;
+    if (objADO.exists() && !objADO->DBPath.isEmpty())
+        mdlUpgrades::RunOneTimeUpgrades();
+    m_activating = false;
+}
+
+bool mdiMain::BackupDueAt(const QTime &now, const QString &strBackupTime)
+{
+    const QString text = strBackupTime.trimmed().toUpper();
+    QTime at;
+    for (const char *format : { "h:mm AP", "hh:mm AP", "h:mm:ss AP", "H:mm", "HH:mm", "H:mm:ss", "h:mmAP" }) {
+        at = QTime::fromString(text, QString::fromLatin1(format));
+        if (at.isValid())
+            break;
+    }
+    if (!at.isValid())
+        return false;
+    const int minutesNow = now.hour() * 60 + now.minute();
+    const int minutesAt = at.hour() * 60 + at.minute();
+    return minutesAt - minutesNow <= 0;
+}
+
+bool mdiMain::MDIForm_Unload(const QTime &now)
+{
+    blnCloseWithoutAsking = true;
+    // Only an administrator may run a backup, so only an administrator is offered one.
+    if (!blnAskForBackup || !UserRights::current().Admin || !BackupDueAt(now, strBackupAfterTime))
+        return false;
+    if (QWidget *backup = ui::FormRegistry::open(QStringLiteral("frmBackupAndRestore"))) {
+        backup->setProperty("BackupFolderName", backupFolderName());
+        backup->show();
+    }
+    return true;
+}
+
+void mdiMain::closeEvent(QCloseEvent *e)
+{
+    MDIForm_Unload(QTime::currentTime());
+    e->accept();
+}
+
+bool mdiMain::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        MDIForm_Activate();
+    else if (e->type() == QEvent::WindowDeactivate)
+        blnCloseWithoutAsking = true;
+    return QMainWindow::event(e);
+}
+
+void mdiMain::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton)
+        ui::popupMenu(menu(QStringLiteral("mnuReports")), e->globalPosition().toPoint());
+    QMainWindow::mouseReleaseEvent(e);
+}
+
+// Context-sensitive access.
+QString mdiMain::ContextCommand(const QString &windowName, const QString &controlName)
+{
+    struct Row {
+        QStringList controls;
+        const char *command;
+    };
+    static const QList<Row> table = {
+        { { "strLedgerName", "strCrSideLgrID", "strDrSideLgrID", "strContracterName" }, "*Ledger" },
+        { { "strUnLoadingLabour_DSFOE", "strLoadingLabour_DSFOE" }, "mnuAddAgentOtherLabour" },
+        { { "pikroParticulars" }, "mnuCreateLedger" },
+        { { "strLocationName", "strLocationName_DSFOE", "strUnloadedLocation_DSFOE", "strUnloadLocation",
+              "strStockLocation", "strRawStorageLocationID", "strRawStorageLocationID_DSFOE", "strGherNo",
+              "strChakkarNo" },
+            "mnuAddPathaiLocation" },
+        { { "strLocationName1_DSFOE" }, "mnuMittiLocation" },
+        { { "strCity" }, "mnuAddCities" },
+        { { "strVillage" }, "mnuAddVillage" },
+        { { "strState" }, "mnuAddStates" },
+        { { "strCompanyName" }, "mnuCreateLedger" },
+        { { "strItemName", "strItemName_DSFOE" }, "mnuDefineFinishedItems" },
+        { { "strItemNameOther", "strItemNameOther_DSFOE" }, "mnuAddStockHeads" },
+        { { "strUoM" }, "mnuDefineUnits" },
+        { { "strAgentName" }, "mnuAddAgentSales" },
+        { { "strDriverName" }, "mnuAddDirvers" },
+        { { "strVehicleNumber", "strVehicleNo", "strMittiVehicleNo_DSFOE", "strloadedby_DSFOE" }, "mnuAddVechicle" },
+        { { "strCarrierName" }, "mnuAddCarriers" },
+        { { "strPatherName", "strPatherName_DSFOE" }, "mnuAddPathers" },
+        { { "strSupplierName" }, "mnuAddSuppliers" },
+        { { "strNikasiWala_DSFOE" }, "mnuAddNikasiPersonnel" },
+        { { "strIssuedTo" }, "*IssuedTo" },
+        { { "strAccessoryName", "strAccessoryName_DSFOE" }, "mnuAddMiscItems" },
+        { { "strSecondaryGroupName" }, "mnuCreateGroup" },
+        { { "strLoadingBy", "strAgentOtherLabour" }, "mnuAddAgentOtherLabour" },
+        { { "strMittiLocationName_DSFOE", "strLocationFrom" }, "mnuMittiLocation" },
+        { { "strMaterialType_DSFOE" }, "mnuMaterialType" },
+        { { "strLineType", "strPawaType_DSFOE" }, "mnuAddPawa" },
+    };
+    if (controlName.isEmpty())
+        return QString();
+    for (const Row &row : table) {
+        if (!row.controls.contains(controlName)) // exact, case-sensitive
+            continue;
+        const QString command = QString::fromLatin1(row.command);
+        if (command == QLatin1String("*Ledger"))
+            return windowName == QLatin1String("frmSaleVoucher") ? QStringLiteral("mnuAddCustomer")
+                                                                 : QStringLiteral("mnuCreateLedger");
+        return command;
+    }
+    return QStringLiteral("*Masters");
+}
+
+void mdiMain::popupAtShortcutBar(QMenu *m, int extraTwips)
+{
+    QLabel *last = lblShortCut.last();
+    const QPoint local(centralWidget()->width(), last->geometry().bottom() + 1 + twips(extraTwips));
+    ui::popupMenu(m, pictShortcuts->mapToGlobal(QPoint(0, local.y())) + QPoint(0, 0));
+}
+
+void mdiMain::mnuContextSensitiveAccess_Click()
+{
+    const UserRights rights = UserRights::current();
+    QWidget *active = mdiArea->activeSubWindow() ? mdiArea->activeSubWindow()->widget() : nullptr;
+    int working = 0;
+    for (QMdiSubWindow *sub : mdiArea->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() != QLatin1String("frmBackPicture"))
+            ++working;
+    const QString windowName = active ? active->objectName() : objectName();
+    if (working == 0 || !active || windowName.contains(QLatin1String("View"))) {
+        if (rights.ViewReports)
+            popupAtShortcutBar(menu(QStringLiteral("mnuReports")), 50);
+        return;
+    }
+    if (!rights.AddModiDelMasters)
+        return;
+    // The named control the focus is in (a control's inner editor has no name of its own).
+    QString control;
+    for (QWidget *w = active->focusWidget(); w && w != active; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+            control = w->objectName();
+            break;
+        }
+    const QString command = ContextCommand(windowName, control);
+    if (command.isEmpty())
+        return;
+    if (command == QLatin1String("*Masters")) {
+        popupAtShortcutBar(menu(QStringLiteral("mnuMasters")), 0);
+        return;
+    }
+    if (command == QLatin1String("*IssuedTo")) {
+        ui::MousePointer::Busy busy;
+        if (QWidget *ledger = ui::FormRegistry::open(QStringLiteral("frmAc_CreateLedger"))) {
+            if (QWidget *frame = ledger->findChild<QWidget *>(QStringLiteral("frameInformation")))
+                frame->setVisible(true);
+            CommandRegistry::instance().host(ledger);
+            ledger->show();
+            ledger->activateWindow();
+        }
+        return;
+    }
+    CommandRegistry::instance().run(command);
+}
+
+// Window commands.
+void mdiMain::mnuCascade_Click() { mdiArea->cascadeSubWindows(); }
+
+void mdiMain::mnuTileHorizontly_Click()
+{
+    // Side by side bands from top to bottom, each as wide as the area.
+    const auto list = mdiArea->subWindowList();
+    if (list.isEmpty())
+        return;
+    const QRect area = mdiArea->viewport()->rect();
+    const int h = area.height() / list.size();
+    for (int i = 0; i < list.size(); ++i) {
+        list.at(i)->showNormal();
+        list.at(i)->setGeometry(0, i * h, area.width(), h);
+    }
+}
+
+void mdiMain::mnuTileVertically_Click()
+{
+    const auto list = mdiArea->subWindowList();
+    if (list.isEmpty())
+        return;
+    const QRect area = mdiArea->viewport()->rect();
+    const int w = area.width() / list.size();
+    for (int i = 0; i < list.size(); ++i) {
+        list.at(i)->showNormal();
+        list.at(i)->setGeometry(i * w, 0, w, area.height());
+    }
+}
+
+void mdiMain::mnuCloseAllOpenWindows_Click()
+{
+    QList<QPointer<QWidget>> forms;
+    for (QMdiSubWindow *sub : mdiArea->subWindowList())
+        if (sub->widget())
+            forms.append(sub->widget());
+    for (QWidget *w : ui::FormRegistry::loadedForms())
+        if (!forms.contains(w))
+            forms.append(w);
+    for (const QPointer<QWidget> &w : forms) {
+        if (!w || w == this)
+            continue;
+        const QString name = w->objectName();
+        if (name == QLatin1String("mdiMain") || name == QLatin1String("frmBackPicture"))
+            continue;
+        // Each form's own close runs; one that refuses stays open and the rest still close.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            sub->close();
+        else
+            w->close();
+    }
+}
+
+void mdiMain::mnuQuit_Click()
+{
+    blnCloseWithoutAsking = false;
+    close();
+}
+
+void mdiMain::mnuShowToolbar_Click()
+{
+    QAction *tick = menuItem(QStringLiteral("mnuShowToolbar"));
+    tick->setChecked(!tick->isChecked());
+    pictShortcuts->setFixedWidth(twips(tick->isChecked() ? ShortcutOpenWidth : ShortcutClosedWidth));
+}
+
+// Shortcut bar.
+void mdiMain::HighlightShortcut(int index)
+{
+    for (QLabel *label : lblShortCut) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, palette().color(QPalette::Button));
+        p.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+        label->setPalette(p);
+    }
+    if (index < 0 || index >= lblShortCut.size())
+        return;
+    QPalette p = lblShortCut.at(index)->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+    p.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    lblShortCut.at(index)->setPalette(p);
+    CurrentShortcut = index;
+}
+
+void mdiMain::lblShortCut_Click(int index)
+{
+    const QStringList commands = shortcutCommands();
+    if (index >= 0 && index < commands.size())
+        CommandRegistry::instance().run(commands.at(index));
+}
+
+void mdiMain::pictShortcuts_KeyDown(int KeyCode)
+{
+    switch (KeyCode) {
+    case 40: // down
+        if (CurrentShortcut < lblShortCut.size() - 1)
+            ++CurrentShortcut;
+        HighlightShortcut(CurrentShortcut);
+        break;
+    case 38: // up
+        if (CurrentShortcut > 0)
+            --CurrentShortcut;
+        HighlightShortcut(CurrentShortcut);
+        break;
+    case 13:
+        lblShortCut_Click(CurrentShortcut);
+        break;
+    case 27:
+        if (ui::MsgBox::show(QStringLiteral("Do you want to Close ") + productName() + QStringLiteral("?"), vbYesNo,
+                QStringLiteral("Confirm!"))
+            == vbYes)
+            close();
+        break;
+    default:
+        break;
+    }
+}
+
+bool mdiMain::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == pictShortcuts) {
+        if (e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            int code = 0;
+            switch (k->key()) {
+            case Qt::Key_Down:
+                code = 40;
+                break;
+            case Qt::Key_Up:
+                code = 38;
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                code = 13;
+                break;
+            case Qt::Key_Escape:
+                code = 27;
+                break;
+            default:
+                break;
+            }
+            if (code) {
+                pictShortcuts_KeyDown(code);
+                return true;
+            }
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            mnuShowToolbar_Click();
+            return true;
+        } else if (e->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            ui::popupMenu(menu(QStringLiteral("mnuExtras")), static_cast<QMouseEvent *>(e)->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    if (watched == mdiArea->viewport() && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+        ui::popupMenu(menu(QStringLiteral("mnuReports")), static_cast<QMouseEvent *>(e)->globalPosition().toPoint());
+        return true;
+    }
+    auto *label = qobject_cast<QLabel *>(watched);
+    const int index = label ? lblShortCut.indexOf(label) : -1;
+    if (index >= 0) {
+        switch (e->type()) {
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+            HighlightShortcut(index);
+            break;
+        case QEvent::MouseButtonPress:
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken); // the pressed look
+            break;
+        case QEvent::MouseButtonRelease:
+            label->setFrameStyle(QFrame::NoFrame);
+            if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && label->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+                lblShortCut_Click(index);
+            return true;
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
