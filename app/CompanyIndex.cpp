@@ -1,0 +1,258 @@
+#include "app/CompanyIndex.h"
+
+#include "platform/runtime/VbError.h"
+#include "platform/runtime/VbFiles.h"
+#include "platform/runtime/vb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cstdio>
+
+CompanyRecord CurrentCompany;
+
+std::function<void()> CompanyIndex::beforeReplaceHook;
+
+namespace {
+
+const QString indexName = QStringLiteral("CMP_INFO.SYS");
+const QString bufferName = QStringLiteral("BFR.TMP");
+
+// Leading decimal digits of a key ("3000.CMP" → 3000); none → -1.
+qint64 leadingNumber(const QVariant &key)
+{
+    if (key.typeId() == QMetaType::Int || key.typeId() == QMetaType::LongLong || key.typeId() == QMetaType::UInt)
+        return key.toLongLong();
+    const QString text = key.toString().trimmed();
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isDigit() && i < 10)
+        ++i;
+    if (i == 0)
+        return -1;
+    return text.left(i).toLongLong();
+}
+
+}
+
+const QList<QPair<QString, int>> &CompanyRecord::textFields()
+{
+    static const QList<QPair<QString, int>> fields = {
+        { QStringLiteral("strCompName"), 100 },
+        { QStringLiteral("strNickName"), 100 },
+        { QStringLiteral("strAddress"), 100 },
+        { QStringLiteral("strDistrict"), 100 },
+        { QStringLiteral("strState"), 100 },
+        { QStringLiteral("strPINCode"), 10 },
+        { QStringLiteral("strDealsIn"), 100 },
+        { QStringLiteral("strPhoneOff"), 100 },
+        { QStringLiteral("strPhoneResi"), 100 },
+        { QStringLiteral("strFax"), 100 },
+        { QStringLiteral("strEmail"), 100 },
+        { QStringLiteral("strCompPassword"), 10 },
+        { QStringLiteral("strLST"), 100 },
+        { QStringLiteral("strCST"), 100 },
+        { QStringLiteral("strIncomeTaxNo"), 100 },
+        { QStringLiteral("strVAT"), 100 },
+        { QStringLiteral("strWallPaperPath"), 200 },
+    };
+    return fields;
+}
+
+QString CompanyRecord::field(const QString &name) const
+{
+    const CompanyRecord &r = *this;
+    const QList<const QString *> values = { &r.strCompName, &r.strNickName, &r.strAddress, &r.strDistrict, &r.strState,
+        &r.strPINCode, &r.strDealsIn, &r.strPhoneOff, &r.strPhoneResi, &r.strFax, &r.strEmail, &r.strCompPassword,
+        &r.strLST, &r.strCST, &r.strIncomeTaxNo, &r.strVAT, &r.strWallPaperPath };
+    const auto &fields = textFields();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields[i].first.compare(name, Qt::CaseInsensitive) == 0)
+            return *values[i];
+    return {};
+}
+
+void CompanyRecord::setField(const QString &name, const QString &value)
+{
+    CompanyRecord &r = *this;
+    const QList<QString *> values = { &r.strCompName, &r.strNickName, &r.strAddress, &r.strDistrict, &r.strState,
+        &r.strPINCode, &r.strDealsIn, &r.strPhoneOff, &r.strPhoneResi, &r.strFax, &r.strEmail, &r.strCompPassword,
+        &r.strLST, &r.strCST, &r.strIncomeTaxNo, &r.strVAT, &r.strWallPaperPath };
+    const auto &fields = textFields();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields[i].first.compare(name, Qt::CaseInsensitive) == 0)
+            *values[i] = value;
+}
+
+QByteArray CompanyRecord::toBytes() const
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian<qint32>(numCompNo, out.data());
+    for (const auto &[name, width] : textFields()) {
+        QByteArray text = vb::toAnsi(field(name)).left(width);
+        text.append(QByteArray(width - text.size(), ' '));
+        out.append(text);
+    }
+    return out;
+}
+
+CompanyRecord CompanyRecord::fromBytes(const QByteArray &bytes)
+{
+    QByteArray b = bytes.left(RecordLength);
+    b.append(QByteArray(RecordLength - b.size(), ' '));
+    CompanyRecord r;
+    r.numCompNo = qFromLittleEndian<qint32>(b.constData());
+    int at = 4;
+    for (const auto &[name, width] : textFields()) {
+        r.setField(name, vb::fromAnsi(b.mid(at, width)).trimmed());
+        at += width;
+    }
+    return r;
+}
+
+CompanyIndex::CompanyIndex(const QString &dataFolder)
+    : m_folder(QDir::fromNativeSeparators(dataFolder))
+{
+    if (!m_folder.endsWith(QLatin1Char('/')))
+        m_folder += QLatin1Char('/');
+}
+
+QString CompanyIndex::indexPath() const
+{
+    return vb::resolvePath(m_folder + indexName);
+}
+
+QString CompanyIndex::companyFolder(qint32 number) const
+{
+    return m_folder + QString::number(number) + QStringLiteral(".CMP/");
+}
+
+void CompanyIndex::ensureExists() const
+{
+    const QString path = indexPath();
+    if (QFileInfo(path).isFile())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be created."));
+}
+
+int CompanyIndex::recordCount() const
+{
+    const QFileInfo info(indexPath());
+    return info.isFile() ? int(info.size() / CompanyRecord::RecordLength) : 0;
+}
+
+QList<CompanyRecord> CompanyIndex::records() const
+{
+    QList<CompanyRecord> out;
+    const QString path = indexPath();
+    if (!QFileInfo(path).isFile())
+        return out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw vb::Error(70, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be read."));
+    const QByteArray all = file.readAll();
+    for (qsizetype at = 0; at + CompanyRecord::RecordLength <= all.size(); at += CompanyRecord::RecordLength)
+        out.append(CompanyRecord::fromBytes(all.mid(at, CompanyRecord::RecordLength)));
+    return out;
+}
+
+qint32 CompanyIndex::NextCompanyNumber() const
+{
+    for (qint64 k = 1;; ++k) {
+        const qint64 n = 1000 * k;
+        if (vb::dir(m_folder, QString::number(n) + QStringLiteral("*.CMP")).isEmpty())
+            return qint32(n);
+    }
+}
+
+int CompanyIndex::FindCompanyRecord(const QVariant &key, bool byNumber, CompanyRecord *buffer) const
+{
+    const QList<CompanyRecord> all = records();
+    const qint64 number = byNumber ? leadingNumber(key) : -1;
+    const QString name = key.toString().trimmed();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (buffer)
+            *buffer = all[i];
+        const bool hit = byNumber ? (number >= 0 && all[i].numCompNo == number)
+                                  : all[i].strCompName.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        if (hit)
+            return int(i + 1);
+    }
+    return -1;
+}
+
+void CompanyIndex::writeAllRecords(const QList<CompanyRecord> &records) const
+{
+    if (records.size() > 32767)
+        throw vb::Error(63, QStringLiteral("CompanyIndex"), QStringLiteral("The company index is full."));
+    const QString target = indexPath();
+    const QString buffer = vb::resolvePath(m_folder + bufferName);
+    {
+        QFile file(buffer);
+        // A buffer left by an interrupted write is replaced, not added to.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
+        for (const CompanyRecord &r : records) {
+            const QByteArray bytes = r.toBytes();
+            if (file.write(bytes) != bytes.size())
+                throw vb::Error(61, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
+        }
+        if (!file.flush())
+            throw vb::Error(61, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
+    }
+    if (beforeReplaceHook)
+        beforeReplaceHook();
+    // rename() replaces the old index in one step: readers see the old file or the new one.
+    if (std::rename(QFile::encodeName(buffer).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(buffer);
+        throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be replaced."));
+    }
+}
+
+int CompanyIndex::append(const CompanyRecord &record) const
+{
+    QList<CompanyRecord> all = records();
+    all.append(record);
+    writeAllRecords(all);
+    return int(all.size());
+}
+
+void CompanyIndex::rewrite(int recordNumber, const CompanyRecord &record) const
+{
+    QList<CompanyRecord> all = records();
+    if (recordNumber < 1 || recordNumber > all.size())
+        throw vb::Error(63, QStringLiteral("CompanyIndex"), QStringLiteral("Bad record number."));
+    all[recordNumber - 1] = record;
+    writeAllRecords(all);
+}
+
+void CompanyIndex::RemoveCompanyRecord(qint32 number) const
+{
+    QList<CompanyRecord> kept;
+    for (const CompanyRecord &r : records())
+        if (r.numCompNo != number)
+            kept.append(r);
+    writeAllRecords(kept);
+}
+
+QList<QPair<QString, qint32>> CompanyIndex::listCompanies() const
+{
+    QList<QPair<QString, qint32>> out;
+    const QList<CompanyRecord> all = records();
+    for (const QString &entry : vb::dir(m_folder, QStringLiteral("*.CMP"))) {
+        if (!entry.toUpper().endsWith(QLatin1String("CMP")))
+            continue;
+        const qint64 number = leadingNumber(entry.left(entry.size() - 4));
+        if (number < 0)
+            continue;
+        for (const CompanyRecord &r : all) {
+            if (r.numCompNo == number) {
+                out.append({ r.strCompName.trimmed(), r.numCompNo });
+                break;
+            }
+        }
+    }
+    return out;
+}

@@ -1,0 +1,160 @@
+#include "app/Startup.h"
+
+#include "app/CompanyIndex.h"
+#include "app/TemplateDatabase.h"
+#include "app/frmCreateSelectCompany.h"
+#include "app/frmLogin.h"
+#include "core/InstallationSettings.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#if __has_include("app/mdiMain.h")
+#include "app/mdiMain.h"
+#define TEJORA_HAS_MDIMAIN 1
+#endif
+
+namespace {
+
+std::unique_ptr<clsADO> configInstance;
+
+void runScript(const QString &path, const QString &password, const QString &resource)
+{
+    QFile script(resource);
+    if (!script.open(QIODevice::ReadOnly))
+        throw db::DbError(db::DbError::Other, 0, QStringLiteral("Script %1 cannot be read").arg(resource));
+    db::Connection connection;
+    if (QFileInfo(path).isFile())
+        connection.open(path, password);
+    else
+        connection.create(path, password);
+    connection.executeScript(QString::fromUtf8(script.readAll()));
+    connection.close();
+}
+
+}
+
+namespace Startup {
+
+QString localDatabasePath()
+{
+    return InstallationSettings::programFolder() + QStringLiteral("/LData.mdb");
+}
+
+void createLocalDatabase(const QString &path, const QString &password)
+{
+    runScript(path, password, QStringLiteral(":/app/sql/schema/local/LData.sql"));
+}
+
+void prepareConfigDatabase(const QString &path, const QString &password)
+{
+    runScript(path, password, QStringLiteral(":/app/sql/schema/config/Config.sql"));
+}
+
+clsADO &configDatabase()
+{
+    if (!configInstance)
+        configInstance = std::make_unique<clsADO>();
+    QString folder = strApplicationPath;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    if (configInstance->DBPath != folder) {
+        configInstance->CloseConnection();
+        configInstance->DBPath = folder;
+    }
+    configInstance->DBName = QStringLiteral("Config.mdb");
+    configInstance->DbPassword = InstallationSettings::databasePassword();
+    return *configInstance;
+}
+
+bool prepareNewInstallation()
+{
+    const QString local = localDatabasePath();
+    if (QFileInfo::exists(local))
+        return false;
+    const QString password = InstallationSettings::databasePassword();
+    const QString dataFolder = InstallationSettings::programFolder() + QStringLiteral("/Data/");
+    if (!QDir().mkpath(dataFolder))
+        throw std::runtime_error("The data folder cannot be made.");
+    prepareConfigDatabase(dataFolder + QStringLiteral("Config.mdb"), password);
+    RecreateTemplateDatabase(dataFolder, password);
+    CompanyIndex(dataFolder).ensureExists();
+    createLocalDatabase(local, password);
+    db::Connection connection;
+    connection.open(local, password);
+    connection.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('Path', ?)"), { dataFolder });
+    connection.close();
+    return true;
+}
+
+void requestProgramEnd(int exitCode)
+{
+    try {
+        EndProgram(exitCode);
+    } catch (const ProgramEnd &) {
+    }
+}
+
+QString productName()
+{
+    return QStringLiteral("Tejora");
+}
+
+int run(QApplication &app)
+{
+#ifdef TEJORA_HAS_MDIMAIN
+    if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
+        ui::FormRegistry::registerForm<mdiMain>();
+#endif
+    try {
+        prepareNewInstallation();
+    } catch (const std::exception &e) {
+        ui::MsgBox::show(QStringLiteral("The program folder cannot be prepared: %1").arg(QString::fromUtf8(e.what())),
+            vbCritical, QStringLiteral("Error!"));
+        return 1;
+    }
+    auto *login = ui::FormRegistry::instance<frmLogin>();
+    if (!login->Form_Load() || ProgramEndRequested()) {
+        ui::FormRegistry::unload(login);
+        return 1;
+    }
+    login->show();
+    return app.exec();
+}
+
+} // namespace Startup
+
+void PrepareCompanySelection()
+{
+    auto *form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+    form->CallForm = ui::FormRegistry::open(QStringLiteral("mdiMain"));
+    form->FilesRequired2CreateCmp.append(QStringLiteral("Data.mdb"));
+    form->AddDatesToDatesTable = true;
+    form->DEDsNotRequired = true; // the one connection to re-point is objADO's
+    form->CallPublicProc_of_mdiMain = QStringLiteral("OpenNeccessaryAccounts");
+}
+
+bool CurrentUserIsAdmin()
+{
+    if (!rstCurrentUser || !rstCurrentUser->isOpen() || rstCurrentUser->eof() || rstCurrentUser->bof())
+        return false;
+    return rstCurrentUser->value(QStringLiteral("chkAdmin")).toLongLong() != 0;
+}
+
+void ShowNotAuthorized()
+{
+    QString name;
+    if (rstCurrentUser && rstCurrentUser->isOpen() && !rstCurrentUser->eof() && !rstCurrentUser->bof())
+        name = rstCurrentUser->value(QStringLiteral("strUserName")).toString();
+    ui::MsgBox::show(name + QStringLiteral(" is not authorized to use this option."), vbInformation,
+        QStringLiteral("Information!"));
+}

@@ -1,0 +1,929 @@
+#include "app/frmCreateSelectCompany.h"
+
+#include "app/PasswordHash.h"
+#include "app/Startup.h"
+#include "app/StartupReminders.h"
+#include "app/TemplateDatabase.h"
+#include "controls/nedo/Nedo.h"
+#include "core/InstallationSettings.h"
+#include "core/clsADO.h"
+#include "core/mdlMessages.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/VbError.h"
+#include "platform/runtime/VbFiles.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString errorTitle = QStringLiteral("Error!");
+const QString noCompanyCaption = QStringLiteral("No Company Selected");
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *passwordBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEchoMode(QLineEdit::Password);
+    box->setMaxLength(10);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), box));
+    return box;
+}
+
+QFrame *frame(QWidget *parent, const QString &name)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+// Blue caption bar with white text, as the floating dialogs of the program.
+QLabel *captionBar(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 255));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(pal);
+    label->setContentsMargins(4, 2, 4, 2);
+    return label;
+}
+
+struct DetailSpec {
+    const char *caption;
+    const char *field;
+    int dataType;
+    bool required;
+};
+
+const DetailSpec detailSpecs[] = {
+    { "&1. Name *", "strCompName", Nedo::dtProperCase, true },
+    { "&2. Nick Name", "strNickName", Nedo::dtProperCase, false },
+    { "&3. Address *", "strAddress", Nedo::dtProperCase, true },
+    { "&4. District *", "strDistrict", Nedo::dtProperCase, true },
+    { "&3 State *", "strState", Nedo::dtProperCase, true },
+    { "&3. PIN Code", "strPINCode", Nedo::dtNoneButUpperCase, false },
+    { "&5. Deals In", "strDealsIn", Nedo::dtProperCase, false },
+    { "&6. Phone (Off)", "strPhoneOff", Nedo::dtNoneButUpperCase, false },
+    { "&7. Phone (Resi)", "strPhoneResi", Nedo::dtNoneButUpperCase, false },
+    { "&8. Fax", "strFax", Nedo::dtNoneButUpperCase, false },
+    { "&9. Email", "strEmail", Nedo::dtNone, false },
+    { "&A. GST", "strLST", Nedo::dtProperCase, false },
+    { "&D. CST", "strCST", Nedo::dtProperCase, false },
+    { "&B. VAT", "strVAT", Nedo::dtProperCase, false },
+    { "&E Income Tax No.", "strIncomeTaxNo", Nedo::dtProperCase, false },
+    { "&E. Wallpaper", "strWallPaperPath", Nedo::dtNone, false },
+};
+
+// The company password: letters and digits, compared without regard to case.
+QString normalPassword(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.toUpper())
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            out.append(c);
+    return out;
+}
+
+}
+
+frmCreateSelectCompany::frmCreateSelectCompany(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCreateSelectCompany"));
+    buildUi();
+}
+
+frmCreateSelectCompany::~frmCreateSelectCompany() = default;
+
+void frmCreateSelectCompany::buildUi()
+{
+    setWindowTitle(QStringLiteral("Select Company"));
+    resize(8460 / 15, 4905 / 15 + 40);
+    auto *outer = new QGridLayout(this);
+
+    frameSelectCompany = frame(this, QStringLiteral("frameSelectCompany"));
+    auto *listLayout = new QGridLayout(frameSelectCompany);
+    lblHeading = new QLabel(frameSelectCompany);
+    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    QFont headingFont = lblHeading->font();
+    headingFont.setPointSize(13);
+    headingFont.setBold(true);
+    lblHeading->setFont(headingFont);
+    listSelectCompany = new QListWidget(frameSelectCompany);
+    listSelectCompany->setObjectName(QStringLiteral("listSelectCompany"));
+    listSelectCompany->setSortingEnabled(true);
+    lblFolderName = new QLabel(frameSelectCompany);
+    lblFolderName->setObjectName(QStringLiteral("lblFolderName"));
+    cmdSelect = button(frameSelectCompany, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCreateNew = button(frameSelectCompany, QStringLiteral("cmdCreateNew"), QStringLiteral("&Create New"));
+    cmdModifyDetails = button(frameSelectCompany, QStringLiteral("cmdModifyDetails"), QStringLiteral("&Modify Details"));
+    cmdRemoveCompany = button(frameSelectCompany, QStringLiteral("cmdRemoveCompany"), QStringLiteral("Rem&ove Company"));
+    cmdRemoveCompany->setToolTip(QStringLiteral("Removes selected company from the list. It does not delete data."));
+    cmdExit = button(frameSelectCompany, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    listLayout->addWidget(lblHeading, 0, 0, 1, 2);
+    listLayout->addWidget(listSelectCompany, 1, 0, 6, 1);
+    listLayout->addWidget(cmdSelect, 1, 1);
+    listLayout->addWidget(cmdCreateNew, 2, 1);
+    listLayout->addWidget(cmdModifyDetails, 3, 1);
+    listLayout->addWidget(cmdRemoveCompany, 4, 1);
+    listLayout->addWidget(cmdExit, 5, 1);
+    listLayout->addWidget(lblFolderName, 7, 0, 1, 2);
+    outer->addWidget(frameSelectCompany, 0, 0);
+
+    framePassword = frame(this, QStringLiteral("framePassword"));
+    auto *pwLayout = new QVBoxLayout(framePassword);
+    FrameEnterPassword = frame(framePassword, QStringLiteral("FrameEnterPassword"));
+    {
+        auto *l = new QGridLayout(FrameEnterPassword);
+        l->addWidget(captionBar(FrameEnterPassword, QStringLiteral("Authentication")), 0, 0, 1, 3);
+        auto *label = new QLabel(QStringLiteral("&Enter Password"), FrameEnterPassword);
+        txtPass = passwordBox(FrameEnterPassword, QStringLiteral("txtPass"));
+        label->setBuddy(txtPass);
+        cmdEnterPasswordOK = button(FrameEnterPassword, QStringLiteral("cmdEnterPasswordOK"), QStringLiteral("&OK"));
+        cmdEnterPasswordCancel
+            = button(FrameEnterPassword, QStringLiteral("cmdEnterPasswordCancel"), QStringLiteral("&Cancel"));
+        cmdChange = button(FrameEnterPassword, QStringLiteral("cmdChange"), QStringLiteral("C&hange"));
+        l->addWidget(label, 1, 0);
+        l->addWidget(txtPass, 1, 1, 1, 2);
+        l->addWidget(cmdEnterPasswordOK, 2, 0);
+        l->addWidget(cmdEnterPasswordCancel, 2, 1);
+        l->addWidget(cmdChange, 2, 2);
+    }
+    FrameChangePassword = frame(framePassword, QStringLiteral("FrameChangePassword"));
+    {
+        auto *l = new QGridLayout(FrameChangePassword);
+        l->addWidget(captionBar(FrameChangePassword, QStringLiteral("Change Password")), 0, 0, 1, 2);
+        txtOldPass = passwordBox(FrameChangePassword, QStringLiteral("txtOldPass"));
+        txtNewPass = passwordBox(FrameChangePassword, QStringLiteral("txtNewPass"));
+        txtConfimPass = passwordBox(FrameChangePassword, QStringLiteral("txtConfimPass"));
+        l->addWidget(new QLabel(QStringLiteral("Old"), FrameChangePassword), 1, 0);
+        l->addWidget(txtOldPass, 1, 1);
+        l->addWidget(new QLabel(QStringLiteral("New"), FrameChangePassword), 2, 0);
+        l->addWidget(txtNewPass, 2, 1);
+        l->addWidget(new QLabel(QStringLiteral("Confirm"), FrameChangePassword), 3, 0);
+        l->addWidget(txtConfimPass, 3, 1);
+        cmdChangePasswordOK = button(FrameChangePassword, QStringLiteral("cmdChangePasswordOK"), QStringLiteral("&OK"));
+        cmdChangePasswordCancel
+            = button(FrameChangePassword, QStringLiteral("cmdChangePasswordCancel"), QStringLiteral("&Cancel"));
+        l->addWidget(cmdChangePasswordOK, 4, 0);
+        l->addWidget(cmdChangePasswordCancel, 4, 1);
+    }
+    pwLayout->addWidget(FrameEnterPassword);
+    pwLayout->addWidget(FrameChangePassword);
+    outer->addWidget(framePassword, 0, 0, Qt::AlignCenter);
+
+    frameCompDetail = frame(this, QStringLiteral("frameCompDetail"));
+    {
+        auto *l = new QGridLayout(frameCompDetail);
+        int i = 0;
+        for (const DetailSpec &spec : detailSpecs) {
+            auto *label = new QLabel(QString::fromLatin1(spec.caption), frameCompDetail);
+            auto *nedo = new Nedo(frameCompDetail);
+            nedo->setObjectName(QString::fromLatin1(spec.field));
+            nedo->readProperties(ui::PropertyBag());
+            nedo->setDataType(spec.dataType);
+            label->setBuddy(nedo);
+            detailBoxes.append(nedo);
+            const int row = i % 8, col = (i / 8) * 2;
+            l->addWidget(label, row, col);
+            l->addWidget(nedo, row, col + 1);
+            ++i;
+        }
+        box(QStringLiteral("strWallPaperPath"))->setLocked(true);
+        cmdBrowse = button(frameCompDetail, QStringLiteral("cmdBrowse"), QStringLiteral("Bro&wse..."));
+        cmdCompDeatailOK = button(frameCompDetail, QStringLiteral("cmdCompDeatailOK"), QStringLiteral("&OK"));
+        cmdCompDetailCancel = button(frameCompDetail, QStringLiteral("cmdCompDetailCancel"), QStringLiteral("&Cancel"));
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(cmdBrowse);
+        buttons->addStretch();
+        buttons->addWidget(cmdCompDeatailOK);
+        buttons->addWidget(cmdCompDetailCancel);
+        l->addLayout(buttons, 8, 0, 1, 4);
+    }
+    outer->addWidget(frameCompDetail, 0, 0);
+
+    FramePBar = frame(this, QStringLiteral("FramePBar"));
+    {
+        auto *l = new QVBoxLayout(FramePBar);
+        l->addWidget(captionBar(FramePBar, QString()));
+        lblProgress = new QLabel(QStringLiteral("Progress"), FramePBar);
+        lblProgress->setObjectName(QStringLiteral("lblProgress"));
+        pBar = new QProgressBar(FramePBar);
+        pBar->setObjectName(QStringLiteral("pBar"));
+        l->addWidget(lblProgress);
+        l->addWidget(pBar);
+    }
+    outer->addWidget(FramePBar, 0, 0, Qt::AlignCenter);
+
+    connect(listSelectCompany, &QListWidget::itemSelectionChanged, this, &frmCreateSelectCompany::listSelectCompany_Click);
+    connect(listSelectCompany, &QListWidget::itemDoubleClicked, this, &frmCreateSelectCompany::cmdSelect_Click);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdSelect_Click);
+    connect(cmdCreateNew, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCreateNew_Click);
+    connect(cmdModifyDetails, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdModifyDetails_Click);
+    connect(cmdRemoveCompany, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdRemoveCompany_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdExit_Click);
+    connect(cmdEnterPasswordOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdEnterPasswordOK_Click);
+    connect(txtPass, &QLineEdit::returnPressed, this, &frmCreateSelectCompany::cmdEnterPasswordOK_Click);
+    connect(cmdEnterPasswordCancel, &QPushButton::clicked, this, &frmCreateSelectCompany::hidePasswordFrame);
+    connect(cmdChange, &QPushButton::clicked, this, [this] {
+        FrameEnterPassword->hide();
+        FrameChangePassword->show();
+    });
+    connect(cmdChangePasswordCancel, &QPushButton::clicked, this, [this] {
+        FrameChangePassword->hide();
+        FrameEnterPassword->show();
+    });
+    connect(cmdChangePasswordOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdChangePasswordOK_Click);
+    connect(cmdCompDeatailOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCompDeatailOK_Click);
+    connect(cmdCompDetailCancel, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCompDetailCancel_Click);
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdBrowse_Click);
+
+    framePassword->hide();
+    FrameChangePassword->hide();
+    frameCompDetail->hide();
+    FramePBar->hide();
+}
+
+Nedo *frmCreateSelectCompany::box(const QString &fieldName) const
+{
+    for (Nedo *b : detailBoxes)
+        if (b->objectName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+CompanyIndex frmCreateSelectCompany::index() const
+{
+    return CompanyIndex(m_dataFolder);
+}
+
+void frmCreateSelectCompany::setSelectCaption()
+{
+    setWindowTitle(Startup::productName() + QStringLiteral(" - ") + QStringLiteral("Select ") + OrganizationName);
+}
+
+bool frmCreateSelectCompany::companyIsOpen() const
+{
+    if (!CallForm)
+        return !CurrentCompany.strCompName.isEmpty();
+    const QVariant caption = CallForm->property("frmCaption");
+    const QString closed = caption.isValid() ? caption.toString() : noCompanyCaption;
+    return CallForm->windowTitle() != closed;
+}
+
+void frmCreateSelectCompany::Form_Load()
+{
+    frameSelectCompany->show();
+    framePassword->hide();
+    frameCompDetail->hide();
+    FrameChangePassword->hide();
+    FrameEnterPassword->show();
+    setSelectCaption();
+    cmdExit->show();
+    const QString source = QStringLiteral("Source: frmCreateSelectCompany\r");
+    if (FilesRequired2CreateCmp.isEmpty())
+        throw vb::Error(-2147221505, QString(),
+            source + QStringLiteral("Collection FilesRequired2CreateCmp has not been initialized."));
+    if (CallForm)
+        CallForm->hide();
+    // Every other form closes while a company is chosen; the main window stays loaded, hidden.
+    for (QWidget *form : ui::FormRegistry::loadedForms()) {
+        if (form == this || form == CallForm.data())
+            continue;
+        if (form->objectName().compare(QLatin1String("frmLogin"), Qt::CaseInsensitive) == 0)
+            continue; // the login closes itself after handing over
+        ui::FormRegistry::unload(form);
+    }
+    m_dataFolder = strApplicationPath;
+    if (!m_dataFolder.endsWith(QLatin1Char('/')))
+        m_dataFolder += QLatin1Char('/');
+    Action = -1;
+    lblHeading->setText(QStringLiteral("Select ") + OrganizationName);
+    m_loaded = true;
+}
+
+void frmCreateSelectCompany::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    try {
+        if (!m_loaded)
+            Form_Load();
+        Form_Activate();
+    } catch (const std::exception &) {
+        ShowErrorMessage();
+    }
+}
+
+void frmCreateSelectCompany::FillCompanyList()
+{
+    listSelectCompany->clear();
+    const CompanyIndex idx = index();
+    idx.ensureExists();
+    for (const auto &[name, number] : idx.listCompanies()) {
+        auto *item = new QListWidgetItem(name);
+        item->setData(Qt::UserRole, number);
+        listSelectCompany->addItem(item);
+    }
+}
+
+void frmCreateSelectCompany::Form_Activate()
+{
+    try {
+        FillCompanyList();
+    } catch (const std::exception &) {
+        ShowErrorMessage();
+        return;
+    }
+    if (listSelectCompany->count() == 0)
+        return;
+    int row = 0;
+    if (companyIsOpen() && CallForm) {
+        const QString caption = CallForm->windowTitle();
+        const qsizetype dash = caption.indexOf(QLatin1String(" - "));
+        const QString name = (dash >= 0 ? caption.mid(dash + 3) : caption).trimmed();
+        for (int i = 0; i < listSelectCompany->count(); ++i)
+            if (listSelectCompany->item(i)->text() == name)
+                row = i;
+    }
+    listSelectCompany->setCurrentRow(row);
+}
+
+qint32 frmCreateSelectCompany::selectedNumber() const
+{
+    const QListWidgetItem *item = listSelectCompany->currentItem();
+    if (!item || !item->isSelected())
+        return -1;
+    return item->data(Qt::UserRole).toInt();
+}
+
+void frmCreateSelectCompany::listSelectCompany_Click()
+{
+    const qint32 number = selectedNumber();
+    if (number < 0)
+        return;
+    ShowCompanyDetails(number);
+    lblFolderName->setText(QStringLiteral("Data Folder Name: ") + QString::number(number) + QStringLiteral(".CMP"));
+}
+
+void frmCreateSelectCompany::ShowCompanyDetails(qint32 number)
+{
+    CompanyRecord record;
+    if (index().FindCompanyRecord(number, true, &record) < 1) {
+        ui::MsgBox::show(QStringLiteral("Details of this ") + OrganizationName + QStringLiteral(" are missing."), vbOKOnly,
+            errorTitle);
+        return;
+    }
+    for (Nedo *b : detailBoxes)
+        b->setText(record.field(b->objectName()).trimmed());
+}
+
+void frmCreateSelectCompany::ClearPasswordBoxes()
+{
+    txtPass->clear();
+    txtOldPass->clear();
+    txtNewPass->clear();
+    txtConfimPass->clear();
+}
+
+void frmCreateSelectCompany::showPasswordFrame()
+{
+    frameSelectCompany->setEnabled(false);
+    framePassword->show();
+    framePassword->raise();
+    if (FrameEnterPassword->isVisible())
+        txtPass->setFocus();
+}
+
+void frmCreateSelectCompany::hidePasswordFrame()
+{
+    framePassword->hide();
+    frameSelectCompany->setEnabled(true);
+}
+
+void frmCreateSelectCompany::cmdSelect_Click()
+{
+    if (selectedNumber() < 0) {
+        ui::MsgBox::show(QStringLiteral("Click on the ") + OrganizationName
+                + QStringLiteral(" name you want to select and then click on Select button"),
+            vbOKOnly, errorTitle);
+        return;
+    }
+    ClearPasswordBoxes();
+    Action = 3;
+    showPasswordFrame();
+}
+
+void frmCreateSelectCompany::cmdModifyDetails_Click()
+{
+    if (selectedNumber() < 0) {
+        ui::MsgBox::show(QStringLiteral("Click on the desired ") + OrganizationName
+                + QStringLiteral(" then click on Select button"),
+            vbOKOnly, errorTitle);
+        return;
+    }
+    if (!CurrentUserIsAdmin()) {
+        ShowNotAuthorized();
+        return;
+    }
+    setWindowTitle(QStringLiteral("Modify ") + OrganizationName + QStringLiteral(" Detail"));
+    Action = 1;
+    ClearPasswordBoxes();
+    showPasswordFrame();
+}
+
+void frmCreateSelectCompany::cmdRemoveCompany_Click()
+{
+    if (selectedNumber() < 0) {
+        ui::MsgBox::show(
+            QStringLiteral("Select the ") + OrganizationName + QStringLiteral(" you want to remove."), vbOKOnly, errorTitle);
+        return;
+    }
+    if (!CurrentUserIsAdmin()) {
+        ShowNotAuthorized();
+        return;
+    }
+    Action = 2;
+    ClearPasswordBoxes();
+    showPasswordFrame();
+}
+
+bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString &typed, CompanyRecord *buffer)
+{
+    CompanyRecord record;
+    bool accepted = false;
+    // Only this company's own record and hash are ever compared.
+    if (index().FindCompanyRecord(number, true, &record) >= 1) {
+        if (buffer)
+            *buffer = record;
+        const QString typedNormal = normalPassword(typed);
+        if (record.strCompPassword.trimmed().isEmpty()) {
+            accepted = typedNormal.isEmpty();
+        } else {
+            try {
+                clsADO &config = Startup::configDatabase();
+                config.OpenConnection();
+                const QString stored = config.CmnConection()
+                                           .scalar(QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = ?"),
+                                               { number })
+                                           .toString();
+                accepted = !stored.isEmpty() && PasswordHash::isHashed(stored)
+                    && PasswordHash::check(stored, typedNormal) == PasswordHash::Accepted;
+            } catch (const std::exception &) {
+                accepted = false;
+            }
+        }
+    }
+    if (!accepted)
+        ui::MsgBox::show(QStringLiteral("Invalid Password"), vbOKOnly, errorTitle);
+    return accepted;
+}
+
+void frmCreateSelectCompany::SetCompanyPassword(qint32 number, const QString &password)
+{
+    const CompanyIndex idx = index();
+    CompanyRecord record;
+    const int at = idx.FindCompanyRecord(number, true, &record);
+    if (at < 1)
+        return;
+    const QString normal = normalPassword(password);
+    clsADO &config = Startup::configDatabase();
+    config.OpenConnection();
+    db::Connection &c = config.CmnConection();
+    c.execute(QStringLiteral("DELETE FROM CompanyPasswords WHERE numCompNo = ?"), { number });
+    if (!normal.isEmpty())
+        c.execute(QStringLiteral("INSERT INTO CompanyPasswords (numCompNo, strPassword) VALUES (?, ?)"),
+            { number, PasswordHash::hash(normal) });
+    record.strCompPassword = normal.isEmpty() ? QString() : QStringLiteral("*");
+    idx.rewrite(at, record);
+}
+
+void frmCreateSelectCompany::cmdEnterPasswordOK_Click()
+{
+    const qint32 number = selectedNumber();
+    if (number < 0)
+        return;
+    if (!CheckCompanyPassword(number, txtPass->text(), &m_buffer)) {
+        txtPass->clear();
+        txtPass->setFocus();
+        return;
+    }
+    try {
+        CarryOutAction();
+    } catch (const ProgramEnd &) {
+    } catch (const std::exception &) {
+        ShowErrorMessage();
+    }
+    blnRemindersPending = true;
+}
+
+void frmCreateSelectCompany::cmdChangePasswordOK_Click()
+{
+    const qint32 number = selectedNumber();
+    if (number < 0)
+        return;
+    if (!CheckCompanyPassword(number, txtOldPass->text())) {
+        txtOldPass->clear();
+        txtOldPass->setFocus();
+        return;
+    }
+    if (txtNewPass->text() != txtConfimPass->text()) {
+        ui::MsgBox::show(QStringLiteral("Confirmed Password dont match with New password"), vbOKOnly, errorTitle);
+        return;
+    }
+    try {
+        SetCompanyPassword(number, txtNewPass->text());
+    } catch (const std::exception &) {
+        ShowErrorMessage();
+        return;
+    }
+    FrameChangePassword->hide();
+    FrameEnterPassword->show();
+}
+
+void frmCreateSelectCompany::CarryOutAction()
+{
+    switch (Action) {
+    case 1:
+        ShowCompanyDetails(selectedNumber());
+        framePassword->hide();
+        frameSelectCompany->hide();
+        frameCompDetail->show();
+        frameCompDetail->raise();
+        cmdExit->show();
+        break;
+    case 3: {
+        objADO->CloseConnection();
+        objADO->DBPath = m_dataFolder + QString::number(m_buffer.numCompNo) + QStringLiteral(".CMP/");
+        objADO->DBName = QStringLiteral("Data.mdb");
+        objADO->DbPassword = InstallationSettings::databasePassword();
+        objADO->SetPath();
+        CurrentCompany = m_buffer;
+        if (CallForm) {
+            CallForm->setWindowTitle(Startup::productName() + QStringLiteral(" - ") + CurrentCompany.strCompName.trimmed());
+            if (!CallPublicProc_of_mdiMain.isEmpty())
+                QMetaObject::invokeMethod(CallForm, CallPublicProc_of_mdiMain.toLatin1().constData());
+            CallForm->show();
+        } else {
+            // No main window in this build: the company database is opened to prove it usable.
+            objADO->OpenConnection();
+        }
+        cmdExit->show();
+        CloseCompanyWindow();
+        m_closing = true;
+        close();
+        break;
+    }
+    case 2: {
+        const QString name = listSelectCompany->currentItem()->text();
+        const qint32 number = selectedNumber();
+        const int answer = ui::MsgBox::show(QStringLiteral("This action of yours will remove '") + name
+                + QStringLiteral("' from the list, ") + QStringLiteral("but its data folder named '")
+                + QString::number(number)
+                + QStringLiteral(".CMP' will not be deleted. You may manually delete this folder if you want.")
+                + QStringLiteral("\r") + QStringLiteral("Click Yes if you are sure."),
+            vbYesNo | vbCritical, QStringLiteral("Confirm!"));
+        if (answer != vbYes)
+            return;
+        index().RemoveCompanyRecord(number);
+        FillCompanyList();
+        frameSelectCompany->setEnabled(true);
+        framePassword->hide();
+        listSelectCompany->setFocus();
+        if (companyIsOpen())
+            cmdExit->hide();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmCreateSelectCompany::cmdCreateNew_Click()
+{
+    if (!CurrentUserIsAdmin()) {
+        ShowNotAuthorized();
+        return;
+    }
+    frameCompDetail->show();
+    frameCompDetail->raise();
+    frameSelectCompany->hide();
+    Action = 0;
+    setWindowTitle(QStringLiteral("Create ") + OrganizationName);
+    ClearCompanyDetails();
+    detailBoxes.first()->setFocus();
+}
+
+void frmCreateSelectCompany::ClearCompanyDetails()
+{
+    for (Nedo *b : detailBoxes)
+        b->setText(QString());
+    box(QStringLiteral("strState"))->setText(InstallationSettings::value(QStringLiteral("Company/DefaultState")));
+}
+
+bool frmCreateSelectCompany::ValidateCompanyDetails()
+{
+    const QList<QPair<QString, QString>> required = {
+        { QStringLiteral("strCompName"), QStringLiteral("Enter ") + OrganizationName + QStringLiteral(" Name.") },
+        { QStringLiteral("strAddress"), QStringLiteral("Enter Address.") },
+        { QStringLiteral("strDistrict"), QStringLiteral("Enter District.") },
+        { QStringLiteral("strState"), QStringLiteral("Enter State.") },
+    };
+    for (const auto &[field, message] : required) {
+        Nedo *b = box(field);
+        if (b->text().isEmpty()) {
+            ui::MsgBox::show(message, vbOKOnly, errorTitle);
+            b->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmCreateSelectCompany::SaveCompanyDetails()
+{
+    if (!ValidateCompanyDetails())
+        return;
+    if (!CurrentUserIsAdmin()) {
+        ShowNotAuthorized();
+        return;
+    }
+    const CompanyIndex idx = index();
+    CompanyRecord record;
+    const int at = idx.FindCompanyRecord(selectedNumber(), true, &record);
+    if (at < 1) {
+        ui::MsgBox::show(QStringLiteral("Details of this ") + OrganizationName + QStringLiteral(" are missing."), vbOKOnly,
+            errorTitle);
+        box(QStringLiteral("strCompName"))->setFocus();
+        return;
+    }
+    for (Nedo *b : detailBoxes)
+        record.setField(b->objectName(), b->text());
+    idx.rewrite(at, record);
+    frameCompDetail->hide();
+    frameSelectCompany->setEnabled(true);
+    frameSelectCompany->show();
+    FillCompanyList();
+}
+
+bool frmCreateSelectCompany::CreateCompany()
+{
+    if (!ValidateCompanyDetails())
+        return false;
+    if (!CurrentUserIsAdmin()) {
+        ShowNotAuthorized();
+        return false;
+    }
+    const CompanyIndex idx = index();
+    idx.ensureExists();
+    if (idx.FindCompanyRecord(box(QStringLiteral("strCompName"))->text(), false) >= 1) {
+        ui::MsgBox::show(QStringLiteral("A ") + OrganizationName + QStringLiteral(" for this name has already been created."),
+            vbOKOnly, errorTitle);
+        box(QStringLiteral("strCompName"))->setFocus();
+        return false;
+    }
+    FramePBar->show();
+    FramePBar->raise();
+    CompanyRecord record;
+    for (Nedo *b : detailBoxes)
+        record.setField(b->objectName(), b->text());
+    record.strCompPassword.clear();
+    record.numCompNo = idx.NextCompanyNumber();
+    const QString folder = idx.companyFolder(record.numCompNo);
+    bool recordWritten = false, folderMade = false;
+    try {
+        idx.append(record);
+        recordWritten = true;
+        lblProgress->setText(QStringLiteral("Preparing..."));
+        vb::makeFolder(folder);
+        folderMade = true;
+        const QString password = InstallationSettings::databasePassword();
+        for (const QString &file : FilesRequired2CreateCmp) {
+            const QString from = m_dataFolder + file;
+            // The template is rebuilt from the program's schema when the data folder lost it.
+            if (file.compare(QLatin1String("Data.mdb"), Qt::CaseInsensitive) == 0 && !vb::fileExists(from))
+                RecreateTemplateDatabase(m_dataFolder, password);
+            vb::copyFile(from, folder + file, false);
+        }
+        if (SetFinYearOnCreateNew && !SetUpFirstFinancialYear(folder))
+            throw vb::Error(5, QStringLiteral("frmCreateSelectCompany"), QStringLiteral("The first financial year was not set."));
+    } catch (const std::exception &e) {
+        // A half-made company is taken away again, so the index never lists a broken one.
+        QString detail = QString::fromUtf8(e.what());
+        if (const auto *vbError = dynamic_cast<const vb::Error *>(&e))
+            detail = vbError->description;
+        if (folderMade)
+            QDir(folder).removeRecursively();
+        if (recordWritten) {
+            try {
+                idx.RemoveCompanyRecord(record.numCompNo);
+            } catch (const std::exception &) {
+            }
+        }
+        FramePBar->hide();
+        ui::MsgBox::show(QStringLiteral("The ") + OrganizationName + QStringLiteral(" could not be created: ") + detail
+                + QStringLiteral("\rNothing of it was kept."),
+            vbCritical, errorTitle);
+        return false;
+    }
+    frameCompDetail->hide();
+    frameSelectCompany->setEnabled(true);
+    frameSelectCompany->show();
+    FillCompanyList();
+    FramePBar->hide();
+    return true;
+}
+
+bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString &folder)
+{
+    // A private connection: objADO stays on the company that is open in the main window.
+    clsADO company;
+    company.DBPath = folder;
+    company.DBName = QStringLiteral("Data.mdb");
+    company.DbPassword = InstallationSettings::databasePassword();
+    lblProgress->setText(QStringLiteral("Creating Databases..."));
+    pBar->setValue(0);
+    pBar->setMaximum(368);
+    const int year = QDate::currentDate().year();
+    const QString title = QStringLiteral("Set Financial Year");
+    QDate start, end;
+    for (;;) {
+        for (;;) {
+            QString answer = ui::InputBox::ask(
+                QStringLiteral("Financial Year Starts From (e.g. 01/04/%1)").arg(year), title, QStringLiteral("01/04/%1").arg(year));
+            if (answer.isEmpty())
+                answer = QStringLiteral("01/04/%1").arg(year);
+            if (const auto d = vb::parseDate(answer)) {
+                start = d->date();
+                break;
+            }
+            ui::MsgBox::show(QStringLiteral("Invalid Date."), vbOKOnly, errorTitle);
+        }
+        for (;;) {
+            QString answer = ui::InputBox::ask(QStringLiteral("Financial Year Ends on (e.g. 31/03/%1)").arg(year + 1),
+                title, QStringLiteral("31/03/%1").arg(year + 1));
+            if (answer.isEmpty())
+                answer = QStringLiteral("31/03/%1").arg(year + 1);
+            if (const auto d = vb::parseDate(answer)) {
+                end = d->date();
+                break;
+            }
+            ui::MsgBox::show(QStringLiteral("Invalid Date."), vbOKOnly, errorTitle);
+        }
+        if (start.daysTo(end) >= 0)
+            break;
+        ui::MsgBox::show(QStringLiteral("Invalid Financial Year."), vbOKOnly, errorTitle);
+    }
+    company.OpenConnection();
+    db::Connection &c = company.CmnConection();
+    c.beginTrans();
+    try {
+        auto years = company.MakeRecordSet(QStringLiteral("Ac_FinancialYear"));
+        if (years->recordCount() == 0) {
+            years->addNew();
+            years->setValue(QStringLiteral("CurrentYear"), 1);
+        } else {
+            years->moveFirst();
+        }
+        years->setValue(0, start);
+        years->setValue(1, end);
+        years->update();
+        years->close();
+        pBar->setValue(1);
+        if (AddDatesToDatesTable) {
+            c.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS tblDates (datDate DATE)"));
+            c.execute(QStringLiteral("DELETE FROM tblDates"));
+            int step = 1;
+            for (QDate d = start; d <= end; d = d.addDays(1)) {
+                c.execute(QStringLiteral("INSERT INTO tblDates (datDate) VALUES (?)"), { d.toString(Qt::ISODate) });
+                pBar->setValue(qMin(++step, pBar->maximum()));
+            }
+        }
+        c.commitTrans();
+    } catch (...) {
+        c.rollbackTrans();
+        throw;
+    }
+    company.CloseConnection();
+    FramePBar->hide();
+    return true;
+}
+
+void frmCreateSelectCompany::cmdCompDeatailOK_Click()
+{
+    try {
+        if (Action == 1)
+            SaveCompanyDetails();
+        else if (Action == 0)
+            CreateCompany();
+    } catch (const std::exception &) {
+        ShowErrorMessage();
+    }
+    if (frameSelectCompany->isVisible())
+        setSelectCaption();
+    if (listSelectCompany->count() > 0 && selectedNumber() < 0)
+        listSelectCompany->setCurrentRow(0);
+}
+
+void frmCreateSelectCompany::cmdCompDetailCancel_Click()
+{
+    frameCompDetail->hide();
+    frameSelectCompany->show();
+    frameSelectCompany->setEnabled(true);
+    setWindowTitle(QStringLiteral("Select ") + OrganizationName);
+}
+
+void frmCreateSelectCompany::cmdBrowse_Click()
+{
+    const QString file = ui::FileDialogs::open(QStringLiteral("Select Wallpaper"), QStringLiteral("Pictures (*.bmp;*.jpg)|*.bmp;*.jpg"));
+    if (file.isEmpty())
+        return;
+    box(QStringLiteral("strWallPaperPath"))->setText(file);
+    cmdCompDeatailOK->setFocus();
+}
+
+void frmCreateSelectCompany::CloseCompanyWindow()
+{
+    if (cmdExit->isHidden()) {
+        Startup::requestProgramEnd(0);
+    } else if (!companyIsOpen()) {
+        for (QWidget *form : ui::FormRegistry::loadedForms())
+            if (form != this)
+                ui::FormRegistry::unload(form);
+        Startup::requestProgramEnd(0);
+    } else if (CallForm) {
+        CallForm->show();
+    }
+    FilesRequired2CreateCmp.clear();
+}
+
+void frmCreateSelectCompany::cmdExit_Click()
+{
+    CloseCompanyWindow();
+    m_closing = true;
+    close();
+}
+
+void frmCreateSelectCompany::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (framePassword->isVisible() || frameCompDetail->isVisible()) {
+            hidePasswordFrame();
+        } else if (cmdExit->isEnabled() && cmdExit->isVisible()) {
+            cmdExit_Click();
+        }
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (focusWidget() == listSelectCompany) {
+            cmdSelect_Click();
+            return;
+        }
+        if (focusWidget() != txtPass) {
+            if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
+                b->click();
+            else
+                focusNextChild();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmCreateSelectCompany::closeEvent(QCloseEvent *event)
+{
+    // The close box ends the program, whatever is open.
+    if (!m_closing)
+        Startup::requestProgramEnd(0);
+    event->accept();
+}

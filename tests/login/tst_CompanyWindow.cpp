@@ -1,0 +1,306 @@
+// The company window: creation to a usable company database, selection with and without a
+// password, password change, removal, and the administrator's right.
+#include "app/CompanyIndex.h"
+#include "app/PasswordHash.h"
+#include "app/Startup.h"
+#include "app/frmCreateSelectCompany.h"
+#include "controls/nedo/Nedo.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/login/LoginFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using logintest::Installation;
+
+class tst_CompanyWindow : public QObject {
+    Q_OBJECT
+
+    static frmCreateSelectCompany *openWindow()
+    {
+        PrepareCompanySelection();
+        auto *form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+        form->show();
+        return form;
+    }
+
+    static void fill(frmCreateSelectCompany *form, const QString &name)
+    {
+        form->box(QStringLiteral("strCompName"))->setText(name);
+        form->box(QStringLiteral("strAddress"))->setText(QStringLiteral("G T Road"));
+        form->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Karnal"));
+        form->box(QStringLiteral("strState"))->setText(QStringLiteral("Haryana"));
+    }
+
+    // Creates a company through the window, both year questions answered as given.
+    static void create(frmCreateSelectCompany *form, ui::TestScript &script, const QString &name,
+        const QStringList &answers = { QString(), QString() })
+    {
+        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
+        fill(form, name);
+        for (const QString &a : answers)
+            script.answerInput(a);
+        QTest::mouseClick(form->cmdCompDeatailOK, Qt::LeftButton);
+    }
+
+    static void selectRow(frmCreateSelectCompany *form, const QString &name)
+    {
+        const auto items = form->listSelectCompany->findItems(name, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        form->listSelectCompany->setCurrentItem(items.first());
+    }
+
+private slots:
+    void cleanup() { logintest::resetGlobals(); }
+
+    void createFirstCompany()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        QCOMPARE(form->listSelectCompany->count(), 0);
+        objADO->DBPath = QStringLiteral("/somewhere/else/");
+        create(form, script, QStringLiteral("Shree Bricks"));
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QCOMPARE(form->listSelectCompany->count(), 1);
+        QCOMPARE(form->listSelectCompany->item(0)->text(), QStringLiteral("Shree Bricks"));
+        const int year = QDate::currentDate().year();
+        QCOMPARE(script.inputs().first().prompt, QStringLiteral("Financial Year Starts From (e.g. 01/04/%1)").arg(year));
+        QCOMPARE(script.inputs().first().title, QStringLiteral("Set Financial Year"));
+        QCOMPARE(script.inputs().last().proposed, QStringLiteral("31/03/%1").arg(year + 1));
+        // The company database is usable and holds its first year and its days.
+        const QString db = inst.dataFolder() + QStringLiteral("1000.CMP/Data.mdb");
+        QVERIFY(QFile::exists(db));
+        const QDate start(year, 4, 1), end(year + 1, 3, 31);
+        QCOMPARE(inst.scalar(db, QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear")).toString(),
+            start.toString(Qt::ISODate));
+        QCOMPARE(inst.scalar(db, QStringLiteral("SELECT datEndDate FROM Ac_FinancialYear")).toString(),
+            end.toString(Qt::ISODate));
+        QCOMPARE(inst.scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblDates")).toInt(), int(start.daysTo(end) + 1));
+        // objADO stays where it was: on the company open in the main window.
+        QCOMPARE(objADO->DBPath, QStringLiteral("/somewhere/else/"));
+        // The next one gets 2000; the same name again is refused whatever its case.
+        create(form, script, QStringLiteral("Ganga Kiln"));
+        QVERIFY(QFileInfo(inst.dataFolder() + QStringLiteral("2000.CMP")).isDir());
+        script.clearRecords();
+        create(form, script, QStringLiteral("  SHREE bricks "), {});
+        QCOMPARE(script.shownTexts(), QStringList { "A Company for this name has already been created." });
+        QCOMPARE(CompanyIndex(inst.dataFolder()).recordCount(), 2);
+    }
+
+    void yearQuestions_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("days");
+        QTest::newRow("one day") << QStringList { "01/04/2024", "01/04/2024" } << QStringList {} << 1;
+        QTest::newRow("end before start asks both again")
+            << QStringList { "01/04/2024", "31/03/2024", "01/01/2024", "31/12/2024" }
+            << QStringList { "Invalid Financial Year." } << 366;
+        QTest::newRow("not a date asks again")
+            << QStringList { "31/02/2024", "01/04/2024", "xx", "02/04/2024" }
+            << QStringList { "Invalid Date.", "Invalid Date." } << 2;
+    }
+    void yearQuestions()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(int, days);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Year Test"), answers);
+        QCOMPARE(script.shownTexts(), messages);
+        QCOMPARE(inst.scalar(inst.dataFolder() + QStringLiteral("1000.CMP/Data.mdb"),
+                     QStringLiteral("SELECT COUNT(*) FROM tblDates")).toInt(),
+            days);
+    }
+
+    void failedCreationLeavesNothing()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        form->FilesRequired2CreateCmp.append(QStringLiteral("Missing.bin"));
+        create(form, script, QStringLiteral("Broken"));
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.shown().first().text.startsWith(QStringLiteral("The Company could not be created: ")));
+        QCOMPARE(CompanyIndex(inst.dataFolder()).recordCount(), 0);
+        QVERIFY(!QFileInfo::exists(inst.dataFolder() + QStringLiteral("1000.CMP")));
+    }
+
+    void rightsRefusedForNonAdministrator()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.addUser(QStringLiteral("Ram"), QVariant(), false);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Alpha"));
+        logintest::resetGlobals();
+        inst.logIn(QStringLiteral("Ram"));
+        form = openWindow();
+        script.clearRecords();
+        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
+        QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
+        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
+        const QString refusal = QStringLiteral("Ram is not authorized to use this option.");
+        QCOMPARE(script.shownTexts(), QStringList({ refusal, refusal, refusal }));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+        QVERIFY(form->frameSelectCompany->isEnabled());
+        QVERIFY(!form->frameCompDetail->isVisible());
+        QCOMPARE(CompanyIndex(inst.dataFolder()).recordCount(), 1);
+    }
+
+    void selectWithAndWithoutPassword()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Alpha"));
+        create(form, script, QStringLiteral("Beta"));
+        form->SetCompanyPassword(2000, QStringLiteral("Kiln7"));
+        // The index keeps a marker only; the hash is in Config.mdb.
+        CompanyRecord beta;
+        CompanyIndex(inst.dataFolder()).FindCompanyRecord(2000, true, &beta);
+        QCOMPARE(beta.strCompPassword, QStringLiteral("*"));
+        const QString hash = inst.scalar(inst.configPath(),
+            QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = 2000")).toString();
+        QVERIFY(PasswordHash::isHashed(hash));
+        QVERIFY(!hash.contains(QStringLiteral("KILN7")));
+
+        // Wrong password: refused, box emptied.
+        script.clearRecords();
+        selectRow(form, QStringLiteral("Beta"));
+        QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        QVERIFY(form->framePassword->isVisible());
+        form->txtPass->setText(QStringLiteral("Kiln8"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Invalid Password" });
+        QVERIFY(form->txtPass->text().isEmpty());
+        // Alpha's empty password does not open Beta either.
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+
+        // Small letters match.
+        form->txtPass->setText(QStringLiteral("kiln7"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(CurrentCompany.numCompNo, 2000);
+        QCOMPARE(CurrentCompany.strCompName, QStringLiteral("Beta"));
+        QCOMPARE(objADO->DB_Path_Name(), inst.dataFolder() + QStringLiteral("2000.CMP/Data.mdb"));
+
+        // Without a password: an empty box opens it.
+        form = openWindow();
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(CurrentCompany.numCompNo, 1000);
+    }
+
+    void changePassword()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Alpha"));
+        form->SetCompanyPassword(1000, QStringLiteral("OLD1"));
+        script.clearRecords();
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        QTest::mouseClick(form->cmdChange, Qt::LeftButton);
+        QVERIFY(form->FrameChangePassword->isVisible());
+        form->txtOldPass->setText(QStringLiteral("old1"));
+        form->txtNewPass->setText(QStringLiteral("New2"));
+        form->txtConfimPass->setText(QStringLiteral("NEW2"));
+        QTest::mouseClick(form->cmdChangePasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Confirmed Password dont match with New password" });
+        // To an empty password: the company then opens with an empty box.
+        form->txtNewPass->clear();
+        form->txtConfimPass->clear();
+        QTest::mouseClick(form->cmdChangePasswordOK, Qt::LeftButton);
+        QVERIFY(form->FrameEnterPassword->isVisible());
+        CompanyRecord r;
+        CompanyIndex(inst.dataFolder()).FindCompanyRecord(1000, true, &r);
+        QVERIFY(r.strCompPassword.isEmpty());
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(CurrentCompany.numCompNo, 1000);
+    }
+
+    void removeCompany()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Alpha"));
+        create(form, script, QStringLiteral("Beta"));
+        script.clearRecords();
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
+        script.answer(vbYes);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.shown().first().text.startsWith(QStringLiteral("This action of yours will remove 'Alpha' from the list, ")));
+        QCOMPARE(form->listSelectCompany->count(), 1);
+        QVERIFY(QFileInfo(inst.dataFolder() + QStringLiteral("1000.CMP")).isDir());
+        // The folder still blocks the number.
+        create(form, script, QStringLiteral("Gamma"));
+        QVERIFY(QFileInfo(inst.dataFolder() + QStringLiteral("3000.CMP")).isDir());
+    }
+
+    void selectWithNothingSelected()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(),
+            QStringList { "Click on the Company name you want to select and then click on Select button" });
+        QVERIFY(!form->framePassword->isVisible());
+    }
+
+    void screenshot()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Shree Bricks"));
+        create(form, script, QStringLiteral("Ganga Kiln"));
+        form->listSelectCompany->setCurrentRow(0);
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/company-window.png")));
+        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
+        fill(form, QStringLiteral("New Kiln"));
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/company-details.png")));
+    }
+};
+
+TEJORA_TEST(tst_CompanyWindow)
+#include "tst_CompanyWindow.moc"

@@ -1,0 +1,293 @@
+// The login at start-up and at a change of user, the first administrator and passwords.
+#include "app/PasswordHash.h"
+#include "app/Startup.h"
+#include "app/frmConnectDatabase.h"
+#include "app/frmCreateSelectCompany.h"
+#include "app/frmLogin.h"
+#include "controls/pikro/Pikro.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/login/LoginFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+using logintest::Installation;
+
+class tst_Login : public QObject {
+    Q_OBJECT
+
+    static frmLogin *loadLogin() { return ui::FormRegistry::instance<frmLogin>(); }
+
+    static void typeLogin(frmLogin *form, const QString &name, const QString &password)
+    {
+        form->strUserName->setText(name);
+        form->txtPassword->setText(password);
+        QTest::mouseClick(form->cmdLogin, Qt::LeftButton);
+    }
+
+private slots:
+    void init() { frmLogin::failedAttemptDelayMs = 0; }
+    void cleanup()
+    {
+        frmConnectDatabase::testDriver = nullptr;
+        logintest::resetGlobals();
+    }
+
+    void passwordHashForms()
+    {
+        const QString h = PasswordHash::hash(QStringLiteral("Secret"));
+        QVERIFY(h.startsWith(QStringLiteral("pbkdf2-sha256$")));
+        QVERIFY(PasswordHash::isHashed(h));
+        QVERIFY(h != PasswordHash::hash(QStringLiteral("Secret"))); // salted
+        QCOMPARE(PasswordHash::check(h, QStringLiteral("Secret")), PasswordHash::Accepted);
+        QCOMPARE(PasswordHash::check(h, QStringLiteral("secret")), PasswordHash::Refused);
+        QCOMPARE(PasswordHash::check(QStringLiteral("Secret"), QStringLiteral("Secret")), PasswordHash::AcceptedPlain);
+        QCOMPARE(PasswordHash::check(QStringLiteral("Secret"), QStringLiteral("SECRET")), PasswordHash::Refused);
+        QCOMPARE(PasswordHash::check(QString(), QString()), PasswordHash::AcceptedPlain);
+        QCOMPARE(PasswordHash::check(QString(), QStringLiteral("x")), PasswordHash::Refused);
+    }
+
+    void firstStartMakesInstallation()
+    {
+        Installation inst;
+        QVERIFY(QFile::exists(inst.home() + QStringLiteral("/LData.mdb")));
+        QVERIFY(QFile::exists(inst.dataFolder() + QStringLiteral("Config.mdb")));
+        QVERIFY(QFile::exists(inst.dataFolder() + QStringLiteral("Data.mdb")));
+        QVERIFY(QFile::exists(inst.dataFolder() + QStringLiteral("CMP_INFO.SYS")));
+        QCOMPARE(inst.scalar(inst.home() + QStringLiteral("/LData.mdb"),
+                     QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString(),
+            inst.dataFolder());
+    }
+
+    void firstAdministrator()
+    {
+        Installation inst;
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("Boss")).answerInput(QStringLiteral("pw1")).answerInput(QStringLiteral("pw2"));
+        script.answerInput(QStringLiteral("Boss")).answerInput(QStringLiteral("pw1")).answerInput(QStringLiteral("pw1"));
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        QCOMPARE(script.shownTexts(), QStringList { "'Password' does not match with 'Confirm Password'." });
+        QCOMPARE(inst.userValue(QStringLiteral("Boss"), QStringLiteral("chkAdmin")).toInt(), -1);
+        const QString stored = inst.userValue(QStringLiteral("Boss"), QStringLiteral("strPassword")).toString();
+        QVERIFY(PasswordHash::isHashed(stored));
+        typeLogin(form, QStringLiteral("Boss"), QStringLiteral("pw1"));
+        QCOMPARE(strCurrentUser, QStringLiteral("Boss"));
+        QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmCreateSelectCompany")));
+        // Asked once only: the next load finds the administrator.
+        script.clearRecords();
+        QVERIFY(loadLogin()->Form_Load());
+        QVERIFY(script.inputs().isEmpty());
+    }
+
+    void firstAdministratorCancelled()
+    {
+        Installation inst;
+        ui::TestScript script;
+        script.answerInput(QString());
+        QVERIFY(!loadLogin()->Form_Load());
+        QVERIFY(ProgramEndRequested());
+        QCOMPARE(script.shownTexts(), QStringList { "The program cannot be used without an administrator." });
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("dialogShown");
+        QTest::newRow("empty Defs") << "empty" << QStringList { "Please restart the software." } << true;
+        QTest::newRow("no Path row") << "noPath" << QStringList { "Unable to find the application." } << false;
+        QTest::newRow("missing folder") << "noFolder"
+                                        << QStringList { "Unable to connect to the application.", "Please restart the software." }
+                                        << true;
+        QTest::newRow("missing Config.mdb") << "noConfig" << QStringList { "CONFIG", "Please restart the software." } << true;
+        QTest::newRow("missing LData.mdb") << "noLocal" << QStringList { "LData File Not Found." } << false;
+    }
+    void loadFailures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, dialogShown);
+        Installation inst;
+        const QString local = inst.home() + QStringLiteral("/LData.mdb");
+        if (kind == QLatin1String("empty"))
+            inst.execute(local, QStringLiteral("DELETE FROM Defs"));
+        else if (kind == QLatin1String("noPath"))
+            inst.execute(local, QStringLiteral("UPDATE Defs SET strOptionName = 'Other'"));
+        else if (kind == QLatin1String("noFolder"))
+            inst.execute(local, QStringLiteral("UPDATE Defs SET strValue = ?"), { inst.home() + QStringLiteral("/Gone/") });
+        else if (kind == QLatin1String("noConfig"))
+            QFile::remove(inst.configPath());
+        else if (kind == QLatin1String("noLocal"))
+            QFile::remove(local);
+        for (QString &m : messages)
+            if (m == QLatin1String("CONFIG"))
+                m = QStringLiteral("Unable to find ") + inst.dataFolder() + QStringLiteral("Config.mdb.");
+        bool dialog = false;
+        frmConnectDatabase::testDriver = [&](frmConnectDatabase &d) {
+            dialog = true;
+            d.reject();
+        };
+        ui::TestScript script;
+        QVERIFY(!loadLogin()->Form_Load());
+        QCOMPARE(script.shownTexts(), messages);
+        QCOMPARE(dialog, dialogShown);
+        QVERIFY(ProgramEndRequested());
+    }
+
+    void connectDatabaseStoresPath()
+    {
+        Installation inst;
+        const QString local = inst.home() + QStringLiteral("/LData.mdb");
+        inst.execute(local, QStringLiteral("DELETE FROM Defs"));
+        QDir(inst.home()).mkdir(QStringLiteral("Other"));
+        QFile marker(inst.home() + QStringLiteral("/Other/CMP_INFO.SYS"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        frmConnectDatabase dialog;
+        QCOMPARE(dialog.txtDBPath->text(), inst.home() + QStringLiteral("/"));
+        ui::TestScript script;
+        dialog.txtDBPath->setText(inst.home() + QStringLiteral("/Empty"));
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shown().last().text, QStringLiteral("Application does not exist at the given path."));
+        QVERIFY(!ProgramEndRequested());
+        dialog.txtDBPath->setText(inst.home() + QStringLiteral("/other")); // any letter case, no final separator
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shown().last().text, QStringLiteral("Please restart the application."));
+        QVERIFY(ProgramEndRequested());
+        QCOMPARE(inst.scalar(local, QStringLiteral("SELECT COUNT(*) FROM Defs")).toInt(), 1);
+        QCOMPARE(inst.scalar(local, QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString(),
+            inst.home() + QStringLiteral("/other/"));
+    }
+
+    void passwords_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("legacy plain exact") << QVariant(QStringLiteral("Secret")) << "Secret" << true;
+        QTest::newRow("legacy plain other case") << QVariant(QStringLiteral("Secret")) << "secret" << false;
+        QTest::newRow("empty stored, empty typed") << QVariant() << "" << true;
+        QTest::newRow("empty stored, text typed") << QVariant() << "x" << false;
+        QTest::newRow("hash right") << QVariant(PasswordHash::hash(QStringLiteral("ab c"))) << "ab c" << true;
+        QTest::newRow("hash wrong") << QVariant(PasswordHash::hash(QStringLiteral("abc"))) << "abd" << false;
+    }
+    void passwords()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        inst.addUser(QStringLiteral("Ram"), stored, false);
+        ui::TestScript script;
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        QVERIFY(form->strUserName->text().isEmpty());
+        typeLogin(form, QStringLiteral("Ram"), typed);
+        if (!accepted) {
+            QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Access Denied!"));
+            QCOMPARE(script.shown().first().icon, vbCritical);
+            QCOMPARE(form->txtPassword->text(), typed);
+            QVERIFY(!rstCurrentUser);
+            // Any number of attempts only repeats the message.
+            typeLogin(form, QStringLiteral("Ram"), typed);
+            QCOMPARE(script.shown().size(), 2);
+            return;
+        }
+        QVERIFY(script.shownTexts().isEmpty());
+        QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
+        QVERIFY(rstCurrentUser && rstCurrentUser->isOpen());
+        QCOMPARE(rstCurrentUser->value(QStringLiteral("strUserName")).toString(), QStringLiteral("Ram"));
+        if (!stored.isNull()) { // a plain value is found hashed after the login
+            const QString now = inst.userValue(QStringLiteral("Ram"), QStringLiteral("strPassword")).toString();
+            QVERIFY(PasswordHash::isHashed(now));
+            QCOMPARE(PasswordHash::check(now, typed), PasswordHash::Accepted);
+        }
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmCreateSelectCompany"))->isVisible());
+    }
+
+    void nameWithApostropheIsHarmless()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        ui::TestScript script;
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        typeLogin(form, QStringLiteral("x' OR '1'='1"), QStringLiteral("a"));
+        QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
+        QVERIFY(!rstCurrentUser);
+    }
+
+    void cancelAtStartUpEnds()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+        QVERIFY(ProgramEndRequested());
+    }
+
+    void changeOfUser()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        inst.addUser(QStringLiteral("Ram"), PasswordHash::hash(QStringLiteral("r")), false);
+        inst.logIn(QStringLiteral("Admin"));
+        auto *main = new QMainWindow;
+        main->setObjectName(QStringLiteral("mdiMain"));
+        auto *item = main->menuBar()->addAction(QStringLiteral("Current User"));
+        item->setObjectName(QStringLiteral("mnuCurrentUser"));
+        ui::FormRegistry::add(main, QStringLiteral("mdiMain"));
+        main->hide();
+
+        // Cancel: back to the main window with the same user.
+        frmLogin *form = loadLogin();
+        form->strCallForm = QStringLiteral("mdiMain");
+        QVERIFY(form->Form_Load());
+        QCOMPARE(form->strUserName->text(), QStringLiteral("Admin"));
+        QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+        QVERIFY(!ProgramEndRequested());
+        QVERIFY(main->isVisible());
+        QCOMPARE(strCurrentUser, QStringLiteral("Admin"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A new login shows the main window under the new user.
+        main->hide();
+        form = loadLogin();
+        form->strCallForm = QStringLiteral("mdiMain");
+        QVERIFY(form->Form_Load());
+        typeLogin(form, QStringLiteral("Ram"), QStringLiteral("r"));
+        QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
+        QVERIFY(main->isVisible());
+        QCOMPARE(item->text(), QStringLiteral("<<<  Current User: Ram >>>"));
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmCreateSelectCompany")));
+        QVERIFY(!CurrentUserIsAdmin());
+    }
+
+    void screenshot()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        form->show();
+        form->txtPassword->setText(QStringLiteral("abc"));
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/login-window.png")));
+    }
+};
+
+TEJORA_TEST(tst_Login)
+#include "tst_Login.moc"
