@@ -242,11 +242,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuVehicleReports", "mnuVehicleWiseWork", "Vehicle Wise Work Register", "", true, 'I', "frmViewVehicleWiseWork", 'R' },
 };
 
-QString productName()
-{
-    const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? QStringLiteral("Tejora") : name;
-}
+QString productName() { return QStringLiteral("Tejora"); }
 
 // "~" + the product name without blanks + "~": the backup dialog's folder name.
 QString backupFolderName() { return QLatin1Char('~') + QString(productName()).remove(QLatin1Char(' ')) + QLatin1Char('~'); }

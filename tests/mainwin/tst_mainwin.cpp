@@ -400,8 +400,9 @@ private slots:
         QCOMPARE(w.menuItem(QStringLiteral("mnuMasters"))->isEnabled(), masters);
         QCOMPARE(w.menuItem(QStringLiteral("mnuReports"))->isEnabled(), reports);
         QCOMPARE(w.menuItem(QStringLiteral("mnuFinancialPeriod"))->isEnabled(), admin);
-        for (const char *c : { "mnuOptions", "mnuBackupAndRestore", "mnuApplyNewPathaiRates", "mnuIssuePathaiAccessory" })
-            QCOMPARE(w.menuItem(QString::fromLatin1(c))->isEnabled(), admin);
+        // (the issue of accessories is a hidden item: Qt reports a hidden action as disabled)
+        for (const char *c : { "mnuOptions", "mnuBackupAndRestore", "mnuApplyNewPathaiRates" })
+            QVERIFY2(w.menuItem(QString::fromLatin1(c))->isEnabled() == admin, c);
         QCOMPARE(w.menuItem(QStringLiteral("mnuCloseCurFinYear"))->isVisible(), admin);
         QCOMPARE(w.menuItem(QStringLiteral("mnuCurrentUser"))->text(), QStringLiteral("<<<  Current User: Ramesh >>>"));
         QCOMPARE(blnMakeEntries, true);
@@ -524,6 +525,7 @@ private slots:
             mdlUpgrades::RepairStockItemOpn(cn);
         };
         QVERIFY(mdlUpgrades::RunOnce(other, QStringLiteral("1_Repair_StockItemOpn"), work));
+        QVERIFY(objADO->OpenConnection());
         QVERIFY(!mdlUpgrades::RunOnce(objADO->CmnConection(), QStringLiteral("1_Repair_StockItemOpn"), work));
         QCOMPARE(runs, 1);
         QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM ItemMaster_OpnStock")).toInt(), 1);
