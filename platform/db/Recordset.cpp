@@ -109,8 +109,19 @@ QString displayText(const QVariant &v)
     if (v.isNull())
         return QString();
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDate: {
+        // Built by hand: QDate::toString parses its format on every call, and grids ask per cell.
+        const QDate d = v.toDate();
+        if (!d.isValid())
+            return QString();
+        const int y = d.year(), m = d.month(), day = d.day();
+        if (y < 1000 || y > 9999)
+            return d.toString(QStringLiteral("dd/MM/yyyy"));
+        const char16_t text[10] = { char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'/',
+            char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/', char16_t(u'0' + y / 1000),
+            char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10) };
+        return QString(reinterpret_cast<const QChar *>(text), 10);
+    }
     case QMetaType::QString:
         return v.toString();
     case QMetaType::LongLong:

@@ -375,6 +375,9 @@ QString cstr(double x)
         throw Error(6);
     if (x == 0)
         return QStringLiteral("0");
+    // Whole numbers below 1E+15 print as they are; the common case of counts and rupees.
+    if (std::fabs(x) < 1e15 && x == std::trunc(x))
+        return QString::number(static_cast<qint64>(x));
     const detail::Significant s = detail::significant(std::fabs(x));
     const QString digits = QString::fromLatin1(s.digits);
     QString out = x < 0 ? QStringLiteral("-") : QString();
