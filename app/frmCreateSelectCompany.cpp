@@ -207,12 +207,12 @@ void frmCreateSelectCompany::buildUi()
     {
         auto *l = new QGridLayout(frameCompDetail);
         int i = 0;
-        for (const DetailSpec &spec : detailSpecs) {
-            auto *label = new QLabel(QString::fromLatin1(spec.caption), frameCompDetail);
+        for (const DetailSpec &detail : detailSpecs) {
+            auto *label = new QLabel(QString::fromLatin1(detail.caption), frameCompDetail);
             auto *nedo = new Nedo(frameCompDetail);
-            nedo->setObjectName(QString::fromLatin1(spec.field));
+            nedo->setObjectName(QString::fromLatin1(detail.field));
             nedo->readProperties(ui::PropertyBag());
-            nedo->setDataType(spec.dataType);
+            nedo->setDataType(detail.dataType);
             label->setBuddy(nedo);
             detailBoxes.append(nedo);
             const int row = i % 8, col = (i / 8) * 2;
