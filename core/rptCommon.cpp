@@ -1,0 +1,291 @@
+#include "core/rptCommon.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/VbError.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+constexpr int VisibleAbove = 30; // a column this wide or narrower counts as hidden
+constexpr int ScrollBarColour = 0x80000000; // the system's scroll-bar colour
+
+QFont arial(double points, bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QString slot(const char *prefix, int k)
+{
+    return QLatin1String(prefix) + QString::number(k);
+}
+
+std::unique_ptr<rptCommon> &sharedInstance()
+{
+    static std::unique_ptr<rptCommon> instance;
+    return instance;
+}
+
+}
+
+rptCommon::rptCommon(QObject *parent)
+    : Report(parent)
+{
+    buildDesign();
+    markDesigned();
+}
+
+rptCommon::~rptCommon() = default;
+
+void rptCommon::buildDesign()
+{
+    setObjectName(QStringLiteral("rptCommon"));
+    setReportWidth(PortraitWidth);
+    setLeftMargin(400);
+    setTopMargin(500);
+    setRightMargin(200);
+    setBottomMargin(200);
+
+    ReportSection *rh = section(QStringLiteral("RH"));
+    rh->setHeight(705);
+    ReportLabel *company = rh->addLabel(QStringLiteral("lblCompanyName"), 0, 44, 10397, 315);
+    company->setFont(arial(12, true, true));
+    company->setCanGrow(true);
+    ReportLabel *address = rh->addLabel(QStringLiteral("lblAddress"), 0, 419, 10397, 285);
+    address->setFont(arial(9));
+    address->setCanGrow(true);
+
+    ReportSection *ph = section(QStringLiteral("PH"));
+    ph->setHeight(1156);
+    ReportLabel *title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
+    title->setFont(arial(11.25, true));
+    title->setCanGrow(true);
+    ph->addLine(QStringLiteral("HLine0"), 0, 462, 10400, 0);
+    for (int k = 0; k < Slots; ++k) {
+        ReportLabel *caption = ph->addLabel(slot("lblPH_", k), 0, 462, 500, 690);
+        caption->setFont(arial(9, true));
+        caption->setAlignment(ReportControl::AlignCenter);
+        caption->setVisible(false);
+    }
+    for (int k = 0; k <= Slots; ++k)
+        ph->addLine(slot("VLine_PH", k), 0, 462, 0, 690)->setVisible(k == 0);
+    ph->addLine(QStringLiteral("HLine1"), 0, 1156, 10400, 0);
+
+    ReportSection *det = section(QStringLiteral("Det"));
+    det->setHeight(255);
+    for (int k = 0; k < Slots; ++k) {
+        ReportTextBox *field = det->addTextBox(slot("txtDet_", k), 0, 0, 500, 240, QStringLiteral("Field0"));
+        field->setFont(arial(9));
+        field->setVisible(false);
+    }
+    for (int k = 0; k <= Slots; ++k)
+        det->addLine(slot("VLine_Det", k), 0, 0, 0, 255)->setVisible(k == 0);
+    det->addLine(QStringLiteral("HLine2"), 0, 255, 10400, 0)->setBorderColor(ScrollBarColour);
+
+    ReportSection *pf = section(QStringLiteral("PF"));
+    pf->setHeight(255);
+    const struct {
+        const char *name;
+        int left;
+        const char *caption;
+        int alignment;
+    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
+                   { "lblCurPage", 30, "%p", ReportControl::AlignCenter },
+                   { "lblOf", 420, "Of", ReportControl::AlignCenter },
+                   { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
+    for (const auto &f : footer) {
+        ReportLabel *label = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
+        label->setFont(arial(8.25));
+        label->setAlignment(f.alignment);
+    }
+
+    ReportSection *rf = section(QStringLiteral("RF"));
+    rf->setHeight(74);
+    rf->addLine(QStringLiteral("Line1"), 0, 0, 10400, 0);
+
+    // Sections the design does not use print nothing.
+    section(QStringLiteral("GH"))->setVisible(false);
+    section(QStringLiteral("GF"))->setVisible(false);
+}
+
+rptCommon &rptCommon::shared()
+{
+    auto &instance = sharedInstance();
+    if (!instance)
+        instance = std::make_unique<rptCommon>();
+    return *instance;
+}
+
+void rptCommon::releaseShared()
+{
+    sharedInstance().reset();
+}
+
+std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(const FlexGrid &grid)
+{
+    auto rs = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    QList<int> columns;
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (grid.colWidth(c) > VisibleAbove) {
+            rs->appendField(QStringLiteral("Field") + QString::number(columns.size()), db::FieldType::Text, 0, true);
+            columns.append(c);
+        }
+    }
+    // A grid with no visible column has nothing to bind: the report prints its headings only.
+    if (columns.isEmpty())
+        return rs;
+    rs->open();
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        if (grid.rowHeight(r) <= 0)
+            continue;
+        rs->addNew();
+        for (int n = 0; n < columns.size(); ++n)
+            rs->setValue(n, grid.textMatrix(r, columns[n]));
+        rs->update();
+    }
+    return rs;
+}
+
+void rptCommon::bind(std::unique_ptr<db::Recordset> source, const QString &title)
+{
+    setDataMember(QString());
+    setDataSource(source && source->isOpen() ? source.get() : nullptr);
+    m_source = std::move(source);
+    setTitle(title);
+    setTag(title);
+}
+
+void rptCommon::LayOutCommonReport(const FlexGrid &fGrid, const QString &strReportTitle, int layoutWidth,
+                                   const CompanyHeading &company)
+{
+    ReportLabel *companyName = label(QStringLiteral("lblCompanyName"));
+    ReportLabel *address = label(QStringLiteral("lblAddress"));
+    ReportLabel *title = label(QStringLiteral("lblReportTitle"));
+    companyName->setCaption(company.nameLine());
+    address->setCaption(company.addressLine());
+    title->setCaption(strReportTitle);
+
+    double total = 0;
+    for (int j = 0; j < fGrid.cols(); ++j) {
+        if (fGrid.colWidth(j) > VisibleAbove)
+            total += fGrid.colWidth(j);
+    }
+
+    // Every rule starts hidden so that nothing of an earlier layout stays on the page.
+    for (int k = 1; k <= Slots; ++k) {
+        line(slot("VLine_PH", k))->setVisible(false);
+        line(slot("VLine_Det", k))->setVisible(false);
+    }
+
+    int k = 0;
+    int placed = 0; // S: running width of the placed columns
+    for (int j = 0; j < fGrid.cols() && k < Slots; ++j) {
+        if (fGrid.colWidth(j) <= VisibleAbove)
+            continue;
+        ReportLabel *caption = label(slot("lblPH_", k));
+        ReportLine *headRule = line(slot("VLine_PH", k));
+        // A column too narrow for its 80-twip gap gets no width rather than a negative one.
+        const int width = std::max(0, static_cast<int>(vb::vbInt(fGrid.colWidth(j) / total * layoutWidth)) - 80);
+        caption->setWidth(width);
+        if (k == 0) {
+            headRule->setLeft(0);
+            caption->setLeft(20);
+        } else {
+            const ReportLabel *previous = label(slot("lblPH_", k - 1));
+            const int end = previous->left() + previous->width();
+            caption->setLeft(end + 80);
+            headRule->setLeft(end + 20);
+        }
+        placed += width + 80;
+        caption->setCaption(fGrid.textMatrix(0, j));
+        caption->setVisible(true);
+        headRule->setVisible(true);
+
+        ReportTextBox *field = textBox(slot("txtDet_", k));
+        field->setAlignment(fGrid.colAlignment(j) == FlexGrid::AlignRightCenter ? ReportControl::AlignRight
+                                                                                : ReportControl::AlignLeft);
+        field->setDataMember(QString());
+        field->setDataField(QStringLiteral("Field") + QString::number(k));
+        field->setWidth(width);
+        field->setLeft(caption->left());
+        field->setVisible(true);
+        ReportLine *detailRule = line(slot("VLine_Det", k));
+        detailRule->setLeft(headRule->left());
+        detailRule->setVisible(true);
+        ++k;
+    }
+    const int placedColumns = k;
+
+    for (const char *name : { "HLine0", "HLine1", "HLine2" })
+        line(QLatin1String(name))->setWidth(placed);
+
+    for (ReportLabel *heading : { companyName, address, title }) {
+        const double left = placed / 2.0 - heading->width() / 2.0;
+        heading->setLeft(static_cast<int>(vb::val(vb::format(left, QStringLiteral("#0; ;")))));
+    }
+
+    if (placedColumns < Slots) {
+        for (const char *prefix : { "VLine_PH", "VLine_Det" }) {
+            ReportLine *closing = line(slot(prefix, placedColumns + 1));
+            closing->setLeft(placed);
+            closing->setVisible(true);
+        }
+    }
+
+    for (int s = placedColumns; s < Slots; ++s) {
+        ReportLabel *caption = label(slot("lblPH_", s));
+        caption->setCaption(QString());
+        caption->setVisible(false);
+        ReportTextBox *field = textBox(slot("txtDet_", s));
+        field->setDataMember(QString());
+        field->setDataField(QStringLiteral("Field0"));
+        field->setWidth(500);
+        field->setVisible(false);
+    }
+}
+
+bool rptCommon::PrintGridToCommonReport(const FlexGrid &grid, const CommonReportPrint &job, QWidget *focusBack)
+{
+    const auto fail = [&](int number, const QString &description) {
+        ui::MousePointer::set(0);
+        ui::MsgBox::show(description, vbOKOnly, QString::number(number));
+        releaseShared();
+        if (focusBack)
+            focusBack->setFocus();
+        return false;
+    };
+    try {
+        ui::MousePointer::set(11);
+        rptCommon &rpt = shared();
+        // Back to the design first: the preview of an earlier print closes, and no caption,
+        // rule or binding of it is left over.
+        rpt.unload();
+        auto source = MakeGridRecordset(grid);
+        rpt.setOrientation(job.landscape ? 2 : 1);
+        const int width = job.landscape ? job.landscapeWidth : job.portraitWidth;
+        ui::MousePointer::set(0);
+        rpt.bind(std::move(source), job.title);
+        rpt.LayOutCommonReport(grid, job.title, width, job.company ? *job.company : CurrentCompanyHeading());
+
+        rpt.refresh();
+        if (job.preview) {
+            rpt.showPreview();
+        } else if (!rpt.printReport()) {
+            throw vb::Error(482, QStringLiteral("rptCommon"), QStringLiteral("Printer error"));
+        }
+        return true;
+    } catch (const vb::Error &e) {
+        return fail(e.number, e.description);
+    } catch (const std::exception &e) {
+        return fail(-1, QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The common printed report: the company's name and address, a title, and up to 30 columns of
+// a grid with ruled cells and "Page n Of m" at the foot. Its design is fixed; each print lays
+// it out afresh for the grid it prints, so nothing of an earlier print shows through.
+//
+// A window with a grid prints it in one call (what the print choice's "1. Windows Mode" does):
+//
+//     CommonReportPrint job;
+//     job.title = strReportTitle;
+//     job.landscape = chkOrientation->isChecked();
+//     job.preview = Preview;                  // false prints at once on the default printer
+//     job.portraitWidth = 11000;              // optional: other layout widths than 10400/15090
+//     job.landscapeWidth = 16000;
+//     rptCommon::PrintGridToCommonReport(*fGrid, job, this);   // `this` gets the focus back on failure
+//
+// The company lines come from CurrentCompanyHeading() (core/CompanyHeading.h) unless the job
+// carries its own. The grid's visible columns (wider than 30 twips) and visible data rows
+// (height above 0, below the fixed rows) are printed in grid order; captions come from row 0.
+// Failures while preparing, showing or printing are shown (the error's description, titled
+// with its number) and the report is unloaded; the call then returns false.
+//
+// For tests and other outputs the steps are public: rptCommon::shared() (or an own instance),
+// MakeGridRecordset(), setOrientation(), bind(), LayOutCommonReport(), refresh(), exportPdf().
+
+#include "core/CompanyHeading.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class FlexGrid;
+class QWidget;
+namespace db {
+class Recordset;
+}
+
+struct CommonReportPrint {
+    QString title;
+    bool landscape = false;
+    bool preview = true;
+    int portraitWidth = 10400;
+    int landscapeWidth = 15090;
+    // Empty: the open company (CurrentCompanyHeading()).
+    std::optional<CompanyHeading> company;
+};
+
+class rptCommon : public Report
+{
+    Q_OBJECT
+public:
+    static constexpr int Slots = 30;
+    static constexpr int PortraitWidth = 10400;
+    static constexpr int LandscapeWidth = 15090;
+
+    // A report in its design state.
+    explicit rptCommon(QObject *parent = nullptr);
+    ~rptCommon() override;
+
+    // The one report every window prints through, made on first use (and again after an unload).
+    static rptCommon &shared();
+    // Ends the shared instance (its preview closes with it).
+    static void releaseShared();
+
+    // One text field per visible column ("Field0", "Field1", … with no gaps), one record per
+    // visible data row, each cell's text as the grid holds it.
+    static std::unique_ptr<db::Recordset> MakeGridRecordset(const FlexGrid &grid);
+
+    // Takes the recordset as the report's data (empty data member) and the title as its own.
+    void bind(std::unique_ptr<db::Recordset> source, const QString &title);
+
+    // Fits the design to the grid: headings, the first 30 visible columns scaled to
+    // layoutWidth, their rules, and every unused slot hidden.
+    void LayOutCommonReport(const FlexGrid &fGrid, const QString &strReportTitle, int layoutWidth,
+                            const CompanyHeading &company);
+
+    // The whole Windows-mode print of a grid, from the design state; see the top of this file.
+    static bool PrintGridToCommonReport(const FlexGrid &grid, const CommonReportPrint &job,
+                                        QWidget *focusBack = nullptr);
+
+private:
+    void buildDesign();
+
+    std::unique_ptr<db::Recordset> m_source;
+};
