@@ -821,7 +821,6 @@ bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString &folder)
         years->close();
         pBar->setValue(1);
         if (AddDatesToDatesTable) {
-            c.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS tblDates (datDate DATE)"));
             c.execute(QStringLiteral("DELETE FROM tblDates"));
             int step = 1;
             for (QDate d = start; d <= end; d = d.addDays(1)) {

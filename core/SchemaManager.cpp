@@ -126,7 +126,7 @@ QList<SchemaObject> objectsOf(db::Connection& c)
 QStringList SchemaManager::filesUnder(const QString& kind)
 {
     // :/<area>/sql/<kind>/<file>.sql — any area that put files there, in path order.
-    static const QRegularExpression pattern(QStringLiteral("^:/[^/]+/sql/%1/[^/]+\\.sql$").arg(kind));
+    const QRegularExpression pattern(QStringLiteral("^:/[^/]+/sql/%1/[^/]+\\.sql$").arg(kind));
     QStringList files;
     QDirIterator it(QStringLiteral(":/"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {

@@ -12,6 +12,12 @@ CREATE TABLE Ac_FinancialYear (
     CurrentYear INTEGER DEFAULT 0
 );
 
+-- One row per day of the current financial year: the period lists and day-wise reports
+-- are built from it.
+CREATE TABLE tblDates (
+    datDate DATE NOT NULL PRIMARY KEY
+);
+
 CREATE TABLE Ac_PrimaryGroups (
     strPrimaryGroupName TEXT(50) COLLATE NOCASE NOT NULL PRIMARY KEY,
     numHierarchyNo INTEGER DEFAULT 0
