@@ -24,12 +24,9 @@ QFont arial(double points, bool bold = false, bool underline = false)
     return font;
 }
 
-QString slot(const char *prefix, int k)
-{
-    return QLatin1String(prefix) + QString::number(k);
-}
+QString slot(const char* prefix, int k) { return QLatin1String(prefix) + QString::number(k); }
 
-std::unique_ptr<rptCommon> &sharedInstance()
+std::unique_ptr<rptCommon>& sharedInstance()
 {
     static std::unique_ptr<rptCommon> instance;
     return instance;
@@ -37,7 +34,7 @@ std::unique_ptr<rptCommon> &sharedInstance()
 
 }
 
-rptCommon::rptCommon(QObject *parent)
+rptCommon::rptCommon(QObject* parent)
     : Report(parent)
 {
     buildDesign();
@@ -55,23 +52,23 @@ void rptCommon::buildDesign()
     setRightMargin(200);
     setBottomMargin(200);
 
-    ReportSection *rh = section(QStringLiteral("RH"));
+    ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(705);
-    ReportLabel *company = rh->addLabel(QStringLiteral("lblCompanyName"), 0, 44, 10397, 315);
+    ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 0, 44, 10397, 315);
     company->setFont(arial(12, true, true));
     company->setCanGrow(true);
-    ReportLabel *address = rh->addLabel(QStringLiteral("lblAddress"), 0, 419, 10397, 285);
+    ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 0, 419, 10397, 285);
     address->setFont(arial(9));
     address->setCanGrow(true);
 
-    ReportSection *ph = section(QStringLiteral("PH"));
+    ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(1156);
-    ReportLabel *title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
+    ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
     title->setFont(arial(11.25, true));
     title->setCanGrow(true);
     ph->addLine(QStringLiteral("HLine0"), 0, 462, 10400, 0);
     for (int k = 0; k < Slots; ++k) {
-        ReportLabel *caption = ph->addLabel(slot("lblPH_", k), 0, 462, 500, 690);
+        ReportLabel* caption = ph->addLabel(slot("lblPH_", k), 0, 462, 500, 690);
         caption->setFont(arial(9, true));
         caption->setAlignment(ReportControl::AlignCenter);
         caption->setVisible(false);
@@ -80,10 +77,10 @@ void rptCommon::buildDesign()
         ph->addLine(slot("VLine_PH", k), 0, 462, 0, 690)->setVisible(k == 0);
     ph->addLine(QStringLiteral("HLine1"), 0, 1156, 10400, 0);
 
-    ReportSection *det = section(QStringLiteral("Det"));
+    ReportSection* det = section(QStringLiteral("Det"));
     det->setHeight(255);
     for (int k = 0; k < Slots; ++k) {
-        ReportTextBox *field = det->addTextBox(slot("txtDet_", k), 0, 0, 500, 240, QStringLiteral("Field0"));
+        ReportTextBox* field = det->addTextBox(slot("txtDet_", k), 0, 0, 500, 240, QStringLiteral("Field0"));
         field->setFont(arial(9));
         field->setVisible(false);
     }
@@ -91,24 +88,23 @@ void rptCommon::buildDesign()
         det->addLine(slot("VLine_Det", k), 0, 0, 0, 255)->setVisible(k == 0);
     det->addLine(QStringLiteral("HLine2"), 0, 255, 10400, 0)->setBorderColor(ScrollBarColour);
 
-    ReportSection *pf = section(QStringLiteral("PF"));
+    ReportSection* pf = section(QStringLiteral("PF"));
     pf->setHeight(255);
     const struct {
-        const char *name;
+        const char* name;
         int left;
-        const char *caption;
+        const char* caption;
         int alignment;
     } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
-                   { "lblCurPage", 30, "%p", ReportControl::AlignCenter },
-                   { "lblOf", 420, "Of", ReportControl::AlignCenter },
-                   { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
-    for (const auto &f : footer) {
-        ReportLabel *label = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
+        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
+        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
+    for (const auto& f : footer) {
+        ReportLabel* label = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
         label->setFont(arial(8.25));
         label->setAlignment(f.alignment);
     }
 
-    ReportSection *rf = section(QStringLiteral("RF"));
+    ReportSection* rf = section(QStringLiteral("RF"));
     rf->setHeight(74);
     rf->addLine(QStringLiteral("Line1"), 0, 0, 10400, 0);
 
@@ -117,20 +113,17 @@ void rptCommon::buildDesign()
     section(QStringLiteral("GF"))->setVisible(false);
 }
 
-rptCommon &rptCommon::shared()
+rptCommon& rptCommon::shared()
 {
-    auto &instance = sharedInstance();
+    auto& instance = sharedInstance();
     if (!instance)
         instance = std::make_unique<rptCommon>();
     return *instance;
 }
 
-void rptCommon::releaseShared()
-{
-    sharedInstance().reset();
-}
+void rptCommon::releaseShared() { sharedInstance().reset(); }
 
-std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(const FlexGrid &grid)
+std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(const FlexGrid& grid)
 {
     auto rs = std::make_unique<db::Recordset>(db::Recordset::inMemory());
     QList<int> columns;
@@ -155,7 +148,7 @@ std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(const FlexGrid &grid
     return rs;
 }
 
-void rptCommon::bind(std::unique_ptr<db::Recordset> source, const QString &title)
+void rptCommon::bind(std::unique_ptr<db::Recordset> source, const QString& title)
 {
     setDataMember(QString());
     setDataSource(source && source->isOpen() ? source.get() : nullptr);
@@ -164,12 +157,12 @@ void rptCommon::bind(std::unique_ptr<db::Recordset> source, const QString &title
     setTag(title);
 }
 
-void rptCommon::LayOutCommonReport(const FlexGrid &fGrid, const QString &strReportTitle, int layoutWidth,
-                                   const CompanyHeading &company)
+void rptCommon::LayOutCommonReport(
+    const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth, const CompanyHeading& company)
 {
-    ReportLabel *companyName = label(QStringLiteral("lblCompanyName"));
-    ReportLabel *address = label(QStringLiteral("lblAddress"));
-    ReportLabel *title = label(QStringLiteral("lblReportTitle"));
+    ReportLabel* companyName = label(QStringLiteral("lblCompanyName"));
+    ReportLabel* address = label(QStringLiteral("lblAddress"));
+    ReportLabel* title = label(QStringLiteral("lblReportTitle"));
     companyName->setCaption(company.nameLine());
     address->setCaption(company.addressLine());
     title->setCaption(strReportTitle);
@@ -191,8 +184,8 @@ void rptCommon::LayOutCommonReport(const FlexGrid &fGrid, const QString &strRepo
     for (int j = 0; j < fGrid.cols() && k < Slots; ++j) {
         if (fGrid.colWidth(j) <= VisibleAbove)
             continue;
-        ReportLabel *caption = label(slot("lblPH_", k));
-        ReportLine *headRule = line(slot("VLine_PH", k));
+        ReportLabel* caption = label(slot("lblPH_", k));
+        ReportLine* headRule = line(slot("VLine_PH", k));
         // A column too narrow for its 80-twip gap gets no width rather than a negative one.
         const int width = std::max(0, static_cast<int>(vb::vbInt(fGrid.colWidth(j) / total * layoutWidth)) - 80);
         caption->setWidth(width);
@@ -200,7 +193,7 @@ void rptCommon::LayOutCommonReport(const FlexGrid &fGrid, const QString &strRepo
             headRule->setLeft(0);
             caption->setLeft(20);
         } else {
-            const ReportLabel *previous = label(slot("lblPH_", k - 1));
+            const ReportLabel* previous = label(slot("lblPH_", k - 1));
             const int end = previous->left() + previous->width();
             caption->setLeft(end + 80);
             headRule->setLeft(end + 20);
@@ -210,42 +203,42 @@ void rptCommon::LayOutCommonReport(const FlexGrid &fGrid, const QString &strRepo
         caption->setVisible(true);
         headRule->setVisible(true);
 
-        ReportTextBox *field = textBox(slot("txtDet_", k));
-        field->setAlignment(fGrid.colAlignment(j) == FlexGrid::AlignRightCenter ? ReportControl::AlignRight
-                                                                                : ReportControl::AlignLeft);
+        ReportTextBox* field = textBox(slot("txtDet_", k));
+        field->setAlignment(
+            fGrid.colAlignment(j) == FlexGrid::AlignRightCenter ? ReportControl::AlignRight : ReportControl::AlignLeft);
         field->setDataMember(QString());
         field->setDataField(QStringLiteral("Field") + QString::number(k));
         field->setWidth(width);
         field->setLeft(caption->left());
         field->setVisible(true);
-        ReportLine *detailRule = line(slot("VLine_Det", k));
+        ReportLine* detailRule = line(slot("VLine_Det", k));
         detailRule->setLeft(headRule->left());
         detailRule->setVisible(true);
         ++k;
     }
     const int placedColumns = k;
 
-    for (const char *name : { "HLine0", "HLine1", "HLine2" })
+    for (const char* name : { "HLine0", "HLine1", "HLine2" })
         line(QLatin1String(name))->setWidth(placed);
 
-    for (ReportLabel *heading : { companyName, address, title }) {
+    for (ReportLabel* heading : { companyName, address, title }) {
         const double left = placed / 2.0 - heading->width() / 2.0;
         heading->setLeft(static_cast<int>(vb::val(vb::format(left, QStringLiteral("#0; ;")))));
     }
 
     if (placedColumns < Slots) {
-        for (const char *prefix : { "VLine_PH", "VLine_Det" }) {
-            ReportLine *closing = line(slot(prefix, placedColumns + 1));
+        for (const char* prefix : { "VLine_PH", "VLine_Det" }) {
+            ReportLine* closing = line(slot(prefix, placedColumns + 1));
             closing->setLeft(placed);
             closing->setVisible(true);
         }
     }
 
     for (int s = placedColumns; s < Slots; ++s) {
-        ReportLabel *caption = label(slot("lblPH_", s));
+        ReportLabel* caption = label(slot("lblPH_", s));
         caption->setCaption(QString());
         caption->setVisible(false);
-        ReportTextBox *field = textBox(slot("txtDet_", s));
+        ReportTextBox* field = textBox(slot("txtDet_", s));
         field->setDataMember(QString());
         field->setDataField(QStringLiteral("Field0"));
         field->setWidth(500);
@@ -253,9 +246,9 @@ void rptCommon::LayOutCommonReport(const FlexGrid &fGrid, const QString &strRepo
     }
 }
 
-bool rptCommon::PrintGridToCommonReport(const FlexGrid &grid, const CommonReportPrint &job, QWidget *focusBack)
+bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReportPrint& job, QWidget* focusBack)
 {
-    const auto fail = [&](int number, const QString &description) {
+    const auto fail = [&](int number, const QString& description) {
         ui::MousePointer::set(0);
         ui::MsgBox::show(description, vbOKOnly, QString::number(number));
         releaseShared();
@@ -265,7 +258,7 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid &grid, const CommonReport
     };
     try {
         ui::MousePointer::set(11);
-        rptCommon &rpt = shared();
+        rptCommon& rpt = shared();
         // Back to the design first: the preview of an earlier print closes, and no caption,
         // rule or binding of it is left over.
         rpt.unload();
@@ -283,9 +276,9 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid &grid, const CommonReport
             throw vb::Error(482, QStringLiteral("rptCommon"), QStringLiteral("Printer error"));
         }
         return true;
-    } catch (const vb::Error &e) {
+    } catch (const vb::Error& e) {
         return fail(e.number, e.description);
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         return fail(-1, QString::fromLocal8Bit(e.what()));
     }
 }

@@ -46,8 +46,7 @@ struct CommonReportPrint {
     std::optional<CompanyHeading> company;
 };
 
-class rptCommon : public Report
-{
+class rptCommon : public Report {
     Q_OBJECT
 public:
     static constexpr int Slots = 30;
@@ -55,29 +54,29 @@ public:
     static constexpr int LandscapeWidth = 15090;
 
     // A report in its design state.
-    explicit rptCommon(QObject *parent = nullptr);
+    explicit rptCommon(QObject* parent = nullptr);
     ~rptCommon() override;
 
     // The one report every window prints through, made on first use (and again after an unload).
-    static rptCommon &shared();
+    static rptCommon& shared();
     // Ends the shared instance (its preview closes with it).
     static void releaseShared();
 
     // One text field per visible column ("Field0", "Field1", … with no gaps), one record per
     // visible data row, each cell's text as the grid holds it.
-    static std::unique_ptr<db::Recordset> MakeGridRecordset(const FlexGrid &grid);
+    static std::unique_ptr<db::Recordset> MakeGridRecordset(const FlexGrid& grid);
 
     // Takes the recordset as the report's data (empty data member) and the title as its own.
-    void bind(std::unique_ptr<db::Recordset> source, const QString &title);
+    void bind(std::unique_ptr<db::Recordset> source, const QString& title);
 
     // Fits the design to the grid: headings, the first 30 visible columns scaled to
     // layoutWidth, their rules, and every unused slot hidden.
-    void LayOutCommonReport(const FlexGrid &fGrid, const QString &strReportTitle, int layoutWidth,
-                            const CompanyHeading &company);
+    void LayOutCommonReport(
+        const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth, const CompanyHeading& company);
 
     // The whole Windows-mode print of a grid, from the design state; see the top of this file.
-    static bool PrintGridToCommonReport(const FlexGrid &grid, const CommonReportPrint &job,
-                                        QWidget *focusBack = nullptr);
+    static bool PrintGridToCommonReport(
+        const FlexGrid& grid, const CommonReportPrint& job, QWidget* focusBack = nullptr);
 
 private:
     void buildDesign();
