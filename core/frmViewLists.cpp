@@ -155,18 +155,18 @@ void frmViewLists::buildUi()
     for (int i = 0; i < label1Captions.size(); ++i) {
         auto* l = new QLabel(label1Captions[i], frameFind);
         l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        place(l, 150, 450 + i * 450, 1300, 300);
+        place(l, 120, 450 + i * 450, 1450, 300);
         Label1 << l;
     }
     lstFind = new QComboBox(frameFind);
     lstFind->setObjectName(QStringLiteral("lstFind"));
-    place(lstFind, 1500, 420, 2850, 330);
+    place(lstFind, 1600, 420, 2750, 330);
     txtFind = new QLineEdit(frameFind);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    place(txtFind, 1500, 870, 2850, 330);
+    place(txtFind, 1600, 870, 2750, 330);
     chkFindWholeWord = new QCheckBox(QStringLiteral("Find &Whole Word"), frameFind);
     chkFindWholeWord->setObjectName(QStringLiteral("chkFindWholeWord"));
-    place(chkFindWholeWord, 1500, 1300, 2850, 300);
+    place(chkFindWholeWord, 1600, 1300, 2750, 300);
     auto findButton = [this](QPushButton*& member, const char* name, const QString& caption, int left) {
         member = new QPushButton(caption, frameFind);
         member->setObjectName(QLatin1String(name));
@@ -250,8 +250,25 @@ void frmViewLists::buildUi()
 
 void frmViewLists::Show()
 {
-    if (!m_loaded)
+    if (!m_loaded) {
         Form_Load();
+    } else if (ReportTitle != m_listedTitle || SQLQuery != m_listedQuery) {
+        // Another form shows its list in the open window: the rows of the earlier list must not
+        // stay under the new caption and go to the new form on a double click.
+        try {
+            const QString newTitle = ReportTitle;
+            ReportTitle = m_listedTitle;
+            Form_Unload();
+            ReportTitle = newTitle;
+            txtReportCaption->setText(GetOption(QStringLiteral("RptCap_") + ReportTitle));
+            LoadMasterList();
+            lngLastTransactionNo = objADO->TRANSACTION_NO;
+        } catch (const ProgramEnd&) {
+            throw;
+        } catch (...) {
+            ShowErrorMessage();
+        }
+    }
     show();
     raise();
     activateWindow();
@@ -430,6 +447,8 @@ void frmViewLists::LoadMasterList()
     if (chkAutoRefresh->isChecked())
         lngSavedRow = fGrid->row();
     ui::MousePointer::set(11);
+    m_listedTitle = ReportTitle;
+    m_listedQuery = SQLQuery;
     auto rstList = objADO->MakeRecordSet(SQLQuery, 0, 3, 0, 2);
     if (rstList)
         objADO->PopulateGrid(*rstList, *fGrid, FormatString.isEmpty(), true);

@@ -124,6 +124,8 @@ private:
     void fGrid_MouseUp(int Button, int Shift, float X, float Y);
 
     bool m_loaded = false;
+    QString m_listedTitle; // the list the grid holds
+    QString m_listedQuery;
     int lngSavedRow = 0;
     int lngLastTransactionNo = -1;
     QString strColSetting;

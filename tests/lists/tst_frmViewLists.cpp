@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -213,6 +214,7 @@ private slots:
         child<QLineEdit>(list, "txtFind")->setText(QStringLiteral("Zirakpur"));
         click(list, "cmdFindNext");
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Zirakpur not found") });
+        QVERIFY(list->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("list-window-find.png"))));
     }
 
     void nWithoutFindTextOpensFind()
@@ -345,6 +347,22 @@ private slots:
         list->fGrid->setTextMatrix(1, 1, QStringLiteral("edited"));
         activate(list);
         QCOMPARE(list->fGrid->textMatrix(1, 1), QStringLiteral("edited"));
+    }
+
+    // A second caller's list replaces the first one in the open window, even without a commit.
+    void secondCallerGetsItsOwnList()
+    {
+        frmViewLists* list = fx.openList();
+        list->fGrid->setColWidth(2, 3333);
+        list->ReportTitle = QStringLiteral("List Of States");
+        list->SQLQuery = QStringLiteral("SELECT DISTINCT '' AS strSrNo, strState FROM City ORDER BY strState");
+        list->Show();
+        QCOMPARE(list->windowTitle(), QStringLiteral("List Of States"));
+        QCOMPARE(list->fGrid->rows(), 3);
+        QCOMPARE(list->fGrid->textMatrix(1, 1), QStringLiteral("Delhi"));
+        // The earlier list's widths were kept under its own title.
+        QVERIFY(
+            fx.company->option(QStringLiteral("ColSet_List Of Cities")).toString().contains(QLatin1String(",2-3333,")));
     }
 
     void doubleClickAndEnterOpenTheCaller()
