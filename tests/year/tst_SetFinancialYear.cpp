@@ -291,6 +291,23 @@ private slots:
         QCOMPARE(years().size(), 1);
     }
 
+    // The dialog is unloaded when it closes, so the next opening starts from the defaults and
+    // reads the table again.
+    void everyOpeningStartsAfresh()
+    {
+        state.company->addFinancialYear(QDate(2024, 4, 1), QDate(2025, 3, 31));
+        openDialog(false, true);
+        typeInto("datStartDate", QStringLiteral("01-05-2024"));
+        clickButton("cmdCancel");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dlg);
+
+        dlg = ui::FormRegistry::instance<frmSetFinancialYear>();
+        QCOMPARE(dlg->property("POPULATE_DATES_TABLE").toBool(), true);
+        QCOMPARE(dlg->property("ALLOW_MORE_THAN_12_MONTHS").toBool(), false);
+        QCOMPARE(box("datStartDate")->text(), QStringLiteral("01-04-2024"));
+    }
+
     void menuCommandOpensTheDialog()
     {
         registerYearWindows();
