@@ -4,7 +4,7 @@ CREATE TABLE ItemMaster (
     strItemNameOther TEXT(100) COLLATE NOCASE NOT NULL PRIMARY KEY,
     strNickName TEXT(50) COLLATE NOCASE,
     numOpeningStock REAL DEFAULT 0,
-    strUOM TEXT(50) COLLATE NOCASE,
+    strUOM TEXT(100) COLLATE NOCASE,
     numStockValue REAL DEFAULT 0,
     strConsumptionMethod TEXT(50) COLLATE NOCASE,
     strConsumptionBase TEXT(50) COLLATE NOCASE,
@@ -17,7 +17,8 @@ CREATE UNIQUE INDEX ItemMaster_NickName ON ItemMaster (strNickName) WHERE strNic
 CREATE TABLE ItemMaster_OpnStock (
     strItemNameOther TEXT(100) COLLATE NOCASE NOT NULL
         REFERENCES ItemMaster (strItemNameOther) ON UPDATE CASCADE ON DELETE CASCADE,
-    strLocationName TEXT(100) COLLATE NOCASE NOT NULL,
+    strLocationName TEXT(200) COLLATE NOCASE NOT NULL
+        REFERENCES LocationMaster (strLocationName) ON UPDATE CASCADE,
     numOpeningStock REAL DEFAULT 0,
     numStockValue REAL DEFAULT 0,
     strFinished TEXT(10) COLLATE NOCASE DEFAULT 'Stock',
@@ -29,7 +30,7 @@ CREATE TABLE FinishedItems_Master (
     strCategory TEXT(10) COLLATE NOCASE,
     numSaleRate REAL DEFAULT 0,
     numSaleRatePerUnits REAL DEFAULT 1000,
-    strUoM TEXT(50) COLLATE NOCASE,
+    strUoM TEXT(100) COLLATE NOCASE REFERENCES UoM (strUoM) ON UPDATE CASCADE,
     strNickName TEXT(50) COLLATE NOCASE,
     numValuationRatePerItem REAL DEFAULT 0,
     chkAddNikasiPer INTEGER DEFAULT 0
