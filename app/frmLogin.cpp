@@ -246,8 +246,11 @@ bool frmLogin::ensureFirstAdministrator()
             ui::MsgBox::show(QStringLiteral(" ' is not allowed in User Name."), vbOKOnly, QStringLiteral("Error!"));
             continue;
         }
-        const QString first = ui::InputBox::ask(QStringLiteral("Enter the administrator's password:"), title).trimmed();
-        const QString second = ui::InputBox::ask(QStringLiteral("Confirm the administrator's password:"), title).trimmed();
+        // Masked, and typed twice since nobody sees it.
+        const QString first
+            = ui::InputBox::ask(QStringLiteral("Enter the administrator's password:"), title, {}, true).trimmed();
+        const QString second
+            = ui::InputBox::ask(QStringLiteral("Confirm the administrator's password:"), title, {}, true).trimmed();
         if (first.isEmpty()) {
             ui::MsgBox::show(QStringLiteral("The administrator needs a password."), vbCritical, QStringLiteral("Error!"));
             continue;

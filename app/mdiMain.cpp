@@ -1,8 +1,10 @@
 #include "app/mdiMain.h"
 
 #include "app/CompanyOpening.h"
+#include "app/frmManageUsers.h"
 #include "app/mdlUpgrades.h"
 #include "accounts/clsAccounts.h"
+#include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -317,21 +319,29 @@ void mdiMain::buildUi()
     const int tops[] = { 15, 405, 795, 1185, 1575, 1965, 2355, 2745, 3150, 3540, 3930, 4320, 4710 };
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSizeF(9.75);
+    // The labels are as wide as the longest caption needs, the designed width at least, so
+    // no caption is clipped whatever the font's metrics.
+    int labelWidth = twips(1590);
     for (int i = 0; i < captions.size(); ++i) {
         auto *label = new QLabel(captions.at(i), pictShortcuts);
         label->setObjectName(QStringLiteral("lblShortCut(%1)").arg(i));
         label->setFont(font);
         label->setGeometry(twips(15), twips(tops[i]), twips(1590), twips(330));
+        labelWidth = qMax(labelWidth, label->sizeHint().width() + twips(90)); // a little air after the key
         label->setAutoFillBackground(true);
         label->setMouseTracking(true);
         label->installEventFilter(this);
         lblShortCut.append(label);
     }
+    for (QLabel *label : lblShortCut)
+        label->resize(labelWidth, label->height());
+    m_shortcutOpenWidth = qMax(twips(ShortcutOpenWidth), labelWidth + 2 * twips(15));
+    pictShortcuts->setFixedWidth(m_shortcutOpenWidth);
     lblShortCut.at(9)->setToolTip(QStringLiteral("Bulk Payments"));
     lblShortCut.at(12)->setToolTip(QStringLiteral("Material Issue"));
     lblCurrrentDate = new QLabel(pictShortcuts);
     lblCurrrentDate->setObjectName(QStringLiteral("lblCurrrentDate"));
-    lblCurrrentDate->setGeometry(twips(15), twips(5160), twips(1590), twips(330));
+    lblCurrrentDate->setGeometry(twips(15), twips(5160), labelWidth, twips(330) * 2);
     HighlightShortcut(0);
     row->addWidget(pictShortcuts);
     outer->addLayout(row, 1);
@@ -521,21 +531,25 @@ void mdiMain::registerCommands()
         c.kind = Kind::B;
     });
     set(QStringLiteral("mnuDCCBasedonJalai"), [](auto &c) { c.alias = QStringLiteral("mnuJalaiCoalConsumptionSmry"); });
+    // An administrator gets every user; anyone else only his own account.
+    frmManageUsers::RegisterWindows();
     set(QStringLiteral("mnuManageUsers"), [](auto &c) {
         c.formName = QStringLiteral("frmManageUsers");
         c.action = [] {
             ui::MousePointer::Busy busy;
             const UserRights rights = UserRights::current();
-            if (rights.Admin) {
-                if (QWidget *w = ui::FormRegistry::open(QStringLiteral("frmManageUsers")))
-                    w->show(), w->activateWindow();
+            auto factory = CommandRegistry::instance().factory(QStringLiteral("mnuManageUsers"));
+            QWidget *w = factory ? factory() : nullptr;
+            if (!w)
                 return;
-            }
-            if (QWidget *w = ui::FormRegistry::open(QStringLiteral("frmManageUsersRestricted"))) {
-                w->show();
-                w->activateWindow();
+            CommandRegistry::instance().host(w);
+            w->show();
+            w->activateWindow();
+            w->setFocus();
+            if (!rights.Admin) {
                 QApplication::processEvents();
-                QMetaObject::invokeMethod(w, "FindKeyFieldOfMaster", Q_ARG(QString, rights.UserName));
+                if (auto *host = dynamic_cast<KeyFieldHost *>(w))
+                    host->FindKeyFieldOfMaster(rights.UserName);
             }
         };
     });
@@ -933,7 +947,7 @@ void mdiMain::mnuShowToolbar_Click()
 {
     QAction *tick = menuItem(QStringLiteral("mnuShowToolbar"));
     tick->setChecked(!tick->isChecked());
-    pictShortcuts->setFixedWidth(twips(tick->isChecked() ? ShortcutOpenWidth : ShortcutClosedWidth));
+    pictShortcuts->setFixedWidth(tick->isChecked() ? m_shortcutOpenWidth : twips(ShortcutClosedWidth));
 }
 
 // Shortcut bar.

@@ -83,6 +83,8 @@ public:
     static QStringList shortcutCommands();
     static constexpr int ShortcutOpenWidth = 1680;
     static constexpr int ShortcutClosedWidth = 15;
+    // The open bar's width in pixels: the designed width, or more when a caption needs it.
+    int shortcutOpenWidth() const { return m_shortcutOpenWidth; }
 
 public slots:
     void OpenNeccessaryAccounts();
@@ -112,5 +114,6 @@ private:
     QHash<QString, QMenu *> m_menus;
     QSet<QString> m_rightsDisabled;
     bool m_activating = false;
+    int m_shortcutOpenWidth = 0;
     std::unique_ptr<CompanyOpening> m_opening;
 };

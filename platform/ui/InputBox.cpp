@@ -5,10 +5,11 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace ui {
 
-QString InputBox::ask(const QString& prompt, const QString& title, const QString& proposed)
+QString InputBox::ask(const QString& prompt, const QString& title, const QString& proposed, bool masked)
 {
     if (TestScript* script = TestScript::current())
         return script->takeInputAnswer({ prompt, MsgBox::caption(title), proposed, {} });
@@ -18,6 +19,8 @@ QString InputBox::ask(const QString& prompt, const QString& title, const QString
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposed);
     dialog.setInputMode(QInputDialog::TextInput);
+    if (masked)
+        dialog.setTextEchoMode(QLineEdit::Password);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

@@ -8,7 +8,9 @@ namespace ui {
 class InputBox {
 public:
     // The text typed, or "" when the user cancels (as VB, an empty OK and Cancel look alike).
-    static QString ask(const QString& prompt, const QString& title = {}, const QString& proposed = {});
+    // A masked box shows what is typed as dots (passwords).
+    static QString ask(const QString& prompt, const QString& title = {}, const QString& proposed = {},
+        bool masked = false);
 };
 
 }

@@ -14,12 +14,15 @@
 #include "tests/login/LoginFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using logintest::Installation;
 
@@ -88,6 +91,39 @@ private slots:
         script.clearRecords();
         QVERIFY(loadLogin()->Form_Load());
         QVERIFY(script.inputs().isEmpty());
+    }
+
+    void firstAdministratorPasswordIsMasked()
+    {
+        // The real input boxes, answered as a person would: the name in clear, the password
+        // twice behind dots.
+        Installation inst;
+        const QStringList answers = { "Boss", "pw1", "pw1" };
+        QList<QLineEdit::EchoMode> modes;
+        QStringList prompts;
+        QTimer answerer;
+        answerer.setInterval(10);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            modes << dialog->textEchoMode();
+            prompts << dialog->labelText();
+            dialog->setTextValue(answers.value(modes.size() - 1));
+            dialog->accept();
+        });
+        answerer.start();
+        // An earlier test ended "the program", which leaves every new modal loop quitting at
+        // once; entering the application's loop clears that.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QVERIFY(loadLogin()->Form_Load());
+        answerer.stop();
+        QCOMPARE(modes, QList<QLineEdit::EchoMode>({ QLineEdit::Normal, QLineEdit::Password, QLineEdit::Password }));
+        QCOMPARE(prompts.at(2), QStringLiteral("Confirm the administrator's password:"));
+        QCOMPARE(PasswordHash::check(inst.userValue(QStringLiteral("Boss"), QStringLiteral("strPassword")).toString(),
+                     QStringLiteral("pw1")),
+            PasswordHash::Accepted);
     }
 
     void firstAdministratorCancelled()

@@ -675,7 +675,43 @@ private slots:
         QTest::mouseDClick(w.pictShortcuts, Qt::LeftButton);
         QCOMPARE(w.pictShortcuts->width(), 1);
         QTest::mouseDClick(w.pictShortcuts, Qt::LeftButton);
-        QCOMPARE(w.pictShortcuts->width(), 112);
+        QCOMPARE(w.pictShortcuts->width(), w.shortcutOpenWidth());
+        QVERIFY(w.shortcutOpenWidth() >= 112); // never narrower than designed
+    }
+
+    void shortcutCaptionsFit()
+    {
+        mdiMain w;
+        w.show();
+        QCOMPARE(w.lblShortCut.size(), 13);
+        for (QLabel *label : w.lblShortCut) {
+            const QFontMetrics metrics(label->font());
+            const int text = metrics.horizontalAdvance(label->text());
+            const QRect inside = label->contentsRect();
+            QVERIFY2(inside.width() >= text, qPrintable(label->text()));
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            // The label lies wholly inside the open bar.
+            QVERIFY2(label->geometry().right() < w.pictShortcuts->width(), qPrintable(label->text()));
+            QVERIFY(label->height() >= metrics.height());
+        }
+    }
+
+    void menuItemOpensRegisteredWindowInTheArea()
+    {
+        registerFake(QStringLiteral("mnuOrderBook"), QStringLiteral("frmBookOrders"));
+        logIn(QStringLiteral("clerk"), false, false, false);
+        mdiMain w;
+        w.show();
+        QAction *item = w.menuItem(QStringLiteral("mnuOrderBook"));
+        QVERIFY(item->isEnabled());
+        ui::TestScript script;
+        item->trigger();
+        QWidget *form = ui::FormRegistry::find(QStringLiteral("frmBookOrders"));
+        QVERIFY(form);
+        QCOMPARE(w.mdiArea->subWindowList().size(), 1);
+        QCOMPARE(w.mdiArea->subWindowList().first()->widget(), form);
+        QVERIFY(form->isVisible());
+        QVERIFY(script.shown().isEmpty());
     }
 
     void closeAllKeepsRefusals()

@@ -1,0 +1,6 @@
+#include "app/frmManageUsersRestricted.h"
+
+frmManageUsersRestricted::frmManageUsersRestricted(QWidget* parent)
+    : frmManageUsers(true, parent)
+{
+}
