@@ -1,0 +1,1293 @@
+#include "core/ReportView.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/KeyFieldHost.h"
+#include "core/clsADO.h"
+#include "core/clsGridFunctions.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlButtonShaper.h"
+#include "core/mdlDialogFrames.h"
+#include "core/mdlLocal.h"
+#include "core/mdlMessages.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/VbError.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+constexpr quint32 kWindowBack = 0x80000005;
+constexpr quint32 kWindowText = 0x80000008;
+constexpr quint32 kBookmarkBack = 0xFF0000;
+constexpr quint32 kBookmarkFore = 0xFFFFFF;
+constexpr quint32 kRowHighlight = 0xD5F9E2;
+// Base colour of the floating dialogs (the main window's dialog colour components).
+constexpr int kDialogColour = 225;
+
+ReportView::CompanyProvider& companyProvider()
+{
+    static ReportView::CompanyProvider provider;
+    return provider;
+}
+
+ReportView::WindowsPrinter& windowsPrinterHook()
+{
+    static ReportView::WindowsPrinter printer;
+    return printer;
+}
+
+ReportView::FormShower& formShower()
+{
+    static ReportView::FormShower shower;
+    return shower;
+}
+
+clsGridFunctions& gridFunctions()
+{
+    static clsGridFunctions shared;
+    return shared;
+}
+
+int px(double twips) { return ui::twips::toPixels(twips); }
+
+// The number a cell starts with: blanks, an optional sign, digits with one decimal point.
+double leadingNumber(const QString& text)
+{
+    int i = 0;
+    const int n = text.size();
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    const int start = i;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    bool point = false;
+    bool digits = false;
+    for (; i < n; ++i) {
+        const QChar ch = text.at(i);
+        if (ch.isDigit() && ch.unicode() < 128)
+            digits = true;
+        else if (ch == QLatin1Char('.') && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits)
+        return 0;
+    return text.mid(start, i - start).toDouble();
+}
+
+QString dialogDate(const QString& text)
+{
+    const auto d = vb::parseDate(text);
+    return d ? d->date().toString(QStringLiteral("dd/MM/yyyy")) : text;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int w, int h,
+    const QString& tip = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->resize(px(w), px(h));
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h)
+{
+    auto* l2 = new QLabel(text, parent);
+    l2->setObjectName(name);
+    l2->setGeometry(px(l), px(t), px(w), px(h));
+    return l2;
+}
+
+}
+
+// ---------------------------------------------------------------- hooks
+
+void ReportView::setCompanyProvider(CompanyProvider provider) { companyProvider() = std::move(provider); }
+void ReportView::setWindowsPrinter(WindowsPrinter printer) { windowsPrinterHook() = std::move(printer); }
+ReportView::WindowsPrinter ReportView::windowsPrinter() { return windowsPrinterHook(); }
+void ReportView::setFormShower(FormShower shower) { formShower() = std::move(shower); }
+
+void ReportView::showForm(QWidget* form)
+{
+    if (!form)
+        return;
+    if (formShower()) {
+        formShower()(form);
+    } else {
+        form->show();
+        form->raise();
+        form->activateWindow();
+    }
+    form->setFocus();
+}
+
+// ---------------------------------------------------------------- window
+
+ReportView::ReportView(const ReportViewConfig& config, const QString& formName, QWidget* parent)
+    : QWidget(parent)
+    , m_config(config)
+{
+    setObjectName(formName);
+    setWindowTitle(m_config.title);
+    buildUi();
+    Form_Load();
+}
+
+ReportView::~ReportView() = default;
+
+void ReportView::buildUi()
+{
+    const bool chooser = m_config.columnChooser != ReportViewConfig::ColumnChooser::None;
+    cmdFilter = makeButton(this, "cmdFilter", QStringLiteral("Fil&ter"), 1365, 345);
+    cmdFind = makeButton(this, "cmdFind", QStringLiteral("&Find..."), 780, 345, QStringLiteral("Cntrl + F"));
+    cmdClearBookmarks = makeButton(this, "cmdClearBookmarks", QStringLiteral("Clear &Bookmarks"), 1365, 345);
+    if (chooser)
+        cmdColumns = makeButton(this, "cmdColumns", QStringLiteral("&Columns..."), 1050, 345);
+    cmdAutoFit = makeButton(
+        this, "cmdAutoFit", QStringLiteral("&Auto Fit"), 810, 345, QStringLiteral("Auto Adjusts Width of Columns"));
+    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("&Print"), 780, 345, QStringLiteral("Cntrl  + P"));
+    cmdPreview = makeButton(this, "cmdPreview", QStringLiteral("Pr&eview"), 780, 345, QStringLiteral("Cntrl + F2"));
+    cmdReturn = makeButton(this, "cmdReturn", QStringLiteral("&Return"), 780, 345, QStringLiteral("Esc"));
+
+    chkOrientation = new QCheckBox(QStringLiteral("Landscape Printing"), this);
+    chkOrientation->setObjectName(QStringLiteral("chkOrientation"));
+    chkOrientation->resize(px(1680), px(255));
+    chkAutoRefresh = new QCheckBox(QStringLiteral("Auto Refresh"), this);
+    chkAutoRefresh->setObjectName(QStringLiteral("chkAutoRefresh"));
+    chkAutoRefresh->resize(px(1335), px(255));
+    chkAutoRefresh->setChecked(true);
+    chkAutoRefresh->hide();
+
+    fGrid = new FlexGrid(this);
+    fGrid->setObjectName(QStringLiteral("fGrid"));
+    fGrid->setFixedCols(0);
+    fGrid->setFixedRows(1);
+    fGrid->setRows(1);
+    fGrid->setCols(2);
+    sBar = new QLabel(this);
+    sBar->setObjectName(QStringLiteral("sBar"));
+    sBar->setFrameShape(QFrame::StyledPanel);
+    sBar->resize(px(2000), px(300));
+
+    buildTotalsFrame();
+    buildFindFrame();
+    buildFilterFrame();
+    if (chooser)
+        buildColsFrame();
+
+    connect(cmdFilter, &QPushButton::clicked, this, [this] { cmdFilter_Click(); });
+    connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+    connect(cmdClearBookmarks, &QPushButton::clicked, this, [this] { cmdClearBookmarks_Click(); });
+    connect(cmdAutoFit, &QPushButton::clicked, this, [this] { cmdAutoFit_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { runGuarded([this] { ChoosePrintMode(false); }); });
+    connect(cmdPreview, &QPushButton::clicked, this, [this] { runGuarded([this] { ChoosePrintMode(true); }); });
+    connect(cmdReturn, &QPushButton::clicked, this, [this] { close(); });
+    connect(chkAutoRefresh, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            runGuarded([this] { autoRefreshCheck(); });
+    });
+
+    connect(fGrid, &FlexGrid::enterCell, this, [this] { fGrid_EnterCell(); });
+    connect(fGrid, &FlexGrid::keyPress, this, [this](int& k) { fGrid_KeyPress(k); }, Qt::DirectConnection);
+    connect(fGrid, &FlexGrid::dblClick, this, [this] { fGrid_DblClick(); });
+    connect(
+        fGrid, &FlexGrid::keyDown, this, [this](int&, int shift) {
+            if (shift == 2)
+                blnCtrlDown = true;
+        },
+        Qt::DirectConnection);
+    connect(fGrid, &FlexGrid::keyUp, this, [this](int&, int) { blnCtrlDown = false; }, Qt::DirectConnection);
+    connect(fGrid, &FlexGrid::gotFocus, this, [this] { blnCtrlDown = false; });
+    connect(fGrid, &FlexGrid::mouseDown, this, [this](int b, int s, float, float) { fGrid_MouseDown(b, s); });
+    connect(fGrid, &FlexGrid::mouseUp, this, [this](int, int, float, float) { fGrid_MouseUp(); });
+    connect(fGrid, &FlexGrid::mouseMove, this, [this](int, int, float, float) { fGrid_MouseMove(); });
+    connect(fGrid, &FlexGrid::dragDrop, this, [this](QObject*, float, float) { fGrid_DragDrop(); });
+
+    for (QWidget* w : std::initializer_list<QWidget*> { cmdReturn, cmdFind, cmdClearBookmarks, chkFindWholeWord,
+             cmdCancelFind, cmdFindFirst, cmdFindNext, txtFind, lblOK }) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label1\\(\\d\\)$")))) {
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+    }
+}
+
+void ReportView::buildFilterFrame()
+{
+    frameFilter = new QFrame(this);
+    frameFilter->setObjectName(QStringLiteral("frameFilter"));
+    auto* body = makeLabel(frameFilter, QStringLiteral("lblDialogFilter"), {}, 0, 0, m_config.filterSize.width(),
+        m_config.filterSize.height());
+    body->setProperty("ForeColor", 0xFFFFFF);
+    QFont bold = body->font();
+    bold.setBold(true);
+    body->setFont(bold);
+    m_lblDialogFilter = { body };
+
+    int top = 600;
+    if (!m_config.nameList.isEmpty()) {
+        makeLabel(frameFilter, QStringLiteral("lbl") + m_config.nameList, m_config.nameListLabel, 240, top, 1500, 255);
+        strNameList = new Pikro(frameFilter);
+        strNameList->setObjectName(m_config.nameList);
+        strNameList->readProperties(ui::PropertyBag());
+        strNameList->setGeometry(px(1800), px(top - 30), px(m_config.filterSize.width() - 2100), px(315));
+        top += 450;
+    }
+    auto makeDate = [&](const char* name, const char* label, const QString& caption) {
+        makeLabel(frameFilter, QLatin1String(label), caption, 240, top, 1200, 255);
+        auto* box = new Nedo(frameFilter);
+        box->setObjectName(QLatin1String(name));
+        box->readProperties(ui::PropertyBag());
+        box->setDataType(Nedo::dtDate);
+        box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+        box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
+        top += 450;
+        return box;
+    };
+    datStartDate = makeDate("datStartDate", "lbldatStartDate", QStringLiteral("Start Date"));
+    datEndDate = makeDate("datEndDate", "lbldatEndDate", QStringLiteral("End Date"));
+    cmdOK = makeButton(frameFilter, "cmdOK", QStringLiteral("&OK"), 900, 345);
+    cmdCancel = makeButton(frameFilter, "cmdCancel", QStringLiteral("&Cancel"), 900, 345);
+    cmdOK->move(px(m_config.filterSize.width() / 2 - 1000), px(top + 60));
+    cmdCancel->move(px(m_config.filterSize.width() / 2 + 100), px(top + 60));
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void ReportView::buildFindFrame()
+{
+    frameFind = new QFrame(this);
+    frameFind->setObjectName(QStringLiteral("frameFind"));
+    auto* body = makeLabel(frameFind, QStringLiteral("lblDialogFind"), {}, 0, 0, m_config.findSize.width(),
+        m_config.findSize.height());
+    body->setProperty("ForeColor", 0xFFFFFF);
+    QFont bold = body->font();
+    bold.setBold(true);
+    body->setFont(bold);
+    m_lblDialogFind = { body };
+    makeLabel(frameFind, QStringLiteral("Label1(0)"), QStringLiteral("Find in Column"), 285, 480, 1365, 225);
+    lstFind = new QComboBox(frameFind);
+    lstFind->setObjectName(QStringLiteral("lstFind"));
+    lstFind->setGeometry(px(285), px(720), px(2010), px(315));
+    makeLabel(frameFind, QStringLiteral("Label1(1)"), QStringLiteral("Find Text"), 285, 1170, 1365, 225);
+    txtFind = new QLineEdit(frameFind);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setGeometry(px(285), px(1440), px(2010), px(285));
+    chkFindWholeWord = new QCheckBox(QStringLiteral("Find &Whole Word"), frameFind);
+    chkFindWholeWord->setObjectName(QStringLiteral("chkFindWholeWord"));
+    chkFindWholeWord->setGeometry(px(285), px(1875), px(2010), px(270));
+    cmdFindFirst = makeButton(frameFind, "cmdFindFirst", QStringLiteral("F&ind First"), 870, 345);
+    cmdFindFirst->move(px(2805), px(720));
+    cmdFindNext = makeButton(frameFind, "cmdFindNext", QStringLiteral("Find &Next"), 870, 345);
+    cmdFindNext->move(px(2805), px(1080));
+    cmdCancelFind = makeButton(frameFind, "cmdCancelFind", QStringLiteral("&Cancel"), 870, 345);
+    cmdCancelFind->move(px(2805), px(1440));
+    frameFind->hide();
+
+    connect(lstFind, qOverload<int>(&QComboBox::activated), this, [this](int) { txtFind->clear(); });
+    connect(cmdFindFirst, &QPushButton::clicked, this, [this] { cmdFindFirst_Click(); });
+    connect(cmdFindNext, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
+    connect(cmdCancelFind, &QPushButton::clicked, this, [this] { frameFind->hide(); });
+    lstFind->installEventFilter(this);
+    txtFind->installEventFilter(this);
+    chkFindWholeWord->installEventFilter(this);
+}
+
+void ReportView::buildTotalsFrame()
+{
+    frameTotals = new QFrame(this);
+    frameTotals->setObjectName(QStringLiteral("frameTotals"));
+    frameTotals->setFrameShape(QFrame::Box);
+    const int n = m_config.rangeTotals.size();
+    const int height = n >= 6 ? 2550 : m_config.totalsSize.height();
+    auto* body = makeLabel(frameTotals, QStringLiteral("lblTotals"), {}, 0, 0, m_config.totalsSize.width(), height);
+    body->setMouseTracking(true);
+    body->installEventFilter(this);
+    m_lblTotals = { body };
+    auto* caption = makeLabel(frameTotals, QStringLiteral("lblTotalsCaption(0)"), QStringLiteral("Totals"), 990, 120,
+        900, 240);
+    QFont f = caption->font();
+    f.setBold(true);
+    f.setUnderline(true);
+    caption->setFont(f);
+    for (int k = 1; k <= n; ++k) {
+        const auto& rt = m_config.rangeTotals.at(k - 1);
+        const int top = 390 + 270 * (k - 1);
+        makeLabel(frameTotals, QStringLiteral("lblTotCaps(%1)").arg(k), rt.caption, 195, top, 1000, 195);
+        auto* box = new QLineEdit(frameTotals);
+        box->setObjectName(rt.box);
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight);
+        box->setGeometry(px(1215), px(top), px(1080), px(240));
+        totalBoxes << box;
+    }
+    lblOK = makeLabel(frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, n >= 6 ? 2085 : 1785, 780, 240);
+    lblOK->setAlignment(Qt::AlignCenter);
+    lblOK->setFrameShape(QFrame::Box);
+    lblOK->setProperty("BackColor", kWindowBack);
+    lblOK->setProperty("ForeColor", kWindowText);
+    frameTotals->move(px(4905), px(3720));
+    frameTotals->hide();
+}
+
+void ReportView::buildColsFrame()
+{
+    frameCols = new QFrame(this);
+    frameCols->setObjectName(QStringLiteral("frameCols"));
+    frameCols->setFrameShape(QFrame::Box);
+    frameCols->resize(px(2790), px(4515));
+    lstCols = new QListWidget(frameCols);
+    lstCols->setObjectName(QStringLiteral("lstCols"));
+    lstCols->setGeometry(0, px(30), px(2790), px(3210));
+    makeLabel(frameCols, QStringLiteral("Label2"), QStringLiteral("Report Caption"), 75, 3330, 1065, 195);
+    txtReportCaption = new QLineEdit(frameCols);
+    txtReportCaption->setObjectName(QStringLiteral("txtReportCaption"));
+    txtReportCaption->setGeometry(px(60), px(3585), px(2670), px(330));
+    cmdColOK = makeButton(frameCols, "cmdColOK", QStringLiteral("OK"), 825, 315);
+    cmdColOK->move(px(495), px(4005));
+    cmdColCancle = makeButton(frameCols, "cmdColCancle", QStringLiteral("Cancel"), 825, 315);
+    cmdColCancle->move(px(1440), px(4005));
+    connect(cmdColumns, &QPushButton::clicked, this, [this] { cmdColumns_Click(); });
+    connect(cmdColOK, &QPushButton::clicked, this, [this] { applyColumnChoice(true); });
+    connect(cmdColCancle, &QPushButton::clicked, this, [this] { cmdColCancle_Click(); });
+    lstCols->installEventFilter(this);
+    txtReportCaption->installEventFilter(this);
+}
+
+void ReportView::Form_Load()
+{
+    EnlargeFormControls(this, true);
+    lngSeenTransactionNo = -1;
+    blnEnterCellOn = true;
+    blnHighlightRow = true;
+    lngKeptRow = 0;
+    if (m_config.columnChooser != ReportViewConfig::ColumnChooser::None) {
+        strColSetting = GetOption(settingKey(QStringLiteral("ColSet_")));
+        txtReportCaption->setText(GetOption(settingKey(QStringLiteral("RptCap_"))));
+    }
+    fGrid->setDragIcon(windowIcon().pixmap(32, 32));
+    datStartDate->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
+    datEndDate->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
+    blnCtrlDown = false;
+    resize(px(11400), px(7000));
+
+    struct Dress {
+        QList<QLabel*>* labels;
+        QFrame* frame;
+        QString caption;
+    };
+    for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString() },
+             Dress { &m_lblDialogFind, frameFind, QStringLiteral(" Find") },
+             Dress { &m_lblDialogFilter, frameFilter, QStringLiteral(" Filter ") } }) {
+        FitFrameToDialogLabel(*d.labels, d.frame);
+        MakeDialogOfLabel(*d.labels, d.caption, kDialogColour, kDialogColour, kDialogColour, 0xFF0000, 0xFFFFFF);
+        for (QLabel* l : *d.labels)
+            l->lower();
+        MakeDialogDraggable(*d.labels, d.frame);
+    }
+    frameFilter->raise();
+    centreFrame(frameFilter);
+    frameFilter->show();
+}
+
+void ReportView::centreFrame(QWidget* frame)
+{
+    frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
+}
+
+void ReportView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void ReportView::Form_Resize()
+{
+    // Each step stands alone: a window too small for one still gets the others.
+    auto step = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    int x = px(50);
+    for (QPushButton* b : { cmdFilter, cmdFind, cmdClearBookmarks, cmdColumns, cmdAutoFit, cmdPrint, cmdPreview,
+             cmdReturn }) {
+        if (!b)
+            continue;
+        b->move(x, 0);
+        x += b->width() + 1;
+        if (b == cmdColumns && frameCols) {
+            frameCols->move(cmdColumns->x(), cmdColumns->height() + 1);
+            frameCols->raise();
+            frameCols->hide();
+        }
+    }
+    const int rowHeight = cmdReturn->height();
+    step([&] {
+        chkOrientation->move(x + px(150), rowHeight / 2 - chkOrientation->height() / 2);
+        x += chkOrientation->width() + px(160);
+    });
+    step([&] {
+        chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
+        chkAutoRefresh->move(x + px(150), chkOrientation->y());
+    });
+    step([&] {
+        const int h = height() - (sBar->height() + rowHeight + 1);
+        if (h > 0)
+            fGrid->setGeometry(0, rowHeight + 1, width(), h);
+    });
+    step([&] { sBar->setGeometry(0, height() - sBar->height(), width(), sBar->height()); });
+    step([&] { FormatReportGrid(); });
+}
+
+bool ReportView::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        runGuarded([this] { Form_Activate(); });
+    return QWidget::event(event);
+}
+
+void ReportView::Form_Activate() { autoRefreshCheck(); }
+
+void ReportView::autoRefreshCheck()
+{
+    if (!chkAutoRefresh->isChecked())
+        return;
+    if (lngSeenTransactionNo != objADO->TRANSACTION_NO) {
+        FillReportGrid();
+        FillFilterList();
+    }
+    lngSeenTransactionNo = objADO->TRANSACTION_NO;
+}
+
+bool ReportView::runGuarded(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (...) {
+        ui::MousePointer::set(vbDefault);
+        ShowErrorMessage();
+        return false;
+    }
+}
+
+void ReportView::keyPressEvent(QKeyEvent* event)
+{
+    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_F && mods == Qt::ControlModifier) {
+        cmdFind_Click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        if (frameFind->isVisible())
+            frameFind->hide();
+        else if (frameFilter->isVisible())
+            frameFilter->hide();
+        else if (frameTotals->isVisible())
+            lblOK_Click();
+        else if (ConfirmYesNo(QStringLiteral("Do you want to Close this form?"), QStringLiteral("Confirm")))
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ReportView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+F and Escape reach the window from every control, as with key preview.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if ((key->key() == Qt::Key_F && mods == Qt::ControlModifier) || key->key() == Qt::Key_Escape) {
+            keyPressEvent(key);
+            return true;
+        }
+        if (enter && (watched == lstFind || watched == txtFind || watched == chkFindWholeWord || watched == lstCols
+                || watched == txtReportCaption)) {
+            ui::sendTab(static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        static const QHash<QString, QString> hints = {
+            { QStringLiteral("cmdReturn"),
+                QStringLiteral("Closes this window. Esc key can also be used for this purpose.") },
+            { QStringLiteral("cmdFind"),
+                QStringLiteral("Opens Find Box. Use can also use Cntrl + F keys to open Find Box") },
+            { QStringLiteral("cmdClearBookmarks"),
+                QStringLiteral("Resets blue back color of cells to dafault back color.") },
+            { QStringLiteral("chkFindWholeWord"),
+                QStringLiteral("If checked, whole word is searched in cells and if unchecked, given word is searched "
+                               "within words too.") },
+            { QStringLiteral("cmdCancelFind"), QStringLiteral("Closes Find Box.") },
+            { QStringLiteral("cmdFindFirst"),
+                QStringLiteral("Finds first occurence of 'Find Text' in the selected column.") },
+            { QStringLiteral("cmdFindNext"),
+                QStringLiteral("Finds next occurence of 'Find Text' in the selected column.") },
+            { QStringLiteral("Label1(0)"), QStringLiteral("Select the column you want to search in.") },
+            { QStringLiteral("Label1(1)"), QStringLiteral("Select the column you want to search in.") },
+            { QStringLiteral("txtFind"), QStringLiteral("Type the text you want to search in the selected column.") },
+        };
+        const QString name = watched->objectName();
+        if (hints.contains(name))
+            sBar->setText(hints.value(name));
+        if (watched == lblOK) {
+            lblOK->setProperty("BackColor", 0xFF0000);
+            lblOK->setProperty("ForeColor", 0xFFFFFF);
+        } else if (name.startsWith(QLatin1String("lblTotals"))) {
+            lblOK->setProperty("BackColor", kWindowBack);
+            lblOK->setProperty("ForeColor", 0);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == lblOK)
+        lblOK_Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReportView::closeEvent(QCloseEvent* event)
+{
+    if (m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB) {
+        QStringList parts;
+        for (int i = 0; i < fGrid->cols(); ++i)
+            parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
+        strColSetting = parts.join(QLatin1Char(','));
+        runGuarded([this] { SaveOption(settingKey(QStringLiteral("ColSet_")), strColSetting); });
+    }
+    event->accept();
+}
+
+void ReportView::cmdAutoFit_Click()
+{
+    ui::MousePointer::Busy busy;
+    gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
+}
+
+// ---------------------------------------------------------------- filter and load
+
+QWidget* ReportView::firstFilterBox() const
+{
+    return strNameList ? static_cast<QWidget*>(strNameList) : static_cast<QWidget*>(datStartDate);
+}
+
+void ReportView::setFilter(const QString& startDate, const QString& endDate, const QString& name)
+{
+    if (strNameList)
+        strNameList->setText(name);
+    datStartDate->setText(startDate);
+    datEndDate->setText(endDate);
+}
+
+void ReportView::cmdFilter_Click()
+{
+    frameFind->hide();
+    centreFrame(frameFilter);
+    frameFilter->raise();
+    frameFilter->setVisible(!frameFilter->isVisible());
+    if (frameFilter->isVisible())
+        firstFilterBox()->setFocus();
+}
+
+void ReportView::cmdCancel_Click() { frameFilter->hide(); }
+
+void ReportView::cmdOK_Click()
+{
+    const bool wasTicked = chkAutoRefresh->isChecked();
+    {
+        // Ticking here is the user's tick, but the reload below makes the check's own reload redundant.
+        const QSignalBlocker quiet(chkAutoRefresh);
+        chkAutoRefresh->setChecked(true);
+    }
+    runGuarded([&] {
+        if (ValidateFilter()) {
+            FillReportGrid();
+            frameFilter->hide();
+            if (!wasTicked)
+                lngSeenTransactionNo = objADO->TRANSACTION_NO;
+        } else {
+            firstFilterBox()->setFocus();
+        }
+    });
+    chkAutoRefresh->show();
+}
+
+bool ReportView::ValidateFilter()
+{
+    auto refuse = [this](const QString& text, QWidget* focus) {
+        ui::MsgBox::show(text, vbOKOnly, QStringLiteral("Error!"));
+        if (focus && frameFilter->isVisible())
+            focus->setFocus();
+        return false;
+    };
+    if (strNameList && strNameList->text().isEmpty())
+        return refuse(m_config.nameListMissing, strNameList);
+    if (datStartDate->text().isEmpty())
+        return refuse(QStringLiteral("Enter Start Date"), datStartDate);
+    if (objADO->DateIsInvalid(datStartDate, QStringLiteral("Start Date."), true, true))
+        return false;
+    if (datEndDate->text().isEmpty())
+        return refuse(QStringLiteral("Enter End Date"), datEndDate);
+    if (objADO->DateIsInvalid(datEndDate, QStringLiteral("End Date."), true, true))
+        return false;
+    const QDate start = vb::parseDate(datStartDate->text())->date();
+    const QDate end = vb::parseDate(datEndDate->text())->date();
+    if (start.daysTo(end) < 0)
+        return refuse(QStringLiteral("End Date cannot be less than Start Date."), nullptr);
+    return true;
+}
+
+QString ReportView::captionTitle() const
+{
+    if (txtReportCaption && !txtReportCaption->text().isEmpty())
+        return txtReportCaption->text();
+    return m_config.loadedTitle.isEmpty() ? m_config.title : m_config.loadedTitle;
+}
+
+void ReportView::FillReportGrid()
+{
+    blnEnterCellOn = true;
+    blnHighlightRow = true;
+    if (chkAutoRefresh->isChecked())
+        lngKeptRow = fGrid->row();
+    if ((strNameList && strNameList->text().isEmpty()) || datStartDate->text().isEmpty()
+        || datEndDate->text().isEmpty())
+        return;
+
+    ui::MousePointer::Busy busy;
+    QList<QueryParameter> params;
+    if (strNameList)
+        params << QueryParameter { m_config.nameList, 8, 255, strNameList->text() };
+    params << QueryParameter { QStringLiteral("datStartDate"), 7, 0, dialogDate(datStartDate->text()) };
+    params << QueryParameter { QStringLiteral("datEndDate"), 7, 0, dialogDate(datEndDate->text()) };
+    params << QueryParameter {};
+    objADO->SetQueryParameters(params);
+    std::unique_ptr<db::Recordset> rstReport
+        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + m_config.query, 0, 3);
+    objADO->PopulateGrid(*rstReport, *fGrid, false, true);
+
+    strReportTitle = captionTitle();
+    if (strNameList)
+        strReportTitle += m_config.nameCaptionSeparator + strNameList->text();
+    strReportTitle += QStringLiteral(" From ") + datStartDate->text() + QStringLiteral(" To ") + datEndDate->text();
+    setWindowTitle(strReportTitle);
+
+    fGrid->setRedraw(false);
+    const int cols = fGrid->cols();
+    QList<double> totals(m_config.sumColumns.size(), 0.0);
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
+        for (int k = 0; k < m_config.sumColumns.size(); ++k)
+            totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
+    fGrid->addItem(QString());
+    const int sep = fGrid->rows() - 1;
+    const QString rule(50, QLatin1Char('='));
+    for (int c = 0; c < cols; ++c)
+        fGrid->setTextMatrix(sep, c, rule);
+    fGrid->addItem(QString());
+    const int tot = fGrid->rows() - 1;
+    fGrid->setTextMatrix(tot, 0, QStringLiteral("Total"));
+    for (int k = 0; k < m_config.sumColumns.size(); ++k) {
+        const auto& s = m_config.sumColumns.at(k);
+        if (s.column < cols)
+            fGrid->setTextMatrix(tot, s.column, vb::format(totals.at(k), s.format));
+    }
+    if (chkAutoRefresh->isChecked() && lngKeptRow > 0) {
+        try {
+            if (lngKeptRow < fGrid->rows())
+                fGrid->setRow(lngKeptRow);
+        } catch (...) {
+        }
+    }
+    FormatReportGrid();
+    fGrid->setFocus();
+}
+
+void ReportView::applyColumnWidths()
+{
+    const double gridWidth = ui::twips::fromPixels(fGrid->width());
+    const bool fromSetting = m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB;
+    if (fromSetting && !strColSetting.isEmpty()) {
+        if (!strColSetting.contains(QLatin1Char(',')))
+            return;
+        const QStringList parts = strColSetting.split(QLatin1Char(','));
+        for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k)
+            fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
+        return;
+    }
+    for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i)
+        fGrid->setColWidth(i, int(std::lround(gridWidth * m_config.widthFactors.at(i))));
+}
+
+void ReportView::FormatReportGrid()
+{
+    const bool wasVisible = fGrid->isVisible();
+    fGrid->setVisible(false);
+    fGrid->setFormatString(m_config.formatString);
+    applyColumnWidths();
+    ResetCellColours();
+    lstFind->clear();
+    if (lstCols)
+        lstCols->clear();
+    for (int i = 0; i < fGrid->cols(); ++i) {
+        const QString heading = fGrid->textMatrix(0, i);
+        lstFind->addItem(heading, i);
+        if (lstCols) {
+            auto* item = new QListWidgetItem(heading, lstCols);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            item->setData(Qt::UserRole, fGrid->colWidth(i));
+        }
+    }
+    lstFind->setCurrentIndex(-1);
+    fGrid->setRedraw(true);
+    fGrid->setVisible(wasVisible || isVisible());
+    if (lstCols) {
+        ApplyColumnSetting();
+        cmdColOK_Click();
+    }
+}
+
+void ReportView::ResetCellColours()
+{
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    if (fGrid->fixedRows() < fGrid->rows()) {
+        fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(fGrid->fixedCols());
+        fGrid->setRowSel(fGrid->rows() - 1);
+        fGrid->setColSel(fGrid->cols() - 1);
+        fGrid->setCellBackColor(kWindowBack);
+        fGrid->setCellForeColor(kWindowText);
+    }
+    fGrid->setRow(qMin(r, fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, fGrid->cols() - 1));
+}
+
+void ReportView::FillFilterList()
+{
+    if (!strNameList)
+        return;
+    const QString kept = strNameList->text();
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRecordSet(m_config.nameListSql, 0, 3, 0, 2);
+    if (rst)
+        objADO->PopulateGrid(*rst, *strNameList, false, true);
+    if (strNameList->rows() == 0)
+        strNameList->setRows(1);
+    strNameList->setColAlignment(0, 1);
+    strNameList->setListWidth(qMax(1, int(ui::twips::fromPixels(strNameList->width()))));
+    strNameList->setListHeight(intPikroListHeight > 0 ? intPikroListHeight : 2000);
+    QFont f = strNameList->font();
+    f.setPointSize(intPikroFontSize > 0 ? intPikroFontSize : 12);
+    strNameList->setFont(f);
+    strNameList->setColWidth(0, qMax(0, int(ui::twips::fromPixels(strNameList->width())) - 300));
+    if (strNameList->cols() > 1) {
+        strNameList->setDataCol(1);
+        for (int c = 1; c < strNameList->cols(); ++c)
+            strNameList->setColWidth(c, 0);
+    }
+    strNameList->setCol(0);
+    strNameList->setShowList(false);
+    strNameList->setShowTip(false);
+    strNameList->setText(QString());
+    strNameList->setText(kept);
+    strNameList->setShowList(true);
+    strNameList->setShowTip(true);
+    if (frameFilter->isVisible())
+        strNameList->setFocus();
+}
+
+void ReportView::fGrid_DblClick()
+{
+    const int r = fGrid->row();
+    if (m_config.drillDown == ReportViewConfig::DrillDown::EntryForm) {
+        if (r >= fGrid->rows() || m_config.drillKeyColumn >= fGrid->cols())
+            return;
+        const double key = leadingNumber(fGrid->textMatrix(r, m_config.drillKeyColumn));
+        if (key <= 0)
+            return;
+        QWidget* form = ui::FormRegistry::open(m_config.drillTarget);
+        showForm(form);
+        ui::doEvents();
+        if (auto* host = dynamic_cast<KeyFieldHost*>(form))
+            host->FindKeyFieldOfMaster(QString::number(std::lround(key)));
+    } else if (m_config.drillDown == ReportViewConfig::DrillDown::ReportView) {
+        if (r >= fGrid->rows() - 2)
+            return;
+        auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(m_config.drillTarget));
+        if (!target)
+            return;
+        showForm(target);
+        ui::doEvents();
+        target->setFilter(datStartDate->text(), datEndDate->text(), fGrid->textMatrix(r, 0));
+        target->cmdOK_Click();
+    }
+}
+
+// ---------------------------------------------------------------- find and bookmarks
+
+void ReportView::cmdFind_Click()
+{
+    frameFilter->hide();
+    centreFrame(frameFind);
+    frameFind->setVisible(!frameFind->isVisible());
+    frameFind->raise();
+    if (frameFind->isVisible())
+        lstFind->setFocus();
+}
+
+bool ReportView::ValidateFind()
+{
+    blnHighlightRow = false;
+    auto refuse = [](const QString& text, QWidget* focus) {
+        ui::MsgBox::show(text, vbOKOnly, QStringLiteral("Error!"));
+        focus->setFocus();
+        return false;
+    };
+    if (lstFind->currentIndex() < 0)
+        return refuse(QStringLiteral("Select the column from list you want to search in."), lstFind);
+    if (txtFind->text().isEmpty())
+        return refuse(QStringLiteral("Enter Find Text"), txtFind);
+    if (lstFind->currentText().contains(QLatin1String("Date"), Qt::CaseInsensitive)
+        && !vb::parseDate(txtFind->text()))
+        return refuse(QStringLiteral("Invalid Date"), txtFind);
+    return true;
+}
+
+namespace {
+// A find text that is no valid pattern (an unclosed "[") finds nothing.
+void findGuarded(FlexGrid& grid, long from, int col, const QString& text, bool whole)
+{
+    try {
+        gridFunctions().FindInGrid(grid, from, col, text, whole, true);
+    } catch (const vb::Error&) {
+        ui::MsgBox::show(text + QStringLiteral(" not found"), vbOKOnly);
+    }
+}
+}
+
+void ReportView::cmdFindFirst_Click()
+{
+    if (!ValidateFind())
+        return;
+    cmdClearBookmarks_Click();
+    findGuarded(*fGrid, 0, lstFind->currentData().toInt(), txtFind->text(), chkFindWholeWord->isChecked());
+    // The grid's enter-cell notice came before the hit was painted; paint the row around it again.
+    if (fGrid->colWidth(lstFind->currentData().toInt()) > 0) {
+        fGrid_EnterCell();
+        fGrid->setCellBackColor(kBookmarkBack);
+        fGrid->setCellForeColor(kBookmarkFore);
+    }
+    gridFunctions().MoveObjOutOfCurCol(*fGrid, *frameFind);
+}
+
+void ReportView::cmdFindNext_Click()
+{
+    if (!ValidateFind())
+        return;
+    blnEnterCellOn = false;
+    findGuarded(*fGrid, 1, lstFind->currentData().toInt(), txtFind->text(), chkFindWholeWord->isChecked());
+    gridFunctions().MoveObjOutOfCurCol(*fGrid, *frameFind);
+    blnEnterCellOn = true;
+}
+
+void ReportView::cmdClearBookmarks_Click()
+{
+    blnHighlightRow = true;
+    if (fGrid->rows() == fGrid->fixedRows())
+        return;
+    const bool wasVisible = fGrid->isVisible();
+    fGrid->setVisible(false);
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    fGrid->setCol(0);
+    fGrid->setRow(fGrid->fixedRows());
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setRowSel(fGrid->rows() - 1);
+    fGrid->setCellBackColor(fGrid->backColor());
+    fGrid->setCellForeColor(fGrid->foreColor());
+    fGrid->setRow(r);
+    fGrid->setCol(c);
+    ResetCellColours();
+    fGrid->setVisible(wasVisible);
+}
+
+void ReportView::fGrid_EnterCell()
+{
+    if (!blnEnterCellOn)
+        return;
+    blnEnterCellOn = false;
+    try {
+        fGrid->setRedraw(false);
+        const int c = fGrid->col();
+        fGrid->setFillStyle(FlexGrid::FillRepeat);
+        if (blnHighlightRow) {
+            ResetCellColours();
+            fGrid->setCol(0);
+            fGrid->setColSel(fGrid->cols() - 1);
+            fGrid->setCellForeColor(0x000000);
+            fGrid->setCellBackColor(kRowHighlight);
+        }
+        fGrid->setCol(c);
+        fGrid->setRedraw(true);
+    } catch (...) {
+        fGrid->setRedraw(true);
+    }
+    blnEnterCellOn = true;
+}
+
+void ReportView::fGrid_KeyPress(int& keyAscii)
+{
+    if (keyAscii == 'N' || keyAscii == 'n') {
+        if (txtFind->text().isEmpty() || lstFind->currentIndex() < 0)
+            cmdFind_Click();
+        else
+            cmdFindNext_Click();
+    } else if (keyAscii == 13) {
+        fGrid_DblClick();
+    }
+}
+
+// ---------------------------------------------------------------- range totals
+
+void ReportView::fGrid_MouseDown(int, int)
+{
+    if (!blnCtrlDown)
+        lngRangeStartRow = fGrid->row();
+    fGrid->setTag(QString());
+    if (fGrid->mouseRow() != 0)
+        return;
+    fGrid->setTag(QStringLiteral(" %1").arg(fGrid->mouseCol()));
+}
+
+void ReportView::fGrid_MouseUp()
+{
+    if (blnCtrlDown)
+        ShowRangeTotals();
+}
+
+void ReportView::ShowRangeTotals()
+{
+    lngRangeEndRow = fGrid->row();
+    const int step = lngRangeEndRow < lngRangeStartRow ? -1 : 1;
+    QList<double> sums(m_config.rangeTotals.size(), 0.0);
+    for (int r = lngRangeStartRow;; r += step) {
+        for (int k = 0; k < m_config.rangeTotals.size(); ++k)
+            sums[k] += leadingNumber(fGrid->textArray(r * fGrid->cols() + m_config.rangeTotals.at(k).column));
+        if (r == lngRangeEndRow)
+            break;
+    }
+    blnCtrlDown = false;
+    for (int k = 0; k < totalBoxes.size(); ++k)
+        totalBoxes.at(k)->setText(vb::format(sums.at(k), QStringLiteral("###,0.00")));
+    frameTotals->raise();
+    frameTotals->show();
+}
+
+void ReportView::lblOK_Click()
+{
+    frameTotals->hide();
+    for (QLineEdit* box : totalBoxes)
+        box->clear();
+    blnCtrlDown = false;
+    lblOK->setProperty("BackColor", 0xE0E0E0);
+    lblOK->setProperty("ForeColor", 0);
+}
+
+void ReportView::fGrid_MouseMove()
+{
+    if (m_hintCounter < 15)
+        sBar->setText(QStringLiteral("Press N to Find Next When Find Box is not in focus."));
+    else if (m_hintCounter < 30)
+        sBar->setText(QStringLiteral(
+            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row"));
+    else
+        m_hintCounter = 0;
+    ++m_hintCounter;
+}
+
+void ReportView::fGrid_DragDrop()
+{
+    const QString tag = fGrid->tag().toString();
+    if (tag.isEmpty())
+        return;
+    const int from = int(leadingNumber(tag));
+    const int to = fGrid->mouseCol();
+    if (from < 0 || from >= fGrid->cols() || to < 0 || to >= fGrid->cols())
+        return;
+    fGrid->setRedraw(false);
+    fGrid->setColPosition(from, to);
+    fGrid->setRedraw(true);
+}
+
+// ---------------------------------------------------------------- column chooser
+
+void ReportView::cmdColumns_Click()
+{
+    frameCols->show();
+    frameCols->raise();
+    lstCols->setFocus();
+}
+
+void ReportView::ApplyColumnSetting()
+{
+    if (strColSetting.isEmpty() || lstCols->count() == 0)
+        return;
+    const bool variantB = m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB;
+    const QStringList parts = strColSetting.split(QLatin1Char(','));
+    for (int k = 0; k < parts.size() && k < lstCols->count(); ++k) {
+        const double width = vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1));
+        QListWidgetItem* item = lstCols->item(k);
+        item->setCheckState(width == 0 ? Qt::Unchecked : Qt::Checked);
+        if (variantB && width != 0)
+            item->setData(Qt::UserRole, int(std::lround(width)));
+    }
+}
+
+void ReportView::cmdColOK_Click() { applyColumnChoice(QApplication::focusWidget() == cmdColOK); }
+
+void ReportView::applyColumnChoice(bool byUser)
+{
+    bool anyTicked = false;
+    for (int i = 0; i < lstCols->count(); ++i)
+        anyTicked = anyTicked || lstCols->item(i)->checkState() == Qt::Checked;
+    // With nothing ticked the setting in force stays, so a later format still applies it.
+    if (!anyTicked)
+        return;
+    const bool variantB = m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB;
+    QStringList parts;
+    for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i) {
+        QListWidgetItem* item = lstCols->item(i);
+        const bool ticked = item->checkState() == Qt::Checked;
+        if (variantB && ticked && item->data(Qt::UserRole).toInt() == 0)
+            item->setData(Qt::UserRole, 1500);
+        fGrid->setColWidth(i, ticked ? item->data(Qt::UserRole).toInt() : 0);
+        parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
+    }
+    strColSetting = parts.join(QLatin1Char(','));
+    if (byUser) {
+        const bool store = variantB
+            || ui::MsgBox::show(QStringLiteral("Do you want to make new setting Permanent?"), vbYesNo,
+                   QStringLiteral("Confirm!"))
+                == vbYes;
+        if (store) {
+            SaveOption(settingKey(QStringLiteral("ColSet_")), strColSetting);
+            SaveOption(settingKey(QStringLiteral("RptCap_")), txtReportCaption->text());
+        }
+    }
+    frameCols->hide();
+}
+
+void ReportView::cmdColCancle_Click()
+{
+    ApplyColumnSetting();
+    frameCols->hide();
+}
+
+// ---------------------------------------------------------------- printing
+
+void ReportView::ChoosePrintMode(bool Preview)
+{
+    for (;;) {
+        const QString stored = GetOption(QStringLiteral("PRINTER_SETTING"), true);
+        const QString answer = ui::InputBox::ask(QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS "
+                                                                "mode\r3. Print and Preview in DOS mode\r\rEnter Choice:"),
+            QStringLiteral("Print Settings"), stored);
+        const double number = vb::roundHalfEven(vb::val(answer));
+        if (number == 0)
+            return;
+        // A choice outside the 16-bit range is refused like any invalid one.
+        const bool inRange = number >= -32768 && number <= 32767;
+        const int choice = inRange ? int(number) : -1;
+        if (inRange)
+            SaveOption(QStringLiteral("PRINTER_SETTING"), QString::number(choice), true);
+        if (choice == 1) {
+            PrintGridToCommonReport(Preview);
+            return;
+        }
+        if (choice < 0) {
+            ui::MsgBox::show(QStringLiteral("Invalid Choice"), vbOKOnly, QStringLiteral("Error!"));
+            continue;
+        }
+        PrintPreviewToDos(Preview, choice == 2 ? 0 : 1);
+        return;
+    }
+}
+
+void ReportView::PrintGridToCommonReport(bool Preview)
+{
+    QList<QStringList> cells;
+    QList<int> widths;
+    {
+        ui::MousePointer::Busy busy;
+        fGrid->setLeftCol(0);
+        QStringList captions;
+        for (int c = 0; c < fGrid->cols(); ++c) {
+            if (fGrid->colWidth(c) > 30) {
+                captions << fGrid->textMatrix(0, c);
+                widths << fGrid->colWidth(c);
+            }
+        }
+        cells << captions;
+        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+            if (fGrid->rowHeight(r) <= 0)
+                continue;
+            QStringList row;
+            for (int c = 0; c < fGrid->cols(); ++c)
+                if (fGrid->colWidth(c) > 30)
+                    row << fGrid->textArray(r * fGrid->cols() + c);
+            cells << row;
+        }
+    }
+    const bool landscape = chkOrientation->isChecked();
+    try {
+        if (!windowsPrinterHook())
+            throw vb::Error(482, QStringLiteral("ReportView"), QStringLiteral("The common report is not available."));
+        windowsPrinterHook()(*this, cells, widths, landscape, Preview);
+    } catch (const vb::Error& e) {
+        ui::MsgBox::show(e.description, vbOKOnly, QString::number(e.number));
+        setFocus();
+    } catch (const std::exception& e) {
+        ui::MsgBox::show(QString::fromLocal8Bit(e.what()), vbOKOnly, QStringLiteral("0"));
+        setFocus();
+    }
+}
+
+void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
+{
+    qint16 c = 1;
+    for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
+        if (fGrid->colWidth(col) <= 30)
+            continue;
+        rpt.WriteColumns(c, fGrid->textArray(col), 2, false);
+        ++c;
+        if (c <= rpt.Columns() - 1) {
+            rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
+            ++c;
+        }
+    }
+    rpt.NewLine();
+    rpt.DrawLine(QStringLiteral("-"));
+}
+
+void ReportView::PrintPreviewToDos(bool Preview, int Output)
+{
+    clsZarelsReporting rpt;
+    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
+    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
+    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
+    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
+    rpt.setBottomMargin(intPrnBottomMargin != 0 ? intPrnBottomMargin : 5);
+    rpt.setTopMargin(intPrnTopMargin != 0 ? intPrnTopMargin : 5);
+    if (chkOrientation->isChecked()) {
+        rpt.setReportWidth(int(std::floor(rpt.ReportWidth() * 1.55)));
+        rpt.PageLength = int(std::floor(rpt.PageLength / 1.55));
+    }
+    rpt.OperatingSystem = strOperatingSystem;
+    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
+    int page = 1;
+
+    const int cols = fGrid->cols();
+    QList<int> printable;
+    double total = 0;
+    for (int c = fGrid->fixedCols(); c < cols; ++c) {
+        if (fGrid->colWidth(c) > 30) {
+            printable << c;
+            total += fGrid->colWidth(c);
+        }
+    }
+    const int n = printable.size();
+    rpt.setColumns(qint16(2 * n - 1));
+    qint16 rc = 1;
+    for (int c : printable) {
+        const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
+        // A column too narrow for a character prints nothing rather than a negative width.
+        rpt.setColWidth(rc, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
+        ++rc;
+        if (rc <= rpt.Columns() - 1) {
+            rpt.setColWidth(rc, 1);
+            ++rc;
+        }
+    }
+    int sum = 0;
+    for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
+        sum += rpt.ColWidth(k);
+    if (sum > intPrnPaperWidth)
+        rpt.setReportWidth(sum + 3);
+
+    const CompanyLines company = companyProvider() ? companyProvider()() : CompanyLines {};
+    rpt.WriteLine(company.name.trimmed(), false, 2);
+    rpt.WriteLine(company.address.trimmed() + QStringLiteral(", ") + company.district.trimmed(), false, 2);
+    rpt.NewLine();
+    rpt.NewLine();
+    rpt.WriteParagraph(strReportTitle, 0, 0);
+    rpt.DrawLine(QStringLiteral("-"));
+    WriteReportHeaderLine(rpt);
+
+    {
+        ui::MousePointer::Busy busy;
+        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+            qint16 c = 1;
+            for (int col : printable) {
+                const QString cell = fGrid->textArray(r * cols + col);
+                if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
+                    const QString text = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; "))
+                                                             : cell;
+                    rpt.WriteColumns(c, text, 1, false);
+                } else {
+                    rpt.WriteColumns(c, cell, 0, false);
+                }
+                ++c;
+                if (c <= rpt.Columns() - 1) {
+                    rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
+                    ++c;
+                }
+            }
+            rpt.NewLine();
+            if (rpt.LineCounter >= rpt.PageLength - rpt.BottomMargin() - 2) {
+                rpt.DrawLine(QStringLiteral("-"));
+                rpt.WriteLine(QStringLiteral("Page ") + QString::number(page), false, 0);
+                ++page;
+                rpt.EjectPage(true);
+                rpt.WriteParagraph(strReportTitle, 0, 0);
+                rpt.NewLine();
+                rpt.DrawLine(QStringLiteral("-"));
+                WriteReportHeaderLine(rpt);
+            }
+        }
+        rpt.DrawLine(QStringLiteral("-"));
+        rpt.EjectPage(true);
+    }
+    rpt.ShowReport(Preview ? 1 : 2, Output, QString());
+}
