@@ -496,7 +496,9 @@ void frmManageUsers::WriteMasterRecord(int mode)
 {
     db::Recordset& rs = *rstUsers;
     if (mode != 0 && !locateShownUser())
-        throw db::DbError(db::DbError::RowGone, 0, QStringLiteral("The user is no longer in the list."));
+        // Deleted elsewhere and already read again: say so rather than save nothing quietly.
+        throw vb::Error(vb::objectError(2), objectName(),
+            QStringLiteral("User Name ") + strShownUserName + QStringLiteral(" not found."));
     if (mode == 2) {
         // An administrator is never deleted, whatever road reached here.
         if (isTrue(rs.value(QStringLiteral("chkAdmin"))))

@@ -367,6 +367,47 @@ private slots:
         QCOMPARE(f->cmdModify->text(), QStringLiteral("&Save")); // still in the modify state
     }
 
+    void rowChangedElsewhere_data()
+    {
+        QTest::addColumn<QString>("otherMachine");
+        QTest::addColumn<bool>("savedOnSecondTry");
+        QTest::newRow("changed") << "UPDATE Users SET chkViewReports = 0 WHERE strUserName = 'Bala'" << true;
+        QTest::newRow("deleted") << "DELETE FROM Users WHERE strUserName = 'Bala'" << false;
+    }
+    void rowChangedElsewhere()
+    {
+        QFETCH(QString, otherMachine);
+        QFETCH(bool, savedOnSecondTry);
+        threeUsers();
+        frmManageUsers* f = openAdmin();
+        f->FindKeyFieldOfMaster(QStringLiteral("Bala"));
+        click(f->cmdModify);
+        f->strPassword->setText(QStringLiteral("b2"));
+        f->strConfirmPassword->setText(QStringLiteral("b2"));
+        inst->execute(inst->configPath(), otherMachine);
+        const QVariant before = column(QStringLiteral("Bala"), QStringLiteral("strPassword"));
+        ui::TestScript script;
+        click(f->cmdModify);
+        // No message: the users are read again and the window keeps what was typed.
+        QVERIFY(script.shownTexts().isEmpty());
+        QCOMPARE(column(QStringLiteral("Bala"), QStringLiteral("strPassword")), before);
+        QCOMPARE(f->cmdModify->text(), QStringLiteral("&Save"));
+        QCOMPARE(f->strUserName->text(), QStringLiteral("Bala"));
+        QCOMPARE(f->strPassword->text(), QStringLiteral("b2"));
+        click(f->cmdModify);
+        if (savedOnSecondTry) {
+            QVERIFY(script.shownTexts().isEmpty());
+            QCOMPARE(PasswordHash::check(column(QStringLiteral("Bala"), QStringLiteral("strPassword")).toString(),
+                         QStringLiteral("b2")),
+                PasswordHash::Accepted);
+        } else {
+            // Read again, the user is gone: that is said, not passed over.
+            QCOMPARE(script.shown().size(), 1);
+            QVERIFY(script.shown().first().text.contains(QLatin1String("User Name Bala not found.")));
+            QCOMPARE(userCount(), 2); // nothing brought back
+        }
+    }
+
     void administratorIsProtected()
     {
         threeUsers();
