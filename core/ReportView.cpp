@@ -257,6 +257,8 @@ void ReportView::buildFilterFrame()
         strNameList = new Pikro(frameFilter);
         strNameList->setObjectName(m_config.nameList);
         strNameList->readProperties(ui::PropertyBag());
+        // Drivers put a ledger name (the list's data column) into the box, not a nick name.
+        strNameList->setLimitToList(false);
         strNameList->setGeometry(px(1800), px(top - 30), px(m_config.filterSize.width() - 2100), px(315));
         top += 450;
     }

@@ -1,0 +1,262 @@
+// The pather registers: their queries on the fixture, their captions, drill-down and column settings.
+
+#include "ReportsFixture.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "reports/ReportsWindows.h"
+#include "reports/frmViewPatherWiseAveragePathai.h"
+#include "reports/frmViewRegisterOfPather2.h"
+#include "reports/frmViewRegisterofPathers.h"
+#include "tests/support/TestMain.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QList<QStringList> gridRows(FlexGrid* g)
+{
+    QList<QStringList> out;
+    for (int r = 1; r < g->rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g->cols(); ++c)
+            row << g->textMatrix(r, c);
+        out << row;
+    }
+    return out;
+}
+
+template <class T> T* openView()
+{
+    auto* v = ui::FormRegistry::instance<T>();
+    v->resize(1100, 600);
+    v->show();
+    v->Form_Activate();
+    return v;
+}
+
+void tick(QListWidget* list, const QList<int>& ticked)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(ticked.contains(i) ? Qt::Checked : Qt::Unchecked);
+}
+
+}
+
+class tst_Registers : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+private slots:
+    void init()
+    {
+        fx.start();
+        fx.seedMoulding();
+    }
+    void cleanup() { fx.finish(); }
+
+    void menuCommandsRegisterTheirWindows()
+    {
+        QStringList commands;
+        registerReportsWindows([&](const QString& command, ui::FormRegistry::Factory) { commands << command; });
+        QCOMPARE(commands,
+            QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
+                "mnuRegisterOfPathersActualPathai" }));
+        QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewRegisterofPathers")));
+    }
+
+    void patherWiseAveragesPerPather()
+    {
+        auto* v = openView<frmViewPatherWiseAveragePathai>();
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        // Ram: 1500 briks over 2 days, 300 tiles; Shyam: 1500 briks, 250 tiles over 2 days.
+        const QList<QStringList> expected = {
+            { "Ram Lal Pather", "1500", "300", "1800", "750", "150", "900" },
+            { "Shyam Pather", "1500", "250", "1750", "750", "125", "875" },
+            QStringList(7, QString(50, QLatin1Char('='))),
+            { "Total", "3000", "550", "3550", "1500", "275", "1775" },
+        };
+        QCOMPARE(gridRows(v->fGrid), expected);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Pather Wise Average Pathai From 01-04-2024 To 30-04-2024"));
+    }
+
+    void patherWiseDrillsIntoCarriedRegister()
+    {
+        auto* v = openView<frmViewPatherWiseAveragePathai>();
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        v->fGrid->setRow(1);
+        v->fGrid->setFocus();
+        QTest::keyClick(v->fGrid, Qt::Key_Return);
+        auto* target = qobject_cast<frmViewRegisterofPathers*>(
+            ui::FormRegistry::find(QStringLiteral("frmViewRegisterofPathers")));
+        QVERIFY(target);
+        QCOMPARE(target->windowTitle(),
+            QStringLiteral("Register of Pathers (Labour on Carried Items): Pather Name:- Ram Lal Pather From "
+                           "01-04-2024 To 30-04-2024"));
+        const QList<QStringList> expected = {
+            { "04/04/2024", "11", "Ground A", "900", "200", "Mohan", "450", "100", "550" },
+            { "06/04/2024", "12", "Ground A", "600", "0", "Sohan", "300", "0", "300" },
+            QStringList(9, QString(50, QLatin1Char('='))),
+            { "Total", "", "", "1500", "200", "", "750.00", "100.00", "850.00" },
+        };
+        QCOMPARE(gridRows(target->fGrid), expected);
+        QCOMPARE(target->fGrid->colWidth(1), 0);
+        // The separator and total rows lead nowhere.
+        v->fGrid->setRow(3);
+        ui::FormRegistry::unload(target);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::keyClick(v->fGrid, Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewRegisterofPathers")));
+    }
+
+    void carriedRegisterNeedsPatherAndOpensCarrying()
+    {
+        auto* v = openView<frmViewRegisterofPathers>();
+        ui::TestScript script;
+        v->datStartDate->setText(QStringLiteral("01-04-2024"));
+        v->datEndDate->setText(QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        QCOMPARE(script.shownTexts(), QStringList { "Enter Pather" });
+        QCOMPARE(v->fGrid->rows(), 1);
+        QCOMPARE(v->strNameList->rows(), 2); // the pathers, by nick name
+        QCOMPARE(v->strNameList->textMatrix(0, 0), QStringLiteral("RAM"));
+        QCOMPARE(v->strNameList->textMatrix(0, 1), QStringLiteral("Ram Lal Pather"));
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), QStringLiteral("Shyam Pather"));
+        v->cmdOK_Click();
+        QCOMPARE(v->fGrid->rows(), 1 + 1 + 2);
+        v->fGrid->setRow(1);
+        v->fGrid->setFocus();
+        QTest::keyClick(v->fGrid, Qt::Key_Return);
+        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai")));
+        QVERIFY(stub);
+        QCOMPARE(stub->keys, QStringList { "13" });
+    }
+
+    void actualMouldingRegisterForOnePather()
+    {
+        auto* v = openView<frmViewRegisterOfPather2>();
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), QStringLiteral("Shyam Pather"));
+        v->cmdOK_Click();
+        QCOMPARE(v->windowTitle(),
+            QStringLiteral("Register of Pather (Labour on Actual Pathai)   Shyam Pather From 01-04-2024 To 30-04-2024"));
+        const QList<QStringList> expected = {
+            { "02/04/2024", "1", "Field North", "500", "0", "250", "0", "250" },
+            { "05/04/2024", "3", "Field North", "1000", "250", "500", "125.5", "625.5" },
+            QStringList(8, QString(50, QLatin1Char('='))),
+            { "Total", "", "", "1500", "250", "750.00", "125.50", "875.50" },
+        };
+        QCOMPARE(gridRows(v->fGrid), expected);
+        QVERIFY(v->fGrid->colWidth(1) > 0); // the voucher number shows here
+        v->fGrid->setRow(2);
+        v->fGrid->setFocus();
+        QTest::keyClick(v->fGrid, Qt::Key_Return);
+        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
+        QVERIFY(stub);
+        QCOMPARE(stub->keys, QStringList { "3" });
+    }
+
+    void columnSettingKeptAcrossOpenings_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("yes") << vbYes << true;
+        QTest::newRow("no") << vbNo << false;
+    }
+    void columnSettingKeptAcrossOpenings()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, stored);
+        auto* v = openView<frmViewPatherWiseAveragePathai>();
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        QCOMPARE(v->lstCols->count(), 7);
+        ui::TestScript script;
+        script.answer(answer);
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        QVERIFY(v->frameCols->isVisible());
+        tick(v->lstCols, { 0, 1, 3 });
+        v->txtReportCaption->setText(QStringLiteral("Moulders"));
+        QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm!"));
+        QVERIFY(!v->frameCols->isVisible());
+        QCOMPARE(v->fGrid->colWidth(2), 0);
+        QVERIFY(v->fGrid->colWidth(3) > 0);
+        v->cmdOK_Click(); // the choice holds across a reload, and the caption titles it
+        QCOMPARE(v->fGrid->colWidth(2), 0);
+        QVERIFY(v->windowTitle().startsWith(QStringLiteral("Moulders From ")));
+        const QString setting = fx.company->option(QStringLiteral("ColSet_frmViewPatherWiseAveragePathai")).toString();
+        QCOMPARE(!setting.isEmpty(), stored);
+        if (stored)
+            QVERIFY(setting.contains(QStringLiteral(",2-0,")));
+
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rstDefs.reset();
+        auto* again = openView<frmViewPatherWiseAveragePathai>();
+        again->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        again->cmdOK_Click();
+        QCOMPARE(again->fGrid->colWidth(2) == 0, stored);
+        QCOMPARE(again->txtReportCaption->text(), stored ? QStringLiteral("Moulders") : QString());
+    }
+
+    void noTickChangesNothing()
+    {
+        auto* v = openView<frmViewPatherWiseAveragePathai>();
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        ui::TestScript script;
+        v->cmdColumns_Click();
+        tick(v->lstCols, {});
+        QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(v->frameCols->isVisible());
+        for (int c = 0; c < 7; ++c)
+            QVERIFY(v->fGrid->colWidth(c) > 0);
+    }
+
+    void widthsKeptWhenClosed_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("every column") << "0-990,1-0,2-1995,3-900,4-900,5-1095,6-1095,7-1200"
+                                      << QList<int> { 990, 0, 1995, 900, 900, 1095, 1095, 1200 };
+        QTest::newRow("bad width hides") << "0-990,1-abc,2-1995,3-900,4-900,5-1095,6-1095,7-1200,"
+                                         << QList<int> { 990, 0, 1995, 900, 900, 1095, 1095, 1200 };
+    }
+    void widthsKeptWhenClosed()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, widths);
+        fx.company->setOption(QStringLiteral("ColSet_frmViewRegisterOfPather2"), setting);
+        auto* v = openView<frmViewRegisterOfPather2>();
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), QStringLiteral("Shyam Pather"));
+        v->cmdOK_Click();
+        QList<int> shown;
+        for (int c = 0; c < v->fGrid->cols(); ++c)
+            shown << v->fGrid->colWidth(c);
+        QCOMPARE(shown, widths);
+        // Ticking a hidden column gives it 1500 twips and stores at once.
+        ui::TestScript script;
+        v->cmdColumns_Click();
+        v->lstCols->item(1)->setCheckState(Qt::Checked);
+        QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(v->fGrid->colWidth(1), 1500);
+        v->fGrid->setColWidth(2, 2505);
+        v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewRegisterOfPather2")).toString(),
+            QStringLiteral("0-990,1-1500,2-2505,3-900,4-900,5-1095,6-1095,7-1200"));
+    }
+};
+
+TEJORA_TEST(tst_Registers)
+#include "tst_Registers.moc"
