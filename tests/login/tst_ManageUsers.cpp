@@ -489,6 +489,12 @@ private slots:
         QTest::keyClick(f->strPassword, Qt::Key_Y);
         QCOMPARE(f->strPassword->text(), QStringLiteral("y"));
         QCOMPARE(script.shown().size(), 2);
+        // Enter moves on as Tab and types nothing.
+        f->activateWindow();
+        f->strPassword->setFocus();
+        QTest::keyClick(f->strPassword, Qt::Key_Return);
+        QCOMPARE(f->focusWidget(), f->strConfirmPassword);
+        QCOMPARE(f->strPassword->text(), QStringLiteral("y"));
     }
 
     void escapeAsksBeforeClosing()
