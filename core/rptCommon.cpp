@@ -7,6 +7,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cmath>
 
@@ -116,8 +117,12 @@ void rptCommon::buildDesign()
 rptCommon& rptCommon::shared()
 {
     auto& instance = sharedInstance();
-    if (!instance)
+    if (!instance) {
         instance = std::make_unique<rptCommon>();
+        // Gone with the application, not after it (its preview is a window).
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptCommon::releaseShared);
+    }
     return *instance;
 }
 
