@@ -91,6 +91,17 @@ private slots:
         QCOMPARE(!pageFile().isEmpty(), textPage);
     }
 
+    // The stored orientation is shown at load and written back only by a click.
+    void orientationKey()
+    {
+        fx.company->setOption(QStringLiteral("frmViewLists_Orientation"), QStringLiteral("1"));
+        frmViewLists* list = fx.openList();
+        auto* chk = list->findChild<QCheckBox*>(QStringLiteral("chkOrientation"));
+        QVERIFY(chk->isChecked());
+        QTest::mouseClick(chk, Qt::LeftButton);
+        QCOMPARE(fx.company->option(QStringLiteral("frmViewLists_Orientation")).toString(), QStringLiteral("0"));
+    }
+
     void windowsModeUsesCommonReport()
     {
         frmViewLists* list = fx.openList();
