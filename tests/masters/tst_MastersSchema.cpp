@@ -20,9 +20,9 @@ private slots:
     void tablesExist_data()
     {
         QTest::addColumn<QString>("table");
-        for (const char* t : { "UoM", "Ac_States", "Cities", "Village", "LocationMaster", "FinishedItems_Master",
-                 "FinishedItems_O_Bal", "ItemMaster", "ItemMaster_OpnStock", "PawaMaster", "Material_Type",
-                 "Mitti_Location" })
+        for (const char* t :
+            { "UoM", "Ac_States", "Cities", "Village", "LocationMaster", "FinishedItems_Master", "FinishedItems_O_Bal",
+                "ItemMaster", "ItemMaster_OpnStock", "PawaMaster", "Material_Type", "Mitti_Location" })
             QTest::newRow(t) << QString::fromLatin1(t);
     }
     void tablesExist()
@@ -34,7 +34,8 @@ private slots:
     void reservedHeadsInNewCompany()
     {
         QCOMPARE(fx->count(QStringLiteral("ItemMaster"), QStringLiteral("chkReserve = -1")), 2);
-        QCOMPARE(fx->scalar(QStringLiteral("SELECT strUOM FROM ItemMaster WHERE strItemNameOther = 'Deisel'")).toString(),
+        QCOMPARE(
+            fx->scalar(QStringLiteral("SELECT strUOM FROM ItemMaster WHERE strItemNameOther = 'Deisel'")).toString(),
             QStringLiteral("Ltr"));
         QCOMPARE(fx->scalar(QStringLiteral("SELECT strUOM FROM ItemMaster WHERE strItemNameOther = 'COAL'")).toString(),
             QStringLiteral("Ton"));
@@ -74,15 +75,18 @@ private slots:
             QCOMPARE(e.kind, db::DbError::RelatedRecords);
         }
         fx->execute(QStringLiteral("UPDATE UoM SET strUoM = 'Pcs' WHERE strUoM = 'Nos'"));
-        QCOMPARE(fx->scalar(QStringLiteral("SELECT strUoM FROM FinishedItems_Master")).toString(), QStringLiteral("Pcs"));
+        QCOMPARE(
+            fx->scalar(QStringLiteral("SELECT strUoM FROM FinishedItems_Master")).toString(), QStringLiteral("Pcs"));
     }
 
     void openingRowsGoWithTheirHeader()
     {
-        fx->execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Yard 1', 'Stock')"));
+        fx->execute(
+            QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Yard 1', 'Stock')"));
         fx->execute(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, strUOM) VALUES ('Sand', 'Ton')"));
-        fx->execute(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock) "
-                                   "VALUES ('Sand', 'Yard 1', 5)"));
+        fx->execute(
+            QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock) "
+                           "VALUES ('Sand', 'Yard 1', 5)"));
         fx->execute(QStringLiteral("INSERT INTO UoM (strUoM) VALUES ('Nos')"));
         fx->execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strUoM) VALUES ('Brick A', 'Nos')"));
         fx->execute(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) "

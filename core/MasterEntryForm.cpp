@@ -1,0 +1,1107 @@
+#include "core/MasterEntryForm.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/SaveLock.h"
+#include "core/clsADO.h"
+#include "core/frmViewLists.h"
+#include "core/mdlDialogFrames.h"
+#include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
+#include "core/mdlVariables.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/VbKeys.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSave = QStringLiteral("&Save");
+const QString kNew = QStringLiteral("&New");
+const QString kModify = QStringLiteral("&Modify");
+const QString kOtherControls = QStringLiteral("OtherControls");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+// A control inside another control (a Nedo's inner box, a Pikro's grid) is not a data control.
+bool insideCompoundControl(const QWidget* w, const QWidget* form)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget()) {
+        if (qobject_cast<const Nedo*>(p) || qobject_cast<const Pikro*>(p) || qobject_cast<const FlexGrid*>(p)
+            || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    }
+    return false;
+}
+
+QString textOf(const QWidget* w)
+{
+    if (!w)
+        return {};
+    if (w->metaObject()->indexOfProperty("Text") >= 0)
+        return w->property("Text").toString();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+// The list window, opened at this form's list.
+void showListWindow(const QString& title, const QString& query, const QString& formName)
+{
+    auto* list = ui::FormRegistry::instance<frmViewLists>();
+    list->ReportTitle = title;
+    list->SQLQuery = query;
+    list->FormName = formName;
+    list->FormatString.clear();
+    list->Show();
+    list->SetFocus();
+}
+
+}
+
+MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
+    : QWidget(parent)
+    , m_config(std::move(config))
+{
+    setObjectName(m_config.formName);
+    setWindowTitle(m_config.caption);
+    rstGroups.emplace_back();
+    strGroupTags.append(kOtherControls);
+    if (m_config.saveLock)
+        m_lock = std::make_shared<SaveLock>(m_config.formName);
+    buildUi();
+    qApp->installEventFilter(this);
+}
+
+MasterEntryForm::~MasterEntryForm() { qApp->removeEventFilter(this); }
+
+void MasterEntryForm::buildUi()
+{
+    auto* outer = new QVBoxLayout(this);
+    m_fields = new QGridLayout;
+    m_fields->setColumnStretch(1, 1);
+    outer->addLayout(m_fields);
+    m_extra = new QVBoxLayout;
+    outer->addLayout(m_extra);
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1(1)"));
+    line->setFrameShape(QFrame::HLine);
+    outer->addWidget(line);
+
+    cmdSave = makeButton(this, "cmdSave", kSave, QStringLiteral("Adds New Record"));
+    cmdModify = makeButton(this, "cmdModify", kModify, QStringLiteral("Modifies Existing and Searched Record"));
+    cmdDelete = makeButton(
+        this, "cmdDelete", QStringLiteral("&Delete"), QStringLiteral("Deletes Existing and Searched Record"));
+    cmdFilter = makeButton(
+        this, "cmdFilter", QStringLiteral("Fil&ter..."), QStringLiteral("Shortens Record List to Specified Criteria"));
+    cmdClear = makeButton(this, "cmdClear", QStringLiteral("&Clear"),
+        QStringLiteral("Clears All Fields on Screen so that You Can Enter New Data"));
+    cmdReturn = makeButton(this, "cmdReturn", QStringLiteral("&Return"), QStringLiteral("Closes This Screen"));
+    const bool pages = m_config.pageKeys;
+    cmdFirst = makeButton(this, "cmdFirst", QStringLiteral("&First"), QStringLiteral("Displays First Record"));
+    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Ne&xt"),
+        pages ? QStringLiteral("Displays Next Record (Page Down)") : QStringLiteral("Displays Next Record"));
+    cmdPrevious = makeButton(this, "cmdPrevious", QStringLiteral("Pre&vious"),
+        pages ? QStringLiteral("Displays Previous Record (Page Up)") : QStringLiteral("Displays Previous Record"));
+    cmdLast = makeButton(this, "cmdLast", QStringLiteral("&Last"), QStringLiteral("Displays Last Record"));
+    cmdFindKeyFieldOfMaster
+        = makeButton(this, "cmdFindKeyFieldOfMaster", QStringLiteral("F&ind..."), QStringLiteral("Cntrl+F"));
+    if (!m_config.listTitle.isEmpty())
+        cmdList = makeButton(this, "cmdList", QStringLiteral("List..."));
+
+    auto* row1 = new QHBoxLayout;
+    for (QPushButton* b : { cmdSave, cmdModify, cmdDelete, cmdFilter, cmdClear, cmdReturn })
+        row1->addWidget(b);
+    auto* row2 = new QHBoxLayout;
+    for (QPushButton* b : { cmdFirst, cmdNext, cmdPrevious, cmdLast, cmdFindKeyFieldOfMaster })
+        row2->addWidget(b);
+    if (cmdList)
+        row2->addWidget(cmdList);
+    outer->addLayout(row1);
+    outer->addLayout(row2);
+
+    connect(cmdSave, &QPushButton::clicked, this, &MasterEntryForm::cmdSave_Click);
+    connect(cmdModify, &QPushButton::clicked, this, &MasterEntryForm::cmdModify_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &MasterEntryForm::cmdDelete_Click);
+    connect(cmdFilter, &QPushButton::clicked, this, &MasterEntryForm::cmdFilter_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &MasterEntryForm::cmdClear_Click);
+    connect(cmdReturn, &QPushButton::clicked, this, &MasterEntryForm::cmdReturn_Click);
+    connect(cmdFirst, &QPushButton::clicked, this, &MasterEntryForm::cmdFirst_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &MasterEntryForm::cmdNext_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &MasterEntryForm::cmdPrevious_Click);
+    connect(cmdLast, &QPushButton::clicked, this, &MasterEntryForm::cmdLast_Click);
+    connect(cmdFindKeyFieldOfMaster, &QPushButton::clicked, this, &MasterEntryForm::cmdFindKeyFieldOfMaster_Click);
+    if (cmdList)
+        connect(cmdList, &QPushButton::clicked, this, &MasterEntryForm::cmdList_Click);
+
+    // The floating filter frame: over the form, outside its layout.
+    FrameSearch = new QFrame(this);
+    FrameSearch->setObjectName(QStringLiteral("FrameSearch"));
+    FrameSearch->setFrameShape(QFrame::Panel);
+    FrameSearch->setFrameShadow(QFrame::Raised);
+    FrameSearch->setAutoFillBackground(true);
+    auto* frameLayout = new QGridLayout(FrameSearch);
+    frameLayout->setContentsMargins(2, 2, 6, 6);
+    auto* bar = new QLabel(QStringLiteral(" Filter"), FrameSearch);
+    bar->setObjectName(QStringLiteral("lblDialog(0)"));
+    bar->setStyleSheet(QStringLiteral("background-color: #0000FF; color: #FFFFFF; font-weight: bold;"));
+    bar->setCursor(Qt::SizeAllCursor);
+    lblDialog.append(bar);
+    lblListSearch = new QLabel(QStringLiteral("Search On"), FrameSearch);
+    lblListSearch->setObjectName(QStringLiteral("lblListSearch"));
+    lstSearch = new QComboBox(FrameSearch);
+    lstSearch->setObjectName(QStringLiteral("lstSearch"));
+    lblCriteria = new QLabel(QStringLiteral("Criteria"), FrameSearch);
+    lblCriteria->setObjectName(QStringLiteral("lblCriteria"));
+    txtSearchCriteria = new Nedo(FrameSearch);
+    txtSearchCriteria->setObjectName(QStringLiteral("txtSearchCriteria"));
+    txtSearchCriteria->readProperties(ui::PropertyBag());
+    txtSearchCriteria->setDataType(Nedo::dtNone);
+    cmdApplyFilter = makeButton(FrameSearch, "cmdApplyFilter", QStringLiteral("Apply"));
+    cmdHideFrameSearch = makeButton(FrameSearch, "cmdHideFrameSearch", QStringLiteral("Hide"));
+    const QString frameButtons = QStringLiteral("background-color: rgb(105, 228, 191);");
+    cmdApplyFilter->setStyleSheet(frameButtons);
+    cmdHideFrameSearch->setStyleSheet(frameButtons);
+    frameLayout->addWidget(bar, 0, 0, 1, 3);
+    frameLayout->addWidget(lblListSearch, 1, 0);
+    frameLayout->addWidget(lstSearch, 1, 1, 1, 2);
+    frameLayout->addWidget(lblCriteria, 2, 0);
+    frameLayout->addWidget(txtSearchCriteria, 2, 1, 1, 2);
+    frameLayout->addWidget(cmdHideFrameSearch, 3, 1);
+    frameLayout->addWidget(cmdApplyFilter, 3, 2);
+    FrameSearch->adjustSize();
+    FrameSearch->hide();
+    MakeDialogDraggable(lblDialog, FrameSearch);
+    connect(cmdApplyFilter, &QPushButton::clicked, this, &MasterEntryForm::cmdApplyFilter_Click);
+    connect(cmdHideFrameSearch, &QPushButton::clicked, this, &MasterEntryForm::cmdHideFrameSearch_Click);
+
+    cmdMessage = makeButton(this, "cmdMessage", QString());
+    cmdMessage->resize(305, 61); // 4575 × 915 twips
+    cmdMessage->hide();
+    connect(cmdMessage, &QPushButton::clicked, this, &MasterEntryForm::cmdMessage_Click);
+}
+
+QLabel* MasterEntryForm::makeCaption(int captionIndex, const QString& captionText)
+{
+    auto* label = new QLabel(captionText, this);
+    label->setObjectName(QStringLiteral("lblCaptions(%1)").arg(captionIndex));
+    return label;
+}
+
+QLabel* MasterEntryForm::addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan)
+{
+    QLabel* label = captionText.isNull() ? nullptr : makeCaption(captionIndex, captionText);
+    if (label) {
+        label->setBuddy(control);
+        m_fields->addWidget(label, m_fieldRow, 0);
+    }
+    if (control) {
+        m_fields->addWidget(control, m_fieldRow, 1, 1, columnSpan);
+        m_tabFields.append(control);
+    }
+    ++m_fieldRow;
+    return label;
+}
+
+Nedo* MasterEntryForm::addNedoField(int captionIndex, const QString& caption, const QString& name, const QString& tag,
+    int maxLength, bool required, int dataType)
+{
+    Q_UNUSED(required); // the caption carries the " *"
+    auto* box = new Nedo(this);
+    box->setObjectName(name);
+    box->readProperties(ui::PropertyBag());
+    if (dataType >= 0)
+        box->setDataType(dataType);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->setProperty("Tag", tag);
+    addFieldRow(captionIndex, caption, box);
+    return box;
+}
+
+void MasterEntryForm::makeNumberBox(Nedo* box, const QString& format)
+{
+    box->setDataType(Nedo::dtNumberDecimal);
+    box->setDataFormat(format);
+    box->setAlignment(1);
+}
+
+QLabel* MasterEntryForm::lblCaption(int index) const
+{
+    return findChild<QLabel*>(QStringLiteral("lblCaptions(%1)").arg(index));
+}
+
+int MasterEntryForm::addGroup(std::unique_ptr<db::Recordset> rst, const QString& tag)
+{
+    rstGroups.push_back(std::move(rst));
+    strGroupTags.append(tag);
+    return int(rstGroups.size()) - 1;
+}
+
+db::Recordset* MasterEntryForm::group(int index) const
+{
+    return index >= 0 && index < int(rstGroups.size()) ? rstGroups[size_t(index)].get() : nullptr;
+}
+
+db::Recordset* MasterEntryForm::masterRecordset() const { return group(0); }
+
+QWidget* MasterEntryForm::keyBox() const { return findChild<QWidget*>(m_config.keyField); }
+
+QWidget* MasterEntryForm::keyFocusTarget() const { return keyBox(); }
+
+void MasterEntryForm::focusKeyBox()
+{
+    if (QWidget* w = keyFocusTarget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading, activation, closing
+
+void MasterEntryForm::Form_Load()
+{
+    ScaleFormToScreen(1, this);
+    blnRecordShown = false;
+    strKeyValue.clear();
+    FrameSearch->raise();
+    strGroupTags[0] = kOtherControls;
+    lstSearch->clear();
+    for (const auto& [caption, position] : m_config.filterFields)
+        lstSearch->addItem(caption, position);
+    lstSearch->setCurrentIndex(-1);
+    binder.setFormName(this);
+    try {
+        rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, 1, 3, 1, 3);
+        if (!rstGroups[0])
+            throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+        afterRecordsetsOpened();
+        IndexKeyField();
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+    LockDataControls(false);
+    chainTabOrder(false);
+}
+
+void MasterEntryForm::Form_Activate()
+{
+    if (m_unloaded || !masterRecordset())
+        return;
+    FillLookupLists();
+    applyRights();
+}
+
+void MasterEntryForm::applyRights()
+{
+    if (!m_config.checkRights)
+        return;
+    cmdSave->setEnabled(userHas("chkMakeEntries"));
+    cmdModify->setEnabled(userHas("chkModifyEntries"));
+    cmdDelete->setEnabled(userHas("chkDeleteEntries"));
+}
+
+bool MasterEntryForm::userHas(const char* right) const
+{
+    if (!m_config.checkRights)
+        return true;
+    if (!rstCurrentUser || !rstCurrentUser->isOpen() || rstCurrentUser->recordCount() == 0 || rstCurrentUser->eof()
+        || rstCurrentUser->bof())
+        return false;
+    const QString name = QString::fromLatin1(right);
+    if (rstCurrentUser->fieldIndex(name) < 0)
+        return false;
+    const QVariant v = rstCurrentUser->value(name);
+    return !v.isNull() && v.toInt() != 0;
+}
+
+void MasterEntryForm::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_lockWaitCancelled = true;
+    releaseSaveLock();
+}
+
+void MasterEntryForm::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+bool MasterEntryForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void MasterEntryForm::cmdReturn_Click() { close(); }
+
+// ---------------------------------------------------------------------------------------------
+// Modes
+
+void MasterEntryForm::SetEntryMode(const QString& mode)
+{
+    if (mode == QLatin1String("AddNew")) {
+        LockDataControls(true);
+        cmdModify->setText(kModify);
+        cmdSave->setText(kNew);
+        blnRecordShown = true;
+        chainTabOrder(false);
+    } else if (mode == QLatin1String("Modify")) {
+        LockDataControls(false);
+        cmdModify->setText(kSave);
+        cmdSave->setText(kNew);
+        chainTabOrder(true);
+    } else if (mode == QLatin1String("Save")) {
+        LockDataControls(false);
+        cmdModify->setText(kModify);
+        cmdSave->setText(kSave);
+        blnRecordShown = false;
+        chainTabOrder(false);
+    }
+}
+
+void MasterEntryForm::chainTabOrder(bool modifyMode)
+{
+    // The button reading "&Save" always comes first after the data controls.
+    QList<QWidget*> order = m_tabFields;
+    if (modifyMode)
+        order << cmdModify << cmdSave;
+    else
+        order << cmdSave << cmdModify;
+    order << cmdDelete << cmdFilter << cmdClear << cmdReturn << cmdFirst << cmdNext << cmdPrevious << cmdLast
+          << cmdFindKeyFieldOfMaster;
+    if (cmdList)
+        order << cmdList;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QList<QWidget*> MasterEntryForm::dataControls() const
+{
+    QList<QWidget*> out;
+    const auto all = findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (w->objectName().size() < 3 || w == FrameSearch || FrameSearch->isAncestorOf(w))
+            continue;
+        if (insideCompoundControl(w, this))
+            continue;
+        out.append(w);
+    }
+    return out;
+}
+
+void MasterEntryForm::LockDataControls(bool locked)
+{
+    for (QWidget* w : dataControls()) {
+        const QString prefix = w->objectName().left(3).toUpper();
+        if (prefix == QLatin1String("NUM") || prefix == QLatin1String("DAT") || prefix == QLatin1String("STR")
+            || prefix == QLatin1String("TXT")) {
+            if (w->metaObject()->indexOfProperty("Locked") >= 0)
+                w->setProperty("Locked", locked);
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setReadOnly(locked);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                c->setEnabled(!locked); // a fixed list has no read-only state of its own
+        } else if (prefix == QLatin1String("CHK") || prefix == QLatin1String("OPT")) {
+            w->setEnabled(!locked);
+        }
+    }
+    lstSearch->setEnabled(true);
+    txtSearchCriteria->setLocked(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation and display
+
+void MasterEntryForm::MoveToRecord(int move)
+{
+    db::Recordset* rs = masterRecordset();
+    if (!rs)
+        return;
+    ui::MousePointer::Busy busy;
+    try {
+        switch (move) {
+        case 0:
+            rs->moveFirst();
+            break;
+        case 1:
+            if (!rs->eof())
+                rs->moveNext();
+            if (rs->eof())
+                rs->moveLast();
+            break;
+        case 2:
+            if (!rs->bof())
+                rs->movePrevious();
+            if (rs->bof())
+                rs->moveFirst();
+            break;
+        case 3:
+            rs->moveLast();
+            break;
+        default:
+            break;
+        }
+        const QVariant key = rs->value(m_config.keyField);
+        strKeyValue = key.isNull() ? QString() : key.toString();
+        for (int i = 1; i < groupCount(); ++i) {
+            if (db::Recordset* g = group(i); g && g->fieldIndex(m_config.keyField) >= 0)
+                g->setFilter(db::FilterExpression::compare(m_config.keyField, db::FilterExpression::Equal, key));
+        }
+        blnRecordShown = true;
+        DisplayRecord();
+        SetEntryMode(QStringLiteral("AddNew"));
+    } catch (const vb::Error& e) {
+        if (e.number == 3021) {
+            ui::MsgBox::show(QStringLiteral("No record is available to display."), vbOKOnly, QStringLiteral("Error!"));
+            cmdClear_Click();
+        } else {
+            ui::MsgBox::show(e.description, vbOKOnly, QString::number(e.number));
+        }
+    } catch (const db::DbError& e) {
+        ui::MsgBox::show(e.message, vbOKOnly, QString::number(e.sqliteCode));
+    }
+}
+
+void MasterEntryForm::DisplayRecord()
+{
+    binder.setRecordset(masterRecordset());
+    binder.ClearFields();
+    binder.Display();
+    for (int i = 1; i < groupCount(); ++i) {
+        if (strGroupTags.value(i) != kOtherControls || !group(i))
+            continue;
+        binder.setRecordset(group(i));
+        binder.ClearFields(m_config.keyField);
+        binder.Display();
+    }
+}
+
+void MasterEntryForm::ClearAllFilters()
+{
+    for (auto& g : rstGroups)
+        if (g)
+            g->clearFilter();
+    m_masterFiltered = false;
+}
+
+void MasterEntryForm::IndexKeyField()
+{
+    for (auto& g : rstGroups)
+        if (g && g->fieldIndex(m_config.keyField) >= 0)
+            g->setOptimized(m_config.keyField, true);
+}
+
+void MasterEntryForm::ClearEntryFields()
+{
+    ClearAllFilters();
+    const bool all = m_config.clearChecksAndDates;
+    for (QWidget* w : dataControls()) {
+        const QString name = w->objectName();
+        if (name == QLatin1String("txtSearchCriteria") || qobject_cast<QComboBox*>(w))
+            continue;
+        const QString prefix = name.left(3);
+        if (prefix == QLatin1String("str") || prefix == QLatin1String("num") || prefix == QLatin1String("txt")
+            || prefix == QLatin1String("ato") || (all && prefix == QLatin1String("dat"))) {
+            if (w->metaObject()->indexOfProperty("Text") >= 0)
+                w->setProperty("Text", QString());
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->clear();
+        } else if (all && prefix == QLatin1String("chk")) {
+            if (auto* c = qobject_cast<QCheckBox*>(w))
+                c->setChecked(false);
+        }
+    }
+    strKeyValue.clear();
+    if (m_config.saveLock) {
+        lngRetryCounter = 0;
+        hideMessageButton();
+    }
+}
+
+bool MasterEntryForm::rowKeyEquals(const QVariant& value, const QString& text) const
+{
+    if (m_config.numericKey)
+        return !value.isNull() && value.toDouble() == vb::val(text);
+    return !value.isNull() && value.toString().compare(text, Qt::CaseInsensitive) == 0;
+}
+
+void MasterEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr)
+{
+    QCoreApplication::processEvents();
+    ClearAllFilters();
+    db::Recordset* rs = masterRecordset();
+    if (!rs)
+        return;
+    const QString caption = m_config.keyCaption;
+    try {
+        if (rs->recordCount() == 0) {
+            ui::MsgBox::show(QStringLiteral("No Record entered yet."), vbOKOnly, QStringLiteral("Find Failed"));
+            return;
+        }
+        // The value is compared as data: an apostrophe or a wildcard in it is just a character.
+        const double number = vb::val(strValToBeSrchdFrmMstr);
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const QVariant key = rs->value(m_config.keyField);
+            if (key.isNull())
+                continue;
+            const bool found = m_config.numericKey
+                ? key.toDouble() == number
+                : key.toString().startsWith(strValToBeSrchdFrmMstr, Qt::CaseInsensitive);
+            if (found) {
+                MoveToRecord(4);
+                return;
+            }
+        }
+        ui::MsgBox::show(caption + QLatin1Char(' ') + strValToBeSrchdFrmMstr + QStringLiteral(" not found."), vbOKOnly,
+            QStringLiteral("Find ") + caption);
+    } catch (const vb::Error& e) {
+        ui::MsgBox::show(e.description, vbOKOnly, QString::number(e.number));
+    } catch (const db::DbError& e) {
+        ui::MsgBox::show(e.message, vbOKOnly, QString::number(e.sqliteCode));
+    }
+}
+
+void MasterEntryForm::cmdFindKeyFieldOfMaster_Click()
+{
+    const QString caption = m_config.keyCaption;
+    const QString answer = ui::InputBox::ask(QStringLiteral("Enter ") + caption, QStringLiteral("Find ") + caption);
+    if (!answer.isEmpty())
+        FindKeyFieldOfMaster(answer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void MasterEntryForm::cmdClear_Click()
+{
+    SetEntryMode(QStringLiteral("Save"));
+    ClearEntryFields();
+    blnRecordShown = false;
+    focusKeyBox();
+}
+
+void MasterEntryForm::cmdSave_Click()
+{
+    if (m_waitingForLock)
+        return;
+    if (cmdSave->text() == kNew) {
+        SetEntryMode(QStringLiteral("Save"));
+        ClearEntryFields();
+        focusKeyBox();
+        return;
+    }
+    if (!userHas("chkMakeEntries")) {
+        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
+        return;
+    }
+    if (ValidateRecord()) {
+        ui::MousePointer::Busy busy;
+        SaveRecord(0);
+    }
+}
+
+void MasterEntryForm::cmdModify_Click()
+{
+    if (m_waitingForLock)
+        return;
+    if (!blnRecordShown) {
+        ui::MsgBox::show(QStringLiteral("Search the record you want to modify."));
+        focusKeyBox();
+        return;
+    }
+    if (cmdModify->text() == kModify) {
+        SetEntryMode(QStringLiteral("Modify"));
+        focusKeyBox();
+        strKeyValue = textOf(keyBox());
+        afterModifyStarted();
+        return;
+    }
+    if (!userHas("chkModifyEntries")) {
+        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
+        return;
+    }
+    if (ValidateRecord()) {
+        ui::MousePointer::Busy busy;
+        SaveRecord(1);
+    }
+}
+
+void MasterEntryForm::cmdDelete_Click()
+{
+    if (m_waitingForLock)
+        return;
+    if (!blnRecordShown) {
+        ui::MsgBox::show(QStringLiteral("Search the record you want to Delete."));
+        focusKeyBox();
+        return;
+    }
+    if (!userHas("chkDeleteEntries") || !cmdDelete->isEnabled()) {
+        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
+        return;
+    }
+    if (!ConfirmYesNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm")))
+        return;
+    strKeyValue = textOf(keyBox());
+    ui::MousePointer::Busy busy;
+    SaveRecord(2);
+    cmdNext_Click();
+}
+
+void MasterEntryForm::cmdList_Click()
+{
+    ui::MousePointer::Busy busy;
+    focusKeyBox();
+    showListWindow(m_config.listTitle, m_config.listQuery, m_config.formName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filter frame
+
+void MasterEntryForm::cmdFilter_Click()
+{
+    FrameSearch->adjustSize();
+    FrameSearch->move((width() - FrameSearch->width()) / 2, (height() - FrameSearch->height()) / 2);
+    if (FrameSearch->isVisible()) {
+        FrameSearch->hide();
+        return;
+    }
+    FrameSearch->raise();
+    FrameSearch->show();
+    lstSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void MasterEntryForm::cmdHideFrameSearch_Click() { FrameSearch->hide(); }
+
+void MasterEntryForm::cmdApplyFilter_Click()
+{
+    const QString t = txtSearchCriteria->text();
+    if (t.contains(QLatin1Char('\'')) || t == QLatin1String("*")) {
+        ui::MsgBox::show(QStringLiteral("Invalid Search Criteria."), vbOKOnly, QStringLiteral("Error!"));
+        txtSearchCriteria->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (lstSearch->currentIndex() < 0) {
+        ui::MsgBox::show(QStringLiteral("Select an item from List and enter value in Condition."), vbOKOnly,
+            QStringLiteral("Error!"));
+        return;
+    }
+    db::Recordset* rs = masterRecordset();
+    if (!rs)
+        return;
+    // The column is the recordset's own, at the position the form's list gives: never typed text.
+    const int position = lstSearch->currentData().toInt();
+    if (position < 0 || position >= rs->fieldCount())
+        return;
+    const QString f = rs->fieldName(position);
+    const QString p = f.left(3).toLower();
+    using FE = db::FilterExpression;
+    FE criterion;
+    if (p == QLatin1String("ato") || p == QLatin1String("num")) {
+        criterion = t.isEmpty() ? FE::isNull(f) : FE::compare(f, FE::Equal, vb::val(t));
+    } else if (p == QLatin1String("dat")) {
+        if (t.isEmpty()) {
+            criterion = FE::isNull(f);
+        } else {
+            if (!vb::isDate(t)) {
+                ui::MsgBox::show(QStringLiteral("Invalid Date"), vbOKOnly, QStringLiteral("Error!"));
+                txtSearchCriteria->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            criterion = FE::compare(f, FE::Equal, vb::cdate(t).date());
+        }
+    } else if (p == QLatin1String("chk")) {
+        criterion = FE::compare(f, FE::Equal, vb::val(t));
+    } else {
+        criterion = t.isEmpty() ? FE::isNull(f) : FE::like(f, QLatin1Char('*') + t + QLatin1Char('*'));
+    }
+    try {
+        rs->setFilter(criterion);
+        m_masterFilter = criterion;
+        m_masterFiltered = true;
+        if (rs->recordCount() == 0) {
+            ui::MsgBox::show(QStringLiteral("No matching record found"));
+            txtSearchCriteria->setFocus(Qt::OtherFocusReason);
+            rs->clearFilter();
+            m_masterFiltered = false;
+            return;
+        }
+    } catch (const db::DbError& e) {
+        rs->clearFilter();
+        m_masterFiltered = false;
+        ui::MsgBox::show(e.message, vbOKOnly, QString::number(e.sqliteCode));
+        return;
+    }
+    cmdFirst_Click();
+    cmdHideFrameSearch_Click();
+    cmdNext->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+bool MasterEntryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease)
+        m_seenKeyEvent = nullptr;
+    if (event->type() != QEvent::KeyPress || m_unloaded)
+        return QWidget::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return QWidget::eventFilter(watched, event);
+    // A key the focused control ignored travels on to its parents: it was seen once already.
+    if (event == m_seenKeyEvent && m_seenKeyReceiver && w != m_seenKeyReceiver
+        && w->isAncestorOf(qobject_cast<QWidget*>(m_seenKeyReceiver.data())))
+        return QWidget::eventFilter(watched, event);
+    m_seenKeyEvent = event;
+    m_seenKeyReceiver = w;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+        return false;
+    int keyCode = ui::toVbKey(ke);
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+        keyCode = vbKeyReturn;
+    int shift = ui::vbShift(ke->modifiers());
+    if (keyCode == 0)
+        return false;
+    m_keyTarget = w;
+    Form_KeyDown(keyCode, shift);
+    m_keyTarget = nullptr;
+    return keyCode == 0;
+}
+
+void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
+{
+    if (handleKey(keyCode, shift) || keyCode == 0)
+        return;
+    switch (keyCode) {
+    case vbKeyReturn:
+        keyCode = 0;
+        focusNextChild();
+        return;
+    case vbKeyEscape:
+        keyCode = 0;
+        if (FrameSearch->isVisible()) {
+            FrameSearch->hide();
+        } else if (ConfirmYesNo(QStringLiteral("Do you want to close this form?"), QStringLiteral("Confirm"))) {
+            cmdReturn_Click();
+        }
+        return;
+    case vbKeyF:
+        if (shift == vbCtrlMask) {
+            keyCode = 0;
+            if (cmdFindKeyFieldOfMaster->isVisible() || !isVisible())
+                cmdFindKeyFieldOfMaster_Click();
+        }
+        return;
+    case vbKeyShift:
+    case vbKeyControl:
+    case vbKeyMenu:
+    case vbKeyLeft:
+    case vbKeyUp:
+    case vbKeyRight:
+    case vbKeyDown:
+        return;
+    case vbKeyPageDown:
+        if (m_config.pageKeys) {
+            keyCode = 0;
+            cmdNext_Click();
+            return;
+        }
+        break;
+    case vbKeyPageUp:
+        if (m_config.pageKeys) {
+            keyCode = 0;
+            cmdPrevious_Click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (shift & vbAltMask)
+        return; // access keys of the captions
+    // The control the key was typed into (the focus widget when the form calls this itself).
+    QWidget* focus = m_keyTarget ? m_keyTarget.data() : QApplication::focusWidget();
+    QWidget* control = nullptr;
+    for (QWidget* p = focus; p && p != this; p = p->parentWidget()) {
+        if (qobject_cast<Nedo*>(p)) {
+            control = p;
+            break;
+        }
+    }
+    if (!control && qobject_cast<QLineEdit*>(focus) && !insideCompoundControl(focus, this))
+        control = focus;
+    if (!control)
+        return;
+    const bool locked = qobject_cast<Nedo*>(control) ? qobject_cast<Nedo*>(control)->locked()
+                                                     : qobject_cast<QLineEdit*>(control)->isReadOnly();
+    if (!locked)
+        return;
+    keyCode = 0;
+    ui::MsgBox::show(QStringLiteral("For modifications you have to click Modify button first."), vbOKOnly,
+        QStringLiteral("Information!"));
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation, save and delete
+
+bool MasterEntryForm::validateFields()
+{
+    QList<QWidget*> required;
+    for (const QString& name : m_config.requiredFields)
+        if (QWidget* w = findChild<QWidget*>(name))
+            required.append(w);
+    return !binder.RequiredFieldsREmpty(required);
+}
+
+bool MasterEntryForm::ValidateRecord()
+{
+    if (!validateBeforeKeyCheck())
+        return false;
+    const QString caption = m_config.keyCaption;
+    const QString key = textOf(keyBox());
+    if (key.contains(QLatin1Char('\''))) {
+        ui::MsgBox::show(
+            QStringLiteral(" ' is not allowed in ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
+        return false;
+    }
+    if (!validateFields())
+        return false;
+    if (m_config.saveLock && !takeSaveLock())
+        return false;
+    if (key.compare(strKeyValue, Qt::CaseInsensitive) == 0)
+        return true;
+    db::Recordset* rs = masterRecordset();
+    try {
+        if (m_config.requeryBeforeDuplicateCheck)
+            rs->requery();
+        rs->clearFilter();
+        bool found = false;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            if (rowKeyEquals(rs->value(m_config.keyField), key)) {
+                found = true;
+                break;
+            }
+        }
+        if (m_masterFiltered)
+            rs->setFilter(m_masterFilter);
+        if (found) {
+            if (m_config.saveLock) {
+                releaseSaveLock();
+                hideMessageButton();
+            }
+            ui::MsgBox::show(
+                QStringLiteral("Duplicate ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
+            focusKeyBox();
+            return false;
+        }
+        return true;
+    } catch (const vb::Error& e) {
+        if (m_masterFiltered)
+            rs->setFilter(m_masterFilter);
+        if (e.number == 3021)
+            return true;
+        releaseSaveLock();
+        ui::MsgBox::show(e.description, vbOKOnly, QString::number(e.number));
+    } catch (const db::DbError& e) {
+        releaseSaveLock();
+        ui::MsgBox::show(e.message, vbOKOnly, QString::number(e.sqliteCode));
+    }
+    return false;
+}
+
+void MasterEntryForm::WriteMasterRecord(int mode)
+{
+    binder.setRecordset(masterRecordset());
+    const QVariant key = m_config.numericKey ? QVariant(vb::val(strKeyValue)) : QVariant(strKeyValue);
+    switch (mode) {
+    case 0:
+        binder.RstMani(0);
+        break;
+    case 1:
+    case 2:
+        binder.RstMani(mode, key, m_config.keyField);
+        break;
+    default:
+        break;
+    }
+}
+
+void MasterEntryForm::SaveRecord(int mode)
+{
+    db::Connection& cn = objADO->CmnConection();
+    bool saved = false;
+    auto rollBack = [&] {
+        try {
+            if (cn.inTransaction())
+                cn.rollbackTrans();
+        } catch (...) {
+        }
+        for (auto& g : rstGroups) {
+            try {
+                if (g && g->editMode() != db::Recordset::EditNone)
+                    g->cancelUpdate();
+            } catch (...) {
+            }
+        }
+    };
+    try {
+        cn.beginTrans();
+        WriteMasterRecord(mode);
+        writeDetails(mode);
+        cn.commitTrans();
+        saved = true;
+    } catch (const db::DbError& e) {
+        rollBack();
+        switch (e.kind) {
+        case db::DbError::RelatedRecords:
+            ui::MsgBox::show(QStringLiteral("This record has been used in some other document. You can not delete it."),
+                vbOKOnly, QStringLiteral("Permission Denied"));
+            break;
+        case db::DbError::DuplicateKey:
+            if (m_config.saveLock)
+                hideMessageButton();
+            ui::MsgBox::show(QStringLiteral("Duplicate Key Value."), vbOKOnly, QStringLiteral("Error!"));
+            break;
+        case db::DbError::RowGone:
+            // Another user changed or removed the row: read the form's recordsets again.
+            try {
+                for (int i = 0; i < groupCount(); ++i) {
+                    if (bytKeptGroup != 0 && i == bytKeptGroup)
+                        continue;
+                    if (db::Recordset* g = group(i))
+                        g->requery();
+                }
+                if (m_masterFiltered)
+                    masterRecordset()->setFilter(m_masterFilter);
+            } catch (...) {
+                ShowErrorMessage(std::current_exception());
+            }
+            break;
+        default:
+            ShowErrorMessage(std::current_exception());
+            break;
+        }
+    } catch (...) {
+        rollBack();
+        ShowErrorMessage(std::current_exception());
+    }
+    if (m_config.saveLock) {
+        releaseSaveLock();
+        if (saved) {
+            cmdMessage->setText(QString());
+            hideMessageButton();
+        }
+    }
+    if (!saved)
+        return;
+    if (mode == 0) {
+        focusKeyBox();
+        ClearEntryFields();
+    } else if (mode == 1) {
+        cmdNext_Click();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save lock
+
+void MasterEntryForm::showMessageButton(const QString& caption)
+{
+    cmdMessage->setText(caption);
+    cmdMessage->move((width() - cmdMessage->width()) / 2, (height() - cmdMessage->height()) / 2);
+    cmdMessage->raise();
+    cmdMessage->show();
+}
+
+void MasterEntryForm::hideMessageButton() { cmdMessage->hide(); }
+
+bool MasterEntryForm::takeSaveLock()
+{
+    lngRetryCounter = 0;
+    showMessageButton(QStringLiteral("Saving..."));
+    m_waitingForLock = true;
+    m_lockWaitCancelled = false;
+    QPointer<MasterEntryForm> self(this);
+    std::shared_ptr<SaveLock> lock = m_lock;
+    bool taken = false;
+    try {
+        taken = lock->take([&](int retry) {
+            if (!self || m_lockWaitCancelled)
+                return false;
+            cmdMessage->setText(QStringLiteral("Saving...\nSome other user is saving the record..."));
+            lngRetryCounter = retry;
+            return true;
+        });
+    } catch (...) {
+        if (self)
+            m_waitingForLock = false;
+        ShowErrorMessage(std::current_exception());
+        return false;
+    }
+    if (!self)
+        return false;
+    m_waitingForLock = false;
+    if (taken && m_lockWaitCancelled) {
+        // The form was emptied or closed while waiting: the waiting save is dropped.
+        lock->release();
+        return false;
+    }
+    return taken;
+}
+
+void MasterEntryForm::releaseSaveLock(bool force)
+{
+    if (!m_lock || (!force && !m_lock->held()))
+        return;
+    try {
+        m_lock->release();
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+}
+
+void MasterEntryForm::cmdMessage_Click()
+{
+    hideMessageButton();
+    m_lockWaitCancelled = true;
+    releaseSaveLock(true);
+    cmdClear_Click();
+}

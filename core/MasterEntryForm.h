@@ -1,0 +1,235 @@
+#pragma once
+// The master-entry form: data controls bound by name to one row of one table, two rows of
+// command buttons, a floating filter frame, and three modes (new, view, modify). A master form
+// is a configuration of this class plus the few methods it overrides:
+//
+//     class frmCreateUnits : public MasterEntryForm {
+//     public:
+//         frmCreateUnits() : MasterEntryForm(config())
+//         {
+//             strUoM = addNedoField(0, "Unit", "strUoM", "Unit", 100, true);
+//             addNedoField(1, "Other Information", "strOtherInformation", "Other Information", 100);
+//             Form_Load();                        // last: the hooks below are in place now
+//         }
+//     };
+//
+// Configuration (MasterEntryConfig): the table's SELECT, the key field and its caption, the
+// filter list, the list window's title and SELECT, the required controls, and the variant's
+// switches (rights on activation, the save lock, Page Up/Down, clearing of check and date boxes).
+//
+// Hooks a form overrides, each called by the template at the named step:
+//   FillLookupLists()            every activation (refreshes look-up lists)
+//   afterRecordsetsOpened()      Form_Load, after the master recordset opened (open detail groups)
+//   DisplayRecord()              showing the current row; call the base, then fill grids
+//   ClearEntryFields()           Clear/New/after an add; call the base
+//   LockDataControls(bool)       modes; call the base, then lock grids
+//   validateBeforeKeyCheck()     first step of ValidateRecord (e.g. drop incomplete grid rows)
+//   validateFields()             required fields and the form's own checks (default: the
+//                                configured required controls through the binder)
+//   writeDetails(mode)           inside the save transaction, after the master row
+//   keyFocusTarget()             where "focus to the key box" goes
+//   handleKey(keyCode, shift)    a key before the template's key table; true when taken
+//   applyRights()                enabling Save/Modify/Delete on activation
+//
+// A voucher with a detail grid adds a recordset with addGroup(rst, "Grid"), fills its grid in
+// DisplayRecord and writes it in writeDetails; detail groups are filtered on the key by
+// MoveToRecord. A numeric key (voucher number) sets MasterEntryConfig::numericKey: the find then
+// matches the number exactly.
+//
+// All values reach the recordsets as bound values or filter expressions built in code: a key
+// holding an apostrophe is data, and filter columns come from the form's own list.
+
+#include "core/KeyFieldHost.h"
+#include "core/saveEditProcessor.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/db/FilterExpression.h"
+
+class Nedo;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class SaveLock;
+
+namespace db {
+class Recordset;
+}
+
+struct MasterEntryConfig {
+    QString formName; // objectName of the form, the list window's FormName and the save lock's name
+    QString caption; // window title
+    QString recordSource; // "Select * from UoM order by strUoM"
+    QString keyField; // "strUoM"
+    QString keyCaption; // "Unit": "Enter Unit", "Duplicate Unit.", "Find Unit" …
+    bool numericKey = false; // voucher numbers: find by equality
+    QList<QPair<QString, int>> filterFields; // "Search On" entries: caption, field position
+    QString listTitle; // "List Of Cities"; empty: no List button
+    QString listQuery; // the list window's SELECT, first column "'' AS strSrNo"
+    QStringList requiredFields; // control names, in the order they are checked
+    bool checkRights = true; // rights from the user's row on activation, again in save and delete
+    bool saveLock = false; // "IN_SESSION_<formName>" around each save
+    bool pageKeys = false; // Page Down / Page Up show the next / previous record
+    bool clearChecksAndDates = false; // clearing empties check and date boxes too
+    bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
+};
+
+class MasterEntryForm : public QWidget, public KeyFieldHost {
+    Q_OBJECT
+public:
+    explicit MasterEntryForm(MasterEntryConfig config, QWidget* parent = nullptr);
+    ~MasterEntryForm() override;
+
+    const MasterEntryConfig& config() const { return m_config; }
+
+    // Drill-down entry: the first record whose key begins with the value (numeric keys: equals).
+    void FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr) override;
+
+    // Form events and handlers (public so that the main window and tests can drive them).
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void cmdSave_Click();
+    void cmdModify_Click();
+    void cmdDelete_Click();
+    void cmdFilter_Click();
+    void cmdClear_Click();
+    void cmdReturn_Click();
+    void cmdFirst_Click() { MoveToRecord(0); }
+    void cmdNext_Click() { MoveToRecord(1); }
+    void cmdPrevious_Click() { MoveToRecord(2); }
+    void cmdLast_Click() { MoveToRecord(3); }
+    void cmdFindKeyFieldOfMaster_Click();
+    void cmdApplyFilter_Click();
+    void cmdHideFrameSearch_Click();
+    void cmdList_Click();
+    void cmdMessage_Click();
+
+    // "AddNew" view mode, "Modify" modify mode, "Save" new mode.
+    void SetEntryMode(const QString& mode);
+    bool recordShown() const { return blnRecordShown; }
+    QString keyValue() const { return strKeyValue; }
+    db::Recordset* masterRecordset() const;
+    QWidget* keyBox() const;
+    // Caption label of a data row: lblCaptions(index).
+    QLabel* lblCaption(int index) const;
+
+    // Controls, named as their objectName.
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdFilter = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdReturn = nullptr;
+    QPushButton* cmdFirst = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdLast = nullptr;
+    QPushButton* cmdFindKeyFieldOfMaster = nullptr;
+    QPushButton* cmdList = nullptr; // only with a list title
+    QPushButton* cmdMessage = nullptr; // the save lock's message button
+    QFrame* FrameSearch = nullptr;
+    QList<QLabel*> lblDialog;
+    QLabel* lblListSearch = nullptr;
+    QComboBox* lstSearch = nullptr;
+    QLabel* lblCriteria = nullptr;
+    Nedo* txtSearchCriteria = nullptr;
+    QPushButton* cmdApplyFilter = nullptr;
+    QPushButton* cmdHideFrameSearch = nullptr;
+
+protected:
+    // Building the data area, in tab order.
+    QGridLayout* fieldsLayout() const { return m_fields; }
+    // A caption label "&<digit> <caption>[ *]" named lblCaptions(index) and a Nedo named name
+    // (its Tag the caption without access key), on the next row of the data area.
+    Nedo* addNedoField(int captionIndex, const QString& caption, const QString& name, const QString& tag,
+        int maxLength = 0, bool required = false, int dataType = -1);
+    // A caption label and any control on the next row; returns the label.
+    QLabel* addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan = 1);
+    // A label named lblCaptions(index) without a row of its own.
+    QLabel* makeCaption(int captionIndex, const QString& captionText);
+    // A number box: dtNumberDecimal, "#,###.00", right-aligned.
+    static void makeNumberBox(Nedo* box, const QString& format = QStringLiteral("#,###.00"));
+    // Area under the data rows for grids and frames.
+    QVBoxLayout* extraLayout() const { return m_extra; }
+    // A further control group; returns its index.
+    int addGroup(std::unique_ptr<db::Recordset> rst, const QString& tag);
+    db::Recordset* group(int index) const;
+    int groupCount() const { return int(rstGroups.size()); }
+
+    // Template roles a form may extend (call the base).
+    virtual void FillLookupLists() { }
+    virtual void afterRecordsetsOpened() { }
+    virtual void DisplayRecord();
+    virtual void ClearEntryFields();
+    virtual void LockDataControls(bool locked);
+    virtual bool validateBeforeKeyCheck() { return true; }
+    virtual bool validateFields();
+    virtual void writeDetails(int /*mode*/) { }
+    virtual QWidget* keyFocusTarget() const;
+    virtual bool handleKey(int& /*keyCode*/, int /*shift*/) { return false; }
+    virtual void applyRights();
+    virtual void afterModifyStarted() { }
+
+    // The other template roles.
+    void MoveToRecord(int move);
+    void ClearAllFilters();
+    void IndexKeyField();
+    bool ValidateRecord();
+    void SaveRecord(int mode);
+    void WriteMasterRecord(int mode);
+    void focusKeyBox();
+    // The user's right by field name of the user's row ("chkDeleteEntries"); true without a user row
+    // when rights are not checked.
+    bool userHas(const char* right) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+    // Key preview: every key of the form's controls comes here first. keyCode 0 swallows it.
+    void Form_KeyDown(int& keyCode, int shift);
+
+    std::vector<std::unique_ptr<db::Recordset>> rstGroups;
+    QStringList strGroupTags;
+    saveEditProcessor binder;
+    QString strKeyValue;
+    bool blnRecordShown = false;
+    int bytKeptGroup = 0;
+    int lngRetryCounter = 0;
+
+private:
+    void buildUi();
+    void showMessageButton(const QString& caption);
+    void hideMessageButton();
+    void chainTabOrder(bool modifyMode);
+    bool takeSaveLock();
+    void releaseSaveLock(bool force = false);
+    QList<QWidget*> dataControls() const;
+    bool rowKeyEquals(const QVariant& value, const QString& text) const;
+
+    MasterEntryConfig m_config;
+    QGridLayout* m_fields = nullptr;
+    QVBoxLayout* m_extra = nullptr;
+    int m_fieldRow = 0;
+    QList<QWidget*> m_tabFields;
+    db::FilterExpression m_masterFilter; // the filter frame's filter, kept to put it back
+    bool m_masterFiltered = false;
+    std::shared_ptr<SaveLock> m_lock;
+    bool m_waitingForLock = false;
+    bool m_lockWaitCancelled = false;
+    bool m_unloaded = false;
+    const QEvent* m_seenKeyEvent = nullptr;
+    QPointer<QObject> m_seenKeyReceiver;
+    QPointer<QWidget> m_keyTarget;
+};

@@ -1,1 +1,0 @@
-// The masters area: its tables come from sql/schema (compiled in as resources).

@@ -1,0 +1,30 @@
+#include "masters/frmCreateUnits.h"
+
+#include "controls/nedo/Nedo.h"
+
+namespace {
+
+MasterEntryConfig unitsConfig()
+{
+    MasterEntryConfig c;
+    c.formName = QStringLiteral("frmCreateUnits");
+    c.caption = QStringLiteral("Create Units");
+    c.recordSource = QStringLiteral("Select * from UoM order by strUoM");
+    c.keyField = QStringLiteral("strUoM");
+    c.keyCaption = QStringLiteral("Unit");
+    c.filterFields = { { QStringLiteral("Unit"), 0 }, { QStringLiteral("Other Information"), 1 } };
+    c.requiredFields = { QStringLiteral("strUoM") };
+    return c;
+}
+
+}
+
+frmCreateUnits::frmCreateUnits(QWidget* parent)
+    : MasterEntryForm(unitsConfig(), parent)
+{
+    strUoM = addNedoField(0, QStringLiteral("&0 Unit *"), QStringLiteral("strUoM"), QStringLiteral("Unit"), 100);
+    strOtherInformation = addNedoField(1, QStringLiteral("&1 Other Information"), QStringLiteral("strOtherInformation"),
+        QStringLiteral("Other Information"), 100);
+    resize(400, 234); // 5985 × 3510 twips
+    Form_Load();
+}
