@@ -6,6 +6,7 @@
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
 #include "core/clsZarelsReporting.h"
+#include "core/rptCommon.h"
 #include "core/mdlButtonShaper.h"
 #include "core/mdlDialogFrames.h"
 #include "core/mdlLocal.h"
@@ -44,18 +45,6 @@ constexpr quint32 kBookmarkFore = 0xFFFFFF;
 constexpr quint32 kRowHighlight = 0xD5F9E2;
 // Base colour of the floating dialogs (the main window's dialog colour components).
 constexpr int kDialogColour = 225;
-
-ReportView::CompanyProvider& companyProvider()
-{
-    static ReportView::CompanyProvider provider;
-    return provider;
-}
-
-ReportView::WindowsPrinter& windowsPrinterHook()
-{
-    static ReportView::WindowsPrinter printer;
-    return printer;
-}
 
 ReportView::FormShower& formShower()
 {
@@ -127,9 +116,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 // ---------------------------------------------------------------- hooks
 
-void ReportView::setCompanyProvider(CompanyProvider provider) { companyProvider() = std::move(provider); }
-void ReportView::setWindowsPrinter(WindowsPrinter printer) { windowsPrinterHook() = std::move(printer); }
-ReportView::WindowsPrinter ReportView::windowsPrinter() { return windowsPrinterHook(); }
 void ReportView::setFormShower(FormShower shower) { formShower() = std::move(shower); }
 
 void ReportView::showForm(QWidget* form)
@@ -1149,41 +1135,11 @@ void ReportView::ChoosePrintMode(bool Preview)
 
 void ReportView::PrintGridToCommonReport(bool Preview)
 {
-    QList<QStringList> cells;
-    QList<int> widths;
-    {
-        ui::MousePointer::Busy busy;
-        fGrid->setLeftCol(0);
-        QStringList captions;
-        for (int c = 0; c < fGrid->cols(); ++c) {
-            if (fGrid->colWidth(c) > 30) {
-                captions << fGrid->textMatrix(0, c);
-                widths << fGrid->colWidth(c);
-            }
-        }
-        cells << captions;
-        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            if (fGrid->rowHeight(r) <= 0)
-                continue;
-            QStringList row;
-            for (int c = 0; c < fGrid->cols(); ++c)
-                if (fGrid->colWidth(c) > 30)
-                    row << fGrid->textArray(r * fGrid->cols() + c);
-            cells << row;
-        }
-    }
-    const bool landscape = chkOrientation->isChecked();
-    try {
-        if (!windowsPrinterHook())
-            throw vb::Error(482, QStringLiteral("ReportView"), QStringLiteral("The common report is not available."));
-        windowsPrinterHook()(*this, cells, widths, landscape, Preview);
-    } catch (const vb::Error& e) {
-        ui::MsgBox::show(e.description, vbOKOnly, QString::number(e.number));
-        setFocus();
-    } catch (const std::exception& e) {
-        ui::MsgBox::show(QString::fromLocal8Bit(e.what()), vbOKOnly, QStringLiteral("0"));
-        setFocus();
-    }
+    CommonReportPrint job;
+    job.title = strReportTitle;
+    job.landscape = chkOrientation->isChecked();
+    job.preview = Preview;
+    rptCommon::PrintGridToCommonReport(*fGrid, job, this);
 }
 
 void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
@@ -1248,9 +1204,9 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     if (sum > intPrnPaperWidth)
         rpt.setReportWidth(sum + 3);
 
-    const CompanyLines company = companyProvider() ? companyProvider()() : CompanyLines {};
-    rpt.WriteLine(company.name.trimmed(), false, 2);
-    rpt.WriteLine(company.address.trimmed() + QStringLiteral(", ") + company.district.trimmed(), false, 2);
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.WriteLine(company.nameLine(), false, 2);
+    rpt.WriteLine(company.addressLine(), false, 2);
     rpt.NewLine();
     rpt.NewLine();
     rpt.WriteParagraph(strReportTitle, 0, 0);

@@ -62,16 +62,6 @@ struct ReportViewConfig {
 class ReportView : public QWidget {
     Q_OBJECT
 public:
-    // Company heading of printed pages: name, address, district.
-    struct CompanyLines {
-        QString name;
-        QString address;
-        QString district;
-    };
-    using CompanyProvider = std::function<CompanyLines()>;
-    // Windows-mode print: the visible cells (first row the captions), title, landscape, preview.
-    using WindowsPrinter = std::function<void(
-        ReportView& view, const QList<QStringList>& cells, const QList<int>& widths, bool landscape, bool preview)>;
     using FormShower = std::function<void(QWidget*)>;
 
     explicit ReportView(const ReportViewConfig& config, const QString& formName, QWidget* parent = nullptr);
@@ -79,10 +69,6 @@ public:
 
     const ReportViewConfig& config() const { return m_config; }
 
-    // Set once by the program (tests set their own).
-    static void setCompanyProvider(CompanyProvider provider);
-    static void setWindowsPrinter(WindowsPrinter printer);
-    static WindowsPrinter windowsPrinter();
     // How drill-down shows the window it opens (the main window puts it in its work area).
     static void setFormShower(FormShower shower);
     static void showForm(QWidget* form);

@@ -2,12 +2,14 @@
 // A company with moulding, carrying and pather rows for the report views, objADO pointed at it,
 // a scripted message box responder, and a stand-in for the voucher forms that views open.
 
+#include "core/CompanyHeading.h"
 #include "core/KeyFieldHost.h"
 #include "core/ReportView.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/Fixtures.h"
 
@@ -41,8 +43,8 @@ struct ReportsFixture {
         objADO->DbPassword = QString();
         datFinYearStart = QDate(2024, 4, 1);
         datFinYearEnd = QDate(2025, 3, 31);
-        ReportView::setCompanyProvider([] {
-            return ReportView::CompanyLines { QStringLiteral("  Tejora Bricks  "), QStringLiteral("Kiln Road"),
+        SetCompanyHeadingSource([] {
+            return CompanyHeading { QStringLiteral("  Tejora Bricks  "), QStringLiteral("Kiln Road"),
                 QStringLiteral("Sonipat") };
         });
         for (const char* name : { "frmRecordPathai", "frmKachiDhuhai" }) {
@@ -62,6 +64,7 @@ struct ReportsFixture {
         for (QWidget* w : ui::FormRegistry::loadedForms())
             ui::FormRegistry::unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rptCommon::releaseShared();
         rstDefs.reset();
         objADO.reset();
         ResetOptionGlobals();

@@ -4,6 +4,9 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/clsZarelsReporting.h"
+#include "core/rptCommon.h"
+#include "platform/db/Field.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -487,25 +490,39 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("-2"));
     }
 
-    void windowsModeHandsOverTheVisibleCells()
+    void windowsModePreviewsTheCommonReport_data()
     {
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("portrait") << false;
+        QTest::newRow("landscape") << true;
+    }
+    void windowsModePreviewsTheCommonReport()
+    {
+        QFETCH(bool, landscape);
         load();
-        QList<QStringList> got;
-        bool landscape = false;
-        ReportView::setWindowsPrinter([&](ReportView&, const QList<QStringList>& cells, const QList<int>&, bool l,
-                                          bool) {
-            got = cells;
-            landscape = l;
-        });
-        view->chkOrientation->setChecked(true);
+        view->chkOrientation->setChecked(landscape);
         ui::TestScript script;
         script.answerInput(QStringLiteral("1"));
         view->ChoosePrintMode(true);
-        ReportView::setWindowsPrinter({});
-        QVERIFY(landscape);
-        QCOMPARE(got.size(), 1 + 5);
-        QCOMPARE(got.first(), QStringList({ "Date ", " Location Name ", " Briks ", " Tiles ", " Total" }));
-        QCOMPARE(got.last(), QStringList({ "Total", "", "3000", "550", "3550" }));
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QVERIFY(rpt.previewWindow());
+        QCOMPARE(rpt.orientation(), landscape ? 2 : 1);
+        QCOMPARE(rpt.title(), view->strReportTitle);
+        // Visible columns only (the voucher number is hidden), the separator and total rows included.
+        db::Recordset* data = rpt.dataSource();
+        QVERIFY(data);
+        QCOMPARE(data->fieldCount(), 5);
+        QCOMPARE(data->recordCount(), 5);
+        data->moveLast();
+        QCOMPARE(data->field(0).text(), QStringLiteral("Total"));
+        QCOMPARE(data->field(4).text(), QStringLiteral("3550"));
+        const QString pdf = testsupport::outputDir()
+            + QStringLiteral("/date-wise-register-%1.pdf").arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+        QVERIFY(rpt.exportPdf(pdf));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(4) == "%PDF");
     }
 
     void screenshotWithRangeTotals()
