@@ -4,6 +4,7 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
 
 ProductionFixture::ProductionFixture()
 {
@@ -19,7 +20,7 @@ ProductionFixture::ProductionFixture()
         execute(QStringLiteral("CREATE TABLE LocationMaster (strLocationName TEXT COLLATE NOCASE PRIMARY KEY, "
                                "strLocationFor TEXT COLLATE NOCASE)"));
     execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
-    execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, -1)"),
+    execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
         { yearStart(), yearEnd() });
     datFinYearStart = yearStart();
     datFinYearEnd = yearEnd();
@@ -28,6 +29,7 @@ ProductionFixture::ProductionFixture()
 
 ProductionFixture::~ProductionFixture()
 {
+    rstCurrentUser.reset();
     rstDefs.reset();
     objADO.reset();
     ResetOptionGlobals();
@@ -91,4 +93,22 @@ void ProductionFixture::addVoucher(
         execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, "
                                "numTotalTilesMoulded) VALUES (?, ?, ?, ?, ?)"),
             { number, ++sr, pather, b, t });
+}
+
+void ProductionFixture::logIn(bool make, bool modify, bool remove)
+{
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    user->appendField(QStringLiteral("strUserName"));
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
+    user->setValue(QStringLiteral("chkMakeEntries"), make ? -1 : 0);
+    user->setValue(QStringLiteral("chkModifyEntries"), modify ? -1 : 0);
+    user->setValue(QStringLiteral("chkDeleteEntries"), remove ? -1 : 0);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+    strCurrentUser = QStringLiteral("Tester");
 }

@@ -26,6 +26,9 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     QList<QVariantList> rows(const QString& sql, const QVariantList& params = {});
 
+    // The logged-in user's row with the three entry rights.
+    static void logIn(bool make = true, bool modify = true, bool remove = true);
+
     void addLocation(const QString& name, const QString& locationFor = QStringLiteral("Pather"));
     void addPather(const QString& name, const QString& nick, const QString& agent, double brikRate, double brikPer,
         double tileRate, double tilePer);

@@ -1,0 +1,137 @@
+#include "core/VoucherEntryForm.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/Twips.h"
+
+VoucherEntryForm::VoucherEntryForm(MasterEntryConfig config, const QString& table, QWidget* parent)
+    : MasterEntryForm(
+        [&] {
+            config.numericKey = true;
+            return std::move(config);
+        }(),
+        parent)
+    , m_table(table)
+{
+}
+
+VoucherEntryForm::~VoucherEntryForm() = default;
+
+Nedo* VoucherEntryForm::addVoucherNoField(int captionIndex)
+{
+    Nedo* box = addNedoField(captionIndex, QStringLiteral("&%1 Voucher No *").arg(captionIndex), config().keyField,
+        QStringLiteral("Voucher No"), 0, true, Nedo::dtWholeNumber);
+    box->setDataFormat(QStringLiteral("#,###"));
+    box->setAlignment(1);
+    return box;
+}
+
+void VoucherEntryForm::afterRecordsetsOpened() { NextVoucherNo(); }
+
+void VoucherEntryForm::ClearEntryFields()
+{
+    MasterEntryForm::ClearEntryFields();
+    NextVoucherNo();
+}
+
+// The highest number stored, read from the table itself: vouchers saved on other machines
+// since this form loaded are counted too, so two users are seldom offered the same number
+// (the table's key still decides between them).
+void VoucherEntryForm::NextVoucherNo()
+{
+    auto* box = qobject_cast<Nedo*>(keyBox());
+    if (!box)
+        return;
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setText(QString());
+    box->setText(QStringLiteral("1"));
+    // The table name is the form's own constant, never the user's text.
+    const QString sql
+        = QStringLiteral("SELECT max(%1) FROM %2")
+              .arg(db::Connection::quoteIdentifier(config().keyField), db::Connection::quoteIdentifier(m_table));
+    const QVariant last = objADO->CmnConection().scalar(sql);
+    if (!last.isNull())
+        box->setText(QString::number(last.toLongLong() + 1));
+}
+
+int VoucherEntryForm::currentVoucherNo() const { return int(vb::val(keyValue())); }
+
+int VoucherEntryForm::enteredVoucherNo() const
+{
+    auto* box = qobject_cast<Nedo*>(keyBox());
+    return box ? int(vb::val(box->text())) : 0;
+}
+
+void VoucherEntryForm::FindKeyFieldOfMaster(int lngValToBeSrchdFrmMstr)
+{
+    MasterEntryForm::FindKeyFieldOfMaster(QString::number(lngValToBeSrchdFrmMstr));
+}
+
+// A number typed or passed as text: thousands commas dropped, its leading number rounded to a
+// whole number; 0 (an empty answer, Cancel) finds nothing.
+void VoucherEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr)
+{
+    QString text = strValToBeSrchdFrmMstr;
+    text.remove(QLatin1Char(','));
+    const double number = vb::roundHalfEven(vb::val(text));
+    if (number == 0 || std::abs(number) > 2147483647.0)
+        return;
+    FindKeyFieldOfMaster(int(number));
+}
+
+void VoucherEntryForm::fillLookupList(Pikro* list, const QString& query, int dataCol)
+{
+    // Drop-down height and font size when the company sets none.
+    constexpr int listHeight = 2000;
+    constexpr int fontSize = 12;
+
+    auto rst = objADO->MakeRecordSet(query, 0, 3, 0, 2);
+    objADO->PopulateGrid(rst.get(), *list, false, true);
+    if (list->rows() < 1)
+        list->setRows(1);
+    if (dataCol > 0 && dataCol < list->cols())
+        list->setDataCol(dataCol);
+    const int width = int(ui::twips::fromPixels(list->width()));
+    list->setListWidth(width);
+    list->setColAlignment(0, 1);
+    list->setColWidth(0, std::max(0, width - 300));
+    list->setListHeight(listHeight);
+    QFont font = list->font();
+    font.setPointSize(fontSize);
+    list->setFont(font);
+    for (int c = 1; c < list->cols(); ++c)
+        list->setColWidth(c, 0);
+
+    if (!list->limitToList())
+        return;
+    const QString text = list->text();
+    if (dataCol > 0) {
+        // A chosen entry shows its data column, not the searched column 0: the choice stands
+        // while some row still carries that value.
+        for (int r = list->fixedRows(); r < list->rows() && !text.isEmpty(); ++r) {
+            if (list->textMatrix(r, dataCol).compare(text, Qt::CaseInsensitive) == 0) {
+                list->setRow(r);
+                return;
+            }
+        }
+        if (!text.isEmpty()) {
+            list->setText(QString());
+            if (list->isEnabled() && list->isVisible())
+                list->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    list->setShowTip(false);
+    list->setText(QString());
+    list->setText(text);
+    list->setShowTip(true);
+    if (!text.isEmpty() && text != list->textMatrix(list->row(), 0)) {
+        list->setText(QString());
+        if (list->isEnabled() && list->isVisible())
+            list->setFocus(Qt::OtherFocusReason);
+    }
+}

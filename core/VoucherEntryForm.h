@@ -1,0 +1,62 @@
+#pragma once
+// A numbered voucher on the master-entry form: the key is a whole number proposed as the
+// highest stored number plus one, found by equality, and (for a voucher with lines) the lines
+// are read per voucher and rewritten with the header in the save's one transaction.
+//
+//     class frmEnterWaste : public VoucherEntryForm {
+//     public:
+//         frmEnterWaste() : VoucherEntryForm(config(), QStringLiteral("Kharaba"))
+//         {
+//             numKharabaVno = addVoucherNoField(0);   // "&0 Voucher No *", numbered by NextVoucherNo
+//             ...
+//             Form_Load();                             // opens the table; proposes the number
+//         }
+//     };
+//
+// A voucher with lines overrides DisplayRecord (call the base, then fill the grid from
+// readDetails) and writeDetails: on an add it writes the grid's lines; on a modification it
+// deletes the stored lines and writes the grid's lines afresh. The lines follow a changed
+// voucher number through the table's cascading key, so the rewrite only knows the new number.
+
+#include "core/MasterEntryForm.h"
+
+#include <QVariantList>
+
+class Nedo;
+class Pikro;
+
+class VoucherEntryForm : public MasterEntryForm {
+    Q_OBJECT
+public:
+    // table: the voucher table, whose highest key the numbering reads.
+    VoucherEntryForm(MasterEntryConfig config, const QString& table, QWidget* parent = nullptr);
+    ~VoucherEntryForm() override;
+
+    // Proposes the next free number in the key box (not a tab stop).
+    void NextVoucherNo();
+    // The number of the stored voucher the form works on (0 for a new one).
+    int currentVoucherNo() const;
+    // The number in the key box (0 when blank).
+    int enteredVoucherNo() const;
+
+    // Drill-down with a number (voucher numbers from reports and ledgers).
+    void FindKeyFieldOfMaster(int lngValToBeSrchdFrmMstr);
+    void FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr) override;
+
+protected:
+    // The key box: a whole-number Nedo "#,###", right-aligned, named after the key field.
+    Nedo* addVoucherNoField(int captionIndex);
+    void afterRecordsetsOpened() override; // proposes the first number; call the base
+    void ClearEntryFields() override; // proposes the next number; call the base
+
+    const QString& voucherTable() const { return m_table; }
+
+    // Fills a look-up list from a catalog query and dresses it: at least one row, the drop-down
+    // as wide as the control with column 0 shown and columns 1 on hidden, the data column set.
+    // A text chosen before the refill is searched again and cleared (the list then takes the
+    // focus) when it is no longer in the list.
+    static void fillLookupList(Pikro* list, const QString& query, int dataCol = 0);
+
+private:
+    QString m_table;
+};
