@@ -1,0 +1,239 @@
+#include "production/frmEnterWaste.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/VbKeys.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+MasterEntryConfig wasteConfig()
+{
+    MasterEntryConfig c;
+    c.formName = QStringLiteral("frmEnterWaste");
+    c.caption = QStringLiteral("Pamayash (Wastage)");
+    c.recordSource = QStringLiteral("Select * from Kharaba order by numKharabaVno");
+    c.keyField = QStringLiteral("numKharabaVno");
+    c.keyCaption = QStringLiteral("Voucher No");
+    c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
+        { QStringLiteral("Location Name"), 2 }, { QStringLiteral("Pather Name"), 3 },
+        { QStringLiteral("Total Brik Waste"), 4 }, { QStringLiteral("Total Tile Waste"), 5 },
+        { QStringLiteral("Naration"), 6 }, { QStringLiteral("Brik Pathai Rate"), 7 },
+        { QStringLiteral("Brik Pathai Rate Per Items"), 8 }, { QStringLiteral("Brik Pathai Amount"), 11 },
+        { QStringLiteral("Tile Pathai Rate"), 9 }, { QStringLiteral("Tile Pathai Rate Per Items"), 10 },
+        { QStringLiteral("Tile Pathai Amount"), 12 }, { QStringLiteral("Total Pathai Amount"), 13 } };
+    c.listTitle = QStringLiteral("Kharaba Register");
+    c.listQuery = QStringLiteral("SELECT * FROM KharabaVoucherList");
+    c.requiredFields = { QStringLiteral("numKharabaVno"), QStringLiteral("datDate"), QStringLiteral("strLocationName"),
+        QStringLiteral("strPatherName"), QStringLiteral("numTotal_P_Amount") };
+    return c;
+}
+
+Pikro* makeList(QWidget* parent, const QString& name, const QString& tag)
+{
+    auto* list = new Pikro(parent);
+    list->setObjectName(name);
+    list->readProperties(ui::PropertyBag());
+    list->setSpaceSensitive(true);
+    list->setProperty("Tag", tag);
+    return list;
+}
+
+QWidget* activeControl()
+{
+    QWidget* w = QApplication::focusWidget();
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<Nedo*>(p) || qobject_cast<Pikro*>(p))
+            return p;
+    return w;
+}
+
+}
+
+frmEnterWaste::frmEnterWaste(QWidget* parent)
+    : VoucherEntryForm(wasteConfig(), QStringLiteral("Kharaba"), parent)
+{
+    buildUi();
+    Form_Load();
+    numBrik_P_Rate->setEnabled(false);
+    numTile_P_Rate->setEnabled(false);
+}
+
+frmEnterWaste::~frmEnterWaste() = default;
+
+Nedo* frmEnterWaste::addAmountField(int captionIndex, const QString& caption, const QString& name, const QString& tag)
+{
+    Nedo* box = addNedoField(captionIndex, caption, name, tag);
+    makeNumberBox(box);
+    return box;
+}
+
+void frmEnterWaste::buildUi()
+{
+    numKharabaVno = addVoucherNoField(0);
+    datDate = addNedoField(
+        1, QStringLiteral("&1 Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
+    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    strLocationName = makeList(this, QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
+    addFieldRow(2, QStringLiteral("&2 Location Name *"), strLocationName);
+    strPatherName = makeList(this, QStringLiteral("strPatherName"), QStringLiteral("Pather Name"));
+    addFieldRow(3, QStringLiteral("&3 Pather Name *"), strPatherName);
+    connect(strPatherName, &Pikro::change, this, &frmEnterWaste::strPatherName_Change);
+    numTotalBrikWaste = addAmountField(4, QStringLiteral("&4 Total Brik Waste"), QStringLiteral("numTotalBrikWaste"),
+        QStringLiteral("Total Brik Waste"));
+    numTotalTileWaste = addAmountField(5, QStringLiteral("&5 Total Tile Waste"), QStringLiteral("numTotalTileWaste"),
+        QStringLiteral("Total Tile Waste"));
+    strNaration = addNedoField(
+        6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 100);
+
+    auto* brikHead = makeCaption(14, QStringLiteral("Pathai Labour of Birks"));
+    auto* hint = makeCaption(16, QStringLiteral("To Edit Rate Double Click on Pathai Rate Caption"));
+    addFieldRow(16, QString(), hint, 2);
+    addFieldRow(14, QString(), brikHead, 2);
+    numBrik_P_Rate = addAmountField(
+        7, QStringLiteral("Pathai Rate (Rs.) *"), QStringLiteral("numBrik_P_Rate"), QStringLiteral("Brik Pathai Rate"));
+    numBrik_P_RatePerItems = addAmountField(8, QStringLiteral("Per *"), QStringLiteral("numBrik_P_RatePerItems"),
+        QStringLiteral("Brik Pathai Rate Per Items"));
+    numBrik_P_Amount = addAmountField(
+        9, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numBrik_P_Amount"), QStringLiteral("Brik Pathai Amount"));
+    auto* tileHead = makeCaption(15, QStringLiteral("Pathai Labour of Tiles"));
+    addFieldRow(15, QString(), tileHead, 2);
+    numTile_P_Rate = addAmountField(
+        10, QStringLiteral("Pathai Rate (Rs) *"), QStringLiteral("numTile_P_Rate"), QStringLiteral("Tile Pathai Rate"));
+    numTile_P_RatePerItems = addAmountField(11, QStringLiteral("Per *"), QStringLiteral("numTile_P_RatePerItems"),
+        QStringLiteral("Tile Pathai Rate Per Items"));
+    numTile_P_Amount = addAmountField(
+        12, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numTile_P_Amount"), QStringLiteral("Tile Pathai Amount"));
+    numTotal_P_Amount = addAmountField(13, QStringLiteral("Total Pathai Labour (Rs.) *"),
+        QStringLiteral("numTotal_P_Amount"), QStringLiteral("Total Pathai Amount"));
+
+    for (Nedo* box :
+        { numBrik_P_RatePerItems, numBrik_P_Amount, numTile_P_RatePerItems, numTile_P_Amount, numTotal_P_Amount }) {
+        box->setForeColor(0x0000FF);
+        box->setEnabled(false);
+    }
+    for (Nedo* box : { numTotalBrikWaste, numTotalTileWaste, numBrik_P_Rate, numBrik_P_RatePerItems, numBrik_P_Amount,
+             numTile_P_Rate, numTile_P_RatePerItems, numTile_P_Amount })
+        connect(box, &Nedo::lostFocus, this, &frmEnterWaste::ComputePatherAmounts);
+}
+
+QWidget* frmEnterWaste::keyFocusTarget() const { return datDate; }
+
+void frmEnterWaste::FillLookupLists()
+{
+    m_quietPather = true;
+    fillLookupList(strLocationName, QStringLiteral("KharabaLocations"));
+    fillLookupList(strPatherName, QStringLiteral("KharabaPathers"), 1);
+    m_quietPather = false;
+}
+
+void frmEnterWaste::strPatherName_Change()
+{
+    if (m_quietPather || strPatherName->locked())
+        return;
+    const int r = strPatherName->row();
+    numBrik_P_Rate->setText(strPatherName->textMatrix(r, 2));
+    numBrik_P_RatePerItems->setText(strPatherName->textMatrix(r, 3));
+    numTile_P_Rate->setText(strPatherName->textMatrix(r, 4));
+    numTile_P_RatePerItems->setText(strPatherName->textMatrix(r, 5));
+    numBrik_P_Rate->setEnabled(false);
+    numTile_P_Rate->setEnabled(false);
+}
+
+void frmEnterWaste::lblCaptions_DblClick(int index)
+{
+    if (index == 7)
+        numBrik_P_Rate->setEnabled(true);
+    else if (index == 10)
+        numTile_P_Rate->setEnabled(true);
+}
+
+bool frmEnterWaste::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int index : { 7, 10 }) {
+            if (watched == lblCaption(index)) {
+                lblCaptions_DblClick(index);
+                return true;
+            }
+        }
+    }
+    return VoucherEntryForm::eventFilter(watched, event);
+}
+
+void frmEnterWaste::ComputePatherAmounts()
+{
+    const double briks = vb::val(numTotalBrikWaste->text());
+    const double tiles = vb::val(numTotalTileWaste->text());
+    const double brikPer = vb::val(numBrik_P_RatePerItems->text());
+    const double tilePer = vb::val(numTile_P_RatePerItems->text());
+    if (brikPer > 0)
+        numBrik_P_Amount->setText(vb::cstr(briks * vb::val(numBrik_P_Rate->text()) / brikPer));
+    if (tilePer > 0)
+        numTile_P_Amount->setText(vb::cstr(tiles * vb::val(numTile_P_Rate->text()) / tilePer));
+    // The total adds the amounts as shown, so what is stored adds up.
+    numTotal_P_Amount->setText(vb::cstr(vb::val(numBrik_P_Amount->text()) + vb::val(numTile_P_Amount->text())));
+}
+
+void frmEnterWaste::DisplayRecord()
+{
+    strLocationName->setShowTip(false);
+    strPatherName->setShowTip(false);
+    // The stored ledger name is shown as it is: the list is searched by nick name.
+    m_quietPather = true;
+    strPatherName->setLimitToList(false);
+    VoucherEntryForm::DisplayRecord();
+    strPatherName->setLimitToList(true);
+    m_quietPather = false;
+    strLocationName->setShowTip(true);
+    strPatherName->setShowTip(true);
+}
+
+bool frmEnterWaste::validateFields()
+{
+    if (!VoucherEntryForm::validateFields())
+        return false;
+    const double briks = vb::val(numTotalBrikWaste->text());
+    const double tiles = vb::val(numTotalTileWaste->text());
+    if (briks == 0 && tiles == 0) {
+        ui::MsgBox::show(QStringLiteral("Either of 'Total Brik Waste' or 'Total Tile Waste' must be entered."),
+            vbOKOnly, QStringLiteral("Error!"));
+        numTotalBrikWaste->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (briks > 0 && binder.RequiredFieldsREmpty({ numBrik_P_Rate, numBrik_P_RatePerItems }))
+        return false;
+    if (tiles > 0 && binder.RequiredFieldsREmpty({ numTile_P_Rate, numTile_P_RatePerItems }))
+        return false;
+    ComputePatherAmounts();
+    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+}
+
+bool frmEnterWaste::handleKey(int& keyCode, int /*shift*/)
+{
+    if (keyCode != vbKeyReturn)
+        return false;
+    QWidget* active = activeControl();
+    QString text;
+    if (active == datDate)
+        text = datDate->text();
+    else if (active == strLocationName || active == strPatherName)
+        text = static_cast<Pikro*>(active)->text();
+    else
+        return false;
+    keyCode = 0;
+    if (!text.isEmpty())
+        ui::sendTab(active);
+    return true;
+}
