@@ -14,11 +14,6 @@ ProductionFixture::ProductionFixture()
     objADO->DBName = QString();
     objADO->DbPassword = QString();
     objADO->OpenConnection();
-    // The location master's table belongs to the masters; until a database has it, the
-    // look-up lists need at least these two columns.
-    if (!connection().tableExists(QStringLiteral("LocationMaster")))
-        execute(QStringLiteral("CREATE TABLE LocationMaster (strLocationName TEXT COLLATE NOCASE PRIMARY KEY, "
-                               "strLocationFor TEXT COLLATE NOCASE)"));
     execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
     execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
         { yearStart(), yearEnd() });

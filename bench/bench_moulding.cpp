@@ -1,0 +1,161 @@
+// moulding-save: a 150-line moulding voucher saved through its form and shown again, against
+// bare inserts of the same header and lines in one transaction.
+// moulding-open: the moulding voucher form opened on a season of 30,000 vouchers.
+#include "bench/Bench.h"
+
+#include "core/SchemaManager.h"
+#include "core/clsGridInputs.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmRecordPathai.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <cstdio>
+
+namespace {
+
+constexpr int kPathers = 150;
+
+// A company with the moulding location and pathers, objADO pointed at it, a user with the rights.
+void makeCompany(const QString& folder)
+{
+    QDir().mkpath(folder);
+    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
+    objADO->CloseConnection();
+    objADO->DBPath = folder + QLatin1Char('/');
+    objADO->DBName = QString();
+    objADO->OpenConnection();
+    db::Connection& cn = objADO->CmnConection();
+    cn.beginTrans();
+    cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
+        { QDate(2026, 4, 1), QDate(2027, 3, 31) });
+    cn.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Bhatta Road', "
+                              "'Pather')"));
+    for (int p = 0; p < kPathers; ++p)
+        cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "strContracterName, numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, "
+                                  "numTileP_RatePerItems) VALUES (?, 'Pather', ?, 250, 1000, 300, 1000)"),
+            { QStringLiteral("Pather %1").arg(p, 3, 10, QLatin1Char('0')), QStringLiteral("Agent %1").arg(p % 12) });
+    cn.commitTrans();
+    datFinYearStart = QDate(2026, 4, 1);
+    datFinYearEnd = QDate(2027, 3, 31);
+    datWorkingDate = QDate(2026, 12, 16);
+
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+}
+
+void fillLines(frmRecordPathai& form)
+{
+    FlexGrid* g = form.fGrid_DSFOE;
+    g->setRows(kPathers + 1);
+    for (int p = 0; p < kPathers; ++p) {
+        const int r = p + 1;
+        const QStringList cells { QString::number(r), QStringLiteral("Pather %1").arg(p, 3, 10, QLatin1Char('0')),
+            QString::number(1000 + p), QString::number(p % 3 * 10), QStringLiteral("250"), QStringLiteral("1000"),
+            QStringLiteral("300"), QStringLiteral("1000"), QString(), QString(), QString(), QStringLiteral("NA"),
+            QString(), QString(), QStringLiteral("Agent %1").arg(p % 12) };
+        for (int c = 0; c < cells.size(); ++c)
+            g->setTextMatrix(r, c, cells[c]);
+    }
+}
+
+void insertVoucherDirectly(db::Connection& cn, int number, const QDate& date, int lines)
+{
+    cn.execute(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName, numTotalBriks, "
+                              "numTotalTiles, numTotalItems, strRemarks) VALUES (?, ?, 'Bhatta Road', ?, ?, ?, NULL)"),
+        { number, date, 1000.0 * lines, 10.0 * lines, 1010.0 * lines });
+    for (int p = 0; p < lines; ++p)
+        cn.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, "
+                                  "numTotalTilesMoulded, numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, "
+                                  "numTileP_RatePerItems, numBrikPAmount, numTilePAmount, numTotalPAmount, strRemarks, "
+                                  "strAgentName) VALUES (?, ?, ?, ?, ?, 250, 1000, 300, 1000, ?, ?, ?, NULL, ?)"),
+            { number, p + 1, QStringLiteral("Pather %1").arg(p, 3, 10, QLatin1Char('0')), 1000 + p, 10, 250.0, 3.0,
+                253.0, QStringLiteral("Agent %1").arg(p % 12) });
+}
+
+}
+
+TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher through its form and show it again")
+{
+    ui::TestScript script; // no message box may wait for a click
+    makeCompany(bench::scratchDir() + QStringLiteral("/moulding-save"));
+    db::Connection& cn = objADO->CmnConection();
+
+    // Reference: the same voucher as bare inserts in one transaction.
+    const double reference = bench::timeMs([&] {
+        cn.beginTrans();
+        insertVoucherDirectly(cn, 900, QDate(2026, 12, 15), kPathers);
+        cn.commitTrans();
+    });
+
+    double ours = 0;
+    {
+        frmRecordPathai form;
+        form.resize(900, 640);
+        form.show();
+        form.Form_Activate();
+        QApplication::processEvents();
+        form.strLocationName->setText(QStringLiteral("Bhatta Road"));
+        fillLines(form);
+        form.GI->DoCalculations();
+        ours = bench::timeMs([&] {
+            form.cmdSave_Click();
+            form.FindKeyFieldOfMaster(901);
+        });
+        if (!script.shown().isEmpty())
+            std::fprintf(stderr, "message: %s\n", qPrintable(script.shown().first().text));
+        if (form.fGrid_DSFOE->rows() != kPathers + 1)
+            std::fprintf(stderr, "shown lines: %d\n", form.fGrid_DSFOE->rows() - 1);
+    }
+    rstCurrentUser.reset();
+    objADO.reset();
+    return bench::report(QStringLiteral("moulding-save"), ours, reference);
+}
+
+TEJORA_BENCH(moulding_open, "moulding-open", "open the moulding voucher form on a season of 30,000 vouchers")
+{
+    ui::TestScript script;
+    makeCompany(bench::scratchDir() + QStringLiteral("/moulding-open"));
+    db::Connection& cn = objADO->CmnConection();
+    constexpr int vouchers = 30000;
+    cn.beginTrans();
+    for (int v = 1; v <= vouchers; ++v)
+        insertVoucherDirectly(cn, v, QDate(2026, 4, 1).addDays(v % 360), 10);
+    cn.commitTrans();
+
+    // Reference: reading the season's headers into a recordset, as the form's first step.
+    const double reference = bench::timeMs([&] {
+        auto rst = objADO->MakeRecordSet(QStringLiteral("Select * from Pathai_Master order by numID"), 1, 3, 1, 3);
+        if (rst->recordCount() != vouchers)
+            std::fprintf(stderr, "headers: %d\n", rst->recordCount());
+    });
+    double ours = bench::timeMs([&] {
+        frmRecordPathai form;
+        form.show();
+        form.Form_Activate();
+        QApplication::processEvents();
+        if (form.numID->text() != QString::number(vouchers + 1))
+            std::fprintf(stderr, "proposed: %s\n", qPrintable(form.numID->text()));
+    });
+    rstCurrentUser.reset();
+    objADO.reset();
+    return bench::report(QStringLiteral("moulding-open"), ours, reference);
+}
