@@ -208,6 +208,35 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->textMatrix(2, 14), QString()); // the refused pather's agent is not kept
     }
 
+    void enterInAnEmptyPatherListBelowTheFirstLineLeavesTheGrid()
+    {
+        open();
+        startGrid();
+        enterLine({ QStringLiteral("Gop"), QStringLiteral("100"), QStringLiteral("0") });
+        QCOMPARE(form->fGrid_DSFOE->row(), 2);
+        QVERIFY(form->strPatherName_DSFOE->isVisible());
+        QTest::keyClick(boxOf(form->strPatherName_DSFOE), Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(!form->strPatherName_DSFOE->hasFocus());
+        QVERIFY(!form->fGrid_DSFOE->hasFocus());
+        QVERIFY(script->shown().isEmpty());
+    }
+
+    void viewModeLocksTheLines()
+    {
+        f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });
+        open();
+        form->cmdFirst_Click();
+        QVERIFY(form->GI->Locked());
+        QTest::keyClick(boxOf(form->strRemarks), Qt::Key_A);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().first().text, QStringLiteral("For modifications you have to click Modify button first."));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY(!form->GI->Locked());
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+    }
+
     void agentSummaryMergesOtherVouchersOfTheDay_data()
     {
         QTest::addColumn<QList<QStringList>>("lines"); // pather, briks, tiles, agent
