@@ -345,22 +345,28 @@ void frmRecordPathai::DisplayRecord()
     db::Recordset lines;
     lines.open(QStringLiteral("SELECT * FROM PathaiDetails WHERE numID = ? ORDER BY numSrNo"), &objADO->CmnConection(),
         0, 3, 1, { currentVoucherNo() });
-    auto text = [&](const char* field, const QString& format = {}) {
-        const QVariant v = lines.value(QLatin1String(field));
-        if (v.isNull())
-            return QString();
-        return format.isEmpty() ? v.toString() : vb::format(v, format);
-    };
-    for (; !lines.eof(); lines.moveNext()) {
-        const int r = fGrid_DSFOE->rows();
-        fGrid_DSFOE->setRows(r + 1);
-        QString remark = text("strRemarks");
-        const QStringList cells { text("numSrNo"), text("strPatherName"), text("numTotalBriksMoulded", "0"),
-            text("numTotalTilesMoulded", "0"), text("numBrikP_Rate", "#0.00"), text("numBrikP_RatePerItems", "#0.00"),
-            text("numTileP_Rate", "#0.00"), text("numTileP_RatePerItems", "#0.00"), text("numBrikPAmount", "#0.00"),
-            text("numTilePAmount", "#0.00"), text("numTotalPAmount", "#0.00"),
-            remark.isEmpty() ? QStringLiteral("NA") : remark, text("numAgentBricks", "#0.00"),
-            text("numAgentTiles", "#0.00"), text("strAgentName").trimmed() };
+    // Column of each field, looked up once.
+    static const char* const fields[] = { "numSrNo", "strPatherName", "numTotalBriksMoulded", "numTotalTilesMoulded",
+        "numBrikP_Rate", "numBrikP_RatePerItems", "numTileP_Rate", "numTileP_RatePerItems", "numBrikPAmount",
+        "numTilePAmount", "numTotalPAmount", "strRemarks", "numAgentBricks", "numAgentTiles", "strAgentName" };
+    static const QString formats[] = { {}, {}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("#0.00"),
+        QStringLiteral("#0.00"), QStringLiteral("#0.00"), QStringLiteral("#0.00"), QStringLiteral("#0.00"),
+        QStringLiteral("#0.00"), QStringLiteral("#0.00"), {}, QStringLiteral("#0.00"), QStringLiteral("#0.00"), {} };
+    int index[gridCols];
+    for (int c = 0; c < gridCols; ++c)
+        index[c] = lines.fieldIndex(QLatin1String(fields[c]));
+    fGrid_DSFOE->setRows(fGrid_DSFOE->fixedRows() + lines.recordCount());
+    int r = fGrid_DSFOE->fixedRows();
+    QStringList cells;
+    for (; !lines.eof(); lines.moveNext(), ++r) {
+        cells.clear();
+        for (int c = 0; c < gridCols; ++c) {
+            const QVariant v = lines.value(index[c]);
+            cells << (v.isNull() ? QString() : formats[c].isEmpty() ? v.toString() : vb::format(v, formats[c]));
+        }
+        if (cells[colRemarks].isEmpty())
+            cells[colRemarks] = QStringLiteral("NA");
+        cells[colAgentName] = cells[colAgentName].trimmed();
         for (int c = 0; c < gridCols; ++c)
             fGrid_DSFOE->setTextMatrix(r, c, cells[c]);
     }
