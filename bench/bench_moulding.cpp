@@ -4,12 +4,13 @@
 #include "bench/Bench.h"
 
 #include "core/SchemaManager.h"
-#include "core/clsGridInputs.h"
 #include "core/clsADO.h"
+#include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -99,12 +101,22 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
     makeCompany(bench::scratchDir() + QStringLiteral("/moulding-save"));
     db::Connection& cn = objADO->CmnConection();
 
+    // Each side runs a few times and keeps its median: a commit's flush to disk varies a lot.
+    constexpr int runs = 5;
+    auto median = [](QList<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
     // Reference: the same voucher as bare inserts in one transaction.
-    const double reference = bench::timeMs([&] {
-        cn.beginTrans();
-        insertVoucherDirectly(cn, 900, QDate(2026, 12, 15), kPathers);
-        cn.commitTrans();
-    });
+    QList<double> references;
+    for (int i = 0; i < runs; ++i) {
+        references << bench::timeMs([&] {
+            cn.beginTrans();
+            insertVoucherDirectly(cn, 900 + i, QDate(2026, 12, 15), kPathers);
+            cn.commitTrans();
+        });
+    }
+    const double reference = median(references);
 
     double ours = 0;
     {
@@ -113,17 +125,23 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
         form.show();
         form.Form_Activate();
         QApplication::processEvents();
-        form.strLocationName->setText(QStringLiteral("Bhatta Road"));
-        fillLines(form);
-        form.GI->DoCalculations();
-        ours = bench::timeMs([&] {
-            form.cmdSave_Click();
-            form.FindKeyFieldOfMaster(901);
-        });
+        QList<double> times;
+        for (int i = 0; i < runs; ++i) {
+            form.strLocationName->setText(QStringLiteral("Bhatta Road"));
+            fillLines(form);
+            form.GI->DoCalculations();
+            const int number = int(vb::val(form.numID->text()));
+            times << bench::timeMs([&] {
+                form.cmdSave_Click();
+                form.FindKeyFieldOfMaster(number);
+            });
+            if (form.fGrid_DSFOE->rows() != kPathers + 1)
+                std::fprintf(stderr, "shown lines: %d\n", form.fGrid_DSFOE->rows() - 1);
+            form.cmdClear_Click();
+        }
+        ours = median(times);
         if (!script.shown().isEmpty())
             std::fprintf(stderr, "message: %s\n", qPrintable(script.shown().first().text));
-        if (form.fGrid_DSFOE->rows() != kPathers + 1)
-            std::fprintf(stderr, "shown lines: %d\n", form.fGrid_DSFOE->rows() - 1);
     }
     rstCurrentUser.reset();
     objADO.reset();

@@ -301,6 +301,7 @@ void frmRecordPathai::datDate_LostFocus()
 void frmRecordPathai::FillAgentSummary()
 {
     FlexGrid* agents = fGrid_AgentWise_DSFOE;
+    agents->setRedraw(false);
     agents->setRows(agents->fixedRows());
     if (rstAgentSums)
         objADO->PopulateGrid(rstAgentSums.get(), *agents, false, true);
@@ -325,6 +326,7 @@ void frmRecordPathai::FillAgentSummary()
         }
     }
     FormatAgentGrid();
+    agents->setRedraw(true);
 }
 
 // ------------------------------------------------------------------------------ frame roles
