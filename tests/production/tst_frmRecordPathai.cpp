@@ -5,11 +5,15 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsGridInputs.h"
+#include "core/frmViewLists.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
+
+#include <QComboBox>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -230,7 +234,8 @@ private slots:
         QVERIFY(form->GI->Locked());
         QTest::keyClick(boxOf(form->strRemarks), Qt::Key_A);
         QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(script->shown().first().text, QStringLiteral("For modifications you have to click Modify button first."));
+        QCOMPARE(
+            script->shown().first().text, QStringLiteral("For modifications you have to click Modify button first."));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         QVERIFY(!form->GI->Locked());
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
@@ -476,6 +481,40 @@ private slots:
         QCOMPARE(form->numID->text(), QStringLiteral("4"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Gopal"));
         QVERIFY(form->numID->locked());
+    }
+
+    void listWindowListsTheVouchers()
+    {
+        f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });
+        f->addVoucher(2, QDate(2026, 12, 11), QStringLiteral("Bhatta Road"), { { "Gopal", 7, 3 } });
+        open();
+        ui::FormRegistry::registerForm<frmRecordPathai>();
+        QTest::mouseClick(form->cmdList, Qt::LeftButton);
+        auto* list = qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
+        QVERIFY(list);
+        QCOMPARE(list->ReportTitle, QStringLiteral("List Of Pathai Vouchers"));
+        QCOMPARE(list->fGrid->rows(), 3);
+        QCOMPARE(list->fGrid->textMatrix(2, 1), QStringLiteral("2"));
+        ui::FormRegistry::unload(list);
+    }
+
+    void filterOnDateShowsThatDaysVouchers()
+    {
+        f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });
+        f->addVoucher(2, QDate(2026, 12, 11), QStringLiteral("Bhatta Road"), { { "Gopal", 7, 3 } });
+        f->addVoucher(3, QDate(2026, 12, 11), QStringLiteral("Bhatta Road"), { { "Shyam", 5, 0 } });
+        open();
+        form->cmdFilter_Click();
+        form->lstSearch->setCurrentIndex(1); // Date
+        form->txtSearchCriteria->setText(QStringLiteral("11/12/2026"));
+        form->cmdApplyFilter_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numID->text(), QStringLiteral("2"));
+        form->cmdNext_Click();
+        QCOMPARE(form->numID->text(), QStringLiteral("3"));
+        form->cmdNext_Click();
+        QCOMPARE(form->numID->text(), QStringLiteral("3"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Shyam"));
     }
 
     void screenshotWithLines()
