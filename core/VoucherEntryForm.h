@@ -13,14 +13,14 @@
 //         }
 //     };
 //
-// A voucher with lines overrides DisplayRecord (call the base, then fill the grid from
-// readDetails) and writeDetails: on an add it writes the grid's lines; on a modification it
-// deletes the stored lines and writes the grid's lines afresh. The lines follow a changed
-// voucher number through the table's cascading key, so the rewrite only knows the new number.
+// A voucher with lines overrides DisplayRecord (call the base, then read the lines of
+// currentVoucherNo() by key into the grid: the detail table is never loaded whole) and
+// writeDetails, which runs inside the save's transaction after the header row: on an add it
+// writes the grid's lines under enteredVoucherNo(); on a modification it deletes the stored
+// lines (under the old or, after a renumbering that the cascading key carried them to, the new
+// number) and writes the grid's lines afresh; on a delete the cascading key takes the lines.
 
 #include "core/MasterEntryForm.h"
-
-#include <QVariantList>
 
 class Nedo;
 class Pikro;

@@ -220,6 +220,25 @@ private slots:
         QCOMPARE(form->strPatherName->text(), QString());
     }
 
+    void enterInAnEmptyListKeepsTheFocus_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("empty") << false;
+        QTest::newRow("chosen") << true;
+    }
+    void enterInAnEmptyListKeepsTheFocus()
+    {
+        QFETCH(bool, chosen);
+        open();
+        QLineEdit* box = boxOf(form->strPatherName);
+        box->setFocus(Qt::OtherFocusReason);
+        if (chosen)
+            QTest::keyClicks(box, QStringLiteral("RM"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(box->hasFocus(), !chosen);
+    }
+
     void storedVoucherKeepsItsRates()
     {
         f->execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strLocationName, strPatherName, "

@@ -226,6 +226,18 @@ private slots:
         QVERIFY(script->shown().isEmpty());
     }
 
+    void escapeHidesOnlyTheOpenEditor()
+    {
+        open();
+        startGrid();
+        QVERIFY(form->GI->IC_R_Visible);
+        QTest::keyClick(boxOf(form->strPatherName_DSFOE), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!form->GI->IC_R_Visible);
+        QVERIFY(script->shown().isEmpty()); // no question about closing
+        QVERIFY(form->isVisible());
+    }
+
     void viewModeLocksTheLines()
     {
         f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });
