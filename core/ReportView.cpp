@@ -682,6 +682,12 @@ void ReportView::FillReportGrid()
     objADO->SetQueryParameters(params);
     std::unique_ptr<db::Recordset> rstReport
         = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + m_config.query, 0, 3);
+    {
+        const bool was = blnEnterCellOn;
+        blnEnterCellOn = false;
+        ResetCellColours();
+        blnEnterCellOn = was;
+    }
     objADO->PopulateGrid(*rstReport, *fGrid, false, true);
 
     strReportTitle = captionTitle();
@@ -767,13 +773,18 @@ void ReportView::FormatReportGrid()
 
 void ReportView::ResetCellColours()
 {
+    // Only rows this view has painted can differ from the window colours, so only those are
+    // painted back: colouring every cell of a season's grid would cost more than loading it.
     const int r = fGrid->row();
     const int c = fGrid->col();
     fGrid->setFillStyle(FlexGrid::FillRepeat);
-    if (fGrid->fixedRows() < fGrid->rows()) {
-        fGrid->setRow(fGrid->fixedRows());
+    const QList<int> painted(m_paintedRows.begin(), m_paintedRows.end());
+    m_paintedRows.clear();
+    for (int row : painted) {
+        if (row < fGrid->fixedRows() || row >= fGrid->rows())
+            continue;
+        fGrid->setRow(row);
         fGrid->setCol(fGrid->fixedCols());
-        fGrid->setRowSel(fGrid->rows() - 1);
         fGrid->setColSel(fGrid->cols() - 1);
         fGrid->setCellBackColor(kWindowBack);
         fGrid->setCellForeColor(kWindowText);
@@ -890,6 +901,7 @@ void ReportView::cmdFindFirst_Click()
         return;
     cmdClearBookmarks_Click();
     findGuarded(*fGrid, 0, lstFind->currentData().toInt(), txtFind->text(), chkFindWholeWord->isChecked());
+    m_paintedRows.insert(fGrid->row());
     // The grid's enter-cell notice came before the hit was painted; paint the row around it again.
     if (fGrid->colWidth(lstFind->currentData().toInt()) > 0) {
         fGrid_EnterCell();
@@ -905,6 +917,7 @@ void ReportView::cmdFindNext_Click()
         return;
     blnEnterCellOn = false;
     findGuarded(*fGrid, 1, lstFind->currentData().toInt(), txtFind->text(), chkFindWholeWord->isChecked());
+    m_paintedRows.insert(fGrid->row());
     gridFunctions().MoveObjOutOfCurCol(*fGrid, *frameFind);
     blnEnterCellOn = true;
 }
@@ -916,17 +929,6 @@ void ReportView::cmdClearBookmarks_Click()
         return;
     const bool wasVisible = fGrid->isVisible();
     fGrid->setVisible(false);
-    const int r = fGrid->row();
-    const int c = fGrid->col();
-    fGrid->setFillStyle(FlexGrid::FillRepeat);
-    fGrid->setCol(0);
-    fGrid->setRow(fGrid->fixedRows());
-    fGrid->setColSel(fGrid->cols() - 1);
-    fGrid->setRowSel(fGrid->rows() - 1);
-    fGrid->setCellBackColor(fGrid->backColor());
-    fGrid->setCellForeColor(fGrid->foreColor());
-    fGrid->setRow(r);
-    fGrid->setCol(c);
     ResetCellColours();
     fGrid->setVisible(wasVisible);
 }
@@ -946,6 +948,7 @@ void ReportView::fGrid_EnterCell()
             fGrid->setColSel(fGrid->cols() - 1);
             fGrid->setCellForeColor(0x000000);
             fGrid->setCellBackColor(kRowHighlight);
+            m_paintedRows.insert(fGrid->row());
         }
         fGrid->setCol(c);
         fGrid->setRedraw(true);

@@ -7,6 +7,7 @@
 // families (their own filter dialog, print width, row marking) override the virtual steps.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -173,4 +174,5 @@ private:
     ReportViewConfig m_config;
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
     int m_hintCounter = 0;
+    QSet<int> m_paintedRows; // rows holding colours other than the window's
 };
