@@ -980,6 +980,9 @@ void ReportView::fGrid_MouseDown(int, int)
     if (fGrid->mouseRow() != 0)
         return;
     fGrid->setTag(QStringLiteral(" %1").arg(fGrid->mouseCol()));
+    // A heading dragged onto another column moves its column there (fGrid_DragDrop).
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        fGrid->drag(1);
 }
 
 void ReportView::fGrid_MouseUp()

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -33,6 +34,12 @@ QStringList gridRow(FlexGrid* g, int r)
     for (int c = 0; c < g->cols(); ++c)
         out << g->textMatrix(r, c);
     return out;
+}
+
+void moveOver(QWidget* w, const QPoint& p)
+{
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 void clickCell(FlexGrid* g, int r, int c, Qt::KeyboardModifiers mods = {})
@@ -523,6 +530,33 @@ private slots:
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(4) == "%PDF");
+    }
+
+    void headingDroppedOnAnotherColumnMovesIt()
+    {
+        load();
+        FlexGrid* g = view->fGrid;
+        g->setTag(QStringLiteral(" 3")); // as a press on the Briks heading leaves it
+        QCoreApplication::processEvents();
+        moveOver(g->viewport(), g->cellRect(2, 2).center());
+        QCOMPARE(g->mouseCol(), 2);
+        emit g->dragDrop(nullptr, 0, 0);
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral(" Briks "));
+        QCOMPARE(g->textMatrix(0, 3), QStringLiteral(" Location Name "));
+        QCOMPARE(g->textMatrix(5, 2), QStringLiteral("3000"));
+        g->setTag(QString());
+        emit g->dragDrop(nullptr, 0, 0);
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral(" Briks "));
+    }
+
+    void hintsFollowThePointer()
+    {
+        load();
+        view->cmdFind_Click();
+        moveOver(view->findChild<QWidget*>(QStringLiteral("Label1(1)")), QPoint(2, 2));
+        QCOMPARE(view->sBar->text(), QStringLiteral("Select the column you want to search in."));
+        moveOver(view->cmdReturn, QPoint(2, 2));
+        QCOMPARE(view->sBar->text(), QStringLiteral("Closes this window. Esc key can also be used for this purpose."));
     }
 
     void screenshotWithRangeTotals()
