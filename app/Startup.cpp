@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/AreaWindows.h"
 #include "app/CompanyIndex.h"
 #include "app/TemplateDatabase.h"
 #include "app/frmCreateSelectCompany.h"
@@ -115,6 +116,7 @@ int run(QApplication &app)
     if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
         ui::FormRegistry::registerForm<mdiMain>();
 #endif
+    RegisterAreaWindows();
     try {
         prepareNewInstallation();
     } catch (const std::exception &e) {

@@ -1,4 +1,5 @@
 #include "app/mdiMain.h"
+#include "core/ExportTarget.h"
 
 #include "app/CompanyOpening.h"
 #include "app/frmManageUsers.h"
@@ -480,7 +481,15 @@ void mdiMain::registerCommands()
         change(c);
         reg.add(c);
     };
-    set(QStringLiteral("mnuExportToExcel"), [](auto &c) { c.right = Right::None; });
+    set(QStringLiteral("mnuExportToExcel"), [self](auto &c) {
+        c.right = Right::None;
+        c.action = [self] {
+            if (!self)
+                return;
+            QMdiSubWindow *sub = self->mdiArea ? self->mdiArea->activeSubWindow() : nullptr;
+            ExportActiveGridToExcel(sub && sub->widget() ? sub->widget() : self.data());
+        };
+    });
     set(QStringLiteral("mnuCreateSelectCompany"), [](auto &c) {
         c.formName = QStringLiteral("frmCreateSelectCompany");
         c.kind = Kind::C;

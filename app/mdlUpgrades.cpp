@@ -56,6 +56,9 @@ void AddAgentOtherLabour(db::Connection &cn)
 
 void RepairPaymentMode(db::Connection &cn)
 {
+    // A company whose schema has no sale bills yet has none to repair.
+    if (!cn.tableExists(QStringLiteral("InvoiceMaster")))
+        return;
     cn.execute(QStringLiteral("UPDATE InvoiceMaster SET strPaymentMode = 'Cash' WHERE numNetAmount > 0"));
 }
 
