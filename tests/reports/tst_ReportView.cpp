@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "production/frmRecordPathai.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
 #include "reports/frmViewRegisterOfPather2.h"
@@ -373,6 +374,19 @@ private slots:
         QTest::keyClick(view->fGrid, Qt::Key_Return);
         auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
         QCOMPARE(stub ? stub->keys : QStringList(), keys);
+    }
+
+    void drillDownShowsTheMouldingVoucher()
+    {
+        ui::FormRegistry::registerForm<frmRecordPathai>();
+        load();
+        ui::TestScript script;
+        view->fGrid->setRow(3);
+        view->fGrid_DblClick();
+        auto* form = qobject_cast<frmRecordPathai*>(ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
+        QVERIFY(form);
+        QCOMPARE(form->numID->text(), QStringLiteral("3"));
+        QVERIFY(script.shown().isEmpty());
     }
 
     void escapeClosesFramesInOrder()
