@@ -251,6 +251,19 @@ Nedo* MasterEntryForm::addNedoField(int captionIndex, const QString& caption, co
     return box;
 }
 
+QComboBox* MasterEntryForm::addListField(
+    int captionIndex, const QString& caption, const QString& name, const QString& tag, const QStringList& items)
+{
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    list->setProperty("Tag", tag);
+    addFieldRow(captionIndex, caption, list);
+    return list;
+}
+
 void MasterEntryForm::makeNumberBox(Nedo* box, const QString& format)
 {
     box->setDataType(Nedo::dtNumberDecimal);

@@ -154,6 +154,11 @@ protected:
     // (its Tag the caption without access key), on the next row of the data area.
     Nedo* addNedoField(int captionIndex, const QString& caption, const QString& name, const QString& tag,
         int maxLength = 0, bool required = false, int dataType = -1);
+    // A fixed drop-down list (no typing) named name on the next row, holding items, none chosen.
+    QComboBox* addListField(
+        int captionIndex, const QString& caption, const QString& name, const QString& tag, const QStringList& items);
+    // A control that takes part in the tab order after the data rows added so far.
+    void addTabStop(QWidget* control) { m_tabFields.append(control); }
     // A caption label and any control on the next row; returns the label.
     QLabel* addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan = 1);
     // A label named lblCaptions(index) without a row of its own.

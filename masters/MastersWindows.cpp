@@ -1,5 +1,11 @@
 #include "masters/MastersWindows.h"
 
+#include "masters/frmAddCity.h"
+#include "masters/frmAddMaterial_Type.h"
+#include "masters/frmAddMittiLocation.h"
+#include "masters/frmAddPathaiLocation.h"
+#include "masters/frmAddPawaMaster.h"
+#include "masters/frmAddVillage.h"
 #include "masters/frmCreateUnits.h"
 
 namespace {
@@ -18,4 +24,10 @@ void registerMastersWindows(
     const std::function<void(const QString& command, ui::FormRegistry::Factory)>& registerWindow)
 {
     add<frmCreateUnits>(registerWindow, "mnuDefineUnits");
+    add<frmAddCity>(registerWindow, "mnuAddCities");
+    add<frmAddVillage>(registerWindow, "mnuAddVillage");
+    add<frmAddPathaiLocation>(registerWindow, "mnuAddPathaiLocation");
+    add<frmAddPawaMaster>(registerWindow, "mnuAddPawa");
+    add<frmAddMaterial_Type>(registerWindow, "mnuMaterialType");
+    add<frmAddMittiLocation>(registerWindow, "mnuMittiLocation");
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The newer master forms: no rights on activation, the save lock around each save, Page Up and
+// Page Down between records.
+
+#include "core/MasterEntryForm.h"
+
+inline MasterEntryConfig lockedMasterConfig(const QString& formName, const QString& caption)
+{
+    MasterEntryConfig c;
+    c.formName = formName;
+    c.caption = caption;
+    c.checkRights = false;
+    c.saveLock = true;
+    c.pageKeys = true;
+    c.clearChecksAndDates = true;
+    c.requeryBeforeDuplicateCheck = true;
+    return c;
+}
