@@ -997,8 +997,14 @@ void MasterEntryForm::SaveRecord(int mode)
     };
     try {
         cn.beginTrans();
-        WriteMasterRecord(mode);
-        writeDetails(mode);
+        if (mode == 2) {
+            // Lines go before their header, so no relation refuses the header's delete.
+            writeDetails(mode);
+            WriteMasterRecord(mode);
+        } else {
+            WriteMasterRecord(mode);
+            writeDetails(mode);
+        }
         cn.commitTrans();
         saved = true;
     } catch (const db::DbError& e) {

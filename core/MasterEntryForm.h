@@ -26,7 +26,8 @@
 //   validateBeforeKeyCheck()     first step of ValidateRecord (e.g. drop incomplete grid rows)
 //   validateFields()             required fields and the form's own checks (default: the
 //                                configured required controls through the binder)
-//   writeDetails(mode)           inside the save transaction, after the master row
+//   writeDetails(mode)           inside the save transaction: after the master row is added or
+//                                changed (modes 0, 1), before it is deleted (mode 2)
 //   keyFocusTarget()             where "focus to the key box" goes
 //   handleKey(keyCode, shift)    a key before the template's key table; true when taken
 //   applyRights()                enabling Save/Modify/Delete on activation

@@ -5,8 +5,11 @@
 #include "masters/frmAddMittiLocation.h"
 #include "masters/frmAddPathaiLocation.h"
 #include "masters/frmAddPawaMaster.h"
+#include "masters/frmAddStockHeads.h"
 #include "masters/frmAddVillage.h"
 #include "masters/frmCreateUnits.h"
+#include "masters/frmDefineFinishedItems.h"
+#include "masters/frmListOfStates.h"
 
 namespace {
 
@@ -30,4 +33,7 @@ void registerMastersWindows(
     add<frmAddPawaMaster>(registerWindow, "mnuAddPawa");
     add<frmAddMaterial_Type>(registerWindow, "mnuMaterialType");
     add<frmAddMittiLocation>(registerWindow, "mnuMittiLocation");
+    add<frmDefineFinishedItems>(registerWindow, "mnuDefineFinishedItems");
+    add<frmAddStockHeads>(registerWindow, "mnuAddStockHeads");
+    add<frmListOfStates>(registerWindow, "mnuAddStates");
 }
