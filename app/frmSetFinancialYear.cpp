@@ -30,19 +30,6 @@ std::optional<QDate> boxDate(const Nedo* box)
     return std::nullopt;
 }
 
-QDate asDate(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.isNull())
-        return {};
-    if (const auto d = vb::parseDate(value.toString()))
-        return d->date();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
-
 std::unique_ptr<db::Recordset> openYears()
 {
     return objADO->MakeRecordSet(QStringLiteral("Ac_FinancialYear"), 1, 3, 0, 2);
@@ -130,8 +117,8 @@ void frmSetFinancialYear::Form_Load()
         m_years = openYears();
         if (m_years && m_years->recordCount() > 0) {
             m_years->moveFirst();
-            datStartDate->setText(asDate(m_years->value(0)).toString(QStringLiteral("dd/MM/yyyy")));
-            datEndDate->setText(asDate(m_years->value(1)).toString(QStringLiteral("dd/MM/yyyy")));
+            datStartDate->setText(StoredDate(m_years->value(0)).toString(QStringLiteral("dd/MM/yyyy")));
+            datEndDate->setText(StoredDate(m_years->value(1)).toString(QStringLiteral("dd/MM/yyyy")));
         }
     } catch (const std::exception&) {
         ShowErrorMessage();

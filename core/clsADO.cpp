@@ -14,19 +14,6 @@ namespace {
 
 const QString defaultDatabaseName = QStringLiteral("Data.mdb");
 
-// A date field as stored: a date column reads as QDate; a text written by older code reads day first.
-QDate asDate(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.isNull())
-        return QDate();
-    if (const auto parsed = vb::parseDate(value.toString()))
-        return parsed->date();
-    return QDate();
-}
 
 // The text of a date field: the widget's user property (Nedo's Text, QLineEdit's text).
 QString controlText(const QWidget* control)
@@ -151,8 +138,8 @@ void clsADO::Initialize_fYearVars()
         ui::MsgBox::show(QStringLiteral("No Current Year is set in Ac_FinancialYear table"), vbOKOnly);
         EndProgram();
     }
-    datFinYearStart = asDate(m_fYear->value(0));
-    datFinYearEnd = asDate(m_fYear->value(1));
+    datFinYearStart = StoredDate(m_fYear->value(0));
+    datFinYearEnd = StoredDate(m_fYear->value(1));
 }
 
 bool clsADO::PopulateGrid(db::Recordset& rst, GridLike& GridName, bool MakeFormatString, bool blnSkipFixedCols)
@@ -219,3 +206,16 @@ int clsADO::ParamQueryCommandType(const QString& text)
 }
 
 void clsADO::LocalConnection_CommitTransComplete() { ++TRANSACTION_NO; }
+
+QDate StoredDate(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.isNull())
+        return QDate();
+    if (const auto parsed = vb::parseDate(value.toString()))
+        return parsed->date();
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}

@@ -8,6 +8,7 @@
 #include "platform/db/QueryParameter.h"
 #include "platform/db/Recordset.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -84,3 +85,7 @@ private:
     std::unique_ptr<db::Connection> m_connection;
     db::Connection* LocalConnection = nullptr;
 };
+
+// A date field as stored: a date column reads as a date; text written by older code reads day
+// first, else as an ISO date; anything else is a null date.
+QDate StoredDate(const QVariant& value);
