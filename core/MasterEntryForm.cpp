@@ -247,6 +247,7 @@ Nedo* MasterEntryForm::addNedoField(int captionIndex, const QString& caption, co
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     box->setProperty("Tag", tag);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     addFieldRow(captionIndex, caption, box);
     return box;
 }
@@ -326,6 +327,7 @@ void MasterEntryForm::Form_Load()
     }
     LockDataControls(false);
     chainTabOrder(false);
+    adjustSize();
 }
 
 void MasterEntryForm::Form_Activate()

@@ -148,6 +148,7 @@ frmAddStockHeads::frmAddStockHeads(QWidget* parent)
     fGrid_DSFOE = new FlexGrid(this);
     fGrid_DSFOE->setObjectName(QStringLiteral("fGrid_DSFOE"));
     fGrid_DSFOE->setFixedCols(0);
+    fGrid_DSFOE->setLeftCol(0); // no fixed column: the first column is the first one shown
     fGrid_DSFOE->setMinimumHeight(120);
     fGrid_DSFOE->setCols(4);
     strLocation_DSFOE = new Pikro(fGrid_DSFOE);

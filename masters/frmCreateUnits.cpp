@@ -25,6 +25,5 @@ frmCreateUnits::frmCreateUnits(QWidget* parent)
     strUoM = addNedoField(0, QStringLiteral("&0 Unit *"), QStringLiteral("strUoM"), QStringLiteral("Unit"), 100);
     strOtherInformation = addNedoField(1, QStringLiteral("&1 Other Information"), QStringLiteral("strOtherInformation"),
         QStringLiteral("Other Information"), 100);
-    resize(400, 234); // 5985 × 3510 twips
     Form_Load();
 }

@@ -98,6 +98,7 @@ frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)
     fGrid_DSFOE = new FlexGrid(this);
     fGrid_DSFOE->setObjectName(QStringLiteral("fGrid_DSFOE"));
     fGrid_DSFOE->setFixedCols(0);
+    fGrid_DSFOE->setLeftCol(0); // no fixed column: the first column is the first one shown
     fGrid_DSFOE->setMinimumHeight(120);
     gridCaption->setBuddy(fGrid_DSFOE);
     nedoGrdSrc_DSFOE = newNedo(fGrid_DSFOE, QStringLiteral("nedoGrdSrc_DSFOE"));

@@ -27,6 +27,7 @@ frmListOfStates::frmListOfStates(QWidget* parent)
     fGrid = new FlexGrid(this);
     fGrid->setObjectName(QStringLiteral("fGrid"));
     fGrid->setFixedCols(0);
+    fGrid->setLeftCol(0); // no fixed column: the first column is the first one shown
     fGrid->setMinimumSize(260, 240);
     layout->addWidget(fGrid);
     nedoStates = new Nedo(fGrid);
