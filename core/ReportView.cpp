@@ -372,6 +372,12 @@ void ReportView::buildColsFrame()
 void ReportView::Form_Load()
 {
     EnlargeFormControls(this, true);
+    // The substituted fonts run wider than the design's: no caption of the button row is cut.
+    for (QWidget* w : std::initializer_list<QWidget*> { cmdFilter, cmdFind, cmdClearBookmarks, cmdColumns, cmdAutoFit,
+             cmdPrint, cmdPreview, cmdReturn, chkOrientation, chkAutoRefresh }) {
+        if (w)
+            w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
+    }
     lngSeenTransactionNo = -1;
     blnEnterCellOn = true;
     blnHighlightRow = true;
