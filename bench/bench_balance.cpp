@@ -6,6 +6,7 @@
 #include "app/CompanyOpening.h"
 #include "app/TemplateDatabase.h"
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -49,21 +50,7 @@ void generate(db::Connection& c, int ledgers, int vouchers)
 TEJORA_BENCH(balance_buffer, "balance-buffer",
     "CreateBuffers \"All\" on 2,000 ledgers and 100,000 vouchers vs one grouped query")
 {
-    const QString data = bench::scratchDir() + QStringLiteral("/balance/");
-    QDir().mkpath(data);
-    qputenv("TEJORA_HOME", data.toUtf8());
-    strApplicationPath = data;
-    RecreateTemplateDatabase(data, QString());
-    const QString folder = data + QStringLiteral("1000.CMP/");
-    QDir().mkpath(folder);
-    QFile::copy(data + QStringLiteral("Data.mdb"), folder + QStringLiteral("Data.mdb"));
-    {
-        db::Connection c;
-        c.open(folder + QStringLiteral("Data.mdb"));
-        generate(c, 2000, 100000);
-    }
-    objADO->DBPath = folder;
-    objADO->OpenConnection();
+    bench::openGeneratedCompany(QStringLiteral("balance"), [](db::Connection& c) { generate(c, 2000, 100000); });
 
     // The reference: the same balances straight from the engine in one grouped query.
     const QString grouped = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final")).sql;

@@ -4,6 +4,7 @@
 
 #include "app/TemplateDatabase.h"
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -76,21 +77,8 @@ int stepBareQuery(const QString& file, const QString& sql)
 TEJORA_BENCH(moulding_register, "moulding-register",
     "date-wise moulding register over 150 pathers x 200 days (30,000 vouchers): whole load vs the bare query")
 {
-    const QString data = bench::scratchDir() + QStringLiteral("/register/");
-    QDir().mkpath(data);
-    qputenv("TEJORA_HOME", data.toUtf8());
-    strApplicationPath = data;
-    RecreateTemplateDatabase(data, QString());
-    const QString folder = data + QStringLiteral("1000.CMP/");
-    QDir().mkpath(folder);
-    QFile::copy(data + QStringLiteral("Data.mdb"), folder + QStringLiteral("Data.mdb"));
-    {
-        db::Connection c;
-        c.open(folder + QStringLiteral("Data.mdb"));
-        generateSeason(c);
-    }
-    objADO->DBPath = folder;
-    objADO->OpenConnection();
+    const QString folder
+        = bench::openGeneratedCompany(QStringLiteral("register"), [](db::Connection& c) { generateSeason(c); });
     objADO->Initialize_fYearVars();
 
     const QString sql = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM DateWiseReportingOfPathai")).sql;
