@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <type_traits>
 
 namespace {
 
@@ -202,38 +203,29 @@ void clsGridInputs::listenTo(QWidget* control)
         if (w == control)
             return;
     m_listened.append(control);
+    // Nedo and Pikro raise the same key and focus events.
+    const auto listen = [this](auto* c) {
+        using Control = std::remove_pointer_t<decltype(c)>;
+        connect(c, &Control::keyPress, this, [this, c](int& keyAscii) {
+            if (!AutoControl)
+                return;
+            m_lastKey = keyAscii;
+            if (keyAscii == 13) {
+                keyAscii = 0;
+                m_lastKey = 0;
+                enterPressed(c);
+            } else if (keyAscii == 27) {
+                escapePressed();
+            }
+        });
+        connect(c, &Control::keyUp, this, [this](int& keyCode, int&) { m_lastKey = keyCode == 27 ? 27 : 9; });
+        connect(c, &Control::gotFocus, this, [this] { IC_R_Visible = true; });
+        connect(c, &Control::lostFocus, this, [this, c] { controlLostFocus(c); });
+    };
     if (auto* n = qobject_cast<Nedo*>(control)) {
-        connect(n, &Nedo::keyPress, this, [this, n](int& keyAscii) {
-            if (!AutoControl)
-                return;
-            m_lastKey = keyAscii;
-            if (keyAscii == 13) {
-                keyAscii = 0;
-                m_lastKey = 0;
-                enterPressed(n);
-            } else if (keyAscii == 27) {
-                escapePressed();
-            }
-        });
-        connect(n, &Nedo::keyUp, this, [this](int& keyCode, int&) { m_lastKey = keyCode == 27 ? 27 : 9; });
-        connect(n, &Nedo::gotFocus, this, [this] { IC_R_Visible = true; });
-        connect(n, &Nedo::lostFocus, this, [this, n] { controlLostFocus(n); });
+        listen(n);
     } else if (auto* p = qobject_cast<Pikro*>(control)) {
-        connect(p, &Pikro::keyPress, this, [this, p](int& keyAscii) {
-            if (!AutoControl)
-                return;
-            m_lastKey = keyAscii;
-            if (keyAscii == 13) {
-                keyAscii = 0;
-                m_lastKey = 0;
-                enterPressed(p);
-            } else if (keyAscii == 27) {
-                escapePressed();
-            }
-        });
-        connect(p, &Pikro::keyUp, this, [this](int& keyCode, int&) { m_lastKey = keyCode == 27 ? 27 : 9; });
-        connect(p, &Pikro::gotFocus, this, [this] { IC_R_Visible = true; });
-        connect(p, &Pikro::lostFocus, this, [this, p] { controlLostFocus(p); });
+        listen(p);
     } else {
         auto* filter = new PlainControlFilter(
             this,
