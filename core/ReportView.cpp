@@ -3,6 +3,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/KeyFieldHost.h"
+#include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
 #include "core/clsZarelsReporting.h"
@@ -807,20 +808,7 @@ void ReportView::FillFilterList()
     std::unique_ptr<db::Recordset> rst = objADO->MakeRecordSet(m_config.nameListSql, 0, 3, 0, 2);
     if (rst)
         objADO->PopulateGrid(*rst, *strNameList, false, true);
-    if (strNameList->rows() == 0)
-        strNameList->setRows(1);
-    strNameList->setColAlignment(0, 1);
-    strNameList->setListWidth(qMax(1, int(ui::twips::fromPixels(strNameList->width()))));
-    strNameList->setListHeight(intPikroListHeight > 0 ? intPikroListHeight : 2000);
-    QFont f = strNameList->font();
-    f.setPointSize(intPikroFontSize > 0 ? intPikroFontSize : 12);
-    strNameList->setFont(f);
-    strNameList->setColWidth(0, qMax(0, int(ui::twips::fromPixels(strNameList->width())) - 300));
-    if (strNameList->cols() > 1) {
-        strNameList->setDataCol(1);
-        for (int c = 1; c < strNameList->cols(); ++c)
-            strNameList->setColWidth(c, 0);
-    }
+    DressLookupList(strNameList, strNameList->cols() > 1 ? 1 : 0);
     strNameList->setCol(0);
     strNameList->setShowList(false);
     strNameList->setShowTip(false);

@@ -41,9 +41,15 @@ template <class Work> auto inImmediateTransaction(db::Connection& cn, Work work)
 }
 
 SaveLock::SaveLock(const QString& formName, db::Connection* connection)
-    : m_key(QStringLiteral("IN_SESSION_") + formName)
+    : m_key(keyFor(formName))
     , m_connection(connection)
 {
+}
+
+QString SaveLock::keyFor(const QString& formNameOrKey)
+{
+    static const QString prefix = QStringLiteral("IN_SESSION_");
+    return formNameOrKey.startsWith(prefix) ? formNameOrKey : prefix + formNameOrKey;
 }
 
 db::Connection& SaveLock::connection() const

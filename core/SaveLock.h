@@ -24,7 +24,10 @@ public:
     // Reads of a held lock before a save gives up: the first and this many retries.
     static constexpr int MaxRetries = 1000;
 
+    // formName names the lock "IN_SESSION_<formName>"; a name that already starts with
+    // "IN_SESSION_" is the lock's key itself (forms that share or rename their lock).
     explicit SaveLock(const QString& formName, db::Connection* connection = nullptr);
+    static QString keyFor(const QString& formNameOrKey);
 
     QString key() const { return m_key; }
     bool held() const { return m_held; }

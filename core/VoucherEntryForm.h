@@ -51,11 +51,6 @@ protected:
 
     const QString& voucherTable() const { return m_table; }
 
-    // Fills a look-up list from a catalog query and dresses it: at least one row, the drop-down
-    // as wide as the control with column 0 shown and columns 1 on hidden, the data column set.
-    // A text chosen before the refill is searched again and cleared (the list then takes the
-    // focus) when it is no longer in the list.
-    static void fillLookupList(Pikro* list, const QString& query, int dataCol = 0);
 
 private:
     QString m_table;

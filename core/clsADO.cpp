@@ -2,6 +2,7 @@
 
 #include "core/GridFill.h"
 #include "core/InstallationSettings.h"
+#include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Command.h"
 #include "platform/runtime/vb.h"
@@ -87,6 +88,7 @@ bool clsADO::OpenConnection()
     if (LocalConnection != &connection) {
         LocalConnection = &connection;
         connect(LocalConnection, &db::Connection::commitComplete, this, &clsADO::LocalConnection_CommitTransComplete);
+        connect(LocalConnection, &db::Connection::rolledBack, this, &clsADO::LocalConnection_RolledBack);
     }
     return connection.state() == 1;
 }
@@ -205,7 +207,34 @@ int clsADO::ParamQueryCommandType(const QString& text)
     return text.left(6).toUpper() == QLatin1String("SELECT") ? db::Command::Text : db::Command::StoredQuery;
 }
 
-void clsADO::LocalConnection_CommitTransComplete() { ++TRANSACTION_NO; }
+void clsADO::RunAfterCommit(std::function<void()> work)
+{
+    if (!work)
+        return;
+    if (m_connection && m_connection->isOpen() && m_connection->inTransaction()) {
+        m_afterCommit.push_back(std::move(work));
+        return;
+    }
+    work();
+}
+
+void clsADO::LocalConnection_CommitTransComplete()
+{
+    ++TRANSACTION_NO;
+    // Work queued by the committed transaction; work it queues itself runs at once. The data
+    // is saved by now, so a failing step is reported and the others still run.
+    std::vector<std::function<void()>> queued;
+    queued.swap(m_afterCommit);
+    for (auto& work : queued) {
+        try {
+            work();
+        } catch (...) {
+            ShowErrorMessage(std::current_exception());
+        }
+    }
+}
+
+void clsADO::LocalConnection_RolledBack() { m_afterCommit.clear(); }
 
 QDate StoredDate(const QVariant& value)
 {

@@ -12,8 +12,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class GridLike;
 class QWidget;
@@ -46,6 +48,11 @@ public:
     std::unique_ptr<db::Recordset> MakeRstFromParamQry(
         const QString& QryNameOrSelectStmnt, int CursorType = 0, int LockType = 3);
 
+    // Runs work once the transaction open on the connection commits (balance refreshes,
+    // messages that must follow a successful save), in the order given; a rollback drops it.
+    // Outside a transaction the work runs at once.
+    void RunAfterCommit(std::function<void()> work);
+
     bool OpenConnection();
     void CloseConnection();
     void SetPath();
@@ -77,11 +84,13 @@ public:
 
 private slots:
     void LocalConnection_CommitTransComplete();
+    void LocalConnection_RolledBack();
 
 private:
     QString m_fullPath;
     std::unique_ptr<db::Recordset> m_fYear;
     std::optional<QList<QueryParameter>> m_parameters;
+    std::vector<std::function<void()>> m_afterCommit;
     std::unique_ptr<db::Connection> m_connection;
     db::Connection* LocalConnection = nullptr;
 };

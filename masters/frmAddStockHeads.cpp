@@ -5,7 +5,7 @@
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
-#include "masters/mdlMasterLists.h"
+#include "core/LookupList.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -204,8 +204,8 @@ void frmAddStockHeads::FormatEntryGrid()
 void frmAddStockHeads::FillLookupLists()
 {
     QCoreApplication::processEvents();
-    FillMasterList(strUoM, QStringLiteral("SELECT DISTINCT strUoM FROM UOM ORDER BY strUoM"));
-    FillMasterList(strLocation_DSFOE,
+    FillLookupList(strUoM, QStringLiteral("SELECT DISTINCT strUoM FROM UOM ORDER BY strUoM"));
+    FillLookupList(strLocation_DSFOE,
         QStringLiteral("SELECT DISTINCT strLocationName FROM LocationMaster ORDER BY strLocationName"));
 }
 

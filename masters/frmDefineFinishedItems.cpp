@@ -5,7 +5,7 @@
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
-#include "masters/mdlMasterLists.h"
+#include "core/LookupList.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -148,7 +148,7 @@ void frmDefineFinishedItems::FormatEntryGrid()
 void frmDefineFinishedItems::FillLookupLists()
 {
     QCoreApplication::processEvents();
-    FillMasterList(strUoM, QStringLiteral("SELECT DISTINCT strUoM FROM UOM ORDER BY strUoM"));
+    FillLookupList(strUoM, QStringLiteral("SELECT DISTINCT strUoM FROM UOM ORDER BY strUoM"));
 }
 
 void frmDefineFinishedItems::DisplayRecord()

@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
@@ -133,8 +134,8 @@ QWidget* frmEnterWaste::keyFocusTarget() const { return datDate; }
 void frmEnterWaste::FillLookupLists()
 {
     m_quietPather = true;
-    fillLookupList(strLocationName, QStringLiteral("KharabaLocations"));
-    fillLookupList(strPatherName, QStringLiteral("KharabaPathers"), 1);
+    FillLookupList(strLocationName, QStringLiteral("KharabaLocations"));
+    FillLookupList(strPatherName, QStringLiteral("KharabaPathers"), { .dataCol = 1 });
     m_quietPather = false;
 }
 

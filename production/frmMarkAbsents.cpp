@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -100,7 +101,7 @@ void frmMarkAbsents::buildUi()
 
 QWidget* frmMarkAbsents::keyFocusTarget() const { return datDate; }
 
-void frmMarkAbsents::FillLookupLists() { fillLookupList(strLedgerName, QStringLiteral("AbsentEmployees")); }
+void frmMarkAbsents::FillLookupLists() { FillLookupList(strLedgerName, QStringLiteral("AbsentEmployees")); }
 
 void frmMarkAbsents::strLedgerName_Change()
 {

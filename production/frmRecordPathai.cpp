@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
@@ -333,8 +334,8 @@ void frmRecordPathai::FillAgentSummary()
 
 void frmRecordPathai::FillLookupLists()
 {
-    fillLookupList(strLocationName, QStringLiteral("PathaiLocations"));
-    fillLookupList(strPatherName_DSFOE, QStringLiteral("PathaiPathers"), 1);
+    FillLookupList(strLocationName, QStringLiteral("PathaiLocations"));
+    FillLookupList(strPatherName_DSFOE, QStringLiteral("PathaiPathers"), { .dataCol = 1 });
 }
 
 void frmRecordPathai::DisplayRecord()

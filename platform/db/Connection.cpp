@@ -302,6 +302,7 @@ void Connection::rollbackTrans()
         if (auto data = it->data.lock())
             data->undo(it->row, it->kind, it->before);
     }
+    emit rolledBack();
     if (rc != SQLITE_OK && sqlite3_get_autocommit(d->db) == 0)
         sqlite::fail(d->db, rc, QStringLiteral("Rollback"));
 }

@@ -55,7 +55,8 @@ public:
     qint64 lastInsertRowId() const;
 
     // One level of transactions. commitTrans() emits commitComplete() and raises the
-    // change counter; rollbackTrans() restores the rows recordsets wrote inside it.
+    // change counter; rollbackTrans() restores the rows recordsets wrote inside it and emits
+    // rolledBack().
     void beginTrans();
     void commitTrans();
     void rollbackTrans();
@@ -84,6 +85,7 @@ public:
 
 signals:
     void commitComplete();
+    void rolledBack();
 
 private:
     friend class RecordsetData;

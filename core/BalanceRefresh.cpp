@@ -1,0 +1,56 @@
+#include "core/BalanceRefresh.h"
+
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+
+namespace {
+
+BalanceRefresh::Probe& probe()
+{
+    static BalanceRefresh::Probe p;
+    return p;
+}
+
+BalanceRefresh::Refresher& refresher()
+{
+    static BalanceRefresh::Refresher r;
+    return r;
+}
+
+}
+
+namespace BalanceRefresh {
+
+void install(Probe p, Refresher r)
+{
+    probe() = std::move(p);
+    refresher() = std::move(r);
+}
+
+bool installed() { return bool(probe()) && bool(refresher()); }
+
+QStringList ledgersOf(const QString& source, const QString& key)
+{
+    if (!probe() || source.isEmpty())
+        return {};
+    return probe()(source, key);
+}
+
+void refreshAfterCommit(const QStringList& ledgers)
+{
+    if (!refresher())
+        return;
+    QStringList names;
+    for (const QString& name : ledgers) {
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    if (names.isEmpty())
+        return;
+    objADO->RunAfterCommit([names] {
+        if (refresher())
+            refresher()(names);
+    });
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the balance buffer needs of every save that moves ledger balances. The entry templates
+// ask, inside the save's transaction, which ledgers a document touches (before its writes and
+// after them) and hand both lists over; the buffer refreshes them once the transaction commits,
+// and a rollback drops the refresh. The accounts area installs the two steps at start-up; until
+// then nothing is asked or refreshed.
+//
+//     const QStringList before = BalanceRefresh::ledgersOf(QStringLiteral("PathaiDetails"), oldKey);
+//     ... writes ...
+//     BalanceRefresh::refreshAfterCommit(before + BalanceRefresh::ledgersOf(source, newKey));
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace BalanceRefresh {
+
+// Ledgers whose balance the document <source, key> moves, as stored now.
+using Probe = std::function<QStringList(const QString& source, const QString& key)>;
+// Recomputes the buffered balance of the given ledgers.
+using Refresher = std::function<void(const QStringList& ledgers)>;
+
+void install(Probe probe, Refresher refresher);
+bool installed();
+
+QStringList ledgersOf(const QString& source, const QString& key);
+// Queues the refresh of ledgers (duplicates and empty names dropped) on objADO's connection:
+// it runs after the open transaction commits, at once when none is open.
+void refreshAfterCommit(const QStringList& ledgers);
+
+}

@@ -1,0 +1,85 @@
+#include "core/LookupList.h"
+
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/ui/Twips.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int defaultListHeight = 2000;
+constexpr int defaultFontSize = 12;
+
+bool rowCarries(Pikro* list, int row, int col, const QString& text)
+{
+    return row >= list->fixedRows() && row < list->rows() && col < list->cols()
+        && list->textMatrix(row, col).compare(text, Qt::CaseInsensitive) == 0;
+}
+
+void clearMissingText(Pikro* list, const LookupListOptions& options)
+{
+    list->setText(QString());
+    if (options.focusWhenCleared && list->isEnabled() && list->isVisible())
+        list->setFocus(Qt::OtherFocusReason);
+}
+
+}
+
+int lookupListHeight() { return intPikroListHeight > 0 ? intPikroListHeight : defaultListHeight; }
+
+int lookupListFontSize() { return intPikroFontSize > 0 ? intPikroFontSize : defaultFontSize; }
+
+void DressLookupList(Pikro* list, int dataCol)
+{
+    if (list->rows() < 1)
+        list->setRows(1);
+    if (dataCol > 0 && dataCol < list->cols())
+        list->setDataCol(dataCol);
+    const int width = int(ui::twips::fromPixels(list->width()));
+    list->setListWidth(std::max(1, width));
+    list->setColAlignment(0, 1);
+    list->setColWidth(0, std::max(0, width - 300));
+    for (int c = 1; c < list->cols(); ++c)
+        list->setColWidth(c, 0);
+    list->setListHeight(lookupListHeight());
+    QFont font = list->font();
+    font.setPointSize(lookupListFontSize());
+    list->setFont(font);
+}
+
+void FillLookupList(Pikro* list, const QString& source, const LookupListOptions& options)
+{
+    const QString kept = list->text();
+    auto rst = objADO->MakeRecordSet(source, 0, 3, 0, 2);
+    objADO->PopulateGrid(rst.get(), *list, false, true);
+    DressLookupList(list, options.dataCol);
+
+    const bool limited = list->limitToList() && options.clearMissing;
+    if (options.dataCol > 0) {
+        // A chosen entry shows its data column, not the searched column 0: the choice stands
+        // while some row still carries that value.
+        if (kept.isEmpty())
+            return;
+        for (int r = list->fixedRows(); r < list->rows(); ++r) {
+            if (rowCarries(list, r, options.dataCol, kept)) {
+                list->setRow(r);
+                return;
+            }
+        }
+        if (limited)
+            clearMissingText(list, options);
+        return;
+    }
+    // Searching the kept text again puts the list's row on it, without dropping the list down.
+    const bool showList = list->showList();
+    list->setShowList(false);
+    list->setShowTip(false);
+    list->setText(QString());
+    list->setText(kept);
+    list->setShowTip(true);
+    list->setShowList(showList);
+    if (limited && !kept.isEmpty() && !rowCarries(list, list->row(), 0, kept))
+        clearMissingText(list, options);
+}

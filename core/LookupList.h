@@ -1,0 +1,34 @@
+#pragma once
+// The one filler of look-up lists (Pikro) for masters, vouchers and report filters: rows from a
+// table, SELECT or catalog query, the drop-down dressed with the company's list height and font
+// size (intPikroListHeight / intPikroFontSize; 2000 twips and 12 pt only when unset), column 0
+// shown as wide as the control, further columns hidden, and the entry chosen before the refill
+// kept the same way everywhere.
+//
+//     FillLookupList(strLocationName, QStringLiteral("PathaiLocations"));
+//     FillLookupList(strPatherName, QStringLiteral("PathaiPathers"), { .dataCol = 1 });
+
+#include <QString>
+
+class Pikro;
+
+struct LookupListOptions {
+    // The column whose value the control stands for (0: the searched column itself).
+    int dataCol = 0;
+    // A list limited to its rows empties a kept text that is no longer listed and takes the
+    // focus; otherwise the text stays as typed.
+    bool clearMissing = true;
+    // Give the focus back to the list after a missing text was emptied.
+    bool focusWhenCleared = true;
+};
+
+// Drop-down height (twips) and font size the company's look-up lists use now.
+int lookupListHeight();
+int lookupListFontSize();
+
+// Dresses the drop-down of a list already filled (height, font, widths, data column).
+void DressLookupList(Pikro* list, int dataCol = 0);
+
+// Fills list from source and dresses it; the text shown before stays chosen while a row still
+// carries it (in the data column when one is set).
+void FillLookupList(Pikro* list, const QString& source, const LookupListOptions& options = {});
