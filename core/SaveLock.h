@@ -4,16 +4,30 @@
 // an immediate transaction, judged by the rows it changed, so two machines never both take it.
 // Any other value than exactly "Yes", and a missing row, mean free.
 //
+// A program killed during a save must not leave the lock behind, so the taker also stamps a
+// second row, "<key>#Holder", with who holds it (machine, boot, process and its start time, a
+// token of this take) and a lease it renews while it holds the lock. A taker that finds "Yes"
+// breaks the lock when the holder is gone:
+//   - same machine: that process no longer runs (or the machine restarted since);
+//   - other machine: the lease ran out long ago by our clock, or the stamp has not changed for a
+//     whole lease while we watched (clocks of two machines need not agree);
+//   - a "Yes" without a stamp (an older program's) that has not changed for a whole lease.
+// Breaking is one conditional UPDATE of the stamp row, judged by rows changed, inside the same
+// immediate transaction.
+//
 //     SaveLock lock(QStringLiteral("frmAddPawaMaster"));
 //     if (!lock.take([&](int retry) { showWaiting(retry); }))
 //         return;                         // "Unable to Save the Record." already shown
 //     ... save in one transaction ...
 //     lock.release();                     // on every way out, errors included
 //
-// The row is written straight to the table: the Defs cache of GetOption is not used.
+// The rows are written straight to the table: the Defs cache of GetOption is not used.
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QTimer;
 
 namespace db {
 class Connection;
@@ -27,32 +41,76 @@ public:
     // formName names the lock "IN_SESSION_<formName>"; a name that already starts with
     // "IN_SESSION_" is the lock's key itself (forms that share or rename their lock).
     explicit SaveLock(const QString& formName, db::Connection* connection = nullptr);
+    // Frees a lock still held (best effort: a closed connection leaves it to the next taker).
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
     static QString keyFor(const QString& formNameOrKey);
+    // The row that names the holder of the lock `key`.
+    static QString holderKeyFor(const QString& key);
 
     QString key() const { return m_key; }
     bool held() const { return m_held; }
 
-    // One attempt: true when this call turned the row to "Yes" (creating it when missing).
+    // One attempt: true when this call took the lock (creating its row when missing). A lock
+    // held by a living holder, this one included, is not taken.
     bool tryTake();
     // Attempts until taken or MaxRetries retries failed. Before each retry waiting(retry) runs
     // (retry counts from 1); it lets window events run and may return false to give up.
     // On giving up after the last retry "Unable to Save the Record." is shown (critical icon,
     // "Error!"); a waiting callback that gave up shows nothing. The row is not touched then.
     bool take(const std::function<bool(int retry)>& waiting = {});
-    // Sets the row to "No" (creating it when missing), whoever had taken it.
+    // Held: frees the lock if it is still this holder's (a lock broken and taken by another
+    // saver meanwhile is left alone). Not held: the same as forceRelease().
     void release();
+    // Sets the row to "No" (creating it when missing) whoever holds it: the message button.
+    void forceRelease();
 
     // The value stored now ("" when the row is missing).
     QString value() const;
+    // The holder's stamp stored now ("" when none).
+    QString holder() const;
 
     // Pause between two reads of a held lock, in milliseconds (window events run meanwhile).
     static int retryPauseMs();
     static void setRetryPauseMs(int ms);
 
+    // How long a holder's stamp stays good without renewal; the holder renews it every third
+    // of that while window events run. Long enough for any save; tests shorten it.
+    static constexpr int DefaultLeaseMs = 30000;
+    static int leaseMs();
+    static void setLeaseMs(int ms);
+
+    // A holder's stamp: "1;<host>;<machine id>;<boot id>;<pid>;<process start>;<token>;<lease end>"
+    // (lease end in milliseconds since the epoch, UTC).
+    struct Stamp {
+        QString host;
+        QString machine;
+        QString boot;
+        qint64 pid = 0;
+        QString processStart;
+        QString token;
+        qint64 leaseEnd = 0;
+
+        QString toString() const;
+        static bool parse(const QString& text, Stamp& out);
+        // This process, with a fresh token and a lease from now.
+        static Stamp ofThisProcess(const QString& token);
+        bool sameMachineAsThis() const;
+    };
+
 private:
     db::Connection& connection() const;
+    bool holderIsGone(const QString& stampText, bool lockedWithoutStamp) const;
+    void renew();
+    void startRenewing();
+    void stopRenewing();
 
     QString m_key;
+    QString m_holderKey;
     db::Connection* m_connection;
     bool m_held = false;
+    QString m_stamp; // the stamp this holder wrote last
+    std::unique_ptr<QTimer> m_renewal;
 };
