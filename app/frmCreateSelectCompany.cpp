@@ -487,21 +487,34 @@ bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString &
         if (buffer)
             *buffer = record;
         const QString typedNormal = normalPassword(typed);
-        if (record.strCompPassword.trimmed().isEmpty()) {
-            accepted = typedNormal.isEmpty();
-        } else {
-            try {
-                clsADO &config = Startup::configDatabase();
-                config.OpenConnection();
-                const QString stored = config.CmnConection()
-                                           .scalar(QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = ?"),
-                                               { number })
-                                           .toString();
-                accepted = !stored.isEmpty() && PasswordHash::isHashed(stored)
-                    && PasswordHash::check(stored, typedNormal) == PasswordHash::Accepted;
-            } catch (const std::exception &) {
-                accepted = false;
+        try {
+            // The hash decides, not the index's marker: blanking the marker in the shared index
+            // file must not open a company that has a password.
+            clsADO &config = Startup::configDatabase();
+            config.OpenConnection();
+            db::Connection &c = config.CmnConection();
+            const QString stored
+                = c.scalar(QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = ?"), { number })
+                      .toString();
+            if (stored.isEmpty()) {
+                accepted = typedNormal.isEmpty();
+            } else {
+                const PasswordHash::Result result
+                    = PasswordHash::isHashed(stored) ? PasswordHash::check(stored, typedNormal) : PasswordHash::Refused;
+                accepted = result == PasswordHash::Accepted || result == PasswordHash::AcceptedOutdated;
+                if (result == PasswordHash::AcceptedOutdated) {
+                    // A hash of a lower work factor: replaced now, unless it changed meanwhile.
+                    try {
+                        c.execute(QStringLiteral("UPDATE CompanyPasswords SET strPassword = ? "
+                                                 "WHERE numCompNo = ? AND strPassword = ?"),
+                            { PasswordHash::hash(typedNormal), number, stored });
+                    } catch (const std::exception &) {
+                        // The old hash still works; the next check tries again.
+                    }
+                }
             }
+        } catch (const std::exception &) {
+            accepted = false;
         }
     }
     if (!accepted)
@@ -509,23 +522,50 @@ bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString &
     return accepted;
 }
 
-void frmCreateSelectCompany::SetCompanyPassword(qint32 number, const QString &password)
+bool frmCreateSelectCompany::SetCompanyPassword(qint32 number, const QString &password)
 {
     const CompanyIndex idx = index();
     CompanyRecord record;
     const int at = idx.FindCompanyRecord(number, true, &record);
     if (at < 1)
-        return;
+        return false;
     const QString normal = normalPassword(password);
+    if (normal.isEmpty() && !password.trimmed().isEmpty()) {
+        // Not quietly turned into no password at all.
+        ui::MsgBox::show(QStringLiteral("A company password is made of the letters A to Z and the digits 0 to 9. "
+                                        "The password was not changed."),
+            vbOKOnly, errorTitle);
+        return false;
+    }
     clsADO &config = Startup::configDatabase();
     config.OpenConnection();
     db::Connection &c = config.CmnConection();
-    c.execute(QStringLiteral("DELETE FROM CompanyPasswords WHERE numCompNo = ?"), { number });
-    if (!normal.isEmpty())
-        c.execute(QStringLiteral("INSERT INTO CompanyPasswords (numCompNo, strPassword) VALUES (?, ?)"),
-            { number, PasswordHash::hash(normal) });
-    record.strCompPassword = normal.isEmpty() ? QString() : QStringLiteral("*");
-    idx.rewrite(at, record);
+    // Config.mdb's delete and insert in one transaction; the index's marker is rewritten before
+    // the commit, so that a failure of either leaves the old hash, which decides, in force.
+    c.beginTrans();
+    try {
+        c.execute(QStringLiteral("DELETE FROM CompanyPasswords WHERE numCompNo = ?"), { number });
+        if (!normal.isEmpty())
+            c.execute(QStringLiteral("INSERT INTO CompanyPasswords (numCompNo, strPassword) VALUES (?, ?)"),
+                { number, PasswordHash::hash(normal) });
+        CompanyRecord changed = record;
+        changed.strCompPassword = normal.isEmpty() ? QString() : QStringLiteral("*");
+        idx.rewrite(at, changed);
+        try {
+            c.commitTrans();
+        } catch (...) {
+            try {
+                idx.rewrite(at, record); // the marker back to the password still in force
+            } catch (...) {
+            }
+            throw;
+        }
+    } catch (...) {
+        if (c.inTransaction())
+            c.rollbackTrans();
+        throw;
+    }
+    return true;
 }
 
 void frmCreateSelectCompany::cmdEnterPasswordOK_Click()
@@ -562,7 +602,8 @@ void frmCreateSelectCompany::cmdChangePasswordOK_Click()
         return;
     }
     try {
-        SetCompanyPassword(number, txtNewPass->text());
+        if (!SetCompanyPassword(number, txtNewPass->text()))
+            return;
     } catch (const std::exception &) {
         ShowErrorMessage();
         return;

@@ -70,9 +70,12 @@ public:
     void Form_Load();
     void FillCompanyList();
     // The company's password (case ignored); "Invalid Password" when refused. buffer gets its record.
+    // Config.mdb alone says whether the company has a password: the index's marker is not asked.
     bool CheckCompanyPassword(qint32 number, const QString &typed, CompanyRecord *buffer = nullptr);
     // The salted hash goes to Config.mdb, the index keeps a marker; an empty password clears both.
-    void SetCompanyPassword(qint32 number, const QString &password);
+    // A password with none of the letters and digits a company password holds is refused with a
+    // message (false). All or nothing: on any failure the old password stays in force (throws).
+    bool SetCompanyPassword(qint32 number, const QString &password);
     // The company of this number in the data folder, ready to use: true when created.
     bool CreateCompany();
 

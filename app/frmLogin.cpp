@@ -281,9 +281,9 @@ bool frmLogin::ensureFirstAdministrator()
     }
 }
 
-bool frmLogin::CheckPassword(bool &plainValue)
+bool frmLogin::CheckPassword(bool &rehash)
 {
-    plainValue = false;
+    rehash = false;
     if (!rstLoginUsers || rstLoginUsers->recordCount() == 0)
         return false;
     rstLoginUsers->moveFirst();
@@ -291,15 +291,15 @@ bool frmLogin::CheckPassword(bool &plainValue)
         return false;
     const QString stored = rstLoginUsers->value(QStringLiteral("strPassword")).toString();
     const PasswordHash::Result result = PasswordHash::check(stored, txtPassword->text());
-    plainValue = result == PasswordHash::AcceptedPlain;
+    rehash = PasswordHash::needsRehash(result);
     return result != PasswordHash::Refused;
 }
 
 void frmLogin::cmdLogin_Click()
 {
     try {
-        bool plainValue = false;
-        if (!CheckPassword(plainValue)) {
+        bool rehash = false;
+        if (!CheckPassword(rehash)) {
             if (failedAttemptDelayMs > 0)
                 QThread::msleep(failedAttemptDelayMs);
             ui::MsgBox::show(QStringLiteral("Invalid Password."), vbCritical, QStringLiteral("Access Denied!"));
@@ -324,7 +324,8 @@ void frmLogin::cmdLogin_Click()
         }
         strCurrentUser = name;
         rst->moveFirst();
-        if (plainValue) {
+        if (rehash) {
+            // A plain value, or a hash of an older, lower work factor.
             rst->setValue(QStringLiteral("strPassword"), PasswordHash::hash(txtPassword->text()));
             rst->update();
         }

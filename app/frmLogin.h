@@ -43,7 +43,7 @@ protected:
 
 private:
     void buildUi();
-    bool CheckPassword(bool &plainValue);
+    bool CheckPassword(bool &rehash); // rehash: the stored value is to be replaced
     bool ensureFirstAdministrator();
     void fillUserList(const QString &preselect);
     void unloadSelf();

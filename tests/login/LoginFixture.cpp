@@ -1,6 +1,7 @@
 #include "tests/login/LoginFixture.h"
 
 #include "app/CompanyIndex.h"
+#include "app/PasswordHash.h"
 #include "app/Startup.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -11,6 +12,11 @@
 #include <QCoreApplication>
 
 namespace logintest {
+
+namespace {
+// Hashes of these tests with a small work factor: the production one costs most of a second each.
+const PasswordHash::TestIterations lightHashes(1000);
+}
 
 Installation::Installation()
 {

@@ -7,6 +7,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/runtime/VbError.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -57,6 +58,34 @@ class tst_CompanyWindow : public QObject {
         const auto items = form->listSelectCompany->findItems(name, Qt::MatchExactly);
         QVERIFY(!items.isEmpty());
         form->listSelectCompany->setCurrentItem(items.first());
+    }
+
+    // The company with one password set, the window open on it with the password frame shown.
+    frmCreateSelectCompany *companyWithPassword(Installation &inst, ui::TestScript &script, const QString &password)
+    {
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Alpha"));
+        if (!password.isEmpty())
+            form->SetCompanyPassword(1000, password);
+        script.clearRecords();
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        return form;
+    }
+    QString storedHash(Installation &inst)
+    {
+        return inst
+            .scalar(
+                inst.configPath(), QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = 1000"))
+            .toString();
+    }
+    static QString marker(Installation &inst)
+    {
+        CompanyRecord r;
+        CompanyIndex(inst.dataFolder()).FindCompanyRecord(1000, true, &r);
+        return r.strCompPassword;
     }
 
 private slots:
@@ -299,6 +328,125 @@ private slots:
         QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
         fill(form, QStringLiteral("New Kiln"));
         QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/company-details.png")));
+    }
+    void blankedMarkerDoesNotOpen()
+    {
+        Installation inst;
+        ui::TestScript script;
+        frmCreateSelectCompany *form = companyWithPassword(inst, script, QStringLiteral("Kiln7"));
+        // Someone blanks the marker in the shared index file.
+        CompanyIndex idx(inst.dataFolder());
+        CompanyRecord r;
+        const int at = idx.FindCompanyRecord(1000, true, &r);
+        r.strCompPassword.clear();
+        idx.rewrite(at, r);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Invalid Password" });
+        QVERIFY(CurrentCompany.strCompName.isEmpty());
+        form->txtPass->setText(QStringLiteral("kiln7"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(CurrentCompany.numCompNo, 1000);
+    }
+
+    void passwordOfNoLettersRefused_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("symbols") << QStringLiteral("#@!?");
+        QTest::newRow("non-Latin letters") << QStringLiteral("ईंटभट्ठा");
+    }
+    void passwordOfNoLettersRefused()
+    {
+        QFETCH(QString, password);
+        Installation inst;
+        ui::TestScript script;
+        frmCreateSelectCompany *form = companyWithPassword(inst, script, QStringLiteral("OLD1"));
+        const QString before = storedHash(inst);
+        QVERIFY(!form->SetCompanyPassword(1000, password));
+        QCOMPARE(script.shownTexts(),
+            QStringList { "A company password is made of the letters A to Z and the digits 0 to 9. "
+                          "The password was not changed." });
+        QCOMPARE(storedHash(inst), before);
+        QCOMPARE(marker(inst), QStringLiteral("*"));
+        // Through the window as well (its boxes keep such keys out; the check stands anyway).
+        script.clearRecords();
+        QTest::mouseClick(form->cmdChange, Qt::LeftButton);
+        form->txtOldPass->setText(QStringLiteral("old1"));
+        form->txtNewPass->setValidator(nullptr);
+        form->txtConfimPass->setValidator(nullptr);
+        form->txtNewPass->setText(password);
+        form->txtConfimPass->setText(password);
+        QTest::mouseClick(form->cmdChangePasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(form->FrameChangePassword->isVisible());
+        QCOMPARE(storedHash(inst), before);
+        // The old password still opens it; an empty box does not.
+        QTest::mouseClick(form->cmdChangePasswordCancel, Qt::LeftButton);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().last().text, QStringLiteral("Invalid Password"));
+        form->txtPass->setText(QStringLiteral("OLD1"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(CurrentCompany.numCompNo, 1000);
+    }
+
+    void failedChangeKeepsTheOldPassword_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("index rewrite") << QStringLiteral("index");
+        QTest::newRow("Config.mdb insert") << QStringLiteral("config");
+    }
+    void failedChangeKeepsTheOldPassword()
+    {
+        QFETCH(QString, failure);
+        Installation inst;
+        ui::TestScript script;
+        frmCreateSelectCompany *form = companyWithPassword(inst, script, QStringLiteral("OLD1"));
+        const QString before = storedHash(inst);
+        if (failure == QLatin1String("index"))
+            CompanyIndex::beforeReplaceHook = [] { throw vb::Error(70); };
+        else
+            inst.execute(inst.configPath(),
+                QStringLiteral("CREATE TRIGGER NoNewPassword BEFORE INSERT ON CompanyPasswords "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        QTest::mouseClick(form->cmdChange, Qt::LeftButton);
+        form->txtOldPass->setText(QStringLiteral("OLD1"));
+        form->txtNewPass->setText(QStringLiteral("NEW2"));
+        form->txtConfimPass->setText(QStringLiteral("NEW2"));
+        QTest::mouseClick(form->cmdChangePasswordOK, Qt::LeftButton);
+        CompanyIndex::beforeReplaceHook = nullptr;
+        QCOMPARE(script.shown().size(), 1); // the error
+        QVERIFY(form->FrameChangePassword->isVisible());
+        QCOMPARE(storedHash(inst), before);
+        QCOMPARE(marker(inst), QStringLiteral("*"));
+        QTest::mouseClick(form->cmdChangePasswordCancel, Qt::LeftButton);
+        form->txtPass->setText(QStringLiteral("NEW2"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().last().text, QStringLiteral("Invalid Password"));
+        form->txtPass->setText(QStringLiteral("OLD1"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(CurrentCompany.numCompNo, 1000);
+    }
+
+    void olderCompanyHashUpgraded()
+    {
+        Installation inst;
+        ui::TestScript script;
+        frmCreateSelectCompany *form = companyWithPassword(inst, script, QString());
+        QString old;
+        {
+            const PasswordHash::TestIterations weaker(PasswordHash::iterations() / 10);
+            form->SetCompanyPassword(1000, QStringLiteral("KILN7"));
+            old = storedHash(inst);
+        }
+        form->txtPass->setText(QStringLiteral("kiln7"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(CurrentCompany.numCompNo, 1000);
+        const QString now = storedHash(inst);
+        QVERIFY(now != old);
+        QCOMPARE(PasswordHash::check(now, QStringLiteral("KILN7")), PasswordHash::Accepted);
     }
 };
 

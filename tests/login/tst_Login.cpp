@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPasswordDigestor>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +59,56 @@ private slots:
         QCOMPARE(PasswordHash::check(QStringLiteral("Secret"), QStringLiteral("SECRET")), PasswordHash::Refused);
         QCOMPARE(PasswordHash::check(QString(), QString()), PasswordHash::AcceptedPlain);
         QCOMPARE(PasswordHash::check(QString(), QStringLiteral("x")), PasswordHash::Refused);
+        // The published PBKDF2-HMAC-SHA256 vector (P "passwd", S "salt", c 1), first 32 bytes.
+        QCOMPARE(PasswordHash::pbkdf2Sha256("passwd", "salt", 1).toHex(),
+            QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
+    }
+
+    void pbkdf2MatchesTheReference_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::newRow("empty") << QByteArray() << QByteArray() << 1;
+        QTest::newRow("short") << QByteArray("secret") << QByteArray("salt") << 2;
+        QTest::newRow("block-long key") << QByteArray(64, 'k') << QByteArray(16, '\x9c') << 3;
+        QTest::newRow("key longer than a block") << QByteArray(65, 'k') << QByteArray(16, '\x01') << 7;
+        QTest::newRow("salt over a block") << QByteArray("pw") << QByteArray(120, 's') << 1000;
+        QTest::newRow("non-Latin text") << QStringLiteral("ईंट भट्ठा").toUtf8() << QByteArray(16, '\xff') << 50;
+    }
+    void pbkdf2MatchesTheReference()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        QCOMPARE(PasswordHash::pbkdf2Sha256(password, salt, iterations),
+            QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, iterations, 32));
+    }
+
+    void olderWorkFactorUpgradedAtLogin()
+    {
+        QVERIFY(PasswordHash::Iterations >= 600000); // production; these tests hash lighter
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        QString old;
+        {
+            const PasswordHash::TestIterations weaker(PasswordHash::iterations() / 10);
+            old = PasswordHash::hash(QStringLiteral("r"));
+        }
+        QCOMPARE(PasswordHash::check(old, QStringLiteral("r")), PasswordHash::AcceptedOutdated);
+        inst.addUser(QStringLiteral("Ram"), old, false);
+        ui::TestScript script;
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        typeLogin(form, QStringLiteral("Ram"), QStringLiteral("x"));
+        QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
+        QCOMPARE(inst.userValue(QStringLiteral("Ram"), QStringLiteral("strPassword")).toString(), old);
+        typeLogin(form, QStringLiteral("Ram"), QStringLiteral("r"));
+        QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
+        const QString now = inst.userValue(QStringLiteral("Ram"), QStringLiteral("strPassword")).toString();
+        QVERIFY(now != old);
+        QCOMPARE(now.section(QLatin1Char('$'), 1, 1).toInt(), PasswordHash::iterations());
+        QCOMPARE(PasswordHash::check(now, QStringLiteral("r")), PasswordHash::Accepted);
     }
 
     void firstStartMakesInstallation()
@@ -217,6 +268,13 @@ private slots:
         QTest::newRow("empty stored, text typed") << QVariant() << "x" << false;
         QTest::newRow("hash right") << QVariant(PasswordHash::hash(QStringLiteral("ab c"))) << "ab c" << true;
         QTest::newRow("hash wrong") << QVariant(PasswordHash::hash(QStringLiteral("abc"))) << "abd" << false;
+        // One rule for setting and typing: the blanks around a password are not part of it.
+        QTest::newRow("set with blanks, typed without")
+            << QVariant(PasswordHash::hash(QStringLiteral(" ab c  "))) << "ab c" << true;
+        QTest::newRow("set without blanks, typed with")
+            << QVariant(PasswordHash::hash(QStringLiteral("ab c"))) << "  ab c " << true;
+        QTest::newRow("blank inside counts") << QVariant(PasswordHash::hash(QStringLiteral("ab c"))) << "abc" << false;
+        QTest::newRow("no password, blanks typed") << QVariant() << "  " << true;
     }
     void passwords()
     {
@@ -250,6 +308,8 @@ private slots:
             const QString now = inst.userValue(QStringLiteral("Ram"), QStringLiteral("strPassword")).toString();
             QVERIFY(PasswordHash::isHashed(now));
             QCOMPARE(PasswordHash::check(now, typed), PasswordHash::Accepted);
+            if (PasswordHash::isHashed(stored.toString()))
+                QCOMPARE(now, stored.toString()); // a current hash is left as it is
         }
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmCreateSelectCompany"))->isVisible());
     }

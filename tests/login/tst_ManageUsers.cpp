@@ -184,6 +184,8 @@ private slots:
         } else {
             QVERIFY(PasswordHash::isHashed(stored.toString()));
             QCOMPARE(PasswordHash::check(stored.toString(), typedPassword.trimmed()), PasswordHash::Accepted);
+            // Typed at login as it was set, blanks and all, it is the same password.
+            QCOMPARE(PasswordHash::check(stored.toString(), typedPassword), PasswordHash::Accepted);
         }
         // The window stands empty for the next user.
         QVERIFY(!f->userShown());
