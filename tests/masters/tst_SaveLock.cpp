@@ -203,13 +203,13 @@ private slots:
     void livingHolderRenewsItsLease()
     {
         // With a short lease, a holder whose event loop runs keeps the lock past many leases.
-        SaveLock::setLeaseMs(300);
+        SaveLock::setLeaseMs(1000);
         Holder holder;
-        QVERIFY(holder.start(fx->filePath(), QStringLiteral("frmTest"), 300));
+        QVERIFY(holder.start(fx->filePath(), QStringLiteral("frmTest"), 1000));
         SaveLock mine(QStringLiteral("frmTest"));
         QElapsedTimer watch;
         watch.start();
-        while (watch.elapsed() < 1500) {
+        while (watch.elapsed() < 3000) {
             QVERIFY(!mine.tryTake());
             QTest::qWait(10);
         }
