@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config git
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libvulkan-dev
-    libsqlcipher-dev libxlsxwriter-dev zlib1g-dev
+    libsqlcipher-dev libxlsxwriter-dev libssl-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core
     unzip
 )
