@@ -31,9 +31,9 @@ QList<QStringList> gridRows(FlexGrid* g)
     return out;
 }
 
-template <class T> T* openView()
+template <class T> ReportView* openView()
 {
-    auto* v = ui::FormRegistry::instance<T>();
+    auto* v = ReportView::instance<T>();
     v->resize(1100, 600);
     v->show();
     v->Form_Activate();
@@ -94,8 +94,7 @@ private slots:
         v->fGrid->setRow(1);
         v->fGrid->setFocus();
         QTest::keyClick(v->fGrid, Qt::Key_Return);
-        auto* target = qobject_cast<frmViewRegisterofPathers*>(
-            ui::FormRegistry::find(QStringLiteral("frmViewRegisterofPathers")));
+        auto* target = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewRegisterofPathers")));
         QVERIFY(target);
         QCOMPARE(target->windowTitle(),
             QStringLiteral("Register of Pathers (Labour on Carried Items): Pather Name:- Ram Lal Pather From "
@@ -145,7 +144,8 @@ private slots:
         v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), QStringLiteral("Shyam Pather"));
         v->cmdOK_Click();
         QCOMPARE(v->windowTitle(),
-            QStringLiteral("Register of Pather (Labour on Actual Pathai)   Shyam Pather From 01-04-2024 To 30-04-2024"));
+            QStringLiteral(
+                "Register of Pather (Labour on Actual Pathai)   Shyam Pather From 01-04-2024 To 30-04-2024"));
         const QList<QStringList> expected = {
             { "02/04/2024", "1", "Field North", "500", "0", "250", "0", "250" },
             { "05/04/2024", "3", "Field North", "1000", "250", "500", "125.5", "625.5" },
