@@ -13,6 +13,7 @@
 #include "reports/frmViewRegisterofPathers.h"
 #include "tests/support/TestMain.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -136,6 +137,58 @@ private slots:
         auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai")));
         QVERIFY(stub);
         QCOMPARE(stub->keys, QStringList { "13" });
+    }
+
+    // A pather without a nick name is listed, searched and chosen by his ledger name.
+    void patherWithoutNickNameListedByLedgerName_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("carried items") << "frmViewRegisterofPathers"
+                                       << "Register of Pathers (Labour on Carried Items): Pather Name:- Ghasi Ram From "
+                                          "01-04-2024 To 30-04-2024";
+        QTest::newRow("actual moulding") << "frmViewRegisterOfPather2"
+                                         << "Register of Pather (Labour on Actual Pathai)   Ghasi Ram From 01-04-2024 "
+                                            "To 30-04-2024";
+    }
+    void patherWithoutNickNameListedByLedgerName()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        fx.company->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, "
+                                           "strSecondaryGroupName) VALUES ('Ghasi Ram', NULL, 'Pather')"));
+        fx.addLedger(QStringLiteral("Bhola Nath"), QStringLiteral(""));
+        fx.addLine(2, 2, QStringLiteral("Ghasi Ram"), 100, 0, 50, 0);
+        fx.addCarrying(
+            14, QStringLiteral("2024-04-07"), QStringLiteral("Ghasi Ram"), 200, 0, QStringLiteral("Mohan"), 100, 0);
+        registerReportsWindows(nullptr);
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        v->resize(1100, 600);
+        v->show();
+        v->Form_Activate();
+
+        Pikro* list = v->strNameList;
+        QStringList shown, taken;
+        for (int r = 0; r < list->rows(); ++r) {
+            shown << list->textMatrix(r, 0);
+            taken << list->textMatrix(r, 1);
+        }
+        QCOMPARE(shown, QStringList({ "Bhola Nath", "Ghasi Ram", "RAM", "SHY" }));
+        QCOMPARE(taken, QStringList({ "Bhola Nath", "Ghasi Ram", "Ram Lal Pather", "Shyam Pather" }));
+
+        // Typed and completed (Ctrl+Space) as a user does, the list gives the ledger name.
+        auto* box = list->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+        QVERIFY(box);
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(box, QStringLiteral("Ghasi"));
+        QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(list->text(), QStringLiteral("Ghasi Ram"));
+        v->datStartDate->setText(QStringLiteral("01-04-2024"));
+        v->datEndDate->setText(QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        QCOMPARE(v->windowTitle(), caption);
+        QCOMPARE(v->fGrid->rows(), 1 + 1 + 2);
     }
 
     void actualMouldingRegisterForOnePather()
