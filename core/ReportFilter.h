@@ -35,8 +35,11 @@ public:
     virtual bool isComplete() const = 0;
     // The boxes checked in order; the first refusal ends the check.
     virtual bool validate(const Refuse& refuse) = 0;
-    // The query's parameters, in the query's order.
+    // The query's parameters in the query's order, then the values of condition()'s "?" marks.
     virtual QList<db::QueryParameter> parameters() const = 0;
+    // A condition on the query's rows (a condition grid's clause): column names only from the
+    // filter's own list, every value a "?" mark; empty: all rows.
+    virtual QString condition() const { return {}; }
     // What follows the title in the caption and the printed title.
     virtual QString caption() const = 0;
     // The box the Filter button and a refused OK put the focus in.

@@ -406,6 +406,15 @@ void ReportView::Form_Load()
         txtReportCaption->setText(GetOption(settingKey(QStringLiteral("RptCap_"))));
     fGrid->setDragIcon(windowIcon().pixmap(32, 32));
     m_filter->setDefaults();
+    if (m_config.print.keepOrientation) {
+        chkOrientation->setChecked(vb::val(GetOption(objectName() + QStringLiteral("_chkOrientation"))) != 0);
+        connect(chkOrientation, &QCheckBox::toggled, this, [this](bool on) {
+            runGuarded([&] {
+                SaveOption(
+                    objectName() + QStringLiteral("_chkOrientation"), on ? QStringLiteral("1") : QStringLiteral("0"));
+            });
+        });
+    }
     blnCtrlDown = false;
     resize(px(11400), px(7000));
 
@@ -708,8 +717,11 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
     QList<QueryParameter> all = params;
     all << QueryParameter {};
     objADO->SetQueryParameters(all);
-    std::unique_ptr<db::Recordset> rstReport
-        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + m_config.query, 0, 3);
+    QString sql = QStringLiteral("SELECT * FROM ") + m_config.query;
+    const QString condition = m_filter->condition();
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql, 0, 3);
     objADO->PopulateGrid(*rstReport, *fGrid, false, true);
 }
 

@@ -73,10 +73,12 @@ struct ReportViewConfig {
         QString box; // objectName of the total box
         QString caption;
     };
-    // The common report's print widths (twips) for either orientation.
+    // The common report's print widths (twips) for either orientation, and whether the landscape
+    // box is kept under "<form>_chkOrientation".
     struct PrintPolicy {
         int portraitWidth = 10400;
         int landscapeWidth = 15090;
+        bool keepOrientation = false;
     };
 
     QString formName; // the window's objectName and registry name; also keys its settings

@@ -64,7 +64,26 @@ ReportViewConfig keptWidths()
     ReportViewConfig c = keyedVouchers();
     c.formName = QStringLiteral("frmViewKeptWidths");
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    c.print = { 11000, 16000 };
+    c.print = { 11000, 16000, true };
+    return c;
+}
+
+// The period and a condition on the rows, as a condition grid gives it.
+class NorthOnlyFilter : public PeriodFilter {
+public:
+    QList<db::QueryParameter> parameters() const override
+    {
+        return PeriodFilter::parameters() << db::QueryParameter { {}, 8, 0, QStringLiteral("Field North") };
+    }
+    QString condition() const override { return QStringLiteral("strLocationName = ?"); }
+    QString caption() const override { return PeriodFilter::caption() + QStringLiteral(" (Field North)"); }
+};
+
+ReportViewConfig northOnly()
+{
+    ReportViewConfig c = keyedVouchers();
+    c.formName = QStringLiteral("frmViewNorthOnly");
+    c.filter = [] { return std::make_unique<NorthOnlyFilter>(); };
     return c;
 }
 
@@ -131,7 +150,7 @@ private slots:
     {
         fx.start();
         fx.seedMoulding();
-        for (auto config : { &byKeyLetter, &byKindColumn, &keptWidths })
+        for (auto config : { &byKeyLetter, &byKindColumn, &keptWidths, &northOnly })
             ui::FormRegistry::registerForm(config().formName, ReportView::factory(config));
     }
     void cleanup() { fx.finish(); }
@@ -186,6 +205,17 @@ private slots:
         }
     }
 
+    void filterConditionNarrowsTheRows()
+    {
+        ReportView* v = show(ui::FormRegistry::open(QStringLiteral("frmViewNorthOnly")));
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        QCOMPARE(v->fGrid->rows(), 1 + 2 + 2);
+        QCOMPARE(v->fGrid->textMatrix(1, 1), QStringLiteral("1P"));
+        QCOMPARE(v->fGrid->textMatrix(2, 1), QStringLiteral("3P"));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Keyed Vouchers From 01-04-2024 To 30-04-2024 (Field North)"));
+    }
+
     void familyLoadsItsOwnRowsAndButtons()
     {
         ReportView* v = show(ReportView::instance<frmViewSampleFamily>());
@@ -228,6 +258,25 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewKeptWidths")).toString(),
             QStringLiteral("0-1000,1-1500,2-2000"));
+    }
+
+    void orientationKeptWhenThePolicySaysSo()
+    {
+        fx.company->setOption(QStringLiteral("frmViewKeptWidths_chkOrientation"), QStringLiteral("1"));
+        ReportView* kept = show(ui::FormRegistry::open(QStringLiteral("frmViewKeptWidths")));
+        QVERIFY(kept->chkOrientation->isChecked());
+        QTest::mouseClick(kept->chkOrientation, Qt::LeftButton, {}, QPoint(5, kept->chkOrientation->height() / 2));
+        QVERIFY(!kept->chkOrientation->isChecked());
+        QCOMPARE(
+            fx.company->option(QStringLiteral("frmViewKeptWidths_chkOrientation")).toString(), QStringLiteral("0"));
+        // Views of the standard policy neither read nor write the key.
+        fx.company->setOption(QStringLiteral("frmViewByKeyLetter_chkOrientation"), QStringLiteral("1"));
+        ReportView* plain = show(ui::FormRegistry::open(QStringLiteral("frmViewByKeyLetter")));
+        QVERIFY(!plain->chkOrientation->isChecked());
+        plain->chkOrientation->setChecked(true);
+        plain->chkOrientation->setChecked(false);
+        QCOMPARE(
+            fx.company->option(QStringLiteral("frmViewByKeyLetter_chkOrientation")).toString(), QStringLiteral("1"));
     }
 
     void printWidthsFromThePolicy_data()
