@@ -20,7 +20,6 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 
@@ -124,6 +123,7 @@ ReportView::~ReportView() = default;
 
 ReportView* ReportView::open(const ReportViewConfig& config)
 {
+    Q_ASSERT(!config.formName.isEmpty());
     if (auto* existing = qobject_cast<ReportView*>(ui::FormRegistry::find(config.formName)))
         return existing;
     auto* view = new ReportView(config);
@@ -274,6 +274,7 @@ void ReportView::buildFilterFrame()
     m_lblDialogFilter = { body };
 
     const int top = m_filter->build(frameFilter, 600, m_config.filterSize.width());
+    // The boxes drivers and tests reach by name, where the filter part has them.
     datStartDate = frameFilter->findChild<Nedo*>(QStringLiteral("datStartDate"));
     datEndDate = frameFilter->findChild<Nedo*>(QStringLiteral("datEndDate"));
     strNameList = frameFilter->findChild<Pikro*>();
