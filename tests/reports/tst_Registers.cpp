@@ -191,6 +191,16 @@ private slots:
         QCOMPARE(v->fGrid->rows(), 1 + 1 + 2);
     }
 
+    void patherListFollowsTheCompanysListSettings()
+    {
+        // As loaded from the company's list height and font settings.
+        intPikroListHeight = 1500;
+        intPikroFontSize = 14;
+        auto* v = openView<frmViewRegisterOfPather2>();
+        QCOMPARE(v->strNameList->listHeight(), 1500);
+        QCOMPARE(v->strNameList->font().pointSize(), 14);
+    }
+
     void actualMouldingRegisterForOnePather()
     {
         auto* v = openView<frmViewRegisterOfPather2>();
