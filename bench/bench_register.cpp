@@ -5,6 +5,7 @@
 #include "app/TemplateDatabase.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
+#include "core/ReportView.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -83,7 +84,7 @@ TEJORA_BENCH(moulding_register, "moulding-register",
 
     const QString sql = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM DateWiseReportingOfPathai")).sql;
     ui::TestScript noBoxes;
-    auto* view = ui::FormRegistry::instance<frmViewDtWiseRepOfPathai>();
+    auto* view = ReportView::instance<frmViewDtWiseRepOfPathai>();
     view->resize(1200, 700);
     view->show();
     view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));

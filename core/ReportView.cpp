@@ -3,30 +3,28 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/KeyFieldHost.h"
-#include "core/LookupList.h"
+#include "core/ReportFilter.h"
+#include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
 #include "core/clsZarelsReporting.h"
-#include "core/rptCommon.h"
 #include "core/mdlButtonShaper.h"
 #include "core/mdlDialogFrames.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -35,7 +33,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <cmath>
+
+using reportui::px;
 
 namespace {
 
@@ -59,9 +61,6 @@ clsGridFunctions& gridFunctions()
     return shared;
 }
 
-int px(double twips) { return ui::twips::toPixels(twips); }
-
-// The number a cell starts with: blanks, an optional sign, digits with one decimal point.
 double leadingNumber(const QString& text)
 {
     int i = 0;
@@ -87,32 +86,6 @@ double leadingNumber(const QString& text)
     return text.mid(start, i - start).toDouble();
 }
 
-QString dialogDate(const QString& text)
-{
-    const auto d = vb::parseDate(text);
-    return d ? d->date().toString(QStringLiteral("dd/MM/yyyy")) : text;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int w, int h,
-    const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->resize(px(w), px(h));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h)
-{
-    auto* l2 = new QLabel(text, parent);
-    l2->setObjectName(name);
-    l2->setGeometry(px(l), px(t), px(w), px(h));
-    return l2;
-}
-
 }
 
 // ---------------------------------------------------------------- hooks
@@ -135,11 +108,12 @@ void ReportView::showForm(QWidget* form)
 
 // ---------------------------------------------------------------- window
 
-ReportView::ReportView(const ReportViewConfig& config, const QString& formName, QWidget* parent)
+ReportView::ReportView(const ReportViewConfig& config, QWidget* parent)
     : QWidget(parent)
     , m_config(config)
+    , m_filter(config.filter ? config.filter() : std::make_unique<PeriodFilter>())
 {
-    setObjectName(formName);
+    setObjectName(m_config.formName);
     setWindowTitle(m_config.title);
     buildUi();
     Form_Load();
@@ -147,19 +121,82 @@ ReportView::ReportView(const ReportViewConfig& config, const QString& formName, 
 
 ReportView::~ReportView() = default;
 
+ReportView* ReportView::open(const ReportViewConfig& config)
+{
+    Q_ASSERT(!config.formName.isEmpty());
+    if (auto* existing = qobject_cast<ReportView*>(ui::FormRegistry::find(config.formName)))
+        return existing;
+    auto* view = new ReportView(config);
+    ui::FormRegistry::add(view, config.formName);
+    return view;
+}
+
+ui::FormRegistry::Factory ReportView::factory(ReportViewConfig (*config)())
+{
+    return [config]() -> QWidget* { return open(config()); };
+}
+
+QList<ReportButton> ReportViewConfig::standardButtons(bool withColumns)
+{
+    QList<ReportButton> row = {
+        { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },
+        { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
+        { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
+    };
+    if (withColumns)
+        row << ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} };
+    row << ReportButton { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
+        QStringLiteral("Auto Adjusts Width of Columns") }
+        << ReportButton { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") }
+        << ReportButton { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, QStringLiteral("Cntrl + F2") }
+        << ReportButton { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") };
+    return row;
+}
+
+void ReportView::buildButtonRow()
+{
+    const QList<ReportButton> row
+        = m_config.buttons.isEmpty() ? ReportViewConfig::standardButtons(m_config.hasChooser()) : m_config.buttons;
+    const QHash<QString, QPushButton**> standard = {
+        { QStringLiteral("cmdFilter"), &cmdFilter },
+        { QStringLiteral("cmdFind"), &cmdFind },
+        { QStringLiteral("cmdClearBookmarks"), &cmdClearBookmarks },
+        { QStringLiteral("cmdColumns"), &cmdColumns },
+        { QStringLiteral("cmdAutoFit"), &cmdAutoFit },
+        { QStringLiteral("cmdPrint"), &cmdPrint },
+        { QStringLiteral("cmdPreview"), &cmdPreview },
+        { QStringLiteral("cmdReturn"), &cmdReturn },
+    };
+    for (const ReportButton& spec : row) {
+        // The column chooser's button needs its frame.
+        if (spec.name == QLatin1String("cmdColumns") && !m_config.hasChooser())
+            continue;
+        QPushButton* b = reportui::button(this, spec.name, spec.caption, spec.width, 345, spec.tip);
+        m_buttonRow << b;
+        if (QPushButton** slot = standard.value(spec.name))
+            *slot = b;
+        else
+            connect(b, &QPushButton::clicked, this,
+                [this, name = spec.name] { runGuarded([this, &name] { otherButton_Click(name); }); });
+    }
+    auto wire = [this](QPushButton* b, auto handler) {
+        if (b)
+            connect(b, &QPushButton::clicked, this, handler);
+    };
+    wire(cmdFilter, [this] { cmdFilter_Click(); });
+    wire(cmdFind, [this] { cmdFind_Click(); });
+    wire(cmdClearBookmarks, [this] { cmdClearBookmarks_Click(); });
+    wire(cmdAutoFit, [this] { cmdAutoFit_Click(); });
+    wire(cmdPrint, [this] { runGuarded([this] { ChoosePrintMode(false); }); });
+    wire(cmdPreview, [this] { runGuarded([this] { ChoosePrintMode(true); }); });
+    wire(cmdReturn, [this] { close(); });
+}
+
+void ReportView::otherButton_Click(const QString&) { }
+
 void ReportView::buildUi()
 {
-    const bool chooser = m_config.columnChooser != ReportViewConfig::ColumnChooser::None;
-    cmdFilter = makeButton(this, "cmdFilter", QStringLiteral("Fil&ter"), 1365, 345);
-    cmdFind = makeButton(this, "cmdFind", QStringLiteral("&Find..."), 780, 345, QStringLiteral("Cntrl + F"));
-    cmdClearBookmarks = makeButton(this, "cmdClearBookmarks", QStringLiteral("Clear &Bookmarks"), 1365, 345);
-    if (chooser)
-        cmdColumns = makeButton(this, "cmdColumns", QStringLiteral("&Columns..."), 1050, 345);
-    cmdAutoFit = makeButton(
-        this, "cmdAutoFit", QStringLiteral("&Auto Fit"), 810, 345, QStringLiteral("Auto Adjusts Width of Columns"));
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("&Print"), 780, 345, QStringLiteral("Cntrl  + P"));
-    cmdPreview = makeButton(this, "cmdPreview", QStringLiteral("Pr&eview"), 780, 345, QStringLiteral("Cntrl + F2"));
-    cmdReturn = makeButton(this, "cmdReturn", QStringLiteral("&Return"), 780, 345, QStringLiteral("Esc"));
+    buildButtonRow();
 
     chkOrientation = new QCheckBox(QStringLiteral("Landscape Printing"), this);
     chkOrientation->setObjectName(QStringLiteral("chkOrientation"));
@@ -184,31 +221,27 @@ void ReportView::buildUi()
     buildTotalsFrame();
     buildFindFrame();
     buildFilterFrame();
-    if (chooser)
+    if (m_config.hasChooser())
         buildColsFrame();
 
-    connect(cmdFilter, &QPushButton::clicked, this, [this] { cmdFilter_Click(); });
-    connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
-    connect(cmdClearBookmarks, &QPushButton::clicked, this, [this] { cmdClearBookmarks_Click(); });
-    connect(cmdAutoFit, &QPushButton::clicked, this, [this] { cmdAutoFit_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { runGuarded([this] { ChoosePrintMode(false); }); });
-    connect(cmdPreview, &QPushButton::clicked, this, [this] { runGuarded([this] { ChoosePrintMode(true); }); });
-    connect(cmdReturn, &QPushButton::clicked, this, [this] { close(); });
     connect(chkAutoRefresh, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             runGuarded([this] { autoRefreshCheck(); });
     });
 
     connect(fGrid, &FlexGrid::enterCell, this, [this] { fGrid_EnterCell(); });
-    connect(fGrid, &FlexGrid::keyPress, this, [this](int& k) { fGrid_KeyPress(k); }, Qt::DirectConnection);
+    connect(
+        fGrid, &FlexGrid::keyPress, this, [this](int& k) { fGrid_KeyPress(k); }, Qt::DirectConnection);
     connect(fGrid, &FlexGrid::dblClick, this, [this] { fGrid_DblClick(); });
     connect(
-        fGrid, &FlexGrid::keyDown, this, [this](int&, int shift) {
+        fGrid, &FlexGrid::keyDown, this,
+        [this](int&, int shift) {
             if (shift == 2)
                 blnCtrlDown = true;
         },
         Qt::DirectConnection);
-    connect(fGrid, &FlexGrid::keyUp, this, [this](int&, int) { blnCtrlDown = false; }, Qt::DirectConnection);
+    connect(
+        fGrid, &FlexGrid::keyUp, this, [this](int&, int) { blnCtrlDown = false; }, Qt::DirectConnection);
     connect(fGrid, &FlexGrid::gotFocus, this, [this] { blnCtrlDown = false; });
     connect(fGrid, &FlexGrid::mouseDown, this, [this](int b, int s, float, float) { fGrid_MouseDown(b, s); });
     connect(fGrid, &FlexGrid::mouseUp, this, [this](int, int, float, float) { fGrid_MouseUp(); });
@@ -217,6 +250,8 @@ void ReportView::buildUi()
 
     for (QWidget* w : std::initializer_list<QWidget*> { cmdReturn, cmdFind, cmdClearBookmarks, chkFindWholeWord,
              cmdCancelFind, cmdFindFirst, cmdFindNext, txtFind, lblOK }) {
+        if (!w)
+            continue;
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -230,7 +265,7 @@ void ReportView::buildFilterFrame()
 {
     frameFilter = new QFrame(this);
     frameFilter->setObjectName(QStringLiteral("frameFilter"));
-    auto* body = makeLabel(frameFilter, QStringLiteral("lblDialogFilter"), {}, 0, 0, m_config.filterSize.width(),
+    auto* body = reportui::label(frameFilter, QStringLiteral("lblDialogFilter"), {}, 0, 0, m_config.filterSize.width(),
         m_config.filterSize.height());
     body->setProperty("ForeColor", 0xFFFFFF);
     QFont bold = body->font();
@@ -238,32 +273,13 @@ void ReportView::buildFilterFrame()
     body->setFont(bold);
     m_lblDialogFilter = { body };
 
-    int top = 600;
-    if (!m_config.nameList.isEmpty()) {
-        makeLabel(frameFilter, QStringLiteral("lbl") + m_config.nameList, m_config.nameListLabel, 240, top, 1500, 255);
-        strNameList = new Pikro(frameFilter);
-        strNameList->setObjectName(m_config.nameList);
-        strNameList->readProperties(ui::PropertyBag());
-        // Drivers put a ledger name (the list's data column) into the box, not a nick name.
-        strNameList->setLimitToList(false);
-        strNameList->setGeometry(px(1800), px(top - 30), px(m_config.filterSize.width() - 2100), px(315));
-        top += 450;
-    }
-    auto makeDate = [&](const char* name, const char* label, const QString& caption) {
-        makeLabel(frameFilter, QLatin1String(label), caption, 240, top, 1200, 255);
-        auto* box = new Nedo(frameFilter);
-        box->setObjectName(QLatin1String(name));
-        box->readProperties(ui::PropertyBag());
-        box->setDataType(Nedo::dtDate);
-        box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
-        box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
-        top += 450;
-        return box;
-    };
-    datStartDate = makeDate("datStartDate", "lbldatStartDate", QStringLiteral("Start Date"));
-    datEndDate = makeDate("datEndDate", "lbldatEndDate", QStringLiteral("End Date"));
-    cmdOK = makeButton(frameFilter, "cmdOK", QStringLiteral("&OK"), 900, 345);
-    cmdCancel = makeButton(frameFilter, "cmdCancel", QStringLiteral("&Cancel"), 900, 345);
+    const int top = m_filter->build(frameFilter, 600, m_config.filterSize.width());
+    // The boxes drivers and tests reach by name, where the filter part has them.
+    datStartDate = frameFilter->findChild<Nedo*>(QStringLiteral("datStartDate"));
+    datEndDate = frameFilter->findChild<Nedo*>(QStringLiteral("datEndDate"));
+    strNameList = frameFilter->findChild<Pikro*>();
+    cmdOK = reportui::button(frameFilter, "cmdOK", QStringLiteral("&OK"), 900, 345);
+    cmdCancel = reportui::button(frameFilter, "cmdCancel", QStringLiteral("&Cancel"), 900, 345);
     cmdOK->move(px(m_config.filterSize.width() / 2 - 1000), px(top + 60));
     cmdCancel->move(px(m_config.filterSize.width() / 2 + 100), px(top + 60));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -274,29 +290,29 @@ void ReportView::buildFindFrame()
 {
     frameFind = new QFrame(this);
     frameFind->setObjectName(QStringLiteral("frameFind"));
-    auto* body = makeLabel(frameFind, QStringLiteral("lblDialogFind"), {}, 0, 0, m_config.findSize.width(),
-        m_config.findSize.height());
+    auto* body = reportui::label(
+        frameFind, QStringLiteral("lblDialogFind"), {}, 0, 0, m_config.findSize.width(), m_config.findSize.height());
     body->setProperty("ForeColor", 0xFFFFFF);
     QFont bold = body->font();
     bold.setBold(true);
     body->setFont(bold);
     m_lblDialogFind = { body };
-    makeLabel(frameFind, QStringLiteral("Label1(0)"), QStringLiteral("Find in Column"), 285, 480, 1365, 225);
+    reportui::label(frameFind, QStringLiteral("Label1(0)"), QStringLiteral("Find in Column"), 285, 480, 1365, 225);
     lstFind = new QComboBox(frameFind);
     lstFind->setObjectName(QStringLiteral("lstFind"));
     lstFind->setGeometry(px(285), px(720), px(2010), px(315));
-    makeLabel(frameFind, QStringLiteral("Label1(1)"), QStringLiteral("Find Text"), 285, 1170, 1365, 225);
+    reportui::label(frameFind, QStringLiteral("Label1(1)"), QStringLiteral("Find Text"), 285, 1170, 1365, 225);
     txtFind = new QLineEdit(frameFind);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setGeometry(px(285), px(1440), px(2010), px(285));
     chkFindWholeWord = new QCheckBox(QStringLiteral("Find &Whole Word"), frameFind);
     chkFindWholeWord->setObjectName(QStringLiteral("chkFindWholeWord"));
     chkFindWholeWord->setGeometry(px(285), px(1875), px(2010), px(270));
-    cmdFindFirst = makeButton(frameFind, "cmdFindFirst", QStringLiteral("F&ind First"), 870, 345);
+    cmdFindFirst = reportui::button(frameFind, "cmdFindFirst", QStringLiteral("F&ind First"), 870, 345);
     cmdFindFirst->move(px(2805), px(720));
-    cmdFindNext = makeButton(frameFind, "cmdFindNext", QStringLiteral("Find &Next"), 870, 345);
+    cmdFindNext = reportui::button(frameFind, "cmdFindNext", QStringLiteral("Find &Next"), 870, 345);
     cmdFindNext->move(px(2805), px(1080));
-    cmdCancelFind = makeButton(frameFind, "cmdCancelFind", QStringLiteral("&Cancel"), 870, 345);
+    cmdCancelFind = reportui::button(frameFind, "cmdCancelFind", QStringLiteral("&Cancel"), 870, 345);
     cmdCancelFind->move(px(2805), px(1440));
     frameFind->hide();
 
@@ -316,12 +332,13 @@ void ReportView::buildTotalsFrame()
     frameTotals->setFrameShape(QFrame::Box);
     const int n = m_config.rangeTotals.size();
     const int height = n >= 6 ? 2550 : m_config.totalsSize.height();
-    auto* body = makeLabel(frameTotals, QStringLiteral("lblTotals"), {}, 0, 0, m_config.totalsSize.width(), height);
+    auto* body
+        = reportui::label(frameTotals, QStringLiteral("lblTotals"), {}, 0, 0, m_config.totalsSize.width(), height);
     body->setMouseTracking(true);
     body->installEventFilter(this);
     m_lblTotals = { body };
-    auto* caption = makeLabel(frameTotals, QStringLiteral("lblTotalsCaption(0)"), QStringLiteral("Totals"), 990, 120,
-        900, 240);
+    auto* caption = reportui::label(
+        frameTotals, QStringLiteral("lblTotalsCaption(0)"), QStringLiteral("Totals"), 990, 120, 900, 240);
     QFont f = caption->font();
     f.setBold(true);
     f.setUnderline(true);
@@ -329,7 +346,7 @@ void ReportView::buildTotalsFrame()
     for (int k = 1; k <= n; ++k) {
         const auto& rt = m_config.rangeTotals.at(k - 1);
         const int top = 390 + 270 * (k - 1);
-        makeLabel(frameTotals, QStringLiteral("lblTotCaps(%1)").arg(k), rt.caption, 195, top, 1000, 195);
+        reportui::label(frameTotals, QStringLiteral("lblTotCaps(%1)").arg(k), rt.caption, 195, top, 1000, 195);
         auto* box = new QLineEdit(frameTotals);
         box->setObjectName(rt.box);
         box->setReadOnly(true);
@@ -337,7 +354,8 @@ void ReportView::buildTotalsFrame()
         box->setGeometry(px(1215), px(top), px(1080), px(240));
         totalBoxes << box;
     }
-    lblOK = makeLabel(frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, n >= 6 ? 2085 : 1785, 780, 240);
+    lblOK = reportui::label(
+        frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, n >= 6 ? 2085 : 1785, 780, 240);
     lblOK->setAlignment(Qt::AlignCenter);
     lblOK->setFrameShape(QFrame::Box);
     lblOK->setProperty("BackColor", kWindowBack);
@@ -355,15 +373,16 @@ void ReportView::buildColsFrame()
     lstCols = new QListWidget(frameCols);
     lstCols->setObjectName(QStringLiteral("lstCols"));
     lstCols->setGeometry(0, px(30), px(2790), px(3210));
-    makeLabel(frameCols, QStringLiteral("Label2"), QStringLiteral("Report Caption"), 75, 3330, 1065, 195);
+    reportui::label(frameCols, QStringLiteral("Label2"), QStringLiteral("Report Caption"), 75, 3330, 1065, 195);
     txtReportCaption = new QLineEdit(frameCols);
     txtReportCaption->setObjectName(QStringLiteral("txtReportCaption"));
     txtReportCaption->setGeometry(px(60), px(3585), px(2670), px(330));
-    cmdColOK = makeButton(frameCols, "cmdColOK", QStringLiteral("OK"), 825, 315);
+    cmdColOK = reportui::button(frameCols, "cmdColOK", QStringLiteral("OK"), 825, 315);
     cmdColOK->move(px(495), px(4005));
-    cmdColCancle = makeButton(frameCols, "cmdColCancle", QStringLiteral("Cancel"), 825, 315);
+    cmdColCancle = reportui::button(frameCols, "cmdColCancle", QStringLiteral("Cancel"), 825, 315);
     cmdColCancle->move(px(1440), px(4005));
-    connect(cmdColumns, &QPushButton::clicked, this, [this] { cmdColumns_Click(); });
+    if (cmdColumns)
+        connect(cmdColumns, &QPushButton::clicked, this, [this] { cmdColumns_Click(); });
     connect(cmdColOK, &QPushButton::clicked, this, [this] { applyColumnChoice(true); });
     connect(cmdColCancle, &QPushButton::clicked, this, [this] { cmdColCancle_Click(); });
     lstCols->installEventFilter(this);
@@ -374,22 +393,29 @@ void ReportView::Form_Load()
 {
     EnlargeFormControls(this, true);
     // The substituted fonts run wider than the design's: no caption of the button row is cut.
-    for (QWidget* w : std::initializer_list<QWidget*> { cmdFilter, cmdFind, cmdClearBookmarks, cmdColumns, cmdAutoFit,
-             cmdPrint, cmdPreview, cmdReturn, chkOrientation, chkAutoRefresh }) {
-        if (w)
-            w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
-    }
+    QList<QWidget*> row(m_buttonRow.begin(), m_buttonRow.end());
+    row << chkOrientation << chkAutoRefresh;
+    for (QWidget* w : row)
+        w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
     lngSeenTransactionNo = -1;
     blnEnterCellOn = true;
     blnHighlightRow = true;
     lngKeptRow = 0;
-    if (m_config.columnChooser != ReportViewConfig::ColumnChooser::None) {
+    if (m_config.columnChooser != ReportViewConfig::ColumnChooser::None)
         strColSetting = GetOption(settingKey(QStringLiteral("ColSet_")));
+    if (txtReportCaption)
         txtReportCaption->setText(GetOption(settingKey(QStringLiteral("RptCap_"))));
-    }
     fGrid->setDragIcon(windowIcon().pixmap(32, 32));
-    datStartDate->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
-    datEndDate->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
+    m_filter->setDefaults();
+    if (m_config.print.keepOrientation) {
+        chkOrientation->setChecked(vb::val(GetOption(objectName() + QStringLiteral("_chkOrientation"))) != 0);
+        connect(chkOrientation, &QCheckBox::toggled, this, [this](bool on) {
+            runGuarded([&] {
+                SaveOption(
+                    objectName() + QStringLiteral("_chkOrientation"), on ? QStringLiteral("1") : QStringLiteral("0"));
+            });
+        });
+    }
     blnCtrlDown = false;
     resize(px(11400), px(7000));
 
@@ -433,11 +459,10 @@ void ReportView::Form_Resize()
         }
     };
     int x = px(50);
-    for (QPushButton* b : { cmdFilter, cmdFind, cmdClearBookmarks, cmdColumns, cmdAutoFit, cmdPrint, cmdPreview,
-             cmdReturn }) {
-        if (!b)
-            continue;
+    int rowHeight = chkOrientation->height();
+    for (QPushButton* b : m_buttonRow) {
         b->move(x, 0);
+        rowHeight = qMax(rowHeight, b->height());
         x += b->width() + 1;
         if (b == cmdColumns && frameCols) {
             frameCols->move(cmdColumns->x(), cmdColumns->height() + 1);
@@ -445,7 +470,6 @@ void ReportView::Form_Resize()
             frameCols->hide();
         }
     }
-    const int rowHeight = cmdReturn->height();
     step([&] {
         chkOrientation->move(x + px(150), rowHeight / 2 - chkOrientation->height() / 2);
         x += chkOrientation->width() + px(160);
@@ -529,7 +553,8 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
             keyPressEvent(key);
             return true;
         }
-        if (enter && (watched == lstFind || watched == txtFind || watched == chkFindWholeWord || watched == lstCols
+        if (enter
+            && (watched == lstFind || watched == txtFind || watched == chkFindWholeWord || watched == lstCols
                 || watched == txtReportCaption)) {
             ui::sendTab(static_cast<QWidget*>(watched));
             return true;
@@ -573,7 +598,7 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
 
 void ReportView::closeEvent(QCloseEvent* event)
 {
-    if (m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB) {
+    if (widthsFromSetting()) {
         QStringList parts;
         for (int i = 0; i < fGrid->cols(); ++i)
             parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
@@ -591,17 +616,16 @@ void ReportView::cmdAutoFit_Click()
 
 // ---------------------------------------------------------------- filter and load
 
-QWidget* ReportView::firstFilterBox() const
-{
-    return strNameList ? static_cast<QWidget*>(strNameList) : static_cast<QWidget*>(datStartDate);
-}
+QWidget* ReportView::firstFilterBox() const { return m_filter->firstBox(); }
 
 void ReportView::setFilter(const QString& startDate, const QString& endDate, const QString& name)
 {
     if (strNameList)
         strNameList->setText(name);
-    datStartDate->setText(startDate);
-    datEndDate->setText(endDate);
+    if (datStartDate)
+        datStartDate->setText(startDate);
+    if (datEndDate)
+        datEndDate->setText(endDate);
 }
 
 void ReportView::cmdFilter_Click()
@@ -645,21 +669,7 @@ bool ReportView::ValidateFilter()
             focus->setFocus();
         return false;
     };
-    if (strNameList && strNameList->text().isEmpty())
-        return refuse(m_config.nameListMissing, strNameList);
-    if (datStartDate->text().isEmpty())
-        return refuse(QStringLiteral("Enter Start Date"), datStartDate);
-    if (objADO->DateIsInvalid(datStartDate, QStringLiteral("Start Date."), true, true))
-        return false;
-    if (datEndDate->text().isEmpty())
-        return refuse(QStringLiteral("Enter End Date"), datEndDate);
-    if (objADO->DateIsInvalid(datEndDate, QStringLiteral("End Date."), true, true))
-        return false;
-    const QDate start = vb::parseDate(datStartDate->text())->date();
-    const QDate end = vb::parseDate(datEndDate->text())->date();
-    if (start.daysTo(end) < 0)
-        return refuse(QStringLiteral("End Date cannot be less than Start Date."), nullptr);
-    return true;
+    return m_filter->validate(refuse);
 }
 
 QString ReportView::captionTitle() const
@@ -675,40 +685,55 @@ void ReportView::FillReportGrid()
     blnHighlightRow = true;
     if (chkAutoRefresh->isChecked())
         lngKeptRow = fGrid->row();
-    if ((strNameList && strNameList->text().isEmpty()) || datStartDate->text().isEmpty()
-        || datEndDate->text().isEmpty())
+    if (!m_filter->isComplete())
         return;
 
     ui::MousePointer::Busy busy;
-    QList<QueryParameter> params;
-    if (strNameList)
-        params << QueryParameter { m_config.nameList, 8, 255, strNameList->text() };
-    params << QueryParameter { QStringLiteral("datStartDate"), 7, 0, dialogDate(datStartDate->text()) };
-    params << QueryParameter { QStringLiteral("datEndDate"), 7, 0, dialogDate(datEndDate->text()) };
-    params << QueryParameter {};
-    objADO->SetQueryParameters(params);
-    std::unique_ptr<db::Recordset> rstReport
-        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + m_config.query, 0, 3);
     {
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;
         ResetCellColours();
         blnEnterCellOn = was;
     }
-    objADO->PopulateGrid(*rstReport, *fGrid, false, true);
+    LoadRows(m_filter->parameters());
 
-    strReportTitle = captionTitle();
-    if (strNameList)
-        strReportTitle += m_config.nameCaptionSeparator + strNameList->text();
-    strReportTitle += QStringLiteral(" From ") + datStartDate->text() + QStringLiteral(" To ") + datEndDate->text();
+    strReportTitle = captionTitle() + m_filter->caption();
     setWindowTitle(strReportTitle);
 
     fGrid->setRedraw(false);
+    AddTotalRows();
+    if (chkAutoRefresh->isChecked() && lngKeptRow > 0) {
+        try {
+            if (lngKeptRow < fGrid->rows())
+                fGrid->setRow(lngKeptRow);
+        } catch (...) {
+        }
+    }
+    FormatReportGrid();
+    fGrid->setFocus();
+}
+
+void ReportView::LoadRows(const QList<QueryParameter>& params)
+{
+    QList<QueryParameter> all = params;
+    all << QueryParameter {};
+    objADO->SetQueryParameters(all);
+    QString sql = QStringLiteral("SELECT * FROM ") + m_config.query;
+    const QString condition = m_filter->condition();
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql, 0, 3);
+    objADO->PopulateGrid(*rstReport, *fGrid, false, true);
+}
+
+void ReportView::AddTotalRows()
+{
     const int cols = fGrid->cols();
     QList<double> totals(m_config.sumColumns.size(), 0.0);
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
         for (int k = 0; k < m_config.sumColumns.size(); ++k)
-            totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
+            if (m_config.sumColumns.at(k).column < cols)
+                totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
     fGrid->addItem(QString());
     const int sep = fGrid->rows() - 1;
     const QString rule(50, QLatin1Char('='));
@@ -722,22 +747,18 @@ void ReportView::FillReportGrid()
         if (s.column < cols)
             fGrid->setTextMatrix(tot, s.column, vb::format(totals.at(k), s.format));
     }
-    if (chkAutoRefresh->isChecked() && lngKeptRow > 0) {
-        try {
-            if (lngKeptRow < fGrid->rows())
-                fGrid->setRow(lngKeptRow);
-        } catch (...) {
-        }
-    }
-    FormatReportGrid();
-    fGrid->setFocus();
+}
+
+bool ReportView::widthsFromSetting() const
+{
+    return m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB
+        || m_config.columnChooser == ReportViewConfig::ColumnChooser::WidthsOnly;
 }
 
 void ReportView::applyColumnWidths()
 {
     const double gridWidth = ui::twips::fromPixels(fGrid->width());
-    const bool fromSetting = m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB;
-    if (fromSetting && !strColSetting.isEmpty()) {
+    if (widthsFromSetting() && !strColSetting.isEmpty()) {
         if (!strColSetting.contains(QLatin1Char(',')))
             return;
         const QStringList parts = strColSetting.split(QLatin1Char(','));
@@ -800,49 +821,57 @@ void ReportView::ResetCellColours()
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
 }
 
-void ReportView::FillFilterList()
+void ReportView::FillFilterList() { m_filter->fillLists(); }
+
+DrillTarget ReportView::drillTargetFor(int row) const
 {
-    if (!strNameList)
-        return;
-    const QString kept = strNameList->text();
-    std::unique_ptr<db::Recordset> rst = objADO->MakeRecordSet(m_config.nameListSql, 0, 3, 0, 2);
-    if (rst)
-        objADO->PopulateGrid(*rst, *strNameList, false, true);
-    DressLookupList(strNameList, strNameList->cols() > 1 ? 1 : 0);
-    strNameList->setCol(0);
-    strNameList->setShowList(false);
-    strNameList->setShowTip(false);
-    strNameList->setText(QString());
-    strNameList->setText(kept);
-    strNameList->setShowList(true);
-    strNameList->setShowTip(true);
-    if (frameFilter->isVisible())
-        strNameList->setFocus();
+    const DrillDown& drill = m_config.drillDown;
+    if (row < 0 || row >= fGrid->rows())
+        return {};
+    QString choice;
+    if (drill.kindColumn >= 0 && drill.kindColumn < fGrid->cols()) {
+        choice = fGrid->textMatrix(row, drill.kindColumn).trimmed().toUpper();
+    } else if (drill.byKeyLetter && drill.fixed.keyColumn >= 0 && drill.fixed.keyColumn < fGrid->cols()) {
+        const QString key = fGrid->textMatrix(row, drill.fixed.keyColumn).trimmed();
+        if (!key.isEmpty())
+            choice = key.right(1).toUpper();
+    }
+    if (!choice.isEmpty() && drill.choices.contains(choice))
+        return drill.choices.value(choice);
+    return drill.fixed;
+}
+
+void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
+{
+    target.setFilter(datStartDate ? datStartDate->text() : QString(), datEndDate ? datEndDate->text() : QString(),
+        fGrid->textMatrix(row, drill.keyColumn));
 }
 
 void ReportView::fGrid_DblClick()
 {
     const int r = fGrid->row();
-    if (m_config.drillDown == ReportViewConfig::DrillDown::EntryForm) {
-        if (r >= fGrid->rows() || m_config.drillKeyColumn >= fGrid->cols())
-            return;
-        const double key = leadingNumber(fGrid->textMatrix(r, m_config.drillKeyColumn));
+    const DrillTarget drill = drillTargetFor(r);
+    if (drill.keyColumn < 0 || drill.keyColumn >= fGrid->cols())
+        return;
+    if (drill.kind == DrillTarget::Kind::EntryForm) {
+        // The separator and total rows carry no key above 0.
+        const double key = leadingNumber(fGrid->textMatrix(r, drill.keyColumn));
         if (key <= 0)
             return;
-        QWidget* form = ui::FormRegistry::open(m_config.drillTarget);
+        QWidget* form = ui::FormRegistry::open(drill.form);
         showForm(form);
         ui::doEvents();
         if (auto* host = dynamic_cast<KeyFieldHost*>(form))
             host->FindKeyFieldOfMaster(QString::number(std::lround(key)));
-    } else if (m_config.drillDown == ReportViewConfig::DrillDown::ReportView) {
+    } else if (drill.kind == DrillTarget::Kind::ReportView) {
         if (r >= fGrid->rows() - 2)
             return;
-        auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(m_config.drillTarget));
+        auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(drill.form));
         if (!target)
             return;
         showForm(target);
         ui::doEvents();
-        target->setFilter(datStartDate->text(), datEndDate->text(), fGrid->textMatrix(r, 0));
+        presetDrillView(*target, r, drill);
         target->cmdOK_Click();
     }
 }
@@ -871,8 +900,7 @@ bool ReportView::ValidateFind()
         return refuse(QStringLiteral("Select the column from list you want to search in."), lstFind);
     if (txtFind->text().isEmpty())
         return refuse(QStringLiteral("Enter Find Text"), txtFind);
-    if (lstFind->currentText().contains(QLatin1String("Date"), Qt::CaseInsensitive)
-        && !vb::parseDate(txtFind->text()))
+    if (lstFind->currentText().contains(QLatin1String("Date"), Qt::CaseInsensitive) && !vb::parseDate(txtFind->text()))
         return refuse(QStringLiteral("Invalid Date"), txtFind);
     return true;
 }
@@ -1018,8 +1046,8 @@ void ReportView::fGrid_MouseMove()
     if (m_hintCounter < 15)
         sBar->setText(QStringLiteral("Press N to Find Next When Find Box is not in focus."));
     else if (m_hintCounter < 30)
-        sBar->setText(QStringLiteral(
-            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row"));
+        sBar->setText(QStringLiteral("To calculate Totals click on the top of start row, hold down Cntr key and click "
+                                     "on the bottom of end row"));
     else
         m_hintCounter = 0;
     ++m_hintCounter;
@@ -1086,8 +1114,8 @@ void ReportView::applyColumnChoice(bool byUser)
     strColSetting = parts.join(QLatin1Char(','));
     if (byUser) {
         const bool store = variantB
-            || ui::MsgBox::show(QStringLiteral("Do you want to make new setting Permanent?"), vbYesNo,
-                   QStringLiteral("Confirm!"))
+            || ui::MsgBox::show(
+                   QStringLiteral("Do you want to make new setting Permanent?"), vbYesNo, QStringLiteral("Confirm!"))
                 == vbYes;
         if (store) {
             SaveOption(settingKey(QStringLiteral("ColSet_")), strColSetting);
@@ -1109,9 +1137,10 @@ void ReportView::ChoosePrintMode(bool Preview)
 {
     for (;;) {
         const QString stored = GetOption(QStringLiteral("PRINTER_SETTING"), true);
-        const QString answer = ui::InputBox::ask(QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS "
-                                                                "mode\r3. Print and Preview in DOS mode\r\rEnter Choice:"),
-            QStringLiteral("Print Settings"), stored);
+        const QString answer
+            = ui::InputBox::ask(QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS "
+                                               "mode\r3. Print and Preview in DOS mode\r\rEnter Choice:"),
+                QStringLiteral("Print Settings"), stored);
         const double number = vb::roundHalfEven(vb::val(answer));
         if (number == 0)
             return;
@@ -1139,6 +1168,8 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     job.title = strReportTitle;
     job.landscape = chkOrientation->isChecked();
     job.preview = Preview;
+    job.portraitWidth = m_config.print.portraitWidth;
+    job.landscapeWidth = m_config.print.landscapeWidth;
     rptCommon::PrintGridToCommonReport(*fGrid, job, this);
 }
 
@@ -1220,8 +1251,8 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
             for (int col : printable) {
                 const QString cell = fGrid->textArray(r * cols + col);
                 if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
-                    const QString text = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; "))
-                                                             : cell;
+                    const QString text
+                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
                     rpt.WriteColumns(c, text, 1, false);
                 } else {
                     rpt.WriteColumns(c, cell, 0, false);

@@ -1,16 +1,25 @@
 #pragma once
-// The report view: a child window that shows one catalog query for a period (and, in some
-// views, for one name from a list) in a grid with a separator row and a total row, with a
-// floating filter, find and range-totals panel, bookmarks, an optional column chooser,
-// drill-down from a row, and printing through the common report or as text pages.
-// A concrete view is a ReportViewConfig plus the few methods it overrides; later view
-// families (their own filter dialog, print width, row marking) override the virtual steps.
+// The report view: a child window that shows one catalog query for the values of its filter
+// part in a grid with a separator row and a total row, with a floating filter, find and
+// range-totals panel, bookmarks, an optional column chooser, drill-down from a row, and
+// printing through the common report or as text pages.
+//
+// The window is the frame; the filter frame's boxes are a ReportFilter part (core/ReportFilter.h)
+// named by the configuration. A view that only configures is a ReportViewConfig under its form
+// name, registered with factory(); a view family overrides the virtual steps (loading the rows,
+// the totals, choosing a row's drill-down target, its own buttons).
+
+#include "core/ReportViewConfig.h"
+#include "platform/db/QueryParameter.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 class FlexGrid;
 class Nedo;
@@ -22,53 +31,32 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class ReportFilter;
 class clsZarelsReporting;
-
-struct ReportViewConfig {
-    enum class DrillDown { None, EntryForm, ReportView };
-    enum class ColumnChooser { None, VariantA, VariantB };
-    struct SumColumn {
-        int column = 0;
-        QString format; // "0", "#0", "#0.00"
-    };
-    struct RangeTotal {
-        int column = 0;
-        QString box; // objectName of the total box
-        QString caption;
-    };
-
-    QString title; // built-in title and the caption before the first load
-    QString loadedTitle; // the title as the loaded caption uses it (empty: title)
-    QString query; // catalog query read as "SELECT * FROM <query>"
-    // Optional name list: its objectName (also the first query parameter), label and message.
-    QString nameList;
-    QString nameListLabel;
-    QString nameListMissing; // "Enter Pather"
-    QString nameListSql;
-    QString nameCaptionSeparator; // between the title and the name in the caption
-    QString formatString;
-    QList<double> widthFactors; // share of the grid width per column; 0 hides
-    QList<SumColumn> sumColumns;
-    QList<RangeTotal> rangeTotals;
-    DrillDown drillDown = DrillDown::None;
-    QString drillTarget; // form name of the entry form or report view
-    int drillKeyColumn = 1;
-    ColumnChooser columnChooser = ColumnChooser::None;
-    // Design sizes of the dialog bodies (twips): filter, find, totals.
-    QSize filterSize { 3750, 2280 };
-    QSize findSize { 3915, 2340 };
-    QSize totalsSize { 2505, 2130 };
-};
 
 class ReportView : public QWidget {
     Q_OBJECT
 public:
     using FormShower = std::function<void(QWidget*)>;
 
-    explicit ReportView(const ReportViewConfig& config, const QString& formName, QWidget* parent = nullptr);
+    explicit ReportView(const ReportViewConfig& config, QWidget* parent = nullptr);
     ~ReportView() override;
 
     const ReportViewConfig& config() const { return m_config; }
+    ReportFilter* filter() const { return m_filter.get(); }
+
+    // The one window of a configured view: the loaded one, else a new one kept under its form name.
+    static ReportView* open(const ReportViewConfig& config);
+    // What the form registry and the menus call to make or find a configured view's window.
+    static ui::FormRegistry::Factory factory(ReportViewConfig (*config)());
+    // V is either a configuration (a type with a static config()) or a subclass of ReportView.
+    template <class V> static ReportView* instance()
+    {
+        if constexpr (std::is_base_of_v<ReportView, V>)
+            return ui::FormRegistry::instance<V>();
+        else
+            return open(V::config());
+    }
 
     // How drill-down shows the window it opens (the main window puts it in its work area).
     static void setFormShower(FormShower shower);
@@ -83,7 +71,8 @@ public:
 
     QString strReportTitle;
 
-    // The controls, named as on screen.
+    // The controls, named as on screen; a button left out of the row, or a box the filter part
+    // does not have, is nullptr.
     QPushButton *cmdFilter = nullptr, *cmdFind = nullptr, *cmdClearBookmarks = nullptr, *cmdColumns = nullptr,
                 *cmdAutoFit = nullptr, *cmdPrint = nullptr, *cmdPreview = nullptr, *cmdReturn = nullptr;
     QCheckBox *chkOrientation = nullptr, *chkAutoRefresh = nullptr;
@@ -131,10 +120,20 @@ protected:
     // Steps a view family may replace.
     virtual bool ValidateFilter();
     virtual void FillReportGrid();
+    // Fills the grid with the rows for the filter's parameters (headings in row 0).
+    virtual void LoadRows(const QList<db::QueryParameter>& params);
+    // Appends the separator row and the total row.
+    virtual void AddTotalRows();
     virtual void FormatReportGrid();
     virtual void FillFilterList();
     virtual QString captionTitle() const;
     virtual void applyColumnWidths();
+    // The target of a row's drill-down (Kind::None: the row leads nowhere).
+    virtual DrillTarget drillTargetFor(int row) const;
+    // A target view opened from a row gets the row's name and this view's period.
+    virtual void presetDrillView(ReportView& target, int row, const DrillTarget& drill);
+    // A button of the row that is none of the standard ones.
+    virtual void otherButton_Click(const QString& name);
 
     void ResetCellColours();
     void ApplyColumnSetting();
@@ -142,8 +141,8 @@ protected:
     void PrintGridToCommonReport(bool Preview);
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
     QString settingKey(const QString& prefix) const { return prefix + objectName(); }
-    bool hasNameList() const { return strNameList != nullptr; }
     QWidget* firstFilterBox() const;
+    bool widthsFromSetting() const;
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -153,6 +152,7 @@ protected:
 
 private:
     void buildUi();
+    void buildButtonRow();
     void buildFilterFrame();
     void buildFindFrame();
     void buildTotalsFrame();
@@ -172,6 +172,8 @@ private:
     bool runGuarded(const std::function<void()>& step);
 
     ReportViewConfig m_config;
+    std::unique_ptr<ReportFilter> m_filter;
+    QList<QPushButton*> m_buttonRow;
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
     int m_hintCounter = 0;
     QSet<int> m_paintedRows; // rows holding colours other than the window's

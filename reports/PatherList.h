@@ -1,10 +1,11 @@
 #pragma once
-// The pather lists of the filter frames: nick name shown and searched, ledger name taken.
+// The pather list of the register filters: the shown name (the nick name, else the ledger
+// name) searched, the ledger name taken.
 
-#include <QString>
+#include "core/ReportFilter.h"
 
-inline QString PatherListSql()
+inline PeriodNameFilter::NameList patherList(const QString& label, const QString& captionSeparator)
 {
-    return QStringLiteral("SELECT DISTINCT strNickName,strLedgerName FROM Ac_LedgerMaster where "
-                          "strSecondaryGroupName = 'Pather' ORDER BY strNickName");
+    return { QStringLiteral("strPather"), label, QStringLiteral("Enter Pather"), QStringLiteral("PatherList"),
+        captionSeparator };
 }

@@ -1,11 +1,8 @@
 #pragma once
 // The moulding vouchers of a period, one row each, leading to the voucher.
 
-#include "core/ReportView.h"
+#include "core/ReportViewConfig.h"
 
-class frmViewDtWiseRepOfPathai : public ReportView {
-    Q_OBJECT
-public:
-    explicit frmViewDtWiseRepOfPathai(QWidget* parent = nullptr);
+struct frmViewDtWiseRepOfPathai {
     static ReportViewConfig config();
 };

@@ -2,26 +2,18 @@
 
 #include "reports/PatherList.h"
 
-frmViewRegisterOfPather2::frmViewRegisterOfPather2(QWidget* parent)
-    : ReportView(config(), QStringLiteral("frmViewRegisterOfPather2"), parent)
-{
-}
-
 ReportViewConfig frmViewRegisterOfPather2::config()
 {
     ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewRegisterOfPather2");
     c.title = QStringLiteral("Register of Pather (Labour on Actual Pathai)");
     c.loadedTitle = QStringLiteral("Register of Pather (Labour on Actual Pathai) ");
     c.query = QStringLiteral("RegisterOfPathers_ChargesOnLoc");
-    c.nameList = QStringLiteral("strPather");
-    c.nameListLabel = QStringLiteral("Pather Name");
-    c.nameListMissing = QStringLiteral("Enter Pather");
-    c.nameListSql = PatherListSql();
-    c.nameCaptionSeparator = QStringLiteral("  ");
+    c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather Name"), QStringLiteral("  ")));
     c.formatString = QStringLiteral("< Date |< Voucher No |< Location Name |> Total Briks |> Total Tiles |> Brik "
                                     "Amount |> Tile Amount |> Total Labour");
-    c.widthFactors = { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631,
-        0.0996309963099631, 0.118081180811808, 0.118081180811808, 0.121771217712177 };
+    c.widthFactors = { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631, 0.0996309963099631,
+        0.118081180811808, 0.118081180811808, 0.121771217712177 };
     c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0.00") },
         { 6, QStringLiteral("#0.00") }, { 7, QStringLiteral("#0.00") } };
     c.rangeTotals = { { 3, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
@@ -29,9 +21,7 @@ ReportViewConfig frmViewRegisterOfPather2::config()
         { 5, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
         { 6, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
         { 7, QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour") } };
-    c.drillDown = ReportViewConfig::DrillDown::EntryForm;
-    c.drillTarget = QStringLiteral("frmRecordPathai");
-    c.drillKeyColumn = 1;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.filterSize = { 5970, 2280 };
     c.totalsSize = { 2505, 2130 };

@@ -2,21 +2,13 @@
 
 #include "reports/PatherList.h"
 
-frmViewRegisterofPathers::frmViewRegisterofPathers(QWidget* parent)
-    : ReportView(config(), QStringLiteral("frmViewRegisterofPathers"), parent)
-{
-}
-
 ReportViewConfig frmViewRegisterofPathers::config()
 {
     ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewRegisterofPathers");
     c.title = QStringLiteral("Register of Pathers (Labour on Carried Items)");
     c.query = QStringLiteral("RegisterOfPathers");
-    c.nameList = QStringLiteral("strPather");
-    c.nameListLabel = QStringLiteral("Pather");
-    c.nameListMissing = QStringLiteral("Enter Pather");
-    c.nameListSql = PatherListSql();
-    c.nameCaptionSeparator = QStringLiteral(": Pather Name:- ");
+    c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather"), QStringLiteral(": Pather Name:- ")));
     c.formatString = QStringLiteral("<Date |< Vno |< Location Name |> Total Briks |> Total Tiles |< Carrier Name |> "
                                     "Brik Amount |> Tile Amount |> Labour");
     c.widthFactors = { 0.103321033210332, 0, 0.190036900369004, 0.0904059040590406, 0.0867158671586716,
@@ -28,9 +20,7 @@ ReportViewConfig frmViewRegisterofPathers::config()
         { 6, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
         { 7, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
         { 8, QStringLiteral("txtLabour"), QStringLiteral("Labour") } };
-    c.drillDown = ReportViewConfig::DrillDown::EntryForm;
-    c.drillTarget = QStringLiteral("frmKachiDhuhai");
-    c.drillKeyColumn = 1;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.filterSize = { 5970, 2280 };
     c.totalsSize = { 2505, 2130 };
     return c;

@@ -1,11 +1,8 @@
 #pragma once
 // One pather's labour on carried items, per carrying voucher of a period.
 
-#include "core/ReportView.h"
+#include "core/ReportViewConfig.h"
 
-class frmViewRegisterofPathers : public ReportView {
-    Q_OBJECT
-public:
-    explicit frmViewRegisterofPathers(QWidget* parent = nullptr);
+struct frmViewRegisterofPathers {
     static ReportViewConfig config();
 };

@@ -13,6 +13,7 @@
 #include "reports/frmViewRegisterofPathers.h"
 #include "tests/support/TestMain.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -31,9 +32,9 @@ QList<QStringList> gridRows(FlexGrid* g)
     return out;
 }
 
-template <class T> T* openView()
+template <class T> ReportView* openView()
 {
-    auto* v = ui::FormRegistry::instance<T>();
+    auto* v = ReportView::instance<T>();
     v->resize(1100, 600);
     v->show();
     v->Form_Activate();
@@ -94,8 +95,7 @@ private slots:
         v->fGrid->setRow(1);
         v->fGrid->setFocus();
         QTest::keyClick(v->fGrid, Qt::Key_Return);
-        auto* target = qobject_cast<frmViewRegisterofPathers*>(
-            ui::FormRegistry::find(QStringLiteral("frmViewRegisterofPathers")));
+        auto* target = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewRegisterofPathers")));
         QVERIFY(target);
         QCOMPARE(target->windowTitle(),
             QStringLiteral("Register of Pathers (Labour on Carried Items): Pather Name:- Ram Lal Pather From "
@@ -139,13 +139,76 @@ private slots:
         QCOMPARE(stub->keys, QStringList { "13" });
     }
 
+    // A pather without a nick name is listed, searched and chosen by his ledger name.
+    void patherWithoutNickNameListedByLedgerName_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("carried items") << "frmViewRegisterofPathers"
+                                       << "Register of Pathers (Labour on Carried Items): Pather Name:- Ghasi Ram From "
+                                          "01-04-2024 To 30-04-2024";
+        QTest::newRow("actual moulding") << "frmViewRegisterOfPather2"
+                                         << "Register of Pather (Labour on Actual Pathai)   Ghasi Ram From 01-04-2024 "
+                                            "To 30-04-2024";
+    }
+    void patherWithoutNickNameListedByLedgerName()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        fx.company->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, "
+                                           "strSecondaryGroupName) VALUES ('Ghasi Ram', NULL, 'Pather')"));
+        fx.addLedger(QStringLiteral("Bhola Nath"), QStringLiteral(""));
+        fx.addLine(2, 2, QStringLiteral("Ghasi Ram"), 100, 0, 50, 0);
+        fx.addCarrying(
+            14, QStringLiteral("2024-04-07"), QStringLiteral("Ghasi Ram"), 200, 0, QStringLiteral("Mohan"), 100, 0);
+        registerReportsWindows(nullptr);
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        v->resize(1100, 600);
+        v->show();
+        v->Form_Activate();
+
+        Pikro* list = v->strNameList;
+        QStringList shown, taken;
+        for (int r = 0; r < list->rows(); ++r) {
+            shown << list->textMatrix(r, 0);
+            taken << list->textMatrix(r, 1);
+        }
+        QCOMPARE(shown, QStringList({ "Bhola Nath", "Ghasi Ram", "RAM", "SHY" }));
+        QCOMPARE(taken, QStringList({ "Bhola Nath", "Ghasi Ram", "Ram Lal Pather", "Shyam Pather" }));
+
+        // Typed and completed (Ctrl+Space) as a user does, the list gives the ledger name.
+        auto* box = list->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+        QVERIFY(box);
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(box, QStringLiteral("Ghasi"));
+        QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(list->text(), QStringLiteral("Ghasi Ram"));
+        v->datStartDate->setText(QStringLiteral("01-04-2024"));
+        v->datEndDate->setText(QStringLiteral("30-04-2024"));
+        v->cmdOK_Click();
+        QCOMPARE(v->windowTitle(), caption);
+        QCOMPARE(v->fGrid->rows(), 1 + 1 + 2);
+    }
+
+    void patherListFollowsTheCompanysListSettings()
+    {
+        // As loaded from the company's list height and font settings.
+        intPikroListHeight = 1500;
+        intPikroFontSize = 14;
+        auto* v = openView<frmViewRegisterOfPather2>();
+        QCOMPARE(v->strNameList->listHeight(), 1500);
+        QCOMPARE(v->strNameList->font().pointSize(), 14);
+    }
+
     void actualMouldingRegisterForOnePather()
     {
         auto* v = openView<frmViewRegisterOfPather2>();
         v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), QStringLiteral("Shyam Pather"));
         v->cmdOK_Click();
         QCOMPARE(v->windowTitle(),
-            QStringLiteral("Register of Pather (Labour on Actual Pathai)   Shyam Pather From 01-04-2024 To 30-04-2024"));
+            QStringLiteral(
+                "Register of Pather (Labour on Actual Pathai)   Shyam Pather From 01-04-2024 To 30-04-2024"));
         const QList<QStringList> expected = {
             { "02/04/2024", "1", "Field North", "500", "0", "250", "0", "250" },
             { "05/04/2024", "3", "Field North", "1000", "250", "500", "125.5", "625.5" },

@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -56,11 +56,11 @@ class tst_ReportView : public QObject {
     Q_OBJECT
 
     ReportsFixture fx;
-    frmViewDtWiseRepOfPathai* view = nullptr;
+    ReportView* view = nullptr;
 
-    frmViewDtWiseRepOfPathai* openView()
+    ReportView* openView()
     {
-        auto* v = ui::FormRegistry::instance<frmViewDtWiseRepOfPathai>();
+        auto* v = ReportView::instance<frmViewDtWiseRepOfPathai>();
         v->resize(1100, 600);
         v->show();
         v->Form_Activate();
@@ -114,8 +114,7 @@ private slots:
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->rows(), 1 + 3 + 2);
         QCOMPARE(g->cols(), 6);
-        QCOMPARE(gridRow(g, 0),
-            QStringList({ "Date ", " ID ", " Location Name ", " Briks ", " Tiles ", " Total" }));
+        QCOMPARE(gridRow(g, 0), QStringList({ "Date ", " ID ", " Location Name ", " Briks ", " Tiles ", " Total" }));
         QCOMPARE(g->textMatrix(1, 1), QStringLiteral("1"));
         QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Field North"));
         QCOMPARE(g->textMatrix(3, 3), QStringLiteral("1000"));
@@ -152,13 +151,21 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no start") << "" << "30-04-2024" << "Enter Start Date";
-        QTest::newRow("no end") << "01-04-2024" << "" << "Enter End Date";
-        QTest::newRow("end before start") << "10-04-2024" << "09-04-2024" << "End Date cannot be less than Start Date.";
-        QTest::newRow("start before the year")
-            << "31-03-2024" << "30-04-2024" << "Start Date.\nDate must be between 01/04/2024 and 31/03/2025";
-        QTest::newRow("end after the year")
-            << "01-04-2024" << "01-04-2025" << "End Date.\nDate must be between 01/04/2024 and 31/03/2025";
+        QTest::newRow("no start") << ""
+                                  << "30-04-2024"
+                                  << "Enter Start Date";
+        QTest::newRow("no end") << "01-04-2024"
+                                << ""
+                                << "Enter End Date";
+        QTest::newRow("end before start") << "10-04-2024"
+                                          << "09-04-2024"
+                                          << "End Date cannot be less than Start Date.";
+        QTest::newRow("start before the year") << "31-03-2024"
+                                               << "30-04-2024"
+                                               << "Start Date.\nDate must be between 01/04/2024 and 31/03/2025";
+        QTest::newRow("end after the year") << "01-04-2024"
+                                            << "01-04-2025"
+                                            << "End Date.\nDate must be between 01/04/2024 and 31/03/2025";
     }
     void filterIsChecked()
     {
@@ -428,20 +435,15 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray rule = "  " + QByteArray(77, '-') + "\r\n";
         // Character widths 8, 32, 11, 10, 11: each column's share of the 77-character text less one.
-        const QByteArray expected = QByteArray(34, ' ') + "Tejora Bricks\r\n"
-            + QByteArray(32, ' ') + "Kiln Road, Sonipat\r\n"
-            + "\r\n\r\n"
-            + "  Date Wise Reporting of Pathai From 01-04-2024 To 30-04-2024\r\n"
-            + rule
-            + "    Date  |         Location Name          |   Briks   |   Tiles  |   Total\r\n"
-            + rule
+        const QByteArray expected = QByteArray(34, ' ') + "Tejora Bricks\r\n" + QByteArray(32, ' ')
+            + "Kiln Road, Sonipat\r\n" + "\r\n\r\n"
+            + "  Date Wise Reporting of Pathai From 01-04-2024 To 30-04-2024\r\n" + rule
+            + "    Date  |         Location Name          |   Briks   |   Tiles  |   Total\r\n" + rule
             + "  02/04/20|Field North                     |    1200.00|    300.00|    1500.00\r\n"
             + "  03/04/20|Field South                     |     800.00|          |     800.00\r\n"
             + "  05/04/20|Field North                     |    1000.00|    250.00|    1250.00\r\n"
             + "  ========|================================|===========|==========|===========\r\n"
-            + "  Total   |                                |    3000.00|    550.00|    3550.00\r\n"
-            + rule
-            + "\f";
+            + "  Total   |                                |    3000.00|    550.00|    3550.00\r\n" + rule + "\f";
         QCOMPARE(f.readAll(), expected);
     }
 
@@ -472,13 +474,20 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("cancel") << "" << "" << QStringList();
-        QTest::newRow("words") << "abc" << "" << QStringList();
-        QTest::newRow("below a half") << "0.4" << "" << QStringList();
-        QTest::newRow("two and a half") << "2.5" << "2" << QStringList();
-        QTest::newRow("three and a half") << "3.5" << "4" << QStringList();
-        QTest::newRow("seven") << "7" << "7" << QStringList();
-        QTest::newRow("too large") << "40000" << "" << QStringList { "Invalid Choice" };
+        QTest::newRow("cancel") << ""
+                                << "" << QStringList();
+        QTest::newRow("words") << "abc"
+                               << "" << QStringList();
+        QTest::newRow("below a half") << "0.4"
+                                      << "" << QStringList();
+        QTest::newRow("two and a half") << "2.5"
+                                        << "2" << QStringList();
+        QTest::newRow("three and a half") << "3.5"
+                                          << "4" << QStringList();
+        QTest::newRow("seven") << "7"
+                               << "7" << QStringList();
+        QTest::newRow("too large") << "40000"
+                                   << "" << QStringList { "Invalid Choice" };
     }
     void printChoiceIsStored()
     {
@@ -539,7 +548,8 @@ private slots:
         QCOMPARE(data->field(0).text(), QStringLiteral("Total"));
         QCOMPARE(data->field(4).text(), QStringLiteral("3550"));
         const QString pdf = testsupport::outputDir()
-            + QStringLiteral("/date-wise-register-%1.pdf").arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+            + QStringLiteral("/date-wise-register-%1.pdf")
+                  .arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
         QVERIFY(rpt.exportPdf(pdf));
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,0 +1,141 @@
+#include "core/ReportFilter.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
+#include "core/ReportWidgets.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/PropertyBag.h"
+
+#include <QFrame>
+
+using reportui::px;
+
+namespace {
+
+// The query reads dates day first as the boxes show them.
+QString dialogDate(const QString& text)
+{
+    const auto d = vb::parseDate(text);
+    return d ? d->date().toString(QStringLiteral("dd/MM/yyyy")) : text;
+}
+
+}
+
+// ---------------------------------------------------------------- period
+
+int PeriodFilter::build(QFrame* frame, int top, int)
+{
+    auto makeDate = [&](const char* name, const char* label, const QString& caption) {
+        reportui::label(frame, QLatin1String(label), caption, 240, top, 1200, 255);
+        auto* box = new Nedo(frame);
+        box->setObjectName(QLatin1String(name));
+        box->readProperties(ui::PropertyBag());
+        box->setDataType(Nedo::dtDate);
+        box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+        box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
+        top += 450;
+        return box;
+    };
+    m_start = makeDate("datStartDate", "lbldatStartDate", QStringLiteral("Start Date"));
+    m_end = makeDate("datEndDate", "lbldatEndDate", QStringLiteral("End Date"));
+    return top;
+}
+
+void PeriodFilter::setDefaults()
+{
+    m_start->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
+    m_end->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool PeriodFilter::isComplete() const { return !m_start->text().isEmpty() && !m_end->text().isEmpty(); }
+
+bool PeriodFilter::validate(const Refuse& refuse)
+{
+    if (m_start->text().isEmpty())
+        return refuse(QStringLiteral("Enter Start Date"), m_start);
+    if (objADO->DateIsInvalid(m_start, QStringLiteral("Start Date."), true, true))
+        return false;
+    if (m_end->text().isEmpty())
+        return refuse(QStringLiteral("Enter End Date"), m_end);
+    if (objADO->DateIsInvalid(m_end, QStringLiteral("End Date."), true, true))
+        return false;
+    const QDate start = vb::parseDate(m_start->text())->date();
+    const QDate end = vb::parseDate(m_end->text())->date();
+    if (start.daysTo(end) < 0)
+        return refuse(QStringLiteral("End Date cannot be less than Start Date."), nullptr);
+    return true;
+}
+
+QList<db::QueryParameter> PeriodFilter::parameters() const
+{
+    return { { QStringLiteral("datStartDate"), 7, 0, dialogDate(m_start->text()) },
+        { QStringLiteral("datEndDate"), 7, 0, dialogDate(m_end->text()) } };
+}
+
+QString PeriodFilter::caption() const
+{
+    return QStringLiteral(" From ") + m_start->text() + QStringLiteral(" To ") + m_end->text();
+}
+
+QWidget* PeriodFilter::firstBox() const { return m_start; }
+
+std::function<std::unique_ptr<ReportFilter>()> PeriodFilter::factory()
+{
+    return [] { return std::make_unique<PeriodFilter>(); };
+}
+
+// ---------------------------------------------------------------- name list and period
+
+PeriodNameFilter::PeriodNameFilter(NameList list)
+    : m_list(std::move(list))
+{
+}
+
+int PeriodNameFilter::build(QFrame* frame, int top, int width)
+{
+    m_frame = frame;
+    reportui::label(frame, QStringLiteral("lbl") + m_list.box, m_list.label, 240, top, 1500, 255);
+    m_names = new Pikro(frame);
+    m_names->setObjectName(m_list.box);
+    m_names->readProperties(ui::PropertyBag());
+    // Drivers put a ledger name (the list's data column) into the box, not the shown name.
+    m_names->setLimitToList(false);
+    m_names->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
+    return PeriodFilter::build(frame, top + 450, width);
+}
+
+void PeriodNameFilter::fillLists()
+{
+    FillLookupList(m_names, m_list.source, { .dataCol = 1, .clearMissing = false });
+    if (m_frame->isVisible())
+        m_names->setFocus();
+}
+
+bool PeriodNameFilter::isComplete() const { return !m_names->text().isEmpty() && PeriodFilter::isComplete(); }
+
+bool PeriodNameFilter::validate(const Refuse& refuse)
+{
+    if (m_names->text().isEmpty())
+        return refuse(m_list.missing, m_names);
+    return PeriodFilter::validate(refuse);
+}
+
+QList<db::QueryParameter> PeriodNameFilter::parameters() const
+{
+    return QList<db::QueryParameter> { { m_list.box, 8, 255, m_names->text() } } + PeriodFilter::parameters();
+}
+
+QString PeriodNameFilter::caption() const
+{
+    return m_list.captionSeparator + m_names->text() + PeriodFilter::caption();
+}
+
+QWidget* PeriodNameFilter::firstBox() const { return m_names; }
+
+std::function<std::unique_ptr<ReportFilter>()> PeriodNameFilter::factory(const NameList& list)
+{
+    return [list] { return std::make_unique<PeriodNameFilter>(list); };
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The filter part of a report view's floating filter frame: its boxes, their check, the query
+// parameters and the caption pieces they give. Parts are interchangeable: the period alone,
+// a name list and the period, and whatever later families need (their own fields, a
+// condition grid), each a ReportFilter the view's configuration names.
+
+#include "platform/db/QueryParameter.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Nedo;
+class Pikro;
+class QFrame;
+class QWidget;
+
+class ReportFilter {
+public:
+    // Shows a refusal (titled "Error!") and puts the focus on the box when the frame is up;
+    // always false, so a check can return it.
+    using Refuse = std::function<bool(const QString& text, QWidget* focus)>;
+
+    virtual ~ReportFilter() = default;
+
+    // Builds the boxes into the frame from top (twips) down, in a frame body of width twips;
+    // returns the top below them.
+    virtual int build(QFrame* frame, int top, int width) = 0;
+    // Defaults once the view is loaded (the financial year's dates).
+    virtual void setDefaults() { }
+    // Look-up lists, refilled at the view's activation with Auto Refresh.
+    virtual void fillLists() { }
+    // Every box the query needs has a text; a load without them stops quietly.
+    virtual bool isComplete() const = 0;
+    // The boxes checked in order; the first refusal ends the check.
+    virtual bool validate(const Refuse& refuse) = 0;
+    // The query's parameters in the query's order, then the values of condition()'s "?" marks.
+    virtual QList<db::QueryParameter> parameters() const = 0;
+    // A condition on the query's rows (a condition grid's clause): column names only from the
+    // filter's own list, every value a "?" mark; empty: all rows.
+    virtual QString condition() const { return {}; }
+    // What follows the title in the caption and the printed title.
+    virtual QString caption() const = 0;
+    // The box the Filter button and a refused OK put the focus in.
+    virtual QWidget* firstBox() const = 0;
+};
+
+// A period of two date boxes, datStartDate and datEndDate, checked against the financial year.
+class PeriodFilter : public ReportFilter {
+public:
+    int build(QFrame* frame, int top, int width) override;
+    void setDefaults() override;
+    bool isComplete() const override;
+    bool validate(const Refuse& refuse) override;
+    QList<db::QueryParameter> parameters() const override;
+    QString caption() const override;
+    QWidget* firstBox() const override;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory();
+
+protected:
+    Nedo* m_start = nullptr;
+    Nedo* m_end = nullptr;
+};
+
+// A name chosen from a look-up list before the period: the list shows and searches column 0
+// and stands for column 1, which becomes the first query parameter.
+class PeriodNameFilter : public PeriodFilter {
+public:
+    struct NameList {
+        QString box; // objectName, also the query parameter's name
+        QString label;
+        QString missing; // the refusal when no name is given
+        QString source; // catalog query, table or SELECT of the list
+        QString captionSeparator; // between the title and the name
+    };
+
+    explicit PeriodNameFilter(NameList list);
+
+    int build(QFrame* frame, int top, int width) override;
+    void fillLists() override;
+    bool isComplete() const override;
+    bool validate(const Refuse& refuse) override;
+    QList<db::QueryParameter> parameters() const override;
+    QString caption() const override;
+    QWidget* firstBox() const override;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory(const NameList& list);
+
+private:
+    NameList m_list;
+    QFrame* m_frame = nullptr;
+    Pikro* m_names = nullptr;
+};

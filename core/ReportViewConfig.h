@@ -1,0 +1,109 @@
+#pragma once
+// What a report view shows and how it behaves. A view that only configures is one of these
+// under its form name (no class of its own); a view family that loads, filters or drills
+// differently subclasses ReportView and overrides those steps.
+//
+//     ReportViewConfig frmViewX::config()
+//     {
+//         ReportViewConfig c;
+//         c.formName = QStringLiteral("frmViewX");
+//         c.title = QStringLiteral("...");
+//         c.query = QStringLiteral("CatalogQuery");
+//         c.filter = PeriodNameFilter::factory({ ... });      // default: the period alone
+//         c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
+//         return c;
+//     }
+
+#include <QHash>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ReportFilter;
+
+// Where a row leads on a double click or Enter.
+struct DrillTarget {
+    enum class Kind { None, EntryForm, ReportView };
+    Kind kind = Kind::None;
+    QString form; // form name of the entry form or report view
+    // Entry form: the column whose leading number is the record's key.
+    // Report view: the column whose text goes into the target's name list.
+    int keyColumn = 1;
+
+    static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn }; }
+    static DrillTarget reportView(const QString& form, int nameColumn = 0)
+    {
+        return { Kind::ReportView, form, nameColumn };
+    }
+};
+
+// The drill-down of a view: one target for every row, or a target chosen per row by the text
+// of a kind column or by the last letter of the key (upper case), falling back to the fixed one.
+struct DrillDown {
+    DrillTarget fixed;
+    int kindColumn = -1;
+    bool byKeyLetter = false;
+    QHash<QString, DrillTarget> choices;
+};
+
+// One button of the view's button row; the standard names run the frame's own handlers,
+// any other name runs ReportView::otherButton_Click.
+struct ReportButton {
+    QString name;
+    QString caption;
+    int width = 780; // twips
+    QString tip;
+};
+
+struct ReportViewConfig {
+    enum class ColumnChooser {
+        None,
+        VariantA, // asks whether to keep a choice
+        VariantB, // the setting gives the widths and is kept at every close
+        WidthsOnly // no chooser; the widths are kept at every close as in VariantB
+    };
+    struct SumColumn {
+        int column = 0;
+        QString format; // "0", "#0", "#0.00"
+    };
+    struct RangeTotal {
+        int column = 0;
+        QString box; // objectName of the total box
+        QString caption;
+    };
+    // The common report's print widths (twips) for either orientation, and whether the landscape
+    // box is kept under "<form>_chkOrientation".
+    struct PrintPolicy {
+        int portraitWidth = 10400;
+        int landscapeWidth = 15090;
+        bool keepOrientation = false;
+    };
+
+    QString formName; // the window's objectName and registry name; also keys its settings
+    QString title; // built-in title and the caption before the first load
+    QString loadedTitle; // the title as the loaded caption uses it (empty: title)
+    QString query; // catalog query read as "SELECT * FROM <query>" with the filter's parameters
+    // The filter part of the frame (empty: the period alone).
+    std::function<std::unique_ptr<ReportFilter>()> filter;
+    QList<ReportButton> buttons; // empty: the standard row
+    QString formatString;
+    QList<double> widthFactors; // share of the grid width per column; 0 hides
+    QList<SumColumn> sumColumns;
+    QList<RangeTotal> rangeTotals;
+    DrillDown drillDown;
+    ColumnChooser columnChooser = ColumnChooser::None;
+    PrintPolicy print;
+    // Design sizes of the dialog bodies (twips): filter, find, totals.
+    QSize filterSize { 3750, 2280 };
+    QSize findSize { 3915, 2340 };
+    QSize totalsSize { 2505, 2130 };
+
+    // Filter, Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
+    static QList<ReportButton> standardButtons(bool withColumns);
+    bool hasChooser() const
+    {
+        return columnChooser == ColumnChooser::VariantA || columnChooser == ColumnChooser::VariantB;
+    }
+};
