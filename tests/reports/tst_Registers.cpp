@@ -63,7 +63,9 @@ private slots:
     void menuCommandsRegisterTheirWindows()
     {
         QStringList commands;
-        registerReportsWindows([&](const QString& command, ui::FormRegistry::Factory) { commands << command; });
+        for (const WindowRow& row : reportsWindows())
+            commands << row.command;
+        WindowRow::registerForms(reportsWindows());
         QCOMPARE(commands,
             QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
                 "mnuRegisterOfPathersActualPathai" }));
