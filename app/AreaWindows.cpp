@@ -13,14 +13,20 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-QList<WindowRow> AreaWindowRows()
+namespace {
+
+// The areas' tables; the main window's own (the financial year) registers with its host.
+QList<WindowRow> areaTables()
 {
     QList<WindowRow> rows;
-    for (const QList<WindowRow>* table :
-        { &yearWindows(), &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
+    for (const QList<WindowRow>* table : { &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
         rows.append(*table);
     return rows;
 }
+
+}
+
+QList<WindowRow> AreaWindowRows() { return yearWindows() + areaTables(); }
 
 void RegisterAreaWindows()
 {
@@ -40,7 +46,7 @@ void RegisterAreaWindows()
         form->raise();
         form->activateWindow();
     });
-    const QList<WindowRow> rows = AreaWindowRows();
+    const QList<WindowRow> rows = areaTables();
     WindowRow::registerForms(rows);
     for (const WindowRow& row : rows)
         CommandRegistry::registerRow(row);

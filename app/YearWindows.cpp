@@ -81,6 +81,9 @@ const QList<WindowRow>& yearWindows()
 
 void registerYearWindows()
 {
+    WindowRow::registerForms(yearWindows());
+    for (const WindowRow& row : yearWindows())
+        CommandRegistry::registerRow(row);
     frmSelectYear::setHost(std::make_unique<MainWindowHost>());
     // Entries opened from a ledger row go into the main window like menu-opened ones.
     SourceDocuments::setWindowHost([](QWidget* w) { CommandRegistry::instance().host(w); });

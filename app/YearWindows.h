@@ -5,5 +5,6 @@
 #include "core/WindowTable.h"
 
 const QList<WindowRow>& yearWindows();
-// Hands the previous-year switch the main window it works on; the start-up calls this once.
+// Registers the table's windows and commands and hands the previous-year switch the main
+// window it works on; the start-up calls this once (RegisterAreaWindows).
 void registerYearWindows();
