@@ -18,6 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "reports/frmViewDtWiseRepOfPathai.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -199,6 +200,21 @@ private slots:
                 strays << name;
         QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1String(", "))));
         QCOMPARE(QSet<QString>(notYet.begin(), notYet.end()).size(), notYet.size());
+    }
+
+    // A view that only configures is a plain report view under its own form name, one window.
+    void configuredViewOpensByName()
+    {
+        const WindowRow row = WindowRow::configuredView("", "frmViewConfiguredOnly", &frmViewDtWiseRepOfPathai::config);
+        QVERIFY(row.command.isEmpty());
+        QCOMPARE(row.viewConfig().drillTarget, QStringLiteral("frmRecordPathai"));
+        WindowRow::registerForms({ row });
+        ui::TestScript script;
+        auto *view = qobject_cast<ReportView *>(ui::FormRegistry::open(QStringLiteral("frmViewConfiguredOnly")));
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("frmViewConfiguredOnly"));
+        QCOMPARE(view->config().query, frmViewDtWiseRepOfPathai::config().query);
+        QCOMPARE(ui::FormRegistry::open(QStringLiteral("frmViewConfiguredOnly")), view);
     }
 
     // The party commands carry the ledger master's presets from the accounts area: they are
