@@ -1,5 +1,6 @@
 #include "app/AreaWindows.h"
 
+#include "accounts/AccountsWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
 #include "app/YearWindows.h"
@@ -11,6 +12,21 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+namespace {
+
+// The areas' tables; the main window's own (the financial year) registers with its host.
+QList<WindowRow> areaTables()
+{
+    QList<WindowRow> rows;
+    for (const QList<WindowRow>* table : { &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
+        rows.append(*table);
+    return rows;
+}
+
+}
+
+QList<WindowRow> AreaWindowRows() { return yearWindows() + areaTables(); }
 
 void RegisterAreaWindows()
 {
@@ -30,10 +46,137 @@ void RegisterAreaWindows()
         form->raise();
         form->activateWindow();
     });
-    const auto registerWindow = [](const QString& command, ui::FormRegistry::Factory factory) {
-        CommandRegistry::registerWindow(command, std::move(factory));
+    const QList<WindowRow> rows = areaTables();
+    WindowRow::registerForms(rows);
+    for (const WindowRow& row : rows)
+        CommandRegistry::registerRow(row);
+}
+
+const QStringList& WindowsNotAvailableYet()
+{
+    // In the order of the menus; entries opened only by drill-down stand in their menu's place.
+    static const QStringList names = {
+        QStringLiteral("mnuShowHelp"),
+        QStringLiteral("frmAboutUs"),
+        QStringLiteral("frmApplyNewPathaiRates"),
+        QStringLiteral("frmMitti_Vehicle"),
+        QStringLiteral("frmApplyNewDuhaiRates"),
+        QStringLiteral("frmOpeningBharai"),
+        QStringLiteral("frmAc_CreateLedger"),
+        QStringLiteral("frmAc_CreateGroup"),
+        QStringLiteral("frmOpeningofNikasiStep1"),
+        QStringLiteral("frmVehicleMaster"),
+        QStringLiteral("frmAddMiscItems"),
+        QStringLiteral("frmDefineFreightStructure"),
+        QStringLiteral("mnuCloseCurFinYear"),
+        QStringLiteral("mnuUpdateOpeningBalances"),
+        QStringLiteral("frmAddLeaseAgreements"),
+        QStringLiteral("frmIssueMiscItems"),
+        QStringLiteral("frmKachiDhuhai"),
+        QStringLiteral("frmKachiDhuhaiMethod2"),
+        QStringLiteral("frmBharai"),
+        QStringLiteral("frmJalaiVoucherNew"),
+        QStringLiteral("frmNikasiStep1"),
+        QStringLiteral("frmNikasi"),
+        QStringLiteral("frmAddStockAdjustment"),
+        QStringLiteral("frmMitti_Master"),
+        QStringLiteral("frmBookOrders"),
+        QStringLiteral("frmSaleVoucher"),
+        QStringLiteral("frmReceiptVoucher"),
+        QStringLiteral("frmReceivables"),
+        QStringLiteral("frmPaymentVoucher"),
+        QStringLiteral("frmBulkPayments"),
+        QStringLiteral("frmCashReturn"),
+        QStringLiteral("mnuVoucher"),
+        QStringLiteral("frmPurchaseVoucher"),
+        QStringLiteral("frmMaterialIssueVoucher"),
+        QStringLiteral("frmHourlyBasisVehicleTransaction"),
+        QStringLiteral("mnuRefresh"),
+        QStringLiteral("frmManageCustomMenu"),
+        QStringLiteral("frmBackupAndRestore"),
+        QStringLiteral("frmUserDetail"),
+        QStringLiteral("frmCalculator"),
+        QStringLiteral("mnuLetterPad"),
+        QStringLiteral("mnuChangeDate"),
+        QStringLiteral("frmOptions"),
+        QStringLiteral("mnuPostSalary"),
+        QStringLiteral("frmViewPerchaPart1"),
+        QStringLiteral("frmViewAgentWiseLabourList"),
+        QStringLiteral("frmViewBirdsEyeView"),
+        QStringLiteral("frmViewSaleAgentSummary"),
+        QStringLiteral("frmViewAgentWisePartyDetails"),
+        QStringLiteral("frmAC_ViewLedgersNew"),
+        QStringLiteral("frmViewPartyLedger"),
+        QStringLiteral("frmDatesCommon"),
+        QStringLiteral("frmAC_ViewTrialBalance"),
+        QStringLiteral("frmAc_ViewPLStatement"),
+        QStringLiteral("frmViewVehicleWisePLSmry"),
+        QStringLiteral("frmViewVehicleWisePLDetail"),
+        QStringLiteral("frmViewListOfDrAndCr"),
+        QStringLiteral("frmAC_ViewGrpSmryMnthly"),
+        QStringLiteral("frmAC_ViewGroupSummary"),
+        QStringLiteral("frmAC_ViewLedgerMonthly"),
+        QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
+        QStringLiteral("frmViewListofNilAccounts"),
+        QStringLiteral("frmViewListofCashReturns"),
+        QStringLiteral("frmViewListofExtraCharges"),
+        QStringLiteral("frmViewLedgerList"),
+        QStringLiteral("frmViewMittiTransaction"),
+        QStringLiteral("frmViewDateWiseVehicleRound"),
+        QStringLiteral("frmViewPatherWiseDailyReport1"),
+        QStringLiteral("frmViewPatherAgentWisePatherSummary"),
+        QStringLiteral("frmViewPatherAgentWiseActualSummary"),
+        QStringLiteral("frmViewPatherWiseRawStockSummary"),
+        QStringLiteral("frmViewPthWiseRawStockLedger"),
+        QStringLiteral("frmViewLbrOnPendingStock"),
+        QStringLiteral("frmViewPatherWiseLedger"),
+        QStringLiteral("frmViewPatherRegister"),
+        QStringLiteral("frmViewCarrierWiseAverageDhuhai"),
+        QStringLiteral("frmViewRegisterofCarriers"),
+        QStringLiteral("frmViewDateWiseKachiBharaiSummary"),
+        QStringLiteral("frmViewDateWiseDhuhaiRegister2"),
+        QStringLiteral("frmViewBharaiRegister"),
+        QStringLiteral("frmViewChakkarWiseBharai"),
+        QStringLiteral("frmViewDhuhaiBharaiDifference"),
+        QStringLiteral("frmViewJalaiCoalConsumptionSummary"),
+        QStringLiteral("frmViewJalaiCoalConsDetail"),
+        QStringLiteral("frmViewJalaiRegister"),
+        QStringLiteral("frmViewJalaiStockReport"),
+        QStringLiteral("frmViewCrosstabNikasiRegister"),
+        QStringLiteral("frmViewChakkeWiseNikasiRegister"),
+        QStringLiteral("frmViewGherWiseBharaiandNikasi"),
+        QStringLiteral("frmViewCrosstabNikasiAgentWise"),
+        QStringLiteral("frmViewChakkarWiseBalInKiln"),
+        QStringLiteral("frmViewChakkarWiseNikasiRegister"),
+        QStringLiteral("frmViewSaleRegister"),
+        QStringLiteral("frmViewAverageRate"),
+        QStringLiteral("frmViewVehicleWiseSale"),
+        QStringLiteral("frmViewSaleBook"),
+        QStringLiteral("frmViewSaleSmryGrpdByMonth"),
+        QStringLiteral("frmViewPurchRegisterSummarized"),
+        QStringLiteral("frmViewPartyWisePurchReg"),
+        QStringLiteral("frmViewItemWisePurchRegr"),
+        QStringLiteral("frmViewPurchRegAllInOne"),
+        QStringLiteral("frmViewLocWiseStkSmry"),
+        QStringLiteral("frmViewLocWiseRawStockLedger"),
+        QStringLiteral("frmViewRawStorageWiseStkSmry"),
+        QStringLiteral("frmViewRawStrLocWiseStkLedger"),
+        QStringLiteral("frmViewPakkaStockSummary"),
+        QStringLiteral("frmViewPakkaStockLedger"),
+        QStringLiteral("frmViewSSBtwnNikas1and2"),
+        QStringLiteral("frmViewChakkaWiseStockSummary"),
+        QStringLiteral("frmViewChakkeStockLedger"),
+        QStringLiteral("frmViewStockSummary"),
+        QStringLiteral("frmViewStockLedger"),
+        QStringLiteral("frmViewApprosimateBalanceNikasi"),
+        QStringLiteral("mnuDCCBasedonJalai"),
+        QStringLiteral("frmViewPendingOrders"),
+        QStringLiteral("frmViewOrderRegister"),
+        QStringLiteral("frmViewPartyWiseIssueofMiscItems"),
+        QStringLiteral("frmViewPathaiAccStkSmry"),
+        QStringLiteral("frmViewPathaiAssIsuReg"),
+        QStringLiteral("frmViewVehicleAverage"),
+        QStringLiteral("frmViewVehicleWiseWork"),
     };
-    registerMastersWindows(registerWindow);
-    registerProductionWindows(registerWindow);
-    registerReportsWindows(registerWindow);
+    return names;
 }

@@ -1,11 +1,14 @@
 #include "app/CommandRegistry.h"
 
+#include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QShortcut>
 #include <optional>
 
 namespace {
@@ -55,8 +58,36 @@ CommandRegistry &CommandRegistry::instance()
 void CommandRegistry::registerWindow(const QString &commandName, ui::FormRegistry::Factory factory)
 {
     CommandRegistry &r = instance();
-    r.m_factories.insert(::commandName(commandName), std::move(factory));
+    if (factory)
+        r.m_factories.insert(::commandName(commandName), std::move(factory));
+    else
+        r.m_factories.remove(::commandName(commandName));
     emit r.commandsChanged();
+}
+
+void CommandRegistry::registerRow(const WindowRow& row)
+{
+    if (row.command.isEmpty())
+        return;
+    CommandRegistry& r = instance();
+    const QString key = ::commandName(row.command);
+    if (row.create)
+        r.m_factories.insert(key, row.create);
+    if (!row.formName.isEmpty())
+        r.m_rowForms.insert(key, row.formName);
+    if (row.prepare)
+        r.m_presets.insert(key, row.prepare);
+    emit r.commandsChanged();
+}
+
+QShortcut* CommandRegistry::bindKey(QWidget* window, const QKeySequence& key, const QString& name)
+{
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setObjectName(QStringLiteral("key_") + commandName(name));
+    shortcut->setContext(Qt::WindowShortcut);
+    const QString command = commandName(name);
+    connect(shortcut, &QShortcut::activated, this, [this, command] { run(command); });
+    return shortcut;
 }
 
 void CommandRegistry::add(Command command)
@@ -99,7 +130,9 @@ bool CommandRegistry::isBuilt(const QString &name) const
         return isBuilt(it->alias);
     if (it->action && it->formName.isEmpty())
         return true;
-    return m_factories.contains(key) || (!it->formName.isEmpty() && ui::FormRegistry::isRegistered(it->formName));
+    const QString rowForm = m_rowForms.value(key);
+    return m_factories.contains(key) || (!it->formName.isEmpty() && ui::FormRegistry::isRegistered(it->formName))
+        || (!rowForm.isEmpty() && ui::FormRegistry::isRegistered(rowForm));
 }
 
 bool CommandRegistry::hasRight(Right right, const UserRights &rights)
@@ -119,14 +152,27 @@ bool CommandRegistry::hasRight(Right right, const UserRights &rights)
 
 CommandRegistry::Result CommandRegistry::run(const QString &name)
 {
-    const QString key = commandName(name);
+    // Whatever a command's window throws is reported and the program goes on; only the
+    // program's own end passes through.
+    try {
+        return runChecked(commandName(name));
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (...) {
+        ShowErrorMessage();
+        return Result::Failed;
+    }
+}
+
+CommandRegistry::Result CommandRegistry::runChecked(const QString& key)
+{
     auto it = m_commands.find(key);
     if (it == m_commands.end())
         return Result::Unknown;
     const Command command = *it; // the action may change the table
 
     if (!command.alias.isEmpty())
-        return run(command.alias);
+        return runChecked(commandName(command.alias));
     const UserRights rights = UserRights::current();
     if (!hasRight(command.right, rights)) {
         const QString text = command.refusal.isEmpty()
@@ -143,9 +189,9 @@ CommandRegistry::Result CommandRegistry::run(const QString &name)
     }
 
     ui::FormRegistry::Factory factory = m_factories.value(key);
-    if (!factory && !command.formName.isEmpty() && ui::FormRegistry::isRegistered(command.formName)) {
-        const QString form = command.formName;
-        factory = [form] { return ui::FormRegistry::open(form); };
+    for (const QString& form : { command.formName, m_rowForms.value(key) }) {
+        if (!factory && !form.isEmpty() && ui::FormRegistry::isRegistered(form))
+            factory = [form] { return ui::FormRegistry::open(form); };
     }
     if (!factory)
         return Result::NotBuilt;
@@ -159,6 +205,8 @@ CommandRegistry::Result CommandRegistry::run(const QString &name)
         return Result::NotBuilt;
     if (command.prepare)
         command.prepare(w);
+    if (const auto preset = m_presets.value(key))
+        preset(w);
     if (command.child && !command.modal)
         host(w);
     if (command.modal) {

@@ -3,11 +3,13 @@
 // the shortcut bar all run a command through here, so each command checks the user's right
 // itself, whichever road reached it.
 //
-// A window enables its command by registering its factory under the command's name, once,
-// when its module starts (the command's menu item is greyed until then):
+// The areas' window tables (core/WindowTable.h) enable their commands at start-up
+// (app/AreaWindows); a command whose window is not registered stays greyed.
 //
-//     CommandRegistry::registerWindow("mnuPathai", [] { return ui::FormRegistry::instance<frmRecordPathai>(); });
+// An exception out of a command never reaches the event loop: run() shows it as an error
+// message and reports Failed (ProgramEnd, the program ending, passes on).
 
+#include "core/WindowTable.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QDialog>
@@ -15,6 +17,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+
+class QKeySequence;
+class QShortcut;
 
 // The logged-in user's rights, read from rstCurrentUser (all False when nobody is logged in).
 struct UserRights {
@@ -35,7 +40,7 @@ public:
     enum class Right { None, Masters, ViewReports, Admin };
     // How a window command shows its window: A with the hourglass, B without, C shown only.
     enum class Kind { A, B, C };
-    enum class Result { Ran, Refused, NotBuilt, Unknown };
+    enum class Result { Ran, Refused, NotBuilt, Unknown, Failed };
 
     struct Command {
         QString name;
@@ -53,7 +58,11 @@ public:
     static CommandRegistry &instance();
 
     // The one call a window makes to enable its menu command(s).
+    // An empty factory takes the window back (the command greys again).
     static void registerWindow(const QString &commandName, ui::FormRegistry::Factory factory);
+    // A row of an area's window table: its factory (if any) under its command, the form it
+    // opens, and its presets, applied after the command's own each time the command opens it.
+    static void registerRow(const WindowRow& row);
 
     void add(Command command);
     // Sets the code of a command that opens no plain window (the main window gives its own).
@@ -77,6 +86,9 @@ public:
     }
     // The factory a window registered under the command's name (empty when none).
     ui::FormRegistry::Factory factory(const QString &name) const;
+    // A key on the window that runs the command through run() (its rights check included),
+    // for a menu item Qt would not give the key to, e.g. a hidden one.
+    QShortcut* bindKey(QWidget* window, const QKeySequence& key, const QString& name);
     // The window a plain command opened last (nullptr when none).
     QWidget *lastOpened() const { return m_lastOpened; }
 
@@ -86,7 +98,11 @@ signals:
 private:
     CommandRegistry() = default;
     QHash<QString, Command> m_commands;
+    Result runChecked(const QString& key);
+
     QHash<QString, ui::FormRegistry::Factory> m_factories;
+    QHash<QString, QString> m_rowForms; // command -> form name of its window-table row
+    QHash<QString, std::function<void(QWidget*)>> m_presets;
     QWidget *m_lastOpened = nullptr;
     std::function<void(QWidget *)> m_host;
 };

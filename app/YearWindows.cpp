@@ -62,20 +62,29 @@ private:
 
 }
 
+const QList<WindowRow>& yearWindows()
+{
+    static const QList<WindowRow> rows = [] {
+        QList<WindowRow> list
+            = { WindowRow::form<frmSetFinancialYear>("mnuSetFinancialYear"), WindowRow::form<frmSelectYear>() };
+        // A window factory rather than an action: the main window's own command table (and its
+        // rights check) stays as it is. The registry shows the dialog modeless; a return to the
+        // current year opens nothing.
+        WindowRow previousYears;
+        previousYears.command = QStringLiteral("mnuVewPreviousYears");
+        previousYears.create = []() -> QWidget* { return frmSelectYear::mnuVewPreviousYears_Click(); };
+        list.append(previousYears);
+        return list;
+    }();
+    return rows;
+}
+
 void registerYearWindows()
 {
-    ui::FormRegistry::registerForm<frmSetFinancialYear>();
-    ui::FormRegistry::registerForm<frmSelectYear>();
-    CommandRegistry::registerWindow(
-        QStringLiteral("mnuSetFinancialYear"), [] { return ui::FormRegistry::instance<frmSetFinancialYear>(); });
-
-    // A window factory rather than an action: the main window's own command table (and its
-    // rights check) stays as it is, whichever of the two registers first. The registry shows
-    // the dialog modeless; a return to the current year opens nothing.
+    WindowRow::registerForms(yearWindows());
+    for (const WindowRow& row : yearWindows())
+        CommandRegistry::registerRow(row);
     frmSelectYear::setHost(std::make_unique<MainWindowHost>());
-    CommandRegistry::registerWindow(
-        QStringLiteral("mnuVewPreviousYears"), []() -> QWidget* { return frmSelectYear::mnuVewPreviousYears_Click(); });
-
     // Entries opened from a ledger row go into the main window like menu-opened ones.
     SourceDocuments::setWindowHost([](QWidget* w) { CommandRegistry::instance().host(w); });
 }

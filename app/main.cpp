@@ -1,10 +1,18 @@
+#include "app/GuardedApplication.h"
 #include "app/Startup.h"
-
-#include <QApplication>
+#include "core/mdlVariables.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tejora"));
-    return Startup::run(app);
+    try {
+        return Startup::run(app);
+    } catch (const ProgramEnd& end) {
+        return end.exitCode;
+    } catch (...) {
+        // Before the event loop runs (the login's load): shown, then the program ends.
+        GuardedApplication::report();
+        return 1;
+    }
 }

@@ -2,16 +2,19 @@
 #include "core/ExportTarget.h"
 
 #include "app/CompanyOpening.h"
+#include "app/Startup.h"
+#include "app/frmConnectDatabase.h"
+#include "app/frmCreateSelectCompany.h"
+#include "app/frmLogin.h"
 #include "app/frmManageUsers.h"
 #include "app/mdlUpgrades.h"
-#include "accounts/clsAccounts.h"
 #include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/ui/FormRegistry.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbKeys.h"
 
@@ -29,6 +32,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 bool blnMainWindowLoaded = false;
@@ -399,6 +403,17 @@ void mdiMain::buildMenus()
     }
     // The custom menu shows once it has a caption and items.
     m_menus.value(QStringLiteral("mnuMainCustom"))->menuAction()->setVisible(false);
+    // Qt gives no key to a hidden item, yet a hidden item's key still runs its command: such
+    // keys are bound on the window itself, live only while the item is hidden.
+    for (const MenuRow& r : menuTree()) {
+        if (r.kind != 'I' || !*r.shortcut)
+            continue;
+        const QString name = QString::fromLatin1(r.name);
+        m_hiddenKeys.insert(
+            name, CommandRegistry::instance().bindKey(this, QKeySequence(QString::fromLatin1(r.shortcut)), name));
+        for (QString item = name; !item.isEmpty(); item = QString::fromLatin1(menuRow(item).parent))
+            connect(m_actions.value(item), &QAction::visibleChanged, this, &mdiMain::RefreshCommandStates);
+    }
     if (QAction *tick = m_actions.value(QStringLiteral("mnuShowToolbar"))) {
         tick->setCheckable(true);
         tick->setChecked(true);
@@ -490,27 +505,43 @@ void mdiMain::registerCommands()
             ExportActiveGridToExcel(sub && sub->widget() ? sub->widget() : self.data());
         };
     });
-    set(QStringLiteral("mnuCreateSelectCompany"), [](auto &c) {
-        c.formName = QStringLiteral("frmCreateSelectCompany");
+    // The company window, the login and the application-path dialog are the start-up's own
+    // windows: these commands show them as the start-up does, not as plain child windows.
+    set(QStringLiteral("mnuCreateSelectCompany"), [](auto& c) {
+        c.formName.clear();
         c.kind = Kind::C;
-        c.child = false;
-        c.prepare = [](QWidget *) { blnCloseWithoutAsking = true; };
+        c.action = [] {
+            blnCloseWithoutAsking = true;
+            PrepareCompanySelection();
+            auto* companies = ui::FormRegistry::instance<frmCreateSelectCompany>();
+            companies->show();
+            companies->activateWindow();
+        };
     });
-    set(QStringLiteral("mnuCurrentUser"), [self](auto &c) {
-        c.formName = QStringLiteral("frmLogin");
+    set(QStringLiteral("mnuCurrentUser"), [self](auto& c) {
+        c.formName.clear();
         c.kind = Kind::C;
-        c.child = false;
-        c.prepare = [self](QWidget *login) {
+        c.action = [self] {
+            auto* login = ui::FormRegistry::instance<frmLogin>();
+            login->strCallForm = QStringLiteral("mdiMain");
+            if (!login->Form_Load() || ProgramEndRequested()) {
+                ui::FormRegistry::unload(login);
+                return;
+            }
             if (self)
                 self->hide();
-            login->setProperty("strCallForm", QStringLiteral("mdiMain"));
+            login->show();
+            login->activateWindow();
         };
     });
     set(QStringLiteral("mnuChangeApplicationPath"), [](auto &c) {
         c.right = Right::Admin;
         c.refusal = QStringLiteral("Only Administrator is authorized to use this option.");
-        c.modal = true;
-        c.child = false;
+        c.formName.clear();
+        c.action = [] {
+            frmConnectDatabase dialog;
+            dialog.showModal();
+        };
     });
     set(QStringLiteral("mnuSetFinancialYear"), [](auto &c) {
         c.right = Right::Admin;
@@ -591,52 +622,6 @@ void mdiMain::registerCommands()
         };
     });
 
-    // The party commands preset the one shared ledger master.
-    struct Party {
-        const char *name, *group, *caption, *label;
-        int standardGroup;
-    };
-    static const Party parties[] = {
-        { "mnuAddPathers", "Pather", "Add Pather", "&0 Pather Name *", 0 },
-        { "mnuAddCarriers", "Carrier", "Add Carrier (Kachi Dhuhai Wala)", "&0 Carrier Name *", 0 },
-        { "mnuAddAgentOtherLabour", "Agent Other Labour", "Add Agent Other Labour", "&0 Agent Name *", 0 },
-        { "mnuAddNikasiPersonnel", "Nikasi Personnel", "Add Nikasi Wala", "&0 Name *", 0 },
-        { "mnuAddAgentCarriers", "Agent Carriers", "Add Agent for Carriers (Kachi Dhuhai Wale)", "&0 Name *", 0 },
-        { "mnuAddAgentPathers", "Agent Pathers", "Add Agent for Pathers", "&0 Name *", 0 },
-        { "mnuAddAgentSales", "Agent Sales", "Add Sales Agent", "&0 Name *", 0 },
-        { "mnuAddMuneem", "Muneem", "Add Muneem", "&0 Muneem Name *", 0 },
-        { "mnuAddDirvers", "Driver", "Add Drivers", "&0 Driver Name *", 0 },
-        { "mnuAddSuppliers", "Sundry Creditors", "Add Coal Suppliers", "&0 Party Name *", 18 },
-        { "mnuAddCustomer", "Sundry Debtors", "Add Customer", "&0 Customer Name *", 19 },
-    };
-    for (const Party &p : parties) {
-        set(QString::fromLatin1(p.name), [&p](auto &c) {
-            c.right = Right::Masters;
-            c.kind = Kind::A;
-            c.formName = QStringLiteral("frmAc_CreateLedger");
-            const Party party = p;
-            c.prepare = [party](QWidget *w) {
-                QString group = QString::fromLatin1(party.group);
-                if (party.standardGroup) {
-                    try {
-                        const QString name = clsAccounts::GetGroupName(party.standardGroup);
-                        if (!name.isEmpty())
-                            group = name;
-                    } catch (...) {
-                    }
-                }
-                if (QWidget *box = w->findChild<QWidget *>(QStringLiteral("strSecondaryGroupName"))) {
-                    box->setProperty("Text", group);
-                    box->setProperty("text", group);
-                    box->setEnabled(false);
-                }
-                w->setWindowTitle(QString::fromLatin1(party.caption));
-                if (QWidget *label = w->findChild<QWidget *>(QStringLiteral("lblCaptions(0)")))
-                    label->setProperty("text", QString::fromLatin1(party.label));
-            };
-        });
-    }
-
     // Window commands of the main window itself.
     for (auto [name, slot] : std::initializer_list<std::pair<const char *, void (mdiMain::*)()>> {
              { "mnuQuit", &mdiMain::mnuQuit_Click },
@@ -650,13 +635,35 @@ void mdiMain::registerCommands()
         reg.setAction(QString::fromLatin1(name), own(slot));
 }
 
+const mdiMain::MenuRow& mdiMain::menuRow(const QString& name)
+{
+    static const MenuRow none { "", "", "", "", true, 0, "", 0 };
+    for (const MenuRow& r : menuTree())
+        if (name == QLatin1String(r.name))
+            return r;
+    return none;
+}
+
+bool mdiMain::itemHidden(const QString& name) const
+{
+    for (QString item = name; !item.isEmpty(); item = QString::fromLatin1(menuRow(item).parent)) {
+        const QAction* a = m_actions.value(item);
+        if (a && !a->isVisible())
+            return true;
+    }
+    return false;
+}
+
 void mdiMain::RefreshCommandStates()
 {
     const CommandRegistry &reg = CommandRegistry::instance();
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         if (!reg.contains(it.key()))
             continue;
-        it.value()->setEnabled(reg.isBuilt(it.key()) && !m_rightsDisabled.contains(it.key()));
+        const bool enabled = reg.isBuilt(it.key()) && !m_rightsDisabled.contains(it.key());
+        it.value()->setEnabled(enabled);
+        if (QShortcut* key = m_hiddenKeys.value(it.key()))
+            key->setEnabled(enabled && itemHidden(it.key()));
     }
 }
 

@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QShortcut;
 class CompanyOpening;
 
 // Globals of the main window that other windows read.
@@ -51,6 +52,8 @@ public:
         char command; // 'A', 'B', 'C' plain window kinds, 'R' report, 'P' party, 'L' ledger, 0 own
     };
     static const QList<MenuRow> &menuTree();
+    // The row of that name (an empty row when none).
+    static const MenuRow& menuRow(const QString& name);
 
     QString frmCaption;
     bool REFRESH_BUFFERS = false;
@@ -63,6 +66,10 @@ public:
     QFrame *pictSummary = nullptr;
 
     QAction *menuItem(const QString &name) const { return m_actions.value(name); }
+    // The key bound on the window for an item with a shortcut, live while the item is hidden.
+    QShortcut* hiddenItemKey(const QString& name) const { return m_hiddenKeys.value(name); }
+    // True when the item or a menu above it is hidden.
+    bool itemHidden(const QString& name) const;
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
 
     void MDIForm_Load();
@@ -112,6 +119,7 @@ private:
 
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
+    QHash<QString, QShortcut*> m_hiddenKeys;
     QSet<QString> m_rightsDisabled;
     bool m_activating = false;
     int m_shortcutOpenWidth = 0;

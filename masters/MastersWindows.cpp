@@ -11,29 +11,19 @@
 #include "masters/frmDefineFinishedItems.h"
 #include "masters/frmListOfStates.h"
 
-namespace {
-
-template <class T>
-void add(const std::function<void(const QString&, ui::FormRegistry::Factory)>& registerWindow, const char* command)
+const QList<WindowRow>& mastersWindows()
 {
-    ui::FormRegistry::registerForm<T>();
-    if (registerWindow)
-        registerWindow(QString::fromLatin1(command), [] { return ui::FormRegistry::instance<T>(); });
-}
-
-}
-
-void registerMastersWindows(
-    const std::function<void(const QString& command, ui::FormRegistry::Factory)>& registerWindow)
-{
-    add<frmCreateUnits>(registerWindow, "mnuDefineUnits");
-    add<frmAddCity>(registerWindow, "mnuAddCities");
-    add<frmAddVillage>(registerWindow, "mnuAddVillage");
-    add<frmAddPathaiLocation>(registerWindow, "mnuAddPathaiLocation");
-    add<frmAddPawaMaster>(registerWindow, "mnuAddPawa");
-    add<frmAddMaterial_Type>(registerWindow, "mnuMaterialType");
-    add<frmAddMittiLocation>(registerWindow, "mnuMittiLocation");
-    add<frmDefineFinishedItems>(registerWindow, "mnuDefineFinishedItems");
-    add<frmAddStockHeads>(registerWindow, "mnuAddStockHeads");
-    add<frmListOfStates>(registerWindow, "mnuAddStates");
+    static const QList<WindowRow> rows = {
+        WindowRow::form<frmCreateUnits>("mnuDefineUnits"),
+        WindowRow::form<frmAddCity>("mnuAddCities"),
+        WindowRow::form<frmAddVillage>("mnuAddVillage"),
+        WindowRow::form<frmAddPathaiLocation>("mnuAddPathaiLocation"),
+        WindowRow::form<frmAddPawaMaster>("mnuAddPawa"),
+        WindowRow::form<frmAddMaterial_Type>("mnuMaterialType"),
+        WindowRow::form<frmAddMittiLocation>("mnuMittiLocation"),
+        WindowRow::form<frmDefineFinishedItems>("mnuDefineFinishedItems"),
+        WindowRow::form<frmAddStockHeads>("mnuAddStockHeads"),
+        WindowRow::form<frmListOfStates>("mnuAddStates"),
+    };
+    return rows;
 }

@@ -4,15 +4,12 @@
 #include "production/frmMarkAbsents.h"
 #include "production/frmRecordPathai.h"
 
-void registerProductionWindows(
-    const std::function<void(const QString& command, ui::FormRegistry::Factory)>& registerWindow)
+const QList<WindowRow>& productionWindows()
 {
-    ui::FormRegistry::registerForm<frmRecordPathai>();
-    ui::FormRegistry::registerForm<frmEnterWaste>();
-    ui::FormRegistry::registerForm<frmMarkAbsents>();
-    if (!registerWindow)
-        return;
-    registerWindow(QStringLiteral("mnuPathai"), [] { return ui::FormRegistry::instance<frmRecordPathai>(); });
-    registerWindow(QStringLiteral("mnuKharaba"), [] { return ui::FormRegistry::instance<frmEnterWaste>(); });
-    registerWindow(QStringLiteral("mnuMarkAbsents"), [] { return ui::FormRegistry::instance<frmMarkAbsents>(); });
+    static const QList<WindowRow> rows = {
+        WindowRow::form<frmRecordPathai>("mnuPathai"),
+        WindowRow::form<frmEnterWaste>("mnuKharaba"),
+        WindowRow::form<frmMarkAbsents>("mnuMarkAbsents"),
+    };
+    return rows;
 }

@@ -1,12 +1,6 @@
 #pragma once
-// The production entry windows offered to the main window's menu and shortcut bar.
+// The production entry windows: their menu commands and their names for drill-down.
 
-#include "platform/ui/FormRegistry.h"
+#include "core/WindowTable.h"
 
-#include <QString>
-#include <functional>
-
-// Registers each form for opening by name (drill-down) and hands each menu command with its
-// form to registerWindow (the main window's command registry).
-void registerProductionWindows(
-    const std::function<void(const QString& command, ui::FormRegistry::Factory)>& registerWindow);
+const QList<WindowRow>& productionWindows();

@@ -1,11 +1,7 @@
 #pragma once
-// The report windows of the Reports menu register here: each menu command with its window,
-// and each window by name for drill-down.
+// The report views of the Reports menu: their menu commands, their names for drill-down and
+// their configurations.
 
-#include "platform/ui/FormRegistry.h"
+#include "core/WindowTable.h"
 
-#include <QString>
-#include <functional>
-
-void registerReportsWindows(
-    const std::function<void(const QString& command, ui::FormRegistry::Factory factory)>& registerWindow);
+const QList<WindowRow>& reportsWindows();

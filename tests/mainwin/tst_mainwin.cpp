@@ -1,7 +1,9 @@
 // The main window: its menu tree, rights at activation, one-time upgrades, the closing-time
 // backup offer, context-sensitive access, the shortcut bar and the window commands.
 
+#include "accounts/AccountsWindows.h"
 #include "app/CommandRegistry.h"
+#include "app/frmConnectDatabase.h"
 #include "app/mdiMain.h"
 #include "app/mdlUpgrades.h"
 #include "core/clsADO.h"
@@ -447,15 +449,23 @@ private slots:
 
     void applicationPathNeedsTheRightNotTheName()
     {
-        registerFake(QStringLiteral("mnuChangeApplicationPath"), QStringLiteral("frmConnectDatabase"));
+        int shown = 0;
+        frmConnectDatabase::testDriver = [&shown](frmConnectDatabase& dialog) {
+            ++shown;
+            QVERIFY(dialog.txtDBPath);
+        };
         logIn(QStringLiteral("Admin"), false, true, true);
         mdiMain w;
+        QVERIFY(w.menuItem(QStringLiteral("mnuChangeApplicationPath"))->isEnabled());
         ui::TestScript script;
         QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuChangeApplicationPath")),
             CommandRegistry::Result::Refused);
+        QCOMPARE(shown, 0);
         logIn(QStringLiteral("owner"), true, true, true);
         QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuChangeApplicationPath")),
             CommandRegistry::Result::Ran);
+        QCOMPARE(shown, 1); // the real dialog, modal
+        frmConnectDatabase::testDriver = nullptr;
     }
 
     void reportRunsForAUserWithTheRight()
@@ -610,6 +620,8 @@ private slots:
 
     void contextSensitiveAccessLive()
     {
+        for (const WindowRow& row : accountsWindows())
+            CommandRegistry::registerRow(row);
         registerFake(QStringLiteral("mnuAddCustomer"), QStringLiteral("frmAc_CreateLedger"));
         logIn(QStringLiteral("owner"), false, true, true);
         mdiMain w;
@@ -632,6 +644,66 @@ private slots:
         QWidget *ledger = ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger"));
         QVERIFY(ledger);
         QCOMPARE(ledger->windowTitle(), QStringLiteral("Add Customer"));
+    }
+
+    void partyPresets_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tag");
+        // No standard groups in this book: the standard group's usual name stands in.
+        QTest::newRow("suppliers") << "mnuAddSuppliers"
+                                   << "Sundry Creditors"
+                                   << "Add Coal Suppliers"
+                                   << "&0 Party Name *"
+                                   << "Party Name";
+        QTest::newRow("carriers") << "mnuAddCarriers"
+                                  << "Carrier"
+                                  << "Add Carrier (Kachi Dhuhai Wala)"
+                                  << "&0 Carrier Name *"
+                                  << "Carrier Name";
+        QTest::newRow("drivers") << "mnuAddDirvers"
+                                 << "Driver"
+                                 << "Add Drivers"
+                                 << "&0 Driver Name *"
+                                 << "Driver Name";
+    }
+
+    // The accounts area's presets on the one ledger master (a stand-in with its named controls
+    // until the ledger master is built): group locked, caption, first label, name's tag.
+    void partyPresets()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, group);
+        QFETCH(QString, caption);
+        QFETCH(QString, label);
+        QFETCH(QString, tag);
+        for (const WindowRow& row : accountsWindows())
+            CommandRegistry::registerRow(row);
+        CommandRegistry::registerWindow(command, [] {
+            auto* w = new FakeForm(QStringLiteral("frmAc_CreateLedger"));
+            for (const char* name : { "strSecondaryGroupName", "strLedgerName" })
+                (new QLineEdit(w))->setObjectName(QString::fromLatin1(name));
+            (new QLabel(w))->setObjectName(QStringLiteral("lblCaptions(0)"));
+            ui::FormRegistry::add(w);
+            return w;
+        });
+        logIn(QStringLiteral("owner"), false, true, false);
+        mdiMain w;
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Ran);
+        QWidget* ledger = ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger"));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(), caption);
+        auto* groupBox = ledger->findChild<QLineEdit*>(QStringLiteral("strSecondaryGroupName"));
+        QCOMPARE(groupBox->text(), group);
+        QVERIFY(!groupBox->isEnabled());
+        QCOMPARE(ledger->findChild<QLabel*>(QStringLiteral("lblCaptions(0)"))->text(), label);
+        QCOMPARE(ledger->findChild<QLineEdit*>(QStringLiteral("strLedgerName"))->property("Tag").toString(), tag);
+        QVERIFY(script.shown().isEmpty());
+        CommandRegistry::registerWindow(command, {});
     }
 
     void contextSensitiveAccessWithoutRights()

@@ -516,7 +516,9 @@ private slots:
     {
         addUnits({ QStringLiteral("Bag"), QStringLiteral("Kg") });
         QStringList commands;
-        registerMastersWindows([&](const QString& command, ui::FormRegistry::Factory) { commands << command; });
+        for (const WindowRow& row : mastersWindows())
+            commands << row.command;
+        WindowRow::registerForms(mastersWindows());
         QVERIFY(commands.contains(QStringLiteral("mnuDefineUnits")));
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmCreateUnits")));
         open();

@@ -64,7 +64,9 @@ private slots:
     void menuCommandsRegisterTheirWindows()
     {
         QStringList commands;
-        registerReportsWindows([&](const QString& command, ui::FormRegistry::Factory) { commands << command; });
+        for (const WindowRow& row : reportsWindows())
+            commands << row.command;
+        WindowRow::registerForms(reportsWindows());
         QCOMPARE(commands,
             QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
                 "mnuRegisterOfPathersActualPathai" }));
@@ -161,7 +163,7 @@ private slots:
         fx.addLine(2, 2, QStringLiteral("Ghasi Ram"), 100, 0, 50, 0);
         fx.addCarrying(
             14, QStringLiteral("2024-04-07"), QStringLiteral("Ghasi Ram"), 200, 0, QStringLiteral("Mohan"), 100, 0);
-        registerReportsWindows(nullptr);
+        WindowRow::registerForms(reportsWindows());
         auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
         v->resize(1100, 600);
         v->show();

@@ -41,7 +41,7 @@ private slots:
     void init()
     {
         fx.start();
-        registerReportsWindows(nullptr);
+        WindowRow::registerForms(reportsWindows());
     }
     void cleanup() { fx.finish(); }
 

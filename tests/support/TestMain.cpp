@@ -13,6 +13,18 @@ static std::map<QString, TestFactory> &registry()
     return tests;
 }
 
+static ApplicationFactory& applicationFactory()
+{
+    static ApplicationFactory factory;
+    return factory;
+}
+
+bool registerApplication(ApplicationFactory factory)
+{
+    applicationFactory() = std::move(factory);
+    return true;
+}
+
 bool registerTest(const char *name, TestFactory factory)
 {
     registry()[QString::fromLatin1(name)] = std::move(factory);
@@ -34,7 +46,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const auto& factory = testsupport::applicationFactory();
+    const std::unique_ptr<QApplication> app
+        = factory ? factory(argc, argv) : std::make_unique<QApplication>(argc, argv);
     const QString only = qEnvironmentVariable("TEJORA_TEST_CLASS");
     int failed = 0;
     for (const auto &[name, factory] : testsupport::registry()) {

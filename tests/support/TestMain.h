@@ -8,10 +8,17 @@
 #include <functional>
 #include <memory>
 
+class QApplication;
+
 namespace testsupport {
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 bool registerTest(const char *name, TestFactory factory);
+
+// The application object of the executable (a plain QApplication unless one is registered, e.g.
+// the program's own application class).
+using ApplicationFactory = std::function<std::unique_ptr<QApplication>(int& argc, char** argv)>;
+bool registerApplication(ApplicationFactory factory);
 
 // Folder for files kept for review (screenshots, PDFs, PNGs): $TEJORA_TEST_OUTPUT or a temp folder.
 QString outputDir();

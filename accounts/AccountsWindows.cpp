@@ -1,0 +1,59 @@
+#include "accounts/AccountsWindows.h"
+
+#include "accounts/clsAccounts.h"
+
+const QList<PartyPreset>& partyPresets()
+{
+    static const QList<PartyPreset> presets = {
+        { "mnuAddCustomer", "Sundry Debtors", 19, "Add Customer", "&0 Customer Name *", "Customer Name" },
+        { "mnuAddSuppliers", "Sundry Creditors", 18, "Add Coal Suppliers", "&0 Party Name *", "Party Name" },
+        { "mnuAddPathers", "Pather", 0, "Add Pather", "&0 Pather Name *", "Pather Name" },
+        { "mnuAddCarriers", "Carrier", 0, "Add Carrier (Kachi Dhuhai Wala)", "&0 Carrier Name *", "Carrier Name" },
+        { "mnuAddAgentCarriers", "Agent Carriers", 0, "Add Agent for Carriers (Kachi Dhuhai Wale)", "&0 Name *",
+            "Name" },
+        { "mnuAddAgentPathers", "Agent Pathers", 0, "Add Agent for Pathers", "&0 Name *", "Name" },
+        { "mnuAddAgentSales", "Agent Sales", 0, "Add Sales Agent", "&0 Name *", "Name" },
+        { "mnuAddAgentOtherLabour", "Agent Other Labour", 0, "Add Agent Other Labour", "&0 Agent Name *",
+            "Agent Name" },
+        { "mnuAddNikasiPersonnel", "Nikasi Personnel", 0, "Add Nikasi Wala", "&0 Name *", "Name" },
+        { "mnuAddMuneem", "Muneem", 0, "Add Muneem", "&0 Muneem Name *", "Muneem Name" },
+        { "mnuAddDirvers", "Driver", 0, "Add Drivers", "&0 Driver Name *", "Driver Name" },
+    };
+    return presets;
+}
+
+void applyPartyPreset(QWidget* ledgerMaster, const PartyPreset& preset)
+{
+    QString group = QString::fromLatin1(preset.group);
+    if (preset.standardGroup) {
+        // A renamed standard group keeps its number; the fallback serves a book without it.
+        try {
+            const QString name = clsAccounts::GetGroupName(preset.standardGroup);
+            if (!name.isEmpty())
+                group = name;
+        } catch (const std::exception&) {
+        }
+    }
+    if (QWidget* box = ledgerMaster->findChild<QWidget*>(QStringLiteral("strSecondaryGroupName"))) {
+        box->setProperty("Text", group);
+        box->setProperty("text", group);
+        box->setEnabled(false);
+    }
+    ledgerMaster->setWindowTitle(QString::fromLatin1(preset.caption));
+    if (QWidget* label = ledgerMaster->findChild<QWidget*>(QStringLiteral("lblCaptions(0)")))
+        label->setProperty("text", QString::fromLatin1(preset.label));
+    if (QWidget* name = ledgerMaster->findChild<QWidget*>(QStringLiteral("strLedgerName")))
+        name->setProperty("Tag", QString::fromLatin1(preset.nameTag));
+}
+
+const QList<WindowRow>& accountsWindows()
+{
+    static const QList<WindowRow> rows = [] {
+        QList<WindowRow> list;
+        for (const PartyPreset& preset : partyPresets())
+            list.append(WindowRow::preset(
+                preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));
+        return list;
+    }();
+    return rows;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The accounts area's windows. The party commands of the Masters menu open the one shared
+// ledger master preset to one group; until the ledger master registers itself their rows only
+// carry the presets, and the commands stay greyed.
+
+#include "core/WindowTable.h"
+
+struct PartyPreset {
+    const char* command;
+    const char* group; // the group's name, or the fallback name of a standard group
+    int standardGroup; // 0, or the standard group whose current name is the group
+    const char* caption; // the window's caption
+    const char* label; // lblCaptions(0)
+    const char* nameTag; // Tag of strLedgerName: the name used in its messages
+};
+
+const QList<PartyPreset>& partyPresets();
+// Sets the ledger master up for one kind of party: the group box holds the group and is locked.
+void applyPartyPreset(QWidget* ledgerMaster, const PartyPreset& preset);
+
+const QList<WindowRow>& accountsWindows();

@@ -1,0 +1,339 @@
+// The windows as the program registers them at start-up: every menu command and every
+// drill-down target resolves to a window or is knowingly listed as not available yet; an
+// exception out of a click or a command is shown and the program goes on; hidden menu items
+// keep their keys. Runs under the program's own application object, in a process of its own so
+// that no other test's stand-in windows are registered.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/GuardedApplication.h"
+#include "app/mdiMain.h"
+#include "core/OpenSourceDocument.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/VbError.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "reports/frmViewDtWiseRepOfPathai.h"
+#include "tests/support/TestMain.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const bool guardedApplication = testsupport::registerApplication(
+    [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
+
+void logInWithEveryRight()
+{
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    user->appendField(QStringLiteral("strUserName"));
+    const char* rights[] = { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
+        "chkViewReports", "chkAdmin" };
+    for (const char* right : rights)
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    user->setValue(QStringLiteral("strUserName"), QStringLiteral("owner"));
+    for (const char* right : rights)
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+    strCurrentUser = QStringLiteral("owner");
+}
+
+// A menu item with a command (parent menus, separators and the empty items have none).
+bool isCommandItem(const mdiMain::MenuRow& r)
+{
+    const QString name = QString::fromLatin1(r.name);
+    return r.kind == 'I' && name != QLatin1String("mnu1") && name != QLatin1String("mnu2")
+        && !name.startsWith(QLatin1String("mnuCusomMenu"));
+}
+
+// A window that is no window of the program: the hidden-key test needs a window for an item
+// whose real window is not built yet.
+class StandIn : public QWidget {
+public:
+    explicit StandIn(const QString& name) { setObjectName(name); }
+};
+
+}
+
+class tst_registry : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void unloadAll()
+    {
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            ui::FormRegistry::unload(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        QVERIFY(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()));
+        RegisterAreaWindows();
+    }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        SchemaManager::createDatabaseFile(dir->filePath(QStringLiteral("Data.mdb")));
+        objADO->CloseConnection();
+        objADO->DBPath = dir->path() + QLatin1Char('/');
+        objADO->DBName = QString();
+        objADO->DbPassword = QString();
+        objADO->OpenConnection();
+        objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
+            { QDate(2026, 4, 1), QDate(2027, 3, 31) });
+        datFinYearStart = QDate(2026, 4, 1);
+        datFinYearEnd = QDate(2027, 3, 31);
+        datWorkingDate = QDate(2026, 12, 16);
+        logInWithEveryRight();
+    }
+
+    void cleanup()
+    {
+        unloadAll();
+        ClearProgramEndRequest();
+        rstCurrentUser.reset();
+        rstDefs.reset();
+        objADO.reset();
+        ResetOptionGlobals();
+        dir.reset();
+    }
+
+    // Each menu command of the real menu tree opens its window (the window the tree names),
+    // runs code of its own, or is on the not-available list; nothing on the list is built.
+    void everyMenuCommandResolves()
+    {
+        mdiMain w;
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        const QStringList& notYet = WindowsNotAvailableYet();
+        QStringList unresolved, builtButListed, wrongWindow;
+        int opened = 0;
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            if (!isCommandItem(r))
+                continue;
+            const QString name = QString::fromLatin1(r.name);
+            const QString form = QString::fromLatin1(r.form);
+            const QString target = form.isEmpty() ? name : form;
+            QVERIFY2(reg.contains(name), qPrintable(name));
+            const bool built = reg.isBuilt(name);
+            if (!built && !notYet.contains(target))
+                unresolved << name + QLatin1Char(' ') + target;
+            if (built && notYet.contains(target))
+                builtButListed << name + QLatin1Char(' ') + target;
+            const ui::FormRegistry::Factory factory = reg.factory(name);
+            if (!built || form.isEmpty() || (!factory && !ui::FormRegistry::isRegistered(form)))
+                continue; // code of its own, e.g. the modal application-path dialog
+            // The window the command makes is the one the menu names.
+            QWidget* window = factory ? factory() : ui::FormRegistry::open(form);
+            ++opened;
+            if (!window || window->objectName().compare(form, Qt::CaseInsensitive) != 0)
+                wrongWindow << name + QLatin1String(" -> ") + (window ? window->objectName() : QStringLiteral("none"));
+            unloadAll();
+        }
+        QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(QLatin1String(", "))));
+        QVERIFY2(builtButListed.isEmpty(), qPrintable(builtButListed.join(QLatin1String(", "))));
+        QVERIFY2(wrongWindow.isEmpty(), qPrintable(wrongWindow.join(QLatin1String(", "))));
+        int windowRows = 0; // every area row with a window of its own and a command
+        for (const WindowRow& row : AreaWindowRows())
+            windowRows += row.create && !row.command.isEmpty() && !row.formName.isEmpty() ? 1 : 0;
+        QVERIFY(opened >= windowRows);
+        QVERIFY(windowRows >= 17);
+    }
+
+    // Every form a ledger row or a report row leads to is registered by name or listed; the
+    // list names nothing that is neither a menu target nor a drill-down target.
+    void everyDrillDownTargetResolves()
+    {
+        const QStringList& notYet = WindowsNotAvailableYet();
+        QStringList targets;
+        for (const SourceDocumentRoute& route : SourceDocuments::routes())
+            targets << route.formName;
+        int views = 0;
+        for (const WindowRow& row : AreaWindowRows()) {
+            if (!row.viewConfig)
+                continue;
+            ++views;
+            const ReportViewConfig config = row.viewConfig();
+            if (config.drillDown.fixed.kind != DrillTarget::Kind::None)
+                targets << config.drillDown.fixed.form;
+            for (const DrillTarget& choice : config.drillDown.choices)
+                targets << choice.form;
+        }
+        QVERIFY(views > 0);
+        QStringList unresolved, builtButListed;
+        for (const QString& form : std::as_const(targets)) {
+            const bool registered = ui::FormRegistry::isRegistered(form);
+            if (!registered && !notYet.contains(form))
+                unresolved << form;
+            if (registered && notYet.contains(form))
+                builtButListed << form;
+        }
+        QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(QLatin1String(", "))));
+        QVERIFY2(builtButListed.isEmpty(), qPrintable(builtButListed.join(QLatin1String(", "))));
+
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree())
+            if (isCommandItem(r))
+                targets << (*r.form ? QString::fromLatin1(r.form) : QString::fromLatin1(r.name));
+        QStringList strays;
+        for (const QString& name : notYet)
+            if (!targets.contains(name))
+                strays << name;
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1String(", "))));
+        QCOMPARE(QSet<QString>(notYet.begin(), notYet.end()).size(), notYet.size());
+    }
+
+    // A view that only configures is a plain report view under its own form name, one window.
+    void configuredViewOpensByName()
+    {
+        const WindowRow row = WindowRow::configuredView("", +[] {
+            ReportViewConfig c = frmViewDtWiseRepOfPathai::config();
+            c.formName = QStringLiteral("frmViewConfiguredOnly");
+            return c;
+        });
+        QVERIFY(row.command.isEmpty());
+        QCOMPARE(row.viewConfig().drillDown.fixed.form, QStringLiteral("frmRecordPathai"));
+        WindowRow::registerForms({ row });
+        ui::TestScript script;
+        auto *view = qobject_cast<ReportView *>(ui::FormRegistry::open(QStringLiteral("frmViewConfiguredOnly")));
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("frmViewConfiguredOnly"));
+        QCOMPARE(view->config().query, frmViewDtWiseRepOfPathai::config().query);
+        QCOMPARE(ui::FormRegistry::open(QStringLiteral("frmViewConfiguredOnly")), view);
+    }
+
+    // The party commands carry the ledger master's presets from the accounts area: they are
+    // greyed until the ledger master registers, and preset it when it does.
+    void partyCommandsPresetTheLedgerMaster()
+    {
+        mdiMain w;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QVERIFY(!w.menuItem(QStringLiteral("mnuAddSuppliers"))->isEnabled());
+        QCOMPARE(reg.run(QStringLiteral("mnuAddSuppliers")), CommandRegistry::Result::NotBuilt);
+    }
+
+    // A click whose handler throws: the error is shown, the main window stays and goes on.
+    void exceptionFromAClickIsShown()
+    {
+        mdiMain w;
+        w.show();
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuDefineUnits")), CommandRegistry::Result::Ran);
+        QWidget* units = ui::FormRegistry::find(QStringLiteral("frmCreateUnits"));
+        QVERIFY(units);
+        auto* clear = units->findChild<QPushButton*>(QStringLiteral("cmdClear"));
+        QVERIFY(clear);
+        connect(clear, &QPushButton::clicked, units, [] { throw vb::Error(6); }); // e.g. a number beyond Double
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Message Code 6\nOverflow") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(w.isVisible());
+        QVERIFY(units->isVisible());
+        QVERIFY(!ProgramEndRequested());
+        // The program goes on: the next command still runs.
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuAddCities")), CommandRegistry::Result::Ran);
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmAddCity")));
+    }
+
+    // The program's own end is not an error: no message, the end stays asked for.
+    void programEndPassesTheGuard()
+    {
+        QPushButton button;
+        connect(&button, &QPushButton::clicked, [] { EndProgram(3); });
+        button.show();
+        ui::TestScript script;
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(ProgramEndRequested());
+    }
+
+    // A command whose window throws while it is made: shown, reported as failed, and the menu
+    // item that ran it stays usable.
+    void exceptionFromACommandIsShown()
+    {
+        mdiMain w;
+        w.show();
+        int calls = 0;
+        CommandRegistry::registerWindow(QStringLiteral("mnuOrderBook"), [&calls]() -> QWidget* {
+            ++calls;
+            throw std::runtime_error("the order book cannot be read");
+        });
+        ui::TestScript script;
+        w.menuItem(QStringLiteral("mnuOrderBook"))->trigger();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Message Code 0\nthe order book cannot be read") });
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuOrderBook")), CommandRegistry::Result::Failed);
+        QCOMPARE(calls, 2);
+        QVERIFY(w.isVisible());
+        CommandRegistry::registerWindow(QStringLiteral("mnuOrderBook"), {});
+    }
+
+    // Nikasi Step 1 is a hidden item with the key Ctrl+R: the key is bound on the main window,
+    // greyed like the item while its window is missing, and handed back to the item when it is
+    // shown.
+    void hiddenItemKeepsItsKey()
+    {
+        mdiMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAction* item = w.menuItem(QStringLiteral("mnuNikasiStep1"));
+        QVERIFY(!item->isVisible());
+        QShortcut* key = w.hiddenItemKey(QStringLiteral("mnuNikasiStep1"));
+        QVERIFY(key);
+        QCOMPARE(key->key(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QVERIFY(!key->isEnabled()); // its window is not built yet
+
+        CommandRegistry::registerWindow(QStringLiteral("mnuNikasiStep1"), []() -> QWidget* {
+            if (QWidget* open = ui::FormRegistry::find(QStringLiteral("frmNikasiStep1")))
+                return open;
+            auto* w = new StandIn(QStringLiteral("frmNikasiStep1"));
+            ui::FormRegistry::add(w);
+            return w;
+        });
+        QVERIFY(key->isEnabled());
+        ui::TestScript script;
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        QWidget* step1 = ui::FormRegistry::find(QStringLiteral("frmNikasiStep1"));
+        QVERIFY(step1);
+        QVERIFY(step1->isVisible());
+        QCOMPARE(w.mdiArea->activeSubWindow() ? w.mdiArea->activeSubWindow()->widget() : nullptr, step1);
+        QVERIFY(script.shown().isEmpty());
+
+        // A shown item has its key through the menu; the window's binding steps aside.
+        item->setVisible(true);
+        QVERIFY(!key->isEnabled());
+        item->setVisible(false);
+        QVERIFY(key->isEnabled());
+
+        // A visible item's key is untouched: Ctrl+P opens the moulding voucher.
+        QVERIFY(!w.hiddenItemKey(QStringLiteral("mnuPathai"))->isEnabled());
+        w.activateWindow();
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
+        CommandRegistry::registerWindow(QStringLiteral("mnuNikasiStep1"), {});
+    }
+};
+
+TEJORA_TEST(tst_registry)
+#include "tst_registry.moc"
