@@ -94,7 +94,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
         throw vb::Error(ErrDrCrMissing, {}, QStringLiteral("DrCr missing."));
 
     if (!rstLedgerMaster || !rstLedgerMaster->isOpen())
-        rstLedgerMaster = objADO->MakeRecordSet(QStringLiteral("Ac_LedgerMaster"), 1, 3, 2, 2);
+        rstLedgerMaster = objADO->MakeRecordSet(QStringLiteral("Ac_LedgerMaster"), clsADO::CursorType::Keyset,
+            clsADO::LockType::Optimistic, db::Command::Table);
     if (!rstLedgerMaster)
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
     // The name is compared as a typed value, never put into a criterion text, so a name
@@ -122,7 +123,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
 
         if (taxRow) {
             if (!rstTaxDetails || !rstTaxDetails->isOpen())
-                rstTaxDetails = objADO->MakeRecordSet(QStringLiteral("Ac_LM_TaxDetails"), 1, 3, 2, 2);
+                rstTaxDetails = objADO->MakeRecordSet(QStringLiteral("Ac_LM_TaxDetails"), clsADO::CursorType::Keyset,
+                    clsADO::LockType::Optimistic, db::Command::Table);
             rstTaxDetails->addNew();
             rstTaxDetails->setValue(QStringLiteral("strLedgerName"), rec.strLedgerName);
             rstTaxDetails->setValue(QStringLiteral("chkAutoFilterTax"), rec.chkAutoFilterTax);
@@ -132,7 +134,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
             rstTaxDetails->update();
         }
         if (!rec.strAddress.isEmpty() || !rec.strPhone.isEmpty()) {
-            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_PersonalDets"), 1, 3, 2, 2);
+            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_PersonalDets"), clsADO::CursorType::Keyset,
+                clsADO::LockType::Optimistic, db::Command::Table);
             rst->addNew();
             rst->setValue(QStringLiteral("strLedgerName"), rec.strLedgerName);
             rst->setValue(QStringLiteral("strAddress"), rec.strAddress);
@@ -140,7 +143,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
             rst->update();
         }
         if (rec.numDepriciationRate != 0) {
-            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_FixedAsstesDets"), 1, 3, 2, 2);
+            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_FixedAsstesDets"), clsADO::CursorType::Keyset,
+                clsADO::LockType::Optimistic, db::Command::Table);
             rst->addNew();
             rst->setValue(QStringLiteral("strLedgerName"), rec.strLedgerName);
             rst->setValue(QStringLiteral("numDepriciationRate"), rec.numDepriciationRate);

@@ -27,6 +27,8 @@
 namespace {
 
 std::unique_ptr<clsADO> configInstance;
+// The configuration database holds the logged-in user's row: it ends with the whole session.
+const bool configInstanceResets = AddSessionResetStep(SessionScope::All, [] { configInstance.reset(); });
 
 void runScript(const QString &path, const QString &password, const QString &resource)
 {
@@ -145,18 +147,10 @@ void PrepareCompanySelection()
     form->CallPublicProc_of_mdiMain = QStringLiteral("OpenNeccessaryAccounts");
 }
 
-bool CurrentUserIsAdmin()
-{
-    if (!rstCurrentUser || !rstCurrentUser->isOpen() || rstCurrentUser->eof() || rstCurrentUser->bof())
-        return false;
-    return rstCurrentUser->value(QStringLiteral("chkAdmin")).toLongLong() != 0;
-}
+bool CurrentUserIsAdmin() { return UserHasRight("chkAdmin"); }
 
 void ShowNotAuthorized()
 {
-    QString name;
-    if (rstCurrentUser && rstCurrentUser->isOpen() && !rstCurrentUser->eof() && !rstCurrentUser->bof())
-        name = rstCurrentUser->value(QStringLiteral("strUserName")).toString();
-    ui::MsgBox::show(name + QStringLiteral(" is not authorized to use this option."), vbInformation,
+    ui::MsgBox::show(CurrentUserRowName() + QStringLiteral(" is not authorized to use this option."), vbInformation,
         QStringLiteral("Information!"));
 }

@@ -317,7 +317,8 @@ void MasterEntryForm::Form_Load()
     lstSearch->setCurrentIndex(-1);
     binder.setFormName(this);
     try {
-        rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, 1, 3, 1, 3);
+        rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, clsADO::CursorType::Keyset,
+            clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client);
         if (!rstGroups[0])
             throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
         afterRecordsetsOpened();
@@ -347,19 +348,7 @@ void MasterEntryForm::applyRights()
     cmdDelete->setEnabled(userHas("chkDeleteEntries"));
 }
 
-bool MasterEntryForm::userHas(const char* right) const
-{
-    if (!m_config.checkRights)
-        return true;
-    if (!rstCurrentUser || !rstCurrentUser->isOpen() || rstCurrentUser->recordCount() == 0 || rstCurrentUser->eof()
-        || rstCurrentUser->bof())
-        return false;
-    const QString name = QString::fromLatin1(right);
-    if (rstCurrentUser->fieldIndex(name) < 0)
-        return false;
-    const QVariant v = rstCurrentUser->value(name);
-    return !v.isNull() && v.toInt() != 0;
-}
+bool MasterEntryForm::userHas(const char* right) const { return !m_config.checkRights || UserHasRight(right); }
 
 void MasterEntryForm::Form_Unload()
 {

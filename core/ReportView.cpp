@@ -61,31 +61,7 @@ clsGridFunctions& gridFunctions()
 
 int px(double twips) { return ui::twips::toPixels(twips); }
 
-// The number a cell starts with: blanks, an optional sign, digits with one decimal point.
-double leadingNumber(const QString& text)
-{
-    int i = 0;
-    const int n = text.size();
-    while (i < n && text.at(i) == QLatin1Char(' '))
-        ++i;
-    const int start = i;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    bool point = false;
-    bool digits = false;
-    for (; i < n; ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isDigit() && ch.unicode() < 128)
-            digits = true;
-        else if (ch == QLatin1Char('.') && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digits)
-        return 0;
-    return text.mid(start, i - start).toDouble();
-}
+using vb::leadingNumber;
 
 QString dialogDate(const QString& text)
 {
@@ -688,7 +664,7 @@ void ReportView::FillReportGrid()
     params << QueryParameter {};
     objADO->SetQueryParameters(params);
     std::unique_ptr<db::Recordset> rstReport
-        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + m_config.query, 0, 3);
+        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + m_config.query);
     {
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;
@@ -805,7 +781,7 @@ void ReportView::FillFilterList()
     if (!strNameList)
         return;
     const QString kept = strNameList->text();
-    std::unique_ptr<db::Recordset> rst = objADO->MakeRecordSet(m_config.nameListSql, 0, 3, 0, 2);
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRecordSet(m_config.nameListSql, clsADO::CursorType::ForwardOnly);
     if (rst)
         objADO->PopulateGrid(*rst, *strNameList, false, true);
     DressLookupList(strNameList, strNameList->cols() > 1 ? 1 : 0);

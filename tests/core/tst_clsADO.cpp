@@ -111,13 +111,14 @@ private slots:
         state.company->setOption(QStringLiteral("A"), QStringLiteral("1"));
         state.company->setOption(QStringLiteral("B"), QStringLiteral("2"));
 
-        auto table = objADO->MakeRecordSet(QStringLiteral("Defs"), 1, 3, 0, 2);
+        auto table = objADO->MakeRecordSet(QStringLiteral("Defs"));
         QVERIFY(table);
         QCOMPARE(table->recordCount(), 2);
         QVERIFY(table->isWritable());
         QCOMPARE(table->baseTable(), QStringLiteral("Defs"));
 
-        auto text = objADO->MakeRecordSet(QStringLiteral("select strValue from Defs where strOptionName = 'B'"), 0);
+        auto text = objADO->MakeRecordSet(
+            QStringLiteral("select strValue from Defs where strOptionName = 'B'"), clsADO::CursorType::ForwardOnly);
         QVERIFY(text);
         QCOMPARE(text->recordCount(), 1);
         QCOMPARE(text->fieldCount(), 1);
@@ -143,7 +144,7 @@ private slots:
     {
         // Names are not used for binding: position decides.
         objADO->SetQueryParameters({ param("x", 5, 7.5), param("y", 8, "second"), param("spare", 8, "never") });
-        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("tstCoreTwoParams"), 0, 3);
+        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("tstCoreTwoParams"));
         QVERIFY(rst);
         QCOMPARE(rst->value(0).toDouble(), 7.5);
         QCOMPARE(rst->value(1).toString(), QStringLiteral("second"));
@@ -163,7 +164,7 @@ private slots:
     void parameterListIsErasedAfterUse()
     {
         objADO->SetQueryParameters({ param("datDay", 7, "05/01/2021"), QueryParameter() });
-        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM tstCoreDateParam"), 0, 3);
+        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM tstCoreDateParam"));
         QCOMPARE(rst->value(0).toDate(), QDate(2021, 1, 5));
 
         try {
