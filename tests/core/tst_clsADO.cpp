@@ -201,6 +201,49 @@ private slots:
         QVERIFY(!ProgramEndRequested());
     }
 
+    // The date checks read the year once and again only after a change of the year: another
+    // machine's edit of the table is not seen until then.
+    void dateCheckReadsTheYearOncePerChange()
+    {
+        state.company->addFinancialYear(QDate(2024, 4, 1), QDate(2025, 3, 31), true);
+        const auto moveEnd = [this](const char* end) {
+            state.company->execute(
+                QStringLiteral("UPDATE Ac_FinancialYear SET datEndDate = ? WHERE CurrentYear = 1"), { end });
+        };
+        QLineEdit box(QStringLiteral("15/06/2025"));
+        const auto invalid
+            = [&box] { return objADO->DateIsInvalid(&box, QStringLiteral("Invalid Date"), true, false); };
+        ui::TestScript script;
+
+        QVERIFY(invalid());
+        moveEnd("2025-06-30");
+        QVERIFY(invalid()); // the year read by the first check
+
+        objADO->CloseConnection(); // company or previous-year switch
+        QVERIFY(!invalid());
+        moveEnd("2025-03-31");
+        QVERIFY(!invalid());
+
+        objADO->Initialize_fYearVars(); // company opening
+        QVERIFY(invalid());
+
+        // The year dialog sets the year it wrote; nothing is read.
+        SetFinancialYear(QDate(2025, 4, 1), QDate(2026, 3, 31), objADO->GetDB_Path_Name());
+        QVERIFY(!invalid());
+        QCOMPARE(datFinYearStart, QDate(2025, 4, 1));
+
+        ForgetFinancialYear();
+        QVERIFY(invalid());
+        QCOMPARE(datFinYearStart, QDate(2024, 4, 1));
+
+        // A database object pointed elsewhere does not take the year of the first.
+        testsupport::CompanyDatabase other;
+        other.addFinancialYear(QDate(2025, 4, 1), QDate(2026, 3, 31), true);
+        CoreTestState::pointAt(other);
+        QVERIFY(!invalid());
+        QVERIFY(script.shown().isEmpty());
+    }
+
     void financialYearMissingEndsTheProgram_data()
     {
         QTest::addColumn<bool>("withRow");
