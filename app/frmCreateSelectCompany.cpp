@@ -6,6 +6,7 @@
 #include "app/TemplateDatabase.h"
 #include "controls/nedo/Nedo.h"
 #include "core/DatesTable.h"
+#include "core/FormControls.h"
 #include "core/InstallationSettings.h"
 #include "core/clsADO.h"
 #include "core/mdlMessages.h"
@@ -42,10 +43,7 @@ const QString noCompanyCaption = QStringLiteral("No Company Selected");
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
+    return NamedButton(parent, name, caption);
 }
 
 QLineEdit *passwordBox(QWidget *parent, const QString &name)

@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/FormControls.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
@@ -44,12 +45,7 @@ const QString kOtherControls = QStringLiteral("OtherControls");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
+    return NamedButton(parent, QString::fromLatin1(name), caption, tip);
 }
 
 // A control inside another control (a Nedo's inner box, a Pikro's grid) is not a data control.

@@ -2,17 +2,18 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/FormControls.h"
 #include "core/KeyFieldHost.h"
 #include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
 #include "core/clsZarelsReporting.h"
-#include "core/rptCommon.h"
 #include "core/mdlButtonShaper.h"
 #include "core/mdlDialogFrames.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
@@ -72,19 +73,14 @@ QString dialogDate(const QString& text)
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int w, int h,
     const QString& tip = {})
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    auto* b = NamedButton(parent, QLatin1String(name), caption, tip);
     b->resize(px(w), px(h));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
     return b;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h)
 {
-    auto* l2 = new QLabel(text, parent);
-    l2->setObjectName(name);
+    auto* l2 = NamedLabel(parent, name, text);
     l2->setGeometry(px(l), px(t), px(w), px(h));
     return l2;
 }
