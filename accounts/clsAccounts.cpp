@@ -1,6 +1,7 @@
 #include "accounts/clsAccounts.h"
 
 #include "core/clsADO.h"
+#include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -157,20 +158,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
         // The rolled-back row must not be found by the next search of this instance.
         rstLedgerMaster.reset();
         rstTaxDetails.reset();
-        int number = 0;
-        QString description;
-        try {
-            throw;
-        } catch (const vb::Error& e) {
-            number = e.number;
-            description = e.description;
-        } catch (const db::DbError& e) {
-            number = e.sqliteCode;
-            description = e.message;
-        } catch (const std::exception& e) {
-            description = QString::fromLocal8Bit(e.what());
-        }
-        emit AccountOpened(OpenFailed, rec.strLedgerName, number, description);
+        const ErrorDescription error = DescribeError(std::current_exception());
+        emit AccountOpened(OpenFailed, rec.strLedgerName, error.number, error.description);
         throw;
     }
     emit AccountOpened(Added, rec.strLedgerName, 0, QString());

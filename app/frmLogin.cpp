@@ -336,8 +336,7 @@ void frmLogin::cmdLogin_Click()
         } else if (QWidget *main = ui::FormRegistry::find(QStringLiteral("mdiMain"))) {
             main->show();
             if (auto *item = main->findChild<QAction *>(QStringLiteral("mnuCurrentUser")))
-                item->setText(QStringLiteral("<<<  Current User: ")
-                    + rstCurrentUser->value(QStringLiteral("strUserName")).toString() + QStringLiteral(" >>>"));
+                item->setText(QStringLiteral("<<<  Current User: ") + CurrentUserRowName() + QStringLiteral(" >>>"));
             QMetaObject::invokeMethod(main, "MDIForm_Resize");
         }
         strCallForm.clear();
