@@ -5,6 +5,7 @@
 #include "app/TemplateDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
+#include "app/mdiMain.h"
 #include "core/InstallationSettings.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
@@ -18,11 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#if __has_include("app/mdiMain.h")
-#include "app/mdiMain.h"
-#define TEJORA_HAS_MDIMAIN 1
-#endif
 
 namespace {
 
@@ -114,10 +110,8 @@ QString productName()
 
 int run(QApplication &app)
 {
-#ifdef TEJORA_HAS_MDIMAIN
     if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
         ui::FormRegistry::registerForm<mdiMain>();
-#endif
     RegisterAreaWindows();
     try {
         prepareNewInstallation();
