@@ -1,6 +1,7 @@
 #include "accounts/clsAccounts.h"
 
 #include "core/clsADO.h"
+#include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -94,7 +95,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
         throw vb::Error(ErrDrCrMissing, {}, QStringLiteral("DrCr missing."));
 
     if (!rstLedgerMaster || !rstLedgerMaster->isOpen())
-        rstLedgerMaster = objADO->MakeRecordSet(QStringLiteral("Ac_LedgerMaster"), 1, 3, 2, 2);
+        rstLedgerMaster = objADO->MakeRecordSet(QStringLiteral("Ac_LedgerMaster"), clsADO::CursorType::Keyset,
+            clsADO::LockType::Optimistic, db::Command::Table);
     if (!rstLedgerMaster)
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
     // The name is compared as a typed value, never put into a criterion text, so a name
@@ -122,7 +124,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
 
         if (taxRow) {
             if (!rstTaxDetails || !rstTaxDetails->isOpen())
-                rstTaxDetails = objADO->MakeRecordSet(QStringLiteral("Ac_LM_TaxDetails"), 1, 3, 2, 2);
+                rstTaxDetails = objADO->MakeRecordSet(QStringLiteral("Ac_LM_TaxDetails"), clsADO::CursorType::Keyset,
+                    clsADO::LockType::Optimistic, db::Command::Table);
             rstTaxDetails->addNew();
             rstTaxDetails->setValue(QStringLiteral("strLedgerName"), rec.strLedgerName);
             rstTaxDetails->setValue(QStringLiteral("chkAutoFilterTax"), rec.chkAutoFilterTax);
@@ -132,7 +135,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
             rstTaxDetails->update();
         }
         if (!rec.strAddress.isEmpty() || !rec.strPhone.isEmpty()) {
-            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_PersonalDets"), 1, 3, 2, 2);
+            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_PersonalDets"), clsADO::CursorType::Keyset,
+                clsADO::LockType::Optimistic, db::Command::Table);
             rst->addNew();
             rst->setValue(QStringLiteral("strLedgerName"), rec.strLedgerName);
             rst->setValue(QStringLiteral("strAddress"), rec.strAddress);
@@ -140,7 +144,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
             rst->update();
         }
         if (rec.numDepriciationRate != 0) {
-            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_FixedAsstesDets"), 1, 3, 2, 2);
+            auto rst = objADO->MakeRecordSet(QStringLiteral("Ac_LM_FixedAsstesDets"), clsADO::CursorType::Keyset,
+                clsADO::LockType::Optimistic, db::Command::Table);
             rst->addNew();
             rst->setValue(QStringLiteral("strLedgerName"), rec.strLedgerName);
             rst->setValue(QStringLiteral("numDepriciationRate"), rec.numDepriciationRate);
@@ -153,20 +158,8 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
         // The rolled-back row must not be found by the next search of this instance.
         rstLedgerMaster.reset();
         rstTaxDetails.reset();
-        int number = 0;
-        QString description;
-        try {
-            throw;
-        } catch (const vb::Error& e) {
-            number = e.number;
-            description = e.description;
-        } catch (const db::DbError& e) {
-            number = e.sqliteCode;
-            description = e.message;
-        } catch (const std::exception& e) {
-            description = QString::fromLocal8Bit(e.what());
-        }
-        emit AccountOpened(OpenFailed, rec.strLedgerName, number, description);
+        const ErrorDescription error = DescribeError(std::current_exception());
+        emit AccountOpened(OpenFailed, rec.strLedgerName, error.number, error.description);
         throw;
     }
     emit AccountOpened(Added, rec.strLedgerName, 0, QString());

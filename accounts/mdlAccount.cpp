@@ -44,7 +44,8 @@ void CreateBuffers(const QString& BufferList)
     pb->pBar->setValue(0);
 
     if (tb) {
-        auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"), 3, 4, 1, 2);
+        auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"),
+            clsADO::CursorType::Static, clsADO::LockType::BatchOptimistic, db::Command::Text);
         if (!rst)
             throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
         rst->appendColumn(QStringLiteral("NewCbal"));
@@ -60,10 +61,11 @@ void CreateBuffers(const QString& BufferList)
         step(pb);
     }
     if (vm) {
-        auto master
-            = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"), 2, 3, 1, 2);
+        auto master = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"),
+            clsADO::CursorType::Dynamic, clsADO::LockType::Optimistic, db::Command::Text);
         step(pb);
-        auto entries = objADO->MakeRecordSet(QStringLiteral("Ac_Entries_Ac"), 2, 3, 2, 2);
+        auto entries = objADO->MakeRecordSet(QStringLiteral("Ac_Entries_Ac"), clsADO::CursorType::Dynamic,
+            clsADO::LockType::Optimistic, db::Command::Table);
         step(pb);
         if (!master || !entries)
             throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));

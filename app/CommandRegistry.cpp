@@ -1,5 +1,6 @@
 #include "app/CommandRegistry.h"
 
+#include "core/Session.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
@@ -13,16 +14,6 @@
 
 namespace {
 
-bool fieldTrue(db::Recordset &rs, const char *name)
-{
-    try {
-        const QVariant v = rs.field(QString::fromLatin1(name)).value();
-        return !v.isNull() && v.toInt() != 0;
-    } catch (...) {
-        return false; // a missing right column grants nothing
-    }
-}
-
 QString commandName(const QString &name)
 {
     return name.endsWith(QLatin1String("_Click")) ? name.chopped(6) : name;
@@ -33,19 +24,13 @@ QString commandName(const QString &name)
 UserRights UserRights::current()
 {
     UserRights r;
-    if (!rstCurrentUser || rstCurrentUser->state() != 1 || rstCurrentUser->eof())
-        return r;
-    db::Recordset &rs = *rstCurrentUser;
-    r.MakeEntries = fieldTrue(rs, "chkMakeEntries");
-    r.ModifyEntries = fieldTrue(rs, "chkModifyEntries");
-    r.DeleteEntries = fieldTrue(rs, "chkDeleteEntries");
-    r.AddModiDelMasters = fieldTrue(rs, "chkAddModiDelMasters");
-    r.ViewReports = fieldTrue(rs, "chkViewReports");
-    r.Admin = fieldTrue(rs, "chkAdmin");
-    try {
-        r.UserName = rs.field(QStringLiteral("strUserName")).value().toString();
-    } catch (...) {
-    }
+    r.MakeEntries = UserHasRight("chkMakeEntries");
+    r.ModifyEntries = UserHasRight("chkModifyEntries");
+    r.DeleteEntries = UserHasRight("chkDeleteEntries");
+    r.AddModiDelMasters = UserHasRight("chkAddModiDelMasters");
+    r.ViewReports = UserHasRight("chkViewReports");
+    r.Admin = UserHasRight("chkAdmin");
+    r.UserName = CurrentUserRowName();
     return r;
 }
 

@@ -21,7 +21,7 @@
 class QKeySequence;
 class QShortcut;
 
-// The logged-in user's rights, read from rstCurrentUser (all False when nobody is logged in).
+// The logged-in user's rights, read by UserHasRight (all False when nobody is logged in).
 struct UserRights {
     bool MakeEntries = false;
     bool ModifyEntries = false;

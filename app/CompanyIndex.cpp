@@ -1,5 +1,6 @@
 #include "app/CompanyIndex.h"
 
+#include "core/Session.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
@@ -11,6 +12,9 @@
 #include <cstdio>
 
 CompanyRecord CurrentCompany;
+// The open company's record is part of the session: a change of company starts from an empty one.
+static const bool currentCompanyResets
+    = AddSessionResetStep(SessionScope::Company, [] { CurrentCompany = CompanyRecord(); });
 
 std::function<void()> CompanyIndex::beforeReplaceHook;
 
@@ -19,18 +23,15 @@ namespace {
 const QString indexName = QStringLiteral("CMP_INFO.SYS");
 const QString bufferName = QStringLiteral("BFR.TMP");
 
-// Leading decimal digits of a key ("3000.CMP" → 3000); none → -1.
+// The company number a key starts with ("3000.CMP" → 3000); a key not starting with a digit → -1.
 qint64 leadingNumber(const QVariant &key)
 {
     if (key.typeId() == QMetaType::Int || key.typeId() == QMetaType::LongLong || key.typeId() == QMetaType::UInt)
         return key.toLongLong();
     const QString text = key.toString().trimmed();
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isDigit() && i < 10)
-        ++i;
-    if (i == 0)
+    if (text.isEmpty() || !text.at(0).isDigit() || text.at(0).unicode() > 127)
         return -1;
-    return text.left(i).toLongLong();
+    return qint64(vb::leadingNumber(text.left(10))); // ten digits at most, as numbers are stored
 }
 
 }

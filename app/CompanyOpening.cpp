@@ -6,6 +6,7 @@
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
+#include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/VbError.h"
@@ -21,21 +22,9 @@ namespace {
 
 QString describe(std::exception_ptr error, int& number)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const vb::Error& e) {
-        number = e.number;
-        return e.description;
-    } catch (const db::DbError& e) {
-        number = e.sqliteCode;
-        return e.message;
-    } catch (const std::exception& e) {
-        number = 0;
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        number = 0;
-        return QStringLiteral("Unknown error");
-    }
+    const ErrorDescription e = DescribeError(error);
+    number = e.number;
+    return e.description.isEmpty() ? QStringLiteral("Unknown error") : e.description;
 }
 
 }
@@ -87,7 +76,7 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         SchemaManager::upgrade(objADO->CmnConection());
 
         at("reading the settings");
-        rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"), 1, 3, 0, 2);
+        rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"));
 
         at("reading the financial year");
         objADO->Initialize_fYearVars();
@@ -166,7 +155,7 @@ void CompanyOpening::repairKachiDhuhai()
 
 void CompanyOpening::ensureSelfVehicle()
 {
-    auto rst = objADO->MakeRecordSet(QStringLiteral("VehicleMaster"), 1, 3, 0, 2);
+    auto rst = objADO->MakeRecordSet(QStringLiteral("VehicleMaster"));
     if (!rst)
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
     if (rst->recordCount() == 0
@@ -179,7 +168,7 @@ void CompanyOpening::ensureSelfVehicle()
 
 void CompanyOpening::ensureReservedItems()
 {
-    auto rst = objADO->MakeRecordSet(QStringLiteral("ItemMaster"), 1, 3, 0, 2);
+    auto rst = objADO->MakeRecordSet(QStringLiteral("ItemMaster"));
     if (!rst)
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
     const std::pair<QString, QString> items[] = {

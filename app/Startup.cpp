@@ -5,6 +5,7 @@
 #include "app/TemplateDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
+#include "app/mdiMain.h"
 #include "core/InstallationSettings.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
@@ -19,14 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#if __has_include("app/mdiMain.h")
-#include "app/mdiMain.h"
-#define TEJORA_HAS_MDIMAIN 1
-#endif
-
 namespace {
 
 std::unique_ptr<clsADO> configInstance;
+// The configuration database holds the logged-in user's row: it ends with the whole session.
+const bool configInstanceResets = AddSessionResetStep(SessionScope::All, [] { configInstance.reset(); });
 
 void runScript(const QString &path, const QString &password, const QString &resource)
 {
@@ -112,10 +110,8 @@ QString productName()
 
 int run(QApplication &app)
 {
-#ifdef TEJORA_HAS_MDIMAIN
     if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
         ui::FormRegistry::registerForm<mdiMain>();
-#endif
     RegisterAreaWindows();
     try {
         prepareNewInstallation();
@@ -145,18 +141,10 @@ void PrepareCompanySelection()
     form->CallPublicProc_of_mdiMain = QStringLiteral("OpenNeccessaryAccounts");
 }
 
-bool CurrentUserIsAdmin()
-{
-    if (!rstCurrentUser || !rstCurrentUser->isOpen() || rstCurrentUser->eof() || rstCurrentUser->bof())
-        return false;
-    return rstCurrentUser->value(QStringLiteral("chkAdmin")).toLongLong() != 0;
-}
+bool CurrentUserIsAdmin() { return UserHasRight("chkAdmin"); }
 
 void ShowNotAuthorized()
 {
-    QString name;
-    if (rstCurrentUser && rstCurrentUser->isOpen() && !rstCurrentUser->eof() && !rstCurrentUser->bof())
-        name = rstCurrentUser->value(QStringLiteral("strUserName")).toString();
-    ui::MsgBox::show(name + QStringLiteral(" is not authorized to use this option."), vbInformation,
+    ui::MsgBox::show(CurrentUserRowName() + QStringLiteral(" is not authorized to use this option."), vbInformation,
         QStringLiteral("Information!"));
 }

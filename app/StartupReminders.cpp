@@ -43,7 +43,7 @@ std::unique_ptr<db::Recordset> openStored(const QString& name)
 {
     if (!db::QueryCatalog::contains(name))
         return nullptr;
-    return objADO->MakeRecordSet(QStringLiteral("SELECT * FROM ") + name, 0, 3, 0, 2);
+    return objADO->MakeRecordSet(QStringLiteral("SELECT * FROM ") + name, clsADO::CursorType::ForwardOnly);
 }
 
 }
@@ -64,7 +64,7 @@ StartupReminderPass RunStartupReminders(
             date.type = 7;
             date.value = today.toString(QStringLiteral("dd/MM/yyyy"));
             objADO->SetQueryParameters({ date, QueryParameter() });
-            return objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM VehicleInsuranceReminder"), 0, 3);
+            return objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM VehicleInsuranceReminder"));
         });
         if (pass.vehicleDue)
             show(openView, StartupReminder::VehicleInsurance);

@@ -5,6 +5,8 @@
 #include "app/StartupReminders.h"
 #include "app/TemplateDatabase.h"
 #include "controls/nedo/Nedo.h"
+#include "core/DatesTable.h"
+#include "core/FormControls.h"
 #include "core/InstallationSettings.h"
 #include "core/clsADO.h"
 #include "core/mdlMessages.h"
@@ -41,10 +43,7 @@ const QString noCompanyCaption = QStringLiteral("No Company Selected");
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
+    return NamedButton(parent, name, caption);
 }
 
 QLineEdit *passwordBox(QWidget *parent, const QString &name)
@@ -624,7 +623,8 @@ void frmCreateSelectCompany::CarryOutAction()
         cmdExit->show();
         break;
     case 3: {
-        objADO->CloseConnection();
+        // The company chosen now starts from a fresh database object, year and options.
+        ResetSession(SessionScope::Company);
         objADO->DBPath = m_dataFolder + QString::number(m_buffer.numCompNo) + QStringLiteral(".CMP/");
         objADO->DBName = QStringLiteral("Data.mdb");
         objADO->DbPassword = InstallationSettings::databasePassword();
@@ -862,12 +862,8 @@ bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString &folder)
         years->close();
         pBar->setValue(1);
         if (AddDatesToDatesTable) {
-            c.execute(QStringLiteral("DELETE FROM tblDates"));
             int step = 1;
-            for (QDate d = start; d <= end; d = d.addDays(1)) {
-                c.execute(QStringLiteral("INSERT INTO tblDates (datDate) VALUES (?)"), { d.toString(Qt::ISODate) });
-                pBar->setValue(qMin(++step, pBar->maximum()));
-            }
+            RefillDatesTable(c, start, end, [&] { pBar->setValue(qMin(++step, pBar->maximum())); });
         }
         c.commitTrans();
     } catch (...) {

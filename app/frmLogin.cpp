@@ -202,8 +202,7 @@ bool frmLogin::Form_Load()
         if (!ensureFirstAdministrator())
             return false;
         QString remembered;
-        if (rstCurrentUser && rstCurrentUser->isOpen() && !rstCurrentUser->eof() && !rstCurrentUser->bof())
-            remembered = rstCurrentUser->value(QStringLiteral("strUserName")).toString();
+        remembered = CurrentUserRowName();
         rstLoginUsers = m_config->MakeRecordSet(QStringLiteral("Select * from Users order by strUserName"));
         fillUserList(remembered);
     } catch (const std::exception &e) {
@@ -306,8 +305,8 @@ void frmLogin::cmdLogin_Click()
             txtPassword->setFocus();
             return;
         }
-        if (rstCurrentUser && rstCurrentUser->isOpen())
-            rstCurrentUser->close();
+        // The user logged in so far is logged out before the new row is read.
+        ResetSession(SessionScope::User);
         const QString name = strUserName->text();
         if (m_config->CmnConection().scalar(QStringLiteral("SELECT COUNT(*) FROM Users")).toInt() == 0) {
             ui::MsgBox::show(QStringLiteral("No users found."));
@@ -338,8 +337,7 @@ void frmLogin::cmdLogin_Click()
         } else if (QWidget *main = ui::FormRegistry::find(QStringLiteral("mdiMain"))) {
             main->show();
             if (auto *item = main->findChild<QAction *>(QStringLiteral("mnuCurrentUser")))
-                item->setText(QStringLiteral("<<<  Current User: ")
-                    + rstCurrentUser->value(QStringLiteral("strUserName")).toString() + QStringLiteral(" >>>"));
+                item->setText(QStringLiteral("<<<  Current User: ") + CurrentUserRowName() + QStringLiteral(" >>>"));
             QMetaObject::invokeMethod(main, "MDIForm_Resize");
         }
         strCallForm.clear();

@@ -233,7 +233,9 @@ void frmManageUsers::Form_Load()
             QMetaObject::invokeMethod(this, &frmManageUsers::unloadSelf, Qt::QueuedConnection);
             return;
         }
-        rstUsers = m_ado.MakeRecordSet(QStringLiteral("Select * from Users order by strUserName"), 1, 3, 1, 3);
+        rstUsers = m_ado.MakeRecordSet(QStringLiteral("Select * from Users order by strUserName"),
+            clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text,
+            clsADO::CursorLocation::Client);
         if (rstUsers) {
             rstUsers->setOptimized(kName); // finds on the name use an index in memory
             if (rstUsers->recordCount() > 0)

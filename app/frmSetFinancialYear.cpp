@@ -1,6 +1,7 @@
 #include "app/frmSetFinancialYear.h"
 
 #include "controls/nedo/Nedo.h"
+#include "core/DatesTable.h"
 #include "core/clsADO.h"
 #include "core/mdlMessages.h"
 #include "core/mdlShaper.h"
@@ -30,11 +31,7 @@ std::optional<QDate> boxDate(const Nedo* box)
     return std::nullopt;
 }
 
-std::unique_ptr<db::Recordset> openYears()
-{
-    return objADO->MakeRecordSet(QStringLiteral("Ac_FinancialYear"), 1, 3, 0, 2);
-}
-
+std::unique_ptr<db::Recordset> openYears() { return objADO->MakeRecordSet(QStringLiteral("Ac_FinancialYear")); }
 }
 
 frmSetFinancialYear::frmSetFinancialYear(QWidget* parent)
@@ -219,8 +216,8 @@ void frmSetFinancialYear::cmdOK_Click()
     }
 
     m_years.reset();
-    datFinYearStart = start;
-    datFinYearEnd = end;
+    // The year just written is the current one: the date checks need not read it again.
+    SetFinancialYear(start, end, objADO->GetDB_Path_Name());
     m_closing = true;
     accept();
 }
@@ -228,9 +225,6 @@ void frmSetFinancialYear::cmdOK_Click()
 void frmSetFinancialYear::RefillDatesTable(const QDate& start, const QDate& end)
 {
     ui::MousePointer::Busy busy;
-    db::Connection& connection = objADO->CmnConection();
-    connection.execute(QStringLiteral("DELETE FROM tblDates"));
-
     lblPbarCaption->setText(QStringLiteral("Progress..."));
     lblPbarCaption->show();
     pBar->show();
@@ -239,12 +233,10 @@ void frmSetFinancialYear::RefillDatesTable(const QDate& start, const QDate& end)
     pBar->setValue(0);
     pBar->setMaximum(int(start.daysTo(end)) + 10);
     try {
-        for (QDate day = start; day <= end; day = day.addDays(1)) {
-            connection.execute(
-                QStringLiteral("INSERT INTO tblDates (datDate) VALUES (?)"), { day.toString(Qt::ISODate) });
+        ::RefillDatesTable(objADO->CmnConection(), start, end, [this] {
             pBar->setValue(pBar->value() + 1);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+        });
     } catch (...) {
         lblPbarCaption->hide();
         pBar->hide();

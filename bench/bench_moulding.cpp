@@ -161,7 +161,9 @@ TEJORA_BENCH(moulding_open, "moulding-open", "open the moulding voucher form on 
 
     // Reference: reading the season's headers into a recordset, as the form's first step.
     const double reference = bench::timeMs([&] {
-        auto rst = objADO->MakeRecordSet(QStringLiteral("Select * from Pathai_Master order by numID"), 1, 3, 1, 3);
+        auto rst = objADO->MakeRecordSet(QStringLiteral("Select * from Pathai_Master order by numID"),
+            clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text,
+            clsADO::CursorLocation::Client);
         if (rst->recordCount() != vouchers)
             std::fprintf(stderr, "headers: %d\n", rst->recordCount());
     });

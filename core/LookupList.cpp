@@ -52,7 +52,7 @@ void DressLookupList(Pikro* list, int dataCol)
 void FillLookupList(Pikro* list, const QString& source, const LookupListOptions& options)
 {
     const QString kept = list->text();
-    auto rst = objADO->MakeRecordSet(source, 0, 3, 0, 2);
+    auto rst = objADO->MakeRecordSet(source, clsADO::CursorType::ForwardOnly);
     objADO->PopulateGrid(rst.get(), *list, false, true);
     DressLookupList(list, options.dataCol);
 

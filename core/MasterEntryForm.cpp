@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/FormControls.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
@@ -44,12 +45,7 @@ const QString kOtherControls = QStringLiteral("OtherControls");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
+    return NamedButton(parent, QString::fromLatin1(name), caption, tip);
 }
 
 // A control inside another control (a Nedo's inner box, a Pikro's grid) is not a data control.
@@ -317,7 +313,8 @@ void MasterEntryForm::Form_Load()
     lstSearch->setCurrentIndex(-1);
     binder.setFormName(this);
     try {
-        rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, 1, 3, 1, 3);
+        rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, clsADO::CursorType::Keyset,
+            clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client);
         if (!rstGroups[0])
             throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
         afterRecordsetsOpened();
@@ -347,19 +344,7 @@ void MasterEntryForm::applyRights()
     cmdDelete->setEnabled(userHas("chkDeleteEntries"));
 }
 
-bool MasterEntryForm::userHas(const char* right) const
-{
-    if (!m_config.checkRights)
-        return true;
-    if (!rstCurrentUser || !rstCurrentUser->isOpen() || rstCurrentUser->recordCount() == 0 || rstCurrentUser->eof()
-        || rstCurrentUser->bof())
-        return false;
-    const QString name = QString::fromLatin1(right);
-    if (rstCurrentUser->fieldIndex(name) < 0)
-        return false;
-    const QVariant v = rstCurrentUser->value(name);
-    return !v.isNull() && v.toInt() != 0;
-}
+bool MasterEntryForm::userHas(const char* right) const { return !m_config.checkRights || UserHasRight(right); }
 
 void MasterEntryForm::Form_Unload()
 {

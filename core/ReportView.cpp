@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/FormControls.h"
 #include "core/KeyFieldHost.h"
 #include "core/ReportFilter.h"
 #include "core/ReportWidgets.h"
@@ -61,30 +62,7 @@ clsGridFunctions& gridFunctions()
     return shared;
 }
 
-double leadingNumber(const QString& text)
-{
-    int i = 0;
-    const int n = text.size();
-    while (i < n && text.at(i) == QLatin1Char(' '))
-        ++i;
-    const int start = i;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    bool point = false;
-    bool digits = false;
-    for (; i < n; ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isDigit() && ch.unicode() < 128)
-            digits = true;
-        else if (ch == QLatin1Char('.') && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digits)
-        return 0;
-    return text.mid(start, i - start).toDouble();
-}
+using vb::leadingNumber;
 
 }
 
@@ -722,7 +700,7 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
     const QString condition = m_filter->condition();
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
-    std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql, 0, 3);
+    std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql);
     objADO->PopulateGrid(*rstReport, *fGrid, false, true);
 }
 

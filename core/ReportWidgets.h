@@ -1,6 +1,7 @@
 #pragma once
 // The small widgets the report view's frame and filter parts are built of, placed in twips.
 
+#include "core/FormControls.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -14,19 +15,14 @@ inline int px(double twips) { return ui::twips::toPixels(twips); }
 inline QPushButton* button(
     QWidget* parent, const QString& name, const QString& caption, int w, int h, const QString& tip = {})
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto* b = NamedButton(parent, name, caption, tip);
     b->resize(px(w), px(h));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
     return b;
 }
 
 inline QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h)
 {
-    auto* l2 = new QLabel(text, parent);
-    l2->setObjectName(name);
+    auto* l2 = NamedLabel(parent, name, text);
     l2->setGeometry(px(l), px(t), px(w), px(h));
     return l2;
 }

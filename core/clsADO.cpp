@@ -2,6 +2,7 @@
 
 #include "core/GridFill.h"
 #include "core/InstallationSettings.h"
+#include "core/Session.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Command.h"
@@ -48,23 +49,23 @@ db::Connection& clsADO::CmnConection()
     return *m_connection;
 }
 
-std::unique_ptr<db::Recordset> clsADO::MakeRecordSet(
-    const QString& TableNameOrSqlQuery, int TypeOfCursor, int TypeOfLock, int TypeOfCommand, int /*CursorLocation*/)
+std::unique_ptr<db::Recordset> clsADO::MakeRecordSet(const QString& TableNameOrSqlQuery, CursorType TypeOfCursor,
+    LockType TypeOfLock, CommandType TypeOfCommand, CursorLocation /*Location*/)
 {
     if (!OpenConnection())
         return nullptr;
-    if (TypeOfCommand == 0)
+    if (TypeOfCommand == db::Command::Unknown)
         TypeOfCommand = GetCommandType(TableNameOrSqlQuery);
     const db::Command command(&CmnConection(), TableNameOrSqlQuery, TypeOfCommand);
     auto rst = std::make_unique<db::Recordset>();
-    rst->open(command, TypeOfCursor, TypeOfLock);
+    rst->open(command, int(TypeOfCursor), int(TypeOfLock));
     return rst;
 }
 
 void clsADO::SetQueryParameters(const QList<QueryParameter>& list) { m_parameters = list; }
 
 std::unique_ptr<db::Recordset> clsADO::MakeRstFromParamQry(
-    const QString& QryNameOrSelectStmnt, int CursorType, int LockType)
+    const QString& QryNameOrSelectStmnt, CursorType TypeOfCursor, LockType TypeOfLock)
 {
     OpenConnection();
     if (!m_parameters)
@@ -74,7 +75,7 @@ std::unique_ptr<db::Recordset> clsADO::MakeRstFromParamQry(
     for (qsizetype i = 0; i < m_parameters->size() - 1; ++i)
         command.appendParameter(m_parameters->at(i));
     auto rst = std::make_unique<db::Recordset>();
-    rst->open(command, CursorType, LockType);
+    rst->open(command, int(TypeOfCursor), int(TypeOfLock));
     m_parameters.reset();
     return rst;
 }
@@ -95,6 +96,10 @@ bool clsADO::OpenConnection()
 
 void clsADO::CloseConnection()
 {
+    // Closing comes before pointing the object at another database or year: the year read from
+    // this one is read again by the next date check.
+    if (FinancialYearKnownFor(m_fullPath))
+        ForgetFinancialYear();
     if (m_connection && m_connection->state() == 1)
         m_connection->close();
 }
@@ -127,7 +132,7 @@ void clsADO::Initialize_fYearVars()
     if (m_fYear && m_fYear->isOpen())
         m_fYear->requery();
     else
-        m_fYear = MakeRecordSet(QStringLiteral("Ac_FinancialYear"), 1, 3, 0, 2);
+        m_fYear = MakeRecordSet(QStringLiteral("Ac_FinancialYear"));
     if (!m_fYear)
         return;
 
@@ -140,8 +145,7 @@ void clsADO::Initialize_fYearVars()
         ui::MsgBox::show(QStringLiteral("No Current Year is set in Ac_FinancialYear table"), vbOKOnly);
         EndProgram();
     }
-    datFinYearStart = StoredDate(m_fYear->value(0));
-    datFinYearEnd = StoredDate(m_fYear->value(1));
+    SetFinancialYear(StoredDate(m_fYear->value(0)), StoredDate(m_fYear->value(1)), m_fullPath);
 }
 
 bool clsADO::PopulateGrid(db::Recordset& rst, GridLike& GridName, bool MakeFormatString, bool blnSkipFixedCols)
@@ -174,7 +178,8 @@ bool clsADO::DateIsInvalid(QWidget* Obj, const QString& Msg, bool CheckWhetherDa
     if (!CheckWhetherDateFallsInCurFinYear)
         return false;
 
-    Initialize_fYearVars();
+    if (!FinancialYearKnownFor(GetDB_Path_Name()))
+        Initialize_fYearVars();
     const QDate day = date->date();
     if (datFinYearStart <= day && day <= datFinYearEnd)
         return false;
@@ -197,12 +202,12 @@ QString clsADO::GetDB_Path_Name()
 
 QString clsADO::DB_Path_Name() const { return m_fullPath; }
 
-int clsADO::GetCommandType(const QString& text)
+clsADO::CommandType clsADO::GetCommandType(const QString& text)
 {
     return text.contains(QLatin1String("select"), Qt::CaseInsensitive) ? db::Command::Text : db::Command::Table;
 }
 
-int clsADO::ParamQueryCommandType(const QString& text)
+clsADO::CommandType clsADO::ParamQueryCommandType(const QString& text)
 {
     return text.left(6).toUpper() == QLatin1String("SELECT") ? db::Command::Text : db::Command::StoredQuery;
 }

@@ -4,6 +4,7 @@
 // against it, and a counter of the transactions committed through the connection.
 // objADO (mdlVariables.h) is the shared instance; other databases get short-lived instances.
 
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryParameter.h"
 #include "platform/db/Recordset.h"
@@ -25,6 +26,15 @@ using db::QueryParameter;
 class clsADO : public QObject {
     Q_OBJECT
 public:
+    // How MakeRecordSet and MakeRstFromParamQry open their recordsets. Every recordset reads its
+    // rows when it opens, so these name what the caller means rather than change the reading.
+    enum class CursorType { ForwardOnly = 0, Keyset = 1, Dynamic = 2, Static = 3 };
+    enum class LockType { ReadOnly = 1, Pessimistic = 2, Optimistic = 3, BatchOptimistic = 4 };
+    enum class CursorLocation { Server = 2, Client = 3 };
+    // MakeRecordSet's command types are db::Command::Type: Text, Table, or Unknown to decide by
+    // the text (GetCommandType).
+    using CommandType = db::Command::Type;
+
     clsADO();
     ~clsADO() override; // closes the year recordset and the connection, erases the parameter list
 
@@ -35,18 +45,19 @@ public:
     QString DBPath; // folder; empty stands for the program folder
     db::Connection& CmnConection(); // made when first referenced
 
-    // Opens a table (command type 2) or a SELECT text (1); TypeOfCommand 0 decides by the text.
+    // Opens a table (Table) or a SELECT text (Text); Unknown decides by the text.
     // Null when the connection is not open afterwards. Provider errors pass to the caller.
-    std::unique_ptr<db::Recordset> MakeRecordSet(const QString& TableNameOrSqlQuery, int TypeOfCursor = 1,
-        int TypeOfLock = 3, int TypeOfCommand = 0, int CursorLocation = 2);
+    std::unique_ptr<db::Recordset> MakeRecordSet(const QString& TableNameOrSqlQuery,
+        CursorType TypeOfCursor = CursorType::Keyset, LockType TypeOfLock = LockType::Optimistic,
+        CommandType TypeOfCommand = db::Command::Unknown, CursorLocation Location = CursorLocation::Server);
 
     // Hands over the parameter list for the next MakeRstFromParamQry: n parameters in n + 1
     // records, the last one never bound.
     void SetQueryParameters(const QList<QueryParameter>& list);
     // Runs a stored query (or a text starting with SELECT) with the list handed over; the list
     // is erased after a successful open. With no list handed over: vb::Error 9, nothing runs.
-    std::unique_ptr<db::Recordset> MakeRstFromParamQry(
-        const QString& QryNameOrSelectStmnt, int CursorType = 0, int LockType = 3);
+    std::unique_ptr<db::Recordset> MakeRstFromParamQry(const QString& QryNameOrSelectStmnt,
+        CursorType TypeOfCursor = CursorType::ForwardOnly, LockType TypeOfLock = LockType::Optimistic);
 
     // Runs work once the transaction open on the connection commits (balance refreshes,
     // messages that must follow a successful save), in the order given; a rollback drops it.
@@ -62,6 +73,7 @@ public:
 
     // Reads the current financial year into datFinYearStart and datFinYearEnd. With no year, or
     // none flagged current, it shows its message and ends the program (EndProgram: throws ProgramEnd).
+    // The date checks then use these dates until the year or the database changes.
     void Initialize_fYearVars();
 
     // Grid filling from a recordset (GridFill.h); PopulateGrid is false when the result was refused as too large.
@@ -70,17 +82,18 @@ public:
     void PopulateGrid_1(db::Recordset& rst, GridLike& GridName, const QString& UseFields);
     void PopulateGrid_1(db::Recordset* rst, GridLike& GridName, const QString& UseFields);
 
-    // True when Obj's text is no date, or (when asked) falls outside the current financial year.
+    // True when Obj's text is no date, or (when asked) falls outside the current financial year,
+    // read once per change of the year (Initialize_fYearVars, SetFinancialYear).
     bool DateIsInvalid(
         QWidget* Obj, const QString& Msg, bool CheckWhetherDateFallsInCurFinYear = true, bool Alert = true);
 
     QString GetDB_Path_Name(); // the full path; SetPath first when still empty
     QString DB_Path_Name() const; // the full path as last worked out by SetPath
 
-    // The commands the text of MakeRecordSet goes as: 1 text when it contains "select" (any case), else 2 table.
-    static int GetCommandType(const QString& text);
-    // The command type of MakeRstFromParamQry: 1 when the first six characters read SELECT, else 4.
-    static int ParamQueryCommandType(const QString& text);
+    // The command the text of MakeRecordSet goes as: Text when it contains "select" (any case), else Table.
+    static CommandType GetCommandType(const QString& text);
+    // The command type of MakeRstFromParamQry: Text when the first six characters read SELECT, else StoredQuery.
+    static CommandType ParamQueryCommandType(const QString& text);
 
 private slots:
     void LocalConnection_CommitTransComplete();

@@ -449,7 +449,7 @@ void frmViewLists::LoadMasterList()
     ui::MousePointer::set(11);
     m_listedTitle = ReportTitle;
     m_listedQuery = SQLQuery;
-    auto rstList = objADO->MakeRecordSet(SQLQuery, 0, 3, 0, 2);
+    auto rstList = objADO->MakeRecordSet(SQLQuery, clsADO::CursorType::ForwardOnly);
     if (rstList)
         objADO->PopulateGrid(*rstList, *fGrid, FormatString.isEmpty(), true);
     setWindowTitle(ReportTitle);

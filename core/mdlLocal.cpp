@@ -9,14 +9,12 @@
 #include <exception>
 #include <functional>
 
-std::unique_ptr<db::Recordset> rstDefs;
-
 namespace {
 
 void openDefs(bool Requery)
 {
     if (!rstDefs || !rstDefs->isOpen())
-        rstDefs = objADO->MakeRecordSet(QStringLiteral("Defs"), 1, 3, 0, 2);
+        rstDefs = objADO->MakeRecordSet(QStringLiteral("Defs"));
     else if (Requery)
         rstDefs->requery();
 }

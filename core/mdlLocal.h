@@ -9,9 +9,10 @@
 
 class QLabel;
 
-// The cached Defs of the open company (through objADO). Closed with objADO's connection, then
-// reopened by the next GetOption or SaveOption; the company opening reopens it in key order.
-extern std::unique_ptr<db::Recordset> rstDefs;
+// The cached Defs of the open company (through objADO), part of the session (core/Session.h).
+// Closed with objADO's connection, then reopened by the next GetOption or SaveOption; the company
+// opening reopens it in key order.
+extern std::unique_ptr<db::Recordset>& rstDefs;
 
 // The value stored under OptionName ("" when absent or Null). Keys compare without regard to
 // case. Requery True reads the table again first, so other machines' writes are seen.

@@ -12,10 +12,28 @@
 
 void ShowErrorMessage() { ShowErrorMessage(std::current_exception()); }
 
+ErrorDescription DescribeError(std::exception_ptr error)
+{
+    ErrorDescription result;
+    if (!error)
+        return result;
+    try {
+        std::rethrow_exception(error);
+    } catch (const vb::Error& e) {
+        result.number = e.number;
+        result.description = e.description;
+    } catch (const db::DbError& e) {
+        result.number = e.sqliteCode;
+        result.description = e.message;
+    } catch (const std::exception& e) {
+        result.description = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    return result;
+}
+
 void ShowErrorMessage(std::exception_ptr error)
 {
-    int number = 0;
-    QString description;
     if (error) {
         try {
             std::rethrow_exception(error);
@@ -23,18 +41,11 @@ void ShowErrorMessage(std::exception_ptr error)
             // The program is already ending after its own message.
             ui::MousePointer::set(vbDefault);
             return;
-        } catch (const vb::Error& e) {
-            number = e.number;
-            description = e.description;
-        } catch (const db::DbError& e) {
-            number = e.sqliteCode;
-            description = e.message;
-        } catch (const std::exception& e) {
-            description = QString::fromLocal8Bit(e.what());
         } catch (...) {
         }
     }
-    ShowErrorMessage(number, description);
+    const ErrorDescription e = DescribeError(error);
+    ShowErrorMessage(e.number, e.description);
 }
 
 void ShowErrorMessage(int number, const QString& description)

@@ -13,6 +13,15 @@ void ShowErrorMessage();
 void ShowErrorMessage(std::exception_ptr error);
 void ShowErrorMessage(int number, const QString& description);
 
+// The number and description of an error as the messages show it: vb::Error gives its number
+// and description, db::DbError its engine code and message, any other std::exception 0 and its
+// text, anything else 0 and an empty text.
+struct ErrorDescription {
+    int number = 0;
+    QString description;
+};
+ErrorDescription DescribeError(std::exception_ptr error);
+
 // Asks a Yes/No question (critical-stop icon); True on Yes.
 bool ConfirmYesNo(const QString& strMessage, const QString& strTitle);
 

@@ -55,8 +55,7 @@ void FillPeriodList(Pikro* pikroList, bool blnSelectFirst, bool blnCustomDates, 
     // Year and month of every month that has a day in the table, in calendar order.
     auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT substr(datDate, 1, 7) AS strMonth FROM tblDates "
                                                     "WHERE datDate IS NOT NULL GROUP BY substr(datDate, 1, 7) "
-                                                    "ORDER BY substr(datDate, 1, 7)"),
-        1, 3, 0, 2);
+                                                    "ORDER BY substr(datDate, 1, 7)"));
 
     const QChar tab(9);
     if (blnCustomDates)

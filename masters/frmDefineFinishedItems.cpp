@@ -2,10 +2,11 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/FormControls.h"
+#include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
-#include "core/LookupList.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -44,14 +45,7 @@ MasterEntryConfig finishedItemsConfig()
     return c;
 }
 
-Nedo* newNedo(QWidget* parent, const QString& name)
-{
-    auto* n = new Nedo(parent);
-    n->setObjectName(name);
-    n->readProperties(ui::PropertyBag());
-    return n;
-}
-
+Nedo* newNedo(QWidget* parent, const QString& name) { return NamedNedo(parent, name); }
 }
 
 frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)

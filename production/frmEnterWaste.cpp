@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -42,10 +43,7 @@ MasterEntryConfig wasteConfig()
 
 Pikro* makeList(QWidget* parent, const QString& name, const QString& tag)
 {
-    auto* list = new Pikro(parent);
-    list->setObjectName(name);
-    list->readProperties(ui::PropertyBag());
-    list->setSpaceSensitive(true);
+    auto* list = NamedPikro(parent, name);
     list->setProperty("Tag", tag);
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
@@ -49,23 +50,9 @@ MasterEntryConfig pathaiConfig()
     return c;
 }
 
-Nedo* makeNedo(QWidget* parent, const QString& name, int dataType)
-{
-    auto* box = new Nedo(parent);
-    box->setObjectName(name);
-    box->readProperties(ui::PropertyBag());
-    box->setDataType(dataType);
-    return box;
-}
+Nedo* makeNedo(QWidget* parent, const QString& name, int dataType) { return NamedNedo(parent, name, dataType); }
 
-Pikro* makePikro(QWidget* parent, const QString& name)
-{
-    auto* list = new Pikro(parent);
-    list->setObjectName(name);
-    list->readProperties(ui::PropertyBag());
-    list->setSpaceSensitive(true);
-    return list;
-}
+Pikro* makePikro(QWidget* parent, const QString& name) { return NamedPikro(parent, name); }
 
 // The named control that holds the focus: the Nedo or Pikro around an inner box, else the widget.
 QWidget* activeControl()

@@ -1,5 +1,5 @@
 #pragma once
-// The printer object of the original program: a page in twips that code draws on directly,
+// A printer page in twips that code draws on directly,
 // page by page, ending with endDoc(). Backed by a QPrinter, which may also write a PDF.
 
 #include <QPainter>

@@ -48,15 +48,7 @@ struct CompanyEnv {
         objADO->DbPassword = QString();
     }
 
-    static void reset()
-    {
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
-        datFinYearStart = QDate();
-        datFinYearEnd = QDate();
-        ClearProgramEndRequest();
-    }
+    static void reset() { ResetSession(); }
 
     QVariant scalar(const QString& sql, const QVariantList& params = {}) { return check.scalar(sql, params); }
     qint64 exec(const QString& sql, const QVariantList& params = {}) { return check.execute(sql, params); }

@@ -32,12 +32,7 @@ struct CoreTestState {
 
     void finish()
     {
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
-        datFinYearStart = QDate();
-        datFinYearEnd = QDate();
-        ClearProgramEndRequest();
+        ResetSession();
         company.reset();
         home.reset();
     }

@@ -38,7 +38,7 @@ class tst_LoadOptions : public QObject {
 
     void openDefsAsTheCompanyOpeningDoes()
     {
-        rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"), 1, 3, 0, 2);
+        rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"));
     }
 
 private slots:

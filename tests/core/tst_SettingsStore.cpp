@@ -120,7 +120,7 @@ private slots:
         // The company opening reopens the cache in key order; the store works on it alike.
         state.company->setOption(QStringLiteral("b"), QStringLiteral("2"));
         state.company->setOption(QStringLiteral("a"), QStringLiteral("1"));
-        rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"), 1, 3, 0, 2);
+        rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"));
         QCOMPARE(GetOption(QStringLiteral("B")), QStringLiteral("2"));
         SaveOption(QStringLiteral("c"), QStringLiteral("3"));
         QCOMPARE(state.company->option(QStringLiteral("c")).toString(), QStringLiteral("3"));

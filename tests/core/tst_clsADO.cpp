@@ -111,13 +111,14 @@ private slots:
         state.company->setOption(QStringLiteral("A"), QStringLiteral("1"));
         state.company->setOption(QStringLiteral("B"), QStringLiteral("2"));
 
-        auto table = objADO->MakeRecordSet(QStringLiteral("Defs"), 1, 3, 0, 2);
+        auto table = objADO->MakeRecordSet(QStringLiteral("Defs"));
         QVERIFY(table);
         QCOMPARE(table->recordCount(), 2);
         QVERIFY(table->isWritable());
         QCOMPARE(table->baseTable(), QStringLiteral("Defs"));
 
-        auto text = objADO->MakeRecordSet(QStringLiteral("select strValue from Defs where strOptionName = 'B'"), 0);
+        auto text = objADO->MakeRecordSet(
+            QStringLiteral("select strValue from Defs where strOptionName = 'B'"), clsADO::CursorType::ForwardOnly);
         QVERIFY(text);
         QCOMPARE(text->recordCount(), 1);
         QCOMPARE(text->fieldCount(), 1);
@@ -143,7 +144,7 @@ private slots:
     {
         // Names are not used for binding: position decides.
         objADO->SetQueryParameters({ param("x", 5, 7.5), param("y", 8, "second"), param("spare", 8, "never") });
-        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("tstCoreTwoParams"), 0, 3);
+        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("tstCoreTwoParams"));
         QVERIFY(rst);
         QCOMPARE(rst->value(0).toDouble(), 7.5);
         QCOMPARE(rst->value(1).toString(), QStringLiteral("second"));
@@ -163,7 +164,7 @@ private slots:
     void parameterListIsErasedAfterUse()
     {
         objADO->SetQueryParameters({ param("datDay", 7, "05/01/2021"), QueryParameter() });
-        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM tstCoreDateParam"), 0, 3);
+        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM tstCoreDateParam"));
         QCOMPARE(rst->value(0).toDate(), QDate(2021, 1, 5));
 
         try {
@@ -198,6 +199,49 @@ private slots:
         objADO->Initialize_fYearVars();
         QCOMPARE(datFinYearEnd, QDate(2025, 6, 30));
         QVERIFY(!ProgramEndRequested());
+    }
+
+    // The date checks read the year once and again only after a change of the year: another
+    // machine's edit of the table is not seen until then.
+    void dateCheckReadsTheYearOncePerChange()
+    {
+        state.company->addFinancialYear(QDate(2024, 4, 1), QDate(2025, 3, 31), true);
+        const auto moveEnd = [this](const char* end) {
+            state.company->execute(
+                QStringLiteral("UPDATE Ac_FinancialYear SET datEndDate = ? WHERE CurrentYear = 1"), { end });
+        };
+        QLineEdit box(QStringLiteral("15/06/2025"));
+        const auto invalid
+            = [&box] { return objADO->DateIsInvalid(&box, QStringLiteral("Invalid Date"), true, false); };
+        ui::TestScript script;
+
+        QVERIFY(invalid());
+        moveEnd("2025-06-30");
+        QVERIFY(invalid()); // the year read by the first check
+
+        objADO->CloseConnection(); // company or previous-year switch
+        QVERIFY(!invalid());
+        moveEnd("2025-03-31");
+        QVERIFY(!invalid());
+
+        objADO->Initialize_fYearVars(); // company opening
+        QVERIFY(invalid());
+
+        // The year dialog sets the year it wrote; nothing is read.
+        SetFinancialYear(QDate(2025, 4, 1), QDate(2026, 3, 31), objADO->GetDB_Path_Name());
+        QVERIFY(!invalid());
+        QCOMPARE(datFinYearStart, QDate(2025, 4, 1));
+
+        ForgetFinancialYear();
+        QVERIFY(invalid());
+        QCOMPARE(datFinYearStart, QDate(2024, 4, 1));
+
+        // A database object pointed elsewhere does not take the year of the first.
+        testsupport::CompanyDatabase other;
+        other.addFinancialYear(QDate(2025, 4, 1), QDate(2026, 3, 31), true);
+        CoreTestState::pointAt(other);
+        QVERIFY(!invalid());
+        QVERIFY(script.shown().isEmpty());
     }
 
     void financialYearMissingEndsTheProgram_data()

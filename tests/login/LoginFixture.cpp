@@ -77,13 +77,7 @@ void resetGlobals()
     for (QWidget *form : ui::FormRegistry::loadedForms())
         ui::FormRegistry::unload(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    rstCurrentUser.reset();
-    strCurrentUser.clear();
-    objADO.reset();
-    Startup::configDatabase().CloseConnection();
-    strApplicationPath.clear();
-    CurrentCompany = CompanyRecord();
-    ClearProgramEndRequest();
+    ResetSession();
 }
 
 }

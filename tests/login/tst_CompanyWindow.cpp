@@ -237,6 +237,12 @@ private slots:
         QCOMPARE(CurrentCompany.strCompName, QStringLiteral("Beta"));
         QCOMPARE(objADO->DB_Path_Name(), inst.dataFolder() + QStringLiteral("2000.CMP/Data.mdb"));
 
+        // Beta's options and year, as its opening would load them.
+        blnUseChakka = true;
+        intPikroListHeight = 3000;
+        datWorkingDate = QDate(2024, 8, 15);
+        SetFinancialYear(QDate(2024, 4, 1), QDate(2025, 3, 31), objADO->GetDB_Path_Name());
+
         // Without a password: an empty box opens it.
         form = openWindow();
         selectRow(form, QStringLiteral("Alpha"));
@@ -244,6 +250,14 @@ private slots:
         QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(CurrentCompany.numCompNo, 1000);
+        // Nothing of Beta's carries over into Alpha (whose Defs may lack a key); the user stays.
+        QVERIFY(!blnUseChakka);
+        QCOMPARE(intPikroListHeight, qint16(0));
+        QVERIFY(!datWorkingDate.isValid());
+        QVERIFY(!datFinYearStart.isValid());
+        QVERIFY(!FinancialYearKnownFor(objADO->GetDB_Path_Name()));
+        QCOMPARE(strCurrentUser, QStringLiteral("Admin"));
+        QVERIFY(UserHasRight("chkAdmin"));
     }
 
     void changePassword()

@@ -115,9 +115,7 @@ private slots:
         for (QWidget *w : ui::FormRegistry::loadedForms())
             ui::FormRegistry::unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        rstCurrentUser.reset();
-        rstDefs.reset();
-        objADO.reset();
+        ResetSession();
         company.reset();
         home.reset();
     }

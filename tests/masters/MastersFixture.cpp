@@ -10,21 +10,14 @@ MastersFixture::MastersFixture()
 {
     SchemaManager::createDatabaseFile(filePath());
     m_connection.open(filePath());
-    rstDefs.reset();
-    objADO.reset();
+    ResetSession();
     objADO->DBPath = m_dir.path() + QLatin1Char('/');
     objADO->DBName = QString();
     objADO->DbPassword = QString();
     logIn(true, true, true);
 }
 
-MastersFixture::~MastersFixture()
-{
-    rstDefs.reset();
-    rstCurrentUser.reset();
-    objADO.reset();
-    ResetOptionGlobals();
-}
+MastersFixture::~MastersFixture() { ResetSession(); }
 
 QString MastersFixture::filePath() const { return m_dir.filePath(QStringLiteral("Data.mdb")); }
 

@@ -22,15 +22,7 @@ ProductionFixture::ProductionFixture()
     datWorkingDate = QDate(2026, 12, 16);
 }
 
-ProductionFixture::~ProductionFixture()
-{
-    rstCurrentUser.reset();
-    rstDefs.reset();
-    objADO.reset();
-    ResetOptionGlobals();
-    datFinYearStart = QDate();
-    datFinYearEnd = QDate();
-}
+ProductionFixture::~ProductionFixture() { ResetSession(); }
 
 db::Connection& ProductionFixture::connection() { return objADO->CmnConection(); }
 

@@ -43,7 +43,8 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QStringList, shown);
         QVERIFY(db::QueryCatalog::contains(query));
-        auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM ") + query, 0, 3, 1, 2);
+        auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM ") + query, clsADO::CursorType::ForwardOnly,
+            clsADO::LockType::Optimistic, db::Command::Text);
         QStringList got;
         for (; !rst->eof(); rst->moveNext())
             got << rst->value(0).toString();

@@ -65,9 +65,7 @@ struct ReportsFixture {
             ui::FormRegistry::unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rptCommon::releaseShared();
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
+        ResetSession();
         company.reset();
         home.reset();
     }

@@ -33,11 +33,7 @@ struct YearTestState {
     {
         for (QWidget* form : ui::FormRegistry::loadedForms())
             ui::FormRegistry::unload(form);
-        rstDefs.reset();
-        objADO.reset();
-        datFinYearStart = QDate();
-        datFinYearEnd = QDate();
-        ClearProgramEndRequest();
+        ResetSession();
         if (!previousCurrentFolder.isEmpty())
             QDir::setCurrent(previousCurrentFolder);
         company.reset();

@@ -1,1 +1,0 @@
-// Placeholder: the application library needs one source until the main window lands.

@@ -1,0 +1,44 @@
+#include "core/FormControls.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "platform/ui/PropertyBag.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
+    return button;
+}
+
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+Nedo* NamedNedo(QWidget* parent, const QString& name, int dataType)
+{
+    auto* box = new Nedo(parent);
+    box->setObjectName(name);
+    box->readProperties(ui::PropertyBag());
+    if (dataType >= 0)
+        box->setDataType(dataType);
+    return box;
+}
+
+Pikro* NamedPikro(QWidget* parent, const QString& name)
+{
+    auto* list = new Pikro(parent);
+    list->setObjectName(name);
+    list->readProperties(ui::PropertyBag());
+    list->setSpaceSensitive(true);
+    return list;
+}
