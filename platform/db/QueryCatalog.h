@@ -6,6 +6,16 @@
 //     -- updates: Pathai
 // A catalog name used as a table (FROM/JOIN) in SQL becomes a common table expression,
 // so queries stack and "SELECT * FROM <Name> WHERE ..." runs the stored query.
+//
+// A union family gathers queries from several areas under one name. The family's file holds
+// only headers:
+//     -- union-of: Ac_Mov_
+//     -- columns: datDate, strLedgerName, numDr
+// and its body is made at load: UNION ALL of every query whose name starts with the prefix,
+// each read by the listed column names. Each member names the one table it reads for:
+//     -- source-table: PathaiDetails
+// Loading fails (every call throws DbError) when a name is defined twice, a member lacks a
+// listed column or its source table, or two members read the same table.
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +24,11 @@ namespace db {
 
 class QueryCatalog {
 public:
-    static bool contains(const QString &name);
+    static bool contains(const QString& name);
     // The query's SQL as written (header comments included); empty when unknown.
-    static QString sql(const QString &name);
-    static QStringList parameterNames(const QString &name);
-    static QString writableTable(const QString &name);
+    static QString sql(const QString& name);
+    static QStringList parameterNames(const QString& name);
+    static QString writableTable(const QString& name);
     static QStringList names();
 
     struct Expanded {
@@ -29,12 +39,20 @@ public:
     // dependency order). The parameters are those of the queries used, in the declared
     // order of the first query named, then any further ones, then named parameters of
     // the text itself in order of appearance. A bare catalog name expands to its query.
-    static Expanded expand(const QString &sql);
+    static Expanded expand(const QString& sql);
 
     // Registers or replaces a query in code (tests, generated queries).
-    static void addQuery(const QString &name, const QString &sql);
+    static void addQuery(const QString& name, const QString& sql);
+    // Removes a query registered by addQuery (the compiled-in one of that name, if any, returns).
+    static void removeQuery(const QString& name);
     // Rescans the resources (after loading a library that carries queries).
     static void reload();
+    // The folders scanned for <area>/sql/queries/*.sql; ":/" (the resources) by default.
+    static void setSearchRoots(const QStringList& roots);
+    // The union family's members, in the order their rows come.
+    static QStringList unionMembers(const QString& name);
+    // The table a member declares it reads for; empty when none.
+    static QString sourceTable(const QString& name);
 };
 
 }
