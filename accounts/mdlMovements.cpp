@@ -119,6 +119,11 @@ void InstallBalanceRefresh() { BalanceRefresh::install(MovementLedgers, RefreshB
 
 void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress)
 {
+    FillTrialBalanceWorkTable(connection(), datFrom, datTo, prgProgress);
+}
+
+void FillTrialBalanceWorkTable(db::Connection& cn, const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress)
+{
     auto progress = [prgProgress](int value) {
         if (!prgProgress)
             return;
@@ -129,7 +134,6 @@ void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgre
         prgProgress->setMaximum(6);
         progress(1);
     }
-    db::Connection& cn = connection();
     // The work table belongs to this connection: another user's run never mixes its rows in.
     cn.createTempTable(QStringLiteral("Ac_Temp_TB"),
         QStringLiteral("strLedgerName TEXT(255) COLLATE NOCASE PRIMARY KEY, numTotalDrAmtAdB4 REAL DEFAULT 0, "

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 class QProgressBar;
+namespace db {
+class Connection;
+}
 
 // The ledgers the document <source, key> moves as stored now: source is the voucher table
 // ("PathaiDetails", "Kharaba", "MarkAbsent", "Ac_Entries_Ac", "PostSalary"), key the
@@ -21,6 +24,8 @@ void InstallBalanceRefresh();
 // Refills the connection's own work table Ac_Temp_TB: one row per ledger with debits or
 // credits up to datTo, with its totals before datFrom and from datFrom to datTo.
 void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress);
+// The same on a given connection (objADO's for the views).
+void FillTrialBalanceWorkTable(db::Connection& cn, const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress);
 
 // Rebuilds PostSalary in one transaction: per salaried ledger and month of the open year that
 // has begun by today, the salary earned in it; then stores today under Post_Salary_Date.
