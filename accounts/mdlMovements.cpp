@@ -102,17 +102,27 @@ void RefreshBalanceBuffer(const QStringList& ledgers)
         for (const QVariantList& row : queryRows(sql, values))
             balances.append({ row.value(0).toString(), row.value(1).toDouble() });
     }
-    for (const auto& [name, balance] : std::as_const(balances)) {
-        if (rstBFR_TB->recordCount() == 0
-            || !rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name)) {
-            // A ledger opened since the buffer was read: read it whole.
-            rstBFR_TB = BuildBalanceBuffer();
-            return;
+    // One pass over the buffer: a search per ledger would re-index it after every write.
+    QHash<QString, double> due;
+    for (const auto& [name, balance] : std::as_const(balances))
+        due.insert(name.toLower(), balance);
+    if (due.isEmpty())
+        return;
+    const int nameField = rstBFR_TB->fieldIndex(QStringLiteral("strLedgerName"));
+    const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
+    if (rstBFR_TB->recordCount() > 0) {
+        for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
+            const auto it = due.constFind(rstBFR_TB->value(nameField).toString().toLower());
+            if (it == due.cend())
+                continue;
+            rstBFR_TB->setValue(newCbal, BalanceText(it.value()));
+            due.erase(it);
         }
-        rstBFR_TB->setValue(QStringLiteral("NewCbal"), BalanceText(balance));
-    }
-    if (rstBFR_TB->recordCount() > 0)
         rstBFR_TB->moveFirst();
+    }
+    // A ledger opened since the buffer was read: read it whole.
+    if (!due.isEmpty())
+        rstBFR_TB = BuildBalanceBuffer();
 }
 
 void InstallBalanceRefresh() { BalanceRefresh::install(MovementLedgers, RefreshBalanceBuffer); }
