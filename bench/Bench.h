@@ -10,16 +10,16 @@
 
 namespace bench {
 
-using ScenarioFn = std::function<int(const QStringList& args)>;
-bool registerScenario(const char* name, const char* description, ScenarioFn fn);
+using ScenarioFn = std::function<int(const QStringList &args)>;
+bool registerScenario(const char *name, const char *description, ScenarioFn fn);
 
 // Prints the closing line; returns 0 so a scenario can `return report(...)`.
-int report(const QString& name, double oursMs, double referenceMs);
+int report(const QString &name, double oursMs, double referenceMs);
 
 // A scratch folder removed at exit.
 QString scratchDir();
 
-template <typename F> double timeMs(F&& f)
+template <typename F> double timeMs(F &&f)
 {
     QElapsedTimer t;
     t.start();
@@ -29,7 +29,7 @@ template <typename F> double timeMs(F&& f)
 
 }
 
-#define TEJORA_BENCH(id, name, description)                                                                            \
-    static int id##_run(const QStringList& args);                                                                      \
-    static const bool id##_registered = ::bench::registerScenario(name, description, id##_run);                        \
-    static int id##_run([[maybe_unused]] const QStringList& args)
+#define TEJORA_BENCH(id, name, description)                                                                  \
+    static int id##_run(const QStringList &args);                                                            \
+    static const bool id##_registered = ::bench::registerScenario(name, description, id##_run);              \
+    static int id##_run([[maybe_unused]] const QStringList &args)

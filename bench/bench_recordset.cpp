@@ -6,14 +6,14 @@
 #include "platform/db/Recordset.h"
 
 #include <QFile>
+#include <sqlite3.h>
 #include <algorithm>
 #include <cstdio>
-#include <sqlite3.h>
 #include <vector>
 
 namespace {
 
-void makeTable(db::Connection& c, int rows)
+void makeTable(db::Connection &c, int rows)
 {
     c.executeScript(QStringLiteral(
         "CREATE TABLE Voucher (numVoucherID INTEGER PRIMARY KEY AUTOINCREMENT, strLedgerName TEXT COLLATE NOCASE, "
@@ -22,20 +22,19 @@ void makeTable(db::Connection& c, int rows)
     c.beginTrans();
     for (int i = 0; i < rows; ++i) {
         const QDate d = QDate(2024, 4, 1).addDays(i % 365);
-        c.execute(QStringLiteral(
-                      "INSERT INTO Voucher (strLedgerName, strNarration, datDate, dblDebit, dblCredit, numVoucherNo, "
-                      "numType, strRef, chkPosted) VALUES (?,?,?,?,?,?,?,?,?)"),
+        c.execute(QStringLiteral("INSERT INTO Voucher (strLedgerName, strNarration, datDate, dblDebit, dblCredit, numVoucherNo, "
+                                 "numType, strRef, chkPosted) VALUES (?,?,?,?,?,?,?,?,?)"),
             { QStringLiteral("Ledger %1").arg(i % 900), QStringLiteral("Being bricks sold against bill %1").arg(i), d,
-                (i % 7) * 125.5, (i % 3) ? QVariant() : QVariant(i * 0.25), i, i % 12,
-                QStringLiteral("R%1").arg(i % 5000), (i % 2) ? -1 : 0 });
+                (i % 7) * 125.5, (i % 3) ? QVariant() : QVariant(i * 0.25), i, i % 12, QStringLiteral("R%1").arg(i % 5000),
+                (i % 2) ? -1 : 0 });
     }
     c.commitTrans();
 }
 
-double bareRead(sqlite3* db)
+double bareRead(sqlite3 *db)
 {
     return bench::timeMs([&] {
-        sqlite3_stmt* st = nullptr;
+        sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM Voucher", -1, &st, nullptr);
         const int n = sqlite3_column_count(st);
         std::vector<QVariant> cells;
@@ -50,8 +49,8 @@ double bareRead(sqlite3* db)
                     cells.emplace_back(sqlite3_column_double(st, i));
                     break;
                 case SQLITE_TEXT:
-                    cells.emplace_back(QString::fromUtf8(
-                        reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i)));
+                    cells.emplace_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                        sqlite3_column_bytes(st, i)));
                     break;
                 default:
                     cells.emplace_back();
