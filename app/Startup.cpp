@@ -29,7 +29,7 @@ namespace {
 
 std::unique_ptr<clsADO> configInstance;
 
-void runScript(const QString& path, const QString& password, const QString& resource)
+void runScript(const QString &path, const QString &password, const QString &resource)
 {
     QFile script(resource);
     if (!script.open(QIODevice::ReadOnly))
@@ -47,19 +47,22 @@ void runScript(const QString& path, const QString& password, const QString& reso
 
 namespace Startup {
 
-QString localDatabasePath() { return InstallationSettings::programFolder() + QStringLiteral("/LData.mdb"); }
+QString localDatabasePath()
+{
+    return InstallationSettings::programFolder() + QStringLiteral("/LData.mdb");
+}
 
-void createLocalDatabase(const QString& path, const QString& password)
+void createLocalDatabase(const QString &path, const QString &password)
 {
     runScript(path, password, QStringLiteral(":/app/sql/schema/local/LData.sql"));
 }
 
-void prepareConfigDatabase(const QString& path, const QString& password)
+void prepareConfigDatabase(const QString &path, const QString &password)
 {
     runScript(path, password, QStringLiteral(":/app/sql/schema/config/Config.sql"));
 }
 
-clsADO& configDatabase()
+clsADO &configDatabase()
 {
     if (!configInstance)
         configInstance = std::make_unique<clsADO>();
@@ -99,13 +102,16 @@ void requestProgramEnd(int exitCode)
 {
     try {
         EndProgram(exitCode);
-    } catch (const ProgramEnd&) {
+    } catch (const ProgramEnd &) {
     }
 }
 
-QString productName() { return QStringLiteral("Tejora"); }
+QString productName()
+{
+    return QStringLiteral("Tejora");
+}
 
-int run(QApplication& app)
+int run(QApplication &app)
 {
 #ifdef TEJORA_HAS_MDIMAIN
     if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
@@ -115,12 +121,12 @@ int run(QApplication& app)
     InstallBalanceRefresh();
     try {
         prepareNewInstallation();
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         ui::MsgBox::show(QStringLiteral("The program folder cannot be prepared: %1").arg(QString::fromUtf8(e.what())),
             vbCritical, QStringLiteral("Error!"));
         return 1;
     }
-    auto* login = ui::FormRegistry::instance<frmLogin>();
+    auto *login = ui::FormRegistry::instance<frmLogin>();
     if (!login->Form_Load() || ProgramEndRequested()) {
         ui::FormRegistry::unload(login);
         return 1;
@@ -133,7 +139,7 @@ int run(QApplication& app)
 
 void PrepareCompanySelection()
 {
-    auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+    auto *form = ui::FormRegistry::instance<frmCreateSelectCompany>();
     form->CallForm = ui::FormRegistry::open(QStringLiteral("mdiMain"));
     form->FilesRequired2CreateCmp.append(QStringLiteral("Data.mdb"));
     form->AddDatesToDatesTable = true;
@@ -153,6 +159,6 @@ void ShowNotAuthorized()
     QString name;
     if (rstCurrentUser && rstCurrentUser->isOpen() && !rstCurrentUser->eof() && !rstCurrentUser->bof())
         name = rstCurrentUser->value(QStringLiteral("strUserName")).toString();
-    ui::MsgBox::show(
-        name + QStringLiteral(" is not authorized to use this option."), vbInformation, QStringLiteral("Information!"));
+    ui::MsgBox::show(name + QStringLiteral(" is not authorized to use this option."), vbInformation,
+        QStringLiteral("Information!"));
 }

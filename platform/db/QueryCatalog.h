@@ -24,11 +24,11 @@ namespace db {
 
 class QueryCatalog {
 public:
-    static bool contains(const QString& name);
+    static bool contains(const QString &name);
     // The query's SQL as written (header comments included); empty when unknown.
-    static QString sql(const QString& name);
-    static QStringList parameterNames(const QString& name);
-    static QString writableTable(const QString& name);
+    static QString sql(const QString &name);
+    static QStringList parameterNames(const QString &name);
+    static QString writableTable(const QString &name);
     static QStringList names();
 
     struct Expanded {
@@ -39,20 +39,20 @@ public:
     // dependency order). The parameters are those of the queries used, in the declared
     // order of the first query named, then any further ones, then named parameters of
     // the text itself in order of appearance. A bare catalog name expands to its query.
-    static Expanded expand(const QString& sql);
+    static Expanded expand(const QString &sql);
 
     // Registers or replaces a query in code (tests, generated queries).
-    static void addQuery(const QString& name, const QString& sql);
+    static void addQuery(const QString &name, const QString &sql);
     // Removes a query registered by addQuery (the compiled-in one of that name, if any, returns).
-    static void removeQuery(const QString& name);
+    static void removeQuery(const QString &name);
     // Rescans the resources (after loading a library that carries queries).
     static void reload();
     // The folders scanned for <area>/sql/queries/*.sql; ":/" (the resources) by default.
-    static void setSearchRoots(const QStringList& roots);
+    static void setSearchRoots(const QStringList &roots);
     // The union family's members, in the order their rows come.
-    static QStringList unionMembers(const QString& name);
+    static QStringList unionMembers(const QString &name);
     // The table a member declares it reads for; empty when none.
-    static QString sourceTable(const QString& name);
+    static QString sourceTable(const QString &name);
 };
 
 }
