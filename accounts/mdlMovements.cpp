@@ -149,6 +149,7 @@ void FillTrialBalanceWorkTable(db::Connection& cn, const QDate& datFrom, const Q
         QStringLiteral("strLedgerName TEXT(255) COLLATE NOCASE PRIMARY KEY, numTotalDrAmtAdB4 REAL DEFAULT 0, "
                        "numTotalCrAmtAdB4 REAL DEFAULT 0, numTotalDrAmt REAL DEFAULT 0, numTotalCrAmt REAL DEFAULT 0"));
     QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     progress(2);
     cn.execute(
         QStringLiteral(

@@ -26,5 +26,4 @@ namespace season {
     QString employee(int i);
     void fill(db::Connection& c);
 }
-
 }

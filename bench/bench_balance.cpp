@@ -93,7 +93,6 @@ template <typename F> double best(int runs, F&& f)
 }
 
 void openSeason() { bench::openGeneratedCompany(QStringLiteral("season"), bench::season::fill); }
-
 }
 
 TEJORA_BENCH(balance_buffer, "balance-buffer",
@@ -127,6 +126,7 @@ TEJORA_BENCH(trial_balance, "trial-balance", "FillTrialBalanceWorkTable for a mo
     openSeason();
     auto& cn = objADO->CmnConection();
     const QDate from(2024, 8, 1), to(2024, 8, 31);
+
     // The same four sums per ledger from the tables, into a table of its own.
     const QString bare
         = QStringLiteral("INSERT INTO temp.RefTB SELECT lgr, sum(CASE WHEN d < ?1 THEN dr ELSE 0 END), "

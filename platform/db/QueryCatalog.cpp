@@ -15,134 +15,134 @@ namespace db {
 namespace {
 
 struct Entry {
-        QString name;
-        QString sql; // as written
-        QString body; // without header comments and the closing ";"
-        QStringList params;
-        QString updates;
-        QString unionOf; // prefix of the members of a union family
-        QStringList columns; // a union family's columns
-        QString sourceTable; // the table a union member reads for
-        QString origin; // resource path, or empty for a query added in code
-        QStringList members; // a union family's members, once resolved
-    };
+    QString name;
+    QString sql; // as written
+    QString body; // without header comments and the closing ";"
+    QStringList params;
+    QString updates;
+    QString unionOf; // prefix of the members of a union family
+    QStringList columns; // a union family's columns
+    QString sourceTable; // the table a union member reads for
+    QString origin; // resource path, or empty for a query added in code
+    QStringList members; // a union family's members, once resolved
+};
 
-    struct Catalog {
-        QMutex mutex;
-        bool loaded = false; // the search roots have been scanned
-        bool resolved = false; // entries and unions are up to date
-        QStringList roots { QStringLiteral(":/") };
-        QHash<QString, Entry> scanned; // lower-case name → entry from the files
-        QStringList scanErrors;
-        QHash<QString, Entry> entries; // lower-case name → entry
-        QHash<QString, Entry> added;
-        QStringList errors;
-        QHash<QString, QueryCatalog::Expanded> expansions; // SQL text → its expansion
-    };
+struct Catalog {
+    QMutex mutex;
+    bool loaded = false; // the search roots have been scanned
+    bool resolved = false; // entries and unions are up to date
+    QStringList roots { QStringLiteral(":/") };
+    QHash<QString, Entry> scanned; // lower-case name → entry from the files
+    QStringList scanErrors;
+    QHash<QString, Entry> entries; // lower-case name → entry
+    QHash<QString, Entry> added;
+    QStringList errors;
+    QHash<QString, QueryCatalog::Expanded> expansions; // SQL text → its expansion
+};
 
-    Catalog& catalog()
-    {
-        static Catalog c;
-        return c;
-    }
+Catalog& catalog()
+{
+    static Catalog c;
+    return c;
+}
 
-    Entry makeEntry(const QString& name, const QString& sql)
-    {
-        Entry e;
-        e.name = name;
-        e.sql = sql;
-        const QStringList lines = sql.split(QLatin1Char('\n'));
-        int first = 0;
-        static const QRegularExpression header(
-            QStringLiteral("^\\s*--\\s*(params|updates|union-of|columns|source-table)\\s*:(.*)$"),
-            QRegularExpression::CaseInsensitiveOption);
-        auto list = [](const QString& text) {
-            QStringList out;
-            for (QString p : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                p = p.trimmed();
-                if (p.startsWith(QLatin1Char(':')) || p.startsWith(QLatin1Char('@')) || p.startsWith(QLatin1Char('$')))
-                    p.remove(0, 1);
-                if (!p.isEmpty())
-                    out.append(p);
-            }
-            return out;
-        };
-        for (const QString& line : lines) {
-            const auto m = header.match(line);
-            if (!m.hasMatch())
-                continue;
-            const QString key = m.captured(1).toLower();
-            if (key == QLatin1String("params"))
-                e.params += list(m.captured(2));
-            else if (key == QLatin1String("updates"))
-                e.updates = m.captured(2).trimmed();
-            else if (key == QLatin1String("union-of"))
-                e.unionOf = m.captured(2).trimmed();
-            else if (key == QLatin1String("columns"))
-                e.columns += list(m.captured(2));
-            else
-                e.sourceTable = m.captured(2).trimmed();
+Entry makeEntry(const QString& name, const QString& sql)
+{
+    Entry e;
+    e.name = name;
+    e.sql = sql;
+    const QStringList lines = sql.split(QLatin1Char('\n'));
+    int first = 0;
+    static const QRegularExpression header(
+        QStringLiteral("^\\s*--\\s*(params|updates|union-of|columns|source-table)\\s*:(.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    auto list = [](const QString& text) {
+        QStringList out;
+        for (QString p : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            if (p.startsWith(QLatin1Char(':')) || p.startsWith(QLatin1Char('@')) || p.startsWith(QLatin1Char('$')))
+                p.remove(0, 1);
+            if (!p.isEmpty())
+                out.append(p);
         }
-        // Leading comment lines are dropped so the body can sit inside a CTE.
-        while (first < lines.size()
-            && (lines.at(first).trimmed().isEmpty() || lines.at(first).trimmed().startsWith(QLatin1String("--"))))
-            ++first;
-        QString body = lines.mid(first).join(QLatin1Char('\n')).trimmed();
-        while (body.endsWith(QLatin1Char(';')))
-            body = body.left(body.size() - 1).trimmed();
-        e.body = body;
-        return e;
+        return out;
+    };
+    for (const QString& line : lines) {
+        const auto m = header.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QString key = m.captured(1).toLower();
+        if (key == QLatin1String("params"))
+            e.params += list(m.captured(2));
+        else if (key == QLatin1String("updates"))
+            e.updates = m.captured(2).trimmed();
+        else if (key == QLatin1String("union-of"))
+            e.unionOf = m.captured(2).trimmed();
+        else if (key == QLatin1String("columns"))
+            e.columns += list(m.captured(2));
+        else
+            e.sourceTable = m.captured(2).trimmed();
     }
+    // Leading comment lines are dropped so the body can sit inside a CTE.
+    while (first < lines.size()
+        && (lines.at(first).trimmed().isEmpty() || lines.at(first).trimmed().startsWith(QLatin1String("--"))))
+        ++first;
+    QString body = lines.mid(first).join(QLatin1Char('\n')).trimmed();
+    while (body.endsWith(QLatin1Char(';')))
+        body = body.left(body.size() - 1).trimmed();
+    e.body = body;
+    return e;
+}
 
-    void resolveLocked(Catalog& c);
+void resolveLocked(Catalog& c);
 
-    void loadLocked(Catalog& c)
-    {
-        if (!c.loaded) {
-            c.scanned.clear();
-            c.scanErrors.clear();
-            for (const QString& root : std::as_const(c.roots)) {
-                QDirIterator it(root, { QStringLiteral("*.sql") }, QDir::Files, QDirIterator::Subdirectories);
-                QStringList paths;
-                while (it.hasNext())
-                    paths.append(it.next());
-                paths.sort(); // the same order on every run, for the messages
-                for (const QString& path : std::as_const(paths)) {
-                    if (!path.contains(QLatin1String("/sql/queries/")))
-                        continue;
-                    QFile f(path);
-                    if (!f.open(QIODevice::ReadOnly))
-                        continue;
-                    const QString name = QFileInfo(path).completeBaseName();
-                    const auto other = c.scanned.constFind(name.toLower());
-                    if (other != c.scanned.cend()) {
-                        c.scanErrors.append(
-                            QStringLiteral("Query %1 is defined twice (%2 and %3)").arg(name, other->origin, path));
-                        continue;
-                    }
-                    Entry e = makeEntry(name, QString::fromUtf8(f.readAll()));
-                    e.origin = path;
-                    c.scanned.insert(name.toLower(), e);
+void loadLocked(Catalog& c)
+{
+    if (!c.loaded) {
+        c.scanned.clear();
+        c.scanErrors.clear();
+        for (const QString& root : std::as_const(c.roots)) {
+            QDirIterator it(root, { QStringLiteral("*.sql") }, QDir::Files, QDirIterator::Subdirectories);
+            QStringList paths;
+            while (it.hasNext())
+                paths.append(it.next());
+            paths.sort(); // the same order on every run, for the messages
+            for (const QString& path : std::as_const(paths)) {
+                if (!path.contains(QLatin1String("/sql/queries/")))
+                    continue;
+                QFile f(path);
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QString name = QFileInfo(path).completeBaseName();
+                const auto other = c.scanned.constFind(name.toLower());
+                if (other != c.scanned.cend()) {
+                    c.scanErrors.append(
+                        QStringLiteral("Query %1 is defined twice (%2 and %3)").arg(name, other->origin, path));
+                    continue;
                 }
+                Entry e = makeEntry(name, QString::fromUtf8(f.readAll()));
+                e.origin = path;
+                c.scanned.insert(name.toLower(), e);
             }
-            c.loaded = true;
-            c.resolved = false;
         }
-        if (!c.resolved)
-            resolveLocked(c);
-        if (!c.errors.isEmpty())
-            throw DbError(DbError::Other, 0,
-                QStringLiteral("The stored queries cannot be loaded: ") + c.errors.join(QStringLiteral("; ")));
+        c.loaded = true;
+        c.resolved = false;
     }
+    if (!c.resolved)
+        resolveLocked(c);
+    if (!c.errors.isEmpty())
+        throw DbError(DbError::Other, 0,
+            QStringLiteral("The stored queries cannot be loaded: ") + c.errors.join(QStringLiteral("; ")));
+}
 
-    const Entry* findLocked(Catalog& c, const QString& name)
-    {
-        loadLocked(c);
-        const auto it = c.entries.constFind(name.trimmed().toLower());
-        return it == c.entries.cend() ? nullptr : &it.value();
-    }
+const Entry* findLocked(Catalog& c, const QString& name)
+{
+    loadLocked(c);
+    const auto it = c.entries.constFind(name.trimmed().toLower());
+    return it == c.entries.cend() ? nullptr : &it.value();
+}
 
-    // ------------------------------------------------------------------ scanning SQL
+// ------------------------------------------------------------------ scanning SQL
 
 struct Token {
     enum Kind { Word, Quoted, Punct, Literal, Param } kind;
@@ -294,128 +294,128 @@ void appendUnique(QStringList &list, const QStringList &more)
 }
 
 // The names of a query's result columns, as SQLite names them: an alias, or the column a
-    // plain (qualified) column reference reads. Empty for an expression without alias; "*"
-    // when the list holds a star, whose columns cannot be told from the text.
-    QStringList outputColumns(const QString& body)
-    {
-        const std::vector<Token> t = tokenize(body);
-        size_t i = 0;
-        while (i < t.size() && !(t[i].depth == 0 && isWord(t[i], "SELECT")))
-            ++i;
-        if (i == t.size())
-            return {};
+// plain (qualified) column reference reads. Empty for an expression without alias; "*"
+// when the list holds a star, whose columns cannot be told from the text.
+QStringList outputColumns(const QString& body)
+{
+    const std::vector<Token> t = tokenize(body);
+    size_t i = 0;
+    while (i < t.size() && !(t[i].depth == 0 && isWord(t[i], "SELECT")))
         ++i;
-        if (i < t.size() && (isWord(t[i], "DISTINCT") || isWord(t[i], "ALL")))
-            ++i;
-        QStringList out;
-        std::vector<Token> item;
-        auto finish = [&] {
-            QString name;
-            const size_t n = item.size();
-            if (n == 0) {
-            } else if (n == 1 && item[0].text == QLatin1String("*") && item[0].kind == Token::Punct) {
-                name = QStringLiteral("*");
-            } else if (n >= 2 && item[n - 1].text == QLatin1String("*") && item[n - 2].text == QLatin1String(".")) {
-                name = QStringLiteral("*");
-            } else if (n >= 2 && isWord(item[n - 2], "AS")
-                && (item[n - 1].kind == Token::Word || item[n - 1].kind == Token::Quoted)) {
+    if (i == t.size())
+        return {};
+    ++i;
+    if (i < t.size() && (isWord(t[i], "DISTINCT") || isWord(t[i], "ALL")))
+        ++i;
+    QStringList out;
+    std::vector<Token> item;
+    auto finish = [&] {
+        QString name;
+        const size_t n = item.size();
+        if (n == 0) {
+        } else if (n == 1 && item[0].text == QLatin1String("*") && item[0].kind == Token::Punct) {
+            name = QStringLiteral("*");
+        } else if (n >= 2 && item[n - 1].text == QLatin1String("*") && item[n - 2].text == QLatin1String(".")) {
+            name = QStringLiteral("*");
+        } else if (n >= 2 && isWord(item[n - 2], "AS")
+            && (item[n - 1].kind == Token::Word || item[n - 1].kind == Token::Quoted)) {
+            name = item[n - 1].text;
+        } else if (item[n - 1].kind == Token::Word || item[n - 1].kind == Token::Quoted) {
+            const bool plainColumn = n == 1 || (n == 3 && item[1].text == QLatin1String("."));
+            const Token& prev = n >= 2 ? item[n - 2] : item[0];
+            const bool alias = n >= 2 && !isWord(item[n - 1], "END")
+                && (prev.kind == Token::Word || prev.kind == Token::Quoted || prev.kind == Token::Literal
+                    || prev.text == QLatin1String(")"))
+                && !(n >= 2 && prev.text == QLatin1String("."));
+            if (plainColumn || alias)
                 name = item[n - 1].text;
-            } else if (item[n - 1].kind == Token::Word || item[n - 1].kind == Token::Quoted) {
-                const bool plainColumn = n == 1 || (n == 3 && item[1].text == QLatin1String("."));
-                const Token& prev = n >= 2 ? item[n - 2] : item[0];
-                const bool alias = n >= 2 && !isWord(item[n - 1], "END")
-                    && (prev.kind == Token::Word || prev.kind == Token::Quoted || prev.kind == Token::Literal
-                        || prev.text == QLatin1String(")"))
-                    && !(n >= 2 && prev.text == QLatin1String("."));
-                if (plainColumn || alias)
-                    name = item[n - 1].text;
-            }
-            out.append(name);
-            item.clear();
-        };
-        for (; i < t.size(); ++i) {
-            const Token& k = t[i];
-            if (k.depth == 0 && k.kind == Token::Word
-                && (isWord(k, "FROM") || isWord(k, "UNION") || isWord(k, "EXCEPT") || isWord(k, "INTERSECT")
-                    || isWord(k, "WHERE") || isWord(k, "GROUP") || isWord(k, "ORDER") || isWord(k, "LIMIT")))
-                break;
-            if (k.depth == 0 && k.kind == Token::Punct && k.text == QLatin1String(",")) {
-                finish();
-                continue;
-            }
-            item.push_back(k);
         }
-        finish();
-        return out;
+        out.append(name);
+        item.clear();
+    };
+    for (; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (k.depth == 0 && k.kind == Token::Word
+            && (isWord(k, "FROM") || isWord(k, "UNION") || isWord(k, "EXCEPT") || isWord(k, "INTERSECT")
+                || isWord(k, "WHERE") || isWord(k, "GROUP") || isWord(k, "ORDER") || isWord(k, "LIMIT")))
+            break;
+        if (k.depth == 0 && k.kind == Token::Punct && k.text == QLatin1String(",")) {
+            finish();
+            continue;
+        }
+        item.push_back(k);
     }
+    finish();
+    return out;
+}
 
-    QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
-    // Merges the scanned files and the queries added in code, then builds the union families'
-    // bodies and checks their members.
-    void resolveLocked(Catalog& c)
-    {
-        c.entries = c.scanned;
-        for (auto a = c.added.cbegin(); a != c.added.cend(); ++a)
-            c.entries.insert(a.key(), a.value());
-        c.errors = c.scanErrors;
-        c.expansions.clear();
-        for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {
-            Entry& family = it.value();
-            if (family.unionOf.isEmpty())
-                continue;
-            if (family.columns.isEmpty())
-                c.errors.append(QStringLiteral("Query %1 lists no columns").arg(family.name));
-            QStringList members;
-            for (const Entry& e : std::as_const(c.entries)) {
-                if (e.name.compare(family.name, Qt::CaseInsensitive) != 0 && e.unionOf.isEmpty()
-                    && e.name.startsWith(family.unionOf, Qt::CaseInsensitive))
-                    members.append(e.name);
+// Merges the scanned files and the queries added in code, then builds the union families'
+// bodies and checks their members.
+void resolveLocked(Catalog& c)
+{
+    c.entries = c.scanned;
+    for (auto a = c.added.cbegin(); a != c.added.cend(); ++a)
+        c.entries.insert(a.key(), a.value());
+    c.errors = c.scanErrors;
+    c.expansions.clear();
+    for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {
+        Entry& family = it.value();
+        if (family.unionOf.isEmpty())
+            continue;
+        if (family.columns.isEmpty())
+            c.errors.append(QStringLiteral("Query %1 lists no columns").arg(family.name));
+        QStringList members;
+        for (const Entry& e : std::as_const(c.entries)) {
+            if (e.name.compare(family.name, Qt::CaseInsensitive) != 0 && e.unionOf.isEmpty()
+                && e.name.startsWith(family.unionOf, Qt::CaseInsensitive))
+                members.append(e.name);
+        }
+        members.sort(Qt::CaseInsensitive);
+        QHash<QString, QString> tables; // lower-case table → member
+        QStringList arms;
+        QStringList cols;
+        for (const QString& col : std::as_const(family.columns))
+            cols.append(quoted(col));
+        for (const QString& member : std::as_const(members)) {
+            const Entry& m = c.entries[member.toLower()];
+            if (m.sourceTable.isEmpty()) {
+                c.errors.append(QStringLiteral("Query %1 of %2 names no source table").arg(m.name, family.name));
+            } else {
+                const QString key = m.sourceTable.toLower();
+                if (tables.contains(key))
+                    c.errors.append(QStringLiteral("Queries %1 and %2 of %3 both read table %4")
+                                        .arg(tables.value(key), m.name, family.name, m.sourceTable));
+                else
+                    tables.insert(key, m.name);
             }
-            members.sort(Qt::CaseInsensitive);
-            QHash<QString, QString> tables; // lower-case table → member
-            QStringList arms;
-            QStringList cols;
+            const QStringList have = outputColumns(m.body);
+            if (have.contains(QStringLiteral("*"))) {
+                c.errors.append(
+                    QStringLiteral("Query %1 of %2 must name its columns instead of \"*\"").arg(m.name, family.name));
+            } else {
+                for (const QString& col : std::as_const(family.columns)) {
+                    if (!have.contains(col, Qt::CaseInsensitive))
+                        c.errors.append(
+                            QStringLiteral("Query %1 of %2 has no column %3").arg(m.name, family.name, col));
+                }
+            }
+            arms.append(QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoted(m.name)));
+        }
+        if (arms.isEmpty()) {
+            QStringList nulls;
             for (const QString& col : std::as_const(family.columns))
-                cols.append(quoted(col));
-            for (const QString& member : std::as_const(members)) {
-                const Entry& m = c.entries[member.toLower()];
-                if (m.sourceTable.isEmpty()) {
-                    c.errors.append(QStringLiteral("Query %1 of %2 names no source table").arg(m.name, family.name));
-                } else {
-                    const QString key = m.sourceTable.toLower();
-                    if (tables.contains(key))
-                        c.errors.append(QStringLiteral("Queries %1 and %2 of %3 both read table %4")
-                                            .arg(tables.value(key), m.name, family.name, m.sourceTable));
-                    else
-                        tables.insert(key, m.name);
-                }
-                const QStringList have = outputColumns(m.body);
-                if (have.contains(QStringLiteral("*"))) {
-                    c.errors.append(QStringLiteral("Query %1 of %2 must name its columns instead of \"*\"")
-                                        .arg(m.name, family.name));
-                } else {
-                    for (const QString& col : std::as_const(family.columns)) {
-                        if (!have.contains(col, Qt::CaseInsensitive))
-                            c.errors.append(
-                                QStringLiteral("Query %1 of %2 has no column %3").arg(m.name, family.name, col));
-                    }
-                }
-                arms.append(QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoted(m.name)));
-            }
-            if (arms.isEmpty()) {
-                QStringList nulls;
-                for (const QString& col : std::as_const(family.columns))
-                    nulls.append(QStringLiteral("NULL AS ") + quoted(col));
-                arms.append(QStringLiteral("SELECT %1 WHERE 0").arg(nulls.join(QStringLiteral(", "))));
-            }
-            family.members = members;
-            family.body = arms.join(QStringLiteral("\nUNION ALL\n"));
+                nulls.append(QStringLiteral("NULL AS ") + quoted(col));
+            arms.append(QStringLiteral("SELECT %1 WHERE 0").arg(nulls.join(QStringLiteral(", "))));
         }
-        c.resolved = true;
+        family.members = members;
+        family.body = arms.join(QStringLiteral("\nUNION ALL\n"));
     }
+    c.resolved = true;
+}
 
-    struct Expander {
+struct Expander {
     Catalog &c;
     QStringList order; // names, dependencies first
     QSet<QString> done, visiting;
@@ -607,5 +607,4 @@ QString QueryCatalog::sourceTable(const QString& name)
     const Entry* e = findLocked(c, name);
     return e ? e->sourceTable : QString();
 }
-
 }

@@ -44,15 +44,15 @@ public:
     // Registers or replaces a query in code (tests, generated queries).
     static void addQuery(const QString &name, const QString &sql);
     // Removes a query registered by addQuery (the compiled-in one of that name, if any, returns).
-    static void removeQuery(const QString &name);
+    static void removeQuery(const QString& name);
     // Rescans the resources (after loading a library that carries queries).
     static void reload();
     // The folders scanned for <area>/sql/queries/*.sql; ":/" (the resources) by default.
-    static void setSearchRoots(const QStringList &roots);
+    static void setSearchRoots(const QStringList& roots);
     // The union family's members, in the order their rows come.
-    static QStringList unionMembers(const QString &name);
+    static QStringList unionMembers(const QString& name);
     // The table a member declares it reads for; empty when none.
-    static QString sourceTable(const QString &name);
+    static QString sourceTable(const QString& name);
 };
 
 }
