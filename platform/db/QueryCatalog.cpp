@@ -379,7 +379,7 @@ void resolveLocked(Catalog& c)
         for (const QString& col : std::as_const(family.columns))
             cols.append(quoted(col));
         for (const QString& member : std::as_const(members)) {
-            const Entry& m = c.entries[member.toLower()];
+            const Entry m = c.entries.value(member.toLower());
             if (m.sourceTable.isEmpty()) {
                 c.errors.append(QStringLiteral("Query %1 of %2 names no source table").arg(m.name, family.name));
             } else {
