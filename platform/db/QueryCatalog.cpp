@@ -349,6 +349,41 @@ QStringList outputColumns(const QString& body)
     return out;
 }
 
+// The arms of a body made only of SELECTs joined by UNION ALL at its top level; empty for any
+// other body (a single SELECT, a WITH, UNION, EXCEPT, INTERSECT, or an ORDER BY or LIMIT of
+// the whole).
+QStringList unionAllArms(const QString &body)
+{
+    const std::vector<Token> t = tokenize(body);
+    if (t.empty() || isWord(t[0], "WITH"))
+        return {};
+    QList<int> cuts; // start of each "UNION", start of the arm after it
+    QList<int> next;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Token &k = t[i];
+        if (k.depth != 0 || k.kind != Token::Word)
+            continue;
+        if (isWord(k, "EXCEPT") || isWord(k, "INTERSECT") || isWord(k, "ORDER") || isWord(k, "LIMIT"))
+            return {};
+        if (isWord(k, "UNION")) {
+            if (i + 2 >= t.size() || !isWord(t[i + 1], "ALL"))
+                return {};
+            cuts.append(k.start);
+            next.append(t[i + 2].start);
+        }
+    }
+    if (cuts.isEmpty())
+        return {};
+    QStringList arms;
+    int from = 0;
+    for (int j = 0; j < cuts.size(); ++j) {
+        arms.append(body.mid(from, cuts.at(j) - from).trimmed());
+        from = next.at(j);
+    }
+    arms.append(body.mid(from).trimmed());
+    return arms;
+}
+
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 // Merges the scanned files and the queries added in code, then builds the union families'
@@ -390,18 +425,28 @@ void resolveLocked(Catalog& c)
                 else
                     tables.insert(key, m.name);
             }
-            const QStringList have = outputColumns(m.body);
-            if (have.contains(QStringLiteral("*"))) {
-                c.errors.append(
-                    QStringLiteral("Query %1 of %2 must name its columns instead of \"*\"").arg(m.name, family.name));
-            } else {
+            // Each arm of a member stands in the family on its own, so that SQLite flattens it
+            // and pushes a caller's filter into it; a member it cannot split is read whole.
+            const QStringList parts = unionAllArms(m.body);
+            const QStringList bodies = parts.isEmpty() ? QStringList { m.body } : parts;
+            for (int k = 0; k < bodies.size(); ++k) {
+                const QStringList have = outputColumns(bodies.at(k));
+                const QString which = bodies.size() > 1 ? QStringLiteral(" (part %1)").arg(k + 1) : QString();
+                if (have.contains(QStringLiteral("*"))) {
+                    c.errors.append(QStringLiteral("Query %1%2 of %3 must name its columns instead of \"*\"")
+                                        .arg(m.name, which, family.name));
+                    continue;
+                }
                 for (const QString& col : std::as_const(family.columns)) {
                     if (!have.contains(col, Qt::CaseInsensitive))
                         c.errors.append(
-                            QStringLiteral("Query %1 of %2 has no column %3").arg(m.name, family.name, col));
+                            QStringLiteral("Query %1%2 of %3 has no column %4").arg(m.name, which, family.name, col));
                 }
+                if (parts.isEmpty())
+                    arms.append(QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoted(m.name)));
+                else
+                    arms.append(QStringLiteral("SELECT %1 FROM (\n%2\n)").arg(cols.join(QStringLiteral(", ")), bodies.at(k)));
             }
-            arms.append(QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoted(m.name)));
         }
         if (arms.isEmpty()) {
             QStringList nulls;

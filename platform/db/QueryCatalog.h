@@ -14,6 +14,9 @@
 // and its body is made at load: UNION ALL of every query whose name starts with the prefix,
 // each read by the listed column names. Each member names the one table it reads for:
 //     -- source-table: PathaiDetails
+// A member made of SELECTs joined by UNION ALL joins the family part by part (so that SQLite
+// can push a caller's filter into each and read only the columns used); every part names
+// every listed column.
 // Loading fails (every call throws DbError) when a name is defined twice, a member lacks a
 // listed column or its source table, or two members read the same table.
 

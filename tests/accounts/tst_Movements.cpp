@@ -35,8 +35,10 @@ const char* bonusMember
       "       numID || ',CUSTOM,Bonus' AS strSaleTransactionID, numID AS numVoucherID\n"
       "FROM TestBonus\n"
       "UNION ALL\n"
-      "SELECT datDate, 'Cash', numAmount, 0, strLedgerName, 'Bonus', numID, 'Bonus', NULL, 'TestBonus',\n"
-      "       numID || ',CUSTOM,Bonus', numID FROM TestBonus";
+      "SELECT datDate AS datDate, 'Cash' AS strLedgerName, numAmount AS numDr, 0 AS numCr,\n"
+      "       strLedgerName AS strOtherLedger, 'Bonus' AS strDetails, numID AS numVoucherNo,\n"
+      "       'Bonus' AS strVoucherType, NULL AS strNaration, 'TestBonus' AS strSource,\n"
+      "       numID || ',CUSTOM,Bonus' AS strSaleTransactionID, numID AS numVoucherID FROM TestBonus";
 
 }
 
@@ -214,6 +216,16 @@ private slots:
         QString noColumn = QString::fromLatin1(bonusMember);
         noColumn.replace(QStringLiteral("numID AS numVoucherID\nFROM"), QStringLiteral("numID AS numVoucherKey\nFROM"));
         QTest::newRow("missing column") << "Ac_Mov_TestBonus" << noColumn << "has no column numVoucherID";
+        QString noColumnInPart = QString::fromLatin1(bonusMember);
+        noColumnInPart.replace(
+            QStringLiteral("0 AS numCr,\n                          \"       strLedgerName AS strOtherLedger"),
+            QStringLiteral("0 AS numCr,\n       strLedgerName"));
+        noColumnInPart.replace(
+            QStringLiteral("numAmount AS numDr, 0 AS numCr,\n       strLedgerName AS strOtherLedger"),
+            QStringLiteral("numAmount AS numDr, 0 AS numCr,\n       strLedgerName AS strOther"));
+        QTest::newRow("missing column in a part")
+            << "Ac_Mov_TestBonus" << noColumnInPart
+            << "Ac_Mov_TestBonus (part 2) of Ac_qryMovements has no column strOtherLedger";
         QString sameTable = QString::fromLatin1(bonusMember);
         sameTable.replace(QStringLiteral("source-table: TestBonus"), QStringLiteral("source-table: Kharaba"));
         QTest::newRow("two members of one table") << "Ac_Mov_TestBonus" << sameTable << "both read table Kharaba";

@@ -9,10 +9,10 @@ FROM Ac_Entries_Ac AS E
 JOIN Ac_VoucherMaster AS V ON V.numVoucherID = E.numVoucherID
 WHERE E.strDrSideLgrID IS NOT NULL
 UNION ALL
-SELECT V.datVoucherDate, E.strCrSideLgrID, 0, ifnull(E.numCrAmount, 0),
-       E.strDrSideLgrID, E.strCrSideDetail, V.numVoucherNo,
-       V.strVoucherTypeID, V.strNaration, 'Ac_Entries_Ac',
-       V.strSaleTransactionID, E.numVoucherID
+SELECT V.datVoucherDate AS datDate, E.strCrSideLgrID AS strLedgerName, 0 AS numDr, ifnull(E.numCrAmount, 0) AS numCr,
+       E.strDrSideLgrID AS strOtherLedger, E.strCrSideDetail AS strDetails, V.numVoucherNo AS numVoucherNo,
+       V.strVoucherTypeID AS strVoucherType, V.strNaration AS strNaration, 'Ac_Entries_Ac' AS strSource,
+       V.strSaleTransactionID AS strSaleTransactionID, E.numVoucherID AS numVoucherID
 FROM Ac_Entries_Ac AS E
 JOIN Ac_VoucherMaster AS V ON V.numVoucherID = E.numVoucherID
 WHERE E.strCrSideLgrID IS NOT NULL

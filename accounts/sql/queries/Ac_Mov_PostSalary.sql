@@ -10,13 +10,13 @@ SELECT S.datLastDate AS datDate, S.strLedgerName AS strLedgerName, 0 AS numDr, S
 FROM PostSalary AS S
 WHERE S.numAmount <> 0
 UNION ALL
-SELECT S.datLastDate,
+SELECT S.datLastDate AS datDate,
        ifnull((SELECT P.strLedgerName FROM SetupPosting AS P
                WHERE P.strLabourHead = 'Salary' AND ifnull(P.strLedgerName, '') <> '' LIMIT 1), 'Salary A/c')
-           COLLATE NOCASE,
-       S.numAmount, 0, S.strLedgerName,
-       'Salary ' || S.strMonth, S.numID, 'Salary',
-       NULL, 'PostSalary', S.numID || ',CUSTOM,PostSalary',
-       S.numID
+           COLLATE NOCASE AS strLedgerName,
+       S.numAmount AS numDr, 0 AS numCr, S.strLedgerName AS strOtherLedger,
+       'Salary ' || S.strMonth AS strDetails, S.numID AS numVoucherNo, 'Salary' AS strVoucherType,
+       NULL AS strNaration, 'PostSalary' AS strSource, S.numID || ',CUSTOM,PostSalary' AS strSaleTransactionID,
+       S.numID AS numVoucherID
 FROM PostSalary AS S
 WHERE S.numAmount <> 0

@@ -11,13 +11,13 @@ SELECT K.datDate AS datDate, K.strPatherName AS strLedgerName, 0 AS numDr, K.num
 FROM Kharaba AS K
 WHERE K.numTotal_P_Amount <> 0 AND ifnull(K.strPatherName, '') <> ''
 UNION ALL
-SELECT K.datDate,
+SELECT K.datDate AS datDate,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
                WHERE S.strLabourHead = 'Pathai Labour' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Labour A/c')
-           COLLATE NOCASE,
-       K.numTotal_P_Amount, 0, K.strPatherName,
-       'Pamayash', K.numKharabaVno, 'Kharaba',
-       K.strNaration, 'Kharaba', K.numKharabaVno || ',CUSTOM,frmEnterWaste',
-       K.numKharabaVno
+           COLLATE NOCASE AS strLedgerName,
+       K.numTotal_P_Amount AS numDr, 0 AS numCr, K.strPatherName AS strOtherLedger,
+       'Pamayash' AS strDetails, K.numKharabaVno AS numVoucherNo, 'Kharaba' AS strVoucherType,
+       K.strNaration AS strNaration, 'Kharaba' AS strSource, K.numKharabaVno || ',CUSTOM,frmEnterWaste' AS strSaleTransactionID,
+       K.numKharabaVno AS numVoucherID
 FROM Kharaba AS K
 WHERE K.numTotal_P_Amount <> 0 AND ifnull(K.strPatherName, '') <> ''

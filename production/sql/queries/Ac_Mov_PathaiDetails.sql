@@ -13,13 +13,13 @@ JOIN Pathai_Master AS P ON P.numID = D.numID
 WHERE ifnull((SELECT CAST(strValue AS REAL) FROM Defs WHERE strOptionName = 'PATHAI_LINK_METHOD'), 0) <> 0
   AND D.numTotalPAmount <> 0 AND ifnull(D.strPatherName, '') <> ''
 UNION ALL
-SELECT P.datDate,
+SELECT P.datDate AS datDate,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
                WHERE S.strLabourHead = 'Pathai Labour' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Labour A/c')
-           COLLATE NOCASE,
-       D.numTotalPAmount, 0, D.strPatherName,
-       'Pathai', D.numID, 'Pathai', D.strRemarks,
-       'PathaiDetails', D.numID || ',CUSTOM,Pathai', D.numID
+           COLLATE NOCASE AS strLedgerName,
+       D.numTotalPAmount AS numDr, 0 AS numCr, D.strPatherName AS strOtherLedger,
+       'Pathai' AS strDetails, D.numID AS numVoucherNo, 'Pathai' AS strVoucherType, D.strRemarks AS strNaration,
+       'PathaiDetails' AS strSource, D.numID || ',CUSTOM,Pathai' AS strSaleTransactionID, D.numID AS numVoucherID
 FROM PathaiDetails AS D
 JOIN Pathai_Master AS P ON P.numID = D.numID
 WHERE ifnull((SELECT CAST(strValue AS REAL) FROM Defs WHERE strOptionName = 'PATHAI_LINK_METHOD'), 0) <> 0
