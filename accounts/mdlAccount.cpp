@@ -11,10 +11,29 @@
 #include <cmath>
 
 std::unique_ptr<db::Recordset> rstBFR_TB;
-std::unique_ptr<db::Recordset> rstBFR_VM;
-std::unique_ptr<db::Recordset> rstBFR_Entries;
+VoucherBuffer rstBFR_VM;
+VoucherBuffer rstBFR_Entries;
 
 namespace {
+
+bool voucherBuffersDue = false;
+
+// Reads both voucher buffers; on failure neither changes.
+void buildVoucherBuffers()
+{
+    auto master
+        = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"),
+            clsADO::CursorType::Dynamic, clsADO::LockType::Optimistic, db::Command::Text);
+    auto entries = objADO->MakeRecordSet(QStringLiteral("Ac_Entries_Ac"), clsADO::CursorType::Dynamic,
+        clsADO::LockType::Optimistic, db::Command::Table);
+    if (!master || !entries)
+        throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+    master->setOptimized(QStringLiteral("numVoucherID"));
+    entries->setOptimized(QStringLiteral("numVoucherID"));
+    voucherBuffersDue = false;
+    rstBFR_VM = std::move(master);
+    rstBFR_Entries = std::move(entries);
+}
 
 struct ProgressWindowGuard {
     ~ProgressWindowGuard() { frmPBar::unload(); }
@@ -32,7 +51,7 @@ void CreateBuffers(const QString& BufferList)
 {
     const bool all = BufferList == QLatin1String("All");
     const bool tb = all || BufferList.contains(QLatin1String("TB"), Qt::CaseInsensitive);
-    const bool vm = all || BufferList.contains(QLatin1String("VM"), Qt::CaseInsensitive);
+    const bool vm = BufferList.contains(QLatin1String("VM"), Qt::CaseInsensitive);
 
     ProgressWindowGuard guard;
     frmPBar* pb = frmPBar::instance();
@@ -44,36 +63,66 @@ void CreateBuffers(const QString& BufferList)
     pb->pBar->setValue(0);
 
     if (tb) {
-        auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"),
-            clsADO::CursorType::Static, clsADO::LockType::BatchOptimistic, db::Command::Text);
-        if (!rst)
-            throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
-        rst->appendColumn(QStringLiteral("NewCbal"));
-        rst->setOptimized(QStringLiteral("strLedgerName"));
-        const int closing = rst->fieldIndex(QStringLiteral("ClosingBalance"));
-        const int newCbal = rst->fieldIndex(QStringLiteral("NewCbal"));
-        if (rst->recordCount() > 0) {
-            for (rst->moveFirst(); !rst->eof(); rst->moveNext())
-                rst->setValue(newCbal, rst->value(closing));
-            rst->moveFirst();
-        }
-        rstBFR_TB = std::move(rst);
+        rstBFR_TB = BuildBalanceBuffer();
         step(pb);
     }
     if (vm) {
-        auto master = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"),
-            clsADO::CursorType::Dynamic, clsADO::LockType::Optimistic, db::Command::Text);
+        buildVoucherBuffers();
         step(pb);
-        auto entries = objADO->MakeRecordSet(QStringLiteral("Ac_Entries_Ac"), clsADO::CursorType::Dynamic,
-            clsADO::LockType::Optimistic, db::Command::Table);
         step(pb);
-        if (!master || !entries)
-            throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
-        master->setOptimized(QStringLiteral("numVoucherID"));
-        entries->setOptimized(QStringLiteral("numVoucherID"));
-        rstBFR_VM = std::move(master);
-        rstBFR_Entries = std::move(entries);
+    } else if (all) {
+        // Whatever was read before is stale now; the next use reads them afresh.
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        voucherBuffersDue = true;
     }
+}
+
+std::unique_ptr<db::Recordset> BuildBalanceBuffer()
+{
+    auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"),
+        clsADO::CursorType::Static, clsADO::LockType::BatchOptimistic, db::Command::Text);
+    if (!rst)
+        throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+    rst->appendColumn(QStringLiteral("NewCbal"));
+    rst->setOptimized(QStringLiteral("strLedgerName"));
+    const int closing = rst->fieldIndex(QStringLiteral("ClosingBalance"));
+    const int newCbal = rst->fieldIndex(QStringLiteral("NewCbal"));
+    if (rst->recordCount() > 0) {
+        for (rst->moveFirst(); !rst->eof(); rst->moveNext())
+            rst->setValue(newCbal, rst->value(closing));
+        rst->moveFirst();
+    }
+    return rst;
+}
+
+db::Recordset* VoucherBuffer::get()
+{
+    if (!m_rst && voucherBuffersDue)
+        buildVoucherBuffers();
+    return m_rst.get();
+}
+
+db::Recordset* VoucherBuffer::operator->()
+{
+    db::Recordset* rst = get();
+    if (!rst)
+        throw vb::Error(91, {}, QStringLiteral("The voucher buffers have not been built."));
+    return rst;
+}
+
+VoucherBuffer::operator bool() const { return m_rst || voucherBuffersDue; }
+
+void VoucherBuffer::reset()
+{
+    m_rst.reset();
+    voucherBuffersDue = false;
+}
+
+VoucherBuffer& VoucherBuffer::operator=(std::unique_ptr<db::Recordset> rst)
+{
+    m_rst = std::move(rst);
+    return *this;
 }
 
 QString BalanceText(double signedBalance)

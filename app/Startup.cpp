@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "accounts/mdlMovements.h"
 #include "app/AreaWindows.h"
 #include "app/CompanyIndex.h"
 #include "app/TemplateDatabase.h"
@@ -113,6 +114,7 @@ int run(QApplication &app)
     if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
         ui::FormRegistry::registerForm<mdiMain>();
     RegisterAreaWindows();
+    InstallBalanceRefresh();
     try {
         prepareNewInstallation();
     } catch (const std::exception &e) {

@@ -1,78 +1,196 @@
-// balance-buffer: a generated company of 2,000 ledgers and 100,000 general vouchers (one
-// debit-credit pair each, 200,000 entries). CreateBuffers "All" against the same balances from
-// one grouped SQL query; then the whole company opening, timed on its own line.
+// Accounts on a season (BenchCompany's season: 2,000 ledgers, 100,000 general vouchers, 150
+// pathers x 200 days of moulding, waste, absences, salary), each against bare SQL over the base
+// tables and each checking its result against it:
+//   balance-buffer  CreateBuffers "All" at company opening vs one grouped query (ratio under 1.5)
+//   trial-balance   the work table of one month vs the same sums into a temp table (ratio under
+//                   1.5, under 500 ms)
+//   buffer-refresh  the refresh after one moulding voucher of 150 pathers is saved vs the
+//                   balances of its ledgers (ratio under 2, under 50 ms)
 
 #include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
 #include "app/CompanyOpening.h"
-#include "app/TemplateDatabase.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
+#include "core/BalanceRefresh.h"
 #include "core/clsADO.h"
-#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
-#include "platform/db/QueryCatalog.h"
 
-#include <QDir>
-#include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-void generate(db::Connection& c, int ledgers, int vouchers)
+// Every movement of the season's tables, straight from the tables: the side, the ledger and the
+// amount. The labour and salary heads have no ledger set up in the season.
+QString bareMovements(const QString& where)
 {
-    c.execute(QStringLiteral("INSERT INTO Ac_FinancialYear VALUES ('2024-04-01', '2025-03-31', 1)"));
-    c.beginTrans();
-    for (int i = 0; i < ledgers; ++i)
-        c.execute(QStringLiteral(
-                      "INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, strDrCr) "
-                      "VALUES (?, 'Sundry Debtors', ?, ?)"),
-            { QStringLiteral("Party %1").arg(i, 4, 10, QLatin1Char('0')), (i % 13) * 100.25, (i % 2) ? "Dr" : "Cr" });
-    for (int v = 1; v <= vouchers; ++v) {
-        c.execute(
-            QStringLiteral(
-                "INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, datVoucherDate, "
-                "strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (?, ?, 'Journal', ?, ?, '-1', 'Dr,Cr')"),
-            { v, v, QDate(2024, 4, 1).addDays(v % 365), QStringLiteral("Being amount %1").arg(v) });
-        const double amount = (v % 997) * 1.37 + 0.01;
-        c.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
-                                 "strCrSideLgrID, numCrAmount, strPair) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"),
-            { v, QStringLiteral("Party %1").arg(v % ledgers, 4, 10, QLatin1Char('0')), amount,
-                QStringLiteral("Party %1").arg((v * 7 + 3) % ledgers, 4, 10, QLatin1Char('0')), amount, QString() });
-    }
-    c.commitTrans();
+    const auto on = [&where](const QString& column) { return where.isEmpty() ? QString() : where.arg(column); };
+    return QStringLiteral(
+        "SELECT strDrSideLgrID AS lgr, numDrAmount AS dr, 0 AS cr, V.datVoucherDate AS d FROM Ac_Entries_Ac E "
+        "JOIN Ac_VoucherMaster V ON V.numVoucherID = E.numVoucherID WHERE strDrSideLgrID IS NOT NULL %1 "
+        "UNION ALL SELECT strCrSideLgrID, 0, ifnull(numCrAmount, 0), V.datVoucherDate FROM Ac_Entries_Ac E "
+        "JOIN Ac_VoucherMaster V ON V.numVoucherID = E.numVoucherID WHERE strCrSideLgrID IS NOT NULL %2 "
+        "UNION ALL SELECT strPatherName, 0, numTotalPAmount, P.datDate FROM PathaiDetails D "
+        "JOIN Pathai_Master P ON P.numID = D.numID WHERE 1 %3 "
+        "UNION ALL SELECT 'Labour A/c', numTotalPAmount, 0, P.datDate FROM PathaiDetails D "
+        "JOIN Pathai_Master P ON P.numID = D.numID WHERE 1 %4 "
+        "UNION ALL SELECT strPatherName, 0, numTotal_P_Amount, datDate FROM Kharaba WHERE 1 %5 "
+        "UNION ALL SELECT 'Labour A/c', numTotal_P_Amount, 0, datDate FROM Kharaba WHERE 1 %6 "
+        "UNION ALL SELECT strLedgerName, numPerDaySalary, 0, datDate FROM MarkAbsent WHERE 1 %7 "
+        "UNION ALL SELECT 'Salary A/c', 0, numPerDaySalary, datDate FROM MarkAbsent WHERE 1 %8 "
+        "UNION ALL SELECT strLedgerName, 0, numAmount, datLastDate FROM PostSalary WHERE 1 %9 "
+        "UNION ALL SELECT 'Salary A/c', numAmount, 0, datLastDate FROM PostSalary WHERE 1 %10")
+        .arg(on(QStringLiteral("strDrSideLgrID")), on(QStringLiteral("strCrSideLgrID")),
+            on(QStringLiteral("strPatherName")), on(QStringLiteral("'Labour A/c'")),
+            on(QStringLiteral("strPatherName")), on(QStringLiteral("'Labour A/c'")),
+            on(QStringLiteral("strLedgerName")), on(QStringLiteral("'Salary A/c'")),
+            on(QStringLiteral("strLedgerName")))
+        .arg(on(QStringLiteral("'Salary A/c'")));
 }
 
+// Signed balances of ledgers by bare SQL: all of them, or those of the temporary table
+// RefLedgers when `chosen` is set.
+QHash<QString, double> bareBalances(db::Connection& cn, bool chosen = false)
+{
+    const QString where = chosen ? QStringLiteral("AND %1 IN (SELECT strLedgerName FROM temp.RefLedgers)") : QString();
+    const QString master
+        = chosen ? QStringLiteral(" WHERE M.strLedgerName IN (SELECT strLedgerName FROM temp.RefLedgers)") : QString();
+    const QString sql = QStringLiteral(
+        "SELECT M.strLedgerName, round(CASE WHEN M.strDrCr = 'Cr' THEN -ifnull(M.numOpeningBalance, 0) "
+        "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.dr, 0) - ifnull(T.cr, 0), 2) "
+        "FROM Ac_LedgerMaster M LEFT JOIN (SELECT lgr, sum(dr) AS dr, sum(cr) AS cr FROM (%1) "
+        "GROUP BY lgr) T ON T.lgr = M.strLedgerName%2")
+                            .arg(bareMovements(where), master);
+    QHash<QString, double> out;
+    for (const auto& row : cn.rows(sql))
+        out.insert(row.at(0).toString(), row.at(1).toDouble());
+    return out;
+}
+
+// The buffer's NewCbal against bare balances; the number of ledgers that differ.
+int wrongInBuffer(const QHash<QString, double>& expected)
+{
+    int wrong = 0;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), it.key())
+            || qAbs(BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString()) - it.value()) > 0.005) {
+            if (wrong++ < 3)
+                std::fprintf(stderr, "  %s: expected %.2f\n", qPrintable(it.key()), it.value());
+        }
+    }
+    return wrong;
+}
+
+template <typename F> double best(int runs, F&& f)
+{
+    double t = 1e300;
+    for (int i = 0; i < runs; ++i)
+        t = std::min(t, bench::timeMs(f));
+    return t;
+}
+
+void openSeason() { bench::openGeneratedCompany(QStringLiteral("season"), bench::season::fill); }
 }
 
 TEJORA_BENCH(balance_buffer, "balance-buffer",
-    "CreateBuffers \"All\" on 2,000 ledgers and 100,000 vouchers vs one grouped query")
+    "CreateBuffers \"All\" on a season (2,000 ledgers, 100,000 vouchers, 30,000 moulding lines) vs one grouped query")
 {
-    bench::openGeneratedCompany(QStringLiteral("balance"), [](db::Connection& c) { generate(c, 2000, 100000); });
-
-    // The reference: the same balances straight from the engine in one grouped query.
-    const QString grouped = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final")).sql;
+    openSeason();
     auto& cn = objADO->CmnConection();
-    cn.rows(grouped); // warm the page cache for both sides
-    int refRows = 0;
-    double ref = 1e300, ours = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        ref = std::min(ref, bench::timeMs([&] { refRows = cn.rows(grouped).size(); }));
-        ours = std::min(ours, bench::timeMs([&] { CreateBuffers(QStringLiteral("TB")); }));
-    }
-    double all = 1e300;
-    for (int i = 0; i < 3; ++i)
-        all = std::min(all, bench::timeMs([&] { CreateBuffers(QStringLiteral("All")); }));
+    QHash<QString, double> ref;
+    bareBalances(cn); // warm the page cache for both sides
+    const double refMs = best(3, [&] { ref = bareBalances(cn); });
+    const double ours = best(3, [&] { CreateBuffers(QStringLiteral("All")); });
+    const int wrong = wrongInBuffer(ref);
+    const int vm = rstBFR_VM ? rstBFR_VM->recordCount() : -1; // read now, on first use
+    const int buffered = rstBFR_TB->recordCount();
 
     CompanyOpening opening;
     const double firstOpening = bench::timeMs([&] { opening.OpenNeccessaryAccounts(); });
     const double nextOpening = bench::timeMs([&] { opening.OpenNeccessaryAccounts(); });
-    std::printf(
-        "balance-buffer: %d ledgers, %d buffer rows; CreateBuffers \"TB\" %.1f ms, \"All\" (with 100,000 vouchers and "
-        "their entries) %.1f ms\n",
-        refRows, rstBFR_TB ? rstBFR_TB->recordCount() : -1, ours, all);
+    std::printf("balance-buffer: %lld ledgers, %d buffer rows, %d differ; voucher buffer on first use %d rows\n",
+        qlonglong(ref.size()), buffered, wrong, vm);
     std::printf("company-opening: first %.1f ms, next %.1f ms (target under 1000 ms)\n", firstOpening, nextOpening);
-    return bench::report(QStringLiteral("balance-buffer"), all, ref);
+    if (wrong > 0 || buffered != ref.size() || vm != bench::season::kVouchers) {
+        std::fprintf(stderr, "balance-buffer: wrong result\n");
+        return 1;
+    }
+    return bench::report(QStringLiteral("balance-buffer"), ours, refMs);
+}
+
+TEJORA_BENCH(trial_balance, "trial-balance", "FillTrialBalanceWorkTable for a month of a season vs bare SQL")
+{
+    openSeason();
+    auto& cn = objADO->CmnConection();
+    const QDate from(2024, 8, 1), to(2024, 8, 31);
+
+    // The same four sums per ledger from the tables, into a table of its own.
+    const QString bare
+        = QStringLiteral("INSERT INTO temp.RefTB SELECT lgr, sum(CASE WHEN d < ?1 THEN dr ELSE 0 END), "
+                         "sum(CASE WHEN d < ?1 THEN cr ELSE 0 END), sum(CASE WHEN d >= ?1 THEN dr ELSE 0 END), "
+                         "sum(CASE WHEN d >= ?1 THEN cr ELSE 0 END) FROM (%1) WHERE d <= ?2 GROUP BY lgr")
+              .arg(bareMovements(QString()));
+    auto reference = [&] {
+        cn.createTempTable(QStringLiteral("RefTB"),
+            QStringLiteral("strLedgerName TEXT COLLATE NOCASE PRIMARY KEY, b4dr REAL, b4cr REAL, dr REAL, cr REAL"));
+        cn.execute(bare, { from, to });
+    };
+    reference();
+    const double refMs = best(3, reference);
+    const double ours = best(3, [&] { FillTrialBalanceWorkTable(from, to, nullptr); });
+    const int rows = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_Temp_TB")).toInt();
+    const int refRows = cn.scalar(QStringLiteral("SELECT count(*) FROM RefTB")).toInt();
+    const int differ
+        = cn.scalar(QStringLiteral(
+                        "SELECT count(*) FROM RefTB R LEFT JOIN Ac_Temp_TB T ON T.strLedgerName = R.strLedgerName "
+                        "WHERE T.strLedgerName IS NULL OR abs(R.b4dr - T.numTotalDrAmtAdB4) > 0.005 "
+                        "OR abs(R.b4cr - T.numTotalCrAmtAdB4) > 0.005 OR abs(R.dr - T.numTotalDrAmt) > 0.005 "
+                        "OR abs(R.cr - T.numTotalCrAmt) > 0.005"))
+              .toInt();
+    std::printf("trial-balance: %d ledgers in the work table (%d by bare SQL), %d differ; target under 500 ms\n", rows,
+        refRows, differ);
+    if (differ > 0 || rows != refRows || rows < bench::season::kPathers) {
+        std::fprintf(stderr, "trial-balance: wrong result\n");
+        return 1;
+    }
+    return bench::report(QStringLiteral("trial-balance"), ours, refMs);
+}
+
+TEJORA_BENCH(buffer_refresh, "buffer-refresh",
+    "the balance refresh after one moulding voucher of 150 pathers is saved, on a season, vs bare SQL")
+{
+    openSeason();
+    InstallBalanceRefresh();
+    CreateBuffers(QStringLiteral("TB"));
+    auto& cn = objADO->CmnConection();
+    // The day's voucher is saved again with every pather's amount raised by 10.
+    const QString key = QString::number(bench::season::kDays / 2);
+    cn.execute(QStringLiteral("UPDATE PathaiDetails SET numTotalPAmount = numTotalPAmount + 10 WHERE numID = ?"),
+        { key.toInt() });
+    QStringList ledgers;
+    auto ours = [&] {
+        // What the template does around the save: the voucher's ledgers, then their refresh.
+        ledgers = BalanceRefresh::ledgersOf(QStringLiteral("PathaiDetails"), key);
+        ledgers += BalanceRefresh::ledgersOf(QStringLiteral("PathaiDetails"), key);
+        RefreshBalanceBuffer(ledgers);
+    };
+    ours();
+    QHash<QString, double> ref;
+    const QStringList names = ledgers.mid(0, ledgers.size() / 2);
+    cn.createTempTable(QStringLiteral("RefLedgers"), QStringLiteral("strLedgerName TEXT COLLATE NOCASE PRIMARY KEY"));
+    for (const QString& n : names)
+        cn.execute(QStringLiteral("INSERT INTO temp.RefLedgers VALUES (?)"), { n });
+    const double refMs = best(5, [&] { ref = bareBalances(cn, true); });
+    const double oursMs = best(5, ours);
+    const int wrong = wrongInBuffer(ref);
+    std::printf(
+        "buffer-refresh: %lld ledgers refreshed, %d differ; target under 50 ms\n", qlonglong(names.size()), wrong);
+    if (wrong > 0 || names.size() != bench::season::kPathers + 1) {
+        std::fprintf(stderr, "buffer-refresh: wrong result\n");
+        return 1;
+    }
+    return bench::report(QStringLiteral("buffer-refresh"), oursMs, refMs);
 }

@@ -20,48 +20,72 @@ struct Entry {
     QString body; // without header comments and the closing ";"
     QStringList params;
     QString updates;
+    QString unionOf; // prefix of the members of a union family
+    QStringList columns; // a union family's columns
+    QString sourceTable; // the table a union member reads for
+    QString origin; // resource path, or empty for a query added in code
+    QStringList members; // a union family's members, once resolved
 };
 
 struct Catalog {
     QMutex mutex;
-    bool loaded = false;
+    bool loaded = false; // the search roots have been scanned
+    bool resolved = false; // entries and unions are up to date
+    QStringList roots { QStringLiteral(":/") };
+    QHash<QString, Entry> scanned; // lower-case name → entry from the files
+    QStringList scanErrors;
     QHash<QString, Entry> entries; // lower-case name → entry
     QHash<QString, Entry> added;
+    QStringList errors;
     QHash<QString, QueryCatalog::Expanded> expansions; // SQL text → its expansion
 };
 
-Catalog &catalog()
+Catalog& catalog()
 {
     static Catalog c;
     return c;
 }
 
-Entry makeEntry(const QString &name, const QString &sql)
+Entry makeEntry(const QString& name, const QString& sql)
 {
     Entry e;
     e.name = name;
     e.sql = sql;
     const QStringList lines = sql.split(QLatin1Char('\n'));
     int first = 0;
-    static const QRegularExpression header(QStringLiteral("^\\s*--\\s*(params|updates)\\s*:(.*)$"), QRegularExpression::CaseInsensitiveOption);
-    for (const QString &line : lines) {
+    static const QRegularExpression header(
+        QStringLiteral("^\\s*--\\s*(params|updates|union-of|columns|source-table)\\s*:(.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    auto list = [](const QString& text) {
+        QStringList out;
+        for (QString p : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            if (p.startsWith(QLatin1Char(':')) || p.startsWith(QLatin1Char('@')) || p.startsWith(QLatin1Char('$')))
+                p.remove(0, 1);
+            if (!p.isEmpty())
+                out.append(p);
+        }
+        return out;
+    };
+    for (const QString& line : lines) {
         const auto m = header.match(line);
         if (!m.hasMatch())
             continue;
-        if (m.captured(1).compare(QLatin1String("params"), Qt::CaseInsensitive) == 0) {
-            for (QString p : m.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                p = p.trimmed();
-                if (p.startsWith(QLatin1Char(':')) || p.startsWith(QLatin1Char('@')) || p.startsWith(QLatin1Char('$')))
-                    p.remove(0, 1);
-                if (!p.isEmpty())
-                    e.params.append(p);
-            }
-        } else {
+        const QString key = m.captured(1).toLower();
+        if (key == QLatin1String("params"))
+            e.params += list(m.captured(2));
+        else if (key == QLatin1String("updates"))
             e.updates = m.captured(2).trimmed();
-        }
+        else if (key == QLatin1String("union-of"))
+            e.unionOf = m.captured(2).trimmed();
+        else if (key == QLatin1String("columns"))
+            e.columns += list(m.captured(2));
+        else
+            e.sourceTable = m.captured(2).trimmed();
     }
     // Leading comment lines are dropped so the body can sit inside a CTE.
-    while (first < lines.size() && (lines.at(first).trimmed().isEmpty() || lines.at(first).trimmed().startsWith(QLatin1String("--"))))
+    while (first < lines.size()
+        && (lines.at(first).trimmed().isEmpty() || lines.at(first).trimmed().startsWith(QLatin1String("--"))))
         ++first;
     QString body = lines.mid(first).join(QLatin1Char('\n')).trimmed();
     while (body.endsWith(QLatin1Char(';')))
@@ -70,29 +94,48 @@ Entry makeEntry(const QString &name, const QString &sql)
     return e;
 }
 
-void loadLocked(Catalog &c)
+void resolveLocked(Catalog& c);
+
+void loadLocked(Catalog& c)
 {
-    if (c.loaded)
-        return;
-    c.entries.clear();
-    QDirIterator it(QStringLiteral(":/"), { QStringLiteral("*.sql") }, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!path.contains(QLatin1String("/sql/queries/")))
-            continue;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString name = QFileInfo(path).completeBaseName();
-        c.entries.insert(name.toLower(), makeEntry(name, QString::fromUtf8(f.readAll())));
+    if (!c.loaded) {
+        c.scanned.clear();
+        c.scanErrors.clear();
+        for (const QString& root : std::as_const(c.roots)) {
+            QDirIterator it(root, { QStringLiteral("*.sql") }, QDir::Files, QDirIterator::Subdirectories);
+            QStringList paths;
+            while (it.hasNext())
+                paths.append(it.next());
+            paths.sort(); // the same order on every run, for the messages
+            for (const QString& path : std::as_const(paths)) {
+                if (!path.contains(QLatin1String("/sql/queries/")))
+                    continue;
+                QFile f(path);
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QString name = QFileInfo(path).completeBaseName();
+                const auto other = c.scanned.constFind(name.toLower());
+                if (other != c.scanned.cend()) {
+                    c.scanErrors.append(
+                        QStringLiteral("Query %1 is defined twice (%2 and %3)").arg(name, other->origin, path));
+                    continue;
+                }
+                Entry e = makeEntry(name, QString::fromUtf8(f.readAll()));
+                e.origin = path;
+                c.scanned.insert(name.toLower(), e);
+            }
+        }
+        c.loaded = true;
+        c.resolved = false;
     }
-    for (auto a = c.added.cbegin(); a != c.added.cend(); ++a)
-        c.entries.insert(a.key(), a.value());
-    c.expansions.clear();
-    c.loaded = true;
+    if (!c.resolved)
+        resolveLocked(c);
+    if (!c.errors.isEmpty())
+        throw DbError(DbError::Other, 0,
+            QStringLiteral("The stored queries cannot be loaded: ") + c.errors.join(QStringLiteral("; ")));
 }
 
-const Entry *findLocked(Catalog &c, const QString &name)
+const Entry* findLocked(Catalog& c, const QString& name)
 {
     loadLocked(c);
     const auto it = c.entries.constFind(name.trimmed().toLower());
@@ -250,6 +293,173 @@ void appendUnique(QStringList &list, const QStringList &more)
             list.append(m);
 }
 
+// The names of a query's result columns, as SQLite names them: an alias, or the column a
+// plain (qualified) column reference reads. Empty for an expression without alias; "*"
+// when the list holds a star, whose columns cannot be told from the text.
+QStringList outputColumns(const QString& body)
+{
+    const std::vector<Token> t = tokenize(body);
+    size_t i = 0;
+    while (i < t.size() && !(t[i].depth == 0 && isWord(t[i], "SELECT")))
+        ++i;
+    if (i == t.size())
+        return {};
+    ++i;
+    if (i < t.size() && (isWord(t[i], "DISTINCT") || isWord(t[i], "ALL")))
+        ++i;
+    QStringList out;
+    std::vector<Token> item;
+    auto finish = [&] {
+        QString name;
+        const size_t n = item.size();
+        if (n == 0) {
+        } else if (n == 1 && item[0].text == QLatin1String("*") && item[0].kind == Token::Punct) {
+            name = QStringLiteral("*");
+        } else if (n >= 2 && item[n - 1].text == QLatin1String("*") && item[n - 2].text == QLatin1String(".")) {
+            name = QStringLiteral("*");
+        } else if (n >= 2 && isWord(item[n - 2], "AS")
+            && (item[n - 1].kind == Token::Word || item[n - 1].kind == Token::Quoted)) {
+            name = item[n - 1].text;
+        } else if (item[n - 1].kind == Token::Word || item[n - 1].kind == Token::Quoted) {
+            const bool plainColumn = n == 1 || (n == 3 && item[1].text == QLatin1String("."));
+            const Token& prev = n >= 2 ? item[n - 2] : item[0];
+            const bool alias = n >= 2 && !isWord(item[n - 1], "END")
+                && (prev.kind == Token::Word || prev.kind == Token::Quoted || prev.kind == Token::Literal
+                    || prev.text == QLatin1String(")"))
+                && !(n >= 2 && prev.text == QLatin1String("."));
+            if (plainColumn || alias)
+                name = item[n - 1].text;
+        }
+        out.append(name);
+        item.clear();
+    };
+    for (; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (k.depth == 0 && k.kind == Token::Word
+            && (isWord(k, "FROM") || isWord(k, "UNION") || isWord(k, "EXCEPT") || isWord(k, "INTERSECT")
+                || isWord(k, "WHERE") || isWord(k, "GROUP") || isWord(k, "ORDER") || isWord(k, "LIMIT")))
+            break;
+        if (k.depth == 0 && k.kind == Token::Punct && k.text == QLatin1String(",")) {
+            finish();
+            continue;
+        }
+        item.push_back(k);
+    }
+    finish();
+    return out;
+}
+
+// The arms of a body made only of SELECTs joined by UNION ALL at its top level; empty for any
+// other body (a single SELECT, a WITH, UNION, EXCEPT, INTERSECT, or an ORDER BY or LIMIT of
+// the whole).
+QStringList unionAllArms(const QString &body)
+{
+    const std::vector<Token> t = tokenize(body);
+    if (t.empty() || isWord(t[0], "WITH"))
+        return {};
+    QList<int> cuts; // start of each "UNION", start of the arm after it
+    QList<int> next;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Token &k = t[i];
+        if (k.depth != 0 || k.kind != Token::Word)
+            continue;
+        if (isWord(k, "EXCEPT") || isWord(k, "INTERSECT") || isWord(k, "ORDER") || isWord(k, "LIMIT"))
+            return {};
+        if (isWord(k, "UNION")) {
+            if (i + 2 >= t.size() || !isWord(t[i + 1], "ALL"))
+                return {};
+            cuts.append(k.start);
+            next.append(t[i + 2].start);
+        }
+    }
+    if (cuts.isEmpty())
+        return {};
+    QStringList arms;
+    int from = 0;
+    for (int j = 0; j < cuts.size(); ++j) {
+        arms.append(body.mid(from, cuts.at(j) - from).trimmed());
+        from = next.at(j);
+    }
+    arms.append(body.mid(from).trimmed());
+    return arms;
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+// Merges the scanned files and the queries added in code, then builds the union families'
+// bodies and checks their members.
+void resolveLocked(Catalog& c)
+{
+    c.entries = c.scanned;
+    for (auto a = c.added.cbegin(); a != c.added.cend(); ++a)
+        c.entries.insert(a.key(), a.value());
+    c.errors = c.scanErrors;
+    c.expansions.clear();
+    for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {
+        Entry& family = it.value();
+        if (family.unionOf.isEmpty())
+            continue;
+        if (family.columns.isEmpty())
+            c.errors.append(QStringLiteral("Query %1 lists no columns").arg(family.name));
+        QStringList members;
+        for (const Entry& e : std::as_const(c.entries)) {
+            if (e.name.compare(family.name, Qt::CaseInsensitive) != 0 && e.unionOf.isEmpty()
+                && e.name.startsWith(family.unionOf, Qt::CaseInsensitive))
+                members.append(e.name);
+        }
+        members.sort(Qt::CaseInsensitive);
+        QHash<QString, QString> tables; // lower-case table → member
+        QStringList arms;
+        QStringList cols;
+        for (const QString& col : std::as_const(family.columns))
+            cols.append(quoted(col));
+        for (const QString& member : std::as_const(members)) {
+            const Entry m = c.entries.value(member.toLower());
+            if (m.sourceTable.isEmpty()) {
+                c.errors.append(QStringLiteral("Query %1 of %2 names no source table").arg(m.name, family.name));
+            } else {
+                const QString key = m.sourceTable.toLower();
+                if (tables.contains(key))
+                    c.errors.append(QStringLiteral("Queries %1 and %2 of %3 both read table %4")
+                                        .arg(tables.value(key), m.name, family.name, m.sourceTable));
+                else
+                    tables.insert(key, m.name);
+            }
+            // Each arm of a member stands in the family on its own, so that SQLite flattens it
+            // and pushes a caller's filter into it; a member it cannot split is read whole.
+            const QStringList parts = unionAllArms(m.body);
+            const QStringList bodies = parts.isEmpty() ? QStringList { m.body } : parts;
+            for (int k = 0; k < bodies.size(); ++k) {
+                const QStringList have = outputColumns(bodies.at(k));
+                const QString which = bodies.size() > 1 ? QStringLiteral(" (part %1)").arg(k + 1) : QString();
+                if (have.contains(QStringLiteral("*"))) {
+                    c.errors.append(QStringLiteral("Query %1%2 of %3 must name its columns instead of \"*\"")
+                                        .arg(m.name, which, family.name));
+                    continue;
+                }
+                for (const QString& col : std::as_const(family.columns)) {
+                    if (!have.contains(col, Qt::CaseInsensitive))
+                        c.errors.append(
+                            QStringLiteral("Query %1%2 of %3 has no column %4").arg(m.name, which, family.name, col));
+                }
+                if (parts.isEmpty())
+                    arms.append(QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoted(m.name)));
+                else
+                    arms.append(QStringLiteral("SELECT %1 FROM (\n%2\n)").arg(cols.join(QStringLiteral(", ")), bodies.at(k)));
+            }
+        }
+        if (arms.isEmpty()) {
+            QStringList nulls;
+            for (const QString& col : std::as_const(family.columns))
+                nulls.append(QStringLiteral("NULL AS ") + quoted(col));
+            arms.append(QStringLiteral("SELECT %1 WHERE 0").arg(nulls.join(QStringLiteral(", "))));
+        }
+        family.members = members;
+        family.body = arms.join(QStringLiteral("\nUNION ALL\n"));
+    }
+    c.resolved = true;
+}
+
 struct Expander {
     Catalog &c;
     QStringList order; // names, dependencies first
@@ -390,22 +600,56 @@ QueryCatalog::Expanded QueryCatalog::expand(const QString &sql)
     return out;
 }
 
-void QueryCatalog::addQuery(const QString &name, const QString &sql)
+void QueryCatalog::addQuery(const QString& name, const QString& sql)
 {
-    Catalog &c = catalog();
+    Catalog& c = catalog();
     QMutexLocker lock(&c.mutex);
-    const Entry e = makeEntry(name, sql);
-    c.added.insert(name.toLower(), e);
-    if (c.loaded)
-        c.entries.insert(name.toLower(), e);
+    c.added.insert(name.toLower(), makeEntry(name, sql));
+    c.resolved = false;
+    c.expansions.clear();
+}
+
+void QueryCatalog::removeQuery(const QString& name)
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    c.added.remove(name.toLower());
+    c.resolved = false;
     c.expansions.clear();
 }
 
 void QueryCatalog::reload()
 {
-    Catalog &c = catalog();
+    Catalog& c = catalog();
     QMutexLocker lock(&c.mutex);
     c.loaded = false;
+    c.resolved = false;
+    c.expansions.clear();
 }
 
+void QueryCatalog::setSearchRoots(const QStringList& roots)
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    c.roots = roots;
+    c.loaded = false;
+    c.resolved = false;
+    c.expansions.clear();
+}
+
+QStringList QueryCatalog::unionMembers(const QString& name)
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    const Entry* e = findLocked(c, name);
+    return e ? e->members : QStringList();
+}
+
+QString QueryCatalog::sourceTable(const QString& name)
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    const Entry* e = findLocked(c, name);
+    return e ? e->sourceTable : QString();
+}
 }

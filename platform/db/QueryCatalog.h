@@ -6,6 +6,19 @@
 //     -- updates: Pathai
 // A catalog name used as a table (FROM/JOIN) in SQL becomes a common table expression,
 // so queries stack and "SELECT * FROM <Name> WHERE ..." runs the stored query.
+//
+// A union family gathers queries from several areas under one name. The family's file holds
+// only headers:
+//     -- union-of: Ac_Mov_
+//     -- columns: datDate, strLedgerName, numDr
+// and its body is made at load: UNION ALL of every query whose name starts with the prefix,
+// each read by the listed column names. Each member names the one table it reads for:
+//     -- source-table: PathaiDetails
+// A member made of SELECTs joined by UNION ALL joins the family part by part (so that SQLite
+// can push a caller's filter into each and read only the columns used); every part names
+// every listed column.
+// Loading fails (every call throws DbError) when a name is defined twice, a member lacks a
+// listed column or its source table, or two members read the same table.
 
 #include <QString>
 #include <QStringList>
@@ -33,8 +46,16 @@ public:
 
     // Registers or replaces a query in code (tests, generated queries).
     static void addQuery(const QString &name, const QString &sql);
+    // Removes a query registered by addQuery (the compiled-in one of that name, if any, returns).
+    static void removeQuery(const QString& name);
     // Rescans the resources (after loading a library that carries queries).
     static void reload();
+    // The folders scanned for <area>/sql/queries/*.sql; ":/" (the resources) by default.
+    static void setSearchRoots(const QStringList& roots);
+    // The union family's members, in the order their rows come.
+    static QStringList unionMembers(const QString& name);
+    // The table a member declares it reads for; empty when none.
+    static QString sourceTable(const QString& name);
 };
 
 }

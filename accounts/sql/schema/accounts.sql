@@ -153,3 +153,17 @@ CREATE TABLE SetupPosting (
     strLabourHead TEXT(100) COLLATE NOCASE,
     strLedgerName TEXT(255) COLLATE NOCASE
 );
+
+-- Salary earned per salaried ledger and month up to the last posting; rebuilt whole by each
+-- posting.
+CREATE TABLE PostSalary (
+    numID INTEGER PRIMARY KEY AUTOINCREMENT,
+    strLedgerName TEXT(255) COLLATE NOCASE REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
+    strMonth TEXT(20) COLLATE NOCASE,
+    datFirstDate DATE,
+    datLastDate DATE,
+    numAmount REAL DEFAULT 0,
+    datJoiningDate DATE,
+    datLeavingDate DATE
+);
+CREATE INDEX PostSalary_Ledger ON PostSalary (strLedgerName);

@@ -66,3 +66,4 @@ CREATE TABLE MarkAbsent (
     strLeaveType TEXT(10) COLLATE NOCASE
 );
 CREATE UNIQUE INDEX MarkAbsent_DayEmployee ON MarkAbsent (datDate, strLedgerName);
+CREATE INDEX MarkAbsent_Ledger ON MarkAbsent (strLedgerName);

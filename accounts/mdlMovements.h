@@ -1,0 +1,32 @@
+#pragma once
+// Ledger movements and the work built from them: which ledgers a document moves, keeping the
+// balance buffer right after every save, the trial balance's work table and the salary posting.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QProgressBar;
+namespace db {
+class Connection;
+}
+
+// The ledgers the document <source, key> moves as stored now: source is the voucher table
+// ("PathaiDetails", "Kharaba", "MarkAbsent", "Ac_Entries_Ac", "PostSalary"), key the
+// document's key in it (an empty key: every document of the source).
+QStringList MovementLedgers(const QString& source, const QString& key);
+// Recomputes the balance of the given ledgers from the database into NewCbal of the balance
+// buffer. Nothing when the buffer is not built; a ledger missing from the buffer (opened since
+// it was built) makes it read whole again.
+void RefreshBalanceBuffer(const QStringList& ledgers);
+// Hands the two steps above to the entry templates' saves (BalanceRefresh).
+void InstallBalanceRefresh();
+
+// Refills the connection's own work table Ac_Temp_TB: one row per ledger with debits or
+// credits up to datTo, with its totals before datFrom and from datFrom to datTo.
+void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress);
+// The same on a given connection (objADO's for the views).
+void FillTrialBalanceWorkTable(db::Connection& cn, const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress);
+
+// Rebuilds PostSalary in one transaction: per salaried ledger and month of the open year that
+// has begun by today, the salary earned in it; then stores today under Post_Salary_Date.
+void PostSalaries(const QDate& today = QDate::currentDate());

@@ -1,0 +1,17 @@
+-- Every movement of every ledger: one row per ledger and line of each voucher table of the
+-- company, debit or credit. Balances, the trial balance, ledgers and the day book read
+-- balances from here and never from a voucher table.
+--
+-- An area joins by adding <area>/sql/queries/Ac_Mov_<Table>.sql with the columns below and
+-- a "-- source-table: <Table>" line. Per row:
+--   numDr / numCr          the amount on the ledger's side, the other one 0
+--   strOtherLedger         the ledger on the other side of the line
+--   strDetails             the line's detail text
+--   numVoucherNo           the number the user knows the document by
+--   strVoucherType         the general voucher's type; other documents name their kind
+--   strSource              the source table (the key of MovementLedgers)
+--   strSaleTransactionID   the general voucher's own; for other documents
+--                          "<key>,CUSTOM,<form>", which opens the document from a ledger
+--   numVoucherID           the document's key in its table
+-- union-of: Ac_Mov_
+-- columns: datDate, strLedgerName, numDr, numCr, strOtherLedger, strDetails, numVoucherNo, strVoucherType, strNaration, strSource, strSaleTransactionID, numVoucherID

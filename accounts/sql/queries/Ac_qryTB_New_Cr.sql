@@ -1,0 +1,8 @@
+-- Per ledger with credits up to the period's end: credits dated before the period and within it.
+-- params: datStartDate, datEndDate
+SELECT strLedgerName COLLATE NOCASE AS LedgerID,
+       sum(CASE WHEN datDate < :datStartDate THEN numCr ELSE 0 END) AS TotalCrAmtAdB4,
+       sum(CASE WHEN datDate >= :datStartDate THEN numCr ELSE 0 END) AS TotalCrAmt
+FROM Ac_qryMovements
+WHERE numCr <> 0 AND datDate <= :datEndDate
+GROUP BY strLedgerName COLLATE NOCASE

@@ -1,0 +1,8 @@
+-- Per ledger with debits up to the period's end: debits dated before the period and within it.
+-- params: datStartDate, datEndDate
+SELECT strLedgerName COLLATE NOCASE AS LedgerID,
+       sum(CASE WHEN datDate < :datStartDate THEN numDr ELSE 0 END) AS TotalDrAmtAdB4,
+       sum(CASE WHEN datDate >= :datStartDate THEN numDr ELSE 0 END) AS TotalDrAmt
+FROM Ac_qryMovements
+WHERE numDr <> 0 AND datDate <= :datEndDate
+GROUP BY strLedgerName COLLATE NOCASE

@@ -1,0 +1,23 @@
+-- An absence costs the employee the day's salary: debited to him, credited to the salary
+-- head's ledger.
+-- source-table: MarkAbsent
+SELECT A.datDate AS datDate, A.strLedgerName AS strLedgerName, A.numPerDaySalary AS numDr, 0 AS numCr,
+       ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
+               WHERE S.strLabourHead = 'Salary' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Salary A/c')
+           COLLATE NOCASE AS strOtherLedger,
+       'Absent ' || ifnull(A.strLeaveType, '') AS strDetails, A.numVoucherNo AS numVoucherNo, 'Absent' AS strVoucherType,
+       A.strRemarks AS strNaration, 'MarkAbsent' AS strSource, A.numVoucherNo || ',CUSTOM,Absent' AS strSaleTransactionID,
+       A.numVoucherNo AS numVoucherID
+FROM MarkAbsent AS A
+WHERE A.numPerDaySalary <> 0 AND ifnull(A.strLedgerName, '') <> ''
+UNION ALL
+SELECT A.datDate AS datDate,
+       ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
+               WHERE S.strLabourHead = 'Salary' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Salary A/c')
+           COLLATE NOCASE AS strLedgerName,
+       0 AS numDr, A.numPerDaySalary AS numCr, A.strLedgerName AS strOtherLedger,
+       'Absent ' || ifnull(A.strLeaveType, '') AS strDetails, A.numVoucherNo AS numVoucherNo, 'Absent' AS strVoucherType,
+       A.strRemarks AS strNaration, 'MarkAbsent' AS strSource, A.numVoucherNo || ',CUSTOM,Absent' AS strSaleTransactionID,
+       A.numVoucherNo AS numVoucherID
+FROM MarkAbsent AS A
+WHERE A.numPerDaySalary <> 0 AND ifnull(A.strLedgerName, '') <> ''
