@@ -2,6 +2,9 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/BalanceRefresh.h"
+#include "core/ControlText.h"
+#include "core/DetailGrid.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QAbstractSpinBox>
@@ -63,19 +67,6 @@ bool insideCompoundControl(const QWidget* w, const QWidget* form)
     return false;
 }
 
-QString textOf(const QWidget* w)
-{
-    if (!w)
-        return {};
-    if (w->metaObject()->indexOfProperty("Text") >= 0)
-        return w->property("Text").toString();
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
 // The list window, opened at this form's list.
 void showListWindow(const QString& title, const QString& query, const QString& formName)
 {
@@ -99,7 +90,8 @@ MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
     rstGroups.emplace_back();
     strGroupTags.append(kOtherControls);
     if (m_config.saveLock)
-        m_lock = std::make_shared<SaveLock>(m_config.formName);
+        m_lock = std::make_shared<SaveLock>(
+            m_config.saveLockKey.isEmpty() ? QStringLiteral("IN_SESSION_") + m_config.formName : m_config.saveLockKey);
     buildUi();
     qApp->installEventFilter(this);
 }
@@ -291,6 +283,24 @@ db::Recordset* MasterEntryForm::group(int index) const
 
 db::Recordset* MasterEntryForm::masterRecordset() const { return group(0); }
 
+DetailGrid* MasterEntryForm::addDetailGrid(DetailGridSpec spec)
+{
+    auto* grid = new DetailGrid(std::move(spec), this);
+    m_grids.append(grid);
+    return grid;
+}
+
+QVariant MasterEntryForm::keyFromText(const QString& text) const
+{
+    if (m_config.numericKey)
+        return QVariant(qlonglong(vb::val(text)));
+    return QVariant(text.trimmed());
+}
+
+QVariant MasterEntryForm::shownKey() const { return keyFromText(strKeyValue); }
+
+QVariant MasterEntryForm::enteredKey() const { return keyFromText(controlText(keyBox())); }
+
 QWidget* MasterEntryForm::keyBox() const { return findChild<QWidget*>(m_config.keyField); }
 
 QWidget* MasterEntryForm::keyFocusTarget() const { return keyBox(); }
@@ -316,6 +326,8 @@ void MasterEntryForm::Form_Load()
         lstSearch->addItem(caption, position);
     lstSearch->setCurrentIndex(-1);
     binder.setFormName(this);
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->format();
     try {
         rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, 1, 3, 1, 3);
         if (!rstGroups[0])
@@ -388,20 +400,20 @@ void MasterEntryForm::cmdReturn_Click() { close(); }
 // ---------------------------------------------------------------------------------------------
 // Modes
 
-void MasterEntryForm::SetEntryMode(const QString& mode)
+void MasterEntryForm::SetEntryMode(EntryMode mode)
 {
-    if (mode == QLatin1String("AddNew")) {
+    if (mode == EntryMode::View) {
         LockDataControls(true);
         cmdModify->setText(kModify);
         cmdSave->setText(kNew);
         blnRecordShown = true;
         chainTabOrder(false);
-    } else if (mode == QLatin1String("Modify")) {
+    } else if (mode == EntryMode::Modify) {
         LockDataControls(false);
         cmdModify->setText(kSave);
         cmdSave->setText(kNew);
         chainTabOrder(true);
-    } else if (mode == QLatin1String("Save")) {
+    } else if (mode == EntryMode::New) {
         LockDataControls(false);
         cmdModify->setText(kModify);
         cmdSave->setText(kSave);
@@ -458,12 +470,14 @@ void MasterEntryForm::LockDataControls(bool locked)
     }
     lstSearch->setEnabled(true);
     txtSearchCriteria->setLocked(false);
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->setLocked(locked);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Navigation and display
 
-void MasterEntryForm::MoveToRecord(int move)
+void MasterEntryForm::MoveToRecord(Move move)
 {
     db::Recordset* rs = masterRecordset();
     if (!rs)
@@ -471,25 +485,25 @@ void MasterEntryForm::MoveToRecord(int move)
     ui::MousePointer::Busy busy;
     try {
         switch (move) {
-        case 0:
+        case Move::First:
             rs->moveFirst();
             break;
-        case 1:
+        case Move::Next:
             if (!rs->eof())
                 rs->moveNext();
             if (rs->eof())
                 rs->moveLast();
             break;
-        case 2:
+        case Move::Previous:
             if (!rs->bof())
                 rs->movePrevious();
             if (rs->bof())
                 rs->moveFirst();
             break;
-        case 3:
+        case Move::Last:
             rs->moveLast();
             break;
-        default:
+        case Move::Current:
             break;
         }
         const QVariant key = rs->value(m_config.keyField);
@@ -500,7 +514,7 @@ void MasterEntryForm::MoveToRecord(int move)
         }
         blnRecordShown = true;
         DisplayRecord();
-        SetEntryMode(QStringLiteral("AddNew"));
+        SetEntryMode(EntryMode::View);
     } catch (const vb::Error& e) {
         if (e.number == 3021) {
             ui::MsgBox::show(QStringLiteral("No record is available to display."), vbOKOnly, QStringLiteral("Error!"));
@@ -525,6 +539,9 @@ void MasterEntryForm::DisplayRecord()
         binder.ClearFields(m_config.keyField);
         binder.Display();
     }
+    const QVariant key = shownKey();
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->load(key);
 }
 
 void MasterEntryForm::ClearAllFilters()
@@ -544,6 +561,8 @@ void MasterEntryForm::IndexKeyField()
 
 void MasterEntryForm::ClearEntryFields()
 {
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->format();
     ClearAllFilters();
     const bool all = m_config.clearChecksAndDates;
     for (QWidget* w : dataControls()) {
@@ -599,7 +618,7 @@ void MasterEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr
                 ? key.toDouble() == number
                 : key.toString().startsWith(strValToBeSrchdFrmMstr, Qt::CaseInsensitive);
             if (found) {
-                MoveToRecord(4);
+                MoveToRecord(Move::Current);
                 return;
             }
         }
@@ -625,7 +644,7 @@ void MasterEntryForm::cmdFindKeyFieldOfMaster_Click()
 
 void MasterEntryForm::cmdClear_Click()
 {
-    SetEntryMode(QStringLiteral("Save"));
+    SetEntryMode(EntryMode::New);
     ClearEntryFields();
     blnRecordShown = false;
     focusKeyBox();
@@ -636,7 +655,7 @@ void MasterEntryForm::cmdSave_Click()
     if (m_waitingForLock)
         return;
     if (cmdSave->text() == kNew) {
-        SetEntryMode(QStringLiteral("Save"));
+        SetEntryMode(EntryMode::New);
         ClearEntryFields();
         focusKeyBox();
         return;
@@ -647,7 +666,7 @@ void MasterEntryForm::cmdSave_Click()
     }
     if (ValidateRecord()) {
         ui::MousePointer::Busy busy;
-        SaveRecord(0);
+        SaveRecord(SaveMode::Add);
     }
 }
 
@@ -661,9 +680,11 @@ void MasterEntryForm::cmdModify_Click()
         return;
     }
     if (cmdModify->text() == kModify) {
-        SetEntryMode(QStringLiteral("Modify"));
+        SetEntryMode(EntryMode::Modify);
         focusKeyBox();
-        strKeyValue = textOf(keyBox());
+        strKeyValue = controlText(keyBox());
+        for (DetailGrid* g : std::as_const(m_grids))
+            g->ensureLine();
         afterModifyStarted();
         return;
     }
@@ -673,7 +694,7 @@ void MasterEntryForm::cmdModify_Click()
     }
     if (ValidateRecord()) {
         ui::MousePointer::Busy busy;
-        SaveRecord(1);
+        SaveRecord(SaveMode::Modify);
     }
 }
 
@@ -692,9 +713,9 @@ void MasterEntryForm::cmdDelete_Click()
     }
     if (!ConfirmYesNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm")))
         return;
-    strKeyValue = textOf(keyBox());
+    strKeyValue = controlText(keyBox());
     ui::MousePointer::Busy busy;
-    SaveRecord(2);
+    SaveRecord(SaveMode::Delete);
     cmdNext_Click();
 }
 
@@ -820,9 +841,49 @@ bool MasterEntryForm::eventFilter(QObject* watched, QEvent* event)
     return keyCode == 0;
 }
 
+// Enter and Esc over a declared grid and in the boxes Enter leaves only when filled. True when
+// the key was dealt with (keyCode 0 swallows it; otherwise it goes on to the grid's editor).
+bool MasterEntryForm::gridKey(int& keyCode, QWidget* focus)
+{
+    if (keyCode == vbKeyEscape) {
+        for (DetailGrid* g : std::as_const(m_grids)) {
+            if (g->editorVisible()) {
+                keyCode = 0;
+                g->hideEditor();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (keyCode != vbKeyReturn)
+        return false;
+    for (DetailGrid* g : std::as_const(m_grids)) {
+        if (!g->owns(focus))
+            continue;
+        if (g->locked()) {
+            // Locked lines: Enter moves on as from any other box.
+            keyCode = 0;
+            ui::sendTab(g->grid());
+        }
+        return true;
+    }
+    for (const QString& name : m_config.enterOnlyWhenFilled) {
+        QWidget* control = findChild<QWidget*>(name);
+        if (!control || !focus || (control != focus && !control->isAncestorOf(focus)))
+            continue;
+        keyCode = 0;
+        if (!controlText(control).isEmpty())
+            ui::sendTab(control);
+        return true;
+    }
+    return false;
+}
+
 void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
 {
     if (handleKey(keyCode, shift) || keyCode == 0)
+        return;
+    if (gridKey(keyCode, m_keyTarget ? m_keyTarget.data() : QApplication::focusWidget()))
         return;
     switch (keyCode) {
     case vbKeyReturn:
@@ -908,10 +969,13 @@ bool MasterEntryForm::validateFields()
 
 bool MasterEntryForm::ValidateRecord()
 {
+    for (DetailGrid* g : std::as_const(m_grids))
+        if (!g->prepareForSave())
+            return false;
     if (!validateBeforeKeyCheck())
         return false;
     const QString caption = m_config.keyCaption;
-    const QString key = textOf(keyBox());
+    QString key = controlText(keyBox());
     if (key.contains(QLatin1Char('\''))) {
         ui::MsgBox::show(
             QStringLiteral(" ' is not allowed in ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
@@ -921,6 +985,8 @@ bool MasterEntryForm::ValidateRecord()
         return false;
     if (m_config.saveLock && !takeSaveLock())
         return false;
+    beforeDuplicateCheck();
+    key = controlText(keyBox());
     if (key.compare(strKeyValue, Qt::CaseInsensitive) == 0)
         return true;
     db::Recordset* rs = masterRecordset();
@@ -962,27 +1028,47 @@ bool MasterEntryForm::ValidateRecord()
     return false;
 }
 
-void MasterEntryForm::WriteMasterRecord(int mode)
+void MasterEntryForm::WriteMasterRecord(SaveMode mode)
 {
     binder.setRecordset(masterRecordset());
     const QVariant key = m_config.numericKey ? QVariant(vb::val(strKeyValue)) : QVariant(strKeyValue);
     switch (mode) {
-    case 0:
+    case SaveMode::Add:
         binder.RstMani(0);
         break;
-    case 1:
-    case 2:
-        binder.RstMani(mode, key, m_config.keyField);
-        break;
-    default:
+    case SaveMode::Modify:
+    case SaveMode::Delete:
+        binder.RstMani(int(mode), key, m_config.keyField);
         break;
     }
 }
 
-void MasterEntryForm::SaveRecord(int mode)
+// The further groups of controls bound to a table of their own, written like the master row.
+void MasterEntryForm::writeGroups(SaveMode mode)
+{
+    const QVariant key = m_config.numericKey ? QVariant(vb::val(strKeyValue)) : QVariant(strKeyValue);
+    for (int i = 1; i < groupCount(); ++i) {
+        db::Recordset* g = group(i);
+        if (!g || strGroupTags.value(i) != kOtherControls)
+            continue;
+        g->clearFilter();
+        binder.setRecordset(g);
+        if (mode == SaveMode::Add)
+            binder.RstMani(0);
+        else
+            binder.RstMani(int(mode), key, m_config.keyField);
+    }
+    binder.setRecordset(masterRecordset());
+}
+
+void MasterEntryForm::SaveRecord(SaveMode mode)
 {
     db::Connection& cn = objADO->CmnConection();
     bool saved = false;
+    const QString shownKeyText = strKeyValue;
+    const QVariant oldKey = shownKey();
+    const QVariant newKey = mode == SaveMode::Delete ? oldKey : enteredKey();
+    const QString source = m_config.movementSource;
     auto rollBack = [&] {
         try {
             if (cn.inTransaction())
@@ -999,14 +1085,40 @@ void MasterEntryForm::SaveRecord(int mode)
     };
     try {
         cn.beginTrans();
-        if (mode == 2) {
+        QStringList ledgers;
+        if (!source.isEmpty() && mode != SaveMode::Add)
+            ledgers += BalanceRefresh::ledgersOf(source, oldKey.toString());
+        if (mode != SaveMode::Add) {
+            // Lines another user changed since they were shown are not overwritten.
+            for (DetailGrid* g : std::as_const(m_grids))
+                g->checkUnchanged();
+        }
+        if (mode == SaveMode::Delete) {
             // Lines go before their header, so no relation refuses the header's delete.
             writeDetails(mode);
+            for (DetailGrid* g : std::as_const(m_grids))
+                g->deleteStored({ oldKey, g->loadedKey() });
+            writeGroups(mode);
             WriteMasterRecord(mode);
         } else {
             WriteMasterRecord(mode);
+            writeGroups(mode);
+            for (DetailGrid* g : std::as_const(m_grids)) {
+                // A renumbering or rename has carried the stored lines to the new key already.
+                if (mode == SaveMode::Modify)
+                    g->deleteStored({ oldKey, newKey });
+                g->writeLines(newKey);
+            }
             writeDetails(mode);
         }
+        if (!source.isEmpty() && mode != SaveMode::Delete)
+            ledgers += BalanceRefresh::ledgersOf(source, newKey.toString());
+        BalanceRefresh::refreshAfterCommit(ledgers);
+        QPointer<MasterEntryForm> self(this);
+        objADO->RunAfterCommit([self, mode] {
+            if (self)
+                self->afterCommit(mode);
+        });
         cn.commitTrans();
         saved = true;
     } catch (const db::DbError& e) {
@@ -1022,7 +1134,11 @@ void MasterEntryForm::SaveRecord(int mode)
             ui::MsgBox::show(QStringLiteral("Duplicate Key Value."), vbOKOnly, QStringLiteral("Error!"));
             break;
         case db::DbError::RowGone:
-            // Another user changed or removed the row: read the form's recordsets again.
+            // Another user changed or removed the record (or its lines) since it was shown: say
+            // so, read the form's recordsets again and show what is stored now.
+            ui::MsgBox::show(QStringLiteral("This record was changed or removed by another user after it was shown. "
+                                            "Nothing was saved; the record is shown as it is stored now."),
+                vbOKOnly | vbExclamation, QStringLiteral("Error!"));
             try {
                 for (int i = 0; i < groupCount(); ++i) {
                     if (bytKeptGroup != 0 && i == bytKeptGroup)
@@ -1032,6 +1148,9 @@ void MasterEntryForm::SaveRecord(int mode)
                 }
                 if (m_masterFiltered)
                     masterRecordset()->setFilter(m_masterFilter);
+                if (m_config.saveLock)
+                    releaseSaveLock();
+                showStoredRecord(shownKeyText);
             } catch (...) {
                 ShowErrorMessage(std::current_exception());
             }
@@ -1053,12 +1172,30 @@ void MasterEntryForm::SaveRecord(int mode)
     }
     if (!saved)
         return;
-    if (mode == 0) {
+    if (mode == SaveMode::Add) {
         focusKeyBox();
         ClearEntryFields();
-    } else if (mode == 1) {
+    } else if (mode == SaveMode::Modify) {
         cmdNext_Click();
     }
+}
+
+// After a conflict: the record with this key as stored now, in view mode; when it is gone, the
+// first record.
+void MasterEntryForm::showStoredRecord(const QString& key)
+{
+    db::Recordset* rs = masterRecordset();
+    if (!rs)
+        return;
+    if (rs->recordCount() > 0) {
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            if (rowKeyEquals(rs->value(m_config.keyField), key)) {
+                MoveToRecord(Move::Current);
+                return;
+            }
+        }
+    }
+    MoveToRecord(Move::First);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,6 +37,9 @@ MasterEntryConfig wasteConfig()
     c.listQuery = QStringLiteral("SELECT * FROM KharabaVoucherList");
     c.requiredFields = { QStringLiteral("numKharabaVno"), QStringLiteral("datDate"), QStringLiteral("strLocationName"),
         QStringLiteral("strPatherName"), QStringLiteral("numTotal_P_Amount") };
+    c.enterOnlyWhenFilled
+        = { QStringLiteral("datDate"), QStringLiteral("strLocationName"), QStringLiteral("strPatherName") };
+    c.movementSource = QStringLiteral("Kharaba");
     return c;
 }
 
@@ -48,15 +51,6 @@ Pikro* makeList(QWidget* parent, const QString& name, const QString& tag)
     list->setSpaceSensitive(true);
     list->setProperty("Tag", tag);
     return list;
-}
-
-QWidget* activeControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (qobject_cast<Nedo*>(p) || qobject_cast<Pikro*>(p))
-            return p;
-    return w;
 }
 
 }
@@ -219,22 +213,4 @@ bool frmEnterWaste::validateFields()
         return false;
     ComputePatherAmounts();
     return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
-}
-
-bool frmEnterWaste::handleKey(int& keyCode, int /*shift*/)
-{
-    if (keyCode != vbKeyReturn)
-        return false;
-    QWidget* active = activeControl();
-    QString text;
-    if (active == datDate)
-        text = datDate->text();
-    else if (active == strLocationName || active == strPatherName)
-        text = static_cast<Pikro*>(active)->text();
-    else
-        return false;
-    keyCode = 0;
-    if (!text.isEmpty())
-        ui::sendTab(active);
-    return true;
 }

@@ -38,6 +38,7 @@ MasterEntryConfig absentConfig()
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
+    c.movementSource = QStringLiteral("MarkAbsent");
     return c;
 }
 
@@ -155,15 +156,14 @@ void frmMarkAbsents::ClearEntryFields()
     m_shownEmployee.clear();
 }
 
-bool frmMarkAbsents::validateBeforeKeyCheck()
+bool frmMarkAbsents::validateBeforeKeyCheck() { return notAbsentThatDay(); }
+
+// Under the save lock: a new absence takes the next number as the table stands now, so a number
+// another machine saved while this one waited moves on instead of being refused as a duplicate.
+void frmMarkAbsents::beforeDuplicateCheck()
 {
-    if (!notAbsentThatDay())
-        return false;
-    // A new absence takes the next number as the table stands now; the key test that follows
-    // reads the table again under the save lock.
     if (!recordShown())
         NextVoucherNo();
-    return true;
 }
 
 bool frmMarkAbsents::notAbsentThatDay()
