@@ -231,11 +231,7 @@ Nedo* MasterEntryForm::addNedoField(int captionIndex, const QString& caption, co
     int maxLength, bool required, int dataType)
 {
     Q_UNUSED(required); // the caption carries the " *"
-    auto* box = new Nedo(this);
-    box->setObjectName(name);
-    box->readProperties(ui::PropertyBag());
-    if (dataType >= 0)
-        box->setDataType(dataType);
+    Nedo* box = newNedo(this, name, dataType);
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     box->setProperty("Tag", tag);
@@ -254,6 +250,27 @@ QComboBox* MasterEntryForm::addListField(
     list->setCurrentIndex(-1);
     list->setProperty("Tag", tag);
     addFieldRow(captionIndex, caption, list);
+    return list;
+}
+
+Nedo* MasterEntryForm::newNedo(QWidget* parent, const QString& name, int dataType)
+{
+    auto* box = new Nedo(parent);
+    box->setObjectName(name);
+    box->readProperties(ui::PropertyBag());
+    if (dataType >= 0)
+        box->setDataType(dataType);
+    return box;
+}
+
+Pikro* MasterEntryForm::newPikro(QWidget* parent, const QString& name, const QString& tag)
+{
+    auto* list = new Pikro(parent);
+    list->setObjectName(name);
+    list->readProperties(ui::PropertyBag());
+    list->setSpaceSensitive(true);
+    if (!tag.isEmpty())
+        list->setProperty("Tag", tag);
     return list;
 }
 

@@ -63,6 +63,7 @@
 #include "platform/db/FilterExpression.h"
 
 class Nedo;
+class Pikro;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -187,6 +188,11 @@ protected:
     QLabel* addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan = 1);
     // A label named lblCaptions(index) without a row of its own.
     QLabel* makeCaption(int captionIndex, const QString& captionText);
+    // A Nedo named name inside parent, with the properties of a new box (and the data type given).
+    static Nedo* newNedo(QWidget* parent, const QString& name, int dataType = -1);
+    // A look-up list named name inside parent: new properties, blanks significant in its search,
+    // its Tag the caption the binder's messages use.
+    static Pikro* newPikro(QWidget* parent, const QString& name, const QString& tag = {});
     // A number box: dtNumberDecimal, "#,###.00", right-aligned.
     static void makeNumberBox(Nedo* box, const QString& format = QStringLiteral("#,###.00"));
     // Area under the data rows for grids and frames.

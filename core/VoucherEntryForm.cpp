@@ -30,6 +30,15 @@ Nedo* VoucherEntryForm::addVoucherNoField(int captionIndex)
     return box;
 }
 
+Nedo* VoucherEntryForm::addVoucherDateField(int captionIndex)
+{
+    Nedo* box = addNedoField(captionIndex, QStringLiteral("&%1 Date *").arg(captionIndex), QStringLiteral("datDate"),
+        QStringLiteral("Date"), 10, true, Nedo::dtDate);
+    box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    box->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    return box;
+}
+
 void VoucherEntryForm::afterRecordsetsOpened() { NextVoucherNo(); }
 
 void VoucherEntryForm::ClearEntryFields()
@@ -82,4 +91,3 @@ void VoucherEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMst
         return;
     FindKeyFieldOfMaster(int(number));
 }
-

@@ -48,6 +48,8 @@ public:
 protected:
     // The key box: a whole-number Nedo "#,###", right-aligned, named after the key field.
     Nedo* addVoucherNoField(int captionIndex);
+    // The voucher's date box "&<index> Date *" named datDate, showing the working date.
+    Nedo* addVoucherDateField(int captionIndex);
     void afterRecordsetsOpened() override; // proposes the first number; call the base
     void ClearEntryFields() override; // proposes the next number; call the base
 

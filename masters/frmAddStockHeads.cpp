@@ -3,15 +3,9 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/clsGridInputs.h"
-#include "core/mdlVariables.h"
-#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -42,14 +35,6 @@ MasterEntryConfig stockHeadsConfig()
                          "ItemMaster.strNickName, ItemMaster.numOpeningStock, ItemMaster.strUOM AS strUnit FROM "
                          "ItemMaster ORDER BY ItemMaster.strItemNameOther");
     return c;
-}
-
-Nedo* newNedo(QWidget* parent, const QString& name)
-{
-    auto* n = new Nedo(parent);
-    n->setObjectName(name);
-    n->readProperties(ui::PropertyBag());
-    return n;
 }
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text)

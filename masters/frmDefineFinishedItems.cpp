@@ -3,23 +3,14 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
-#include "core/clsGridInputs.h"
-#include "core/mdlVariables.h"
-#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -42,14 +33,6 @@ MasterEntryConfig finishedItemsConfig()
         "FinishedItems_Master.strUoM AS strUnit, FinishedItems_Master.numValuationRatePerItem FROM "
         "FinishedItems_Master ORDER BY FinishedItems_Master.strItemName");
     return c;
-}
-
-Nedo* newNedo(QWidget* parent, const QString& name)
-{
-    auto* n = new Nedo(parent);
-    n->setObjectName(name);
-    n->readProperties(ui::PropertyBag());
-    return n;
 }
 
 }

@@ -7,14 +7,9 @@
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/VbKeys.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,16 +38,6 @@ MasterEntryConfig wasteConfig()
     return c;
 }
 
-Pikro* makeList(QWidget* parent, const QString& name, const QString& tag)
-{
-    auto* list = new Pikro(parent);
-    list->setObjectName(name);
-    list->readProperties(ui::PropertyBag());
-    list->setSpaceSensitive(true);
-    list->setProperty("Tag", tag);
-    return list;
-}
-
 }
 
 frmEnterWaste::frmEnterWaste(QWidget* parent)
@@ -76,13 +61,10 @@ Nedo* frmEnterWaste::addAmountField(int captionIndex, const QString& caption, co
 void frmEnterWaste::buildUi()
 {
     numKharabaVno = addVoucherNoField(0);
-    datDate = addNedoField(
-        1, QStringLiteral("&1 Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
-    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
-    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
-    strLocationName = makeList(this, QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
+    datDate = addVoucherDateField(1);
+    strLocationName = newPikro(this, QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
     addFieldRow(2, QStringLiteral("&2 Location Name *"), strLocationName);
-    strPatherName = makeList(this, QStringLiteral("strPatherName"), QStringLiteral("Pather Name"));
+    strPatherName = newPikro(this, QStringLiteral("strPatherName"), QStringLiteral("Pather Name"));
     addFieldRow(3, QStringLiteral("&3 Pather Name *"), strPatherName);
     connect(strPatherName, &Pikro::change, this, &frmEnterWaste::strPatherName_Change);
     numTotalBrikWaste = addAmountField(4, QStringLiteral("&4 Total Brik Waste"), QStringLiteral("numTotalBrikWaste"),

@@ -8,7 +8,6 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -58,17 +57,11 @@ frmMarkAbsents::~frmMarkAbsents() = default;
 void frmMarkAbsents::buildUi()
 {
     numVoucherNo = addVoucherNoField(0);
-    datDate = addNedoField(
-        1, QStringLiteral("&1 Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
-    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datDate = addVoucherDateField(1);
     datDate->setText(workingDateText());
     connect(datDate, &Nedo::lostFocus, this, &frmMarkAbsents::datDate_LostFocus);
 
-    strLedgerName = new Pikro(this);
-    strLedgerName->setObjectName(QStringLiteral("strLedgerName"));
-    strLedgerName->readProperties(ui::PropertyBag());
-    strLedgerName->setSpaceSensitive(true);
-    strLedgerName->setProperty("Tag", QStringLiteral("Employee Name"));
+    strLedgerName = newPikro(this, QStringLiteral("strLedgerName"), QStringLiteral("Employee Name"));
     addFieldRow(2, QStringLiteral("&2 Employee Name *"), strLedgerName);
     connect(strLedgerName, &Pikro::change, this, &frmMarkAbsents::strLedgerName_Change);
 

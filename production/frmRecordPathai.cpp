@@ -11,13 +11,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbKeys.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -100,24 +94,6 @@ MasterEntryConfig pathaiConfig()
     return c;
 }
 
-Nedo* makeNedo(QWidget* parent, const QString& name, int dataType)
-{
-    auto* box = new Nedo(parent);
-    box->setObjectName(name);
-    box->readProperties(ui::PropertyBag());
-    box->setDataType(dataType);
-    return box;
-}
-
-Pikro* makePikro(QWidget* parent, const QString& name)
-{
-    auto* list = new Pikro(parent);
-    list->setObjectName(name);
-    list->readProperties(ui::PropertyBag());
-    list->setSpaceSensitive(true);
-    return list;
-}
-
 }
 
 frmRecordPathai::frmRecordPathai(QWidget* parent)
@@ -132,14 +108,10 @@ frmRecordPathai::~frmRecordPathai() = default;
 void frmRecordPathai::buildUi()
 {
     numID = addVoucherNoField(0);
-    datDate = addNedoField(
-        1, QStringLiteral("&1 Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
-    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
-    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    datDate = addVoucherDateField(1);
     connect(datDate, &Nedo::lostFocus, this, &frmRecordPathai::datDate_LostFocus);
 
-    strLocationName = makePikro(this, QStringLiteral("strLocationName"));
-    strLocationName->setProperty("Tag", QStringLiteral("Location Name"));
+    strLocationName = newPikro(this, QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
     addFieldRow(2, QStringLiteral("&2 Location Name *"), strLocationName);
 
     strRemarks
@@ -183,7 +155,7 @@ void frmRecordPathai::buildUi()
     auto* totals = new QHBoxLayout;
     auto addTotal = [&](const QString& name, const QString& caption) {
         auto* label = new QLabel(caption, this);
-        Nedo* box = makeNedo(this, name, Nedo::dtWholeNumber);
+        Nedo* box = newNedo(this, name, Nedo::dtWholeNumber);
         box->setDataFormat(QStringLiteral("#,###"));
         box->setAlignment(1);
         box->setForeColor(0x0000FF);
