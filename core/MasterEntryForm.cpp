@@ -1061,19 +1061,39 @@ void MasterEntryForm::WriteMasterRecord(SaveMode mode)
 }
 
 // The further groups of controls bound to a table of their own, written like the master row.
+// On a modify the group is read again first: a cascading key may have carried its row to the
+// new key with the master's write. A group row still missing is added, so typed values are
+// never dropped.
 void MasterEntryForm::writeGroups(SaveMode mode)
 {
-    const QVariant key = m_config.numericKey ? QVariant(vb::val(strKeyValue)) : QVariant(strKeyValue);
+    const QString oldKey = strKeyValue;
+    const QString newKey = controlText(keyBox());
+    auto keyed = [&](const QString& key) { return m_config.numericKey ? QVariant(vb::val(key)) : QVariant(key); };
     for (int i = 1; i < groupCount(); ++i) {
         db::Recordset* g = group(i);
         if (!g || strGroupTags.value(i) != kOtherControls)
             continue;
         g->clearFilter();
         binder.setRecordset(g);
-        if (mode == SaveMode::Add)
+        if (mode == SaveMode::Add) {
             binder.RstMani(0);
-        else
-            binder.RstMani(int(mode), key, m_config.keyField);
+        } else if (mode == SaveMode::Delete) {
+            binder.RstMani(int(mode), keyed(oldKey), m_config.keyField);
+        } else {
+            g->requery();
+            auto holds = [&](const QString& key) {
+                for (g->moveFirst(); !g->eof(); g->moveNext())
+                    if (rowKeyEquals(g->value(m_config.keyField), key))
+                        return true;
+                return false;
+            };
+            if (g->recordCount() > 0 && holds(newKey))
+                binder.RstMani(1, keyed(newKey), m_config.keyField);
+            else if (g->recordCount() > 0 && holds(oldKey))
+                binder.RstMani(1, keyed(oldKey), m_config.keyField);
+            else
+                binder.RstMani(0);
+        }
     }
     binder.setRecordset(masterRecordset());
 }
@@ -1096,6 +1116,14 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             try {
                 if (g && g->editMode() != db::Recordset::EditNone)
                     g->cancelUpdate();
+            } catch (...) {
+            }
+        }
+        // Further groups may have been read again inside the transaction: read what stands now.
+        for (int i = 1; i < groupCount(); ++i) {
+            try {
+                if (strGroupTags.value(i) == kOtherControls && group(i))
+                    group(i)->requery();
             } catch (...) {
             }
         }

@@ -8,8 +8,11 @@
 #include "controls/pikro/Pikro.h"
 #include "core/BalanceRefresh.h"
 #include "core/SaveLock.h"
+#include "core/VoucherEntryForm.h"
+#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -39,6 +42,86 @@ template <class Form> Form* openForm(QSize size)
         qWarning("form not active");
     form->Form_Activate();
     return form;
+}
+
+// A voucher with a second group of fields (its own table) and two grids of lines, the shape of
+// the kiln vouchers to come.
+class TwoGridVoucher : public VoucherEntryForm {
+public:
+    TwoGridVoucher()
+        : VoucherEntryForm(config(), QStringLiteral("TstHead"))
+    {
+        numVno = addVoucherNoField(0);
+        strNote = addNedoField(1, QStringLiteral("&1 Note"), QStringLiteral("strNote"), QStringLiteral("Note"), 50);
+        strDriver
+            = addNedoField(2, QStringLiteral("&2 Driver"), QStringLiteral("strDriver"), QStringLiteral("Driver"), 50);
+        using C = DetailColumn;
+        items = addDetailGrid({ .name = QStringLiteral("fGrid_Items"),
+            .table = QStringLiteral("TstItems"),
+            .keyField = QStringLiteral("numVno"),
+            .columns = { { .field = QStringLiteral("strItem"),
+                             .heading = QStringLiteral("<Item"),
+                             .width = 50,
+                             .editor = C::NedoEditor,
+                             .editorName = QStringLiteral("nedoItem"),
+                             .required = true },
+                { .field = QStringLiteral("numQty"),
+                    .heading = QStringLiteral(">Qty"),
+                    .format = QStringLiteral("0"),
+                    .width = 40,
+                    .editor = C::NedoEditor,
+                    .editorName = QStringLiteral("nedoQty") } } });
+        labour = addDetailGrid({ .name = QStringLiteral("fGrid_Labour"),
+            .table = QStringLiteral("TstLabour"),
+            .keyField = QStringLiteral("numVno"),
+            .columns = { { .field = QStringLiteral("strWho"),
+                .heading = QStringLiteral("<Who"),
+                .width = 90,
+                .editor = C::NedoEditor,
+                .editorName = QStringLiteral("nedoWho"),
+                .required = true } } });
+        extraLayout()->addWidget(items->grid());
+        extraLayout()->addWidget(labour->grid());
+        Form_Load();
+    }
+
+    Nedo* numVno = nullptr;
+    Nedo* strNote = nullptr;
+    Nedo* strDriver = nullptr;
+    DetailGrid* items = nullptr;
+    DetailGrid* labour = nullptr;
+    QList<SaveMode> committed;
+
+protected:
+    void afterRecordsetsOpened() override
+    {
+        addGroup(objADO->MakeRecordSet(QStringLiteral("Select * from TstExtra order by numVno"), 1, 3, 1, 3),
+            QStringLiteral("OtherControls"));
+        VoucherEntryForm::afterRecordsetsOpened();
+    }
+    void afterCommit(SaveMode mode) override { committed << mode; }
+
+private:
+    static MasterEntryConfig config()
+    {
+        MasterEntryConfig c;
+        c.formName = QStringLiteral("frmTwoGrids");
+        c.caption = QStringLiteral("Two Grids");
+        c.recordSource = QStringLiteral("Select * from TstHead order by numVno");
+        c.keyField = QStringLiteral("numVno");
+        c.keyCaption = QStringLiteral("Voucher No");
+        c.checkRights = false;
+        return c;
+    }
+};
+
+void setLines(DetailGrid* grid, const QList<QStringList>& rows)
+{
+    FlexGrid* g = grid->grid();
+    g->setRows(g->fixedRows() + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size(); ++c)
+            g->setTextMatrix(g->fixedRows() + i, c, rows[i][c]);
 }
 
 }
@@ -175,6 +258,59 @@ private slots:
             QCOMPARE(f->scalar(QStringLiteral("SELECT strRemarks FROM Pathai_Master WHERE numID = 1")).toString(),
                 QStringLiteral("Mine"));
         }
+    }
+
+    // Several grids and a further group of fields are shown, written, renumbered and deleted with
+    // the voucher in its one transaction; the after-commit step runs once per save.
+    void severalGridsAndGroupsGoWithTheVoucher()
+    {
+        f->connection().executeScript(QStringLiteral(
+            "CREATE TABLE TstHead (numVno INTEGER PRIMARY KEY, strNote TEXT(50));"
+            "CREATE TABLE TstExtra (numVno INTEGER PRIMARY KEY REFERENCES TstHead (numVno) ON UPDATE CASCADE, "
+            "strDriver TEXT(50));"
+            "CREATE TABLE TstItems (numVno INTEGER REFERENCES TstHead (numVno) ON UPDATE CASCADE, strItem TEXT(20), "
+            "numQty REAL);"
+            "CREATE TABLE TstLabour (numVno INTEGER REFERENCES TstHead (numVno) ON UPDATE CASCADE, strWho TEXT(20));"));
+        auto stored = [&] {
+            return f
+                ->scalar(QStringLiteral(
+                    "SELECT (SELECT group_concat(numVno || ':' || strNote) FROM TstHead) || '|' || "
+                    "ifnull((SELECT group_concat(numVno || ':' || strDriver) FROM TstExtra), '') || '|' || "
+                    "ifnull((SELECT group_concat(numVno || ':' || strItem || '=' || numQty) FROM "
+                    "TstItems), '') || '|' || ifnull((SELECT group_concat(numVno || ':' || strWho) FROM "
+                    "TstLabour), '')"))
+                .toString();
+        };
+        std::unique_ptr<TwoGridVoucher> form(openForm<TwoGridVoucher>({ 700, 600 }));
+        QCOMPARE(form->numVno->text(), QStringLiteral("1"));
+        form->strNote->setText(QStringLiteral("First"));
+        form->strDriver->setText(QStringLiteral("Bhola"));
+        setLines(form->items, { { "Coal", "5" }, { "", "" }, { "Wood", "2" } });
+        setLines(form->labour, { { "Ramu" }, { "Shyam" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(stored(), QStringLiteral("1:First|1:Bhola|1:Coal=5.0,1:Wood=2.0|1:Ramu,1:Shyam"));
+        QCOMPARE(form->committed, QList<MasterEntryForm::SaveMode> { MasterEntryForm::SaveMode::Add });
+
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->strDriver->text(), QStringLiteral("Bhola"));
+        QCOMPARE(form->items->grid()->rows(), 3);
+        QCOMPARE(form->labour->grid()->textMatrix(2, 0), QStringLiteral("Shyam"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->numVno->setText(QStringLiteral("5"));
+        form->strDriver->setText(QStringLiteral("Kallu"));
+        setLines(form->items, { { "Coal", "6" } });
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(stored(), QStringLiteral("5:First|5:Kallu|5:Coal=6.0|5:Ramu,5:Shyam"));
+
+        form->FindKeyFieldOfMaster(5);
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(stored(), QString());
+        QCOMPARE(form->committed,
+            (QList<MasterEntryForm::SaveMode> { MasterEntryForm::SaveMode::Add, MasterEntryForm::SaveMode::Modify,
+                MasterEntryForm::SaveMode::Delete }));
     }
 
     // A new absence proposed number 1; another machine saves number 1 while this one waits for
