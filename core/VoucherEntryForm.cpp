@@ -2,10 +2,12 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ControlText.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
 VoucherEntryForm::VoucherEntryForm(MasterEntryConfig config, const QString& table, QWidget* parent)
@@ -65,6 +67,22 @@ void VoucherEntryForm::NextVoucherNo()
     const QVariant last = objADO->CmnConection().scalar(sql);
     if (!last.isNull())
         box->setText(QString::number(last.toLongLong() + 1));
+}
+
+// Voucher numbers are stored as 32-bit integers by the voucher tables and everything that
+// refers to them: a larger number would be cut differently on the way.
+bool VoucherEntryForm::validateFields()
+{
+    if (!MasterEntryForm::validateFields())
+        return false;
+    const double number = vb::val(controlText(keyBox()).remove(QLatin1Char(',')));
+    if (number >= 1 && number <= 2147483647.0)
+        return true;
+    ui::MsgBox::show(QStringLiteral("Voucher No must be a whole number from 1 to 2,147,483,647."), vbOKOnly,
+        QStringLiteral("Error!"));
+    if (QWidget* box = keyBox())
+        box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 int VoucherEntryForm::currentVoucherNo() const { return int(vb::val(keyValue())); }

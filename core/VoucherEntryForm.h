@@ -52,6 +52,8 @@ protected:
     Nedo* addVoucherDateField(int captionIndex);
     void afterRecordsetsOpened() override; // proposes the first number; call the base
     void ClearEntryFields() override; // proposes the next number; call the base
+    // The base checks, then a number the voucher tables can hold; call it first.
+    bool validateFields() override;
 
     const QString& voucherTable() const { return m_table; }
 

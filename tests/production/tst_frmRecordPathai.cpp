@@ -338,6 +338,9 @@ private slots:
         QTest::newRow("apostrophe in number")
             << good << "1'" << ok << QString() << " ' is not allowed in Voucher No." << -1;
         QTest::newRow("number zero") << good << "0" << ok << loc << "Enter Voucher No" << -1;
+        // Header and lines would store a larger number cut differently.
+        QTest::newRow("number beyond the field")
+            << good << "2147483648" << ok << loc << "Voucher No must be a whole number from 1 to 2,147,483,647." << -1;
         QTest::newRow("no date") << good << "1"
                                  << "" << loc << "Enter Date" << -1;
         QTest::newRow("no location") << good << "1" << ok << ""
