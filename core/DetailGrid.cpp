@@ -21,6 +21,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -219,6 +221,8 @@ void DetailGrid::load(const QVariant& key)
     m_loadedKey = key;
     m_grid->setRedraw(false);
     m_grid->setRows(m_grid->fixedRows() + int(m_shown.size()));
+    // Lines repeat their rates and counts: each number is formatted once per column.
+    std::vector<QHash<quint64, QString>> formatted(size_t(m_spec.columns.size()));
     int r = m_grid->fixedRows();
     for (const QVariantList& line : std::as_const(m_shown)) {
         int i = 0;
@@ -227,8 +231,21 @@ void DetailGrid::load(const QVariant& key)
             QString text;
             if (!column.field.isEmpty()) {
                 const QVariant v = line.value(i++);
-                if (!v.isNull())
-                    text = column.format.isEmpty() ? v.toString().trimmed() : vb::format(v, column.format);
+                if (v.isNull()) {
+                } else if (column.format.isEmpty()) {
+                    text = v.toString().trimmed();
+                } else if (v.typeId() == QMetaType::Double) {
+                    QHash<quint64, QString>& seen = formatted[size_t(c)];
+                    const double number = v.toDouble();
+                    quint64 bits = 0;
+                    std::memcpy(&bits, &number, sizeof bits);
+                    auto it = seen.constFind(bits);
+                    if (it == seen.constEnd())
+                        it = seen.insert(bits, vb::format(v, column.format));
+                    text = *it;
+                } else {
+                    text = vb::format(v, column.format);
+                }
             }
             if (text.isEmpty())
                 text = column.blankText;
