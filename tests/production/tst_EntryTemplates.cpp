@@ -48,8 +48,8 @@ template <class Form> Form* openForm(QSize size)
 // the kiln vouchers to come.
 class TwoGridVoucher : public VoucherEntryForm {
 public:
-    TwoGridVoucher()
-        : VoucherEntryForm(config(), QStringLiteral("TstHead"))
+    explicit TwoGridVoucher(const QString& lockKey = {})
+        : VoucherEntryForm(config(lockKey), QStringLiteral("TstHead"))
     {
         numVno = addVoucherNoField(0);
         strNote = addNedoField(1, QStringLiteral("&1 Note"), QStringLiteral("strNote"), QStringLiteral("Note"), 50);
@@ -102,7 +102,7 @@ protected:
     void afterCommit(SaveMode mode) override { committed << mode; }
 
 private:
-    static MasterEntryConfig config()
+    static MasterEntryConfig config(const QString& lockKey)
     {
         MasterEntryConfig c;
         c.formName = QStringLiteral("frmTwoGrids");
@@ -111,6 +111,8 @@ private:
         c.keyField = QStringLiteral("numVno");
         c.keyCaption = QStringLiteral("Voucher No");
         c.checkRights = false;
+        c.saveLock = !lockKey.isEmpty();
+        c.saveLockKey = lockKey;
         return c;
     }
 };
@@ -148,6 +150,17 @@ class tst_EntryTemplates : public QObject {
             out << form->lines->cellText(r, QStringLiteral("strPatherName")) + QLatin1Char('=')
                     + form->lines->cellText(r, QStringLiteral("numTotalBriksMoulded"));
         return out.join(QLatin1Char(','));
+    }
+
+    void makeTwoGridTables()
+    {
+        f->connection().executeScript(QStringLiteral(
+            "CREATE TABLE TstHead (numVno INTEGER PRIMARY KEY, strNote TEXT(50));"
+            "CREATE TABLE TstExtra (numVno INTEGER PRIMARY KEY REFERENCES TstHead (numVno) ON UPDATE CASCADE, "
+            "strDriver TEXT(50));"
+            "CREATE TABLE TstItems (numVno INTEGER REFERENCES TstHead (numVno) ON UPDATE CASCADE, strItem TEXT(20), "
+            "numQty REAL);"
+            "CREATE TABLE TstLabour (numVno INTEGER REFERENCES TstHead (numVno) ON UPDATE CASCADE, strWho TEXT(20));"));
     }
 
 private slots:
@@ -264,13 +277,7 @@ private slots:
     // the voucher in its one transaction; the after-commit step runs once per save.
     void severalGridsAndGroupsGoWithTheVoucher()
     {
-        f->connection().executeScript(QStringLiteral(
-            "CREATE TABLE TstHead (numVno INTEGER PRIMARY KEY, strNote TEXT(50));"
-            "CREATE TABLE TstExtra (numVno INTEGER PRIMARY KEY REFERENCES TstHead (numVno) ON UPDATE CASCADE, "
-            "strDriver TEXT(50));"
-            "CREATE TABLE TstItems (numVno INTEGER REFERENCES TstHead (numVno) ON UPDATE CASCADE, strItem TEXT(20), "
-            "numQty REAL);"
-            "CREATE TABLE TstLabour (numVno INTEGER REFERENCES TstHead (numVno) ON UPDATE CASCADE, strWho TEXT(20));"));
+        makeTwoGridTables();
         auto stored = [&] {
             return f
                 ->scalar(QStringLiteral(
@@ -311,6 +318,27 @@ private slots:
         QCOMPARE(form->committed,
             (QList<MasterEntryForm::SaveMode> { MasterEntryForm::SaveMode::Add, MasterEntryForm::SaveMode::Modify,
                 MasterEntryForm::SaveMode::Delete }));
+    }
+
+    // A form's save lock may have a key of its own (shared with, or named apart from, its form).
+    void saveLockUsesTheFormsKey()
+    {
+        makeTwoGridTables();
+        SaveLock::setRetryPauseMs(0);
+        SaveLock theirs(QStringLiteral("IN_SESSION_frmSharedKey"), &other);
+        QVERIFY(theirs.tryTake());
+        std::unique_ptr<TwoGridVoucher> form(new TwoGridVoucher(QStringLiteral("IN_SESSION_frmSharedKey")));
+        form->show();
+        form->Form_Activate();
+        form->strNote->setText(QStringLiteral("Waits"));
+        setLines(form->labour, { { "Ramu" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList({ "Unable to Save the Record." }));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM TstHead")).toInt(), 0);
+        theirs.release();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM TstHead")).toInt(), 1);
     }
 
     // A new absence proposed number 1; another machine saves number 1 while this one waits for
