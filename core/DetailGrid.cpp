@@ -35,6 +35,15 @@ bool isNumberField(const QString& field)
 
 }
 
+bool numberFitsField(const QString& text)
+{
+    try {
+        return std::abs(vb::val(text)) < 1e13;
+    } catch (...) {
+        return false; // beyond what a number can hold at all
+    }
+}
+
 DetailGrid::DetailGrid(DetailGridSpec spec, QWidget* form)
     : QObject(form)
     , m_spec(std::move(spec))
@@ -338,6 +347,21 @@ bool DetailGrid::prepareForSave()
     }
     m_inputs->RenumberAutoNumCol();
     m_grid->setRedraw(true);
+    for (int r = first; r < m_grid->rows(); ++r) {
+        for (int c = 0; c < m_spec.columns.size(); ++c) {
+            const DetailColumn& column = m_spec.columns[c];
+            if (!isNumberField(column.field) || numberFitsField(m_grid->textMatrix(r, c)))
+                continue;
+            ui::MsgBox::show(QStringLiteral("Line %1: %2 is too large to be stored.")
+                                 .arg(r - first + 1)
+                                 .arg(column.heading.mid(1).trimmed()),
+                vbOKOnly | vbCritical, QStringLiteral("Error!"));
+            m_grid->setRow(r);
+            m_grid->setCol(c);
+            m_grid->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
     return true;
 }
 

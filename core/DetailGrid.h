@@ -46,6 +46,10 @@ class Pikro;
 class QWidget;
 class clsGridInputs;
 
+// True when the number a box or cell holds is stored exactly by a number field: beyond 10^13
+// whole rupees and paise no longer survive the trip, so such numbers are refused, not rounded.
+bool numberFitsField(const QString& text);
+
 struct DetailColumn {
     enum Editor { NoEditor, NedoEditor, PikroEditor };
 
@@ -110,7 +114,8 @@ public:
     void ensureLine();
 
     bool lineEmpty(int row) const;
-    // Empty lines dropped; incomplete lines asked about (Yes: dropped). False: the save stops.
+    // Empty lines dropped; incomplete lines asked about (Yes: dropped); numbers too large for their
+    // fields refused. False: the save stops.
     bool prepareForSave();
     // Throws DbError RowGone when the stored lines differ from those shown (nothing shown: no test).
     void checkUnchanged() const;

@@ -984,6 +984,25 @@ bool MasterEntryForm::validateFields()
     return !binder.RequiredFieldsREmpty(required);
 }
 
+// Number boxes holding more than their fields store exactly are refused, not rounded.
+bool MasterEntryForm::numbersFit()
+{
+    for (QWidget* w : dataControls()) {
+        if (w->objectName().left(3).compare(QLatin1String("num"), Qt::CaseInsensitive) != 0)
+            continue;
+        QString text;
+        if (!readControlText(w, &text) || numberFitsField(text))
+            continue;
+        const QString tag = w->property("Tag").toString();
+        ui::MsgBox::show((tag.isEmpty() ? w->objectName() : tag) + QStringLiteral(" is too large to be stored."),
+            vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        if (w->isVisible() && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
 bool MasterEntryForm::ValidateRecord()
 {
     for (DetailGrid* g : std::as_const(m_grids))
@@ -998,7 +1017,7 @@ bool MasterEntryForm::ValidateRecord()
             QStringLiteral(" ' is not allowed in ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
         return false;
     }
-    if (!validateFields())
+    if (!validateFields() || !numbersFit())
         return false;
     if (m_config.saveLock && !takeSaveLock())
         return false;

@@ -263,6 +263,7 @@ private:
     void writeGroups(SaveMode mode);
     void showStoredRecord(const QString& key);
     bool gridKey(int& keyCode, QWidget* focus);
+    bool numbersFit();
 
     MasterEntryConfig m_config;
     QGridLayout* m_fields = nullptr;

@@ -338,6 +338,10 @@ private slots:
         QTest::newRow("apostrophe in number")
             << good << "1'" << ok << QString() << " ' is not allowed in Voucher No." << -1;
         QTest::newRow("number zero") << good << "0" << ok << loc << "Enter Voucher No" << -1;
+        // Bricks beyond what the field stores exactly are refused, not rounded.
+        QTest::newRow("bricks beyond the field")
+            << QList<QStringList> { QStringList { "Ramu", "12345678901234567", "0" } + rates } << "1" << ok << loc
+            << "Line 1: Briks is too large to be stored." << -1;
         // Header and lines would store a larger number cut differently.
         QTest::newRow("number beyond the field")
             << good << "2147483648" << ok << loc << "Voucher No must be a whole number from 1 to 2,147,483,647." << -1;
