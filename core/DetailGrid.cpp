@@ -47,7 +47,6 @@ bool numberFitsField(const QString& text)
 DetailGrid::DetailGrid(DetailGridSpec spec, QWidget* form)
     : QObject(form)
     , m_spec(std::move(spec))
-    , m_form(form)
 {
     m_grid = new FlexGrid(form);
     m_grid->setObjectName(m_spec.name);

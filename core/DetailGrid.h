@@ -142,7 +142,6 @@ private:
     void editorShown();
 
     DetailGridSpec m_spec;
-    QPointer<QWidget> m_form;
     FlexGrid* m_grid = nullptr;
     std::unique_ptr<clsGridInputs> m_inputs;
     QList<QPair<QString, QPointer<QWidget>>> m_editors;
