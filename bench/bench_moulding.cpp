@@ -119,6 +119,7 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
     const double reference = median(references);
 
     double ours = 0;
+    bool wrong = false;
     {
         frmRecordPathai form;
         form.resize(900, 640);
@@ -135,17 +136,36 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
                 form.cmdSave_Click();
                 form.FindKeyFieldOfMaster(number);
             });
+            // The voucher is stored whole and shown again as typed: anything else fails the scenario.
+            QStringList faults;
             if (form.fGrid_DSFOE->rows() != kPathers + 1)
-                std::fprintf(stderr, "shown lines: %d\n", form.fGrid_DSFOE->rows() - 1);
+                faults << QStringLiteral("shown lines: %1").arg(form.fGrid_DSFOE->rows() - 1);
+            else if (form.numID->text() != QString::number(number)
+                || form.fGrid_DSFOE->textMatrix(kPathers, 1) != QStringLiteral("Pather %1").arg(kPathers - 1)
+                || form.fGrid_DSFOE->textMatrix(kPathers, 2) != QString::number(1000 + kPathers - 1))
+                faults << QStringLiteral("shown voucher %1 differs").arg(form.numID->text());
+            const auto stored = cn.rows(QStringLiteral("SELECT count(*), sum(numTotalBriksMoulded), sum(numSrNo), "
+                                                       "(SELECT numTotalBriks FROM Pathai_Master WHERE numID = ?) FROM "
+                                                       "PathaiDetails WHERE numID = ?"),
+                { number, number });
+            const double briks = 1000.0 * kPathers + kPathers * (kPathers - 1) / 2.0;
+            if (stored.value(0).value(0).toInt() != kPathers || stored.value(0).value(1).toDouble() != briks
+                || stored.value(0).value(2).toInt() != kPathers * (kPathers + 1) / 2
+                || stored.value(0).value(3).toDouble() != briks)
+                faults << QStringLiteral("stored voucher %1 differs").arg(number);
+            if (!script.shown().isEmpty())
+                faults << QStringLiteral("message: ") + script.shown().first().text;
+            for (const QString& fault : faults)
+                std::fprintf(stderr, "moulding-save: %s\n", qPrintable(fault));
+            wrong = wrong || !faults.isEmpty();
             form.cmdClear_Click();
         }
         ours = median(times);
-        if (!script.shown().isEmpty())
-            std::fprintf(stderr, "message: %s\n", qPrintable(script.shown().first().text));
     }
     rstCurrentUser.reset();
     objADO.reset();
-    return bench::report(QStringLiteral("moulding-save"), ours, reference);
+    const int rc = bench::report(QStringLiteral("moulding-save"), ours, reference);
+    return wrong ? 1 : rc;
 }
 
 TEJORA_BENCH(moulding_open, "moulding-open", "open the moulding voucher form on a season of 30,000 vouchers")

@@ -2,6 +2,9 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/BalanceRefresh.h"
+#include "core/ControlText.h"
+#include "core/DetailGrid.h"
 #include "core/FormControls.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QAbstractSpinBox>
@@ -59,19 +63,6 @@ bool insideCompoundControl(const QWidget* w, const QWidget* form)
     return false;
 }
 
-QString textOf(const QWidget* w)
-{
-    if (!w)
-        return {};
-    if (w->metaObject()->indexOfProperty("Text") >= 0)
-        return w->property("Text").toString();
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
 // The list window, opened at this form's list.
 void showListWindow(const QString& title, const QString& query, const QString& formName)
 {
@@ -95,7 +86,8 @@ MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
     rstGroups.emplace_back();
     strGroupTags.append(kOtherControls);
     if (m_config.saveLock)
-        m_lock = std::make_shared<SaveLock>(m_config.formName);
+        m_lock = std::make_shared<SaveLock>(
+            m_config.saveLockKey.isEmpty() ? QStringLiteral("IN_SESSION_") + m_config.formName : m_config.saveLockKey);
     buildUi();
     qApp->installEventFilter(this);
 }
@@ -235,11 +227,7 @@ Nedo* MasterEntryForm::addNedoField(int captionIndex, const QString& caption, co
     int maxLength, bool required, int dataType)
 {
     Q_UNUSED(required); // the caption carries the " *"
-    auto* box = new Nedo(this);
-    box->setObjectName(name);
-    box->readProperties(ui::PropertyBag());
-    if (dataType >= 0)
-        box->setDataType(dataType);
+    Nedo* box = newNedo(this, name, dataType);
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     box->setProperty("Tag", tag);
@@ -258,6 +246,20 @@ QComboBox* MasterEntryForm::addListField(
     list->setCurrentIndex(-1);
     list->setProperty("Tag", tag);
     addFieldRow(captionIndex, caption, list);
+    return list;
+}
+
+Nedo* MasterEntryForm::newNedo(QWidget* parent, const QString& name, int dataType)
+{
+    return NamedNedo(parent, name, dataType);
+}
+
+Pikro* MasterEntryForm::newPikro(QWidget* parent, const QString& name, const QString& tag)
+{
+    auto* list = NamedPikro(parent, name);
+    list->setSpaceSensitive(true);
+    if (!tag.isEmpty())
+        list->setProperty("Tag", tag);
     return list;
 }
 
@@ -287,6 +289,24 @@ db::Recordset* MasterEntryForm::group(int index) const
 
 db::Recordset* MasterEntryForm::masterRecordset() const { return group(0); }
 
+DetailGrid* MasterEntryForm::addDetailGrid(DetailGridSpec spec)
+{
+    auto* grid = new DetailGrid(std::move(spec), this);
+    m_grids.append(grid);
+    return grid;
+}
+
+QVariant MasterEntryForm::keyFromText(const QString& text) const
+{
+    if (m_config.numericKey)
+        return QVariant(qlonglong(vb::val(text)));
+    return QVariant(text.trimmed());
+}
+
+QVariant MasterEntryForm::shownKey() const { return keyFromText(strKeyValue); }
+
+QVariant MasterEntryForm::enteredKey() const { return keyFromText(controlText(keyBox())); }
+
 QWidget* MasterEntryForm::keyBox() const { return findChild<QWidget*>(m_config.keyField); }
 
 QWidget* MasterEntryForm::keyFocusTarget() const { return keyBox(); }
@@ -312,6 +332,8 @@ void MasterEntryForm::Form_Load()
         lstSearch->addItem(caption, position);
     lstSearch->setCurrentIndex(-1);
     binder.setFormName(this);
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->format();
     try {
         rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, clsADO::CursorType::Keyset,
             clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client);
@@ -373,20 +395,20 @@ void MasterEntryForm::cmdReturn_Click() { close(); }
 // ---------------------------------------------------------------------------------------------
 // Modes
 
-void MasterEntryForm::SetEntryMode(const QString& mode)
+void MasterEntryForm::SetEntryMode(EntryMode mode)
 {
-    if (mode == QLatin1String("AddNew")) {
+    if (mode == EntryMode::View) {
         LockDataControls(true);
         cmdModify->setText(kModify);
         cmdSave->setText(kNew);
         blnRecordShown = true;
         chainTabOrder(false);
-    } else if (mode == QLatin1String("Modify")) {
+    } else if (mode == EntryMode::Modify) {
         LockDataControls(false);
         cmdModify->setText(kSave);
         cmdSave->setText(kNew);
         chainTabOrder(true);
-    } else if (mode == QLatin1String("Save")) {
+    } else if (mode == EntryMode::New) {
         LockDataControls(false);
         cmdModify->setText(kModify);
         cmdSave->setText(kSave);
@@ -443,12 +465,14 @@ void MasterEntryForm::LockDataControls(bool locked)
     }
     lstSearch->setEnabled(true);
     txtSearchCriteria->setLocked(false);
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->setLocked(locked);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Navigation and display
 
-void MasterEntryForm::MoveToRecord(int move)
+void MasterEntryForm::MoveToRecord(Move move)
 {
     db::Recordset* rs = masterRecordset();
     if (!rs)
@@ -456,25 +480,25 @@ void MasterEntryForm::MoveToRecord(int move)
     ui::MousePointer::Busy busy;
     try {
         switch (move) {
-        case 0:
+        case Move::First:
             rs->moveFirst();
             break;
-        case 1:
+        case Move::Next:
             if (!rs->eof())
                 rs->moveNext();
             if (rs->eof())
                 rs->moveLast();
             break;
-        case 2:
+        case Move::Previous:
             if (!rs->bof())
                 rs->movePrevious();
             if (rs->bof())
                 rs->moveFirst();
             break;
-        case 3:
+        case Move::Last:
             rs->moveLast();
             break;
-        default:
+        case Move::Current:
             break;
         }
         const QVariant key = rs->value(m_config.keyField);
@@ -485,7 +509,7 @@ void MasterEntryForm::MoveToRecord(int move)
         }
         blnRecordShown = true;
         DisplayRecord();
-        SetEntryMode(QStringLiteral("AddNew"));
+        SetEntryMode(EntryMode::View);
     } catch (const vb::Error& e) {
         if (e.number == 3021) {
             ui::MsgBox::show(QStringLiteral("No record is available to display."), vbOKOnly, QStringLiteral("Error!"));
@@ -510,6 +534,9 @@ void MasterEntryForm::DisplayRecord()
         binder.ClearFields(m_config.keyField);
         binder.Display();
     }
+    const QVariant key = shownKey();
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->load(key);
 }
 
 void MasterEntryForm::ClearAllFilters()
@@ -529,6 +556,8 @@ void MasterEntryForm::IndexKeyField()
 
 void MasterEntryForm::ClearEntryFields()
 {
+    for (DetailGrid* g : std::as_const(m_grids))
+        g->format();
     ClearAllFilters();
     const bool all = m_config.clearChecksAndDates;
     for (QWidget* w : dataControls()) {
@@ -584,7 +613,7 @@ void MasterEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr
                 ? key.toDouble() == number
                 : key.toString().startsWith(strValToBeSrchdFrmMstr, Qt::CaseInsensitive);
             if (found) {
-                MoveToRecord(4);
+                MoveToRecord(Move::Current);
                 return;
             }
         }
@@ -610,7 +639,7 @@ void MasterEntryForm::cmdFindKeyFieldOfMaster_Click()
 
 void MasterEntryForm::cmdClear_Click()
 {
-    SetEntryMode(QStringLiteral("Save"));
+    SetEntryMode(EntryMode::New);
     ClearEntryFields();
     blnRecordShown = false;
     focusKeyBox();
@@ -621,7 +650,7 @@ void MasterEntryForm::cmdSave_Click()
     if (m_waitingForLock)
         return;
     if (cmdSave->text() == kNew) {
-        SetEntryMode(QStringLiteral("Save"));
+        SetEntryMode(EntryMode::New);
         ClearEntryFields();
         focusKeyBox();
         return;
@@ -632,7 +661,7 @@ void MasterEntryForm::cmdSave_Click()
     }
     if (ValidateRecord()) {
         ui::MousePointer::Busy busy;
-        SaveRecord(0);
+        SaveRecord(SaveMode::Add);
     }
 }
 
@@ -646,9 +675,11 @@ void MasterEntryForm::cmdModify_Click()
         return;
     }
     if (cmdModify->text() == kModify) {
-        SetEntryMode(QStringLiteral("Modify"));
+        SetEntryMode(EntryMode::Modify);
         focusKeyBox();
-        strKeyValue = textOf(keyBox());
+        strKeyValue = controlText(keyBox());
+        for (DetailGrid* g : std::as_const(m_grids))
+            g->ensureLine();
         afterModifyStarted();
         return;
     }
@@ -658,7 +689,7 @@ void MasterEntryForm::cmdModify_Click()
     }
     if (ValidateRecord()) {
         ui::MousePointer::Busy busy;
-        SaveRecord(1);
+        SaveRecord(SaveMode::Modify);
     }
 }
 
@@ -677,9 +708,9 @@ void MasterEntryForm::cmdDelete_Click()
     }
     if (!ConfirmYesNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm")))
         return;
-    strKeyValue = textOf(keyBox());
+    strKeyValue = controlText(keyBox());
     ui::MousePointer::Busy busy;
-    SaveRecord(2);
+    SaveRecord(SaveMode::Delete);
     cmdNext_Click();
 }
 
@@ -805,9 +836,49 @@ bool MasterEntryForm::eventFilter(QObject* watched, QEvent* event)
     return keyCode == 0;
 }
 
+// Enter and Esc over a declared grid and in the boxes Enter leaves only when filled. True when
+// the key was dealt with (keyCode 0 swallows it; otherwise it goes on to the grid's editor).
+bool MasterEntryForm::gridKey(int& keyCode, QWidget* focus)
+{
+    if (keyCode == vbKeyEscape) {
+        for (DetailGrid* g : std::as_const(m_grids)) {
+            if (g->editorVisible()) {
+                keyCode = 0;
+                g->hideEditor();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (keyCode != vbKeyReturn)
+        return false;
+    for (DetailGrid* g : std::as_const(m_grids)) {
+        if (!g->owns(focus))
+            continue;
+        if (g->locked()) {
+            // Locked lines: Enter moves on as from any other box.
+            keyCode = 0;
+            ui::sendTab(g->grid());
+        }
+        return true;
+    }
+    for (const QString& name : m_config.enterOnlyWhenFilled) {
+        QWidget* control = findChild<QWidget*>(name);
+        if (!control || !focus || (control != focus && !control->isAncestorOf(focus)))
+            continue;
+        keyCode = 0;
+        if (!controlText(control).isEmpty())
+            ui::sendTab(control);
+        return true;
+    }
+    return false;
+}
+
 void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
 {
     if (handleKey(keyCode, shift) || keyCode == 0)
+        return;
+    if (gridKey(keyCode, m_keyTarget ? m_keyTarget.data() : QApplication::focusWidget()))
         return;
     switch (keyCode) {
     case vbKeyReturn:
@@ -891,21 +962,45 @@ bool MasterEntryForm::validateFields()
     return !binder.RequiredFieldsREmpty(required);
 }
 
+// Number boxes holding more than their fields store exactly are refused, not rounded.
+bool MasterEntryForm::numbersFit()
+{
+    for (QWidget* w : dataControls()) {
+        if (w->objectName().left(3).compare(QLatin1String("num"), Qt::CaseInsensitive) != 0)
+            continue;
+        QString text;
+        if (!readControlText(w, &text) || numberFitsField(text))
+            continue;
+        const QString tag = w->property("Tag").toString();
+        ui::MsgBox::show((tag.isEmpty() ? w->objectName() : tag) + QStringLiteral(" is too large to be stored."),
+            vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        if (w->isVisible() && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
 bool MasterEntryForm::ValidateRecord()
 {
+    for (DetailGrid* g : std::as_const(m_grids))
+        if (!g->prepareForSave())
+            return false;
     if (!validateBeforeKeyCheck())
         return false;
     const QString caption = m_config.keyCaption;
-    const QString key = textOf(keyBox());
+    QString key = controlText(keyBox());
     if (key.contains(QLatin1Char('\''))) {
         ui::MsgBox::show(
             QStringLiteral(" ' is not allowed in ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
         return false;
     }
-    if (!validateFields())
+    if (!validateFields() || !numbersFit())
         return false;
     if (m_config.saveLock && !takeSaveLock())
         return false;
+    beforeDuplicateCheck();
+    key = controlText(keyBox());
     if (key.compare(strKeyValue, Qt::CaseInsensitive) == 0)
         return true;
     db::Recordset* rs = masterRecordset();
@@ -947,27 +1042,67 @@ bool MasterEntryForm::ValidateRecord()
     return false;
 }
 
-void MasterEntryForm::WriteMasterRecord(int mode)
+void MasterEntryForm::WriteMasterRecord(SaveMode mode)
 {
     binder.setRecordset(masterRecordset());
     const QVariant key = m_config.numericKey ? QVariant(vb::val(strKeyValue)) : QVariant(strKeyValue);
     switch (mode) {
-    case 0:
+    case SaveMode::Add:
         binder.RstMani(0);
         break;
-    case 1:
-    case 2:
-        binder.RstMani(mode, key, m_config.keyField);
-        break;
-    default:
+    case SaveMode::Modify:
+    case SaveMode::Delete:
+        binder.RstMani(int(mode), key, m_config.keyField);
         break;
     }
 }
 
-void MasterEntryForm::SaveRecord(int mode)
+// The further groups of controls bound to a table of their own, written like the master row.
+// On a modify the group is read again first: a cascading key may have carried its row to the
+// new key with the master's write. A group row still missing is added, so typed values are
+// never dropped.
+void MasterEntryForm::writeGroups(SaveMode mode)
+{
+    const QString oldKey = strKeyValue;
+    const QString newKey = controlText(keyBox());
+    auto keyed = [&](const QString& key) { return m_config.numericKey ? QVariant(vb::val(key)) : QVariant(key); };
+    for (int i = 1; i < groupCount(); ++i) {
+        db::Recordset* g = group(i);
+        if (!g || strGroupTags.value(i) != kOtherControls)
+            continue;
+        g->clearFilter();
+        binder.setRecordset(g);
+        if (mode == SaveMode::Add) {
+            binder.RstMani(0);
+        } else if (mode == SaveMode::Delete) {
+            binder.RstMani(int(mode), keyed(oldKey), m_config.keyField);
+        } else {
+            g->requery();
+            auto holds = [&](const QString& key) {
+                for (g->moveFirst(); !g->eof(); g->moveNext())
+                    if (rowKeyEquals(g->value(m_config.keyField), key))
+                        return true;
+                return false;
+            };
+            if (g->recordCount() > 0 && holds(newKey))
+                binder.RstMani(1, keyed(newKey), m_config.keyField);
+            else if (g->recordCount() > 0 && holds(oldKey))
+                binder.RstMani(1, keyed(oldKey), m_config.keyField);
+            else
+                binder.RstMani(0);
+        }
+    }
+    binder.setRecordset(masterRecordset());
+}
+
+void MasterEntryForm::SaveRecord(SaveMode mode)
 {
     db::Connection& cn = objADO->CmnConection();
     bool saved = false;
+    const QString shownKeyText = strKeyValue;
+    const QVariant oldKey = shownKey();
+    const QVariant newKey = mode == SaveMode::Delete ? oldKey : enteredKey();
+    const QString source = m_config.movementSource;
     auto rollBack = [&] {
         try {
             if (cn.inTransaction())
@@ -981,17 +1116,51 @@ void MasterEntryForm::SaveRecord(int mode)
             } catch (...) {
             }
         }
+        // Further groups may have been read again inside the transaction: read what stands now.
+        for (int i = 1; i < groupCount(); ++i) {
+            try {
+                if (strGroupTags.value(i) == kOtherControls && group(i))
+                    group(i)->requery();
+            } catch (...) {
+            }
+        }
     };
     try {
         cn.beginTrans();
-        if (mode == 2) {
+        QStringList ledgers;
+        if (!source.isEmpty() && mode != SaveMode::Add)
+            ledgers += BalanceRefresh::ledgersOf(source, oldKey.toString());
+        if (mode != SaveMode::Add) {
+            // Lines another user changed since they were shown are not overwritten.
+            for (DetailGrid* g : std::as_const(m_grids))
+                g->checkUnchanged();
+        }
+        if (mode == SaveMode::Delete) {
             // Lines go before their header, so no relation refuses the header's delete.
             writeDetails(mode);
+            for (DetailGrid* g : std::as_const(m_grids))
+                g->deleteStored({ oldKey, g->loadedKey() });
+            writeGroups(mode);
             WriteMasterRecord(mode);
         } else {
             WriteMasterRecord(mode);
+            writeGroups(mode);
+            for (DetailGrid* g : std::as_const(m_grids)) {
+                // A renumbering or rename has carried the stored lines to the new key already.
+                if (mode == SaveMode::Modify)
+                    g->deleteStored({ oldKey, newKey });
+                g->writeLines(newKey);
+            }
             writeDetails(mode);
         }
+        if (!source.isEmpty() && mode != SaveMode::Delete)
+            ledgers += BalanceRefresh::ledgersOf(source, newKey.toString());
+        BalanceRefresh::refreshAfterCommit(ledgers);
+        QPointer<MasterEntryForm> self(this);
+        objADO->RunAfterCommit([self, mode] {
+            if (self)
+                self->afterCommit(mode);
+        });
         cn.commitTrans();
         saved = true;
     } catch (const db::DbError& e) {
@@ -1007,7 +1176,11 @@ void MasterEntryForm::SaveRecord(int mode)
             ui::MsgBox::show(QStringLiteral("Duplicate Key Value."), vbOKOnly, QStringLiteral("Error!"));
             break;
         case db::DbError::RowGone:
-            // Another user changed or removed the row: read the form's recordsets again.
+            // Another user changed or removed the record (or its lines) since it was shown: say
+            // so, read the form's recordsets again and show what is stored now.
+            ui::MsgBox::show(QStringLiteral("This record was changed or removed by another user after it was shown. "
+                                            "Nothing was saved; the record is shown as it is stored now."),
+                vbOKOnly | vbExclamation, QStringLiteral("Error!"));
             try {
                 for (int i = 0; i < groupCount(); ++i) {
                     if (bytKeptGroup != 0 && i == bytKeptGroup)
@@ -1017,6 +1190,9 @@ void MasterEntryForm::SaveRecord(int mode)
                 }
                 if (m_masterFiltered)
                     masterRecordset()->setFilter(m_masterFilter);
+                if (m_config.saveLock)
+                    releaseSaveLock();
+                showStoredRecord(shownKeyText);
             } catch (...) {
                 ShowErrorMessage(std::current_exception());
             }
@@ -1038,12 +1214,30 @@ void MasterEntryForm::SaveRecord(int mode)
     }
     if (!saved)
         return;
-    if (mode == 0) {
+    if (mode == SaveMode::Add) {
         focusKeyBox();
         ClearEntryFields();
-    } else if (mode == 1) {
+    } else if (mode == SaveMode::Modify) {
         cmdNext_Click();
     }
+}
+
+// After a conflict: the record with this key as stored now, in view mode; when it is gone, the
+// first record.
+void MasterEntryForm::showStoredRecord(const QString& key)
+{
+    db::Recordset* rs = masterRecordset();
+    if (!rs)
+        return;
+    if (rs->recordCount() > 0) {
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            if (rowKeyEquals(rs->value(m_config.keyField), key)) {
+                MoveToRecord(Move::Current);
+                return;
+            }
+        }
+    }
+    MoveToRecord(Move::First);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,26 +20,34 @@
 // Hooks a form overrides, each called by the template at the named step:
 //   FillLookupLists()            every activation (refreshes look-up lists)
 //   afterRecordsetsOpened()      Form_Load, after the master recordset opened (open detail groups)
-//   DisplayRecord()              showing the current row; call the base, then fill grids
+//   DisplayRecord()              showing the current row (fields, groups and declared grids); call
+//                                the base
 //   ClearEntryFields()           Clear/New/after an add; call the base
-//   LockDataControls(bool)       modes; call the base, then lock grids
-//   validateBeforeKeyCheck()     first step of ValidateRecord (e.g. drop incomplete grid rows)
+//   LockDataControls(bool)       modes; call the base (locks the declared grids too)
+//   validateBeforeKeyCheck()     first step of ValidateRecord, after the grids dropped their empty
+//                                lines (the form's own line checks)
 //   validateFields()             required fields and the form's own checks (default: the
 //                                configured required controls through the binder)
-//   writeDetails(mode)           inside the save transaction: after the master row is added or
-//                                changed (modes 0, 1), before it is deleted (mode 2)
+//   beforeDuplicateCheck()       under the save lock, before the key is tested for a duplicate
+//                                (a new record numbered again as the table stands now)
+//   writeDetails(mode)           inside the save transaction: after the master row and the grids'
+//                                lines are written (Add, Modify), before they are deleted (Delete)
+//   afterCommit(mode)            once the save's transaction committed (never after a rollback)
 //   keyFocusTarget()             where "focus to the key box" goes
 //   handleKey(keyCode, shift)    a key before the template's key table; true when taken
 //   applyRights()                enabling Save/Modify/Delete on activation
 //
-// A voucher with a detail grid adds a recordset with addGroup(rst, "Grid"), fills its grid in
-// DisplayRecord and writes it in writeDetails; detail groups are filtered on the key by
-// MoveToRecord. A numeric key (voucher number) sets MasterEntryConfig::numericKey: the find then
-// matches the number exactly.
+// A form with lines declares each grid once with addDetailGrid (see core/DetailGrid.h): the
+// template formats, loads, locks, checks and writes it in the save's one transaction, stops a
+// save that would overwrite lines another user changed since they were shown, and keeps Enter
+// and Esc over the grid to its editor. Further control groups (addGroup with the tag
+// "OtherControls") are shown, written and deleted with the master row. A numeric key (voucher
+// number) sets MasterEntryConfig::numericKey: the find then matches the number exactly.
 //
 // All values reach the recordsets as bound values or filter expressions built in code: a key
 // holding an apostrophe is data, and filter columns come from the form's own list.
 
+#include "core/DetailGrid.h"
 #include "core/KeyFieldHost.h"
 #include "core/saveEditProcessor.h"
 
@@ -55,6 +63,7 @@
 #include "platform/db/FilterExpression.h"
 
 class Nedo;
+class Pikro;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -79,7 +88,13 @@ struct MasterEntryConfig {
     QString listQuery; // the list window's SELECT, first column "'' AS strSrNo"
     QStringList requiredFields; // control names, in the order they are checked
     bool checkRights = true; // rights from the user's row on activation, again in save and delete
-    bool saveLock = false; // "IN_SESSION_<formName>" around each save
+    bool saveLock = false; // the save lock around each save
+    QString saveLockKey; // its Defs key; empty: "IN_SESSION_" + formName
+    // Documents whose saves move ledger balances: the balance buffer's name of them (the table
+    // of their amount lines); empty: none.
+    QString movementSource;
+    // Controls (by name) that Enter leaves only when they hold text.
+    QStringList enterOnlyWhenFilled;
     bool pageKeys = false; // Page Down / Page Up show the next / previous record
     bool clearChecksAndDates = false; // clearing empties check and date boxes too
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
@@ -88,6 +103,13 @@ struct MasterEntryConfig {
 class MasterEntryForm : public QWidget, public KeyFieldHost {
     Q_OBJECT
 public:
+    // What a save does to the shown record.
+    enum class SaveMode { Add = 0, Modify = 1, Delete = 2 };
+    // View: a stored record shown, locked; Modify: that record open for changes; New: empty boxes
+    // for a new record.
+    enum class EntryMode { View, Modify, New };
+    enum class Move { First, Next, Previous, Last, Current };
+
     explicit MasterEntryForm(MasterEntryConfig config, QWidget* parent = nullptr);
     ~MasterEntryForm() override;
 
@@ -106,21 +128,23 @@ public:
     void cmdFilter_Click();
     void cmdClear_Click();
     void cmdReturn_Click();
-    void cmdFirst_Click() { MoveToRecord(0); }
-    void cmdNext_Click() { MoveToRecord(1); }
-    void cmdPrevious_Click() { MoveToRecord(2); }
-    void cmdLast_Click() { MoveToRecord(3); }
+    void cmdFirst_Click() { MoveToRecord(Move::First); }
+    void cmdNext_Click() { MoveToRecord(Move::Next); }
+    void cmdPrevious_Click() { MoveToRecord(Move::Previous); }
+    void cmdLast_Click() { MoveToRecord(Move::Last); }
     void cmdFindKeyFieldOfMaster_Click();
     void cmdApplyFilter_Click();
     void cmdHideFrameSearch_Click();
     void cmdList_Click();
     void cmdMessage_Click();
 
-    // "AddNew" view mode, "Modify" modify mode, "Save" new mode.
-    void SetEntryMode(const QString& mode);
+    void SetEntryMode(EntryMode mode);
     bool recordShown() const { return blnRecordShown; }
     QString keyValue() const { return strKeyValue; }
     db::Recordset* masterRecordset() const;
+    // The declared grids, in the order they were added.
+    const QList<DetailGrid*>& detailGrids() const { return m_grids; }
+    DetailGrid* detailGrid(int index = 0) const { return m_grids.value(index); }
     QWidget* keyBox() const;
     // Caption label of a data row: lblCaptions(index).
     QLabel* lblCaption(int index) const;
@@ -164,6 +188,11 @@ protected:
     QLabel* addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan = 1);
     // A label named lblCaptions(index) without a row of its own.
     QLabel* makeCaption(int captionIndex, const QString& captionText);
+    // A Nedo named name inside parent, with the properties of a new box (and the data type given).
+    static Nedo* newNedo(QWidget* parent, const QString& name, int dataType = -1);
+    // A look-up list named name inside parent: new properties, blanks significant in its search,
+    // its Tag the caption the binder's messages use.
+    static Pikro* newPikro(QWidget* parent, const QString& name, const QString& tag = {});
     // A number box: dtNumberDecimal, "#,###.00", right-aligned.
     static void makeNumberBox(Nedo* box, const QString& format = QStringLiteral("#,###.00"));
     // Area under the data rows for grids and frames.
@@ -172,6 +201,11 @@ protected:
     int addGroup(std::unique_ptr<db::Recordset> rst, const QString& tag);
     db::Recordset* group(int index) const;
     int groupCount() const { return int(rstGroups.size()); }
+    // A grid of lines of a detail table; lay out its grid() in the data area.
+    DetailGrid* addDetailGrid(DetailGridSpec spec);
+    // The key of the stored record on show (as the lines hold it), and the key typed in the box.
+    QVariant shownKey() const;
+    QVariant enteredKey() const;
 
     // Template roles a form may extend (call the base).
     virtual void FillLookupLists() { }
@@ -181,19 +215,21 @@ protected:
     virtual void LockDataControls(bool locked);
     virtual bool validateBeforeKeyCheck() { return true; }
     virtual bool validateFields();
-    virtual void writeDetails(int /*mode*/) { }
+    virtual void beforeDuplicateCheck() { }
+    virtual void writeDetails(SaveMode /*mode*/) { }
+    virtual void afterCommit(SaveMode /*mode*/) { }
     virtual QWidget* keyFocusTarget() const;
     virtual bool handleKey(int& /*keyCode*/, int /*shift*/) { return false; }
     virtual void applyRights();
     virtual void afterModifyStarted() { }
 
     // The other template roles.
-    void MoveToRecord(int move);
+    void MoveToRecord(Move move);
     void ClearAllFilters();
     void IndexKeyField();
     bool ValidateRecord();
-    void SaveRecord(int mode);
-    void WriteMasterRecord(int mode);
+    void SaveRecord(SaveMode mode);
+    void WriteMasterRecord(SaveMode mode);
     void focusKeyBox();
     // The user's right by field name of the user's row ("chkDeleteEntries"); true without a user row
     // when rights are not checked.
@@ -223,6 +259,11 @@ private:
     void releaseSaveLock(bool force = false);
     QList<QWidget*> dataControls() const;
     bool rowKeyEquals(const QVariant& value, const QString& text) const;
+    QVariant keyFromText(const QString& text) const;
+    void writeGroups(SaveMode mode);
+    void showStoredRecord(const QString& key);
+    bool gridKey(int& keyCode, QWidget* focus);
+    bool numbersFit();
 
     MasterEntryConfig m_config;
     QGridLayout* m_fields = nullptr;
@@ -238,4 +279,5 @@ private:
     const QEvent* m_seenKeyEvent = nullptr;
     QPointer<QObject> m_seenKeyReceiver;
     QPointer<QWidget> m_keyTarget;
+    QList<DetailGrid*> m_grids;
 };

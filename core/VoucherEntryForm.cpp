@@ -2,10 +2,12 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ControlText.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
 VoucherEntryForm::VoucherEntryForm(MasterEntryConfig config, const QString& table, QWidget* parent)
@@ -27,6 +29,15 @@ Nedo* VoucherEntryForm::addVoucherNoField(int captionIndex)
         QStringLiteral("Voucher No"), 0, true, Nedo::dtWholeNumber);
     box->setDataFormat(QStringLiteral("#,###"));
     box->setAlignment(1);
+    return box;
+}
+
+Nedo* VoucherEntryForm::addVoucherDateField(int captionIndex)
+{
+    Nedo* box = addNedoField(captionIndex, QStringLiteral("&%1 Date *").arg(captionIndex), QStringLiteral("datDate"),
+        QStringLiteral("Date"), 10, true, Nedo::dtDate);
+    box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    box->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
     return box;
 }
 
@@ -58,6 +69,22 @@ void VoucherEntryForm::NextVoucherNo()
         box->setText(QString::number(last.toLongLong() + 1));
 }
 
+// Voucher numbers are stored as 32-bit integers by the voucher tables and everything that
+// refers to them: a larger number would be cut differently on the way.
+bool VoucherEntryForm::validateFields()
+{
+    if (!MasterEntryForm::validateFields())
+        return false;
+    const double number = vb::val(controlText(keyBox()).remove(QLatin1Char(',')));
+    if (number >= 1 && number <= 2147483647.0)
+        return true;
+    ui::MsgBox::show(QStringLiteral("Voucher No must be a whole number from 1 to 2,147,483,647."), vbOKOnly,
+        QStringLiteral("Error!"));
+    if (QWidget* box = keyBox())
+        box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 int VoucherEntryForm::currentVoucherNo() const { return int(vb::val(keyValue())); }
 
 int VoucherEntryForm::enteredVoucherNo() const
@@ -82,4 +109,3 @@ void VoucherEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMst
         return;
     FindKeyFieldOfMaster(int(number));
 }
-

@@ -1,24 +1,26 @@
 #pragma once
 // A numbered voucher on the master-entry form: the key is a whole number proposed as the
-// highest stored number plus one, found by equality, and (for a voucher with lines) the lines
-// are read per voucher and rewritten with the header in the save's one transaction.
+// highest stored number plus one, found by equality. Lines are declared once as a detail grid
+// (core/DetailGrid.h) and read, checked and rewritten with the header in the save's one
+// transaction by the template.
 //
-//     class frmEnterWaste : public VoucherEntryForm {
+//     class frmRecordPathai : public VoucherEntryForm {
 //     public:
-//         frmEnterWaste() : VoucherEntryForm(config(), QStringLiteral("Kharaba"))
+//         frmRecordPathai() : VoucherEntryForm(config(), QStringLiteral("Pathai_Master"))
 //         {
-//             numKharabaVno = addVoucherNoField(0);   // "&0 Voucher No *", numbered by NextVoucherNo
+//             numID = addVoucherNoField(0);            // "&0 Voucher No *", numbered by NextVoucherNo
 //             ...
+//             lines = addDetailGrid({ .name = QStringLiteral("fGrid_DSFOE"),
+//                 .table = QStringLiteral("PathaiDetails"), .keyField = QStringLiteral("numID"),
+//                 .columns = { ... } });
+//             extraLayout()->addWidget(lines->grid());
 //             Form_Load();                             // opens the table; proposes the number
 //         }
 //     };
 //
-// A voucher with lines overrides DisplayRecord (call the base, then read the lines of
-// currentVoucherNo() by key into the grid: the detail table is never loaded whole) and
-// writeDetails, which runs inside the save's transaction after the header row: on an add it
-// writes the grid's lines under enteredVoucherNo(); on a modification it deletes the stored
-// lines (under the old or, after a renumbering that the cascading key carried them to, the new
-// number) and writes the grid's lines afresh; on a delete the cascading key takes the lines.
+// A voucher whose saves move ledger balances names its amount lines' table as
+// MasterEntryConfig::movementSource; the template asks the balance buffer before and after the
+// writes and has it refresh those ledgers once the save committed.
 
 #include "core/MasterEntryForm.h"
 
@@ -46,11 +48,14 @@ public:
 protected:
     // The key box: a whole-number Nedo "#,###", right-aligned, named after the key field.
     Nedo* addVoucherNoField(int captionIndex);
+    // The voucher's date box "&<index> Date *" named datDate, showing the working date.
+    Nedo* addVoucherDateField(int captionIndex);
     void afterRecordsetsOpened() override; // proposes the first number; call the base
     void ClearEntryFields() override; // proposes the next number; call the base
+    // The base checks, then a number the voucher tables can hold; call it first.
+    bool validateFields() override;
 
     const QString& voucherTable() const { return m_table; }
-
 
 private:
     QString m_table;

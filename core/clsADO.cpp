@@ -1,6 +1,7 @@
 #include "core/clsADO.h"
 
 #include "core/GridFill.h"
+#include "core/ControlText.h"
 #include "core/InstallationSettings.h"
 #include "core/Session.h"
 #include "core/mdlMessages.h"
@@ -15,16 +16,6 @@
 namespace {
 
 const QString defaultDatabaseName = QStringLiteral("Data.mdb");
-
-
-// The text of a date field: the widget's user property (Nedo's Text, QLineEdit's text).
-QString controlText(const QWidget* control)
-{
-    const QMetaProperty user = control->metaObject()->userProperty();
-    if (user.isValid())
-        return user.read(control).toString();
-    return control->property("text").toString();
-}
 
 QString shortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 

@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ControlText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
@@ -16,19 +17,6 @@
 #include <type_traits>
 
 namespace {
-
-QString controlText(const QWidget* w)
-{
-    if (w->metaObject()->indexOfProperty("Text") >= 0)
-        return w->property("Text").toString();
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* l = qobject_cast<const QListWidget*>(w))
-        return l->currentItem() ? l->currentItem()->text() : QString();
-    return {};
-}
 
 void setControlText(QWidget* w, const QString& text, bool caretAtEnd)
 {

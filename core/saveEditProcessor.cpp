@@ -1,5 +1,6 @@
 #include "core/saveEditProcessor.h"
 
+#include "core/ControlText.h"
 #include "core/mdlMessages.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -29,40 +30,6 @@ const QString kClass = QStringLiteral("(SaveEditProcessor)");
 QString prefixOf(const QString& name) { return name.left(3).toUpper(); }
 
 bool hasOwnProperty(const QObject* o, const char* name) { return o->metaObject()->indexOfProperty(name) >= 0; }
-
-// The Text of a control; false when it has none.
-bool readText(const QWidget* w, QString* out)
-{
-    if (hasOwnProperty(w, "Text")) { // Nedo, Pikro: Nedo's Text is the unformatted value
-        *out = w->property("Text").toString();
-        return true;
-    }
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
-        *out = e->text();
-        return true;
-    }
-    if (auto* c = qobject_cast<const QComboBox*>(w)) {
-        *out = c->currentText();
-        return true;
-    }
-    if (auto* t = qobject_cast<const QTextEdit*>(w)) {
-        *out = t->toPlainText();
-        return true;
-    }
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
-        *out = t->toPlainText();
-        return true;
-    }
-    if (auto* l = qobject_cast<const QLabel*>(w)) {
-        *out = l->text();
-        return true;
-    }
-    if (auto* l = qobject_cast<const QListWidget*>(w)) {
-        *out = l->currentItem() ? l->currentItem()->text() : QString();
-        return true;
-    }
-    return false;
-}
 
 bool writeText(QWidget* w, const QString& text)
 {
@@ -311,7 +278,7 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant& KeyValue, con
         try {
             if (prefix == QLatin1String("STR") || prefix == QLatin1String("TXT")) {
                 QString text;
-                if (w && readText(w, &text)) {
+                if (w && readControlText(w, &text)) {
                     text = text.trimmed();
                     rs.setValue(i, text.isEmpty() ? QVariant() : QVariant(text));
                 } else if (AddEditDelete != 1) {
@@ -319,7 +286,7 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant& KeyValue, con
                 }
             } else if (prefix == QLatin1String("DAT")) {
                 QString text;
-                if (w && readText(w, &text)) {
+                if (w && readControlText(w, &text)) {
                     if (text.isEmpty())
                         rs.setValue(i, QVariant());
                     else if (vb::isDate(text))
@@ -328,7 +295,7 @@ void saveEditProcessor::RstMani(int AddEditDelete, const QVariant& KeyValue, con
                 }
             } else if (prefix == QLatin1String("NUM") || (prefix == QLatin1String("ATO") && !SkipAutoNumberFields)) {
                 QString text;
-                if (w && readText(w, &text)) {
+                if (w && readControlText(w, &text)) {
                     const double n = vb::val(text);
                     rs.setValue(i, ReadZeroesAsNulls && n == 0 ? QVariant() : QVariant(n));
                 } else if (ReadZeroesAsNulls) {
@@ -436,7 +403,7 @@ bool saveEditProcessor::RequiredFieldsREmpty(const QList<QWidget*>& Fields)
         if (!w)
             continue;
         QString text;
-        readText(w, &text);
+        readControlText(w, &text);
         const QString prefix = prefixOf(w->objectName());
         bool empty;
         if (prefix == QLatin1String("DAT"))
@@ -495,7 +462,7 @@ bool saveEditProcessor::SomeCntrlsForRstHaveValue(const QString& strKeyFieldName
             continue;
         }
         QString text;
-        if (readText(w, &text) && !text.isEmpty())
+        if (readControlText(w, &text) && !text.isEmpty())
             return true;
     }
     return false;

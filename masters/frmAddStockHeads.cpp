@@ -10,9 +10,6 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -45,7 +41,6 @@ MasterEntryConfig stockHeadsConfig()
     return c;
 }
 
-Nedo* newNedo(QWidget* parent, const QString& name) { return NamedNedo(parent, name); }
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text) { return NamedLabel(parent, name, text); }
 }
@@ -134,61 +129,54 @@ frmAddStockHeads::frmAddStockHeads(QWidget* parent)
     for (QWidget* w : QList<QWidget*> { strConsumptionBase, numNumberOfItems, numQtyConsumed })
         addTabStop(w);
 
-    fGrid_DSFOE = new FlexGrid(this);
-    fGrid_DSFOE->setObjectName(QStringLiteral("fGrid_DSFOE"));
-    fGrid_DSFOE->setFixedCols(0);
-    fGrid_DSFOE->setLeftCol(0); // no fixed column: the first column is the first one shown
+    // The lots: the fourth column keeps a lot's state (in stock or used up), not shown.
+    using C = DetailColumn;
+    DetailGrid* lots = addDetailGrid({ .name = QStringLiteral("fGrid_DSFOE"),
+        .table = QStringLiteral("ItemMaster_OpnStock"),
+        .keyField = QStringLiteral("strItemNameOther"),
+        .columns = {
+            { .field = QStringLiteral("strLocationName"),
+                .heading = QStringLiteral("<Location"),
+                .width = 40,
+                .editor = C::PikroEditor,
+                .editorName = QStringLiteral("strLocation_DSFOE"),
+                .required = true },
+            { .field = QStringLiteral("numOpeningStock"),
+                .heading = QStringLiteral(">Opening Qty"),
+                .format = QStringLiteral("0.00"),
+                .width = 25,
+                .editor = C::NedoEditor,
+                .editorName = QStringLiteral("nedoGrdSrc_DSFOE") },
+            { .field = QStringLiteral("numStockValue"),
+                .heading = QStringLiteral(">Opening Value"),
+                .format = QStringLiteral("0.00"),
+                .width = 25,
+                .editor = C::NedoEditor,
+                .editorName = QStringLiteral("nedoGrdSrc_DSFOE") },
+            { .field = QStringLiteral("strFinished"), .heading = QStringLiteral(">Finished") },
+        } });
+    fGrid_DSFOE = lots->grid();
     fGrid_DSFOE->setMinimumHeight(120);
-    fGrid_DSFOE->setCols(4);
-    strLocation_DSFOE = new Pikro(fGrid_DSFOE);
-    strLocation_DSFOE->setObjectName(QStringLiteral("strLocation_DSFOE"));
-    strLocation_DSFOE->initProperties();
-    nedoGrdSrc_DSFOE = newNedo(fGrid_DSFOE, QStringLiteral("nedoGrdSrc_DSFOE"));
+    strLocation_DSFOE = lots->pikro(QStringLiteral("strLocation_DSFOE"));
+    nedoGrdSrc_DSFOE = lots->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
     makeNumberBox(nedoGrdSrc_DSFOE);
     nedoGrdSrc_DSFOE->setMaxLength(50);
+    GI = lots->inputs();
     extraLayout()->addWidget(fGrid_DSFOE);
     addTabStop(fGrid_DSFOE);
 
     connect(chkReserve, &QCheckBox::toggled, this, &frmAddStockHeads::chkReserve_Click);
     connect(strConsumptionMethod, &QComboBox::currentIndexChanged, this, &frmAddStockHeads::strConsumptionMethod_Click);
     connect(strConsumptionBase, &QComboBox::currentIndexChanged, this, &frmAddStockHeads::strConsumptionBase_Click);
-    // An empty location ends the grid entry (connected before the editor takes the list).
-    connect(strLocation_DSFOE, &Pikro::keyDown, this, [this](int& keyCode, int&) {
-        if (keyCode == vbKeyReturn && GI->Col() == 0 && strLocation_DSFOE->text().isEmpty()) {
-            keyCode = 0;
-            GI->HideControls();
-            focusNextChild();
-        }
-    });
-
     strConsumptionMethod->setCurrentIndex(0);
     strConsumptionMethod_Click();
-    GI = std::make_unique<clsGridInputs>();
-    GI->setGrid(fGrid_DSFOE);
-    connect(GI.get(), &clsGridInputs::AddText, this, &frmAddStockHeads::GI_AddText);
-    connect(GI.get(), &clsGridInputs::Change, this, &frmAddStockHeads::GI_Change);
-    FormatEntryGrid();
+    connect(GI, &clsGridInputs::AddText, this, &frmAddStockHeads::GI_AddText);
+    connect(GI, &clsGridInputs::Change, this, &frmAddStockHeads::GI_Change);
     chkReserve_Click();
     Form_Load();
 }
 
 frmAddStockHeads::~frmAddStockHeads() = default;
-
-void frmAddStockHeads::FormatEntryGrid()
-{
-    GI->Clear_Cstm();
-    fGrid_DSFOE->setFormatString(QStringLiteral("<Location|>Opening Qty|>Opening Value|>Finished"));
-    GI->SetUnset_IC(0, 0, strLocation_DSFOE, true);
-    GI->SetUnset_IC(0, 1, nedoGrdSrc_DSFOE, true);
-    GI->SetUnset_IC(0, 2, nedoGrdSrc_DSFOE, true);
-    if (fGrid_DSFOE->rows() == fGrid_DSFOE->fixedRows())
-        fGrid_DSFOE->setRows(fGrid_DSFOE->rows() + 1);
-    const double width = ui::twips::fromPixels(std::max(fGrid_DSFOE->width(), 300));
-    fGrid_DSFOE->setColWidth(0, int(std::lround(width * 40 / 100)));
-    fGrid_DSFOE->setColWidth(1, int(std::lround(width * 25 / 100)));
-    fGrid_DSFOE->setColWidth(2, int(std::lround(width * 25 / 100)));
-    fGrid_DSFOE->setColWidth(3, 0); // the lot's state, kept but not shown
-}
 
 void frmAddStockHeads::FillLookupLists()
 {
@@ -248,30 +236,18 @@ void frmAddStockHeads::strConsumptionBase_Click()
 void frmAddStockHeads::GI_AddText(int& Row, int& Col, QString& Text, bool& /*Cancel*/)
 {
     // A new lot starts in stock; a lot moved to another location keeps its state.
-    if (Col == 0 && !Text.isEmpty() && fGrid_DSFOE->textMatrix(Row, 3).isEmpty())
-        fGrid_DSFOE->setTextMatrix(Row, 3, QStringLiteral("Stock"));
+    const DetailGrid* lots = detailGrid();
+    const int state = lots->col(QStringLiteral("strFinished"));
+    if (Col == lots->col(QStringLiteral("strLocationName")) && !Text.isEmpty()
+        && fGrid_DSFOE->textMatrix(Row, state).isEmpty())
+        fGrid_DSFOE->setTextMatrix(Row, state, QStringLiteral("Stock"));
 }
 
 void frmAddStockHeads::GI_Change()
 {
-    numOpeningStock->setText(vb::cstr(GI->Sum(1, 1, 2)));
-    numStockValue->setText(vb::cstr(GI->Sum(2, 1, 2)));
-}
-
-void frmAddStockHeads::DisplayRecord()
-{
-    MasterEntryForm::DisplayRecord();
-    fGrid_DSFOE->setRedraw(false);
-    fGrid_DSFOE->setRows(fGrid_DSFOE->fixedRows());
-    const auto rows = objADO->CmnConection().rows(
-        QStringLiteral("SELECT strLocationName, numOpeningStock, numStockValue, strFinished FROM ItemMaster_OpnStock "
-                       "WHERE strItemNameOther = ? ORDER BY rowid"),
-        { keyValue() });
-    for (const QVariantList& row : rows)
-        fGrid_DSFOE->addItem(row.value(0).toString() + QLatin1Char('\t')
-            + vb::format(row.value(1), QStringLiteral("0.00")) + QLatin1Char('\t')
-            + vb::format(row.value(2), QStringLiteral("0.00")) + QLatin1Char('\t') + row.value(3).toString());
-    fGrid_DSFOE->setRedraw(true);
+    const DetailGrid* lots = detailGrid();
+    numOpeningStock->setText(vb::cstr(GI->Sum(lots->col(QStringLiteral("numOpeningStock")), 1, 2)));
+    numStockValue->setText(vb::cstr(GI->Sum(lots->col(QStringLiteral("numStockValue")), 1, 2)));
 }
 
 void frmAddStockHeads::ClearEntryFields()
@@ -279,66 +255,9 @@ void frmAddStockHeads::ClearEntryFields()
     MasterEntryForm::ClearEntryFields();
     chkReserve->setChecked(false);
     chkReserve_Click();
-    GI->Clear_Cstm();
-}
-
-void frmAddStockHeads::LockDataControls(bool locked)
-{
-    MasterEntryForm::LockDataControls(locked);
-    if (GI) {
-        GI->setLocked(locked);
-        if (locked)
-            GI->HideControls();
-    }
 }
 
 QWidget* frmAddStockHeads::keyFocusTarget() const
 {
     return strItemNameOther->isEnabled() ? static_cast<QWidget*>(strItemNameOther) : strConsumptionMethod;
-}
-
-bool frmAddStockHeads::handleKey(int& keyCode, int /*shift*/)
-{
-    QWidget* focus = QApplication::focusWidget();
-    bool inGrid = false;
-    for (QWidget* p = focus; p && p != this; p = p->parentWidget())
-        if (p->objectName().right(5).toUpper() == QLatin1String("DSFOE"))
-            inGrid = true;
-    if (keyCode == vbKeyReturn && inGrid && !GI->Locked())
-        return true;
-    if (keyCode == vbKeyEscape && GI->IC_R_Visible) {
-        keyCode = 0;
-        GI->HideControls();
-        return true;
-    }
-    return false;
-}
-
-void frmAddStockHeads::afterModifyStarted()
-{
-    if (fGrid_DSFOE->rows() == fGrid_DSFOE->fixedRows())
-        fGrid_DSFOE->setRows(fGrid_DSFOE->rows() + 1);
-}
-
-void frmAddStockHeads::writeDetails(int mode)
-{
-    db::Connection& cn = objADO->CmnConection();
-    const QString name = strItemNameOther->text().trimmed();
-    if (mode == 1 || mode == 2) {
-        // The lots under the old name, and under the new one a rename has already carried them to.
-        cn.execute(QStringLiteral("DELETE FROM ItemMaster_OpnStock WHERE strItemNameOther = ? OR strItemNameOther = ?"),
-            { keyValue(), name });
-    }
-    if (mode != 0 && mode != 1)
-        return;
-    for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r) {
-        const QString location = fGrid_DSFOE->textMatrix(r, 0).trimmed();
-        if (location.isEmpty())
-            continue;
-        const QString state = fGrid_DSFOE->textMatrix(r, 3);
-        cn.execute(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, "
-                                  "numOpeningStock, numStockValue, strFinished) VALUES (?, ?, ?, ?, ?)"),
-            { name, location, vb::val(fGrid_DSFOE->textMatrix(r, 1)), vb::val(fGrid_DSFOE->textMatrix(r, 2)),
-                state.isEmpty() ? QVariant() : QVariant(state) });
-    }
 }

@@ -4,8 +4,6 @@
 
 #include "core/MasterEntryForm.h"
 
-#include <memory>
-
 class FlexGrid;
 class Pikro;
 class QCheckBox;
@@ -42,19 +40,11 @@ public:
     FlexGrid* fGrid_DSFOE = nullptr;
     Pikro* strLocation_DSFOE = nullptr;
     Nedo* nedoGrdSrc_DSFOE = nullptr;
-    std::unique_ptr<clsGridInputs> GI;
+    clsGridInputs* GI = nullptr; // the lots' grid inputs, owned by the template
 
 protected:
     void FillLookupLists() override;
     void applyRights() override;
-    void DisplayRecord() override;
     void ClearEntryFields() override;
-    void LockDataControls(bool locked) override;
-    void writeDetails(int mode) override;
     QWidget* keyFocusTarget() const override;
-    bool handleKey(int& keyCode, int shift) override;
-    void afterModifyStarted() override;
-
-private:
-    void FormatEntryGrid();
 };

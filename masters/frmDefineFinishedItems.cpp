@@ -10,17 +10,12 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -45,7 +40,6 @@ MasterEntryConfig finishedItemsConfig()
     return c;
 }
 
-Nedo* newNedo(QWidget* parent, const QString& name) { return NamedNedo(parent, name); }
 }
 
 frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)
@@ -89,13 +83,30 @@ frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)
     addFieldRow(8, QString(), chkAddNikasiPer);
 
     auto* gridCaption = makeCaption(9, QStringLiteral("&5  Opening Stock"));
-    fGrid_DSFOE = new FlexGrid(this);
-    fGrid_DSFOE->setObjectName(QStringLiteral("fGrid_DSFOE"));
-    fGrid_DSFOE->setFixedCols(0);
-    fGrid_DSFOE->setLeftCol(0); // no fixed column: the first column is the first one shown
+    using C = DetailColumn;
+    DetailGrid* opening = addDetailGrid({ .name = QStringLiteral("fGrid_DSFOE"),
+        .table = QStringLiteral("FinishedItems_O_Bal"),
+        .keyField = QStringLiteral("strItemName"),
+        .columns = {
+            { .field = QStringLiteral("strChakkaNo"),
+                .heading = QStringLiteral("<Chakka No"),
+                .width = 48.5,
+                .editor = C::NedoEditor,
+                .editorName = QStringLiteral("nedoGrdSrc_DSFOE"),
+                .required = true },
+            { .field = QStringLiteral("numOpeningQty"),
+                .heading = QStringLiteral(">Opening Qty"),
+                .format = QStringLiteral("0"),
+                .width = 39.6,
+                .editor = C::NedoEditor,
+                .editorName = QStringLiteral("nedoGrdSrc_DSFOE"),
+                .required = true },
+        } });
+    fGrid_DSFOE = opening->grid();
     fGrid_DSFOE->setMinimumHeight(120);
     gridCaption->setBuddy(fGrid_DSFOE);
-    nedoGrdSrc_DSFOE = newNedo(fGrid_DSFOE, QStringLiteral("nedoGrdSrc_DSFOE"));
+    GI = opening->inputs();
+    nedoGrdSrc_DSFOE = opening->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
     nedoGrdSrc_DSFOE->setDataType(Nedo::dtWholeNumber);
     nedoGrdSrc_DSFOE->setDataFormat(QStringLiteral("#,###"));
     nedoGrdSrc_DSFOE->setAlignment(1);
@@ -104,40 +115,16 @@ frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)
     extraLayout()->addWidget(fGrid_DSFOE);
     addTabStop(fGrid_DSFOE);
 
-    // An empty chakka number ends the grid entry (connected before the editor takes the box).
-    connect(nedoGrdSrc_DSFOE, &Nedo::keyDown, this, [this](int& keyCode, int&) {
-        if (keyCode == vbKeyReturn && GI->Col() == 0 && nedoGrdSrc_DSFOE->text().isEmpty()) {
-            keyCode = 0;
-            GI->HideControls();
-            focusNextChild();
-        }
-    });
     connect(numSaleRatePerUnits, &Nedo::gotFocus, this, [this] {
         if (numSaleRatePerUnits->text().isEmpty())
             numSaleRatePerUnits->setText(QStringLiteral("1000"));
     });
     connect(strUoM, &Pikro::change, this, [this, unitLabel] { unitLabel->setText(strUoM->text()); });
 
-    GI = std::make_unique<clsGridInputs>();
-    GI->setGrid(fGrid_DSFOE);
-    FormatEntryGrid();
     Form_Load();
 }
 
 frmDefineFinishedItems::~frmDefineFinishedItems() = default;
-
-void frmDefineFinishedItems::FormatEntryGrid()
-{
-    GI->Clear_Cstm();
-    fGrid_DSFOE->setFormatString(QStringLiteral("<Chakka No|>Opening Qty"));
-    GI->SetUnset_IC(0, 0, nedoGrdSrc_DSFOE, true);
-    GI->SetUnset_IC(0, 1, nedoGrdSrc_DSFOE, true);
-    if (fGrid_DSFOE->rows() == fGrid_DSFOE->fixedRows())
-        fGrid_DSFOE->setRows(fGrid_DSFOE->rows() + 1);
-    const double width = ui::twips::fromPixels(std::max(fGrid_DSFOE->width(), 300));
-    fGrid_DSFOE->setColWidth(0, int(std::lround(width * 49 / 101)));
-    fGrid_DSFOE->setColWidth(1, int(std::lround(width * 40 / 101)));
-}
 
 void frmDefineFinishedItems::FillLookupLists()
 {
@@ -149,62 +136,7 @@ void frmDefineFinishedItems::DisplayRecord()
 {
     strUoM->setShowTip(false);
     MasterEntryForm::DisplayRecord();
-    fGrid_DSFOE->setRedraw(false);
-    fGrid_DSFOE->setRows(fGrid_DSFOE->fixedRows());
-    const auto rows = objADO->CmnConection().rows(
-        QStringLiteral(
-            "SELECT strChakkaNo, numOpeningQty FROM FinishedItems_O_Bal WHERE strItemName = ? ORDER BY rowid"),
-        { keyValue() });
-    for (const QVariantList& row : rows)
-        fGrid_DSFOE->addItem(
-            row.value(0).toString() + QLatin1Char('\t') + vb::format(row.value(1), QStringLiteral("0")));
-    fGrid_DSFOE->setRedraw(true);
     strUoM->setShowTip(true);
-}
-
-void frmDefineFinishedItems::ClearEntryFields()
-{
-    FormatEntryGrid();
-    MasterEntryForm::ClearEntryFields();
-}
-
-void frmDefineFinishedItems::LockDataControls(bool locked)
-{
-    MasterEntryForm::LockDataControls(locked);
-    if (GI) {
-        GI->setLocked(locked);
-        if (locked)
-            GI->HideControls();
-    }
-}
-
-void frmDefineFinishedItems::afterModifyStarted()
-{
-    if (fGrid_DSFOE->rows() == fGrid_DSFOE->fixedRows())
-        fGrid_DSFOE->setRows(fGrid_DSFOE->rows() + 1);
-}
-
-bool frmDefineFinishedItems::handleKey(int& keyCode, int /*shift*/)
-{
-    QWidget* focus = QApplication::focusWidget();
-    bool inGrid = false;
-    for (QWidget* p = focus; p && p != this; p = p->parentWidget())
-        if (p->objectName().right(5).toUpper() == QLatin1String("DSFOE"))
-            inGrid = true;
-    if (keyCode == vbKeyReturn && inGrid && !GI->Locked())
-        return true; // the grid's editor handles it
-    if (keyCode == vbKeyEscape && GI->IC_R_Visible) {
-        keyCode = 0;
-        GI->HideControls();
-        return true;
-    }
-    return false;
-}
-
-bool frmDefineFinishedItems::validateBeforeKeyCheck()
-{
-    GI->DeleteRows(0);
-    return true;
 }
 
 bool frmDefineFinishedItems::validateFields()
@@ -212,32 +144,4 @@ bool frmDefineFinishedItems::validateFields()
     if (vb::val(numSaleRatePerUnits->text()) == 0)
         numSaleRatePerUnits->setText(QStringLiteral("1000"));
     return MasterEntryForm::validateFields();
-}
-
-void frmDefineFinishedItems::writeDetails(int mode)
-{
-    if (mode == 1 || mode == 2)
-        DeleteDetailRows();
-    if (mode == 0 || mode == 1)
-        WriteDetailRows();
-}
-
-void frmDefineFinishedItems::WriteDetailRows()
-{
-    if (GI->GridHasEmptyCells())
-        return;
-    db::Connection& cn = objADO->CmnConection();
-    const QString name = strItemName->text().trimmed();
-    for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r)
-        cn.execute(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) "
-                                  "VALUES (?, ?, ?)"),
-            { name, fGrid_DSFOE->textMatrix(r, 0), vb::val(fGrid_DSFOE->textMatrix(r, 1)) });
-}
-
-void frmDefineFinishedItems::DeleteDetailRows()
-{
-    // The rows under the name the item had, and under a new name a rename has already carried them to.
-    objADO->CmnConection().execute(
-        QStringLiteral("DELETE FROM FinishedItems_O_Bal WHERE strItemName = ? OR strItemName = ?"),
-        { keyValue(), strItemName->text().trimmed() });
 }

@@ -4,8 +4,6 @@
 
 #include "core/MasterEntryForm.h"
 
-#include <memory>
-
 class FlexGrid;
 class Pikro;
 class QCheckBox;
@@ -27,21 +25,10 @@ public:
     QCheckBox* chkAddNikasiPer = nullptr;
     FlexGrid* fGrid_DSFOE = nullptr;
     Nedo* nedoGrdSrc_DSFOE = nullptr;
-    std::unique_ptr<clsGridInputs> GI;
+    clsGridInputs* GI = nullptr; // the grid's inputs, owned by the template
 
 protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
-    void ClearEntryFields() override;
-    void LockDataControls(bool locked) override;
-    bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    void writeDetails(int mode) override;
-    bool handleKey(int& keyCode, int shift) override;
-    void afterModifyStarted() override;
-
-private:
-    void FormatEntryGrid();
-    void WriteDetailRows();
-    void DeleteDetailRows();
 };

@@ -8,14 +8,9 @@
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/VbKeys.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,23 +33,10 @@ MasterEntryConfig wasteConfig()
     c.listQuery = QStringLiteral("SELECT * FROM KharabaVoucherList");
     c.requiredFields = { QStringLiteral("numKharabaVno"), QStringLiteral("datDate"), QStringLiteral("strLocationName"),
         QStringLiteral("strPatherName"), QStringLiteral("numTotal_P_Amount") };
+    c.enterOnlyWhenFilled
+        = { QStringLiteral("datDate"), QStringLiteral("strLocationName"), QStringLiteral("strPatherName") };
+    c.movementSource = QStringLiteral("Kharaba");
     return c;
-}
-
-Pikro* makeList(QWidget* parent, const QString& name, const QString& tag)
-{
-    auto* list = NamedPikro(parent, name);
-    list->setProperty("Tag", tag);
-    return list;
-}
-
-QWidget* activeControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (qobject_cast<Nedo*>(p) || qobject_cast<Pikro*>(p))
-            return p;
-    return w;
 }
 
 }
@@ -80,13 +62,10 @@ Nedo* frmEnterWaste::addAmountField(int captionIndex, const QString& caption, co
 void frmEnterWaste::buildUi()
 {
     numKharabaVno = addVoucherNoField(0);
-    datDate = addNedoField(
-        1, QStringLiteral("&1 Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
-    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
-    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
-    strLocationName = makeList(this, QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
+    datDate = addVoucherDateField(1);
+    strLocationName = newPikro(this, QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
     addFieldRow(2, QStringLiteral("&2 Location Name *"), strLocationName);
-    strPatherName = makeList(this, QStringLiteral("strPatherName"), QStringLiteral("Pather Name"));
+    strPatherName = newPikro(this, QStringLiteral("strPatherName"), QStringLiteral("Pather Name"));
     addFieldRow(3, QStringLiteral("&3 Pather Name *"), strPatherName);
     connect(strPatherName, &Pikro::change, this, &frmEnterWaste::strPatherName_Change);
     numTotalBrikWaste = addAmountField(4, QStringLiteral("&4 Total Brik Waste"), QStringLiteral("numTotalBrikWaste"),
@@ -217,22 +196,4 @@ bool frmEnterWaste::validateFields()
         return false;
     ComputePatherAmounts();
     return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
-}
-
-bool frmEnterWaste::handleKey(int& keyCode, int /*shift*/)
-{
-    if (keyCode != vbKeyReturn)
-        return false;
-    QWidget* active = activeControl();
-    QString text;
-    if (active == datDate)
-        text = datDate->text();
-    else if (active == strLocationName || active == strPatherName)
-        text = static_cast<Pikro*>(active)->text();
-    else
-        return false;
-    keyCode = 0;
-    if (!text.isEmpty())
-        ui::sendTab(active);
-    return true;
 }

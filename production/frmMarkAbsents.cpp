@@ -8,7 +8,6 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,6 +37,7 @@ MasterEntryConfig absentConfig()
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
+    c.movementSource = QStringLiteral("MarkAbsent");
     return c;
 }
 
@@ -57,17 +57,11 @@ frmMarkAbsents::~frmMarkAbsents() = default;
 void frmMarkAbsents::buildUi()
 {
     numVoucherNo = addVoucherNoField(0);
-    datDate = addNedoField(
-        1, QStringLiteral("&1 Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
-    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datDate = addVoucherDateField(1);
     datDate->setText(workingDateText());
     connect(datDate, &Nedo::lostFocus, this, &frmMarkAbsents::datDate_LostFocus);
 
-    strLedgerName = new Pikro(this);
-    strLedgerName->setObjectName(QStringLiteral("strLedgerName"));
-    strLedgerName->readProperties(ui::PropertyBag());
-    strLedgerName->setSpaceSensitive(true);
-    strLedgerName->setProperty("Tag", QStringLiteral("Employee Name"));
+    strLedgerName = newPikro(this, QStringLiteral("strLedgerName"), QStringLiteral("Employee Name"));
     addFieldRow(2, QStringLiteral("&2 Employee Name *"), strLedgerName);
     connect(strLedgerName, &Pikro::change, this, &frmMarkAbsents::strLedgerName_Change);
 
@@ -155,15 +149,14 @@ void frmMarkAbsents::ClearEntryFields()
     m_shownEmployee.clear();
 }
 
-bool frmMarkAbsents::validateBeforeKeyCheck()
+bool frmMarkAbsents::validateBeforeKeyCheck() { return notAbsentThatDay(); }
+
+// Under the save lock: a new absence takes the next number as the table stands now, so a number
+// another machine saved while this one waited moves on instead of being refused as a duplicate.
+void frmMarkAbsents::beforeDuplicateCheck()
 {
-    if (!notAbsentThatDay())
-        return false;
-    // A new absence takes the next number as the table stands now; the key test that follows
-    // reads the table again under the save lock.
     if (!recordShown())
         NextVoucherNo();
-    return true;
 }
 
 bool frmMarkAbsents::notAbsentThatDay()

@@ -35,6 +35,7 @@ protected:
     void DisplayRecord() override;
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
+    void beforeDuplicateCheck() override;
     bool validateFields() override;
     QWidget* keyFocusTarget() const override;
 

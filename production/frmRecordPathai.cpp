@@ -12,13 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbKeys.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,13 +20,62 @@
 
 namespace {
 
-const QString kGridFormat = QStringLiteral(
-    ">Sr|<Pather Name|>Briks|>Tiles|>Brik P Rate|>Brik P Rate Per Items|>Tile P Rate|>Tile P Rate Per Items|"
-    ">Brik P Amount|>Tile P Amount|>Total P Amount|<Remarks|<AgentBricks|<AgentTiles|<AgentName");
-const QString kFormulas = QStringLiteral("8 =  <2> * <4> / <5>,9 =  <3> * <6> / <7>,10 =  <8> + <9>");
-// Shares of the grid's width; the rates, amounts and agent columns are carried hidden.
-constexpr double kColumnShares[] = { 5.13862332695985, 30.0975143403442, 13.5038240917782, 13.0258126195029, 0, 0, 0, 0,
-    0, 0, 0, 35.0975143403442, 0, 0, 0 };
+const QString kBriks = QStringLiteral("numTotalBriksMoulded");
+const QString kTiles = QStringLiteral("numTotalTilesMoulded");
+const QString kBrikRate = QStringLiteral("numBrikP_Rate");
+const QString kBrikPer = QStringLiteral("numBrikP_RatePerItems");
+const QString kTileRate = QStringLiteral("numTileP_Rate");
+const QString kTilePer = QStringLiteral("numTileP_RatePerItems");
+const QString kPather = QStringLiteral("strPatherName");
+const QString kAgent = QStringLiteral("strAgentName");
+
+// The lines: a pather's bricks and tiles at his rates; the rates, amounts and agent columns are
+// carried hidden.
+DetailGridSpec linesSpec()
+{
+    using C = DetailColumn;
+    const QString money = QStringLiteral("#0.00");
+    const QString count = QStringLiteral("0");
+    const QString numbers = QStringLiteral("nedoGrdSrc_DSFOE");
+    return { .name = QStringLiteral("fGrid_DSFOE"),
+        .table = QStringLiteral("PathaiDetails"),
+        .keyField = QStringLiteral("numID"),
+        .orderBy = QStringLiteral("numSrNo"),
+        .columns = {
+            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr"), .width = 5.13862332695985,
+                .autoNumber = true },
+            { .field = kPather, .heading = QStringLiteral("<Pather Name"), .width = 30.0975143403442,
+                .editor = C::PikroEditor, .editorName = QStringLiteral("strPatherName_DSFOE"), .required = true },
+            { .field = kBriks, .heading = QStringLiteral(">Briks"), .format = count, .width = 13.5038240917782,
+                .editor = C::NedoEditor, .editorName = numbers },
+            { .field = kTiles, .heading = QStringLiteral(">Tiles"), .format = count, .width = 13.0258126195029,
+                .editor = C::NedoEditor, .editorName = numbers },
+            { .field = kBrikRate, .heading = QStringLiteral(">Brik P Rate"), .format = money },
+            { .field = kBrikPer, .heading = QStringLiteral(">Brik P Rate Per Items"), .format = money },
+            { .field = kTileRate, .heading = QStringLiteral(">Tile P Rate"), .format = money },
+            { .field = kTilePer, .heading = QStringLiteral(">Tile P Rate Per Items"), .format = money },
+            { .field = QStringLiteral("numBrikPAmount"), .heading = QStringLiteral(">Brik P Amount"), .format = money,
+                .formula = QStringLiteral("<numTotalBriksMoulded> * <numBrikP_Rate> / <numBrikP_RatePerItems>"),
+                .paise = true },
+            { .field = QStringLiteral("numTilePAmount"), .heading = QStringLiteral(">Tile P Amount"), .format = money,
+                .formula = QStringLiteral("<numTotalTilesMoulded> * <numTileP_Rate> / <numTileP_RatePerItems>"),
+                .paise = true },
+            { .field = QStringLiteral("numTotalPAmount"), .heading = QStringLiteral(">Total P Amount"),
+                .format = money, .formula = QStringLiteral("<numBrikPAmount> + <numTilePAmount>"), .paise = true },
+            { .field = QStringLiteral("strRemarks"), .heading = QStringLiteral("<Remarks"), .width = 35.0975143403442,
+                .editor = C::NedoEditor, .editorName = QStringLiteral("nedoGrdStr_DSFOE"),
+                .blankText = QStringLiteral("NA") },
+            { .field = QStringLiteral("numAgentBricks"), .heading = QStringLiteral("<AgentBricks"), .format = money,
+                .written = false },
+            { .field = QStringLiteral("numAgentTiles"), .heading = QStringLiteral("<AgentTiles"), .format = money,
+                .written = false },
+            { .field = kAgent, .heading = QStringLiteral("<AgentName") },
+        },
+        .fixedCols = 1,
+        .uniqueField = kPather,
+        .allowEmptyCells = true,
+        .emptyKeyEnter = DetailGridSpec::EnterLeavesBelowFirstLine };
+}
 
 MasterEntryConfig pathaiConfig()
 {
@@ -47,24 +90,10 @@ MasterEntryConfig pathaiConfig()
     c.listTitle = QStringLiteral("List Of Pathai Vouchers");
     c.listQuery = QStringLiteral("SELECT * FROM PathaiVoucherList");
     c.requiredFields = { QStringLiteral("numID"), QStringLiteral("datDate"), QStringLiteral("strLocationName") };
+    c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("strLocationName") };
+    c.movementSource = QStringLiteral("PathaiDetails");
     return c;
 }
-
-Nedo* makeNedo(QWidget* parent, const QString& name, int dataType) { return NamedNedo(parent, name, dataType); }
-
-Pikro* makePikro(QWidget* parent, const QString& name) { return NamedPikro(parent, name); }
-
-// The named control that holds the focus: the Nedo or Pikro around an inner box, else the widget.
-QWidget* activeControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (qobject_cast<Nedo*>(p) || qobject_cast<Pikro*>(p))
-            return p;
-    return w;
-}
-
-double cellValue(const FlexGrid* grid, int r, int c) { return vb::val(grid->textMatrix(r, c)); }
 
 }
 
@@ -80,14 +109,10 @@ frmRecordPathai::~frmRecordPathai() = default;
 void frmRecordPathai::buildUi()
 {
     numID = addVoucherNoField(0);
-    datDate = addNedoField(
-        1, QStringLiteral("&1 Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
-    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
-    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    datDate = addVoucherDateField(1);
     connect(datDate, &Nedo::lostFocus, this, &frmRecordPathai::datDate_LostFocus);
 
-    strLocationName = makePikro(this, QStringLiteral("strLocationName"));
-    strLocationName->setProperty("Tag", QStringLiteral("Location Name"));
+    strLocationName = newPikro(this, QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
     addFieldRow(2, QStringLiteral("&2 Location Name *"), strLocationName);
 
     strRemarks
@@ -112,30 +137,26 @@ void frmRecordPathai::buildUi()
 
     auto* gridCaption = new QLabel(QStringLiteral("&4  Enter Pathai Detail"), this);
     gridCaption->setObjectName(QStringLiteral("lblCaptions(4)"));
-    fGrid_DSFOE = new FlexGrid(this);
-    fGrid_DSFOE->setObjectName(QStringLiteral("fGrid_DSFOE"));
-    fGrid_DSFOE->setCols(gridCols);
-    fGrid_DSFOE->setRows(2);
-    fGrid_DSFOE->setFixedRows(1);
-    fGrid_DSFOE->setFixedCols(1);
+    lines = addDetailGrid(linesSpec());
+    fGrid_DSFOE = lines->grid();
     fGrid_DSFOE->setMinimumSize(620, 220);
     gridCaption->setBuddy(fGrid_DSFOE);
+    GI = lines->inputs();
 
-    strPatherName_DSFOE = makePikro(this, QStringLiteral("strPatherName_DSFOE"));
-    strPatherName_DSFOE->hide();
-    nedoGrdSrc_DSFOE = makeNedo(this, QStringLiteral("nedoGrdSrc_DSFOE"), Nedo::dtWholeNumber);
+    strPatherName_DSFOE = lines->pikro(QStringLiteral("strPatherName_DSFOE"));
+    strPatherName_DSFOE->setSpaceSensitive(true);
+    nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
+    nedoGrdSrc_DSFOE->setDataType(Nedo::dtWholeNumber);
     nedoGrdSrc_DSFOE->setDataFormat(QStringLiteral("#,###"));
     nedoGrdSrc_DSFOE->setAlignment(1);
-    nedoGrdSrc_DSFOE->hide();
-    nedoGrdStr_DSFOE = makeNedo(this, QStringLiteral("nedoGrdStr_DSFOE"), Nedo::dtAlfaNumeric);
-    nedoGrdStr_DSFOE->setMaxLength(200);
-    nedoGrdStr_DSFOE->hide();
+    nedoGrdStr_DSFOE = lines->nedo(QStringLiteral("nedoGrdStr_DSFOE"));
+    nedoGrdStr_DSFOE->setDataType(Nedo::dtAlfaNumeric);
     connect(nedoGrdStr_DSFOE, &Nedo::gotFocus, this, &frmRecordPathai::nedoGrdStr_DSFOE_GotFocus);
 
     auto* totals = new QHBoxLayout;
     auto addTotal = [&](const QString& name, const QString& caption) {
         auto* label = new QLabel(caption, this);
-        Nedo* box = makeNedo(this, name, Nedo::dtWholeNumber);
+        Nedo* box = newNedo(this, name, Nedo::dtWholeNumber);
         box->setDataFormat(QStringLiteral("#,###"));
         box->setAlignment(1);
         box->setForeColor(0x0000FF);
@@ -156,15 +177,12 @@ void frmRecordPathai::buildUi()
     extraLayout()->addWidget(fGrid_DSFOE, 1);
     extraLayout()->addLayout(totals);
 
-    // The form's handlers of the pather list run before the grid editor's.
-    connect(strPatherName_DSFOE, &Pikro::keyDown, this, &frmRecordPathai::strPatherName_DSFOE_KeyDown,
-        Qt::DirectConnection);
+    // The form's handler of the pather list runs before the grid editor's (which listens from the
+    // first formatting, in Form_Load).
     connect(strPatherName_DSFOE, &Pikro::keyPress, this, &frmRecordPathai::strPatherName_DSFOE_KeyPress,
         Qt::DirectConnection);
-    GI = std::make_unique<clsGridInputs>();
-    GI->setGrid(fGrid_DSFOE);
-    connect(GI.get(), &clsGridInputs::AddText, this, &frmRecordPathai::GI_AddText, Qt::DirectConnection);
-    connect(GI.get(), &clsGridInputs::Change, this, &frmRecordPathai::GI_Change);
+    connect(GI, &clsGridInputs::AddText, this, &frmRecordPathai::GI_AddText, Qt::DirectConnection);
+    connect(GI, &clsGridInputs::Change, this, &frmRecordPathai::GI_Change);
 
     // After an add the date's agent sums are fetched again (the number is proposed by the clearing).
     connect(cmdSave, &QPushButton::pressed, this, [this] { m_saveCaptionPressed = cmdSave->text(); });
@@ -172,43 +190,9 @@ void frmRecordPathai::buildUi()
         if (m_saveCaptionPressed == QLatin1String("&Save"))
             datDate_LostFocus();
     });
-
-    FormatEntryGrid();
 }
 
 // ------------------------------------------------------------------------------------ the grid
-
-void frmRecordPathai::FormatEntryGrid()
-{
-    GI->Clear_Cstm();
-    GI->RestrictDuplicates(clsGridInputs::rdSingleCol, QStringLiteral("1"), true, QString());
-    GI->AllowEmptyCells = true;
-    fGrid_DSFOE->setFormatString(kGridFormat);
-    GI->setAutoNumCol(colSr);
-    GI->SetUnset_IC(0, colPather, strPatherName_DSFOE, true);
-    GI->SetUnset_IC(0, colBriks, nedoGrdSrc_DSFOE, true);
-    GI->SetUnset_IC(0, colTiles, nedoGrdSrc_DSFOE, true);
-    GI->SetUnset_IC(0, colRemarks, nedoGrdStr_DSFOE, true);
-    GI->setCalculateCell(kFormulas);
-    if (fGrid_DSFOE->rows() == fGrid_DSFOE->fixedRows())
-        fGrid_DSFOE->setRows(fGrid_DSFOE->rows() + 1);
-    applyColumnWidths();
-    fGrid_DSFOE->setCol(colPather);
-    FormatAgentGrid();
-}
-
-void frmRecordPathai::applyColumnWidths()
-{
-    const double width = ui::twips::fromPixels(fGrid_DSFOE->width());
-    for (int c = 0; c < gridCols; ++c)
-        fGrid_DSFOE->setColWidth(c, int(width * kColumnShares[c] / 100));
-}
-
-void frmRecordPathai::resizeEvent(QResizeEvent* event)
-{
-    VoucherEntryForm::resizeEvent(event);
-    applyColumnWidths();
-}
 
 void frmRecordPathai::FormatAgentGrid()
 {
@@ -219,18 +203,6 @@ void frmRecordPathai::FormatAgentGrid()
     fGrid_AgentWise_DSFOE->setLeftCol(0);
 }
 
-void frmRecordPathai::strPatherName_DSFOE_KeyDown(int& KeyCode, int& /*Shift*/)
-{
-    // Enter in an empty list below the first line leaves the grid as a Tab would.
-    if (KeyCode == vbKeyReturn) {
-        if (fGrid_DSFOE->row() > fGrid_DSFOE->fixedRows() && fGrid_DSFOE->col() == colPather
-            && strPatherName_DSFOE->text().isEmpty()) {
-            KeyCode = 0;
-            ui::sendTab(strPatherName_DSFOE);
-        }
-    }
-}
-
 void frmRecordPathai::strPatherName_DSFOE_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != 13 || !strPatherName_DSFOE->isVisible())
@@ -239,22 +211,22 @@ void frmRecordPathai::strPatherName_DSFOE_KeyPress(int& KeyAscii)
     const int r = fGrid_DSFOE->row();
     if (!GI->RowHasEmptyCells(r))
         return;
+    // The pather list's columns 2 to 5 hold his rates.
     const int lr = strPatherName_DSFOE->row();
-    fGrid_DSFOE->setTextMatrix(r, colBrikRate, strPatherName_DSFOE->textMatrix(lr, 2));
-    fGrid_DSFOE->setTextMatrix(r, colBrikPer, strPatherName_DSFOE->textMatrix(lr, 3));
-    fGrid_DSFOE->setTextMatrix(r, colTileRate, strPatherName_DSFOE->textMatrix(lr, 4));
-    fGrid_DSFOE->setTextMatrix(r, colTilePer, strPatherName_DSFOE->textMatrix(lr, 5));
+    int listCol = 2;
+    for (const QString& field : { kBrikRate, kBrikPer, kTileRate, kTilePer })
+        fGrid_DSFOE->setTextMatrix(r, lines->col(field), strPatherName_DSFOE->textMatrix(lr, listCol++));
 }
 
 void frmRecordPathai::GI_AddText(int& Row, int& Col, QString& Text, bool& /*Cancel*/)
 {
-    if (Col != colPather)
+    if (Col != lines->col(kPather))
         return;
     // A pather already in another line is refused by the grid next: his agent is not taken.
     for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r)
-        if (r != Row && fGrid_DSFOE->textMatrix(r, colPather) == Text && !Text.isEmpty())
+        if (r != Row && lines->cellText(r, kPather) == Text && !Text.isEmpty())
             return;
-    fGrid_DSFOE->setTextMatrix(Row, colAgentName, strPatherName_DSFOE->textMatrix(strPatherName_DSFOE->row(), 6));
+    fGrid_DSFOE->setTextMatrix(Row, lines->col(kAgent), strPatherName_DSFOE->textMatrix(strPatherName_DSFOE->row(), 6));
 }
 
 void frmRecordPathai::nedoGrdStr_DSFOE_GotFocus()
@@ -265,8 +237,8 @@ void frmRecordPathai::nedoGrdStr_DSFOE_GotFocus()
 
 void frmRecordPathai::GI_Change()
 {
-    numTotalBriks->setText(vb::cstr(GI->Sum(colBriks, 1, 2)));
-    numTotalTiles->setText(vb::cstr(GI->Sum(colTiles, 1, 2)));
+    numTotalBriks->setText(vb::cstr(GI->Sum(lines->col(kBriks), 1, 2)));
+    numTotalTiles->setText(vb::cstr(GI->Sum(lines->col(kTiles), 1, 2)));
     numTotalItems->setText(vb::cstr(vb::val(numTotalTiles->text()) + vb::val(numTotalBriks->text())));
     FillAgentSummary();
 }
@@ -294,15 +266,15 @@ void frmRecordPathai::FillAgentSummary()
     if (rstAgentSums)
         objADO->PopulateGrid(rstAgentSums.get(), *agents, false, true);
     for (int i = fGrid_DSFOE->fixedRows(); i < fGrid_DSFOE->rows(); ++i) {
-        const QString agent = fGrid_DSFOE->textMatrix(i, colAgentName);
-        const double briks = cellValue(fGrid_DSFOE, i, colBriks);
-        const double tiles = cellValue(fGrid_DSFOE, i, colTiles);
+        const QString agent = lines->cellText(i, kAgent);
+        const double briks = lines->cellValue(i, kBriks);
+        const double tiles = lines->cellValue(i, kTiles);
         bool matched = false;
         for (int j = agents->fixedRows(); j < agents->rows(); ++j) {
             if (agents->textMatrix(j, 0) != agent)
                 continue;
-            agents->setTextMatrix(j, 1, vb::cstr(cellValue(agents, j, 1) + briks));
-            agents->setTextMatrix(j, 2, vb::cstr(cellValue(agents, j, 2) + tiles));
+            agents->setTextMatrix(j, 1, vb::cstr(vb::val(agents->textMatrix(j, 1)) + briks));
+            agents->setTextMatrix(j, 2, vb::cstr(vb::val(agents->textMatrix(j, 2)) + tiles));
             matched = true;
         }
         if (!matched && !agent.isEmpty()) {
@@ -329,92 +301,17 @@ void frmRecordPathai::DisplayRecord()
 {
     strLocationName->setShowTip(false);
     VoucherEntryForm::DisplayRecord();
-
-    fGrid_DSFOE->setRedraw(false);
-    fGrid_DSFOE->setRows(fGrid_DSFOE->fixedRows());
-    db::Recordset lines;
-    lines.open(QStringLiteral("SELECT * FROM PathaiDetails WHERE numID = ? ORDER BY numSrNo"), &objADO->CmnConection(),
-        0, 3, 1, { currentVoucherNo() });
-    // Column of each field, looked up once.
-    static const char* const fields[] = { "numSrNo", "strPatherName", "numTotalBriksMoulded", "numTotalTilesMoulded",
-        "numBrikP_Rate", "numBrikP_RatePerItems", "numTileP_Rate", "numTileP_RatePerItems", "numBrikPAmount",
-        "numTilePAmount", "numTotalPAmount", "strRemarks", "numAgentBricks", "numAgentTiles", "strAgentName" };
-    static const QString formats[] = { {}, {}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("#0.00"),
-        QStringLiteral("#0.00"), QStringLiteral("#0.00"), QStringLiteral("#0.00"), QStringLiteral("#0.00"),
-        QStringLiteral("#0.00"), QStringLiteral("#0.00"), {}, QStringLiteral("#0.00"), QStringLiteral("#0.00"), {} };
-    int index[gridCols];
-    for (int c = 0; c < gridCols; ++c)
-        index[c] = lines.fieldIndex(QLatin1String(fields[c]));
-    fGrid_DSFOE->setRows(fGrid_DSFOE->fixedRows() + lines.recordCount());
-    int r = fGrid_DSFOE->fixedRows();
-    QStringList cells;
-    for (; !lines.eof(); lines.moveNext(), ++r) {
-        cells.clear();
-        for (int c = 0; c < gridCols; ++c) {
-            const QVariant v = lines.value(index[c]);
-            cells << (v.isNull() ? QString() : formats[c].isEmpty() ? v.toString() : vb::format(v, formats[c]));
-        }
-        if (cells[colRemarks].isEmpty())
-            cells[colRemarks] = QStringLiteral("NA");
-        cells[colAgentName] = cells[colAgentName].trimmed();
-        for (int c = 0; c < gridCols; ++c)
-            fGrid_DSFOE->setTextMatrix(r, c, cells[c]);
-    }
-    fGrid_DSFOE->setRedraw(true);
     datDate_LostFocus();
     strLocationName->setShowTip(true);
 }
 
 void frmRecordPathai::ClearEntryFields()
 {
-    FormatEntryGrid();
     VoucherEntryForm::ClearEntryFields();
     fGrid_AgentWise_DSFOE->setRows(fGrid_AgentWise_DSFOE->fixedRows());
 }
 
-void frmRecordPathai::LockDataControls(bool locked)
-{
-    VoucherEntryForm::LockDataControls(locked);
-    GI->setLocked(locked);
-}
-
 QWidget* frmRecordPathai::keyFocusTarget() const { return datDate; }
-
-void frmRecordPathai::afterModifyStarted()
-{
-    if (fGrid_DSFOE->rows() == fGrid_DSFOE->fixedRows())
-        fGrid_DSFOE->setRows(fGrid_DSFOE->rows() + 1);
-}
-
-bool frmRecordPathai::handleKey(int& keyCode, int /*shift*/)
-{
-    QWidget* active = activeControl();
-    const QString name = active ? active->objectName() : QString();
-    if (keyCode == vbKeyReturn) {
-        if (name.toUpper().endsWith(QLatin1String("DSFOE"))) {
-            // The grid editor takes Enter while the lines can be edited.
-            if (GI->Locked()) {
-                keyCode = 0;
-                ui::sendTab(active);
-            }
-            return true;
-        }
-        if (active == strLocationName || active == datDate) {
-            const QString text = active == datDate ? datDate->text() : strLocationName->text();
-            keyCode = 0;
-            if (!text.isEmpty())
-                ui::sendTab(active);
-            return true;
-        }
-        return false;
-    }
-    if (keyCode == vbKeyEscape && GI->IC_R_Visible) {
-        GI->HideControls();
-        keyCode = 0;
-        return true;
-    }
-    return false;
-}
 
 // ------------------------------------------------------------------------------ checks and save
 
@@ -422,7 +319,7 @@ void frmRecordPathai::reportFaultyLine(int row, const QString& message)
 {
     ui::MsgBox::show(message, vbCritical | vbOKOnly, QStringLiteral("Error!"));
     fGrid_DSFOE->setRow(row);
-    fGrid_DSFOE->setCol(colBriks);
+    fGrid_DSFOE->setCol(lines->col(kBriks));
     if (!fGrid_DSFOE->rowIsVisible(row))
         fGrid_DSFOE->setTopRow(row);
     fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
@@ -430,36 +327,30 @@ void frmRecordPathai::reportFaultyLine(int row, const QString& message)
 
 bool frmRecordPathai::validateBeforeKeyCheck()
 {
-    GI->DeleteRows(1, QString(), false);
+    // Empty lines are gone and incomplete ones were asked about: a line without pather is the
+    // empty one kept.
     const int first = fGrid_DSFOE->fixedRows();
     // Visited from the bottom up, so of several faulty lines the lowest is reported.
     for (int r = fGrid_DSFOE->rows() - 1; r >= first; --r) {
-        if (fGrid_DSFOE->textMatrix(r, colPather).isEmpty()) {
-            if (r != first) {
-                fGrid_DSFOE->removeItem(r);
-                continue;
-            }
-            GI->Clear_Cstm();
-            break;
-        }
-        const double briks = cellValue(fGrid_DSFOE, r, colBriks);
-        const double tiles = cellValue(fGrid_DSFOE, r, colTiles);
+        if (lines->cellText(r, kPather).isEmpty())
+            continue;
+        const double briks = lines->cellValue(r, kBriks);
+        const double tiles = lines->cellValue(r, kTiles);
         QString fault;
         if (briks == 0 && tiles == 0)
             fault = QStringLiteral("Either of Brik or Tile must be entered.");
-        else if (cellValue(fGrid_DSFOE, r, colBrikRate) == 0 && briks > 0)
+        else if (lines->cellValue(r, kBrikRate) == 0 && briks > 0)
             fault = QStringLiteral("Brik Pathai Rate is not Defined.");
-        else if (cellValue(fGrid_DSFOE, r, colTileRate) == 0 && tiles > 0)
+        else if (lines->cellValue(r, kTileRate) == 0 && tiles > 0)
             fault = QStringLiteral("Tile Pathai Rate is not Defined.");
-        else if (cellValue(fGrid_DSFOE, r, colBrikPer) == 0 && cellValue(fGrid_DSFOE, r, colTilePer) == 0)
+        else if (lines->cellValue(r, kBrikPer) == 0 && lines->cellValue(r, kTilePer) == 0)
             fault = QStringLiteral("Brik Pathai Amount and Tile Pathai Amount cannot be Zero simultanously.");
         if (!fault.isEmpty()) {
             reportFaultyLine(r, fault);
             return false;
         }
     }
-    GI->RenumberAutoNumCol();
-    if (fGrid_DSFOE->rows() <= first || fGrid_DSFOE->textMatrix(first, colPather).isEmpty()) {
+    if (fGrid_DSFOE->rows() <= first || lines->cellText(first, kPather).isEmpty()) {
         ui::MsgBox::show(QStringLiteral("Incomplete Pathai Details."), vbCritical | vbOKOnly);
         return false;
     }
@@ -472,35 +363,4 @@ bool frmRecordPathai::validateFields()
     if (!VoucherEntryForm::validateFields())
         return false;
     return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
-}
-
-void frmRecordPathai::writeDetails(int mode)
-{
-    db::Connection& conn = objADO->CmnConection();
-    const int number = enteredVoucherNo();
-    if (mode == 2)
-        return; // the lines go with their header
-    if (mode == 1) {
-        // The stored lines, under the old number or (after a renumbering) under the new one.
-        conn.execute(
-            QStringLiteral("DELETE FROM PathaiDetails WHERE numID = ? OR numID = ?"), { currentVoucherNo(), number });
-    }
-    const QString insert = QStringLiteral(
-        "INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, numTotalTilesMoulded, "
-        "numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems, numBrikPAmount, "
-        "numTilePAmount, numTotalPAmount, strRemarks, strAgentName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const FlexGrid* g = fGrid_DSFOE;
-    for (int r = g->fixedRows(); r < g->rows(); ++r) {
-        const QString remark = g->textMatrix(r, colRemarks).trimmed();
-        const QString agent = g->textMatrix(r, colAgentName).trimmed();
-        auto num = [&](int c) { return QVariant(cellValue(g, r, c)); };
-        auto amount = [&](int c) { return QVariant(vb::roundPaise(cellValue(g, r, c))); };
-        conn.execute(insert,
-            { number, int(cellValue(g, r, colSr)), g->textMatrix(r, colPather), num(colBriks), num(colTiles),
-                num(colBrikRate), num(colBrikPer), num(colTileRate), num(colTilePer), amount(colBrikAmount),
-                amount(colTileAmount), amount(colTotalAmount),
-                remark.isEmpty() || remark.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0 ? QVariant()
-                                                                                                  : QVariant(remark),
-                agent.isEmpty() ? QVariant() : QVariant(agent) });
-    }
 }

@@ -22,26 +22,6 @@ public:
     explicit frmRecordPathai(QWidget* parent = nullptr);
     ~frmRecordPathai() override;
 
-    // Columns of the detail grid.
-    enum {
-        colSr = 0,
-        colPather = 1,
-        colBriks = 2,
-        colTiles = 3,
-        colBrikRate = 4,
-        colBrikPer = 5,
-        colTileRate = 6,
-        colTilePer = 7,
-        colBrikAmount = 8,
-        colTileAmount = 9,
-        colTotalAmount = 10,
-        colRemarks = 11,
-        colAgentBricks = 12,
-        colAgentTiles = 13,
-        colAgentName = 14,
-        gridCols = 15
-    };
-
     // Header.
     Nedo* numID = nullptr;
     Nedo* datDate = nullptr;
@@ -57,9 +37,9 @@ public:
     Nedo* nedoGrdSrc_DSFOE = nullptr;
     Nedo* nedoGrdStr_DSFOE = nullptr;
     FlexGrid* fGrid_AgentWise_DSFOE = nullptr;
-    std::unique_ptr<clsGridInputs> GI;
+    DetailGrid* lines = nullptr;
+    clsGridInputs* GI = nullptr; // the lines' grid inputs, owned by the template
 
-    void FormatEntryGrid();
     void FormatAgentGrid();
     void datDate_LostFocus();
     void FillAgentSummary();
@@ -70,20 +50,12 @@ protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
     void ClearEntryFields() override;
-    void LockDataControls(bool locked) override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    void writeDetails(int mode) override;
-    bool handleKey(int& keyCode, int shift) override;
-    void afterModifyStarted() override;
     QWidget* keyFocusTarget() const override;
-
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildUi();
-    void applyColumnWidths();
-    void strPatherName_DSFOE_KeyDown(int& KeyCode, int& Shift);
     void strPatherName_DSFOE_KeyPress(int& KeyAscii);
     void nedoGrdStr_DSFOE_GotFocus();
     void reportFaultyLine(int row, const QString& message);

@@ -104,8 +104,10 @@ private slots:
         f.GI_Change();
         QCOMPARE(f.numOpeningStock->text().toDouble(), 17.25);
         QCOMPARE(f.numStockValue->text().toDouble(), 1243.5);
+        // The lot without a location is left out once the user agreed.
+        script.answer(vbYes);
         f.cmdSave->click();
-        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(script.shownTexts(), QStringList({ "Line 2 is incomplete and will not be saved. Save without it?" }));
         QCOMPARE(lots(QStringLiteral("Wood")), QStringList({ "Shed A=10/1234.5/Stock", "Shed B=2.25/0/" }));
         QCOMPARE(fx->scalar(QStringLiteral("SELECT strConsumptionBase FROM ItemMaster WHERE strItemNameOther = 'Wood'"))
                      .toString(),
@@ -121,7 +123,7 @@ private slots:
         f.strConsumptionMethod->setCurrentIndex(1);
         QVERIFY(!f.FrameConsumption->isVisibleTo(&f));
         f.cmdModify->click();
-        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(script.shown().size(), 1);
         QCOMPARE(lots(QStringLiteral("Wood")), QStringList());
         QCOMPARE(lots(QStringLiteral("Firewood")), QStringList({ "Shed A=10/1234.5/Stock", "Shed B=2.25/0/Finished" }));
         QCOMPARE(fx->scalar(QStringLiteral("SELECT numNumberOfItems || '/' || numQtyConsumed || '/' || "

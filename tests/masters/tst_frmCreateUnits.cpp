@@ -7,6 +7,7 @@
 #include "controls/nedo/Nedo.h"
 #include "masters/MastersWindows.h"
 #include "masters/frmCreateUnits.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -370,6 +371,60 @@ private slots:
         QCOMPARE(form->strUoM->text(), QStringLiteral("Box"));
         QVERIFY(!fx->connection().inTransaction());
         QVERIFY(!objADO_inTransaction());
+    }
+
+    // Another user changed or removed the unit after this form read it: the save writes nothing,
+    // says so and shows the unit as stored now (the first unit when it is gone).
+    void changedByAnotherUser_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shownInfo");
+        QTest::newRow("changed") << false << "UPDATE UoM SET strOtherInformation = 'Theirs' WHERE strUoM = 'Kg'"
+                                 << "Kg"
+                                 << "Theirs";
+        QTest::newRow("removed") << false << "DELETE FROM UoM WHERE strUoM = 'Kg'"
+                                 << "Box"
+                                 << "Box Info"; // as the box shows it
+        QTest::newRow("changed before a delete")
+            << true << "UPDATE UoM SET strOtherInformation = 'Theirs' WHERE strUoM = 'Kg'"
+            << "Kg"
+            << "Theirs";
+    }
+    void changedByAnotherUser()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(QString, theirs);
+        QFETCH(QString, shown);
+        QFETCH(QString, shownInfo);
+        addUnits({ "Box", "Kg" });
+        ui::TestScript script;
+        open();
+        form->FindKeyFieldOfMaster(QStringLiteral("Kg"));
+        db::Connection other;
+        other.open(fx->filePath());
+        other.execute(theirs);
+        other.close();
+        if (deleting) {
+            script.answer(vbYes);
+            form->cmdDelete->click();
+        } else {
+            form->cmdModify->click();
+            form->strOtherInformation->setText(QStringLiteral("Mine"));
+            form->cmdModify->click();
+        }
+        const QString conflict = QStringLiteral("This record was changed or removed by another user after it was "
+                                                "shown. Nothing was saved; the record is shown as it is stored now.");
+        QCOMPARE(script.shownTexts().last(), conflict);
+        QCOMPARE(fx->scalar(QStringLiteral("SELECT count(*) FROM UoM WHERE strOtherInformation = 'Mine'")).toInt(), 0);
+        if (deleting) {
+            QCOMPARE(units(), QStringList({ "Box", "Kg" }));
+            return; // a delete moves on to the next unit
+        }
+        QCOMPARE(shownUnit(), shown);
+        QCOMPARE(form->strOtherInformation->text(), shownInfo);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
     }
 
     void modify_data()

@@ -75,14 +75,22 @@ private slots:
         QCOMPARE(gridRows(), QStringList({ "=" }));
         f->strItemName->setText(QStringLiteral("First Class"));
         f->strUoM->setText(QStringLiteral("Nos"));
-        setGrid({ { "1", "2500" }, { "2", "" }, { "", "40" }, { "3", "100" }, { "3", "5" } });
+        setGrid({ { "1", "2500" }, { "2", "" }, { "", "40" }, { "3", "100" }, { "3", "5" }, { "", "" } });
+        // Incomplete rows are left out only when the user agrees; empty ones without asking.
+        script.answer(vbNo);
         f->cmdSave->click();
-        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(script.shownTexts(),
+            QStringList({ "Lines 2, 3 are incomplete and will not be saved. Save without them?" }));
+        QCOMPARE(fx->count(QStringLiteral("FinishedItems_Master")), 0);
+        QCOMPARE(f->fGrid_DSFOE->row(), f->fGrid_DSFOE->fixedRows() + 1);
+        script.answer(vbYes);
+        f->cmdSave->click();
+        QCOMPARE(script.shown().size(), 2);
         QCOMPARE(fx->scalar(QStringLiteral("SELECT numSaleRatePerUnits || '/' || strCategory || '/' || strUoM FROM "
                                            "FinishedItems_Master WHERE strItemName = 'First Class'"))
                      .toString(),
             QStringLiteral("1000.0/Brik/Nos"));
-        // Incomplete rows are dropped; a chakka twice is stored twice.
+        // A chakka twice is stored twice.
         QCOMPARE(stored(QStringLiteral("First Class")).join(QLatin1Char(',')), QStringLiteral("1=2500,3=100,3=5"));
         QCOMPARE(gridRows(), QStringList({ "=" }));
     }

@@ -26,6 +26,8 @@ ProductionFixture::~ProductionFixture() { ResetSession(); }
 
 db::Connection& ProductionFixture::connection() { return objADO->CmnConection(); }
 
+QString ProductionFixture::filePath() const { return m_dir.filePath(QStringLiteral("Data.mdb")); }
+
 qint64 ProductionFixture::execute(const QString& sql, const QVariantList& params)
 {
     return connection().execute(sql, params);

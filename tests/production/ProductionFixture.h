@@ -22,6 +22,7 @@ public:
     ProductionFixture& operator=(const ProductionFixture&) = delete;
 
     db::Connection& connection(); // the shared connection of objADO
+    QString filePath() const; // the company database, for a second connection
     qint64 execute(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     QList<QVariantList> rows(const QString& sql, const QVariantList& params = {});

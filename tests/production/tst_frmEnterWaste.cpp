@@ -161,6 +161,12 @@ private slots:
                                              << "10"
                                              << "0"
                                              << "Enter Brik Pathai Rate";
+        // Beyond what the field stores exactly: refused, not rounded.
+        QTest::newRow("bricks beyond the field") << "RM"
+                                                 << "12345678901234567"
+                                                 << "0"
+                                                 << ""
+                                                 << "Total Brik Waste is too large to be stored.";
     }
     void checksInOrder()
     {

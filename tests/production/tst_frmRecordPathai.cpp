@@ -66,9 +66,9 @@ class tst_frmRecordPathai : public QObject {
     QWidget* editor() const
     {
         const int c = form->fGrid_DSFOE->col();
-        if (c == frmRecordPathai::colPather)
+        if (c == form->lines->col(QStringLiteral("strPatherName")))
             return form->strPatherName_DSFOE;
-        if (c == frmRecordPathai::colRemarks)
+        if (c == form->lines->col(QStringLiteral("strRemarks")))
             return form->nedoGrdStr_DSFOE;
         return form->nedoGrdSrc_DSFOE;
     }
@@ -314,11 +314,14 @@ private slots:
         QTest::addColumn<int>("focusRow");
         const QString ok = QStringLiteral("16-12-2026");
         const QString loc = QStringLiteral("Bhatta Road");
-        QTest::newRow("no pather") << QList<QStringList> { { "", "5", "0" } } << "1" << ok << loc
-                                   << "Incomplete Pathai Details." << -1;
+        // A line with bricks but no pather is not left out without asking (answered No here).
+        const QString incomplete = QStringLiteral("Line 1 is incomplete and will not be saved. Save without it?");
+        QTest::newRow("no pather") << QList<QStringList> { { "", "5", "0" } } << "1" << ok << loc << incomplete << -1;
         QTest::newRow("first line without pather")
             << QList<QStringList> { { "", "5", "0" }, QStringList { "Ramu", "5", "0" } + rates } << "1" << ok << loc
-            << "Incomplete Pathai Details." << -1;
+            << incomplete << -1;
+        QTest::newRow("no line") << QList<QStringList> { { "", "", "" } } << "1" << ok << loc
+                                 << "Incomplete Pathai Details." << -1;
         QTest::newRow("nothing moulded") << QList<QStringList> { QStringList { "Ramu", "0", "0" } + rates } << "1" << ok
                                          << loc << "Either of Brik or Tile must be entered." << 1;
         QTest::newRow("no brik rate") << QList<QStringList> { { "Ramu", "5", "0", "0", "1000", "300", "1000" } } << "1"
@@ -335,6 +338,13 @@ private slots:
         QTest::newRow("apostrophe in number")
             << good << "1'" << ok << QString() << " ' is not allowed in Voucher No." << -1;
         QTest::newRow("number zero") << good << "0" << ok << loc << "Enter Voucher No" << -1;
+        // Bricks beyond what the field stores exactly are refused, not rounded.
+        QTest::newRow("bricks beyond the field")
+            << QList<QStringList> { QStringList { "Ramu", "12345678901234567", "0" } + rates } << "1" << ok << loc
+            << "Line 1: Briks is too large to be stored." << -1;
+        // Header and lines would store a larger number cut differently.
+        QTest::newRow("number beyond the field")
+            << good << "2147483648" << ok << loc << "Voucher No must be a whole number from 1 to 2,147,483,647." << -1;
         QTest::newRow("no date") << good << "1"
                                  << "" << loc << "Enter Date" << -1;
         QTest::newRow("no location") << good << "1" << ok << ""

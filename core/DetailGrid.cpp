@@ -1,0 +1,470 @@
+#include "core/DetailGrid.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ControlText.h"
+#include "core/clsADO.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+db::Connection& connection() { return objADO->CmnConection(); }
+
+bool isNumberField(const QString& field)
+{
+    return field.left(3).compare(QLatin1String("num"), Qt::CaseInsensitive) == 0;
+}
+
+}
+
+bool numberFitsField(const QString& text)
+{
+    try {
+        return std::abs(vb::val(text)) < 1e13;
+    } catch (...) {
+        return false; // beyond what a number can hold at all
+    }
+}
+
+DetailGrid::DetailGrid(DetailGridSpec spec, QWidget* form)
+    : QObject(form)
+    , m_spec(std::move(spec))
+{
+    m_grid = new FlexGrid(form);
+    m_grid->setObjectName(m_spec.name);
+    m_grid->setFixedRows(1);
+    m_grid->setCols(int(m_spec.columns.size()));
+    m_grid->setFixedCols(m_spec.fixedCols);
+    if (m_spec.fixedCols == 0)
+        m_grid->setLeftCol(0);
+    m_grid->installEventFilter(this);
+
+    for (const DetailColumn& c : std::as_const(m_spec.columns)) {
+        if (c.editor == DetailColumn::NoEditor || editor(c.editorName))
+            continue;
+        QWidget* w = nullptr;
+        if (c.editor == DetailColumn::PikroEditor) {
+            auto* list = new Pikro(form);
+            list->readProperties(ui::PropertyBag());
+            w = list;
+        } else {
+            auto* box = new Nedo(form);
+            box->readProperties(ui::PropertyBag());
+            w = box;
+        }
+        w->setObjectName(c.editorName);
+        w->hide();
+        m_editors.append({ c.editorName, w });
+    }
+
+    // Enter in the empty first typed cell ends the grid entry: connected before the grid's inputs
+    // listen to the editor, so it is seen first.
+    const int keyCol = firstTypedCol();
+    if (keyCol >= 0 && m_spec.emptyKeyEnter != DetailGridSpec::EnterAlwaysStays) {
+        QWidget* w = editor(m_spec.columns[keyCol].editorName);
+        auto leave = [this, keyCol, w](int& keyCode) {
+            if (keyCode != vbKeyReturn || m_grid->col() != keyCol || !controlText(w).isEmpty())
+                return;
+            if (m_spec.emptyKeyEnter == DetailGridSpec::EnterLeavesBelowFirstLine
+                && m_grid->row() <= m_grid->fixedRows())
+                return;
+            keyCode = 0;
+            m_inputs->HideControls();
+            m_grid->setFocus(Qt::OtherFocusReason);
+            ui::sendTab(m_grid);
+        };
+        if (auto* list = qobject_cast<Pikro*>(w))
+            connect(list, &Pikro::keyDown, this, [leave](int& keyCode, int&) { leave(keyCode); });
+        else if (auto* box = qobject_cast<Nedo*>(w))
+            connect(box, &Nedo::keyDown, this, [leave](int& keyCode, int&) { leave(keyCode); });
+    }
+
+    m_inputs = std::make_unique<clsGridInputs>();
+    m_inputs->setGrid(m_grid);
+    connect(m_inputs.get(), &clsGridInputs::OnShowInputControl, this, [this](bool&) { editorShown(); });
+}
+
+DetailGrid::~DetailGrid() = default;
+
+int DetailGrid::col(const QString& field) const
+{
+    for (int c = 0; c < m_spec.columns.size(); ++c) {
+        const DetailColumn& column = m_spec.columns[c];
+        if (!column.field.isEmpty() ? column.field.compare(field, Qt::CaseInsensitive) == 0
+                                    : column.heading.mid(1).compare(field, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
+QWidget* DetailGrid::editor(const QString& name) const
+{
+    for (const auto& [n, w] : m_editors)
+        if (n == name)
+            return w;
+    return nullptr;
+}
+
+Nedo* DetailGrid::nedo(const QString& name) const { return qobject_cast<Nedo*>(editor(name)); }
+
+Pikro* DetailGrid::pikro(const QString& name) const { return qobject_cast<Pikro*>(editor(name)); }
+
+bool DetailGrid::owns(const QWidget* w) const
+{
+    if (!w)
+        return false;
+    if (w == m_grid || m_grid->isAncestorOf(w))
+        return true;
+    for (const auto& [n, e] : m_editors)
+        if (e && (e == w || e->isAncestorOf(w)))
+            return true;
+    return false;
+}
+
+int DetailGrid::firstTypedCol() const
+{
+    for (int c = 0; c < m_spec.columns.size(); ++c)
+        if (m_spec.columns[c].editor != DetailColumn::NoEditor)
+            return c;
+    return -1;
+}
+
+void DetailGrid::format()
+{
+    m_loaded = false;
+    m_loadedKey = QVariant();
+    m_shown.clear();
+    m_inputs->Clear_Cstm();
+    m_inputs->AllowEmptyCells = m_spec.allowEmptyCells;
+    if (!m_spec.uniqueField.isEmpty())
+        m_inputs->RestrictDuplicates(clsGridInputs::rdSingleCol, QString::number(col(m_spec.uniqueField)), true, {});
+    QStringList headings;
+    QStringList formulas;
+    static const QRegularExpression fieldRef(QStringLiteral("<([A-Za-z_][A-Za-z0-9_]*)>"));
+    for (int c = 0; c < m_spec.columns.size(); ++c) {
+        const DetailColumn& column = m_spec.columns[c];
+        headings << column.heading;
+        if (column.calculated()) {
+            // Field names become the column numbers the grid's formulas read.
+            QString formula = column.formula;
+            for (auto it = fieldRef.globalMatch(column.formula); it.hasNext();) {
+                const auto m = it.next();
+                formula.replace(m.captured(0), QStringLiteral("<%1>").arg(col(m.captured(1))));
+            }
+            formulas << QStringLiteral("%1 = %2").arg(c).arg(formula);
+        }
+    }
+    m_grid->setFormatString(headings.join(QLatin1Char('|')));
+    for (int c = 0; c < m_spec.columns.size(); ++c) {
+        const DetailColumn& column = m_spec.columns[c];
+        if (column.autoNumber)
+            m_inputs->setAutoNumCol(c);
+        if (column.editor != DetailColumn::NoEditor)
+            m_inputs->SetUnset_IC(0, c, editor(column.editorName), true);
+    }
+    m_inputs->setCalculateCell(formulas.join(QLatin1Char(',')));
+    if (m_grid->rows() == m_grid->fixedRows())
+        m_grid->setRows(m_grid->rows() + 1);
+    applyWidths();
+    if (const int c = firstTypedCol(); c >= 0)
+        m_grid->setCol(c);
+}
+
+void DetailGrid::applyWidths()
+{
+    const double width = ui::twips::fromPixels(std::max(m_grid->width(), 300));
+    for (int c = 0; c < m_spec.columns.size() && c < m_grid->cols(); ++c)
+        m_grid->setColWidth(c, int(std::lround(width * m_spec.columns[c].width / 100)));
+}
+
+bool DetailGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        applyWidths();
+    return QObject::eventFilter(watched, event);
+}
+
+QString DetailGrid::selectSql() const
+{
+    QStringList fields;
+    for (const DetailColumn& c : m_spec.columns)
+        if (!c.field.isEmpty())
+            fields << db::Connection::quoteIdentifier(c.field);
+    // Names are the form's own constants, never typed text.
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(fields.join(QStringLiteral(", ")), db::Connection::quoteIdentifier(m_spec.table),
+                          db::Connection::quoteIdentifier(m_spec.keyField));
+    sql += QStringLiteral(" ORDER BY ")
+        + (m_spec.orderBy.isEmpty() ? QStringLiteral("rowid") : db::Connection::quoteIdentifier(m_spec.orderBy));
+    return sql;
+}
+
+QList<QVariantList> DetailGrid::storedLines(const QVariant& key) const
+{
+    return connection().rows(selectSql(), { key });
+}
+
+void DetailGrid::load(const QVariant& key)
+{
+    m_shown = storedLines(key);
+    m_loaded = true;
+    m_loadedKey = key;
+    m_grid->setRedraw(false);
+    m_grid->setRows(m_grid->fixedRows() + int(m_shown.size()));
+    // Lines repeat their rates and counts: each number is formatted once per column.
+    std::vector<QHash<quint64, QString>> formatted(size_t(m_spec.columns.size()));
+    int r = m_grid->fixedRows();
+    for (const QVariantList& line : std::as_const(m_shown)) {
+        int i = 0;
+        for (int c = 0; c < m_spec.columns.size(); ++c) {
+            const DetailColumn& column = m_spec.columns[c];
+            QString text;
+            if (!column.field.isEmpty()) {
+                const QVariant v = line.value(i++);
+                if (v.isNull()) {
+                } else if (column.format.isEmpty()) {
+                    text = v.toString().trimmed();
+                } else if (v.typeId() == QMetaType::Double) {
+                    QHash<quint64, QString>& seen = formatted[size_t(c)];
+                    const double number = v.toDouble();
+                    quint64 bits = 0;
+                    std::memcpy(&bits, &number, sizeof bits);
+                    auto it = seen.constFind(bits);
+                    if (it == seen.constEnd())
+                        it = seen.insert(bits, vb::format(v, column.format));
+                    text = *it;
+                } else {
+                    text = vb::format(v, column.format);
+                }
+            }
+            if (text.isEmpty())
+                text = column.blankText;
+            m_grid->setTextMatrix(r, c, text);
+        }
+        ++r;
+    }
+    m_grid->setRedraw(true);
+}
+
+void DetailGrid::setLocked(bool locked)
+{
+    m_inputs->setLocked(locked);
+    if (locked)
+        m_inputs->HideControls();
+}
+
+void DetailGrid::hideEditor() { m_inputs->HideControls(); }
+
+bool DetailGrid::editorVisible() const { return m_inputs->IC_R_Visible; }
+
+bool DetailGrid::locked() const { return m_inputs->Locked(); }
+
+void DetailGrid::ensureLine()
+{
+    if (m_grid->rows() == m_grid->fixedRows())
+        m_grid->setRows(m_grid->rows() + 1);
+}
+
+bool DetailGrid::cellEmpty(int row, int col) const
+{
+    const QString text = m_grid->textMatrix(row, col).trimmed();
+    const QString& blank = m_spec.columns[col].blankText;
+    return text.isEmpty() || (!blank.isEmpty() && text.compare(blank, Qt::CaseInsensitive) == 0);
+}
+
+bool DetailGrid::lineEmpty(int row) const
+{
+    for (int c = 0; c < m_spec.columns.size(); ++c)
+        if (m_spec.columns[c].editor != DetailColumn::NoEditor && !cellEmpty(row, c))
+            return false;
+    return true;
+}
+
+bool DetailGrid::prepareForSave()
+{
+    m_inputs->HideControls();
+    const int first = m_grid->fixedRows();
+    QList<int> incomplete;
+    int firstGap = -1;
+    for (int r = first; r < m_grid->rows(); ++r) {
+        if (lineEmpty(r))
+            continue;
+        for (int c = 0; c < m_spec.columns.size(); ++c) {
+            if (m_spec.columns[c].required && cellEmpty(r, c)) {
+                if (incomplete.isEmpty())
+                    firstGap = c;
+                incomplete << r;
+                break;
+            }
+        }
+    }
+    if (!incomplete.isEmpty()) {
+        QStringList numbers;
+        for (int r : std::as_const(incomplete))
+            numbers << QString::number(r - first + 1);
+        const QString text = incomplete.size() == 1
+            ? QStringLiteral("Line %1 is incomplete and will not be saved. Save without it?").arg(numbers.first())
+            : QStringLiteral("Lines %1 are incomplete and will not be saved. Save without them?")
+                  .arg(numbers.join(QStringLiteral(", ")));
+        if (ui::MsgBox::show(text, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm")) != vbYes) {
+            m_grid->setRow(incomplete.first());
+            m_grid->setCol(firstGap);
+            if (!m_grid->rowIsVisible(incomplete.first()))
+                m_grid->setTopRow(incomplete.first());
+            m_grid->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    m_grid->setRedraw(false);
+    for (int r = m_grid->rows() - 1; r >= first; --r) {
+        if (!lineEmpty(r) && !incomplete.contains(r))
+            continue;
+        if (m_grid->rows() > first + 1) {
+            m_grid->removeItem(r);
+        } else {
+            for (int c = 0; c < m_grid->cols(); ++c)
+                m_grid->setTextMatrix(r, c, QString());
+        }
+    }
+    m_inputs->RenumberAutoNumCol();
+    m_grid->setRedraw(true);
+    for (int r = first; r < m_grid->rows(); ++r) {
+        for (int c = 0; c < m_spec.columns.size(); ++c) {
+            const DetailColumn& column = m_spec.columns[c];
+            if (!isNumberField(column.field) || numberFitsField(m_grid->textMatrix(r, c)))
+                continue;
+            ui::MsgBox::show(QStringLiteral("Line %1: %2 is too large to be stored.")
+                                 .arg(r - first + 1)
+                                 .arg(column.heading.mid(1).trimmed()),
+                vbOKOnly | vbCritical, QStringLiteral("Error!"));
+            m_grid->setRow(r);
+            m_grid->setCol(c);
+            m_grid->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void DetailGrid::checkUnchanged() const
+{
+    if (!m_loaded)
+        return;
+    if (storedLines(m_loadedKey) != m_shown)
+        throw db::DbError(db::DbError::RowGone, 0,
+            QStringLiteral("The lines of the record were changed by another user since they were shown."));
+}
+
+void DetailGrid::deleteStored(const QVariantList& keys) const
+{
+    const QString sql
+        = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+              .arg(db::Connection::quoteIdentifier(m_spec.table), db::Connection::quoteIdentifier(m_spec.keyField));
+    QVariantList done;
+    for (const QVariant& key : keys) {
+        if (key.isNull() || done.contains(key))
+            continue;
+        connection().execute(sql, { key });
+        done << key;
+    }
+}
+
+QVariant DetailGrid::storedValue(int row, int c) const
+{
+    const DetailColumn& column = m_spec.columns[c];
+    if (column.autoNumber)
+        return int(vb::val(m_grid->textMatrix(row, c)));
+    if (isNumberField(column.field)) {
+        const double v = vb::val(m_grid->textMatrix(row, c));
+        return column.paise ? vb::roundPaise(v) : v;
+    }
+    if (cellEmpty(row, c))
+        return QVariant();
+    return m_grid->textMatrix(row, c).trimmed();
+}
+
+void DetailGrid::writeLines(const QVariant& key) const
+{
+    QStringList names { db::Connection::quoteIdentifier(m_spec.keyField) };
+    QList<int> cols;
+    for (int c = 0; c < m_spec.columns.size(); ++c) {
+        const DetailColumn& column = m_spec.columns[c];
+        if (column.field.isEmpty() || !column.written)
+            continue;
+        names << db::Connection::quoteIdentifier(column.field);
+        cols << c;
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(db::Connection::quoteIdentifier(m_spec.table), names.join(QStringLiteral(", ")),
+                                QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
+        if (lineEmpty(r))
+            continue;
+        QVariantList values { key };
+        for (int c : std::as_const(cols))
+            values << storedValue(r, c);
+        connection().execute(sql, values);
+    }
+}
+
+double DetailGrid::cellValue(int row, const QString& field) const { return vb::val(cellText(row, field)); }
+
+QString DetailGrid::cellText(int row, const QString& field) const
+{
+    const int c = col(field);
+    return c < 0 ? QString() : m_grid->textMatrix(row, c);
+}
+
+// Declared sizes of the text fields ("TEXT(200)"), read once from the table's definition.
+void DetailGrid::readFieldSizes()
+{
+    m_sizesRead = true;
+    m_fieldSizes.clear();
+    QHash<QString, int> declared;
+    static const QRegularExpression sized(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
+    try {
+        for (const QVariantList& row : connection().rows(
+                 QStringLiteral("PRAGMA table_info(%1)").arg(db::Connection::quoteIdentifier(m_spec.table)))) {
+            const auto m = sized.match(row.value(2).toString());
+            if (m.hasMatch())
+                declared.insert(row.value(1).toString().toLower(), m.captured(1).toInt());
+        }
+    } catch (const db::DbError&) {
+        return;
+    }
+    for (const DetailColumn& c : std::as_const(m_spec.columns))
+        m_fieldSizes << (c.field.isEmpty() || isNumberField(c.field) ? 0 : declared.value(c.field.toLower()));
+}
+
+// The editor over a text column takes no more than the field holds.
+void DetailGrid::editorShown()
+{
+    if (!m_sizesRead)
+        readFieldSizes();
+    const int c = m_grid->col();
+    if (c < 0 || c >= m_spec.columns.size())
+        return;
+    if (auto* box = nedo(m_spec.columns[c].editorName)) {
+        const int size = m_fieldSizes.value(c);
+        if (size > 0)
+            box->setMaxLength(size);
+    }
+}

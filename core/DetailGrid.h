@@ -1,0 +1,153 @@
+#pragma once
+// The lines of an entry form: a grid over the rows of one detail table that belong to the shown
+// record, declared once as a column table. The entry template owns everything else: the grid's
+// format string and widths, the in-cell editors (made here, one per editor name), loading the
+// lines of the shown record, locking them with the fields, Enter and Esc over the grid, the
+// check of empty and incomplete lines before a save, and writing the lines inside the save's
+// transaction (stored lines deleted by key, the grid's lines inserted under the new key), after
+// checking that nobody changed the stored lines since they were shown.
+//
+//     DetailGrid* lines = addDetailGrid({
+//         .name = QStringLiteral("fGrid_DSFOE"),
+//         .table = QStringLiteral("PathaiDetails"),
+//         .keyField = QStringLiteral("numID"),
+//         .orderBy = QStringLiteral("numSrNo"),
+//         .columns = {
+//             { .field = "numSrNo", .heading = ">Sr", .width = 5, .autoNumber = true },
+//             { .field = "strPatherName", .heading = "<Pather Name", .width = 30,
+//               .editor = DetailColumn::PikroEditor, .editorName = "strPatherName_DSFOE", .required = true },
+//             { .field = "numTotalBriksMoulded", .heading = ">Briks", .format = "0", .width = 13,
+//               .editor = DetailColumn::NedoEditor, .editorName = "nedoGrdSrc_DSFOE" },
+//             { .field = "numBrikPAmount", .heading = ">Brik P Amount", .format = "#0.00",
+//               .formula = "<numTotalBriksMoulded> * <numBrikP_Rate> / <numBrikP_RatePerItems>", .paise = true },
+//         },
+//     });
+//     extraLayout()->addWidget(lines->grid());
+//     lines->nedo("nedoGrdSrc_DSFOE")->setDataType(Nedo::dtWholeNumber);   // dress the editors
+//
+// Columns a formula fills are calculated (never typed); a column without a field is shown only.
+// Formulas name fields in angle brackets. A line is empty when no typed column holds anything
+// (a column's blankText, e.g. "NA", counts as nothing): empty lines are dropped before a save. A
+// line with something typed but a required column empty is incomplete: the save asks before it
+// leaves such lines out.
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class FlexGrid;
+class Nedo;
+class Pikro;
+class QWidget;
+class clsGridInputs;
+
+// True when the number a box or cell holds is stored exactly by a number field: beyond 10^13
+// whole rupees and paise no longer survive the trip, so such numbers are refused, not rounded.
+bool numberFitsField(const QString& text);
+
+struct DetailColumn {
+    enum Editor { NoEditor, NedoEditor, PikroEditor };
+
+    QString field {}; // stored field; empty: a column shown only
+    QString heading {}; // "<Pather Name": alignment sign and heading, as in a grid format string
+    QString format {}; // display format of stored values ("0.00"); empty: as stored
+    double width = 0; // share of the grid's width, percent; 0 keeps the column hidden
+    Editor editor = NoEditor;
+    QString editorName {}; // objectName of the editor; columns naming one editor share it
+    QString formula {}; // a calculated column: "<fieldA> * <fieldB>"
+    bool required = false; // a line without it is incomplete
+    bool written = true; // false: shown from the table but never written back
+    bool paise = false; // amounts stored rounded to paise
+    bool autoNumber = false; // the line's serial number, renumbered before a save
+    QString blankText {}; // text an editor puts in by itself, counted and stored as nothing
+
+    bool calculated() const { return !formula.isEmpty(); }
+};
+
+struct DetailGridSpec {
+    QString name {}; // objectName of the grid
+    QString table {}; // detail table
+    QString keyField {}; // the header's key, as named in the detail table
+    QString orderBy {}; // order of the stored lines; empty: as stored
+    QList<DetailColumn> columns {};
+    int fixedCols = 0;
+    QString uniqueField {}; // a field no two lines may share ("Duplicate <heading>")
+    bool allowEmptyCells = false; // Enter may leave an editor empty
+    enum EmptyKeyEnter { EnterAlwaysStays, EnterLeavesAnyLine, EnterLeavesBelowFirstLine };
+    // Enter in the first typed column's editor left empty ends the grid entry (focus moves on).
+    EmptyKeyEnter emptyKeyEnter = EnterLeavesAnyLine;
+};
+
+class DetailGrid : public QObject {
+    Q_OBJECT
+public:
+    // The grid and its editors are made as children of form; lay out grid() yourself.
+    DetailGrid(DetailGridSpec spec, QWidget* form);
+    ~DetailGrid() override;
+
+    const DetailGridSpec& spec() const { return m_spec; }
+    FlexGrid* grid() const { return m_grid; }
+    clsGridInputs* inputs() const { return m_inputs.get(); }
+    // Column of a field (or a shown-only column's heading without its sign); -1 when unknown.
+    int col(const QString& field) const;
+    QWidget* editor(const QString& name) const;
+    Nedo* nedo(const QString& name) const;
+    Pikro* pikro(const QString& name) const;
+    // True when w is the grid, one of its editors or inside one.
+    bool owns(const QWidget* w) const;
+
+    // Format string, editors, formulas, one empty line, widths.
+    void format();
+    void applyWidths();
+    // Shows the stored lines of key and remembers them for the conflict check.
+    void load(const QVariant& key);
+    void setLocked(bool locked);
+    void hideEditor();
+    bool editorVisible() const;
+    bool locked() const;
+    // One empty line when there is none, so that lines can be typed.
+    void ensureLine();
+
+    bool lineEmpty(int row) const;
+    // Empty lines dropped; incomplete lines asked about (Yes: dropped); numbers too large for their
+    // fields refused. False: the save stops.
+    bool prepareForSave();
+    // Throws DbError RowGone when the stored lines differ from those shown (nothing shown: no test).
+    void checkUnchanged() const;
+    // The key whose lines are shown (null when none are).
+    QVariant loadedKey() const { return m_loadedKey; }
+    // Deletes the stored lines of each key given (null keys skipped).
+    void deleteStored(const QVariantList& keys) const;
+    // Inserts the grid's lines under key.
+    void writeLines(const QVariant& key) const;
+
+    double cellValue(int row, const QString& field) const;
+    QString cellText(int row, const QString& field) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString selectSql() const;
+    QList<QVariantList> storedLines(const QVariant& key) const;
+    bool cellEmpty(int row, int col) const;
+    QVariant storedValue(int row, int col) const;
+    int firstTypedCol() const;
+    void readFieldSizes();
+    void editorShown();
+
+    DetailGridSpec m_spec;
+    FlexGrid* m_grid = nullptr;
+    std::unique_ptr<clsGridInputs> m_inputs;
+    QList<QPair<QString, QPointer<QWidget>>> m_editors;
+    QList<int> m_fieldSizes; // per column, text fields only; 0: no limit
+    bool m_sizesRead = false;
+    QList<QVariantList> m_shown; // the stored lines as loaded
+    bool m_loaded = false;
+    QVariant m_loadedKey;
+};
