@@ -277,8 +277,10 @@ void VoucherPosting::Voucher(VoucherAction Action, const VoucherRecord& rec, qin
         checkBalanced();
 
     db::Connection& cn = objADO->CmnConection();
-    // Header and lines go together: a voucher is never left half written.
-    const bool own = UseTransaction || !cn.inTransaction();
+    // Header and lines go together: a voucher is never left half written. A transaction the
+    // caller holds already is joined (the connection has one level); its owner ends it.
+    Q_UNUSED(UseTransaction);
+    const bool own = !cn.inTransaction();
     if (own)
         cn.beginTrans();
     try {

@@ -80,10 +80,10 @@ public:
     // Puts one line into the buffer: Side 1 credit, anything else debit. The k-th debit and the
     // k-th credit share row k, whatever their order.
     void DoEntry(int Side, const EntryRecord& rec, qint64 VoucherID);
-    // Writes (New), changes (Modify, PrevVoucherID = the stored ID) or deletes a voucher. With
-    // UseTransaction, or when the caller has no transaction open, the writes run in a transaction
-    // of their own that a failure rolls back. The touched ledgers' buffered balances are refreshed
-    // once the transaction commits.
+    // Writes (New), changes (Modify, PrevVoucherID = the stored ID) or deletes a voucher. Inside
+    // the caller's transaction when one is open (UseTransaction False, as the general voucher
+    // saves), else in a transaction of its own that a failure rolls back, whatever UseTransaction
+    // says. The touched ledgers' buffered balances are refreshed once the transaction commits.
     void Voucher(VoucherAction Action, const VoucherRecord& rec, qint64 PrevVoucherID, bool UseTransaction);
     // Whether the voucher-master buffer holds that voucher, whatever its filter; filter and position kept.
     bool VoucherExists(qint64 VoucherID) const;

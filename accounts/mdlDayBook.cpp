@@ -150,6 +150,9 @@ void PrintDayBookReport(std::unique_ptr<db::Recordset>& rst, const QString& titl
 
 void PrintDayBookText(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview)
 {
+    struct PointerBack {
+        ~PointerBack() { ui::MousePointer::set(vbDefault); }
+    } pointerBack;
     ui::MousePointer::set(vbHourglass);
     QCoreApplication::processEvents();
 

@@ -325,6 +325,25 @@ private slots:
         QVERIFY(m_refreshed.isEmpty());
     }
 
+    // The connection has one level of transactions: a save asked to use its own joins the
+    // caller's, and the caller's rollback takes it back.
+    void joinsCallerTransaction()
+    {
+        PostingEnv env;
+        installRecorder();
+        clsAccounts engine;
+        engine.CreateBuffer();
+        enter(engine, { "D:D:100", "C:C:100" }, 2);
+        db::Connection& cn = objADO->CmnConection();
+        cn.beginTrans();
+        engine.Voucher(VoucherAction::New, header(2), 0, true);
+        QVERIFY(cn.inTransaction());
+        QVERIFY(m_refreshed.isEmpty());
+        cn.rollbackTrans();
+        QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+        QVERIFY(m_refreshed.isEmpty());
+    }
+
     void otherFields()
     {
         PostingEnv env;
