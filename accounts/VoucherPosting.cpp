@@ -93,7 +93,7 @@ void VoucherPosting::DoEntry(int Side, const EntryRecord& rec, qint64 VoucherID)
     if (!rstBFR)
         raise(ErrNoLineBuffer, "Source: DoEntry", "Buffer could not be created.");
     if (!rstBFR->isOpen())
-        rstBFR->open();
+        CreateBuffer(); // the same columns, open and empty
     const bool credit = Side == 1;
     const int ledgerCol = credit ? CrLedger : DrLedger;
 

@@ -230,6 +230,8 @@ private slots:
         QCOMPARE(posting.rstBFR->fieldType(2), db::FieldType::Text);
         posting.rstBFR->close();
         QCOMPARE(posting.BufferState(), int(VoucherPosting::BufferClosed));
+        enter(posting, { "D:D:10" }, 1);
+        QCOMPARE(posting.BufferState(), int(VoucherPosting::BufferHasRows));
         QVERIFY(!posting.MasterRecordset());
     }
 
