@@ -2,6 +2,7 @@
 // The accounting engine: names of the standard groups and reserved ledgers, and the opening of
 // ledgers on the system's behalf. Voucher posting and renumbering are added to this class later.
 #include "accounts/LedgerRecord.h"
+#include "accounts/VoucherPosting.h"
 
 #include <QObject>
 #include <QString>
@@ -11,7 +12,7 @@ namespace db {
 class Recordset;
 }
 
-class clsAccounts : public QObject {
+class clsAccounts : public QObject, public VoucherPosting {
     Q_OBJECT
 public:
     // Errors of the engine (raised as vb::Error with these numbers and no source).
