@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "core/mdlShaper.h"
 
 #include <QApplication>
 
@@ -6,5 +7,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tejora"));
+    shaper::registerFontSubstitutions();
     return Startup::run(app);
 }
