@@ -531,9 +531,10 @@ void FlexGrid::setFixedRows(int n)
 {
     if (n < 0 || n > d->rows())
         throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
-    // The first scrolling row comes into view: with no fixed row that is row 0.
+    // A new number of fixed rows brings the first scrolling row into view (row 0 when there
+    // is none); setting the same number again keeps the scroll position.
+    d->topRow = n != d->fixedRows ? n : std::max(d->topRow, n);
     d->fixedRows = n;
-    d->topRow = n;
     d->shapeChanged();
 }
 
@@ -546,9 +547,10 @@ void FlexGrid::setFixedCols(int n)
 {
     if (n < 0 || n > d->cols())
         throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
-    // The first scrolling column comes into view: with no fixed column that is column 0.
+    // A new number of fixed columns brings the first scrolling column into view (column 0
+    // when there is none); setting the same number again keeps the scroll position.
+    d->leftCol = n != d->fixedCols ? n : std::max(d->leftCol, n);
     d->fixedCols = n;
-    d->leftCol = n;
     d->shapeChanged();
 }
 
@@ -629,6 +631,15 @@ void FlexGrid::setTextArrayRange(int first, const QStringList &texts)
     if (first < 0 || first + texts.size() > d->model->cellCount())
         throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
     d->model->setTextRange(first, texts);
+    if (d->redraw)
+        viewport()->update();
+}
+
+void FlexGrid::setTextArrayRange(int first, QStringList&& texts)
+{
+    if (first < 0 || first + texts.size() > d->model->cellCount())
+        throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
+    d->model->setTextRange(first, std::move(texts));
     if (d->redraw)
         viewport()->update();
 }

@@ -94,6 +94,7 @@ public:
     QString textArray(int index) const override;
     void setTextArray(int index, const QString &text) override;
     void setTextArrayRange(int first, const QStringList &texts) override;
+    void setTextArrayRange(int first, QStringList&& texts) override;
     QString text() const; // current cell
     void setText(const QString &text); // current cell, or the selection with fillStyle() 1
     // Selection as text: cells separated by tabs, rows by carriage returns.
