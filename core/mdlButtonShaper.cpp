@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/mdlDialogFrames.h"
 #include "core/mdlShaper.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ImageList.h"
@@ -38,8 +39,16 @@ void enlarge(QWidget* w)
     QFont f = w->font();
     f.setPointSize(10);
     w->setFont(f);
-    if (shaper::placedByHand(w))
-        w->setGeometry(grown(w->x(), 19), grown(w->y(), 20), grown(w->width(), 19), grown(w->height(), 20));
+    if (shaper::placedByHand(w)) {
+        // A control that keeps its place in twips (the floating dialogs' panels) grows there,
+        // so the frames fitted to it later grow with it.
+        if (w->property("Width").isValid()) {
+            const QRect t = twipsGeometry(w);
+            setTwipsGeometry(w, QRect(grown(t.x(), 19), grown(t.y(), 20), grown(t.width(), 19), grown(t.height(), 20)));
+        } else {
+            w->setGeometry(grown(w->x(), 19), grown(w->y(), 20), grown(w->width(), 19), grown(w->height(), 20));
+        }
+    }
     if (qobject_cast<Pikro*>(w)) {
         ui::doEvents();
         shaper::scalePikroList(w, 1.2, 1.19, 1.2);
