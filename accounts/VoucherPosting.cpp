@@ -1,6 +1,6 @@
 #include "accounts/VoucherPosting.h"
 
-#include "accounts/frmPBar.h"
+#include "core/frmPBar.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlRenumber.h"
 #include "core/BalanceRefresh.h"

@@ -1,7 +1,7 @@
 #include "accounts/mdlAccount.h"
 
-#include "accounts/frmPBar.h"
 #include "core/clsADO.h"
+#include "core/frmPBar.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/mdlRenumber.h"
 
-#include "accounts/frmPBar.h"
+#include "core/frmPBar.h"
 #include "accounts/mdlAccount.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"

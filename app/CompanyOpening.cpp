@@ -1,10 +1,10 @@
 #include "app/CompanyOpening.h"
 
-#include "accounts/frmPBar.h"
 #include "accounts/mdlAccount.h"
 #include "app/TemplateDatabase.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
+#include "core/frmPBar.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"

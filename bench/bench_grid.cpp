@@ -74,6 +74,23 @@ TEJORA_BENCH(grid_fill, "grid-fill", "34,998 x 10 recordset into FlexGrid (Popul
         std::fprintf(stderr, "grid-fill: unexpected grid shape %d x %d\n", grid.rows(), grid.cols());
         return 1;
     }
+    // Every cell must hold its field's text, and the plain table the same.
+    int r = 1;
+    for (rst.moveFirst(); !rst.eof(); rst.moveNext(), ++r) {
+        for (int c = 0; c < rst.fieldCount(); ++c) {
+            const QString expected = rst.field(c).text();
+            const QTableWidgetItem* item = table.item(r - 1, c);
+            if (grid.textMatrix(r, c) != expected || (item ? item->text() : QString()) != expected) {
+                std::fprintf(stderr, "grid-fill: cell %d,%d holds \"%s\", expected \"%s\"\n", r, c,
+                    qPrintable(grid.textMatrix(r, c)), qPrintable(expected));
+                return 1;
+            }
+        }
+    }
+    if (r != grid.rows()) {
+        std::fprintf(stderr, "grid-fill: %d rows read back, the grid has %d\n", r, grid.rows());
+        return 1;
+    }
     return bench::report(QStringLiteral("grid-fill"), ours, reference);
 }
 

@@ -2,19 +2,66 @@
 
 #include "core/CompanyHeading.h"
 #include "core/GridExcelExport.h"
+#include "core/frmPBar.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QWidget>
+
+namespace {
+
+const QString OpenReportFirst
+    = QStringLiteral("Open the report you want to Export to Excel, then Press Cntrl+E or click this option.");
+
+// The report window stays disabled and the progress window up for the export's length,
+// however it ends.
+class ExportWindows {
+public:
+    ExportWindows(QWidget* report, const QString& fileName)
+        : m_report(report)
+    {
+        m_report->setEnabled(false);
+        frmPBar* pb = frmPBar::instance();
+        pb->setWindowTitle(fileName);
+        pb->lblProgress->setText(QStringLiteral("Initializing Worksheet..."));
+        pb->lblProgress->setVisible(true);
+        pb->pBar->setVisible(true);
+        pb->pBar->setRange(0, 3);
+        pb->pBar->setValue(0);
+        pb->show();
+        pb->raise();
+        pb->activateWindow();
+    }
+    ~ExportWindows()
+    {
+        frmPBar::unload();
+        if (m_report)
+            m_report->setEnabled(true);
+    }
+    void progress(int value, int maximum, const QString& label)
+    {
+        frmPBar* pb = frmPBar::instance();
+        pb->pBar->setRange(0, maximum);
+        pb->pBar->setValue(std::min(value, maximum));
+        if (!label.isEmpty())
+            pb->lblProgress->setText(label);
+    }
+
+private:
+    QPointer<QWidget> m_report;
+};
+
+}
 
 bool ExportActiveGridToExcel(QWidget* activeWindow)
 {
     if (!activeWindow || !activeWindow->objectName().contains(QLatin1String("View"), Qt::CaseInsensitive)) {
-        ui::MsgBox::show(QStringLiteral("Open the report you want to Export to Excel, then Press Cntrl+E or click "
-                                        "this option."),
-            vbOKOnly, QStringLiteral("Information!"));
+        ui::MsgBox::show(OpenReportFirst, vbOKOnly, QStringLiteral("Information!"));
         return false;
     }
     FlexGrid* grid = nullptr;
@@ -26,8 +73,10 @@ bool ExportActiveGridToExcel(QWidget* activeWindow)
         grid = activeWindow->findChild<FlexGrid*>(QStringLiteral("fGrid"));
         caption = activeWindow->windowTitle();
     }
-    if (!grid)
+    if (!grid) {
+        ui::MsgBox::show(OpenReportFirst, vbOKOnly, QStringLiteral("Information!"));
         return false;
+    }
 
     QString path = ui::FileDialogs::save(
         QStringLiteral("Save Excel File As"), QStringLiteral("Excel Files (*.XLSX)|*.XLSX"), true);
@@ -36,5 +85,7 @@ bool ExportActiveGridToExcel(QWidget* activeWindow)
     // The workbook is written in the current format; a name without an extension gets its one.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
-    return ExportGridToExcel(*grid, CurrentCompanyHeading().nameLine(), caption, path);
+    ExportWindows windows(activeWindow, QFileInfo(path).fileName());
+    return ExportGridToExcel(*grid, CurrentCompanyHeading().nameLine(), caption, path,
+        [&windows](int value, int maximum, const QString& label) { windows.progress(value, maximum, label); });
 }

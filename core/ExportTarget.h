@@ -26,7 +26,8 @@ public:
     virtual QString exportCaption() const = 0;
 };
 
-// The window's name must contain "View" (a report view or the list window); otherwise the
-// user is told to open a report first. Then asks for the file and writes the workbook.
+// The window's name must contain "View" (a report view or the list window) and the window must
+// have a grid; otherwise the user is told to open a report first. Then asks for the file and
+// writes the workbook with the window disabled and the progress window shown.
 // True when a workbook was written.
 bool ExportActiveGridToExcel(QWidget* activeWindow);

@@ -1,12 +1,14 @@
 #include "core/GridExcelExport.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/FlexGridModel.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <map>
 
 namespace {
@@ -14,16 +16,71 @@ namespace {
 const QString RuleMark = QStringLiteral("======");
 constexpr int HeaderSheetRow = 3; // sheet row 4, counted from 0
 constexpr int LightYellow = 36;
+const QString DateFormat = QStringLiteral("dd/mm/yyyy");
+const QString DateTimeFormat = QStringLiteral("dd/mm/yyyy hh:mm");
 
+// The grid as it stood when the export began: the export reads only this copy, so nothing
+// the window does meanwhile can make it read past a changed grid.
+struct GridCopy {
+    int rows = 0;
+    int cols = 0;
+    QVector<QString> texts;
+    QVector<bool> exported;
+    QVector<int> alignment;
+
+    explicit GridCopy(const FlexGrid& grid)
+        : rows(grid.rows())
+        , cols(grid.cols())
+    {
+        texts.reserve(qsizetype(rows) * cols);
+        for (int i = 0; i < rows * cols; ++i)
+            texts.append(grid.textArray(i));
+        for (int c = 0; c < cols; ++c) {
+            exported.append(grid.colWidth(c) >= 31);
+            alignment.append(grid.colAlignment(c));
+        }
+    }
+    const QString& text(int r, int c) const { return texts[qsizetype(r) * cols + c]; }
+};
+
+// Blanks and no-break spaces that pad grid texts for the screen.
+QString withoutPadding(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    auto padding = [](QChar ch) { return ch.isSpace() || ch == QChar(0xA0); };
+    while (first < last && padding(text.at(first)))
+        ++first;
+    while (last > first && padding(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
+}
 }
 
-bool ExportGridToExcel(const FlexGrid &grid, const QString &companyName, const QString &caption,
-                       const QString &path, const GridExportProgress &progress)
+bool ExportGridToExcel(const FlexGrid& grid, const QString& companyName, const QString& caption, const QString& path,
+    const GridExportProgress& progress)
 {
     const QString fileName = QFileInfo(path).fileName();
-    const int rows = grid.rows();
-    const int cols = grid.cols();
-    auto report = [&](int value, int maximum, const QString &label) {
+    const GridCopy copy(grid);
+    const int rows = copy.rows;
+    const int cols = copy.cols;
+
+    // A reload of the grid while the export lets window events run means the copy no longer
+    // shows what the window does: the export stops and writes nothing.
+    bool changed = false;
+    QPointer<const FlexGrid> watched(&grid);
+    QObject watcher;
+    const FlexGridModel* model = grid.model();
+    auto markChanged = [&changed] { changed = true; };
+    QObject::connect(model, &QAbstractItemModel::modelReset, &watcher, markChanged);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &watcher, markChanged);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &watcher, markChanged);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &watcher, markChanged);
+    QObject::connect(model, &QAbstractItemModel::columnsInserted, &watcher, markChanged);
+    QObject::connect(model, &QAbstractItemModel::columnsRemoved, &watcher, markChanged);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &watcher, markChanged);
+    auto interrupted = [&] { return changed || !watched; };
+
+    auto report = [&](int value, int maximum, const QString& label) {
         if (progress)
             progress(value, maximum, label);
     };
@@ -31,7 +88,7 @@ bool ExportGridToExcel(const FlexGrid &grid, const QString &companyName, const Q
 
     XlsxWorkbook book;
     book.create(path);
-    book.addSheet();
+    book.addSheet(caption);
     report(3, 3, QStringLiteral("Initializing Worksheet..."));
 
     // Formats by sheet position: rows 1 to 4 bold over the grid's columns + 1, the header row
@@ -39,7 +96,7 @@ bool ExportGridToExcel(const FlexGrid &grid, const QString &companyName, const Q
     std::vector<bool> ruleRow(rows, false);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            if (grid.textArray(r * cols + c).contains(RuleMark)) {
+            if (copy.text(r, c).contains(RuleMark)) {
                 ruleRow[r] = true;
                 break;
             }
@@ -57,39 +114,47 @@ bool ExportGridToExcel(const FlexGrid &grid, const QString &companyName, const Q
 
     std::map<std::pair<int, int>, bool> written;
     std::map<int, qsizetype> widest;
-    auto put = [&](int sheetRow, int sheetCol, const QString &text, bool asText) {
+    // A workbook written directly keeps cell kinds itself: dates go in as date cells shown
+    // day first, texts of text columns as text cells, so neither quotes nor a leading no-break
+    // space are needed to stop the spreadsheet from reading them otherwise.
+    auto put = [&](int sheetRow, int sheetCol, const QString& text, bool textColumn) {
         written[{ sheetRow, sheetCol }] = true;
+        XlsxWorkbook::Format f = formatAt(sheetRow, sheetCol);
+        qsizetype width = text.size();
         double number = 0;
-        if (!asText && XlsxWorkbook::looksNumeric(text, &number))
-            book.writeNumber(sheetRow, sheetCol, number, formatAt(sheetRow, sheetCol));
-        else
-            book.writeString(sheetRow, sheetCol, text, formatAt(sheetRow, sheetCol));
+        if (text.contains(QLatin1Char('/'))) {
+            const std::optional<QDateTime> date = vb::parseDate(text);
+            if (date && date->date().year() >= 1900 && date->date().year() <= 9999) {
+                const bool withTime = date->time() != QTime(0, 0);
+                f.numFormat = withTime ? DateTimeFormat : DateFormat;
+                book.writeDate(sheetRow, sheetCol, *date, f);
+                width = f.numFormat.size();
+            } else {
+                book.writeString(sheetRow, sheetCol, text, f);
+            }
+        } else if (!textColumn && XlsxWorkbook::looksNumeric(text, &number)) {
+            book.writeNumber(sheetRow, sheetCol, number, f);
+        } else {
+            book.writeString(sheetRow, sheetCol, text, f);
+        }
+        widest[sheetCol] = std::max(widest[sheetCol], width);
     };
 
     for (int r = 0; r < rows; ++r) {
         int sheetCol = 0;
         const int sheetRow = HeaderSheetRow + r;
+        const int percent = static_cast<int>(vb::roundHalfEven(r * 100.0 / rows));
+        report(r, rows + 1,
+            QStringLiteral("Exporting to ") + fileName + QStringLiteral(" (") + QString::number(percent)
+                + QStringLiteral(" % Complete)"));
         for (int c = 0; c < cols; ++c) {
-            if (grid.colWidth(c) < 31)
+            if (!copy.exported[c])
                 continue;
-            const int percent = rows ? static_cast<int>(vb::roundHalfEven(r * 100.0 / rows)) : 0;
-            report(r, rows + 1,
-                   QStringLiteral("Exporting to ") + fileName + QStringLiteral(" (") + QString::number(percent)
-                       + QStringLiteral(" % Complete)"));
-            const QString text = grid.textArray(r * cols + c);
-            if (!text.contains(RuleMark) && !text.isEmpty()) {
-                QString value = text;
-                bool asText = true;
-                if (text.contains(QLatin1Char('/')) && vb::isDate(text))
-                    value = QLatin1Char('"') + text + QLatin1Char('"');
-                else if (text.contains(QLatin1Char('/')))
-                    value = text;
-                else if (grid.colAlignment(c) == 1)
-                    value = QChar(0xA0) + text;
-                else
-                    asText = false;
-                put(sheetRow, sheetCol, value, asText);
-                widest[sheetCol] = std::max(widest[sheetCol], value.size());
+            const QString& raw = copy.text(r, c);
+            if (!raw.contains(RuleMark)) {
+                const QString text = withoutPadding(raw);
+                if (!text.isEmpty())
+                    put(sheetRow, sheetCol, text, copy.alignment[c] == FlexGrid::AlignLeftCenter);
             }
             ++sheetCol;
         }
@@ -97,6 +162,17 @@ bool ExportGridToExcel(const FlexGrid &grid, const QString &companyName, const Q
             book.setRowHeight(sheetRow, 3);
         report(r + 1, rows + 1, QString());
         ui::doEvents();
+        if (interrupted())
+            break;
+    }
+
+    if (interrupted()) {
+        book.discard();
+        ui::MsgBox::show(QStringLiteral("The report was refreshed during the export, so the Excel file was not "
+                                        "saved:")
+                + QStringLiteral("\r") + path + QStringLiteral("\r") + QStringLiteral("Export the report again."),
+            vbExclamation, QStringLiteral("Export to Excel"));
+        return false;
     }
 
     // Formatted ranges reach cells no value went to.
@@ -110,15 +186,15 @@ bool ExportGridToExcel(const FlexGrid &grid, const QString &companyName, const Q
     }
     // Columns fitted to the grid's texts, before the title lines go in (as the sheet's
     // own fitting did), so a long company name does not widen column A.
-    for (const auto &[col, length] : widest)
+    for (const auto& [col, length] : widest)
         book.setColumnWidth(col, static_cast<double>(length) + 2);
     book.writeString(0, 0, vb::trim(companyName), formatAt(0, 0));
     book.writeString(1, 0, caption, formatAt(1, 0));
 
     if (!book.close()) {
         ui::MsgBox::show(QStringLiteral("The Excel file could not be saved:") + QStringLiteral("\r") + path
-                             + QStringLiteral("\r") + book.errorText(),
-                         vbCritical, QStringLiteral("Export to Excel"));
+                + QStringLiteral("\r") + book.errorText(),
+            vbCritical, QStringLiteral("Export to Excel"));
         return false;
     }
     return true;

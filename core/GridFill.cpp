@@ -5,8 +5,14 @@
 #include "platform/runtime/VbError.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QDate>
+#include <QHash>
 #include <QVector>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,142 @@ QVector<int> parseFieldList(const QString &useFields, int fieldCount)
     return ordinals;
 }
 
+// The text of one field of the current row, as the field itself would give it. Texts are
+// shared, not copied; numbers and dates are converted once per distinct value of a column
+// (a register repeats its dates, rates and amounts), as long as the column's distinct values
+// stay few enough to remember.
+class ColumnText {
+public:
+    QString read(db::Recordset& rst, int ordinal)
+    {
+        const QVariant v = rst.value(ordinal);
+        if (v.isNull())
+            return {};
+        const int type = v.typeId();
+        if (type == QMetaType::QString)
+            return v.toString();
+        quint64 key = 0;
+        switch (type) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            key = quint64(v.toLongLong());
+            break;
+        case QMetaType::Double:
+            key = std::bit_cast<quint64>(v.toDouble()); // the sign of a zero counts, as in the text
+            break;
+        case QMetaType::QDate:
+            key = quint64(v.toDate().toJulianDay());
+            break;
+        default:
+            return rst.fieldText(ordinal);
+        }
+        // One kind of value per column is remembered; a column of mixed kinds converts the rest.
+        if (m_type == QMetaType::UnknownType)
+            m_type = type;
+        if (type != m_type)
+            return convert(v, rst, ordinal);
+        if (m_hasLast && key == m_lastKey)
+            return m_lastText;
+        m_lastKey = key;
+        m_hasLast = true;
+        if (!m_full) {
+            const auto found = m_texts.constFind(key);
+            if (found != m_texts.constEnd())
+                return m_lastText = *found;
+        }
+        m_lastText = convert(v, rst, ordinal);
+        if (!m_full) {
+            m_texts.insert(key, m_lastText);
+            m_full = m_texts.size() >= MaxRemembered;
+        }
+        return m_lastText;
+    }
+
+private:
+    static constexpr qsizetype MaxRemembered = 8192;
+
+    static QString convert(const QVariant& v, db::Recordset& rst, int ordinal)
+    {
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+            return QString::number(v.toLongLong());
+        if (v.typeId() == QMetaType::Double) {
+            const double d = v.toDouble();
+            if (std::isfinite(d))
+                return numberText(d);
+        }
+        return rst.fieldText(ordinal);
+    }
+
+    // A finite number as the runtime's CStr writes it (15 significant digits, no trailing
+    // zeros, E notation beyond 1E+15 and below 1E-4), built in one go: a grid of amounts
+    // converts hundreds of thousands of them.
+    static QString numberText(double x)
+    {
+        if (x == 0)
+            return QStringLiteral("0");
+        if (std::fabs(x) < 1e15 && x == std::trunc(x))
+            return QString::number(static_cast<qint64>(x));
+        char sci[32];
+        const char* end = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14).ptr;
+        // "d.dddddddddddddde±XX": the digits, then the exponent.
+        char digits[16];
+        int count = 0;
+        digits[count++] = sci[0];
+        for (int i = 2; i < 16; ++i)
+            digits[count++] = sci[i];
+        while (count > 1 && digits[count - 1] == '0')
+            --count;
+        int e10 = 0;
+        std::from_chars(sci + 17 + (sci[17] == '+' ? 1 : 0), end, e10);
+        const int exponent = e10 + 1; // digits before the point
+        char16_t out[48];
+        int n = 0;
+        if (x < 0)
+            out[n++] = u'-';
+        if (e10 >= 15 || e10 < -4) {
+            out[n++] = char16_t(digits[0]);
+            if (count > 1) {
+                out[n++] = u'.';
+                for (int i = 1; i < count; ++i)
+                    out[n++] = char16_t(digits[i]);
+            }
+            out[n++] = u'E';
+            out[n++] = e10 < 0 ? u'-' : u'+';
+            const int a = std::abs(e10);
+            if (a >= 100)
+                out[n++] = char16_t(u'0' + a / 100);
+            out[n++] = char16_t(u'0' + a / 10 % 10);
+            out[n++] = char16_t(u'0' + a % 10);
+        } else if (exponent <= 0) {
+            out[n++] = u'0';
+            out[n++] = u'.';
+            for (int i = 0; i < -exponent; ++i)
+                out[n++] = u'0';
+            for (int i = 0; i < count; ++i)
+                out[n++] = char16_t(digits[i]);
+        } else if (exponent >= count) {
+            for (int i = 0; i < count; ++i)
+                out[n++] = char16_t(digits[i]);
+            for (int i = count; i < exponent; ++i)
+                out[n++] = u'0';
+        } else {
+            for (int i = 0; i < count; ++i) {
+                if (i == exponent)
+                    out[n++] = u'.';
+                out[n++] = char16_t(digits[i]);
+            }
+        }
+        return QString(reinterpret_cast<const QChar*>(out), n);
+    }
+
+    int m_type = QMetaType::UnknownType;
+    bool m_full = false;
+    bool m_hasLast = false;
+    quint64 m_lastKey = 0;
+    QString m_lastText;
+    QHash<quint64, QString> m_texts;
+};
+
 // Writes the rows of rst into the grid from row `firstRow`, column `firstCol`, taking the
 // fields `ordinals` in order; one bulk write instead of a call per cell.
 void fillRows(db::Recordset &rst, GridLike &grid, int firstRow, int firstCol, const QVector<int> &ordinals,
@@ -38,6 +180,8 @@ void fillRows(db::Recordset &rst, GridLike &grid, int firstRow, int firstCol, co
     const int count = rst.recordCount();
     QStringList texts;
     texts.resize(qsizetype(count) * cols);
+    std::vector<ColumnText> columns(ordinals.size());
+
     qsizetype base = 0;
     bool first = true;
     while (!rst.eof()) {
@@ -47,14 +191,14 @@ void fillRows(db::Recordset &rst, GridLike &grid, int firstRow, int firstCol, co
         }
         // A Null value reads as "", which leaves its cell empty.
         for (int k = 0; k < ordinals.size(); ++k)
-            texts[base + firstCol + k] = rst.field(ordinals[k]).text();
+            texts[base + firstCol + k] = columns[size_t(k)].read(rst, ordinals[k]);
         base += cols;
         rst.moveNext();
         if (base >= texts.size() && !rst.eof())
             texts.resize(base + cols);
     }
     texts.resize(std::min<qsizetype>(base, qsizetype(grid.rows() - firstRow) * cols));
-    grid.setTextArrayRange(firstRow * cols, texts);
+    grid.setTextArrayRange(firstRow * cols, std::move(texts));
 }
 
 QVector<int> allFields(int fieldCount)

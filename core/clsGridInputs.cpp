@@ -268,9 +268,15 @@ void clsGridInputs::Set_IC_OnCurCell()
     QWidget* w = controlOf(c);
     if (!w)
         return;
-    const QPoint origin = m_grid->geometry().topLeft();
-    const QPoint at
-        = origin + QPoint(ui::twips::toPixels(m_grid->cellLeft() + 2), ui::twips::toPixels(m_grid->cellTop()));
+    // The cell first comes into view; its place is then mapped into the control's own parent
+    // (the grid itself or a window around it), so the control lands on the cell either way.
+    m_grid->scrollCellIntoView(r, c);
+    const QPoint inGrid(ui::twips::toPixels(m_grid->cellLeft() + 2), ui::twips::toPixels(m_grid->cellTop()));
+    QWidget* parent = w->parentWidget();
+    QPoint at = inGrid;
+    if (parent && parent != m_grid)
+        at = parent->isAncestorOf(m_grid) ? m_grid->mapTo(parent, inGrid)
+                                          : parent->mapFromGlobal(m_grid->mapToGlobal(inGrid));
     int width = w->width();
     int height = w->height();
     if (!qobject_cast<QListWidget*>(w))

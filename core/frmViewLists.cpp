@@ -1,5 +1,7 @@
 #include "core/frmViewLists.h"
 
+#include "core/mdlButtonShaper.h"
+
 #include "core/CompanyHeading.h"
 #include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
@@ -284,6 +286,12 @@ void frmViewLists::SetFocus()
 
 void frmViewLists::Form_Load()
 {
+    EnlargeFormControlsWithPictures(this, true, ProgramImages(), QStringLiteral("cmd"));
+    // The pictures and the wider font must not cut a caption of the button row.
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             cmdFind, cmdClearBookmarks, cmdColumns, cmdAutoFit, cmdPrint, cmdPreview, cmdReturn }) {
+        w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
+    }
     m_loaded = true;
     lngLastTransactionNo = -1;
     FormatString.clear();

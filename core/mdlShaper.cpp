@@ -127,6 +127,21 @@ void dressButtonsAndChecks(QWidget* w, bool graphicalButtons, bool colourFrames)
     }
 }
 
+void registerFontSubstitutions()
+{
+    static const bool done = [] {
+        const QString sans = QStringLiteral("DejaVu Sans");
+        const QString metricSans = QStringLiteral("Liberation Sans");
+        for (const char* face : { "Segoui", "Segoe UI", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma" })
+            QFont::insertSubstitutions(QLatin1String(face), { sans, metricSans });
+        QFont::insertSubstitutions(QStringLiteral("Arial"), { metricSans, sans });
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), { QStringLiteral("Liberation Serif") });
+        QFont::insertSubstitutions(QStringLiteral("Courier New"), { QStringLiteral("Liberation Mono") });
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 bool placedByHand(const QWidget* w)
 {
     const QWidget* parent = w->parentWidget();
@@ -142,6 +157,7 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
 {
     if (!form)
         return;
+    shaper::registerFontSubstitutions();
     double designWidth = 0, designHeight = 0;
     switch (DesignCode) {
     case 0:

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 frmListOfStates::frmListOfStates(QWidget* parent)
@@ -27,7 +28,6 @@ frmListOfStates::frmListOfStates(QWidget* parent)
     fGrid = new FlexGrid(this);
     fGrid->setObjectName(QStringLiteral("fGrid"));
     fGrid->setFixedCols(0);
-    fGrid->setLeftCol(0); // no fixed column: the first column is the first one shown
     fGrid->setMinimumSize(260, 240);
     layout->addWidget(fGrid);
     nedoStates = new Nedo(fGrid);
@@ -45,6 +45,10 @@ frmListOfStates::frmListOfStates(QWidget* parent)
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmListOfStates::cmdOK_Click);
     connect(cmdReturn, &QPushButton::clicked, this, &frmListOfStates::cmdReturn_Click);
+    // Return is the cancel button: Esc anywhere in the window presses it, also over the editor.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdReturn, &QPushButton::click);
     // Enter in an empty editor leaves the grid (connected before the grid editor takes the box).
     connect(nedoStates, &Nedo::keyPress, this, [this](int& keyAscii) {
         if (keyAscii == 13 && nedoStates->text().isEmpty()) {
@@ -117,6 +121,7 @@ void frmListOfStates::cmdReturn_Click()
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == nedoStates || nedoStates->isAncestorOf(focus)) && GI->IC_R_Visible) {
         GI->HideControls();
+        fGrid->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (ui::MsgBox::show(QStringLiteral("Do you want to close this form?"), vbYesNo | vbQuestion | vbDefaultButton2)

@@ -7,6 +7,7 @@ packages=(
     libsqlcipher-dev libxlsxwriter-dev libssl-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core
     unzip
+    cups-client
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -531,8 +531,10 @@ void FlexGrid::setFixedRows(int n)
 {
     if (n < 0 || n > d->rows())
         throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+    // A new number of fixed rows brings the first scrolling row into view (row 0 when there
+    // is none); setting the same number again keeps the scroll position.
+    d->topRow = n != d->fixedRows ? n : std::max(d->topRow, n);
     d->fixedRows = n;
-    d->topRow = std::max(d->topRow, n);
     d->shapeChanged();
 }
 
@@ -545,13 +547,18 @@ void FlexGrid::setFixedCols(int n)
 {
     if (n < 0 || n > d->cols())
         throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
+    // A new number of fixed columns brings the first scrolling column into view (column 0
+    // when there is none); setting the same number again keeps the scroll position.
+    d->leftCol = n != d->fixedCols ? n : std::max(d->leftCol, n);
     d->fixedCols = n;
-    d->leftCol = std::max(d->leftCol, n);
     d->shapeChanged();
 }
 
 void FlexGrid::clear()
 {
+    // A reload starts from plain cells: colours, fonts and alignments set on cells go too;
+    // column widths and alignments stay.
+    d->formats.clear();
     d->model->clearTexts();
     if (d->redraw)
         viewport()->update();
@@ -624,6 +631,15 @@ void FlexGrid::setTextArrayRange(int first, const QStringList &texts)
     if (first < 0 || first + texts.size() > d->model->cellCount())
         throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
     d->model->setTextRange(first, texts);
+    if (d->redraw)
+        viewport()->update();
+}
+
+void FlexGrid::setTextArrayRange(int first, QStringList&& texts)
+{
+    if (first < 0 || first + texts.size() > d->model->cellCount())
+        throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
+    d->model->setTextRange(first, std::move(texts));
     if (d->redraw)
         viewport()->update();
 }
@@ -855,6 +871,32 @@ int FlexGrid::mouseRow() const
 int FlexGrid::mouseCol() const
 {
     return d->mouseCol;
+}
+
+void FlexGrid::scrollCellIntoView(int r, int c)
+{
+    if (r >= d->fixedRows && r < d->rows()) {
+        if (r < d->topRow)
+            setTopRow(r);
+        else
+            while (d->topRow < r && d->rowY(r) + d->rowPx(r) > viewport()->height()) {
+                const int before = d->topRow;
+                setTopRow(d->topRow + 1);
+                if (d->topRow == before)
+                    break;
+            }
+    }
+    if (c >= d->fixedCols && c < d->cols()) {
+        if (c < d->leftCol)
+            setLeftCol(c);
+        else
+            while (d->leftCol < c && d->colX(c) + d->colPx(c) > viewport()->width()) {
+                const int before = d->leftCol;
+                setLeftCol(d->leftCol + 1);
+                if (d->leftCol == before)
+                    break;
+            }
+    }
 }
 
 QRect FlexGrid::cellRect(int r, int c) const
@@ -1702,26 +1744,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         // A page key scrolls a page; then the moving end is kept in view.
         if (pageScroll != 0)
             setTopRow(std::clamp(d->topRow + pageScroll, d->fixedRows, nr - 1));
-        if (r >= d->fixedRows && r < d->topRow)
-            setTopRow(r);
-        else if (r >= d->fixedRows) {
-            while (d->topRow < r && d->rowY(r) + d->rowPx(r) > viewport()->height()) {
-                const int before = d->topRow;
-                setTopRow(d->topRow + 1);
-                if (d->topRow == before)
-                    break;
-            }
-        }
-        if (c >= d->fixedCols && c < d->leftCol)
-            setLeftCol(c);
-        else if (c >= d->fixedCols) {
-            while (d->leftCol < c && d->colX(c) + d->colPx(c) > viewport()->width()) {
-                const int before = d->leftCol;
-                setLeftCol(d->leftCol + 1);
-                if (d->leftCol == before)
-                    break;
-            }
-        }
+        scrollCellIntoView(r, c);
         viewport()->update();
         event->accept();
         return;

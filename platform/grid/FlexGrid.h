@@ -80,7 +80,8 @@ public:
     void setFixedRows(int n) override;
     int fixedCols() const override;
     void setFixedCols(int n) override;
-    // Empties every text, fixed cells included; keeps the shape and formats.
+    // Empties every text, fixed cells included, and drops the formats set on single cells;
+    // keeps the shape, column widths and column alignments.
     void clear() override;
     // A row of tab-separated cells inserted at `index`, or appended when index < 0.
     void addItem(const QString &item, int index = -1);
@@ -93,6 +94,7 @@ public:
     QString textArray(int index) const override;
     void setTextArray(int index, const QString &text) override;
     void setTextArrayRange(int first, const QStringList &texts) override;
+    void setTextArrayRange(int first, QStringList&& texts) override;
     QString text() const; // current cell
     void setText(const QString &text); // current cell, or the selection with fillStyle() 1
     // Selection as text: cells separated by tabs, rows by carriage returns.
@@ -244,6 +246,9 @@ public:
 
     // Pixel rectangle of a cell in the viewport as drawn now (empty when hidden or scrolled away).
     QRect cellRect(int r, int c) const;
+    // Scrolls the least needed to show the cell whole (as far as the view allows); fixed
+    // rows and columns never scroll.
+    void scrollCellIntoView(int r, int c);
 
 signals:
     void enterCell();

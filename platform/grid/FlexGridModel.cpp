@@ -76,6 +76,16 @@ void FlexGridModel::setTextRange(int first, const QStringList &texts)
         return;
     std::copy(texts.cbegin(), texts.cbegin() + n, m_cells.begin() + first);
     const int last = first + n - 1;
+    emit dataChanged(createIndex(first / m_cols, 0), createIndex(last / m_cols, m_cols - 1), { Qt::DisplayRole });
+}
+
+void FlexGridModel::setTextRange(int first, QStringList&& texts)
+{
+    const int n = std::min<int>(texts.size(), cellCount() - first);
+    if (first < 0 || n <= 0)
+        return;
+    std::move(texts.begin(), texts.begin() + n, m_cells.begin() + first);
+    const int last = first + n - 1;
     emit dataChanged(createIndex(first / m_cols, 0), createIndex(last / m_cols, m_cols - 1), {Qt::DisplayRole});
 }
 

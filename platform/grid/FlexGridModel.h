@@ -29,6 +29,7 @@ public:
     void setText(int index, const QString &text);
     // Consecutive cells from `first`; one change notice for the lot.
     void setTextRange(int first, const QStringList &texts);
+    void setTextRange(int first, QStringList&& texts);
     void clearTexts();
 
     void insertRowAt(int r, const QStringList &cells);

@@ -26,6 +26,11 @@ public:
     virtual void setTextArray(int index, const QString &text) = 0;
     // Writes texts to consecutive cells from `first` (index r * cols() + c) without per-cell signals.
     virtual void setTextArrayRange(int first, const QStringList &texts) = 0;
+    // The same, taking the texts over instead of copying them.
+    virtual void setTextArrayRange(int first, QStringList&& texts)
+    {
+        setTextArrayRange(first, static_cast<const QStringList&>(texts));
+    }
     virtual QString formatString() const = 0;
     virtual void setFormatString(const QString &format) = 0;
 };

@@ -11,18 +11,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
-
-TextPagePrinter::Runner &runner()
-{
-    // ui::runProgram starts detached with an argument list, and only records under a test script.
-    static TextPagePrinter::Runner r = [](const QString &program, const QStringList &arguments) {
-        return ui::runProgram(program, arguments);
-    };
-    return r;
-}
 
 bool &useCups()
 {
@@ -52,21 +44,56 @@ QString cleanLine(const QByteArray &raw)
 
 }
 
-TextPagePrinter::Runner TextPagePrinter::setRunner(Runner r)
+void TextPagePrinter::setUseCups(bool use) { useCups() = use; }
+
+QString TextPagePrinter::lpProgram()
 {
-    Runner previous = runner();
-    runner() = std::move(r);
-    return previous;
+    return useCups() ? QStandardPaths::findExecutable(QStringLiteral("lp")) : QString();
 }
 
-void TextPagePrinter::setUseCups(bool use)
+TextPrintResult TextPagePrinter::runLp(const QStringList& arguments, const QByteArray* input)
 {
-    useCups() = use;
+    QProcess lp;
+    lp.setProgram(lpProgram());
+    lp.setArguments(arguments);
+    lp.setProcessChannelMode(QProcess::SeparateChannels);
+    lp.start();
+    if (!lp.waitForStarted(10000))
+        return { false, 482,
+            QStringLiteral("Printer error: the print command could not be started (") + lp.errorString()
+                + QStringLiteral(").") };
+    if (input)
+        lp.write(*input);
+    lp.closeWriteChannel();
+    // lp only hands the job to the scheduler; a minute is far more than that takes.
+    if (!lp.waitForFinished(60000)) {
+        lp.kill();
+        lp.waitForFinished(2000);
+        return { false, 482, QStringLiteral("Printer error: the print command did not finish.") };
+    }
+    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        QString why = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        if (why.isEmpty())
+            why = QStringLiteral("the print command ended with code %1.").arg(lp.exitCode());
+        return { false, 482, QStringLiteral("Printer error: ") + why };
+    }
+    return {};
 }
 
-bool TextPagePrinter::cupsAvailable()
+TextPrintResult TextPagePrinter::drawn(const QList<QStringList>& content, const QString& name, const QString& what)
 {
-    return useCups() && !QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty();
+    // Under a test script nothing leaves the machine: the drawn job is only recorded.
+    if (ui::TestScript* script = ui::TestScript::current()) {
+        script->recordProgram(QStringLiteral("TextPagePrinter"), { name, what });
+        return {};
+    }
+    QPrinter device(QPrinter::HighResolution);
+    device.setPrinterName(name);
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setFullPage(true);
+    if (!drawPages(content, &device))
+        return { false, 482, QStringLiteral("Printer error") };
+    return {};
 }
 
 QList<QStringList> TextPagePrinter::pages(const QByteArray &bytes)
@@ -175,29 +202,34 @@ TextPrintResult TextPagePrinter::print(const QString &file, const QString &print
     if (!QFileInfo::exists(file))
         return { false, 53, QStringLiteral("File not found") };
     const QString name = printer.isEmpty() ? Printers::defaultPrinter() : printer;
+    if (!lpProgram().isEmpty()) {
+        // The name goes as an argument of its own: nothing here passes through a shell.
+        QStringList arguments;
+        if (!name.isEmpty())
+            arguments << QStringLiteral("-d") << name;
+        arguments << QStringLiteral("-o") << QStringLiteral("raw") << QStringLiteral("--") << file;
+        return runLp(arguments, nullptr);
+    }
     if (name.isEmpty())
         return { false, 482, QStringLiteral("Printer error: no printer is installed.") };
-
-    if (cupsAvailable()) {
-        const QStringList arguments { QStringLiteral("-d"), name, QStringLiteral("-o"), QStringLiteral("raw"), file };
-        if (runner()(QStringLiteral("lp"), arguments))
-            return {};
-    }
-
-    // Under a test script nothing leaves the machine: the drawn job is only recorded.
-    if (ui::TestScript *script = ui::TestScript::current()) {
-        script->recordProgram(QStringLiteral("TextPagePrinter"), { name, file });
-        return {};
-    }
     bool read = false;
     const QList<QStringList> content = pagesOfFile(file, &read);
     if (!read)
         return { false, 53, QStringLiteral("File not found") };
-    QPrinter device(QPrinter::HighResolution);
-    device.setPrinterName(name);
-    device.setPageSize(QPageSize(QPageSize::A4));
-    device.setFullPage(true);
-    if (!drawPages(content, &device))
-        return { false, 482, QStringLiteral("Printer error") };
-    return {};
+    return drawn(content, name, file);
+}
+
+TextPrintResult TextPagePrinter::printData(const QByteArray& bytes, const QString& printer)
+{
+    const QString name = printer.isEmpty() ? Printers::defaultPrinter() : printer;
+    if (!lpProgram().isEmpty()) {
+        QStringList arguments;
+        if (!name.isEmpty())
+            arguments << QStringLiteral("-d") << name;
+        arguments << QStringLiteral("-o") << QStringLiteral("raw");
+        return runLp(arguments, &bytes);
+    }
+    if (name.isEmpty())
+        return { false, 482, QStringLiteral("Printer error: no printer is installed.") };
+    return drawn(pages(bytes), name, QStringLiteral("-"));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -52,11 +53,13 @@ QString TextPreviewWindow::pageBreakMarker(int nextPage)
 
 bool TextPreviewWindow::load(const QString &file)
 {
-    bool ok = false;
-    const QList<QStringList> pages = TextPagePrinter::pagesOfFile(file, &ok);
-    if (!ok)
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray bytes = f.readAll();
+    const QList<QStringList> pages = TextPagePrinter::pages(bytes);
     m_file = file;
+    m_bytes = bytes;
     m_pageCount = pages.size();
     QStringList shown;
     for (qsizetype p = 0; p < pages.size(); ++p) {
@@ -95,7 +98,7 @@ void TextPreviewWindow::printFile()
     const QString printer = ui::FileDialogs::printer(Printers::defaultPrinter());
     if (printer.isEmpty())
         return;
-    const TextPrintResult result = TextPagePrinter::print(m_file, printer);
+    const TextPrintResult result = TextPagePrinter::printData(m_bytes, printer);
     if (!result.ok)
         ui::MsgBox::show(result.description, vbCritical, QString::number(result.number));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Read-only preview of a text page file in a fixed-pitch font, page breaks shown as rules,
-// with a Print button that sends the same file to a printer.
+// with a Print button that prints what the window shows: the file as it was read, whatever
+// has been written to that file since (the next report rewrites the same page file).
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +34,7 @@ public slots:
 
 private:
     QString m_file;
+    QByteArray m_bytes; // the file as shown
     int m_pageCount = 0;
     QPlainTextEdit *m_text = nullptr;
     QLabel *m_status = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/runtime/VbDecimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,10 @@ Significant significant(double absValue)
     Significant s;
     if (absValue == 0 || !std::isfinite(absValue))
         return s;
+    // to_chars gives what "%.14e" gives, without printf's cost (grids convert every cell).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", absValue);
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, absValue, std::chars_format::scientific, 14).ptr;
+    *end = '\0';
     // "d.dddddddddddddde±XX"
     s.digits.append(buf[0]);
     s.digits.append(buf + 2, 14);

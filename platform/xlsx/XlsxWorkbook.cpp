@@ -1,37 +1,79 @@
 #include "platform/xlsx/XlsxWorkbook.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <xlsxwriter.h>
 
 XlsxWorkbook::XlsxWorkbook() = default;
 
-XlsxWorkbook::~XlsxWorkbook()
-{
-    if (m_workbook)
-        close();
-}
+XlsxWorkbook::~XlsxWorkbook() { discard(); }
 
 bool XlsxWorkbook::create(const QString &path)
 {
-    if (m_workbook)
-        close();
+    discard();
     m_error.clear();
     m_formats.clear();
     m_sheet = nullptr;
     m_sheetCount = 0;
-    m_workbook = workbook_new(QFile::encodeName(path).constData());
-    if (!m_workbook)
+    m_path = path;
+    // The workbook is written beside its target under a name of its own and renamed at the
+    // end, so a file of the target's name is either the old one or the whole new one.
+    const QFileInfo target(path);
+    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    part.setAutoRemove(false);
+    if (!part.open()) {
+        m_error = part.errorString();
+        return false;
+    }
+    m_partPath = part.fileName();
+    part.close();
+    m_workbook = workbook_new(QFile::encodeName(m_partPath).constData());
+    if (!m_workbook) {
+        QFile::remove(m_partPath);
+        m_partPath.clear();
         m_error = QStringLiteral("The workbook could not be started.");
+    }
     return m_workbook != nullptr;
+}
+
+QString XlsxWorkbook::sheetName(const QString& text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\'))
+            name += QLatin1Char('-');
+        else if (QStringView(u"[]:*?").contains(ch) || ch.category() == QChar::Other_Control)
+            name += QLatin1Char(' ');
+        else
+            name += ch;
+    }
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\''))) {
+        name = name.startsWith(QLatin1Char('\'')) ? name.mid(1) : name.chopped(1);
+        name = name.trimmed();
+    }
+    name = name.left(31).trimmed();
+    while (name.endsWith(QLatin1Char('\'')))
+        name = name.chopped(1).trimmed();
+    return name;
 }
 
 int XlsxWorkbook::addSheet(const QString &name)
 {
     if (!m_workbook)
         return -1;
-    const QByteArray utf8 = name.toUtf8();
-    lxw_worksheet *sheet = workbook_add_worksheet(m_workbook, name.isEmpty() ? nullptr : utf8.constData());
+    const QString acceptable = sheetName(name);
+    const QByteArray utf8 = acceptable.toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(m_workbook, acceptable.isEmpty() ? nullptr : utf8.constData());
+    if (!sheet && !acceptable.isEmpty())
+        sheet = workbook_add_worksheet(m_workbook, nullptr);
     if (!sheet)
         return -1;
     m_sheet = sheet;
@@ -40,7 +82,7 @@ int XlsxWorkbook::addSheet(const QString &name)
 
 lxw_format *XlsxWorkbook::format(const Format &f)
 {
-    if (!f.bold && f.fillColorIndex == 0)
+    if (!f.bold && f.fillColorIndex == 0 && f.numFormat.isEmpty())
         return nullptr;
     auto found = m_formats.find(f);
     if (found != m_formats.end())
@@ -53,6 +95,8 @@ lxw_format *XlsxWorkbook::format(const Format &f)
         format_set_pattern(made, LXW_PATTERN_SOLID);
         format_set_bg_color(made, static_cast<lxw_color_t>(rgb));
     }
+    if (!f.numFormat.isEmpty())
+        format_set_num_format(made, f.numFormat.toUtf8().constData());
     m_formats.emplace(f, made);
     return made;
 }
@@ -73,6 +117,16 @@ void XlsxWorkbook::writeNumber(int row, int col, double value, const Format &f)
 {
     if (m_sheet)
         worksheet_write_number(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, format(f));
+}
+
+void XlsxWorkbook::writeDate(int row, int col, const QDateTime& value, const Format& f)
+{
+    if (!m_sheet || !value.isValid())
+        return;
+    const QDate d = value.date();
+    const QTime t = value.time();
+    lxw_datetime when { d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0 };
+    worksheet_write_datetime(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), &when, format(f));
 }
 
 void XlsxWorkbook::writeBlank(int row, int col, const Format &f)
@@ -104,11 +158,34 @@ bool XlsxWorkbook::close()
     m_workbook = nullptr;
     m_sheet = nullptr;
     m_formats.clear();
+    const QString part = std::exchange(m_partPath, QString());
     if (result != LXW_NO_ERROR) {
+        QFile::remove(part);
         m_error = QString::fromUtf8(lxw_strerror(result));
         return false;
     }
+    // rename() puts the new file in place of an old one in one step.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(part);
+        return false;
+    }
+    QFile(m_path).setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return true;
+}
+
+void XlsxWorkbook::discard()
+{
+    if (!m_workbook)
+        return;
+    // libxlsxwriter has no way to drop a workbook unwritten: it writes the temporary file,
+    // which goes at once.
+    workbook_close(m_workbook);
+    m_workbook = nullptr;
+    m_sheet = nullptr;
+    m_formats.clear();
+    QFile::remove(std::exchange(m_partPath, QString()));
 }
 
 int XlsxWorkbook::paletteColor(int colorIndex)

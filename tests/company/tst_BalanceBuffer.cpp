@@ -1,9 +1,9 @@
 // The balance buffer against hand-worked balances, and the buffer lists.
 #include "CompanyEnv.h"
 
-#include "accounts/frmPBar.h"
 #include "accounts/mdlAccount.h"
 #include "app/StartupReminders.h"
+#include "core/frmPBar.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/runtime/vb.h"
 #include "tests/support/TestMain.h"

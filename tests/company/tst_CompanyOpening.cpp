@@ -307,7 +307,7 @@ private:
     static bool frmPBar_isLoaded();
 };
 
-#include "accounts/frmPBar.h"
+#include "core/frmPBar.h"
 bool tst_CompanyOpening::frmPBar_isLoaded() { return frmPBar::isLoaded(); }
 
 TEJORA_TEST(tst_CompanyOpening)

@@ -2,12 +2,15 @@
 #include "controls/pikro/Pikro.h"
 #include "core/mdlButtonShaper.h"
 #include "core/mdlShaper.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +112,63 @@ private slots:
         QCOMPARE(s.pikroUnit->colWidth(0), 1200); // columns by a fifth
         QCOMPARE(s.pikroUnit->listWidth(), static_cast<int>(listWidth * 1.19)); // the list by 19 percent
         QCOMPARE(s.cmdSave->property("BackColor").toUInt(), lngButtonBackColor);
+    }
+
+    // The list window's twin: the same growth and font, the picture on the buttons, and no
+    // colour, border or focus colour changed.
+    void enlargeWithPictures()
+    {
+        ShapedForm s;
+        auto* cmdFree = new QPushButton(QStringLiteral("&Find..."), s.form.get());
+        cmdFree->setGeometry(100, 50, 96, 30);
+        const QVariant formColour = s.form->property("BackColor");
+        const QVariant focusColour = s.txtName->property("GotFocusBackColor");
+        EnlargeFormControlsWithPictures(s.form.get(), true, ProgramImages(), QStringLiteral("cmd"));
+        QCOMPARE(cmdFree->geometry(), QRect(119, 60, 114, 36));
+        QCOMPARE(cmdFree->font().pointSize(), 10);
+        QCOMPARE(cmdFree->font().family(), QStringLiteral("Segoui"));
+        QCOMPARE(s.lblSymbol->font().family(), QStringLiteral("Wingdings"));
+        QCOMPARE(s.pikroUnit->colWidth(0), 1200);
+        for (QPushButton* b : { s.cmdSave, cmdFree }) {
+            QVERIFY(!b->icon().isNull());
+            QCOMPARE(b->property("Style").toInt(), 1);
+            QVERIFY(!b->property("BackColor").isValid());
+        }
+        QCOMPARE(ProgramImages().icon(QStringLiteral("CMD")).pixmap(16, 16).toImage(),
+            cmdFree->icon().pixmap(16, 16).toImage());
+        QCOMPARE(s.txtName->property("GotFocusBackColor"), focusColour);
+        QVERIFY(!s.chkButton->property("BackColor").isValid());
+        QCOMPARE(s.form->property("BackColor"), formColour);
+
+        // Without the flag the buttons keep their look.
+        ShapedForm plain;
+        EnlargeFormControlsWithPictures(plain.form.get(), false, ProgramImages(), QStringLiteral("cmd"));
+        QVERIFY(plain.cmdSave->icon().isNull());
+    }
+
+    // The faces the forms name resolve to installed fonts, the same ones everywhere.
+    void namedFacesAreSubstituted_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Segoui") << "Segoui"
+                                << "DejaVu Sans";
+        QTest::newRow("Segoe UI") << "Segoe UI"
+                                  << "DejaVu Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "DejaVu Sans";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+    }
+    void namedFacesAreSubstituted()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, first);
+        shaper::registerFontSubstitutions();
+        QCOMPARE(QFont::substitutes(face).value(0).toLower(), first.toLower());
+        QCOMPARE(QFontInfo(QFont(face, 10)).family(), first);
     }
 };
 

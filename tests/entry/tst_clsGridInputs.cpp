@@ -450,6 +450,69 @@ private slots:
         QCOMPARE(h.cell(1, 1), stored);
     }
 
+    // A grid taller and wider than its view, with the editor parented to the grid (as the
+    // masters do) or standing beside it: every Enter lands the editor on the visible cell,
+    // also past the last visible row and in a column off to the right.
+    void editorLandsOnTheVisibleCell_data()
+    {
+        QTest::addColumn<bool>("parentedToGrid");
+        QTest::newRow("child of the grid") << true;
+        QTest::newRow("sibling of the grid") << false;
+    }
+    void editorLandsOnTheVisibleCell()
+    {
+        QFETCH(bool, parentedToGrid);
+        QWidget form;
+        form.resize(420, 300);
+        auto* grid = new FlexGrid(&form);
+        grid->setGeometry(40, 30, 260, 160);
+        grid->setCols(8);
+        grid->setRows(20);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->setColWidth(-1, 1500);
+        auto* box = new Nedo(parentedToGrid ? static_cast<QWidget*>(grid) : &form);
+        box->setObjectName(QStringLiteral("txtCell"));
+        box->readProperties(ui::PropertyBag());
+        clsGridInputs GI;
+        GI.setGrid(grid);
+        GI.SetUnset_IC(0, 2, box, true);
+        GI.SetUnset_IC(0, 7, box, true);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        grid->setRow(1);
+        grid->setCol(2);
+        grid->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(grid, Qt::Key_Return);
+        auto* edit = box->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+        int highestTop = 0, highestLeft = 0;
+        for (int i = 0; i < 24; ++i) {
+            QVERIFY(box->isVisible());
+            const QRect cell = grid->cellRect(grid->row(), grid->col());
+            QVERIFY2(
+                !cell.isEmpty(), qPrintable(QStringLiteral("cell %1,%2 not shown").arg(grid->row()).arg(grid->col())));
+            // The cell is whole in the view and the editor lies on it.
+            QCOMPARE(cell.width(), 100);
+            QCOMPARE(cell.height(), ui::twips::toPixels(grid->rowHeight(grid->row())));
+            const QRect editor(grid->viewport()->mapFrom(box->parentWidget(), box->pos()), box->size());
+            QVERIFY2(
+                cell.adjusted(0, 0, 1, 1).contains(editor.topLeft()), qPrintable(QStringLiteral("step %1").arg(i)));
+            QVERIFY(editor.top() == cell.top() && qAbs(editor.left() - cell.left()) <= 1);
+            QVERIFY(grid->viewport()->rect().contains(editor.center()));
+            highestTop = std::max(highestTop, grid->topRow());
+            highestLeft = std::max(highestLeft, grid->leftCol());
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("7"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        QCOMPARE(grid->row(), 13);
+        QVERIFY(highestTop > 1); // rows below the view were reached
+        QVERIFY(highestLeft > 1); // and so was the column off to the right
+        QCOMPARE(grid->col(), 2); // back at the first editable column of the new row
+    }
+
     void useTabCommitsOnLeaving()
     {
         GridHost h;

@@ -447,6 +447,65 @@ private slots:
         QCOMPARE(g->rowPos(g->topRow()), g->rowPos(0) + g->rowHeight(0));
     }
 
+    // Without fixed columns (or rows) the first column (row) is the first one shown, and
+    // moving about a grid whose columns all fit never scrolls it sideways.
+    void noFixedColumnShowsTheFirst_data()
+    {
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("fixedCols");
+        QTest::newRow("no fixed column") << 1 << 0;
+        QTest::newRow("no fixed row") << 0 << 1;
+        QTest::newRow("neither") << 0 << 0;
+    }
+    void noFixedColumnShowsTheFirst()
+    {
+        QFETCH(int, fixedRows);
+        QFETCH(int, fixedCols);
+        auto g = makeGrid(5, 3);
+        g->setFixedRows(fixedRows);
+        g->setFixedCols(fixedCols);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QCOMPARE(g->leftCol(), fixedCols);
+        QCOMPARE(g->topRow(), fixedRows);
+        QCOMPARE(g->cellRect(1, 0).left(), 0);
+        QCOMPARE(g->cellRect(0, 1).top(), 0);
+        QVERIFY(g->colIsVisible(0) && g->rowIsVisible(0));
+        QSignalSpy scrolled(g.get(), &FlexGrid::scroll);
+        g->setFocus();
+        g->setRow(std::max(fixedRows, 1));
+        g->setCol(2);
+        for (Qt::Key key : { Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End })
+            QTest::keyClick(g.get(), key);
+        QCOMPARE(scrolled.count(), 0);
+        QCOMPARE(g->leftCol(), fixedCols);
+    }
+
+    // A reload starts from plain cells: clear() drops what was set on cells, keeps the shape
+    // and what belongs to columns.
+    void clearDropsCellFormats()
+    {
+        auto g = makeGrid();
+        g->setColWidth(2, 2000);
+        g->setColAlignment(2, FlexGrid::AlignRightCenter);
+        g->setRow(2);
+        g->setCol(2);
+        g->setCellBackColor(vbRed);
+        g->setCellForeColor(vbBlue);
+        g->setCellFontBold(true);
+        g->setCellAlignment(FlexGrid::AlignCenterCenter);
+        g->clear();
+        QCOMPARE(g->textMatrix(2, 2), QString());
+        QCOMPARE(g->cellBackColor(), 0u);
+        QCOMPARE(g->cellForeColor(), 0u);
+        QVERIFY(!g->cellFontBold());
+        QCOMPARE(g->cellAlignment(), g->colAlignment(2));
+        QCOMPARE(g->rows(), 5);
+        QCOMPARE(g->cols(), 4);
+        QCOMPARE(g->colWidth(2), 2000);
+        QCOMPARE(g->colAlignment(2), int(FlexGrid::AlignRightCenter));
+    }
+
     void mouseSelectsCells()
     {
         auto g = makeGrid(6, 5);

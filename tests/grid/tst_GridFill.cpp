@@ -82,6 +82,35 @@ private slots:
         QCOMPARE(g.textMatrix(3, 3), QString());
     }
 
+    // Repeated and changing numbers and dates, zeros of both signs, texts and Nulls: every
+    // cell reads as its field's own text.
+    void cellsMatchTheFieldTexts()
+    {
+        m_connection.executeScript(QStringLiteral(
+            "CREATE TABLE Mixed (strName TEXT, dblRate REAL, datOn DATE, lngNo INTEGER, blob BLOB);"
+            "INSERT INTO Mixed VALUES ('a', 4.25, '2024-04-01', 1, x'41');"
+            "INSERT INTO Mixed VALUES ('a', 4.25, '2024-04-01', 1, x'42');"
+            "INSERT INTO Mixed VALUES ('b', -0.0, '2024-04-02', -7, NULL);"
+            "INSERT INTO Mixed VALUES ('c', 0.0, '2024-04-02', 2, x'43');"
+            "INSERT INTO Mixed VALUES (NULL, 1e15, NULL, NULL, NULL);"
+            "INSERT INTO Mixed VALUES ('d', 0.1, '1899-12-30', 3, NULL);"
+            "INSERT INTO Mixed VALUES ('e', 4.25, '2024-04-01', 3, NULL);"
+            "INSERT INTO Mixed (dblRate) VALUES (1e20), (1.5e-7), (123456789.123), (-0.000123), (0.0001),"
+            " (99999999999999.9), (1234567890123456789.0), (1e-300), (-2.5e-5), (1e15), (999999999999999),"
+            " (0.30000000000000004), (1.0/3), (-7.125), (12345678901234.56), (5e-5);"));
+        FlexGrid g;
+        db::Recordset rst = open(QStringLiteral("SELECT * FROM Mixed ORDER BY rowid"));
+        QVERIFY(PopulateGrid(rst, g, false, false));
+        db::Recordset again = open(QStringLiteral("SELECT * FROM Mixed ORDER BY rowid"));
+        int r = 1;
+        for (; !again.eof(); again.moveNext(), ++r)
+            for (int c = 0; c < again.fieldCount(); ++c)
+                QCOMPARE(g.textMatrix(r, c), again.field(c).text());
+        QCOMPARE(r, 24);
+        QCOMPARE(g.textMatrix(3, 2), g.textMatrix(4, 2));
+        QCOMPARE(g.textMatrix(7, 1), QStringLiteral("4.25"));
+    }
+
     void headerFromFieldNames()
     {
         FlexGrid g;

@@ -4,6 +4,7 @@
 
 #include "ListsFixture.h"
 #include "core/ExportTarget.h"
+#include "core/frmPBar.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -426,12 +428,33 @@ private slots:
         QVERIFY(!ExportActiveGridToExcel(&other));
         QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
 
+        // A report window without a grid gets the same message, not silence.
+        QWidget gridless;
+        gridless.setObjectName(QStringLiteral("frmEmptyView"));
+        script.answer(vbOK);
+        QVERIFY(!ExportActiveGridToExcel(&gridless));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().at(1).text, script.shown().at(0).text);
+        QVERIFY(script.dialogs().isEmpty());
+
+        // While the rows go out the list is disabled and the progress window shows the file.
         const QString path = fx.home->filePath(QStringLiteral("cities"));
         script.answerFile(path);
+        bool seenDuring = false;
+        QString progressCaption;
+        QTimer::singleShot(0, list, [&] {
+            seenDuring = frmPBar::isLoaded() && frmPBar::instance()->isVisible() && !list->isEnabled();
+            if (frmPBar::isLoaded())
+                progressCaption = frmPBar::instance()->windowTitle();
+        });
         QTest::keyClick(list->fGrid, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(script.dialogs().size(), 1);
         QCOMPARE(script.dialogs().first().title, QStringLiteral("Save Excel File As"));
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".xlsx")));
+        QVERIFY(seenDuring);
+        QCOMPARE(progressCaption, QStringLiteral("cities.xlsx"));
+        QVERIFY(!frmPBar::isLoaded());
+        QVERIFY(list->isEnabled());
     }
 };
 

@@ -13,10 +13,12 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -179,6 +181,37 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList({ "Do you want to close this form?" }));
         QCOMPARE(script.shown().at(0).defaultButton, vbNo);
         QVERIFY(f.isVisible());
+    }
+
+    // Esc is the Return button: over the editor it only hides the editor, the next Esc asks,
+    // and Yes closes without writing.
+    void statesEscapeHidesThenAsks()
+    {
+        fx->execute(QStringLiteral("INSERT INTO Ac_States VALUES ('Punjab')"));
+        ui::TestScript script;
+        frmListOfStates f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.fGrid->leftCol(), 0);
+        QVERIFY(f.fGrid->cellRect(1, 0).left() == 0);
+        f.fGrid->setRow(1);
+        f.fGrid->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f.fGrid, Qt::Key_Return);
+        auto* box = f.nedoStates->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+        QVERIFY(f.nedoStates->isVisible());
+        QVERIFY(f.fGrid->viewport()->rect().contains(
+            f.fGrid->viewport()->mapFrom(f.fGrid, f.nedoStates->geometry().center())));
+        QTest::keyClicks(box, QStringLiteral("x"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!f.nedoStates->isVisible());
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(f.isVisible());
+        script.answer(vbYes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList({ "Do you want to close this form?" }));
+        QVERIFY(!f.isVisible());
+        QCOMPARE(fx->count(QStringLiteral("Ac_States")), 1);
     }
 };
 

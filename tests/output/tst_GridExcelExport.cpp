@@ -7,10 +7,12 @@
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <map>
 
@@ -38,10 +40,16 @@ struct Sheet {
     std::map<int, double> colWidths;
     QList<bool> styleBold;
     QList<QString> styleFill;
+    QList<QString> styleNumFormat;
+    QString sheetName;
 
     bool bold(const QString &ref) const { return cells.count(ref) && styleBold.value(cells.at(ref).style); }
     QString fill(const QString &ref) const { return cells.count(ref) ? styleFill.value(cells.at(ref).style) : QString(); }
     QString text(const QString &ref) const { return cells.count(ref) ? cells.at(ref).value : QString(); }
+    QString numFormat(const QString& ref) const
+    {
+        return cells.count(ref) ? styleNumFormat.value(cells.at(ref).style) : QString();
+    }
 };
 
 Sheet readSheet(const QString &file)
@@ -55,6 +63,7 @@ Sheet readSheet(const QString &file)
     }
     QList<bool> fontBold;
     QList<QString> fills;
+    std::map<int, QString> numFormats;
     QXmlStreamReader styles(zipPart(file, QStringLiteral("xl/styles.xml")));
     QString section;
     while (!styles.atEnd()) {
@@ -72,10 +81,20 @@ Sheet readSheet(const QString &file)
             fills.append(QString());
         else if (section == QLatin1String("fills") && name == QLatin1String("fgColor"))
             fills.last() = styles.attributes().value(QLatin1String("rgb")).toString();
+        else if (name == QLatin1String("numFmt"))
+            numFormats[styles.attributes().value(QLatin1String("numFmtId")).toInt()]
+                = styles.attributes().value(QLatin1String("formatCode")).toString();
         else if (section == QLatin1String("cellXfs") && name == QLatin1String("xf")) {
             sheet.styleBold.append(fontBold.value(styles.attributes().value(QLatin1String("fontId")).toInt()));
             sheet.styleFill.append(fills.value(styles.attributes().value(QLatin1String("fillId")).toInt()));
+            const int id = styles.attributes().value(QLatin1String("numFmtId")).toInt();
+            sheet.styleNumFormat.append(numFormats.count(id) ? numFormats.at(id) : QString());
         }
+    }
+    QXmlStreamReader book(zipPart(file, QStringLiteral("xl/workbook.xml")));
+    while (!book.atEnd()) {
+        if (book.readNext() == QXmlStreamReader::StartElement && book.name() == QLatin1String("sheet"))
+            sheet.sheetName = book.attributes().value(QLatin1String("name")).toString();
     }
     QXmlStreamReader xml(zipPart(file, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref;
@@ -108,8 +127,8 @@ void fillGrid(FlexGrid &grid)
     grid.setFixedRows(1);
     grid.setFixedCols(0);
     const QList<QStringList> rows {
-        { "Code", "Hidden", "Date", "Amount", "Remark" },
-        { "00123", "x", "15/04/2008", "1234.50", "12/ab" },
+        { "Code", "Hidden", QString(QChar(0xA0)) + "Date ", " Amount" + QString(QChar(0xA0)), "Remark" },
+        { "00123", "x", "15/04/2008", "1234.50", "12/ab " },
         { "", "", "", "======", "" },
         { "Total", "", "", "1,234.50", "" },
     };
@@ -173,13 +192,20 @@ private slots:
         const Sheet sheet = readSheet(file);
         QCOMPARE(sheet.text("A1"), QStringLiteral("Shree Ram Bricks"));
         QCOMPARE(sheet.text("A2"), QStringLiteral("Bill Register"));
-        // Header row: the hidden column left out, the others packed from A.
-        QCOMPARE(sheet.text("A4"), NoBreak + "Code");
-        QCOMPARE(sheet.text("B4"), NoBreak + "Date");
+        QCOMPARE(sheet.sheetName, QStringLiteral("Bill Register"));
+        // Header row: the hidden column left out, the others packed from A, the grid's padding
+        // (blanks and no-break spaces) gone.
+        QCOMPARE(sheet.text("A4"), QStringLiteral("Code"));
+        QCOMPARE(sheet.text("B4"), QStringLiteral("Date"));
         QCOMPARE(sheet.text("C4"), QStringLiteral("Amount"));
         QCOMPARE(sheet.text("D4"), QStringLiteral("Remark"));
-        QCOMPARE(sheet.text("A5"), NoBreak + "00123");
-        QCOMPARE(sheet.text("B5"), QStringLiteral("\"15/04/2008\""));
+        // A code of a text column stays text with its zeros, without a leading no-break space.
+        QCOMPARE(sheet.text("A5"), QStringLiteral("00123"));
+        QVERIFY(sheet.cells.at("A5").isString);
+        // The date is a date cell (serial 39553 is 15/04/2008) shown day first.
+        QVERIFY(!sheet.cells.at("B5").isString);
+        QCOMPARE(sheet.text("B5").toDouble(), 39553.0);
+        QCOMPARE(sheet.numFormat("B5"), QStringLiteral("dd/mm/yyyy"));
         QVERIFY(!sheet.cells.at("C5").isString);
         QCOMPARE(sheet.text("C5").toDouble(), 1234.5);
         QCOMPARE(sheet.text("D5"), QStringLiteral("12/ab"));
@@ -201,8 +227,8 @@ private slots:
         QVERIFY(!sheet.rowHeights.count(5));
 
         // Widths from the longest text of each column (not from the company name).
-        QVERIFY(sheet.colWidths.at(1) >= 8 && sheet.colWidths.at(1) < 9);
-        QVERIFY(sheet.colWidths.at(2) >= 14 && sheet.colWidths.at(2) < 15);
+        QVERIFY(sheet.colWidths.at(1) >= 7 && sheet.colWidths.at(1) < 8);
+        QVERIFY(sheet.colWidths.at(2) >= 12 && sheet.colWidths.at(2) < 13);
         QVERIFY(sheet.colWidths.at(3) >= 10 && sheet.colWidths.at(3) < 11);
     }
 
@@ -220,6 +246,60 @@ private slots:
         QCOMPARE(sheet.text("A2"), QStringLiteral("Empty View"));
         for (const auto &[ref, cell] : sheet.cells)
             QVERIFY2(cell.value.isEmpty() || ref == "A1" || ref == "A2", qPrintable(ref));
+    }
+
+    void sheetNames_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Bill Register"
+                               << "Bill Register";
+        QTest::newRow("dates") << "Sale 01/04/2026 to 31/03/2027"
+                               << "Sale 01-04-2026 to 31-03-2027";
+        QTest::newRow("forbidden") << "Stock [All]: *?"
+                                   << "Stock All";
+        QTest::newRow("long") << "Date-wise Moulding Register of Every Pather"
+                              << "Date-wise Moulding Register of";
+        QTest::newRow("quotes") << "'Ledger'"
+                                << "Ledger";
+        QTest::newRow("nothing left") << "[]"
+                                      << "";
+    }
+    void sheetNames()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QCOMPARE(XlsxWorkbook::sheetName(caption), name);
+    }
+
+    // A reload of the grid while the export lets window events run: no workbook appears, an
+    // older one of that name stays as it was, and the user is told nothing was saved.
+    void refreshDuringExportSavesNothing()
+    {
+        ui::TestScript script;
+        FlexGrid grid;
+        fillGrid(grid);
+        grid.setRows(60);
+        const QString file = m_dir.filePath(QStringLiteral("refreshed.xlsx"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QTimer::singleShot(0, &grid, [&grid] {
+            grid.clear();
+            grid.setRows(2);
+        });
+        QVERIFY(!ExportGridToExcel(grid, QStringLiteral("Shree Ram Bricks"), QStringLiteral("Bill Register"), file));
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.shown().first().text.startsWith(
+            QStringLiteral("The report was refreshed during the export, so the Excel file was not saved:")));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+            QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".xlsx")).size());
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
     }
 
     void failedSaveIsReported()

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -92,10 +93,60 @@ void writeGridPages(clsZarelsReporting &rpt, const FlexGrid &grid, bool landscap
     rpt.EjectPage(true);
 }
 
-bool haveCups()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty();
-}
+// A CUPS client stand-in put first on PATH for the test's length: it records its arguments
+// (NUL-separated, exactly as received) and what came on its standard input, and fails like lp
+// with an unknown printer while a file "fail" exists beside it.
+class RecordingLp {
+public:
+    RecordingLp()
+    {
+        const QString script = QStringLiteral("#!/bin/sh\n"
+                                              "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '%1/args'\n"
+                                              "cat > '%1/stdin'\n"
+                                              "echo call >> '%1/calls'\n"
+                                              "if [ -e '%1/fail' ]; then\n"
+                                              "  echo 'lp: The printer or class does not exist.' >&2\n"
+                                              "  exit 1\n"
+                                              "fi\n")
+                                   .arg(m_dir.path());
+        QFile lp(m_dir.filePath(QStringLiteral("lp")));
+        if (lp.open(QIODevice::WriteOnly))
+            lp.write(script.toUtf8());
+        lp.close();
+        lp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_path);
+    }
+    ~RecordingLp() { qputenv("PATH", m_path); }
+
+    QStringList arguments() const
+    {
+        QByteArray raw = readAll(m_dir.filePath(QStringLiteral("args")));
+        if (raw.endsWith('\0'))
+            raw.chop(1);
+        QStringList out;
+        for (const QByteArray& a : raw.split('\0'))
+            out << QString::fromLocal8Bit(a);
+        return out;
+    }
+    QByteArray input() const { return readAll(m_dir.filePath(QStringLiteral("stdin"))); }
+    int calls() const { return readAll(m_dir.filePath(QStringLiteral("calls"))).count('\n'); }
+    void setFailing(bool fail)
+    {
+        QFile flag(m_dir.filePath(QStringLiteral("fail")));
+        if (fail) {
+            flag.open(QIODevice::WriteOnly);
+            flag.close();
+        } else {
+            flag.remove();
+        }
+    }
+    QString dir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
 
 void fillGrid(FlexGrid &grid, int dataRows)
 {
@@ -134,6 +185,7 @@ class tst_TextReport : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<RecordingLp> m_lp;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QByteArray written(clsZarelsReporting &rpt)
@@ -144,6 +196,14 @@ class tst_TextReport : public QObject
     }
 
 private slots:
+    // Every print job of these tests goes to the recording lp, never to a real printer.
+    void initTestCase()
+    {
+        m_lp = std::make_unique<RecordingLp>();
+        QCOMPARE(QStandardPaths::findExecutable(QStringLiteral("lp")), m_lp->dir() + QStringLiteral("/lp"));
+    }
+    void cleanupTestCase() { m_lp.reset(); }
+
     void columns_data()
     {
         QTest::addColumn<int>("width");
@@ -426,33 +486,83 @@ private slots:
         QVERIFY(script.programsRun().isEmpty());
         QVERIFY(script.shown().isEmpty());
 
-        // Print from the preview: the printer chosen in the dialog gets the file raw.
+        // Print from the preview: the printer chosen in the dialog gets the page raw.
         script.answerPrinter(QStringLiteral("Dotmatrix"));
+        const int before = m_lp->calls();
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
-        QCOMPARE(script.programsRun().size(), 1);
-        if (haveCups())
-            QCOMPARE(script.programsRun().first().arguments, (QStringList { "-d", "Dotmatrix", "-o", "raw", file }));
-        else
-            QCOMPARE(script.programsRun().first().arguments, (QStringList { "Dotmatrix", file }));
+        QCOMPARE(m_lp->calls(), before + 1);
+        QCOMPARE(m_lp->arguments(), (QStringList { "-d", "Dotmatrix", "-o", "raw" }));
+        QCOMPARE(m_lp->input(), readAll(file));
+        QVERIFY(script.shown().isEmpty());
         window->close();
     }
 
+    // Two previews of the one page file, the second written after the first was shown: each
+    // prints the page it shows.
+    void previewsPrintWhatTheyShow()
+    {
+        ui::TestScript script;
+        const QString file = path(QStringLiteral("LGR.TXT"));
+        auto preview = [&](const QString& line) {
+            clsZarelsReporting rpt;
+            rpt.setReportNameAndPath(file);
+            rpt.WriteLine(line);
+            rpt.ShowReport(1, 0);
+            TextPreviewWindow* shown = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<TextPreviewWindow*>(w); p && p->isVisible() && p->displayedText() == line)
+                    shown = p;
+            return shown;
+        };
+        TextPreviewWindow* ledger = preview(QStringLiteral("Ledger of Ram Lal"));
+        TextPreviewWindow* daybook = preview(QStringLiteral("Day book"));
+        QVERIFY(ledger && daybook && ledger != daybook);
+        script.answerPrinter(QStringLiteral("Dotmatrix")).answerPrinter(QStringLiteral("Dotmatrix"));
+        QTest::mouseClick(ledger->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QCOMPARE(m_lp->input(), QByteArray("Ledger of Ram Lal\r\n"));
+        QTest::mouseClick(daybook->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QCOMPARE(m_lp->input(), QByteArray("Day book\r\n"));
+        ledger->close();
+        daybook->close();
+    }
+
+    // The file goes to lp as one argument however it is named: no shell reads it.
     void printGoesRawThroughCups()
     {
         ui::TestScript script;
         clsZarelsReporting rpt;
         rpt.PrinterName = QStringLiteral("Epson LX-300");
-        const QString file = path(QStringLiteral("print.txt"));
+        const QString file = path(QStringLiteral("print; touch hacked $(id).txt"));
         rpt.setReportNameAndPath(file);
         rpt.WriteLine(QStringLiteral("x"));
         rpt.ShowReport(2, 1);
-        if (!haveCups())
-            QSKIP("the CUPS client lp is not installed");
-        QCOMPARE(script.programsRun().size(), 1);
-        QCOMPARE(script.programsRun().first().program, QStringLiteral("lp"));
-        QCOMPARE(script.programsRun().first().arguments,
-                 (QStringList { "-d", "Epson LX-300", "-o", "raw", file }));
+        QCOMPARE(m_lp->arguments(), (QStringList { "-d", "Epson LX-300", "-o", "raw", "--", file }));
+        QVERIFY(!QFile::exists(QStringLiteral("hacked")));
         QVERIFY(script.shown().isEmpty());
+        QVERIFY(script.programsRun().isEmpty());
+    }
+
+    // An lp that fails (unknown printer, stopped scheduler) is reported, from the report and
+    // from the preview alike.
+    void failingLpIsReported()
+    {
+        ui::TestScript script;
+        m_lp->setFailing(true);
+        clsZarelsReporting rpt;
+        rpt.PrinterName = QStringLiteral("Nowhere");
+        const QString file = path(QStringLiteral("failing.txt"));
+        rpt.setReportNameAndPath(file);
+        rpt.WriteLine(QStringLiteral("x"));
+        rpt.ShowReport(2, 1);
+        TextPreviewWindow window;
+        QVERIFY(window.load(file));
+        script.answerPrinter(QStringLiteral("Nowhere"));
+        window.printFile();
+        m_lp->setFailing(false);
+        QCOMPARE(script.shownTexts(),
+            QStringList({ "Printer error: lp: The printer or class does not exist.",
+                "Printer error: lp: The printer or class does not exist." }));
+        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
     }
 
     void invalidOutputSettings()

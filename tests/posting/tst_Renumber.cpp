@@ -3,7 +3,7 @@
 #include "PostingEnv.h"
 
 #include "accounts/clsAccounts.h"
-#include "accounts/frmPBar.h"
+#include "core/frmPBar.h"
 #include "accounts/mdlRenumber.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"

@@ -1,4 +1,4 @@
-#include "accounts/frmPBar.h"
+#include "core/frmPBar.h"
 
 #include <QLabel>
 #include <QPointer>
