@@ -28,20 +28,6 @@ namespace {
 
 std::unique_ptr<clsADO> configInstance;
 
-void runScript(const QString &path, const QString &password, const QString &resource)
-{
-    QFile script(resource);
-    if (!script.open(QIODevice::ReadOnly))
-        throw db::DbError(db::DbError::Other, 0, QStringLiteral("Script %1 cannot be read").arg(resource));
-    db::Connection connection;
-    if (QFileInfo(path).isFile())
-        connection.open(path, password);
-    else
-        connection.create(path, password);
-    connection.executeScript(QString::fromUtf8(script.readAll()));
-    connection.close();
-}
-
 }
 
 namespace Startup {
@@ -53,12 +39,12 @@ QString localDatabasePath()
 
 void createLocalDatabase(const QString &path, const QString &password)
 {
-    runScript(path, password, QStringLiteral(":/app/sql/schema/local/LData.sql"));
+    SchemaManager::prepareDatabaseFile(path, password, SchemaManager::Kind::Local);
 }
 
 void prepareConfigDatabase(const QString &path, const QString &password)
 {
-    runScript(path, password, QStringLiteral(":/app/sql/schema/config/Config.sql"));
+    SchemaManager::prepareDatabaseFile(path, password, SchemaManager::Kind::Config);
 }
 
 clsADO &configDatabase()
