@@ -162,8 +162,10 @@ bool addableAsDeclared(const QString& definition)
     static const QRegularExpression notNull(
         QStringLiteral("\\bNOT\\s+NULL\\b"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression constantDefault(
-        QStringLiteral("\\bDEFAULT\\s+([-+]?[0-9.]+|'[^']*'|NULL|TRUE|FALSE)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression anyDefault(QStringLiteral("\\bDEFAULT\\b"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("\\bDEFAULT\\s+([-+]?[0-9.]+|'[^']*'|NULL|TRUE|FALSE)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression anyDefault(
+        QStringLiteral("\\bDEFAULT\\b"), QRegularExpression::CaseInsensitiveOption);
     if (keyOrUnique.match(definition).hasMatch())
         return false;
     const bool hasDefault = anyDefault.match(definition).hasMatch();
@@ -363,7 +365,6 @@ QStringList SchemaManager::statements(const QString& script)
     return out;
 }
 
-
 int SchemaManager::currentVersion() { return Version; }
 
 int SchemaManager::currentChecksum(Kind kind)
@@ -393,15 +394,29 @@ int SchemaManager::databaseVersion(db::Connection& connection)
     return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
 }
 
-void SchemaManager::runFiles(db::Connection& connection, const QStringList& files)
+SchemaManager::Definition SchemaManager::definition(Kind kind)
 {
-    for (const QString& f : files) {
-        for (const QString& st : statements(readResource(f))) {
+    Definition d;
+    d.schemaNames = schemaFiles(kind);
+    d.seedNames = seedFiles(kind);
+    for (const QString& f : std::as_const(d.schemaNames))
+        d.schema.append(readResource(f));
+    for (const QString& f : std::as_const(d.seedNames))
+        d.seed.append(readResource(f));
+    d.checksum = currentChecksum(kind);
+    return d;
+}
+
+void SchemaManager::runScripts(db::Connection& connection, const QStringList& scripts, const QStringList& names)
+{
+    for (int i = 0; i < scripts.size(); ++i) {
+        for (const QString& st : statements(scripts.at(i))) {
             try {
                 connection.execute(st);
             } catch (const db::DbError& e) {
-                throw db::DbError(
-                    e.kind, e.sqliteCode, QStringLiteral("%1 (%2)").arg(e.message, QFileInfo(f).fileName()));
+                throw db::DbError(e.kind, e.sqliteCode,
+                    names.size() > i ? QStringLiteral("%1 (%2)").arg(e.message, QFileInfo(names.at(i)).fileName())
+                                     : e.message);
             }
         }
     }
@@ -418,13 +433,15 @@ void stamp(db::Connection& connection, int version, int checksum)
 
 }
 
-void SchemaManager::createSchema(db::Connection& connection, Kind kind)
+void SchemaManager::createSchema(db::Connection& connection, Kind kind) { createSchema(connection, definition(kind)); }
+
+void SchemaManager::createSchema(db::Connection& connection, const Definition& d)
 {
     connection.beginTrans();
     try {
-        runFiles(connection, schemaFiles(kind));
-        runFiles(connection, seedFiles(kind));
-        stamp(connection, currentVersion(), currentChecksum(kind));
+        runScripts(connection, d.schema, d.schemaNames);
+        runScripts(connection, d.seed, d.seedNames);
+        stamp(connection, currentVersion(), d.checksum);
         connection.commitTrans();
     } catch (...) {
         if (connection.inTransaction())
@@ -435,6 +452,16 @@ void SchemaManager::createSchema(db::Connection& connection, Kind kind)
 
 bool SchemaManager::upgrade(db::Connection& connection, Kind kind)
 {
+    // The files are read only when the stamps say the database needs them.
+    const int version = databaseVersion(connection);
+    if (version == currentVersion()
+        && connection.scalar(QStringLiteral("PRAGMA application_id")).toInt() == currentChecksum(kind))
+        return false;
+    return upgrade(connection, definition(kind));
+}
+
+bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
+{
     const int version = databaseVersion(connection);
     if (version > currentVersion())
         throw db::DbError(db::DbError::Other, 0,
@@ -443,14 +470,13 @@ bool SchemaManager::upgrade(db::Connection& connection, Kind kind)
                 .arg(QDir::toNativeSeparators(connection.dataSource()))
                 .arg(version)
                 .arg(currentVersion()));
-    if (version == currentVersion()
-        && connection.scalar(QStringLiteral("PRAGMA application_id")).toInt() == currentChecksum(kind))
+    if (version == currentVersion() && connection.scalar(QStringLiteral("PRAGMA application_id")).toInt() == d.checksum)
         return false;
 
     // The wanted schema, built in memory from the files, is the reference to compare with.
     db::Connection reference;
     reference.create(QStringLiteral(":memory:"));
-    runFiles(reference, schemaFiles(kind));
+    runScripts(reference, d.schema, d.schemaNames);
     const QList<SchemaObject> wanted = objectsOf(reference);
 
     // A table rebuild drops and renames tables: foreign keys are off meanwhile (they cannot be
@@ -496,8 +522,8 @@ bool SchemaManager::upgrade(db::Connection& connection, Kind kind)
                 continue;
             }
             for (const QString& def : added)
-                connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                                       .arg(db::Connection::quoteIdentifier(o.name), def));
+                connection.execute(
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(db::Connection::quoteIdentifier(o.name), def));
         }
 
         // Indexes, views and triggers after the tables and columns they stand on. A rebuilt
@@ -514,8 +540,8 @@ bool SchemaManager::upgrade(db::Connection& connection, Kind kind)
             if (found != present.constEnd() && !droppedWithTable(*found)) {
                 if (objectBody(*found) == objectBody(o))
                     continue;
-                connection.execute(QStringLiteral("DROP %1 %2")
-                                       .arg(o.type.toUpper(), db::Connection::quoteIdentifier(found->name)));
+                connection.execute(
+                    QStringLiteral("DROP %1 %2").arg(o.type.toUpper(), db::Connection::quoteIdentifier(found->name)));
             }
             connection.execute(o.sql);
         }
@@ -526,8 +552,8 @@ bool SchemaManager::upgrade(db::Connection& connection, Kind kind)
         }
         if (!rebuilt.isEmpty())
             checkForeignKeys(connection);
-        runFiles(connection, seedFiles(kind));
-        stamp(connection, currentVersion(), currentChecksum(kind));
+        runScripts(connection, d.seed, d.seedNames);
+        stamp(connection, currentVersion(), d.checksum);
         connection.commitTrans();
     } catch (...) {
         if (connection.inTransaction())

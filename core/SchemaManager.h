@@ -59,6 +59,17 @@ public:
     // Brings an open database up to the compiled-in schema; true when it had to change
     // anything. A database newer than the program throws a DbError and is left untouched.
     static bool upgrade(db::Connection& connection, Kind kind = Kind::Company);
+    // The scripts of a schema, their fixed rows and the checksum stamped with them.
+    struct Definition {
+        QStringList schema;
+        QStringList seed;
+        int checksum = 1;
+        QStringList schemaNames, seedNames; // for messages; may be empty
+    };
+    static Definition definition(Kind kind);
+    static void createSchema(db::Connection& connection, const Definition& definition);
+    static bool upgrade(db::Connection& connection, const Definition& definition);
+
     // Creates a new database file at path from the schema: built in a temporary file next to
     // it and renamed into place, so a failure leaves no file at path. Throws on failure; an
     // existing file at path is an error. The file is readable by its owner only unless its
@@ -69,5 +80,5 @@ public:
 
 private:
     static QStringList filesUnder(Kind kind, const QString& part);
-    static void runFiles(db::Connection& connection, const QStringList& files);
+    static void runScripts(db::Connection& connection, const QStringList& scripts, const QStringList& names);
 };
