@@ -28,23 +28,27 @@ namespace {
 
 std::unique_ptr<clsADO> configInstance;
 
+
 }
 
 namespace Startup {
 
-QString localDatabasePath() { return InstallationSettings::programFolder() + QStringLiteral("/LData.mdb"); }
+QString localDatabasePath()
+{
+    return InstallationSettings::programFolder() + QStringLiteral("/LData.mdb");
+}
 
-void createLocalDatabase(const QString& path, const QString& password)
+void createLocalDatabase(const QString &path, const QString &password)
 {
     SchemaManager::prepareDatabaseFile(path, password, SchemaManager::Kind::Local);
 }
 
-void prepareConfigDatabase(const QString& path, const QString& password)
+void prepareConfigDatabase(const QString &path, const QString &password)
 {
     SchemaManager::prepareDatabaseFile(path, password, SchemaManager::Kind::Config);
 }
 
-clsADO& configDatabase()
+clsADO &configDatabase()
 {
     if (!configInstance)
         configInstance = std::make_unique<clsADO>();
@@ -84,13 +88,16 @@ void requestProgramEnd(int exitCode)
 {
     try {
         EndProgram(exitCode);
-    } catch (const ProgramEnd&) {
+    } catch (const ProgramEnd &) {
     }
 }
 
-QString productName() { return QStringLiteral("Tejora"); }
+QString productName()
+{
+    return QStringLiteral("Tejora");
+}
 
-int run(QApplication& app)
+int run(QApplication &app)
 {
 #ifdef TEJORA_HAS_MDIMAIN
     if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
@@ -99,12 +106,12 @@ int run(QApplication& app)
     RegisterAreaWindows();
     try {
         prepareNewInstallation();
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         ui::MsgBox::show(QStringLiteral("The program folder cannot be prepared: %1").arg(QString::fromUtf8(e.what())),
             vbCritical, QStringLiteral("Error!"));
         return 1;
     }
-    auto* login = ui::FormRegistry::instance<frmLogin>();
+    auto *login = ui::FormRegistry::instance<frmLogin>();
     if (!login->Form_Load() || ProgramEndRequested()) {
         ui::FormRegistry::unload(login);
         return 1;
@@ -117,7 +124,7 @@ int run(QApplication& app)
 
 void PrepareCompanySelection()
 {
-    auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+    auto *form = ui::FormRegistry::instance<frmCreateSelectCompany>();
     form->CallForm = ui::FormRegistry::open(QStringLiteral("mdiMain"));
     form->FilesRequired2CreateCmp.append(QStringLiteral("Data.mdb"));
     form->AddDatesToDatesTable = true;
@@ -137,6 +144,6 @@ void ShowNotAuthorized()
     QString name;
     if (rstCurrentUser && rstCurrentUser->isOpen() && !rstCurrentUser->eof() && !rstCurrentUser->bof())
         name = rstCurrentUser->value(QStringLiteral("strUserName")).toString();
-    ui::MsgBox::show(
-        name + QStringLiteral(" is not authorized to use this option."), vbInformation, QStringLiteral("Information!"));
+    ui::MsgBox::show(name + QStringLiteral(" is not authorized to use this option."), vbInformation,
+        QStringLiteral("Information!"));
 }

@@ -13,13 +13,13 @@ namespace Startup {
 QString localDatabasePath();
 // Creates a database file from the program's own schema of that kind (LData.mdb, Config.mdb), or
 // brings an existing one up to it (SchemaManager).
-void createLocalDatabase(const QString& path, const QString& password);
-void prepareConfigDatabase(const QString& path, const QString& password);
+void createLocalDatabase(const QString &path, const QString &password);
+void prepareConfigDatabase(const QString &path, const QString &password);
 
 // The program's Config.mdb instance (the data folder strApplicationPath); it lives for the whole
 // run, since the logged-in user's row rstCurrentUser is read through it. Re-pointed when the
 // data folder changed since it was opened.
-clsADO& configDatabase();
+clsADO &configDatabase();
 
 // A first run: when the program folder has no LData.mdb, it is made with a data folder
 // <program folder>/Data holding Config.mdb, the template Data.mdb and an empty company index.
@@ -27,7 +27,7 @@ clsADO& configDatabase();
 bool prepareNewInstallation();
 
 // Runs the login; returns the exit code of the event loop (or of an early end).
-int run(QApplication& app);
+int run(QApplication &app);
 
 // Ends the program from inside an event handler: the event loops are asked to quit and
 // ProgramEndRequested() turns true; nothing is thrown.
