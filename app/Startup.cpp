@@ -2,6 +2,7 @@
 
 #include "app/AreaWindows.h"
 #include "app/CompanyIndex.h"
+#include "app/FirstStart.h"
 #include "app/TemplateDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
@@ -104,6 +105,8 @@ int run(QApplication &app)
         ui::FormRegistry::registerForm<mdiMain>();
 #endif
     RegisterAreaWindows();
+    if (FirstStart::needed() && !FirstStart::run())
+        return 1;
     try {
         prepareNewInstallation();
     } catch (const std::exception &e) {
