@@ -217,18 +217,31 @@ void rebuildTable(db::Connection& c, const SchemaObject& wanted, const SchemaObj
 {
     const TableShape want = shapeOf(wanted.sql);
     const TableShape have = shapeOf(present.sql);
+    static const QRegularExpression requiredWithDefault(
+        QStringLiteral("\\bNOT\\s+NULL\\b.*\\bDEFAULT\\s+([-+]?[0-9.]+|'[^']*')|"
+                       "\\bDEFAULT\\s+([-+]?[0-9.]+|'[^']*').*\\bNOT\\s+NULL\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList definitions;
     QStringList copied;
+    QStringList values;
     for (const QString& column : want.columns) {
-        definitions.append(want.definitions.value(column.toLower()));
-        if (have.definitions.contains(column.toLower()))
-            copied.append(db::Connection::quoteIdentifier(column));
+        const QString def = want.definitions.value(column.toLower());
+        definitions.append(def);
+        if (!have.definitions.contains(column.toLower()))
+            continue;
+        const QString quoted = db::Connection::quoteIdentifier(column);
+        copied.append(quoted);
+        // A column made required takes its default where the old rows left it empty.
+        const auto m = requiredWithDefault.match(def);
+        const QString fallback = m.hasMatch() ? (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)) : QString();
+        values.append(fallback.isEmpty() ? quoted : QStringLiteral("IFNULL(%1, %2)").arg(quoted, fallback));
     }
     for (const QString& column : have.columns) {
         if (want.definitions.contains(column.toLower()))
             continue;
         definitions.append(have.definitions.value(column.toLower()));
         copied.append(db::Connection::quoteIdentifier(column));
+        values.append(copied.last());
     }
     definitions += want.constraints;
     const QString temporary = QString::fromLatin1(RebuildPrefix) + present.name;
@@ -239,8 +252,9 @@ void rebuildTable(db::Connection& c, const SchemaObject& wanted, const SchemaObj
                   .arg(quotedTemporary, definitions.join(QStringLiteral(",\n    ")),
                       want.tail.isEmpty() ? QString() : QLatin1Char(' ') + want.tail));
     if (!copied.isEmpty()) {
-        const QString list = copied.join(QStringLiteral(", "));
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(quotedTemporary, list, quotedName));
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                      .arg(quotedTemporary, copied.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                          quotedName));
     }
     c.execute(QStringLiteral("DROP TABLE %1").arg(quotedName));
     c.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quotedTemporary, quotedName));

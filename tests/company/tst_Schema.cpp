@@ -230,6 +230,12 @@ private slots:
             << "SELECT typeof(numRate) || ':' || numRate FROM Item WHERE strName = 'brick'"
             << "real:4.5"
             << "INSERT INTO Item (strName) VALUES ('TILE')";
+        QTest::newRow("column made required, empty values take its default")
+            << item + "INSERT INTO Item VALUES ('Coal', NULL);"
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT NOT NULL DEFAULT '0');"
+            << "SELECT numRate FROM Item WHERE strName = 'Coal'"
+            << "0"
+            << "INSERT INTO Item VALUES ('Sand', NULL)";
         QTest::newRow("column added with its default")
             << item << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT, numPer REAL DEFAULT 1000);"
             << "SELECT numPer FROM Item WHERE strName = 'Tile'"
