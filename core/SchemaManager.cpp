@@ -69,6 +69,26 @@ QString unquoted(QString name)
     return name;
 }
 
+// The declaration of a missing column that cannot be added as declared, as it may follow ALTER
+// TABLE ... ADD COLUMN: without its key or uniqueness, NOT NULL only with a default.
+QString addableDefinition(const QString& definition)
+{
+    static const QRegularExpression primaryKey(
+        QStringLiteral("\\bPRIMARY\\s+KEY(\\s+(ASC|DESC))?(\\s+AUTOINCREMENT)?\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression unique(QStringLiteral("\\bUNIQUE\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression notNull(
+        QStringLiteral("\\bNOT\\s+NULL\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hasDefault(
+        QStringLiteral("\\bDEFAULT\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString d = definition;
+    d.remove(primaryKey);
+    d.remove(unique);
+    if (!hasDefault.match(d).hasMatch())
+        d.remove(notNull);
+    return d.simplified();
+}
+
 bool isTableConstraint(const QString& definition)
 {
     static const QRegularExpression constraint(
@@ -504,6 +524,10 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
         for (const SchemaObject& o : objectsOf(connection))
             present.insert(key(o.type, o.name), o);
 
+        // Only a program of a later version reshapes what is there. One of the same version with
+        // other files (a change whose version was not raised) only adds what is missing, so two
+        // such programs on one data folder never undo each other's changes.
+        const bool reshape = version < currentVersion();
         QSet<QString> rebuilt;
         for (const SchemaObject& o : wanted) {
             if (o.type != QLatin1String("table"))
@@ -524,13 +548,15 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
                 if (had == have.definitions.constEnd()) {
                     if (addableAsDeclared(def))
                         added.append(def);
-                    else
+                    else if (reshape)
                         rebuild = true;
+                    else
+                        added.append(addableDefinition(def));
                 } else if (normalized(*had) != normalized(def)) {
                     rebuild = true;
                 }
             }
-            if (rebuild) {
+            if (rebuild && reshape) {
                 rebuildTable(connection, o, *found);
                 rebuilt.insert(o.name.toLower());
                 continue;
@@ -552,7 +578,7 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
             wantedKeys.insert(key(o.type, o.name));
             const auto found = present.constFind(key(o.type, o.name));
             if (found != present.constEnd() && !droppedWithTable(*found)) {
-                if (objectBody(*found) == objectBody(o))
+                if (!reshape || objectBody(*found) == objectBody(o))
                     continue;
                 connection.execute(
                     QStringLiteral("DROP %1 %2").arg(o.type.toUpper(), db::Connection::quoteIdentifier(found->name)));

@@ -19,12 +19,17 @@
 // - a column missing from an existing table is added (ALTER TABLE ADD COLUMN) when SQLite can
 //   add it as declared; otherwise, and whenever a column's declaration or a table constraint
 //   (keys, checks, references) differs, the table is rebuilt: made anew under a temporary
-//   name, its rows copied by column name, the old one dropped and the new one renamed; the
-//   columns the database has beyond the file's are kept with their rows;
+//   name, its rows copied by column name (an empty value of a column made NOT NULL takes its
+//   default), the old one dropped and the new one renamed; the columns the database has
+//   beyond the file's are kept with their rows;
 // - foreign keys are checked over the whole database after a rebuild: a row left pointing at
 //   nothing fails the upgrade;
 // - missing indexes, views and triggers are created, those whose body differs are replaced;
 //   indexes and triggers of the database's own on a rebuilt table are put back;
+// - rebuilds and replacements are made only for a database of an earlier version: at the same
+//   version with other files only what is missing is added (a column SQLite cannot add as
+//   declared without its key or uniqueness), so two programs of one version never undo each
+//   other's changes;
 // - extra tables, indexes and views of the database are left alone: nothing is ever dropped;
 // - the seed statements run again; they must be idempotent (INSERT OR IGNORE on a keyed
 //   table), so they only add fixed rows an older database lacks and never overwrite a user's.

@@ -331,6 +331,36 @@ private slots:
         QVERIFY(!SchemaManager::upgrade(c, current));
     }
 
+    // Same version, other files: what is missing is added, nothing that is there is reshaped.
+    void sameVersionOnlyAdds()
+    {
+        QTemporaryDir dir;
+        db::Connection c;
+        c.create(dir.filePath(QStringLiteral("shared.mdb")));
+        SchemaManager::createSchema(c,
+            { { QStringLiteral("CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, "
+                               "numRate REAL); CREATE INDEX Item_Rate ON Item (numRate);") },
+                {}, 11 });
+        c.execute(QStringLiteral("INSERT INTO Item VALUES ('Brick', 4.5)"));
+        QVERIFY(SchemaManager::upgrade(c,
+            { { QStringLiteral("CREATE TABLE Item (strName TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, numRate TEXT, "
+                               "strCode TEXT UNIQUE, numPer REAL DEFAULT 1000);"
+                               "CREATE INDEX Item_Rate ON Item (numRate, strName); CREATE TABLE Lot (x TEXT);") },
+                {}, 12 }));
+        QVERIFY(c.tableExists(QStringLiteral("Lot")));
+        QCOMPARE(c.columnNames(QStringLiteral("Item")), QStringList({ "strName", "numRate", "strCode", "numPer" }));
+        QVERIFY(c.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master WHERE tbl_name = 'Item' "
+                                        "AND type = 'index' AND sql IS NOT NULL"))
+                    .toString()
+                    .endsWith(QStringLiteral("(numRate)")));
+        QVERIFY(c.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Item'"))
+                    .toString()
+                    .startsWith(QStringLiteral("CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate REAL")));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT numPer FROM Item")).toInt(), 1000);
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA application_id")).toInt(), 12);
+        QCOMPARE(SchemaManager::databaseVersion(c), SchemaManager::currentVersion());
+    }
+
     void failedRebuildChangesNothing_data()
     {
         QTest::addColumn<QString>("before");
