@@ -60,7 +60,7 @@ QString askDataFolder()
     }
 }
 
-// A new key typed twice, or "" for none; nullopt-like: cancelled sets *cancelled.
+// A new key typed twice, or "" for none; *cancelled when a question was left by Cancel.
 QString askNewKey(bool* cancelled)
 {
     *cancelled = false;
