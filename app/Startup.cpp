@@ -3,6 +3,7 @@
 #include "accounts/mdlMovements.h"
 #include "app/AreaWindows.h"
 #include "app/CompanyIndex.h"
+#include "app/FirstStart.h"
 #include "app/TemplateDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
@@ -27,19 +28,6 @@ std::unique_ptr<clsADO> configInstance;
 // The configuration database holds the logged-in user's row: it ends with the whole session.
 const bool configInstanceResets = AddSessionResetStep(SessionScope::All, [] { configInstance.reset(); });
 
-void runScript(const QString &path, const QString &password, const QString &resource)
-{
-    QFile script(resource);
-    if (!script.open(QIODevice::ReadOnly))
-        throw db::DbError(db::DbError::Other, 0, QStringLiteral("Script %1 cannot be read").arg(resource));
-    db::Connection connection;
-    if (QFileInfo(path).isFile())
-        connection.open(path, password);
-    else
-        connection.create(path, password);
-    connection.executeScript(QString::fromUtf8(script.readAll()));
-    connection.close();
-}
 
 }
 
@@ -52,12 +40,12 @@ QString localDatabasePath()
 
 void createLocalDatabase(const QString &path, const QString &password)
 {
-    runScript(path, password, QStringLiteral(":/app/sql/schema/local/LData.sql"));
+    SchemaManager::prepareDatabaseFile(path, password, SchemaManager::Kind::Local);
 }
 
 void prepareConfigDatabase(const QString &path, const QString &password)
 {
-    runScript(path, password, QStringLiteral(":/app/sql/schema/config/Config.sql"));
+    SchemaManager::prepareDatabaseFile(path, password, SchemaManager::Kind::Config);
 }
 
 clsADO &configDatabase()
@@ -115,6 +103,8 @@ int run(QApplication &app)
         ui::FormRegistry::registerForm<mdiMain>();
     RegisterAreaWindows();
     InstallBalanceRefresh();
+    if (FirstStart::needed() && !FirstStart::run())
+        return 1;
     try {
         prepareNewInstallation();
     } catch (const std::exception &e) {

@@ -11,8 +11,8 @@ namespace Startup {
 
 // <program folder>/LData.mdb
 QString localDatabasePath();
-// Creates a database file from one of the program's own scripts (":/app/sql/schema/local/LData.sql",
-// ":/app/sql/schema/config/Config.sql"), or adds the missing tables to an existing one.
+// Creates a database file from the program's own schema of that kind (LData.mdb, Config.mdb), or
+// brings an existing one up to it (SchemaManager).
 void createLocalDatabase(const QString &path, const QString &password);
 void prepareConfigDatabase(const QString &path, const QString &password);
 

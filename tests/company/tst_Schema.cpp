@@ -2,12 +2,15 @@
 #include "CompanyEnv.h"
 
 #include "app/CompanyOpening.h"
+#include "app/Startup.h"
 #include "core/SchemaManager.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 class tst_Schema : public QObject {
     Q_OBJECT
@@ -208,6 +211,280 @@ private slots:
         QVERIFY(!old.tableExists(QStringLiteral("Ac_LedgerMaster")));
         QCOMPARE(old.columnNames(QStringLiteral("Defs")).size(), 2);
         QCOMPARE(old.scalar(QStringLiteral("SELECT strValue FROM Defs")).toString(), QStringLiteral("v"));
+    }
+
+    // Each kind of change between two versions of a schema, applied to a database the earlier
+    // version made, with its rows.
+    void changeAppliedWithRowsKept_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("refusedAfter");
+
+        const QString item = QStringLiteral("CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT);"
+                                            "INSERT INTO Item VALUES ('Brick', '4.5'), ('Tile', '12');");
+        QTest::newRow("column type, collation and default")
+            << item << "CREATE TABLE Item (strName TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, numRate REAL DEFAULT 0);"
+            << "SELECT typeof(numRate) || ':' || numRate FROM Item WHERE strName = 'brick'"
+            << "real:4.5"
+            << "INSERT INTO Item (strName) VALUES ('TILE')";
+        QTest::newRow("column made required, empty values take its default")
+            << item + "INSERT INTO Item VALUES ('Coal', NULL);"
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT NOT NULL DEFAULT '0');"
+            << "SELECT numRate FROM Item WHERE strName = 'Coal'"
+            << "0"
+            << "INSERT INTO Item VALUES ('Sand', NULL)";
+        QTest::newRow("column added with its default")
+            << item << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT, numPer REAL DEFAULT 1000);"
+            << "SELECT numPer FROM Item WHERE strName = 'Tile'"
+            << "1000" << QString();
+        QTest::newRow("column added that needs a rebuild")
+            << item << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT, strCode TEXT UNIQUE);"
+            << "SELECT count(*) FROM Item WHERE strCode IS NULL"
+            << "2"
+            << "INSERT INTO Item VALUES ('A', '1', 'x'), ('B', '1', 'x')";
+        QTest::newRow("key") << "CREATE TABLE Rate (strItem TEXT, datFrom TEXT, numRate REAL);"
+                                "INSERT INTO Rate VALUES ('Brick', '2024-04-01', 4), ('Brick', '2024-10-01', 5);"
+                             << "CREATE TABLE Rate (strItem TEXT NOT NULL, datFrom TEXT NOT NULL, numRate REAL, "
+                                "PRIMARY KEY (strItem, datFrom));"
+                             << "SELECT group_concat(numRate, '/') FROM (SELECT numRate FROM Rate ORDER BY datFrom)"
+                             << "4.0/5.0"
+                             << "INSERT INTO Rate VALUES ('Brick', '2024-04-01', 9)";
+        QTest::newRow("reference")
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY); CREATE TABLE Lot (strItem TEXT, numQty REAL);"
+               "INSERT INTO Item VALUES ('Brick'); INSERT INTO Lot VALUES ('Brick', 5);"
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY);"
+               "CREATE TABLE Lot (strItem TEXT REFERENCES Item (strName) ON DELETE CASCADE, numQty REAL);"
+            << "SELECT numQty FROM Lot"
+            << "5"
+            << "INSERT INTO Lot VALUES ('Coal', 1)";
+        QTest::newRow("index body")
+            << item
+                + "ALTER TABLE Item ADD COLUMN strNick TEXT; UPDATE Item SET strNick = '';"
+                  "CREATE INDEX Item_Nick ON Item (strNick);"
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT, strNick TEXT);"
+               "CREATE UNIQUE INDEX Item_Nick ON Item (strNick) WHERE strNick <> '';"
+            << "SELECT count(*) FROM Item WHERE strNick = ''"
+            << "2"
+            << "INSERT INTO Item VALUES ('A', '1', 'n'), ('B', '1', 'n')";
+        QTest::newRow("view body") << item
+                + "CREATE VIEW Dear AS SELECT strName FROM Item WHERE CAST(numRate AS REAL) > 10;"
+                                   << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT);"
+                                      "CREATE VIEW Dear AS SELECT strName FROM Item WHERE CAST(numRate AS REAL) > 4;"
+                                   << "SELECT count(*) FROM Dear"
+                                   << "2" << QString();
+        QTest::newRow("view over a rebuilt table")
+            << item + "CREATE VIEW Dear AS SELECT strName FROM Item WHERE CAST(numRate AS REAL) > 10;"
+            << "CREATE TABLE Item (strName TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, numRate REAL);"
+               "CREATE VIEW Dear AS SELECT strName FROM Item WHERE CAST(numRate AS REAL) > 10;"
+            << "SELECT strName FROM Dear"
+            << "Tile" << QString();
+        QTest::newRow("trigger body")
+            << item
+                + "CREATE TABLE Log (strWhat TEXT);"
+                  "CREATE TRIGGER Item_Log AFTER INSERT ON Item BEGIN INSERT INTO Log VALUES ('old'); END;"
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate TEXT); CREATE TABLE Log (strWhat TEXT);"
+               "CREATE TRIGGER Item_Log AFTER INSERT ON Item BEGIN INSERT INTO Log VALUES (NEW.strName); END;"
+            << "INSERT INTO Item VALUES ('Coal', '1'); SELECT group_concat(strWhat) FROM Log"
+            << "Coal" << QString();
+        QTest::newRow("columns and index of the database's own kept through a rebuild")
+            << item
+                + "ALTER TABLE Item ADD COLUMN strMine TEXT; UPDATE Item SET strMine = 'kept';"
+                  "CREATE UNIQUE INDEX Item_Mine ON Item (numRate);"
+            << "CREATE TABLE Item (strName TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, numRate TEXT);"
+            << "SELECT group_concat(strMine) FROM Item"
+            << "kept,kept"
+            << "INSERT INTO Item VALUES ('Other', '12', NULL)";
+    }
+
+    void changeAppliedWithRowsKept()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        QFETCH(QString, refusedAfter);
+        QTemporaryDir dir;
+        db::Connection c;
+        c.create(dir.filePath(QStringLiteral("old.mdb")));
+        SchemaManager::Definition previous { { before }, {}, 11 };
+        SchemaManager::createSchema(c, previous);
+        c.execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaManager::currentVersion() - 1));
+
+        SchemaManager::Definition current { { after }, {}, 12 };
+        QVERIFY(SchemaManager::upgrade(c, current));
+        QCOMPARE(SchemaManager::databaseVersion(c), SchemaManager::currentVersion());
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA application_id")).toInt(), 12);
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+        QCOMPARE(
+            c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'tejora_rebuild_%'")).toInt(),
+            0);
+        QStringList parts = SchemaManager::statements(query);
+        const QString last = parts.takeLast();
+        for (const QString& st : parts)
+            c.execute(st);
+        QCOMPARE(c.scalar(last).toString(), expected);
+        if (!refusedAfter.isEmpty())
+            QVERIFY_THROWS_EXCEPTION(db::DbError, c.execute(refusedAfter));
+        QVERIFY(!SchemaManager::upgrade(c, current));
+    }
+
+    // Same version, other files: what is missing is added, nothing that is there is reshaped.
+    void sameVersionOnlyAdds()
+    {
+        QTemporaryDir dir;
+        db::Connection c;
+        c.create(dir.filePath(QStringLiteral("shared.mdb")));
+        SchemaManager::createSchema(c,
+            { { QStringLiteral("CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, "
+                               "numRate REAL); CREATE INDEX Item_Rate ON Item (numRate);") },
+                {}, 11 });
+        c.execute(QStringLiteral("INSERT INTO Item VALUES ('Brick', 4.5)"));
+        QVERIFY(SchemaManager::upgrade(c,
+            { { QStringLiteral("CREATE TABLE Item (strName TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, numRate TEXT, "
+                               "strCode TEXT UNIQUE, numPer REAL DEFAULT 1000);"
+                               "CREATE INDEX Item_Rate ON Item (numRate, strName); CREATE TABLE Lot (x TEXT);") },
+                {}, 12 }));
+        QVERIFY(c.tableExists(QStringLiteral("Lot")));
+        QCOMPARE(c.columnNames(QStringLiteral("Item")), QStringList({ "strName", "numRate", "strCode", "numPer" }));
+        QVERIFY(c.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master WHERE tbl_name = 'Item' "
+                                        "AND type = 'index' AND sql IS NOT NULL"))
+                    .toString()
+                    .endsWith(QStringLiteral("(numRate)")));
+        QVERIFY(c.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Item'"))
+                    .toString()
+                    .startsWith(QStringLiteral("CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, numRate REAL")));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT numPer FROM Item")).toInt(), 1000);
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA application_id")).toInt(), 12);
+        QCOMPARE(SchemaManager::databaseVersion(c), SchemaManager::currentVersion());
+    }
+
+    void failedRebuildChangesNothing_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("row left pointing at nothing")
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY); CREATE TABLE Lot (strItem TEXT, numQty REAL);"
+               "INSERT INTO Item VALUES ('Brick'); INSERT INTO Lot VALUES ('Brick', 5), ('Coal', 2);"
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY);"
+               "CREATE TABLE Lot (strItem TEXT REFERENCES Item (strName), numQty REAL);";
+        QTest::newRow("empty value in a column made required")
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, strUnit TEXT);"
+               "INSERT INTO Item VALUES ('Brick', 'Nos'), ('Coal', NULL);"
+            << "CREATE TABLE Item (strName TEXT NOT NULL PRIMARY KEY, strUnit TEXT NOT NULL);"
+               "CREATE TABLE Other (x TEXT);";
+    }
+
+    void failedRebuildChangesNothing()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QTemporaryDir dir;
+        db::Connection c;
+        c.create(dir.filePath(QStringLiteral("old.mdb")));
+        c.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        SchemaManager::createSchema(c, { { before }, {}, 11 });
+        c.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        c.execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaManager::currentVersion() - 1));
+        const auto schemaBefore = c.rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, SchemaManager::upgrade(c, { { after }, {}, 12 }));
+        QCOMPARE(c.rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name")), schemaBefore);
+        QCOMPARE(SchemaManager::databaseVersion(c), SchemaManager::currentVersion() - 1);
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA application_id")).toInt(), 11);
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+        QVERIFY(!c.inTransaction());
+    }
+
+    // A newer program's database is refused as it is, the company opening says why; one stamped
+    // before versions were ordered counts as older.
+    void newerDatabaseRefused()
+    {
+        CompanyEnv env;
+        env.check.execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaManager::currentVersion() + 1));
+        env.check.execute(QStringLiteral("DROP TABLE VehicleMaster"));
+        ui::TestScript script;
+        CompanyOpening opening;
+        QVERIFY(!opening.OpenNeccessaryAccounts());
+        QVERIFY2(script.shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("newer version of Tejora")),
+            qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(SchemaManager::databaseVersion(env.check), SchemaManager::currentVersion() + 1);
+        QVERIFY(!env.check.tableExists(QStringLiteral("VehicleMaster")));
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError, Startup::prepareConfigDatabase(env.companyFolder + QStringLiteral("Data.mdb"), QString()));
+
+        // The stamp of the checksum era: an unordered number, no files checksum.
+        env.check.execute(QStringLiteral("PRAGMA user_version = 987654321"));
+        env.check.execute(QStringLiteral("PRAGMA application_id = 0"));
+        QVERIFY(SchemaManager::upgrade(env.check));
+        QVERIFY(env.check.tableExists(QStringLiteral("VehicleMaster")));
+        QCOMPARE(SchemaManager::databaseVersion(env.check), SchemaManager::currentVersion());
+    }
+
+    void configAndLocalDatabasesUpgraded()
+    {
+        testsupport::TempProgramFolder home;
+        QTemporaryDir data;
+        const QString config = data.filePath(QStringLiteral("Config.mdb"));
+        {
+            db::Connection old;
+            old.create(config);
+            old.executeScript(QStringLiteral(
+                "CREATE TABLE Users (strUserName TEXT(50) NOT NULL PRIMARY KEY, strPassword TEXT, chkAdmin INTEGER);"
+                "INSERT INTO Users VALUES ('Owner', 'x', -1);"
+                "CREATE TABLE Defs (strOptionName TEXT(250) NOT NULL PRIMARY KEY, strValue TEXT);"
+                "INSERT INTO Defs VALUES ('Mine', 'kept');"));
+        }
+        Startup::prepareConfigDatabase(config, QString());
+        db::Connection c;
+        c.open(config);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT chkAdmin || strPassword || chkViewReports FROM Users "
+                                         "WHERE strUserName = 'OWNER'"))
+                     .toString(),
+            QStringLiteral("-1x0"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'mine'")).toString(),
+            QStringLiteral("kept"));
+        QVERIFY(c.tableExists(QStringLiteral("CompanyPasswords")));
+        QCOMPARE(SchemaManager::databaseVersion(c), SchemaManager::currentVersion());
+        c.close();
+
+        const QString local = home.filePath(QStringLiteral("LData.mdb"));
+        {
+            db::Connection old;
+            old.create(local);
+            old.executeScript(
+                QStringLiteral("CREATE TABLE Defs (strOptionName TEXT NOT NULL PRIMARY KEY, strValue TEXT);"
+                               "INSERT INTO Defs VALUES ('Path', '/srv/kiln/');"));
+        }
+        Startup::createLocalDatabase(local, QString());
+        c.open(local);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'PATH'")).toString(),
+            QStringLiteral("/srv/kiln/"));
+        QCOMPARE(SchemaManager::databaseVersion(c), SchemaManager::currentVersion());
+    }
+
+    void newFilesPrivateUnlessTheFolderIsShared_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("private folder") << 0700 << 0600;
+        QTest::newRow("folder shared with the group") << 0770 << 0660;
+    }
+
+    void newFilesPrivateUnlessTheFolderIsShared()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        const QString path = folder + QStringLiteral("/Config.mdb");
+        SchemaManager::createDatabaseFile(path, QString(), SchemaManager::Kind::Config);
+        struct stat st { };
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), fileMode);
     }
 
     void voucherLinesFollowTheirHeader()

@@ -88,15 +88,9 @@ private slots:
         QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Shree Bricks"));
         QCOMPARE(CurrentCompany.strCompName.trimmed(), QStringLiteral("Shree Bricks"));
         main->MDIForm_Activate();
-        // The one-time repairs of the activation touch tables of areas still to come; those
-        // refusals are listed, anything else fails.
-        for (const QString& text : script.shownTexts()) {
-            if (text.contains(QLatin1String("no such table")))
-                qInfo("activation: %s", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
-            else
-                QFAIL(qPrintable(text));
-        }
-        script.clearRecords();
+        // The one-time repairs of the activation run quietly; one whose table the company does
+        // not have yet waits for it.
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
 
         // Its menus, enabled for the administrator.
         QStringList menus;

@@ -75,7 +75,11 @@ const char *kSchema[] = {
     "numTile_P_RatePerItems REAL, numKharabaTileAmt REAL)",
     "CREATE TABLE IF NOT EXISTS ItemMaster (strItemNameOther TEXT, strUOM TEXT, numOpeningStock REAL, numStockValue REAL)",
     "CREATE TABLE IF NOT EXISTS UoM (strUoM TEXT COLLATE NOCASE, strOtherInformation TEXT)",
-    "CREATE TABLE IF NOT EXISTS ItemMaster_OpnStock (strItemNameOther TEXT, numOpeningStock REAL, numStockValue REAL)",
+    "CREATE TABLE IF NOT EXISTS LocationMaster (strLocationName TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, strNickName "
+    "TEXT, numOpeningRawBriks REAL, numOpeningRawTiles REAL, strOtherInformation TEXT, strLocationFor TEXT)",
+    "CREATE TABLE IF NOT EXISTS ItemMaster_OpnStock (strItemNameOther TEXT NOT NULL, strLocationName TEXT NOT NULL "
+    "REFERENCES LocationMaster (strLocationName), numOpeningStock REAL, numStockValue REAL, "
+    "PRIMARY KEY (strItemNameOther, strLocationName))",
 };
 
 }
@@ -501,7 +505,8 @@ private slots:
             QCOMPARE(company->scalar(QStringLiteral("SELECT numKharabaTileAmt FROM KachiDhuhai WHERE strVoucherNo = '1'")).toDouble(), 0.0);
             QCOMPARE(company->scalar(QStringLiteral("SELECT numKharabaBrickAmt FROM KachiDhuhai WHERE strVoucherNo = '2'")).toDouble(), 0.0);
             QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM UoM")).toInt(), 2);
-            QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM ItemMaster_OpnStock")).toInt(), 2);
+            QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM ItemMaster_OpnStock WHERE strLocationName = 'Stock'")).toInt(), 2);
+            QCOMPARE(company->scalar(QStringLiteral("SELECT strLocationFor FROM LocationMaster WHERE strLocationName = 'Stock'")).toString(), QStringLiteral("Stock"));
             for (const char *m : { "1_AddAgentOtherLabour", "1_Repair_PaymentMode", "1_Repair_KachBharaiKharabaAmt", "1_Repair_StockItemOpn" })
                 QCOMPARE(company->option(QString::fromLatin1(m)).toString(), QStringLiteral("Yes"));
             // Later changes are not undone by a second activation.
@@ -541,7 +546,9 @@ private slots:
 
     void failedUpgradeLeavesItsMarkerUnset()
     {
-        company->execute(QStringLiteral("DROP TABLE KachiDhuhai"));
+        company->execute(QStringLiteral("INSERT INTO KachiDhuhai (strVoucherNo) VALUES ('1')"));
+        company->execute(QStringLiteral("CREATE TRIGGER KachiDhuhai_Refuse BEFORE UPDATE ON KachiDhuhai "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         logIn(QStringLiteral("owner"), true, true, true);
         ui::TestScript script;
         mdiMain w;
@@ -551,6 +558,45 @@ private slots:
         QCOMPARE(company->option(QStringLiteral("1_Repair_StockItemOpn")).toString(), QStringLiteral("Yes"));
         // The rights were applied before the upgrades ran.
         QVERIFY(w.menuItem(QStringLiteral("mnuCloseCurFinYear"))->isVisible());
+    }
+
+    // A repair of a table the company does not have yet waits for it, silently and unmarked.
+    void repairWaitsForItsTable()
+    {
+        company->execute(QStringLiteral("DROP TABLE InvoiceMaster"));
+        logIn(QStringLiteral("owner"), true, true, true);
+        ui::TestScript script;
+        mdiMain w;
+        w.MDIForm_Activate();
+        QCOMPARE(script.shown().size(), 0);
+        QVERIFY(company->option(QStringLiteral("1_Repair_PaymentMode")).toString() != QLatin1String("Yes"));
+        QVERIFY(!mdlUpgrades::RunOnce(objADO->CmnConection(), QStringLiteral("1_Repair_PaymentMode"),
+            mdlUpgrades::RepairPaymentMode, { QStringLiteral("InvoiceMaster") }));
+        QVERIFY(company->option(QStringLiteral("1_Repair_PaymentMode")).toString() != QLatin1String("Yes"));
+        company->execute(QStringLiteral("CREATE TABLE InvoiceMaster (strBillNo TEXT, strPaymentMode TEXT, numNetAmount REAL)"));
+        company->execute(QStringLiteral("INSERT INTO InvoiceMaster VALUES ('1', 'Credit', 500)"));
+        w.MDIForm_Activate();
+        QCOMPARE(company->scalar(QStringLiteral("SELECT strPaymentMode FROM InvoiceMaster")).toString(), QStringLiteral("Cash"));
+        QCOMPARE(company->option(QStringLiteral("1_Repair_PaymentMode")).toString(), QStringLiteral("Yes"));
+    }
+
+    // Items with lots of their own keep them; the others get one at the stock location there is.
+    void openingStockGoesToTheStockLocation()
+    {
+        company->execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) "
+                                        "VALUES ('Pather Line', 'Pather'), ('Store B', 'Stock'), ('Store A', 'Stock')"));
+        company->execute(QStringLiteral("INSERT INTO ItemMaster VALUES ('Coal', 'Ton', 12, 6000), ('Sand', 'Ton', 3, 300)"));
+        company->execute(QStringLiteral("INSERT INTO ItemMaster_OpnStock VALUES ('Sand', 'Store B', 1, 100)"));
+        logIn(QStringLiteral("owner"), true, true, true);
+        ui::TestScript script;
+        mdiMain w;
+        w.MDIForm_Activate();
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(company->scalar(QStringLiteral("SELECT group_concat(strItemNameOther || '@' || strLocationName || '=' || "
+                                                "numOpeningStock, ' ') FROM (SELECT * FROM ItemMaster_OpnStock "
+                                                "ORDER BY strItemNameOther)")).toString(),
+            QStringLiteral("Coal@Store A=12.0 Sand@Store B=1.0"));
+        QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM LocationMaster")).toInt(), 3);
     }
 
     void backupOfferAtClosing_data()
