@@ -112,7 +112,7 @@ void frmEnterWaste::FillLookupLists()
 {
     m_quietPather = true;
     FillLookupList(strLocationName, QStringLiteral("KharabaLocations"));
-    FillLookupList(strPatherName, QStringLiteral("KharabaPathers"), { .dataCol = 1 });
+    FillLookupList(strPatherName, QStringLiteral("PatherList"), { .dataCol = 1 });
     m_quietPather = false;
 }
 

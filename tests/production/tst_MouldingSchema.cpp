@@ -35,7 +35,7 @@ private slots:
         QTest::newRow("waste locations") << "KharabaLocations" << QStringList { "bhatta north", "Bhatta Road" };
         // A nick name adds a second row "nick-ledger"; order is by upper-cased character code.
         QTest::newRow("pathers") << "PathaiPathers" << QStringList { "amar", "Ramu", "RM-Ramu" };
-        QTest::newRow("waste pathers") << "KharabaPathers" << QStringList { "amar", "RM" };
+        QTest::newRow("pather list") << "PatherList" << QStringList { "amar", "RM" };
         QTest::newRow("employees") << "AbsentEmployees" << QStringList { "Driver One" };
     }
     void lookupLists()
