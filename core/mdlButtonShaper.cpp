@@ -17,19 +17,6 @@
 #include <QWidget>
 
 namespace {
-void collect(QWidget* parent, QList<QWidget*>& out)
-{
-    for (QObject* child : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow())
-            continue;
-        out.append(w);
-        if (qobject_cast<Nedo*>(w) || qobject_cast<Pikro*>(w) || qobject_cast<FlexGrid*>(w)
-            || qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w))
-            continue;
-        collect(w, out);
-    }
-}
 int grown(int value, int percent) { return value + value * percent / 100; }
 
 // Steps shared by both enlargers: font size 10, a fifth more height and top, 19 percent more
@@ -98,7 +85,7 @@ void EnlargeFormControlsWithPictures(
         return;
     shaper::registerFontSubstitutions();
     QList<QWidget*> controls;
-    collect(form, controls);
+    shaper::collectControls(form, controls);
     const QIcon picture = Images.icon(ImageKey);
     for (QWidget* w : controls) {
         enlarge(w);
@@ -116,7 +103,7 @@ void EnlargeFormControls(QWidget* form, bool GraphicalButtons)
     shaper::registerFontSubstitutions();
     shaper::setBackColor(form, lngFormBackColor);
     QList<QWidget*> controls;
-    collect(form, controls);
+    shaper::collectControls(form, controls);
     for (QWidget* w : controls) {
         enlarge(w);
         if (shaper::isInputControl(w))

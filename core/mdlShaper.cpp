@@ -21,8 +21,10 @@
 namespace {
 const QString kCommonFont = QStringLiteral("Segoui");
 
-// Direct controls of the form and of its plain containers; the inner parts of Nedo, Pikro
-// and the grid belong to those controls.
+}
+
+namespace shaper {
+
 void collectControls(QWidget* parent, QList<QWidget*>& out)
 {
     for (QObject* child : parent->children()) {
@@ -36,9 +38,6 @@ void collectControls(QWidget* parent, QList<QWidget*>& out)
         collectControls(w, out);
     }
 }
-}
-
-namespace shaper {
 
 void setBackColor(QWidget* w, quint32 colour)
 {
@@ -195,7 +194,7 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
     shaper::setBackColor(form, lngFormBackColor);
 
     QList<QWidget*> controls;
-    collectControls(form, controls);
+    shaper::collectControls(form, controls);
     for (QWidget* w : controls) {
         shaper::scaleFontSize(w, h);
         shaper::scalePikroList(w, v, h, h);

@@ -3,6 +3,7 @@
 // input fields with their focus colours, and the form stretched from the screen it was
 // laid out for to the actual screen. Controls placed by a layout keep their place (the
 // layout follows the form); controls placed by hand are moved and sized by the ratios.
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,4 +33,7 @@ void scaleFontSize(QWidget* w, double ratio);
 void scalePikroList(QWidget* w, double vertical, double horizontal, double columns);
 void dressButtonsAndChecks(QWidget* w, bool graphicalButtons, bool colourFrames);
 bool placedByHand(const QWidget* w);
+// Direct controls of the form and of its plain containers; the inner parts of Nedo, Pikro
+// and the grid belong to those controls.
+void collectControls(QWidget* parent, QList<QWidget*>& out);
 }
