@@ -26,41 +26,18 @@ MasterEntryConfig villageConfig()
 }
 
 frmAddVillage::frmAddVillage(QWidget* parent)
-    : MasterEntryForm(villageConfig(), parent)
+    : FreightPlaceForm(villageConfig(), parent)
 {
     strAreaName = addNedoField(0, QStringLiteral("&0 Village / Area * ........"), QStringLiteral("strAreaName"),
         QStringLiteral("Village"), 50);
-    strNickName = addNedoField(
-        1, QStringLiteral("&1 Nick Name ........"), QStringLiteral("strNickName"), QStringLiteral("Nick Name"), 50);
-    strFreightBase = addListField(12, QStringLiteral("&2 Calculate Freight By"), QStringLiteral("strFreightBase"),
-        QStringLiteral("Freight Base"), { QStringLiteral("Kilometer"), QStringLiteral("Per Thousand") });
-    numDistance = addNedoField(2, QStringLiteral("Distance from Kiln (KM)"), QStringLiteral("numDistance"),
-        QStringLiteral("Distance from Kiln (KM)"));
-    makeNumberBox(numDistance);
-    numFreightRate = addNedoField(3, QStringLiteral("Freight Rate Per Thousand"), QStringLiteral("numFreightRate"),
-        QStringLiteral("Freight Rate Per Thousand"));
-    makeNumberBox(numFreightRate);
+    addFreightFields(false);
     // The list is kept as data of the row only; nothing ever shows it.
     strFreightBase->hide();
     lblCaption(12)->hide();
-    connect(strFreightBase, &QComboBox::currentIndexChanged, this, &frmAddVillage::strFreightBase_Click);
-    Form_Load();
-    if (strFreightBase->count() > 0) {
-        strFreightBase->setCurrentIndex(0);
-        strFreightBase_Click();
-    }
+    loadWithFirstFreightBase();
     lblCaption(3)->hide();
     numFreightRate->hide();
     hideDistance();
-}
-
-void frmAddVillage::strFreightBase_Click()
-{
-    const bool byDistance = strFreightBase->currentIndex() == 0;
-    lblCaption(2)->setVisible(byDistance);
-    numDistance->setVisible(byDistance);
-    lblCaption(3)->setVisible(!byDistance);
-    numFreightRate->setVisible(!byDistance);
 }
 
 void frmAddVillage::hideDistance()
