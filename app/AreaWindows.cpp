@@ -2,6 +2,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
+#include "app/SettingsWindows.h"
 #include "app/YearWindows.h"
 #include "core/CompanyHeading.h"
 #include "core/ReportView.h"
@@ -36,4 +37,5 @@ void RegisterAreaWindows()
     registerMastersWindows(registerWindow);
     registerProductionWindows(registerWindow);
     registerReportsWindows(registerWindow);
+    registerSettingsWindows(registerWindow);
 }

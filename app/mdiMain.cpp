@@ -2,6 +2,7 @@
 #include "core/ExportTarget.h"
 
 #include "app/CompanyOpening.h"
+#include "app/CustomMenu.h"
 #include "app/frmManageUsers.h"
 #include "app/mdlUpgrades.h"
 #include "accounts/clsAccounts.h"
@@ -736,6 +737,7 @@ void mdiMain::MDIForm_Activate()
     REFRESH_BUFFERS = false;
     if (objADO.exists() && !objADO->DBPath.isEmpty())
         mdlUpgrades::RunOneTimeUpgrades();
+    CustomMenuOnActivate(*this);
     m_activating = false;
 }
 

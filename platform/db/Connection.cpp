@@ -7,32 +7,31 @@
 #include "platform/db/SqliteSupport.h"
 #include "platform/db/Statement.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
 
-constexpr int busyTimeoutMs = 5000;
-constexpr int statementCacheLimit = 256;
+    constexpr int busyTimeoutMs = 5000;
+    constexpr int statementCacheLimit = 256;
 
-QString nativePath(const QString &path)
-{
-    return QFileInfo(path).absoluteFilePath();
-}
+    QString nativePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 }
 
 // ---------------------------------------------------------------- ConnectionPrivate
 
-sqlite3_stmt *ConnectionPrivate::acquire(const QString &sql)
+sqlite3_stmt* ConnectionPrivate::acquire(const QString& sql)
 {
     // Taken out of the cache while in use, so a nested use of the same text prepares its own.
-    if (sqlite3_stmt *stmt = cache.take(sql))
+    if (sqlite3_stmt* stmt = cache.take(sql))
         return stmt;
-    sqlite3_stmt *stmt = nullptr;
+    sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -44,7 +43,7 @@ sqlite3_stmt *ConnectionPrivate::acquire(const QString &sql)
     return stmt;
 }
 
-void ConnectionPrivate::release(const QString &sql, sqlite3_stmt *stmt)
+void ConnectionPrivate::release(const QString& sql, sqlite3_stmt* stmt)
 {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -53,7 +52,7 @@ void ConnectionPrivate::release(const QString &sql, sqlite3_stmt *stmt)
         return;
     }
     if (cache.size() >= statementCacheLimit) {
-        for (sqlite3_stmt *s : std::as_const(cache))
+        for (sqlite3_stmt* s : std::as_const(cache))
             sqlite3_finalize(s);
         cache.clear();
     }
@@ -62,7 +61,7 @@ void ConnectionPrivate::release(const QString &sql, sqlite3_stmt *stmt)
 
 void ConnectionPrivate::finalizeAll()
 {
-    for (sqlite3_stmt *s : std::as_const(cache))
+    for (sqlite3_stmt* s : std::as_const(cache))
         sqlite3_finalize(s);
     cache.clear();
 }
@@ -73,36 +72,33 @@ void ConnectionPrivate::ensureOpen() const
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is not open"));
 }
 
-void ConnectionPrivate::journal(const std::shared_ptr<RecordsetData> &data, int row, JournalEntry::Kind kind,
-    std::vector<QVariant> before)
+void ConnectionPrivate::journal(
+    const std::shared_ptr<RecordsetData>& data, int row, JournalEntry::Kind kind, std::vector<QVariant> before)
 {
     if (!inTransaction)
         return;
     entries.push_back({ data, row, kind, std::move(before) });
 }
 
-void ConnectionPrivate::registerRecordset(const std::shared_ptr<RecordsetData> &data)
+void ConnectionPrivate::registerRecordset(const std::shared_ptr<RecordsetData>& data)
 {
     // Drop the entries of recordsets that are gone while we are here.
-    recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](const auto &w) { return w.expired(); }),
+    recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](const auto& w) { return w.expired(); }),
         recordsets.end());
     recordsets.push_back(data);
 }
 
 // ---------------------------------------------------------------- Connection
 
-Connection::Connection(QObject *parent)
+Connection::Connection(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<ConnectionPrivate>(this))
 {
 }
 
-Connection::~Connection()
-{
-    close();
-}
+Connection::~Connection() { close(); }
 
-static sqlite3 *openHandle(const QString &path, const QString &password, bool create)
+static sqlite3* openHandle(const QString& path, const QString& password, bool create)
 {
     const QString shown = nativePath(path);
     if (!create && !QFileInfo(path).isFile())
@@ -110,10 +106,10 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
     if (create && QFileInfo::exists(path))
         throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file already exists: %1").arg(shown));
 
-    sqlite3 *db = nullptr;
+    sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    auto failOpen = [&](const QString &what) {
+    auto failOpen = [&](const QString& what) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -152,25 +148,76 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
     return db;
 }
 
-void Connection::open(const QString &path, const QString &password)
+void Connection::open(const QString& path, const QString& password)
 {
     if (d->db)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
     d->db = openHandle(path, password, false);
     d->path = path;
+    d->key = password.toUtf8();
 }
 
-void Connection::open()
-{
-    open(d->path, {});
-}
+void Connection::open() { open(d->path, {}); }
 
-void Connection::create(const QString &path, const QString &password)
+void Connection::create(const QString& path, const QString& password)
 {
     if (d->db)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
     d->db = openHandle(path, password, true);
     d->path = path;
+    d->key = password.toUtf8();
+}
+
+void Connection::backupTo(const QString& path)
+{
+    d->ensureOpen();
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    sqlite3* dest = nullptr;
+    auto fail = [&](const QString& what, int rc) {
+        const QString engine = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = dest ? sqlite3_extended_errcode(dest) : rc;
+        if (dest)
+            sqlite3_close_v2(dest);
+        dest = nullptr;
+        QFile::remove(part);
+        throw DbError(DbError::Other, code, QStringLiteral("%1: %2 (%3)").arg(what, nativePath(path), engine));
+    };
+    int rc = sqlite3_open_v2(
+        QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("Cannot create backup"), rc);
+    if (!d->key.isEmpty()) {
+        rc = sqlite3_key(dest, d->key.constData(), int(d->key.size()));
+        if (rc != SQLITE_OK)
+            fail(QStringLiteral("Cannot apply the database key to backup"), rc);
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", d->db, "main");
+    if (!backup)
+        fail(QStringLiteral("Cannot start backup"), sqlite3_errcode(dest));
+    do {
+        rc = sqlite3_backup_step(backup, 256);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(20);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    const int finish = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Cannot back up database"), rc);
+    if (finish != SQLITE_OK)
+        fail(QStringLiteral("Cannot back up database"), finish);
+    // The copy must read back with the key before it replaces anything.
+    rc = sqlite3_exec(dest, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("Cannot read back backup"), rc);
+    rc = sqlite3_close_v2(dest);
+    dest = nullptr;
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("Cannot close backup"), rc);
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        throw DbError(
+            DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
+    }
 }
 
 void Connection::close()
@@ -180,11 +227,11 @@ void Connection::close()
     if (d->inTransaction) {
         try {
             rollbackTrans();
-        } catch (const DbError &) {
+        } catch (const DbError&) {
             // Closing releases the transaction anyway.
         }
     }
-    for (auto &w : d->recordsets) {
+    for (auto& w : d->recordsets) {
         if (auto data = w.lock())
             data->connectionClosed();
     }
@@ -196,22 +243,13 @@ void Connection::close()
     d->inTransaction = false;
 }
 
-int Connection::state() const
-{
-    return d->db ? 1 : 0;
-}
+int Connection::state() const { return d->db ? 1 : 0; }
 
-QString Connection::dataSource() const
-{
-    return d->path;
-}
+QString Connection::dataSource() const { return d->path; }
 
-void Connection::setDataSource(const QString &path)
-{
-    d->path = path;
-}
+void Connection::setDataSource(const QString& path) { d->path = path; }
 
-qint64 Connection::execute(const QString &sql, const QVariantList &params)
+qint64 Connection::execute(const QString& sql, const QVariantList& params)
 {
     // Statements may read stored queries too ("INSERT INTO T SELECT … FROM <query>").
     const QueryCatalog::Expanded e = QueryCatalog::expand(sql);
@@ -220,21 +258,20 @@ qint64 Connection::execute(const QString &sql, const QVariantList &params)
         st.bindNamed(e.parameterNames, params);
     else
         st.bindAll(params);
-    while (st.step()) {
-    }
+    while (st.step()) { }
     return sqlite3_changes(d->db);
 }
 
-void Connection::executeScript(const QString &sql)
+void Connection::executeScript(const QString& sql)
 {
     d->ensureOpen();
-    char *err = nullptr;
+    char* err = nullptr;
     const int rc = sqlite3_exec(d->db, sql.toUtf8().constData(), nullptr, nullptr, &err);
     sqlite3_free(err);
     sqlite::check(d->db, rc);
 }
 
-QVariant Connection::scalar(const QString &sql, const QVariantList &params)
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
     Statement st(d.get(), sql);
     st.bindAll(params);
@@ -243,7 +280,7 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params)
     return sqlite::column(st.handle(), 0);
 }
 
-QList<QVariantList> Connection::rows(const QString &sql, const QVariantList &params)
+QList<QVariantList> Connection::rows(const QString& sql, const QVariantList& params)
 {
     Statement st(d.get(), sql);
     st.bindAll(params);
@@ -307,22 +344,13 @@ void Connection::rollbackTrans()
         sqlite::fail(d->db, rc, QStringLiteral("Rollback"));
 }
 
-bool Connection::inTransaction() const
-{
-    return d->inTransaction;
-}
+bool Connection::inTransaction() const { return d->inTransaction; }
 
-int Connection::changeCounter() const
-{
-    return d->changeCounter;
-}
+int Connection::changeCounter() const { return d->changeCounter; }
 
-void Connection::bumpChangeCounter()
-{
-    ++d->changeCounter;
-}
+void Connection::bumpChangeCounter() { ++d->changeCounter; }
 
-void Connection::createTempTable(const QString &name, const QString &ddl)
+void Connection::createTempTable(const QString& name, const QString& ddl)
 {
     const QString q = quoteIdentifier(name);
     execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(q));
@@ -332,25 +360,26 @@ void Connection::createTempTable(const QString &name, const QString &ddl)
     execute(QStringLiteral("CREATE TEMP TABLE %1 %2").arg(q, columns));
 }
 
-bool Connection::tableExists(const QString &name) const
+bool Connection::tableExists(const QString& name) const
 {
     Statement st(d.get(),
-        QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
-                       "UNION ALL SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
+        QStringLiteral(
+            "SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
+            "UNION ALL SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
     st.bind(1, name);
     return st.step();
 }
 
-QStringList Connection::columnNames(const QString &table) const
+QStringList Connection::columnNames(const QString& table) const
 {
     Statement st(d.get(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     QStringList names;
     while (st.step())
-        names.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.handle(), 1))));
+        names.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 1))));
     return names;
 }
 
-QString Connection::quoteIdentifier(const QString &name)
+QString Connection::quoteIdentifier(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
     if (!plain.match(name).hasMatch())
@@ -358,16 +387,16 @@ QString Connection::quoteIdentifier(const QString &name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-QString Connection::checkedIdentifier(const QString &name, const QStringList &allowed)
+QString Connection::checkedIdentifier(const QString& name, const QStringList& allowed)
 {
-    for (const QString &a : allowed) {
+    for (const QString& a : allowed) {
         if (a.compare(name, Qt::CaseInsensitive) == 0)
             return quoteIdentifier(a);
     }
     throw DbError(DbError::Other, 0, QStringLiteral("Unknown field name: %1").arg(name));
 }
 
-QString Connection::escapeLike(const QString &text)
+QString Connection::escapeLike(const QString& text)
 {
     QString out;
     out.reserve(text.size());
@@ -379,9 +408,6 @@ QString Connection::escapeLike(const QString &text)
     return out;
 }
 
-sqlite3 *Connection::handle() const
-{
-    return d->db;
-}
+sqlite3* Connection::handle() const { return d->db; }
 
 }
