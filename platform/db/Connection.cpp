@@ -9,29 +9,32 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cstdio>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
 
-    constexpr int busyTimeoutMs = 5000;
-    constexpr int statementCacheLimit = 256;
+constexpr int busyTimeoutMs = 5000;
+constexpr int statementCacheLimit = 256;
 
-    QString nativePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+QString nativePath(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
 
 }
 
 // ---------------------------------------------------------------- ConnectionPrivate
 
-sqlite3_stmt* ConnectionPrivate::acquire(const QString& sql)
+sqlite3_stmt *ConnectionPrivate::acquire(const QString &sql)
 {
     // Taken out of the cache while in use, so a nested use of the same text prepares its own.
-    if (sqlite3_stmt* stmt = cache.take(sql))
+    if (sqlite3_stmt *stmt = cache.take(sql))
         return stmt;
-    sqlite3_stmt* stmt = nullptr;
+    sqlite3_stmt *stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -43,7 +46,7 @@ sqlite3_stmt* ConnectionPrivate::acquire(const QString& sql)
     return stmt;
 }
 
-void ConnectionPrivate::release(const QString& sql, sqlite3_stmt* stmt)
+void ConnectionPrivate::release(const QString &sql, sqlite3_stmt *stmt)
 {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -52,7 +55,7 @@ void ConnectionPrivate::release(const QString& sql, sqlite3_stmt* stmt)
         return;
     }
     if (cache.size() >= statementCacheLimit) {
-        for (sqlite3_stmt* s : std::as_const(cache))
+        for (sqlite3_stmt *s : std::as_const(cache))
             sqlite3_finalize(s);
         cache.clear();
     }
@@ -61,7 +64,7 @@ void ConnectionPrivate::release(const QString& sql, sqlite3_stmt* stmt)
 
 void ConnectionPrivate::finalizeAll()
 {
-    for (sqlite3_stmt* s : std::as_const(cache))
+    for (sqlite3_stmt *s : std::as_const(cache))
         sqlite3_finalize(s);
     cache.clear();
 }
@@ -72,33 +75,36 @@ void ConnectionPrivate::ensureOpen() const
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is not open"));
 }
 
-void ConnectionPrivate::journal(
-    const std::shared_ptr<RecordsetData>& data, int row, JournalEntry::Kind kind, std::vector<QVariant> before)
+void ConnectionPrivate::journal(const std::shared_ptr<RecordsetData> &data, int row, JournalEntry::Kind kind,
+    std::vector<QVariant> before)
 {
     if (!inTransaction)
         return;
     entries.push_back({ data, row, kind, std::move(before) });
 }
 
-void ConnectionPrivate::registerRecordset(const std::shared_ptr<RecordsetData>& data)
+void ConnectionPrivate::registerRecordset(const std::shared_ptr<RecordsetData> &data)
 {
     // Drop the entries of recordsets that are gone while we are here.
-    recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](const auto& w) { return w.expired(); }),
+    recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(), [](const auto &w) { return w.expired(); }),
         recordsets.end());
     recordsets.push_back(data);
 }
 
 // ---------------------------------------------------------------- Connection
 
-Connection::Connection(QObject* parent)
+Connection::Connection(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<ConnectionPrivate>(this))
 {
 }
 
-Connection::~Connection() { close(); }
+Connection::~Connection()
+{
+    close();
+}
 
-static sqlite3* openHandle(const QString& path, const QString& password, bool create)
+static sqlite3 *openHandle(const QString &path, const QString &password, bool create)
 {
     const QString shown = nativePath(path);
     if (!create && !QFileInfo(path).isFile())
@@ -106,10 +112,10 @@ static sqlite3* openHandle(const QString& path, const QString& password, bool cr
     if (create && QFileInfo::exists(path))
         throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file already exists: %1").arg(shown));
 
-    sqlite3* db = nullptr;
+    sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    auto failOpen = [&](const QString& what) {
+    auto failOpen = [&](const QString &what) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -148,7 +154,7 @@ static sqlite3* openHandle(const QString& path, const QString& password, bool cr
     return db;
 }
 
-void Connection::open(const QString& path, const QString& password)
+void Connection::open(const QString &path, const QString &password)
 {
     if (d->db)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
@@ -157,9 +163,12 @@ void Connection::open(const QString& path, const QString& password)
     d->key = password.toUtf8();
 }
 
-void Connection::open() { open(d->path, {}); }
+void Connection::open()
+{
+    open(d->path, {});
+}
 
-void Connection::create(const QString& path, const QString& password)
+void Connection::create(const QString &path, const QString &password)
 {
     if (d->db)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
@@ -168,13 +177,13 @@ void Connection::create(const QString& path, const QString& password)
     d->key = password.toUtf8();
 }
 
-void Connection::backupTo(const QString& path)
+void Connection::backupTo(const QString &path)
 {
     d->ensureOpen();
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
-    sqlite3* dest = nullptr;
-    auto fail = [&](const QString& what, int rc) {
+    sqlite3 *dest = nullptr;
+    auto fail = [&](const QString &what, int rc) {
         const QString engine = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = dest ? sqlite3_extended_errcode(dest) : rc;
         if (dest)
@@ -192,7 +201,7 @@ void Connection::backupTo(const QString& path)
         if (rc != SQLITE_OK)
             fail(QStringLiteral("Cannot apply the database key to backup"), rc);
     }
-    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", d->db, "main");
+    sqlite3_backup *backup = sqlite3_backup_init(dest, "main", d->db, "main");
     if (!backup)
         fail(QStringLiteral("Cannot start backup"), sqlite3_errcode(dest));
     do {
@@ -227,11 +236,11 @@ void Connection::close()
     if (d->inTransaction) {
         try {
             rollbackTrans();
-        } catch (const DbError&) {
+        } catch (const DbError &) {
             // Closing releases the transaction anyway.
         }
     }
-    for (auto& w : d->recordsets) {
+    for (auto &w : d->recordsets) {
         if (auto data = w.lock())
             data->connectionClosed();
     }
@@ -243,13 +252,22 @@ void Connection::close()
     d->inTransaction = false;
 }
 
-int Connection::state() const { return d->db ? 1 : 0; }
+int Connection::state() const
+{
+    return d->db ? 1 : 0;
+}
 
-QString Connection::dataSource() const { return d->path; }
+QString Connection::dataSource() const
+{
+    return d->path;
+}
 
-void Connection::setDataSource(const QString& path) { d->path = path; }
+void Connection::setDataSource(const QString &path)
+{
+    d->path = path;
+}
 
-qint64 Connection::execute(const QString& sql, const QVariantList& params)
+qint64 Connection::execute(const QString &sql, const QVariantList &params)
 {
     // Statements may read stored queries too ("INSERT INTO T SELECT … FROM <query>").
     const QueryCatalog::Expanded e = QueryCatalog::expand(sql);
@@ -258,20 +276,21 @@ qint64 Connection::execute(const QString& sql, const QVariantList& params)
         st.bindNamed(e.parameterNames, params);
     else
         st.bindAll(params);
-    while (st.step()) { }
+    while (st.step()) {
+    }
     return sqlite3_changes(d->db);
 }
 
-void Connection::executeScript(const QString& sql)
+void Connection::executeScript(const QString &sql)
 {
     d->ensureOpen();
-    char* err = nullptr;
+    char *err = nullptr;
     const int rc = sqlite3_exec(d->db, sql.toUtf8().constData(), nullptr, nullptr, &err);
     sqlite3_free(err);
     sqlite::check(d->db, rc);
 }
 
-QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+QVariant Connection::scalar(const QString &sql, const QVariantList &params)
 {
     Statement st(d.get(), sql);
     st.bindAll(params);
@@ -280,7 +299,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
     return sqlite::column(st.handle(), 0);
 }
 
-QList<QVariantList> Connection::rows(const QString& sql, const QVariantList& params)
+QList<QVariantList> Connection::rows(const QString &sql, const QVariantList &params)
 {
     Statement st(d.get(), sql);
     st.bindAll(params);
@@ -344,13 +363,22 @@ void Connection::rollbackTrans()
         sqlite::fail(d->db, rc, QStringLiteral("Rollback"));
 }
 
-bool Connection::inTransaction() const { return d->inTransaction; }
+bool Connection::inTransaction() const
+{
+    return d->inTransaction;
+}
 
-int Connection::changeCounter() const { return d->changeCounter; }
+int Connection::changeCounter() const
+{
+    return d->changeCounter;
+}
 
-void Connection::bumpChangeCounter() { ++d->changeCounter; }
+void Connection::bumpChangeCounter()
+{
+    ++d->changeCounter;
+}
 
-void Connection::createTempTable(const QString& name, const QString& ddl)
+void Connection::createTempTable(const QString &name, const QString &ddl)
 {
     const QString q = quoteIdentifier(name);
     execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(q));
@@ -360,26 +388,25 @@ void Connection::createTempTable(const QString& name, const QString& ddl)
     execute(QStringLiteral("CREATE TEMP TABLE %1 %2").arg(q, columns));
 }
 
-bool Connection::tableExists(const QString& name) const
+bool Connection::tableExists(const QString &name) const
 {
     Statement st(d.get(),
-        QStringLiteral(
-            "SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
-            "UNION ALL SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
+        QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
+                       "UNION ALL SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
     st.bind(1, name);
     return st.step();
 }
 
-QStringList Connection::columnNames(const QString& table) const
+QStringList Connection::columnNames(const QString &table) const
 {
     Statement st(d.get(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     QStringList names;
     while (st.step())
-        names.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 1))));
+        names.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.handle(), 1))));
     return names;
 }
 
-QString Connection::quoteIdentifier(const QString& name)
+QString Connection::quoteIdentifier(const QString &name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
     if (!plain.match(name).hasMatch())
@@ -387,16 +414,16 @@ QString Connection::quoteIdentifier(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-QString Connection::checkedIdentifier(const QString& name, const QStringList& allowed)
+QString Connection::checkedIdentifier(const QString &name, const QStringList &allowed)
 {
-    for (const QString& a : allowed) {
+    for (const QString &a : allowed) {
         if (a.compare(name, Qt::CaseInsensitive) == 0)
             return quoteIdentifier(a);
     }
     throw DbError(DbError::Other, 0, QStringLiteral("Unknown field name: %1").arg(name));
 }
 
-QString Connection::escapeLike(const QString& text)
+QString Connection::escapeLike(const QString &text)
 {
     QString out;
     out.reserve(text.size());
@@ -408,6 +435,9 @@ QString Connection::escapeLike(const QString& text)
     return out;
 }
 
-sqlite3* Connection::handle() const { return d->db; }
+sqlite3 *Connection::handle() const
+{
+    return d->db;
+}
 
 }

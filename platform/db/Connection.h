@@ -22,17 +22,17 @@ class RecordsetData;
 class Connection : public QObject {
     Q_OBJECT
 public:
-    explicit Connection(QObject* parent = nullptr);
+    explicit Connection(QObject *parent = nullptr);
     ~Connection() override;
 
     // Opens an existing file for shared use. The password becomes the SQLCipher key
     // (empty = unencrypted). A missing file, a file that is no database or a wrong key
     // throws DbError naming the file; a missing file is never created here.
-    void open(const QString& path, const QString& password = {});
+    void open(const QString &path, const QString &password = {});
     // Opens dataSource() with the given key.
     void open();
     // Creates a new database file (the file must not exist) and opens it.
-    void create(const QString& path, const QString& password = {});
+    void create(const QString &path, const QString &password = {});
     // Closes the connection and every recordset opened on it (their state() reads 0).
     // A transaction still open is rolled back.
     void close();
@@ -41,23 +41,23 @@ public:
     // this connection's key (a keyed source never gives a copy in clear). The copy is built
     // under a temporary name beside path and renamed over path only when complete; a
     // failure removes it, leaves path as it was and throws DbError.
-    void backupTo(const QString& path);
+    void backupTo(const QString &path);
 
     int state() const; // 0 closed, 1 open
     bool isOpen() const { return state() == 1; }
 
     QString dataSource() const;
-    void setDataSource(const QString& path); // takes effect at the next open()
+    void setDataSource(const QString &path); // takes effect at the next open()
 
     // One statement with bound values (positional "?" or named ":name" in order of
     // first appearance); returns the number of rows changed.
-    qint64 execute(const QString& sql, const QVariantList& params = {});
+    qint64 execute(const QString &sql, const QVariantList &params = {});
     // Several statements, no parameters (schema scripts).
-    void executeScript(const QString& sql);
+    void executeScript(const QString &sql);
     // First column of the first row, null QVariant when there is no row.
-    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
     // Every row of a statement, each as a list of column values (for small look-ups).
-    QList<QVariantList> rows(const QString& sql, const QVariantList& params = {});
+    QList<QVariantList> rows(const QString &sql, const QVariantList &params = {});
     qint64 lastInsertRowId() const;
 
     // One level of transactions. commitTrans() emits commitComplete() and raises the
@@ -74,20 +74,20 @@ public:
     // A per-connection TEMP table shadowing a shared one of the same name; ddl is the
     // column list, e.g. "(strLedgerName TEXT COLLATE NOCASE, Dr REAL)". Replaces an
     // earlier temp table of that name.
-    void createTempTable(const QString& name, const QString& ddl);
+    void createTempTable(const QString &name, const QString &ddl);
 
-    bool tableExists(const QString& name) const;
-    QStringList columnNames(const QString& table) const;
+    bool tableExists(const QString &name) const;
+    QStringList columnNames(const QString &table) const;
 
     // "name" quoted for SQL text; the name must be a plain identifier.
-    static QString quoteIdentifier(const QString& name);
+    static QString quoteIdentifier(const QString &name);
     // The name quoted when it is one of `allowed` (compared without regard to case);
     // throws DbError otherwise. For column names that come from lists and user choices.
-    static QString checkedIdentifier(const QString& name, const QStringList& allowed);
+    static QString checkedIdentifier(const QString &name, const QStringList &allowed);
     // Escapes % _ and \ for a LIKE ... ESCAPE '\' pattern.
-    static QString escapeLike(const QString& text);
+    static QString escapeLike(const QString &text);
 
-    sqlite3* handle() const;
+    sqlite3 *handle() const;
 
 signals:
     void commitComplete();

@@ -18,13 +18,13 @@ class RecordsetData;
 
 class ConnectionPrivate {
 public:
-    explicit ConnectionPrivate(Connection* q)
+    explicit ConnectionPrivate(Connection *q)
         : q(q)
     {
     }
 
-    sqlite3_stmt* acquire(const QString& sql);
-    void release(const QString& sql, sqlite3_stmt* stmt);
+    sqlite3_stmt *acquire(const QString &sql);
+    void release(const QString &sql, sqlite3_stmt *stmt);
     void finalizeAll();
     void ensureOpen() const;
 
@@ -35,17 +35,17 @@ public:
         enum Kind { Inserted, Updated, Deleted } kind = Updated;
         std::vector<QVariant> before;
     };
-    void journal(
-        const std::shared_ptr<RecordsetData>& data, int row, JournalEntry::Kind kind, std::vector<QVariant> before);
-    void registerRecordset(const std::shared_ptr<RecordsetData>& data);
+    void journal(const std::shared_ptr<RecordsetData> &data, int row, JournalEntry::Kind kind,
+        std::vector<QVariant> before);
+    void registerRecordset(const std::shared_ptr<RecordsetData> &data);
 
-    Connection* q;
-    sqlite3* db = nullptr;
+    Connection *q;
+    sqlite3 *db = nullptr;
     QString path;
     QByteArray key; // the key the file was opened with; backups carry it
     bool inTransaction = false;
     int changeCounter = 0;
-    QHash<QString, sqlite3_stmt*> cache;
+    QHash<QString, sqlite3_stmt *> cache;
     std::vector<JournalEntry> entries;
     std::vector<std::weak_ptr<RecordsetData>> recordsets;
 };
