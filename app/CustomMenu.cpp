@@ -63,6 +63,7 @@ QList<CustomMenuRow> ReadCustomMenuRows()
 {
     QList<CustomMenuRow> rows;
     const QString pattern = db::Connection::escapeLike(QStringLiteral("Menu_")) + QLatin1Char('%');
+    objADO->OpenConnection();
     for (const QVariantList& r : objADO->CmnConection().rows(
              QStringLiteral("SELECT strOptionName, strValue FROM Defs WHERE strOptionName LIKE ? ESCAPE '\\' "
                             "ORDER BY rowid"),

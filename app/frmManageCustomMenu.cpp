@@ -89,6 +89,7 @@ void frmManageCustomMenu::FillLists()
     lstAvailableMenuItems->clear();
     lstNames->clear();
     QHash<QString, QString> stored;
+    objADO->OpenConnection();
     for (const QVariantList& r : objADO->CmnConection().rows(
              QStringLiteral("SELECT strOptionName, strValue FROM Defs WHERE strOptionName LIKE ? ESCAPE '\\'"),
              { db::Connection::escapeLike(QStringLiteral("Menu_")) + QLatin1Char('%') }))
@@ -183,6 +184,7 @@ void frmManageCustomMenu::cmdSave_Click()
 {
     db::Connection& cn = objADO->CmnConection();
     try {
+        objADO->OpenConnection();
         // One transaction: a failure keeps the earlier choice whole.
         cn.beginTrans();
         cn.execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName LIKE ? ESCAPE '\\'"),

@@ -422,6 +422,7 @@ void frmOptions::cmdOK_Click()
 
     db::Connection& cn = objADO->CmnConection();
     try {
+        objADO->OpenConnection();
         cn.beginTrans();
         const auto save = [](const char* key, const QString& value) { SaveOption(QString::fromLatin1(key), value); };
         save("strTermCondition", strTermCondition->toPlainText());

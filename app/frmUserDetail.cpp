@@ -195,6 +195,7 @@ void frmUserDetail::cmdSave_Click()
                 vbCritical, QStringLiteral("Error!"));
             return;
         }
+        objADO->OpenConnection();
         cn.beginTrans();
         SaveOption(QStringLiteral("portal"), strPortal->text());
         SaveOption(QStringLiteral("un"), strUserName->text());
