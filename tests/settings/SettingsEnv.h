@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <memory>
 
 struct SettingsEnv {
@@ -41,6 +42,12 @@ struct SettingsEnv {
         users.reset();
         rstDefs.reset();
         objADO.reset();
+        if (ProgramEndRequested()) {
+            // The application's exit stops every later event loop (the HTTP requests' too);
+            // one run of the application's own loop clears it.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
         ClearProgramEndRequest();
     }
 
