@@ -107,8 +107,9 @@ void frmOptions::buildUi()
         nedoPrintCopies = makeNedo(settings, "nedoPrintCopies", Nedo::dtWholeNumber, "#,###");
         nedoPrintCopies->setMaxLength(10);
         nedoPrintCopies->setEnabled(false);
-        g->addWidget(
-            new QLabel(QStringLiteral("&Number of Copies to be printed when bill is saved"), settings), row, 0);
+        auto* copies = new QLabel(QStringLiteral("&Number of Copies to be printed when bill is saved"), settings);
+        copies->setBuddy(nedoPrintCopies);
+        g->addWidget(copies, row, 0);
         g->addWidget(nedoPrintCopies, row++, 1);
         chkAskForBackup = makeCheck(settings, "chkAskForBackup", "Prompt for Backup after............................");
         nedoAfter = makeNedo(settings, "nedoAfter", Nedo::dtNone);
