@@ -182,7 +182,8 @@ void CustomMenuOnActivate(mdiMain& main)
     if (!timer2->property("wired").toBool()) {
         timer2->setProperty("wired", true);
         QObject::connect(timer2, &QTimer::timeout, &main, [] {
-            if (QWidget* back = ui::FormRegistry::find(QStringLiteral("frmBackPicture")))
+            QWidget* back = ui::FormRegistry::find(QStringLiteral("frmBackPicture"));
+            if (back && back->metaObject()->indexOfMethod("DrawGraphs()") >= 0)
                 QMetaObject::invokeMethod(back, "DrawGraphs");
         });
     }
