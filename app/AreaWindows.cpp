@@ -3,6 +3,7 @@
 #include "accounts/AccountsWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
+#include "app/SettingsWindows.h"
 #include "app/YearWindows.h"
 #include "core/CompanyHeading.h"
 #include "core/ReportView.h"
@@ -19,7 +20,8 @@ namespace {
 QList<WindowRow> areaTables()
 {
     QList<WindowRow> rows;
-    for (const QList<WindowRow>* table : { &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
+    for (const QList<WindowRow>* table : { &settingsWindows(), &mastersWindows(), &productionWindows(), &reportsWindows(),
+             &accountsWindows() })
         rows.append(*table);
     return rows;
 }
@@ -57,7 +59,6 @@ const QStringList& WindowsNotAvailableYet()
     // In the order of the menus; entries opened only by drill-down stand in their menu's place.
     static const QStringList names = {
         QStringLiteral("mnuShowHelp"),
-        QStringLiteral("frmAboutUs"),
         QStringLiteral("frmApplyNewPathaiRates"),
         QStringLiteral("frmMitti_Vehicle"),
         QStringLiteral("frmApplyNewDuhaiRates"),
@@ -92,13 +93,9 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
         QStringLiteral("mnuRefresh"),
-        QStringLiteral("frmManageCustomMenu"),
-        QStringLiteral("frmBackupAndRestore"),
-        QStringLiteral("frmUserDetail"),
         QStringLiteral("frmCalculator"),
         QStringLiteral("mnuLetterPad"),
         QStringLiteral("mnuChangeDate"),
-        QStringLiteral("frmOptions"),
         QStringLiteral("mnuPostSalary"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),

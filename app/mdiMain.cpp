@@ -2,12 +2,14 @@
 #include "core/ExportTarget.h"
 
 #include "app/CompanyOpening.h"
+#include "app/CustomMenu.h"
 #include "app/Startup.h"
 #include "app/frmConnectDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
 #include "app/frmManageUsers.h"
 #include "app/mdlUpgrades.h"
+#include "accounts/clsAccounts.h"
 #include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
@@ -743,6 +745,7 @@ void mdiMain::MDIForm_Activate()
     REFRESH_BUFFERS = false;
     if (objADO.exists() && !objADO->DBPath.isEmpty())
         mdlUpgrades::RunOneTimeUpgrades();
+    CustomMenuOnActivate(*this);
     m_activating = false;
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 
 namespace {
@@ -74,4 +75,17 @@ bool InstallationSettings::setValue(const QString& key, const QString& value)
     }
     keepPrivate(path);
     return true;
+}
+
+QByteArray InstallationSettings::secretKey()
+{
+    const QByteArray stored = QByteArray::fromBase64(value(QString::fromLatin1(SecretKeyKey)).toLatin1());
+    if (stored.size() == 32)
+        return stored;
+    QByteArray key(32, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(
+        reinterpret_cast<quint32*>(key.data()), reinterpret_cast<quint32*>(key.data() + key.size()));
+    if (!setValue(QString::fromLatin1(SecretKeyKey), QString::fromLatin1(key.toBase64())))
+        return QByteArray();
+    return key;
 }

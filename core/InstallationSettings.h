@@ -3,6 +3,7 @@
 // file tejora.ini in it. The file holds the database password shared by all databases of the
 // installation, so it is readable by its owner only, and its values are never logged or shown.
 
+#include <QByteArray>
 #include <QString>
 
 class InstallationSettings {
@@ -21,6 +22,11 @@ public:
     // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be written.
     static bool setValue(const QString& key, const QString& value);
 
+    // The key that protects stored secrets of the companies (the SMS account password): 32
+    // random bytes kept in the file, made on first use. Empty when the file cannot be written.
+    static QByteArray secretKey();
+
+    static constexpr const char* SecretKeyKey = "Secrets/Key";
     static constexpr const char* DatabasePasswordKey = "Database/Password";
     static constexpr const char* DatabasePasswordVariable = "TEJORA_DB_PASSWORD";
     static constexpr const char* HomeVariable = "TEJORA_HOME";

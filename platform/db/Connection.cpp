@@ -7,7 +7,9 @@
 #include "platform/db/SqliteSupport.h"
 #include "platform/db/Statement.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -158,6 +160,7 @@ void Connection::open(const QString &path, const QString &password)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
     d->db = openHandle(path, password, false);
     d->path = path;
+    d->key = password.toUtf8();
 }
 
 void Connection::open()
@@ -171,6 +174,59 @@ void Connection::create(const QString &path, const QString &password)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
     d->db = openHandle(path, password, true);
     d->path = path;
+    d->key = password.toUtf8();
+}
+
+void Connection::backupTo(const QString &path)
+{
+    d->ensureOpen();
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    sqlite3 *dest = nullptr;
+    auto fail = [&](const QString &what, int rc) {
+        const QString engine = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = dest ? sqlite3_extended_errcode(dest) : rc;
+        if (dest)
+            sqlite3_close_v2(dest);
+        dest = nullptr;
+        QFile::remove(part);
+        throw DbError(DbError::Other, code, QStringLiteral("%1: %2 (%3)").arg(what, nativePath(path), engine));
+    };
+    int rc = sqlite3_open_v2(
+        QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("Cannot create backup"), rc);
+    if (!d->key.isEmpty()) {
+        rc = sqlite3_key(dest, d->key.constData(), int(d->key.size()));
+        if (rc != SQLITE_OK)
+            fail(QStringLiteral("Cannot apply the database key to backup"), rc);
+    }
+    sqlite3_backup *backup = sqlite3_backup_init(dest, "main", d->db, "main");
+    if (!backup)
+        fail(QStringLiteral("Cannot start backup"), sqlite3_errcode(dest));
+    do {
+        rc = sqlite3_backup_step(backup, 256);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(20);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    const int finish = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Cannot back up database"), rc);
+    if (finish != SQLITE_OK)
+        fail(QStringLiteral("Cannot back up database"), finish);
+    // The copy must read back with the key before it replaces anything.
+    rc = sqlite3_exec(dest, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("Cannot read back backup"), rc);
+    rc = sqlite3_close_v2(dest);
+    dest = nullptr;
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("Cannot close backup"), rc);
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        throw DbError(
+            DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
+    }
 }
 
 void Connection::close()

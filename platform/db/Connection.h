@@ -37,6 +37,12 @@ public:
     // A transaction still open is rolled back.
     void close();
 
+    // Copies the open database into the file at path with SQLite's online backup, keyed with
+    // this connection's key (a keyed source never gives a copy in clear). The copy is built
+    // under a temporary name beside path and renamed over path only when complete; a
+    // failure removes it, leaves path as it was and throws DbError.
+    void backupTo(const QString &path);
+
     int state() const; // 0 closed, 1 open
     bool isOpen() const { return state() == 1; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // State behind a Connection, shared with Statement and the recordsets.
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -41,6 +42,7 @@ public:
     Connection *q;
     sqlite3 *db = nullptr;
     QString path;
+    QByteArray key; // the key the file was opened with; backups carry it
     bool inTransaction = false;
     int changeCounter = 0;
     QHash<QString, sqlite3_stmt *> cache;

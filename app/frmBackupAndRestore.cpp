@@ -1,0 +1,319 @@
+#include "app/frmBackupAndRestore.h"
+
+#include "app/BackupRestore.h"
+#include "app/CommandRegistry.h"
+#include "app/Startup.h"
+#include "core/InstallationSettings.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+QDate fixedToday;
+
+QDate today() { return fixedToday.isValid() ? fixedToday : QDate::currentDate(); }
+
+QString dataFolder() { return QDir::cleanPath(strApplicationPath); }
+
+// Asks the application to end; the event loop finishes the work in hand first.
+void endProgram()
+{
+    try {
+        EndProgram(0);
+    } catch (const ProgramEnd&) {
+    }
+}
+
+void showFailure(const backup::Failure& f)
+{
+    ui::MsgBox::show(f.text, vbCritical, f.number ? QString::number(f.number) : QStringLiteral("Error!"));
+}
+
+}
+
+void frmBackupAndRestore::setToday(const QDate& day) { fixedToday = day; }
+
+frmBackupAndRestore::frmBackupAndRestore(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBackupAndRestore"));
+    setWindowTitle(QStringLiteral("Backup & Restore"));
+    buildUi();
+    Form_Load();
+}
+
+void frmBackupAndRestore::buildUi()
+{
+    auto* v = new QVBoxLayout(this);
+    auto* options = new QGroupBox(QStringLiteral("Options"), this);
+    auto* g = new QGridLayout(options);
+    lstActions = new QComboBox(options);
+    lstActions->setObjectName(QStringLiteral("lstActions"));
+    lstActions->addItems({ QStringLiteral("Backup"), QStringLiteral("Restore") });
+    lblBkupFldrNm = new QLabel(options);
+    lblBkupFldrNm->setObjectName(QStringLiteral("lblBkupFldrNm"));
+    g->addWidget(new QLabel(QStringLiteral("Action"), options), 0, 0);
+    g->addWidget(lstActions, 0, 1);
+    g->addWidget(lblBkupFldrNm, 1, 0, 1, 3);
+    txtSaveIn = new QLineEdit(options);
+    txtSaveIn->setObjectName(QStringLiteral("txtSaveIn"));
+    cmdBrowse = new QPushButton(QStringLiteral("Browse..."), options);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    cmdBrowse->setAutoDefault(false);
+    g->addWidget(new QLabel(QStringLiteral("Bakcup Folder"), options), 2, 0);
+    g->addWidget(txtSaveIn, 2, 1);
+    g->addWidget(cmdBrowse, 2, 2);
+    g->setColumnStretch(1, 1);
+    v->addWidget(options);
+
+    framePBar = new QFrame(this);
+    framePBar->setObjectName(QStringLiteral("framePBar"));
+    auto* p = new QHBoxLayout(framePBar);
+    p->addWidget(new QLabel(QStringLiteral("Progress"), framePBar));
+    PBar = new QProgressBar(framePBar);
+    PBar->setObjectName(QStringLiteral("PBar"));
+    p->addWidget(PBar, 1);
+    framePBar->setVisible(false);
+    v->addWidget(framePBar);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdClose);
+    v->addLayout(buttons);
+    resize(520, 200);
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmBackupAndRestore::cmdBrowse_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmBackupAndRestore::cmdOK_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmBackupAndRestore::cmdClose_Click);
+    connect(this, &QDialog::rejected, this, &frmBackupAndRestore::cmdClose_Click);
+}
+
+void frmBackupAndRestore::setBackupFolderName(const QString& name)
+{
+    BackupFolderName = name;
+    lblBkupFldrNm->setText(QStringLiteral("Backup Folder Name: ") + BackupFolderName);
+}
+
+QString frmBackupAndRestore::DefBackPathFile() const
+{
+    QString path = strApplicationPath;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + QStringLiteral("DefBackPath.001");
+}
+
+void frmBackupAndRestore::Form_Load()
+{
+    // Both callers name the root; a caller that forgets gets the usual name.
+    setBackupFolderName(QLatin1Char('~') + Startup::productName().remove(QLatin1Char(' ')) + QLatin1Char('~'));
+    txtSaveIn->setText(backup::LoadDefaultBackupFolder(DefBackPathFile()));
+    lstActions->setCurrentIndex(0);
+    txtSaveIn->setCursorPosition(txtSaveIn->text().size());
+}
+
+void frmBackupAndRestore::saveDefaultFolder()
+{
+    try {
+        backup::SaveDefaultBackupFolder(DefBackPathFile(), txtSaveIn->text());
+    } catch (const backup::Failure& f) {
+        showFailure(f);
+    }
+}
+
+void frmBackupAndRestore::cmdBrowse_Click()
+{
+    QString start = txtSaveIn->text();
+    if (!QFileInfo(start).isDir())
+        start.clear();
+    QString chosen = ui::FileDialogs::folder(QStringLiteral("Select Backup Folder"), start);
+    if (chosen.isEmpty())
+        return;
+    chosen = QDir::cleanPath(chosen);
+    // Choosing the backup root itself selects the folder that holds it.
+    if (!BackupFolderName.isEmpty() && chosen.endsWith(BackupFolderName, Qt::CaseInsensitive))
+        chosen = QDir::cleanPath(QFileInfo(chosen).absolutePath());
+    if (!chosen.endsWith(QLatin1Char('/')))
+        chosen += QLatin1Char('/');
+    if (!QFileInfo(chosen).isDir()) {
+        ui::MsgBox::show(QStringLiteral("Invalid Folder"), vbOKOnly, QStringLiteral("Error!"));
+        chosen.clear();
+    }
+    txtSaveIn->setText(chosen);
+    saveDefaultFolder();
+}
+
+void frmBackupAndRestore::closeConnections()
+{
+    rstDefs.reset();
+    if (objADO.exists())
+        objADO->CloseConnection();
+}
+
+bool frmBackupAndRestore::onlyWindow() const
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            return false;
+    return true;
+}
+
+void frmBackupAndRestore::cmdOK_Click()
+{
+    if (txtSaveIn->text().trimmed().isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("Enter Backup Folder."), vbCritical, QStringLiteral("Error!"));
+        return;
+    }
+    const bool wasOnly = onlyWindow();
+    if (lstActions->currentIndex() == 1)
+        RunRestore();
+    else
+        RunBackup();
+    QApplication::processEvents();
+    if (wasOnly)
+        endProgram();
+}
+
+bool frmBackupAndRestore::RunBackup()
+{
+    ui::MousePointer::Busy busy;
+    const QString chosen = txtSaveIn->text().trimmed();
+    const QString root = QDir::cleanPath(chosen) + QLatin1Char('/') + BackupFolderName;
+    closeConnections();
+    framePBar->setVisible(true);
+    framePBar->raise();
+    PBar->setValue(0);
+    bool ok = true;
+    try {
+        backup::BackupDataFolder(dataFolder(), root, BackupFolderName, today(),
+            InstallationSettings::databasePassword(), [this](int done, int total) {
+                PBar->setMaximum(total);
+                PBar->setValue(done);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+    } catch (const backup::Failure& f) {
+        ok = false;
+        const QString dated = root + QLatin1Char('/') + backup::DatedFolderName(today());
+        if (f.number == backup::DiskFull)
+            ui::MsgBox::show(
+                QStringLiteral("You can not backup data directly on CD. First backup on hard disk and then "
+                               "click on Write CD button or use your CD writing software to write CD"),
+                vbOKOnly, QStringLiteral("Error!"));
+        else if (f.number == backup::PermissionDenied)
+            ui::MsgBox::show(QStringLiteral("Some files in '") + QDir::toNativeSeparators(dated)
+                    + QStringLiteral("' has 'Read Only' attribute set. Unset 'Read Only' attribute of all files before "
+                                     "overwriting existing backup."),
+                vbOKOnly, QStringLiteral("Error!"));
+        else if (f.number == 0)
+            ui::MsgBox::show(f.text, vbOKOnly, QStringLiteral("Error!"));
+        else
+            showFailure(f);
+    }
+    framePBar->setVisible(false);
+    saveDefaultFolder();
+    return ok;
+}
+
+bool frmBackupAndRestore::RunRestore()
+{
+    const UserRights rights = UserRights::current();
+    if (!rights.Admin) {
+        ui::MsgBox::show(rights.UserName + QStringLiteral(" is not authorized to use this option."), vbInformation,
+            QStringLiteral("Information!"));
+        return false;
+    }
+    QString chosen = QDir::cleanPath(txtSaveIn->text().trimmed());
+    if (txtSaveIn->text().trimmed().isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("Enter Backup Folder."), vbCritical, QStringLiteral("Error!"));
+        return false;
+    }
+    const QString shown = QDir::toNativeSeparators(chosen);
+    const QString dateText = QFileInfo(chosen).fileName().remove(QLatin1Char('~'));
+    if (!QFileInfo(chosen).isDir() || !vb::isDate(dateText)) {
+        ui::MsgBox::show(QStringLiteral("No backedup data found in ") + shown, vbOKOnly, QString());
+        return false;
+    }
+    bool hasCompany = false;
+    for (const QFileInfo& f : QDir(chosen).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        hasCompany = hasCompany || f.fileName().endsWith(QLatin1String(".cmp"), Qt::CaseInsensitive);
+    if (!hasCompany) {
+        ui::MsgBox::show(QStringLiteral("No data found in ") + shown, vbOKOnly, QStringLiteral("Information!"));
+        return false;
+    }
+    if (ui::MsgBox::show(QStringLiteral("The data of every company will be replaced by the backup in ") + shown
+                + QStringLiteral(".\nCompanies made after this backup are kept.\n\nDo you want to restore now?"),
+            vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm!"))
+        != vbYes)
+        return false;
+
+    std::optional<ui::MousePointer::Busy> busy;
+    busy.emplace();
+    closeConnections();
+    const QString key = InstallationSettings::databasePassword();
+    const QString held = backup::HeldDatabase(dataFolder(), key);
+    if (!held.isEmpty()) {
+        busy.reset();
+        ui::MsgBox::show(QStringLiteral("Another user is working in ") + QDir::toNativeSeparators(held)
+                + QStringLiteral(".\nData can be restored only while nobody else uses it."),
+            vbExclamation, QStringLiteral("Error!"));
+        return false;
+    }
+    framePBar->setVisible(true);
+    framePBar->raise();
+    try {
+        backup::RestoreDataFolder(dataFolder(), chosen, BackupFolderName, key, [this](int done, int total) {
+            PBar->setMaximum(total);
+            PBar->setValue(done);
+        });
+    } catch (const backup::Failure& f) {
+        framePBar->setVisible(false);
+        busy.reset();
+        ui::MsgBox::show(QStringLiteral("The data could not be restored; nothing was changed.\n") + f.text, vbCritical,
+            QStringLiteral("Error!"));
+        return false;
+    }
+    framePBar->setVisible(false);
+    busy.reset();
+    // What is in memory belongs to the replaced data: the program ends.
+    ui::MsgBox::show(
+        QStringLiteral("Data restored successfully. ") + Startup::productName() + QStringLiteral(" will now close."),
+        vbInformation, QStringLiteral("Information!"));
+    endProgram();
+    return true;
+}
+
+void frmBackupAndRestore::cmdClose_Click()
+{
+    const bool wasOnly = onlyWindow();
+    hide();
+    close();
+    if (wasOnly)
+        endProgram();
+}

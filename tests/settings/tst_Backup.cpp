@@ -1,0 +1,310 @@
+// Backup and restore of the data folder: keyed copies, build-aside, staged restore.
+#include "SettingsEnv.h"
+#include "app/BackupRestore.h"
+#include "app/frmBackupAndRestore.h"
+#include "core/InstallationSettings.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/TestMain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString key = QStringLiteral("kiln key 7");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(folder).relativeFilePath(path), readAll(path));
+    }
+    return out;
+}
+
+void makeDatabase(const QString& path, const QString& text)
+{
+    db::Connection c;
+    c.create(path, key);
+    c.execute(QStringLiteral("CREATE TABLE T (v TEXT)"));
+    c.execute(QStringLiteral("INSERT INTO T VALUES (?)"), { text });
+}
+
+QString readDatabase(const QString& path, const QString& password = key)
+{
+    db::Connection c;
+    c.open(path, password);
+    return c.scalar(QStringLiteral("SELECT v FROM T")).toString();
+}
+
+}
+
+class tst_Backup : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SettingsEnv> env;
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<QTemporaryDir> backupDir;
+    QString data;
+    const QDate day { 2014, 3, 5 };
+
+    QString dated() const { return backupDir->path() + QStringLiteral("/~Tejora~/~5-3-2014~"); }
+
+    frmBackupAndRestore* form()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ui::FormRegistry::instance<frmBackupAndRestore>();
+    }
+
+    bool backup()
+    {
+        frmBackupAndRestore* f = form();
+        f->txtSaveIn->setText(backupDir->path() + QLatin1Char('/'));
+        f->lstActions->setCurrentIndex(0);
+        return f->RunBackup();
+    }
+
+    bool restore(const QString& folder)
+    {
+        frmBackupAndRestore* f = form();
+        f->txtSaveIn->setText(folder);
+        f->lstActions->setCurrentIndex(1);
+        return f->RunRestore();
+    }
+
+private slots:
+    void init()
+    {
+        qputenv(InstallationSettings::DatabasePasswordVariable, key.toUtf8());
+        env = std::make_unique<SettingsEnv>();
+        env->logIn(QStringLiteral("Admin"), true, true, true);
+        dataDir = std::make_unique<QTemporaryDir>();
+        backupDir = std::make_unique<QTemporaryDir>();
+        data = dataDir->path();
+        strApplicationPath = data + QLatin1Char('/');
+        makeDatabase(data + QStringLiteral("/Config.mdb"), QStringLiteral("config"));
+        makeDatabase(data + QStringLiteral("/Data.mdb"), QStringLiteral("template"));
+        QDir().mkpath(data + QStringLiteral("/1000.CMP/2013-2014"));
+        makeDatabase(data + QStringLiteral("/1000.CMP/Data.mdb"), QStringLiteral("season 1"));
+        makeDatabase(data + QStringLiteral("/1000.CMP/2013-2014/Data.mdb"), QStringLiteral("archived"));
+        writeAll(data + QStringLiteral("/CMP_INFO.SYS"), "1000 index before");
+        frmBackupAndRestore::setToday(day);
+    }
+    void cleanup()
+    {
+        frmBackupAndRestore::setToday(QDate());
+        env.reset();
+        backupDir.reset();
+        dataDir.reset();
+        strApplicationPath.clear();
+        qunsetenv(InstallationSettings::DatabasePasswordVariable);
+    }
+
+    void keyedBackup()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
+        const QString copy = dated() + QStringLiteral("/1000.CMP/Data.mdb");
+        QVERIFY(!readAll(copy).startsWith("SQLite format 3"));
+        QCOMPARE(readDatabase(copy), QStringLiteral("season 1"));
+        QCOMPARE(readDatabase(dated() + QStringLiteral("/1000.CMP/2013-2014/Data.mdb")), QStringLiteral("archived"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, readDatabase(copy, QString()));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, readDatabase(copy, QStringLiteral("other key")));
+        QCOMPARE(readAll(dated() + QStringLiteral("/CMP_INFO.SYS")), QByteArray("1000 index before"));
+        // Nothing is left under a temporary name.
+        QCOMPARE(QDir(backupDir->path() + QStringLiteral("/~Tejora~"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { QStringLiteral("~5-3-2014~") });
+        // The chosen folder is remembered: 100 characters and 50 blanks.
+        const QByteArray record = readAll(data + QStringLiteral("/DefBackPath.001"));
+        QCOMPARE(record.size(), 150);
+        QCOMPARE(QString::fromLatin1(record).trimmed(), backupDir->path() + QLatin1Char('/'));
+        QCOMPARE(form()->txtSaveIn->text(), backupDir->path() + QLatin1Char('/'));
+    }
+
+    void failedSameDayBackupKeepsEarlier()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        writeAll(data + QStringLiteral("/CMP_INFO.SYS"), "1000 index after");
+        writeAll(data + QStringLiteral("/1000.CMP/Data.mdb"), QByteArray(4096, 'x')); // not a database
+        QVERIFY(!backup());
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(readAll(dated() + QStringLiteral("/CMP_INFO.SYS")), QByteArray("1000 index before"));
+        QCOMPARE(readDatabase(dated() + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
+        QCOMPARE(QDir(backupDir->path() + QStringLiteral("/~Tejora~"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { QStringLiteral("~5-3-2014~") });
+    }
+
+    void backupIntoDataFolderSkipsItsRoot()
+    {
+        ui::TestScript script;
+        frmBackupAndRestore* f = form();
+        f->txtSaveIn->setText(strApplicationPath);
+        QVERIFY(f->RunBackup());
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/~Tejora~/~5-3-2014~/1000.CMP/Data.mdb")));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/~Tejora~/~5-3-2014~/~Tejora~")));
+        // Inside a company folder the data folder would be copied into itself.
+        f->txtSaveIn->setText(data + QStringLiteral("/1000.CMP/"));
+        QVERIFY(!f->RunBackup());
+        QCOMPARE(script.shown().last().text, QStringLiteral("Data could not be backed up in this folder"));
+    }
+
+    void restoreKeepsLaterCompanies()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        {
+            db::Connection c;
+            c.open(data + QStringLiteral("/1000.CMP/Data.mdb"), key);
+            c.execute(QStringLiteral("UPDATE T SET v = 'changed'"));
+        }
+        QDir().mkpath(data + QStringLiteral("/2000.CMP"));
+        makeDatabase(data + QStringLiteral("/2000.CMP/Data.mdb"), QStringLiteral("made later"));
+        writeAll(data + QStringLiteral("/CMP_INFO.SYS"), "1000 2000 index");
+        QFile::setPermissions(dated() + QStringLiteral("/CMP_INFO.SYS"), QFileDevice::ReadOwner);
+
+        script.answer(vbYes);
+        QVERIFY(restore(dated() + QLatin1Char('/')));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
+        QVERIFY(ProgramEndRequested());
+        QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
+        QCOMPARE(readDatabase(data + QStringLiteral("/2000.CMP/Data.mdb")), QStringLiteral("made later"));
+        QCOMPARE(readAll(data + QStringLiteral("/CMP_INFO.SYS")), QByteArray("1000 index before"));
+        QVERIFY(QFileInfo(data + QStringLiteral("/CMP_INFO.SYS")).permissions() & QFileDevice::WriteOwner);
+        // No staging or old copy is left beside the data folder.
+        const QStringList siblings
+            = QDir(QFileInfo(data).absolutePath())
+                  .entryList({ QLatin1Char('.') + QFileInfo(data).fileName() + QLatin1Char('*') },
+                      QDir::AllEntries | QDir::Hidden);
+        QVERIFY2(siblings.isEmpty(), qPrintable(siblings.join(QLatin1Char(' '))));
+    }
+
+    void restoreFromDamagedBackupChangesNothing()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        QDir().mkpath(data + QStringLiteral("/2000.CMP"));
+        makeDatabase(data + QStringLiteral("/2000.CMP/Data.mdb"), QStringLiteral("made later"));
+        QByteArray damaged = readAll(dated() + QStringLiteral("/1000.CMP/Data.mdb"));
+        for (int i = 1024; i < damaged.size(); i += 7)
+            damaged[i] = char(~damaged[i]);
+        writeAll(dated() + QStringLiteral("/1000.CMP/Data.mdb"), damaged);
+        const auto before = snapshot(data);
+
+        script.answer(vbYes);
+        QVERIFY(!restore(dated()));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Error!"));
+        QVERIFY(!ProgramEndRequested());
+        QCOMPARE(snapshot(data), before);
+        const QStringList siblings
+            = QDir(QFileInfo(data).absolutePath())
+                  .entryList({ QLatin1Char('.') + QFileInfo(data).fileName() + QLatin1Char('*') },
+                      QDir::AllEntries | QDir::Hidden);
+        QVERIFY(siblings.isEmpty());
+    }
+
+    void restoreRefusals()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        const auto before = snapshot(data);
+
+        // Not a dated folder; a dated folder without companies.
+        QVERIFY(!restore(backupDir->path() + QStringLiteral("/~Tejora~")));
+        QCOMPARE(script.shown().last().text,
+            QStringLiteral("No backedup data found in ")
+                + QDir::toNativeSeparators(backupDir->path() + QStringLiteral("/~Tejora~")));
+        QDir().mkpath(backupDir->path() + QStringLiteral("/~Tejora~/~6-3-2014~"));
+        QVERIFY(!restore(backupDir->path() + QStringLiteral("/~Tejora~/~6-3-2014~")));
+        QVERIFY(script.shown().last().text.startsWith(QStringLiteral("No data found in ")));
+
+        // Declining the question.
+        script.answer(vbNo);
+        QVERIFY(!restore(dated()));
+
+        // Another user inside a company database.
+        db::Connection other;
+        other.open(data + QStringLiteral("/1000.CMP/Data.mdb"), key);
+        other.beginTrans();
+        other.execute(QStringLiteral("UPDATE T SET v = v"));
+        script.answer(vbYes);
+        QVERIFY(!restore(dated()));
+        QVERIFY(script.shown().last().text.startsWith(QStringLiteral("Another user is working in ")));
+        other.rollbackTrans();
+        other.close();
+
+        // Not an administrator.
+        env->logIn(QStringLiteral("Clerk"), false, true, true);
+        const int shown = script.shown().size();
+        QVERIFY(!restore(dated()));
+        QCOMPARE(script.shown().size(), shown + 1);
+        QCOMPARE(script.shown().last().text, QStringLiteral("Clerk is not authorized to use this option."));
+        QCOMPARE(snapshot(data), before);
+    }
+
+    void defaultFolderRecord()
+    {
+        const QString file = data + QStringLiteral("/DefBackPath.001");
+        QCOMPARE(backup::LoadDefaultBackupFolder(file), QString());
+        QVERIFY(QFileInfo::exists(file)); // a missing file is created empty
+        writeAll(file, QByteArray(150, ' ') + "tail");
+        const QString longFolder = QStringLiteral("/b/") + QString(120, QLatin1Char('x'));
+        backup::SaveDefaultBackupFolder(file, longFolder);
+        const QByteArray bytes = readAll(file);
+        QCOMPARE(bytes.size(), 154);
+        QVERIFY(bytes.endsWith(QByteArray(50, ' ') + "tail"));
+        QCOMPARE(backup::LoadDefaultBackupFolder(file), longFolder.left(100));
+    }
+
+    void browse()
+    {
+        ui::TestScript script;
+        frmBackupAndRestore* f = form();
+        script.answerFile(backupDir->path() + QStringLiteral("/~Tejora~"));
+        QDir().mkpath(backupDir->path() + QStringLiteral("/~Tejora~"));
+        f->cmdBrowse->click();
+        QCOMPARE(f->txtSaveIn->text(), backupDir->path() + QLatin1Char('/'));
+        script.answerFile(backupDir->path() + QStringLiteral("/missing"));
+        f->cmdBrowse->click();
+        QCOMPARE(script.shown().last().text, QStringLiteral("Invalid Folder"));
+        QCOMPARE(f->txtSaveIn->text(), QString());
+    }
+
+    void screenshot()
+    {
+        ui::TestScript script;
+        frmBackupAndRestore* f = form();
+        f->txtSaveIn->setText(QStringLiteral("/srv/backups/"));
+        f->show();
+        QVERIFY(f->grab().save(testsupport::outputDir() + QStringLiteral("/backup-and-restore.png")));
+    }
+};
+
+TEJORA_TEST(tst_Backup)
+#include "tst_Backup.moc"

@@ -1,0 +1,303 @@
+// SMS sending against a gateway on 127.0.0.1, the account form and its protected password.
+#include "SettingsEnv.h"
+#include "app/frmUserDetail.h"
+#include "core/mdlSms.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/TestMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+// Answers every GET with the given status and body and keeps the request targets.
+class Gateway : public QObject {
+public:
+    int status = 200;
+    QByteArray body = "Sent Successfully";
+    QStringList targets;
+
+    Gateway()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    buffer[s] += s->readAll();
+                    if (!buffer[s].contains("\r\n\r\n"))
+                        return;
+                    const QByteArray line = buffer[s].left(buffer[s].indexOf("\r\n"));
+                    targets << QString::fromLatin1(line.split(' ').value(1));
+                    s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/plain\r\n"
+                        + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
+                        + body);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/send").arg(server.serverPort()); }
+    QUrlQuery lastQuery() const { return QUrlQuery(QUrl(targets.last()).query()); }
+
+private:
+    QTcpServer server;
+    QHash<QTcpSocket*, QByteArray> buffer;
+};
+
+}
+
+class tst_Sms : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SettingsEnv> env;
+    std::unique_ptr<Gateway> gateway;
+
+    void account(const QString& api)
+    {
+        env->company.setOption(QStringLiteral("un"), QStringLiteral("kiln user"));
+        env->company.setOption(QStringLiteral("ps"), sms::ProtectPassword(QStringLiteral("p&ss=word 1")));
+        env->company.setOption(QStringLiteral("si"), QStringLiteral("KILNCO"));
+        env->company.setOption(QStringLiteral("txtAPI"), api);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<SettingsEnv>();
+        gateway = std::make_unique<Gateway>();
+    }
+    void cleanup()
+    {
+        gateway.reset();
+        env.reset();
+    }
+
+    void placeholdersFilledEncoded()
+    {
+        account(gateway->base()
+            + QStringLiteral("?username=username&PASS=PASSWORD&sender=senderid&to=Recipient&text=message"));
+        ui::TestScript script;
+        QPlainTextEdit log;
+        SendSms(&log, QStringLiteral("Bill 12 & 13: Rs 500 = paid"), QStringLiteral("98140 11111"));
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
+        QCOMPARE(gateway->targets.size(), 1);
+        const QUrlQuery q = gateway->lastQuery();
+        // Only the value after "=" is a placeholder; the parameter named username stays.
+        QVERIFY(gateway->targets.last().contains(QStringLiteral("?username=kiln%20user&")));
+        QCOMPARE(q.queryItemValue(QStringLiteral("PASS"), QUrl::FullyDecoded), QStringLiteral("p&ss=word 1"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("sender"), QUrl::FullyDecoded), QStringLiteral("KILNCO"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded), QStringLiteral("98140 11111"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
+            QStringLiteral("Bill 12 & 13: Rs 500 = paid"));
+        QCOMPARE(q.queryItems().size(), 5);
+        QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text...\nSent Successfully To: 98140 11111"));
+    }
+
+    void replies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("lines");
+        const QString failed = QStringLiteral("Message sending failed!");
+        const QString sent = QStringLiteral("Sent Successfully To: 9814011111");
+        QTest::newRow("sent") << 200 << "Your message was SENT successfully" << QStringList { sent };
+        QTest::newRow("lf bb") << 200 << "\nbbX" << QStringList { sent };
+        QTest::newRow("login") << 200 << "Please enter Username or Password."
+                               << QStringList { "Incorrect Username or Password.", failed };
+        QTest::newRow("sender!!") << 200 << "Invalid Senderid!!" << QStringList { "Invalid Sender ID.", failed };
+        QTest::newRow("mobile") << 200 << "INVALID MOBILE NUMBER 12"
+                                << QStringList { "Sending failed....", "INVALID MOBILE NUMBER 12" };
+        QTest::newRow("blank") << 200 << "Message is blank" << QStringList { "Message is blank", failed };
+        QTest::newRow("user") << 200 << "Invalid Username and Password"
+                              << QStringList { "Invalid Username and Password", failed };
+        QTest::newRow("expired") << 200 << "Account is Expire" << QStringList { "Account is Expire", failed };
+        QTest::newRow("limit") << 200 << "You have Exceeded your SMS Limit"
+                               << QStringList { "You have Exceeded your SMS Limit", failed };
+        QTest::newRow("senderid") << 200 << "Invalid SenderID" << QStringList { "Invalid SenderID", failed };
+        QTest::newRow("other 2xx") << 200 << "queued 77" << QStringList { sent };
+        QTest::newRow("500 other") << 500 << "Internal error"
+                                   << QStringList { "Sending failed....", "The gateway answered with status 500.",
+                                          failed };
+        QTest::newRow("500 sent text") << 500 << "Sent Successfully"
+                                       << QStringList { "Sending failed....", "The gateway answered with status 500.",
+                                              failed };
+    }
+    void replies()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        QFETCH(QStringList, lines);
+        account(gateway->base() + QStringLiteral("?u=username&m=message"));
+        gateway->status = status;
+        gateway->body = reply.toUtf8();
+        ui::TestScript script;
+        QPlainTextEdit log;
+        SendSms(&log, QStringLiteral("hi"), QStringLiteral("9814011111"));
+        QCOMPARE(
+            log.toPlainText(), (QStringList { QStringLiteral("Sending Text...") } + lines).join(QLatin1Char('\n')));
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    void failures()
+    {
+        ui::TestScript script;
+        QPlainTextEdit log;
+        log.setPlainText(QStringLiteral("earlier"));
+        // No sender ID: nothing is sent, the box keeps its text.
+        account(gateway->base() + QStringLiteral("?u=username"));
+        env->company.setOption(QStringLiteral("si"), QString());
+        SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
+        QCOMPARE(script.shown().last().text, QStringLiteral("User Detail not found. Message sending failed."));
+        QCOMPARE(log.toPlainText(), QStringLiteral("earlier"));
+        QVERIFY(gateway->targets.isEmpty());
+
+        // An unreachable gateway: "Send Failed" without the address (it holds the password).
+        env->company.setOption(QStringLiteral("si"), QStringLiteral("KILNCO"));
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const quint16 port = closed.serverPort();
+        closed.close();
+        env->company.setOption(QStringLiteral("txtAPI"), QStringLiteral("http://127.0.0.1:%1/?p=password").arg(port));
+        GetOption(QString(), true);
+        SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
+        QVERIFY(!script.shown().last().text.contains(QStringLiteral("127.0.0.1")));
+        QVERIFY(!script.shown().last().text.contains(QStringLiteral("word")));
+        QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
+
+        // Only http and https are requested.
+        env->company.setOption(QStringLiteral("txtAPI"), QStringLiteral("file:///etc/passwd?p=password"));
+        GetOption(QString(), true);
+        SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
+    }
+
+    void sentOnlyAfterCommit()
+    {
+        account(gateway->base() + QStringLiteral("?m=message"));
+        ui::TestScript script;
+        QPlainTextEdit log;
+        QVERIFY(objADO->OpenConnection());
+        db::Connection& cn = objADO->CmnConection();
+        cn.beginTrans();
+        SendSmsAfterCommit(&log, QStringLiteral("rolled"), QStringLiteral("1"));
+        cn.rollbackTrans();
+        QVERIFY(gateway->targets.isEmpty());
+        cn.beginTrans();
+        SendSmsAfterCommit(&log, QStringLiteral("kept"), QStringLiteral("1"));
+        QVERIFY(gateway->targets.isEmpty());
+        cn.commitTrans();
+        QCOMPARE(gateway->targets.size(), 1);
+        QCOMPARE(gateway->lastQuery().queryItemValue(QStringLiteral("m")), QStringLiteral("kept"));
+        cn.beginTrans();
+        cn.commitTrans();
+        QCOMPARE(gateway->targets.size(), 1);
+    }
+
+    void passwordProtected()
+    {
+        const QString stored = sms::ProtectPassword(QStringLiteral("secret"));
+        QVERIFY(sms::IsProtected(stored));
+        QVERIFY(!stored.contains(QStringLiteral("secret")));
+        QCOMPARE(sms::UnprotectPassword(stored), QStringLiteral("secret"));
+        QVERIFY(sms::ProtectPassword(QStringLiteral("secret")) != stored); // a fresh nonce each time
+        QCOMPARE(sms::UnprotectPassword(QStringLiteral("plain old")), QStringLiteral("plain old"));
+        QString damaged = stored;
+        damaged[damaged.size() - 3]
+            = damaged.at(damaged.size() - 3) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        QCOMPARE(sms::UnprotectPassword(damaged), QString());
+    }
+
+    void formSavesAccount()
+    {
+        env->logIn(QStringLiteral("Admin"), true, true, true);
+        ui::TestScript script;
+        auto* form = ui::FormRegistry::instance<frmUserDetail>();
+        form->show();
+        QVERIFY(!form->txtAPI->isEnabled());
+        QVERIFY(form->cmdTemplates->isHidden());
+        form->strUserName->setText(QStringLiteral("kiln user"));
+        form->cmdSave->click();
+        QCOMPARE(script.shown().last().text, QStringLiteral("Enter Password."));
+        QCOMPARE(form->strPortal->text(), QStringLiteral("Portal Detail is embedded in APIs"));
+        QVERIFY(!env->hasOption(QStringLiteral("un")));
+
+        QTest::keyClicks(form->strPassword, QStringLiteral("top secret"));
+        QTest::keyClicks(form->strSenderID, QStringLiteral("KILNCO"));
+        // Only the "Sender ID" label unlocks the addresses.
+        QTest::mouseDClick(form->Label1[1], Qt::LeftButton);
+        QVERIFY(!form->txtAPI->isEnabled());
+        QTest::mouseDClick(form->Label1[2], Qt::LeftButton);
+        QVERIFY(form->txtAPI->isEnabled());
+        form->txtAPI->setPlainText(gateway->base() + QStringLiteral("?p=password"));
+        form->cmdSave->click();
+        QCOMPARE(env->option(QStringLiteral("portal")), QStringLiteral("Portal Detail is embedded in APIs"));
+        QCOMPARE(env->option(QStringLiteral("un")), QStringLiteral("kiln user"));
+        QCOMPARE(env->option(QStringLiteral("chkTemplateBasedMessaging")), QStringLiteral("0"));
+        const QString ps = env->option(QStringLiteral("ps"));
+        QVERIFY(!ps.isEmpty() && ps != QStringLiteral("top secret") && !ps.contains(QStringLiteral("secret")));
+        QCOMPARE(sms::UnprotectPassword(ps), QStringLiteral("top secret"));
+
+        // Opened again, the password box is empty and an empty box keeps the password.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form = ui::FormRegistry::instance<frmUserDetail>();
+        QCOMPARE(form->strPassword->text(), QString());
+        form->cmdSave->click();
+        QCOMPARE(sms::UnprotectPassword(env->option(QStringLiteral("ps"))), QStringLiteral("top secret"));
+    }
+
+    void olderPlainPasswordEncryptedAtSave()
+    {
+        env->logIn(QStringLiteral("Admin"), true, true, true);
+        env->company.setOption(QStringLiteral("un"), QStringLiteral("u"));
+        env->company.setOption(QStringLiteral("ps"), QStringLiteral("plain"));
+        env->company.setOption(QStringLiteral("si"), QStringLiteral("S"));
+        ui::TestScript script;
+        auto* form = ui::FormRegistry::instance<frmUserDetail>();
+        form->cmdSave->click();
+        QVERIFY(sms::IsProtected(env->option(QStringLiteral("ps"))));
+        QCOMPARE(sms::UnprotectPassword(env->option(QStringLiteral("ps"))), QStringLiteral("plain"));
+    }
+
+    void reportsUserMayNotRedirectAddresses_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("txtAPI") << "txtAPI";
+        QTest::newRow("txtBalanceCheck") << "txtBalanceCheck";
+    }
+    void reportsUserMayNotRedirectAddresses()
+    {
+        QFETCH(QString, box);
+        account(QStringLiteral("http://gateway.example/send?p=password"));
+        env->logIn(QStringLiteral("Clerk"), false, false, true);
+        ui::TestScript script;
+        auto* form = ui::FormRegistry::instance<frmUserDetail>();
+        // The account itself may be saved.
+        form->strSenderID->setText(QStringLiteral("NEWID"));
+        form->cmdSave->click();
+        QCOMPARE(env->option(QStringLiteral("si")), QStringLiteral("NEWID"));
+        QVERIFY(script.shown().isEmpty());
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form = ui::FormRegistry::instance<frmUserDetail>();
+        QTest::mouseDClick(form->Label1[2], Qt::LeftButton);
+        form->findChild<QPlainTextEdit*>(box)->setPlainText(QStringLiteral("http://elsewhere.example/?p=password"));
+        form->cmdSave->click();
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().last().text,
+            QStringLiteral("Only Administrator is authorized to change the API addresses."));
+        QCOMPARE(env->option(QStringLiteral("txtAPI")), QStringLiteral("http://gateway.example/send?p=password"));
+        QVERIFY(env->option(box) != QStringLiteral("http://elsewhere.example/?p=password"));
+    }
+};
+
+TEJORA_TEST(tst_Sms)
+#include "tst_Sms.moc"
