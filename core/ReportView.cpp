@@ -93,6 +93,8 @@ ReportView::ReportView(const ReportViewConfig& config, QWidget* parent)
 {
     setObjectName(m_config.formName);
     setWindowTitle(m_config.title);
+    // The main window places a view over its whole work area.
+    setProperty("workAreaPlacement", QStringLiteral("fill"));
     buildUi();
     Form_Load();
 }
@@ -414,6 +416,12 @@ void ReportView::Form_Load()
     frameFilter->raise();
     centreFrame(frameFilter);
     frameFilter->show();
+}
+
+QSize ReportView::sizeHint() const
+{
+    // The window has no layout: arranging windows (cascade, restore) keeps its size.
+    return size();
 }
 
 void ReportView::centreFrame(QWidget* frame)

@@ -61,6 +61,7 @@ public:
     // How drill-down shows the window it opens (the main window puts it in its work area).
     static void setFormShower(FormShower shower);
     static void showForm(QWidget* form);
+    QSize sizeHint() const override;
 
     // Driving from other windows: set the filter boxes, then call cmdOK_Click.
     void setFilter(const QString& startDate, const QString& endDate, const QString& name = {});

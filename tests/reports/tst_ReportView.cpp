@@ -590,7 +590,7 @@ private slots:
         QTest::keyPress(view->fGrid, Qt::Key_Control, Qt::ControlModifier);
         clickCell(view->fGrid, 3, 2, Qt::ControlModifier);
         QVERIFY(view->frameTotals->isVisible());
-        view->fGrid->setLeftCol(0);
+        QCOMPARE(view->fGrid->leftCol(), 0); // the first column as loaded, not scrolled away
         QVERIFY(view->grab().save(testsupport::outputDir() + QStringLiteral("/date-wise-register-totals.png")));
     }
 
