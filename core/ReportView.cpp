@@ -758,7 +758,9 @@ void ReportView::applyColumnWidths()
 
 void ReportView::FormatReportGrid()
 {
-    const bool wasVisible = fGrid->isVisible();
+    // The grid is hidden while it is rebuilt; whether it was shown is its own state, not whether
+    // the window is on screen (a covered or minimised view would lose its grid for good).
+    const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     fGrid->setFormatString(m_config.formatString);
     applyColumnWidths();
@@ -935,7 +937,7 @@ void ReportView::cmdClearBookmarks_Click()
     blnHighlightRow = true;
     if (fGrid->rows() == fGrid->fixedRows())
         return;
-    const bool wasVisible = fGrid->isVisible();
+    const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     ResetCellColours();
     fGrid->setVisible(wasVisible);

@@ -12,6 +12,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -259,6 +260,41 @@ private slots:
         settle();
         QCOMPARE(w.mdiArea->subWindowList().size(), 1);
         QVERIFY(w.mdiArea->subWindowList().first()->isVisible());
+    }
+
+    // A register loaded in the real main window shows its grid from the first column, and still
+    // does after another window opened over it is closed.
+    void registerGridShowsAfterAWindowOverIt()
+    {
+        mdiMain w;
+        w.resize(1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QCOMPARE(reg.run(QStringLiteral("mnuDtWiseReportingOfPathai")), CommandRegistry::Result::Ran);
+        settle();
+        auto* view = qobject_cast<ReportView*>(reg.lastOpened());
+        QVERIFY(view && frameOf(view));
+        view->setFilter(QStringLiteral("01-04-2026"), QStringLiteral("31-03-2027"));
+        view->cmdOK_Click();
+        settle();
+        QVERIFY(view->fGrid->isVisible());
+        QCOMPARE(view->fGrid->leftCol(), 0);
+        frameOf(view)->showMinimized();
+        QCOMPARE(reg.run(QStringLiteral("mnuDefineUnits")), CommandRegistry::Result::Ran);
+        settle();
+        QPointer<QWidget> units = reg.lastOpened();
+        view->cmdOK_Click(); // reloaded while out of sight
+        QTest::mouseClick(units->findChild<QPushButton*>(QStringLiteral("cmdReturn")), Qt::LeftButton);
+        settle();
+        QVERIFY(!units);
+        frameOf(view)->showNormal();
+        w.mdiArea->setActiveSubWindow(frameOf(view));
+        settle();
+        QVERIFY(view->fGrid->isVisible());
+        QCOMPARE(view->fGrid->leftCol(), 0);
+        QCOMPARE(frameOf(view)->geometry(), w.mdiArea->viewport()->rect());
     }
 };
 

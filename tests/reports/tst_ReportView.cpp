@@ -583,6 +583,34 @@ private slots:
         QCOMPARE(view->sBar->text(), QStringLiteral("Closes this window. Esc key can also be used for this purpose."));
     }
 
+    // Work done on the grid while the window is out of sight (covered and minimised, reloaded
+    // by Auto Refresh, resized with the main window) leaves the grid showing once it is back.
+    void gridShowsAgainAfterWorkWhileHidden_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("reload") << "reload";
+        QTest::newRow("resize") << "resize";
+        QTest::newRow("clear bookmarks") << "clear bookmarks";
+    }
+    void gridShowsAgainAfterWorkWhileHidden()
+    {
+        QFETCH(QString, work);
+        load();
+        const int rows = view->fGrid->rows();
+        view->hide();
+        if (work == QLatin1String("reload"))
+            view->cmdOK_Click();
+        else if (work == QLatin1String("resize"))
+            view->resize(1000, 560);
+        else
+            view->cmdClearBookmarks_Click();
+        view->show();
+        QApplication::processEvents();
+        QVERIFY(view->fGrid->isVisible());
+        QCOMPARE(view->fGrid->rows(), rows);
+        QCOMPARE(view->fGrid->leftCol(), 0);
+    }
+
     void screenshotWithRangeTotals()
     {
         load();
