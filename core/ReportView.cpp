@@ -1178,6 +1178,18 @@ void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
     rpt.DrawLine(QStringLiteral("-"));
 }
 
+int ReportView::longestDate(int col) const
+{
+    static const QRegularExpression date(QStringLiteral("^\\d{1,2}[-/.]\\d{1,2}[-/.]\\d{2,4}$"));
+    int longest = 0;
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        const QString cell = fGrid->textMatrix(r, col).trimmed();
+        if (date.match(cell).hasMatch())
+            longest = qMax(longest, int(cell.size()));
+    }
+    return longest;
+}
+
 void ReportView::PrintPreviewToDos(bool Preview, int Output)
 {
     clsZarelsReporting rpt;
@@ -1210,7 +1222,11 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     for (int c : printable) {
         const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
         // A column too narrow for a character prints nothing rather than a negative width.
-        rpt.setColWidth(rc, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
+        int width = qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1)));
+        // A date cut to its share reads as another date ("15/12/20" for 2026): a column of
+        // dates is never narrower than its longest date.
+        width = qMax(width, longestDate(c));
+        rpt.setColWidth(rc, width);
         ++rc;
         if (rc <= rpt.Columns() - 1) {
             rpt.setColWidth(rc, 1);

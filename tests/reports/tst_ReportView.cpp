@@ -434,16 +434,17 @@ private slots:
         QFile f(clsZarelsReporting::DefaultReportPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray rule = "  " + QByteArray(77, '-') + "\r\n";
-        // Character widths 8, 32, 11, 10, 11: each column's share of the 77-character text less one.
+        // Character widths: each column's share of the 77-character text less one (32, 11, 10, 11),
+        // the date column as wide as its dates (10), so "02/04/2024" never prints as "02/04/20".
         const QByteArray expected = QByteArray(34, ' ') + "Tejora Bricks\r\n" + QByteArray(32, ' ')
             + "Kiln Road, Sonipat\r\n" + "\r\n\r\n"
             + "  Date Wise Reporting of Pathai From 01-04-2024 To 30-04-2024\r\n" + rule
-            + "    Date  |         Location Name          |   Briks   |   Tiles  |   Total\r\n" + rule
-            + "  02/04/20|Field North                     |    1200.00|    300.00|    1500.00\r\n"
-            + "  03/04/20|Field South                     |     800.00|          |     800.00\r\n"
-            + "  05/04/20|Field North                     |    1000.00|    250.00|    1250.00\r\n"
-            + "  ========|================================|===========|==========|===========\r\n"
-            + "  Total   |                                |    3000.00|    550.00|    3550.00\r\n" + rule + "\f";
+            + "    Date    |         Location Name          |   Briks   |   Tiles  |   Total\r\n" + rule
+            + "  02/04/2024|Field North                     |    1200.00|    300.00|    1500.00\r\n"
+            + "  03/04/2024|Field South                     |     800.00|          |     800.00\r\n"
+            + "  05/04/2024|Field North                     |    1000.00|    250.00|    1250.00\r\n"
+            + "  ==========|================================|===========|==========|===========\r\n"
+            + "  Total     |                                |    3000.00|    550.00|    3550.00\r\n" + rule + "\f";
         QCOMPARE(f.readAll(), expected);
     }
 
