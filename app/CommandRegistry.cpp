@@ -71,8 +71,9 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         return;
     if (w->parentWidget())
         return;
-    // The size the window made itself; the frame adds its own border and title bar.
-    const QSize own = w->size();
+    // The size the window made itself, the frame adding its own border and title bar; but
+    // never smaller than what its layout needs.
+    const QSize own = w->layout() ? w->size().expandedTo(w->minimumSizeHint()) : w->size();
     const QString placement = w->property("workAreaPlacement").toString();
     QMdiSubWindow* sub = area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);

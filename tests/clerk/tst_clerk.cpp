@@ -296,6 +296,29 @@ private slots:
         QCOMPARE(view->fGrid->leftCol(), 0);
         QCOMPARE(frameOf(view)->geometry(), w.mdiArea->viewport()->rect());
     }
+
+    void screenshots_data() { windowsSitInTheWorkArea_data(); }
+
+    // The main window with a register and with the moulding voucher, kept for review.
+    void screenshots()
+    {
+        QFETCH(QSize, screen);
+        for (const char* command : { "mnuDtWiseReportingOfPathai", "mnuPathai" }) {
+            mdiMain w;
+            w.resize(screen);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            ui::TestScript script;
+            QCOMPARE(CommandRegistry::instance().run(QString::fromLatin1(command)), CommandRegistry::Result::Ran);
+            settle();
+            const QString file = QStringLiteral("%1/clerk-%2-%3x%4.png")
+                                     .arg(testsupport::outputDir(), QString::fromLatin1(command))
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+            QVERIFY(w.grab().save(file));
+            unloadAll();
+        }
+    }
 };
 
 TEJORA_TEST(tst_clerk)
