@@ -9,15 +9,15 @@
 
 #include <QDialog>
 #include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QShortcut>
 #include <optional>
 
 namespace {
 
-QString commandName(const QString &name)
-{
-    return name.endsWith(QLatin1String("_Click")) ? name.chopped(6) : name;
-}
+QString commandName(const QString& name) { return name.endsWith(QLatin1String("_Click")) ? name.chopped(6) : name; }
 
 }
 
@@ -34,15 +34,15 @@ UserRights UserRights::current()
     return r;
 }
 
-CommandRegistry &CommandRegistry::instance()
+CommandRegistry& CommandRegistry::instance()
 {
     static CommandRegistry registry;
     return registry;
 }
 
-void CommandRegistry::registerWindow(const QString &commandName, ui::FormRegistry::Factory factory)
+void CommandRegistry::registerWindow(const QString& commandName, ui::FormRegistry::Factory factory)
 {
-    CommandRegistry &r = instance();
+    CommandRegistry& r = instance();
     if (factory)
         r.m_factories.insert(::commandName(commandName), std::move(factory));
     else
@@ -65,6 +65,42 @@ void CommandRegistry::registerRow(const WindowRow& row)
     emit r.commandsChanged();
 }
 
+void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
+{
+    if (!area || !w)
+        return;
+    if (w->parentWidget())
+        return;
+    // The size the window made itself, the frame adding its own border and title bar; but
+    // never smaller than what its layout needs.
+    const QSize own = w->layout() ? w->size().expandedTo(w->minimumSizeHint()) : w->size();
+    const QString placement = w->property("workAreaPlacement").toString();
+    QMdiSubWindow* sub = area->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->ensurePolished();
+    const QRect work = area->viewport()->rect();
+    if (placement == QLatin1String("fill")) {
+        sub->setGeometry(work);
+    } else {
+        const QMargins m = sub->contentsMargins();
+        QSize size(own.width() + m.left() + m.right(), own.height() + m.top() + m.bottom());
+        // A window without a layout has no size of its own to offer: arranging windows
+        // (cascade) would collapse it.
+        if (!w->layout())
+            w->setMinimumSize(own);
+        sub->resize(size);
+        size = sub->size();
+        const int left = qMax(0, (work.width() - size.width()) / 2);
+        const int top = placement == QLatin1String("top") ? 0 : qMax(0, (work.height() - size.height()) / 2);
+        sub->move(left, top);
+    }
+    // The window's own close (Return, Esc and Yes, Unload) takes its frame with it.
+    QObject::connect(w, &QObject::destroyed, sub, [frame = QPointer<QMdiSubWindow>(sub)] {
+        if (frame)
+            frame->deleteLater();
+    });
+}
+
 QShortcut* CommandRegistry::bindKey(QWidget* window, const QKeySequence& key, const QString& name)
 {
     auto* shortcut = new QShortcut(key, window);
@@ -81,7 +117,7 @@ void CommandRegistry::add(Command command)
     m_commands.insert(name, std::move(command));
 }
 
-void CommandRegistry::setAction(const QString &name, std::function<void()> action)
+void CommandRegistry::setAction(const QString& name, std::function<void()> action)
 {
     auto it = m_commands.find(commandName(name));
     if (it == m_commands.end())
@@ -91,21 +127,21 @@ void CommandRegistry::setAction(const QString &name, std::function<void()> actio
     emit commandsChanged();
 }
 
-bool CommandRegistry::contains(const QString &name) const { return m_commands.contains(commandName(name)); }
+bool CommandRegistry::contains(const QString& name) const { return m_commands.contains(commandName(name)); }
 
 QStringList CommandRegistry::names() const { return m_commands.keys(); }
 
-CommandRegistry::Right CommandRegistry::rightOf(const QString &name) const
+CommandRegistry::Right CommandRegistry::rightOf(const QString& name) const
 {
     return m_commands.value(commandName(name)).right;
 }
 
-ui::FormRegistry::Factory CommandRegistry::factory(const QString &name) const
+ui::FormRegistry::Factory CommandRegistry::factory(const QString& name) const
 {
     return m_factories.value(commandName(name));
 }
 
-bool CommandRegistry::isBuilt(const QString &name) const
+bool CommandRegistry::isBuilt(const QString& name) const
 {
     const QString key = commandName(name);
     auto it = m_commands.find(key);
@@ -120,7 +156,7 @@ bool CommandRegistry::isBuilt(const QString &name) const
         || (!rowForm.isEmpty() && ui::FormRegistry::isRegistered(rowForm));
 }
 
-bool CommandRegistry::hasRight(Right right, const UserRights &rights)
+bool CommandRegistry::hasRight(Right right, const UserRights& rights)
 {
     switch (right) {
     case Right::None:
@@ -135,7 +171,7 @@ bool CommandRegistry::hasRight(Right right, const UserRights &rights)
     return false;
 }
 
-CommandRegistry::Result CommandRegistry::run(const QString &name)
+CommandRegistry::Result CommandRegistry::run(const QString& name)
 {
     // Whatever a command's window throws is reported and the program goes on; only the
     // program's own end passes through.
@@ -184,7 +220,7 @@ CommandRegistry::Result CommandRegistry::runChecked(const QString& key)
     std::optional<ui::MousePointer::Busy> busy;
     if (command.kind == Kind::A)
         busy.emplace();
-    QWidget *w = factory();
+    QWidget* w = factory();
     m_lastOpened = w;
     if (!w)
         return Result::NotBuilt;
@@ -196,7 +232,7 @@ CommandRegistry::Result CommandRegistry::runChecked(const QString& key)
         host(w);
     if (command.modal) {
         busy.reset();
-        if (auto *dialog = qobject_cast<QDialog *>(w)) {
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
             dialog->exec();
             return Result::Ran;
         }

@@ -19,6 +19,7 @@
 #include <functional>
 
 class QKeySequence;
+class QMdiArea;
 class QShortcut;
 
 // The logged-in user's rights, read by UserHasRight (all False when nobody is logged in).
@@ -48,49 +49,53 @@ public:
         Kind kind = Kind::A;
         QString formName; // the window a plain command opens; empty for commands of their own
         std::function<void()> action; // a command of its own; runs after the rights check
-        std::function<void(QWidget *)> prepare; // presets of the window before it shows
+        std::function<void(QWidget*)> prepare; // presets of the window before it shows
         bool modal = false;
         bool child = true; // shown inside the main window
         QString refusal; // the refusal text when not the usual "<user> is not authorized…"
         QString alias; // runs that command instead (same check, same window)
     };
 
-    static CommandRegistry &instance();
+    static CommandRegistry& instance();
 
     // The one call a window makes to enable its menu command(s).
     // An empty factory takes the window back (the command greys again).
-    static void registerWindow(const QString &commandName, ui::FormRegistry::Factory factory);
+    static void registerWindow(const QString& commandName, ui::FormRegistry::Factory factory);
     // A row of an area's window table: its factory (if any) under its command, the form it
     // opens, and its presets, applied after the command's own each time the command opens it.
     static void registerRow(const WindowRow& row);
 
     void add(Command command);
     // Sets the code of a command that opens no plain window (the main window gives its own).
-    void setAction(const QString &name, std::function<void()> action);
-    bool contains(const QString &name) const;
+    void setAction(const QString& name, std::function<void()> action);
+    bool contains(const QString& name) const;
     QStringList names() const;
-    Right rightOf(const QString &name) const;
+    Right rightOf(const QString& name) const;
     // True when the command can run now: its own code or its window's factory exists.
-    bool isBuilt(const QString &name) const;
+    bool isBuilt(const QString& name) const;
 
     // Runs a command by name, "_Click" suffix allowed (the custom menu stores it so).
     // A refusal shows "<user> is not authorized to use this option." and does nothing else.
-    Result run(const QString &name);
-    static bool hasRight(Right right, const UserRights &rights);
+    Result run(const QString& name);
+    static bool hasRight(Right right, const UserRights& rights);
     // Where a plain command's window goes before it shows (the main window's MDI area).
-    void setWindowHost(std::function<void(QWidget *)> host) { m_host = std::move(host); }
-    void host(QWidget *w) const
+    void setWindowHost(std::function<void(QWidget*)> host) { m_host = std::move(host); }
+    void host(QWidget* w) const
     {
-        if (m_host && w && !qobject_cast<QDialog *>(w))
+        if (m_host && w && !qobject_cast<QDialog*>(w))
             m_host(w);
     }
+    // Puts a window into the main window's work area at its own size and place: a window whose
+    // "workAreaPlacement" property is "fill" covers the area, "top" sits centred at its top, any
+    // other is centred. The frame goes when the window closes, so no empty frame stays behind.
+    static void hostInWorkArea(QMdiArea* area, QWidget* w);
     // The factory a window registered under the command's name (empty when none).
-    ui::FormRegistry::Factory factory(const QString &name) const;
+    ui::FormRegistry::Factory factory(const QString& name) const;
     // A key on the window that runs the command through run() (its rights check included),
     // for a menu item Qt would not give the key to, e.g. a hidden one.
     QShortcut* bindKey(QWidget* window, const QKeySequence& key, const QString& name);
     // The window a plain command opened last (nullptr when none).
-    QWidget *lastOpened() const { return m_lastOpened; }
+    QWidget* lastOpened() const { return m_lastOpened; }
 
 signals:
     void commandsChanged();
@@ -103,6 +108,6 @@ private:
     QHash<QString, ui::FormRegistry::Factory> m_factories;
     QHash<QString, QString> m_rowForms; // command -> form name of its window-table row
     QHash<QString, std::function<void(QWidget*)>> m_presets;
-    QWidget *m_lastOpened = nullptr;
-    std::function<void(QWidget *)> m_host;
+    QWidget* m_lastOpened = nullptr;
+    std::function<void(QWidget*)> m_host;
 };

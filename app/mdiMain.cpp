@@ -360,9 +360,7 @@ void mdiMain::buildUi()
     setCentralWidget(central);
 
     CommandRegistry::instance().setWindowHost([area = QPointer<QMdiArea>(mdiArea)](QWidget *w) {
-        if (!area || !w || w->parentWidget())
-            return;
-        area->addSubWindow(w);
+        CommandRegistry::hostInWorkArea(area, w);
     });
 }
 

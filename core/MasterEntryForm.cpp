@@ -354,6 +354,7 @@ void MasterEntryForm::Form_Activate()
     if (m_unloaded || !masterRecordset())
         return;
     FillLookupLists();
+    m_listsFilled = true;
     applyRights();
 }
 
@@ -524,6 +525,12 @@ void MasterEntryForm::MoveToRecord(Move move)
 
 void MasterEntryForm::DisplayRecord()
 {
+    // A record shown before the first activation (found from another window) needs the lists:
+    // a box bound to a list keeps only a value the list holds.
+    if (!m_listsFilled && !m_unloaded) {
+        FillLookupLists();
+        m_listsFilled = true;
+    }
     binder.setRecordset(masterRecordset());
     binder.ClearFields();
     binder.Display();
@@ -876,6 +883,13 @@ bool MasterEntryForm::gridKey(int& keyCode, QWidget* focus)
 
 void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
 {
+    if (keyCode == vbKeyEscape) {
+        // Esc on an open drop-down list closes the list only; the list's box deals with it.
+        QWidget* target = m_keyTarget ? m_keyTarget.data() : QApplication::focusWidget();
+        for (QWidget* w = target; w && w != this; w = w->parentWidget())
+            if (auto* list = qobject_cast<Pikro*>(w); list && list->listIsOpen())
+                return;
+    }
     if (handleKey(keyCode, shift) || keyCode == 0)
         return;
     if (gridKey(keyCode, m_keyTarget ? m_keyTarget.data() : QApplication::focusWidget()))

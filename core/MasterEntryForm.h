@@ -275,6 +275,7 @@ private:
     std::shared_ptr<SaveLock> m_lock;
     bool m_waitingForLock = false;
     bool m_lockWaitCancelled = false;
+    bool m_listsFilled = false; // the look-up lists were filled since the load
     bool m_unloaded = false;
     const QEvent* m_seenKeyEvent = nullptr;
     QPointer<QObject> m_seenKeyReceiver;

@@ -93,6 +93,8 @@ ReportView::ReportView(const ReportViewConfig& config, QWidget* parent)
 {
     setObjectName(m_config.formName);
     setWindowTitle(m_config.title);
+    // The main window places a view over its whole work area.
+    setProperty("workAreaPlacement", QStringLiteral("fill"));
     buildUi();
     Form_Load();
 }
@@ -414,6 +416,12 @@ void ReportView::Form_Load()
     frameFilter->raise();
     centreFrame(frameFilter);
     frameFilter->show();
+}
+
+QSize ReportView::sizeHint() const
+{
+    // The window has no layout: arranging windows (cascade, restore) keeps its size.
+    return size();
 }
 
 void ReportView::centreFrame(QWidget* frame)
@@ -750,7 +758,9 @@ void ReportView::applyColumnWidths()
 
 void ReportView::FormatReportGrid()
 {
-    const bool wasVisible = fGrid->isVisible();
+    // The grid is hidden while it is rebuilt; whether it was shown is its own state, not whether
+    // the window is on screen (a covered or minimised view would lose its grid for good).
+    const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     fGrid->setFormatString(m_config.formatString);
     applyColumnWidths();
@@ -927,7 +937,7 @@ void ReportView::cmdClearBookmarks_Click()
     blnHighlightRow = true;
     if (fGrid->rows() == fGrid->fixedRows())
         return;
-    const bool wasVisible = fGrid->isVisible();
+    const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     ResetCellColours();
     fGrid->setVisible(wasVisible);
@@ -1168,6 +1178,18 @@ void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
     rpt.DrawLine(QStringLiteral("-"));
 }
 
+int ReportView::longestDate(int col) const
+{
+    static const QRegularExpression date(QStringLiteral("^\\d{1,2}[-/.]\\d{1,2}[-/.]\\d{2,4}$"));
+    int longest = 0;
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        const QString cell = fGrid->textMatrix(r, col).trimmed();
+        if (date.match(cell).hasMatch())
+            longest = qMax(longest, int(cell.size()));
+    }
+    return longest;
+}
+
 void ReportView::PrintPreviewToDos(bool Preview, int Output)
 {
     clsZarelsReporting rpt;
@@ -1200,7 +1222,11 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     for (int c : printable) {
         const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
         // A column too narrow for a character prints nothing rather than a negative width.
-        rpt.setColWidth(rc, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
+        int width = qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1)));
+        // A date cut to its share reads as another date ("15/12/20" for 2026): a column of
+        // dates is never narrower than its longest date.
+        width = qMax(width, longestDate(c));
+        rpt.setColWidth(rc, width);
         ++rc;
         if (rc <= rpt.Columns() - 1) {
             rpt.setColWidth(rc, 1);

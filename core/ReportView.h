@@ -61,6 +61,9 @@ public:
     // How drill-down shows the window it opens (the main window puts it in its work area).
     static void setFormShower(FormShower shower);
     static void showForm(QWidget* form);
+    QSize sizeHint() const override;
+    // The length of the longest date among a column's data cells (0 when it holds none).
+    int longestDate(int col) const;
 
     // Driving from other windows: set the filter boxes, then call cmdOK_Click.
     void setFilter(const QString& startDate, const QString& endDate, const QString& name = {});

@@ -57,6 +57,8 @@ frmListOfStates::frmListOfStates(QWidget* parent)
             cmdOK->setFocus(Qt::TabFocusReason);
         }
     });
+    setProperty("workAreaPlacement", QStringLiteral("top"));
+    resize(sizeHint()); // the size its layout asks for, not a stray default
     Form_Load();
 }
 

@@ -200,7 +200,6 @@ void frmRecordPathai::FormatAgentGrid()
     fGrid_AgentWise_DSFOE->setColWidth(0, 2200);
     fGrid_AgentWise_DSFOE->setColWidth(1, 1000);
     fGrid_AgentWise_DSFOE->setColWidth(2, 1000);
-    fGrid_AgentWise_DSFOE->setLeftCol(0);
 }
 
 void frmRecordPathai::strPatherName_DSFOE_KeyPress(int& KeyAscii)

@@ -4,8 +4,10 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/frmViewLists.h"
+#include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
@@ -197,6 +199,60 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->rows(), 2);
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QString());
         QCOMPARE(agentRows(), QStringList { "Agent A|2500|200" });
+    }
+
+    void savedVoucherReopensWithItsLocation_data()
+    {
+        QTest::addColumn<bool>("activatedFirst");
+        QTest::newRow("opened, then found") << true;
+        QTest::newRow("found before it is shown") << false;
+    }
+
+    // A voucher saved, the session ended and started again (a new connection, the form made
+    // afresh): the voucher shows its location and saves again unchanged.
+    void savedVoucherReopensWithItsLocation()
+    {
+        QFETCH(bool, activatedFirst);
+        open();
+        typeInto(form->strLocationName, QStringLiteral("Bhatta"));
+        startGrid();
+        enterLine({ QStringLiteral("RM-"), QStringLiteral("1500"), QStringLiteral("0") });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        delete form;
+        form = nullptr;
+        objADO->CloseConnection();
+        objADO->OpenConnection();
+
+        form = new frmRecordPathai();
+        form->resize(900, 640);
+        if (!activatedFirst)
+            form->FindKeyFieldOfMaster(1);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QApplication::processEvents();
+        if (activatedFirst)
+            form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->numID->text(), QStringLiteral("1"));
+        QCOMPARE(form->strLocationName->text(), QStringLiteral("Bhatta Road"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        // Its list opens filled, and Esc closes the list only.
+        QLineEdit* box = boxOf(form->strLocationName);
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->strLocationName->findChild<QWidget*>(QStringLiteral("cmdShowList")), Qt::LeftButton);
+        QVERIFY(form->strLocationName->listIsOpen());
+        QCOMPARE(
+            form->strLocationName->textMatrix(form->strLocationName->fixedRows(), 0), QStringLiteral("Bhatta Road"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!form->strLocationName->listIsOpen());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->strLocationName->text(), QStringLiteral("Bhatta Road"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strLocationName FROM Pathai_Master WHERE numID = 1")).toString(),
+            QStringLiteral("Bhatta Road"));
     }
 
     void duplicatePatherIsRefused()

@@ -434,16 +434,17 @@ private slots:
         QFile f(clsZarelsReporting::DefaultReportPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray rule = "  " + QByteArray(77, '-') + "\r\n";
-        // Character widths 8, 32, 11, 10, 11: each column's share of the 77-character text less one.
+        // Character widths: each column's share of the 77-character text less one (32, 11, 10, 11),
+        // the date column as wide as its dates (10), so "02/04/2024" never prints as "02/04/20".
         const QByteArray expected = QByteArray(34, ' ') + "Tejora Bricks\r\n" + QByteArray(32, ' ')
             + "Kiln Road, Sonipat\r\n" + "\r\n\r\n"
             + "  Date Wise Reporting of Pathai From 01-04-2024 To 30-04-2024\r\n" + rule
-            + "    Date  |         Location Name          |   Briks   |   Tiles  |   Total\r\n" + rule
-            + "  02/04/20|Field North                     |    1200.00|    300.00|    1500.00\r\n"
-            + "  03/04/20|Field South                     |     800.00|          |     800.00\r\n"
-            + "  05/04/20|Field North                     |    1000.00|    250.00|    1250.00\r\n"
-            + "  ========|================================|===========|==========|===========\r\n"
-            + "  Total   |                                |    3000.00|    550.00|    3550.00\r\n" + rule + "\f";
+            + "    Date    |         Location Name          |   Briks   |   Tiles  |   Total\r\n" + rule
+            + "  02/04/2024|Field North                     |    1200.00|    300.00|    1500.00\r\n"
+            + "  03/04/2024|Field South                     |     800.00|          |     800.00\r\n"
+            + "  05/04/2024|Field North                     |    1000.00|    250.00|    1250.00\r\n"
+            + "  ==========|================================|===========|==========|===========\r\n"
+            + "  Total     |                                |    3000.00|    550.00|    3550.00\r\n" + rule + "\f";
         QCOMPARE(f.readAll(), expected);
     }
 
@@ -583,6 +584,34 @@ private slots:
         QCOMPARE(view->sBar->text(), QStringLiteral("Closes this window. Esc key can also be used for this purpose."));
     }
 
+    // Work done on the grid while the window is out of sight (covered and minimised, reloaded
+    // by Auto Refresh, resized with the main window) leaves the grid showing once it is back.
+    void gridShowsAgainAfterWorkWhileHidden_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("reload") << "reload";
+        QTest::newRow("resize") << "resize";
+        QTest::newRow("clear bookmarks") << "clear bookmarks";
+    }
+    void gridShowsAgainAfterWorkWhileHidden()
+    {
+        QFETCH(QString, work);
+        load();
+        const int rows = view->fGrid->rows();
+        view->hide();
+        if (work == QLatin1String("reload"))
+            view->cmdOK_Click();
+        else if (work == QLatin1String("resize"))
+            view->resize(1000, 560);
+        else
+            view->cmdClearBookmarks_Click();
+        view->show();
+        QApplication::processEvents();
+        QVERIFY(view->fGrid->isVisible());
+        QCOMPARE(view->fGrid->rows(), rows);
+        QCOMPARE(view->fGrid->leftCol(), 0);
+    }
+
     void screenshotWithRangeTotals()
     {
         load();
@@ -590,7 +619,7 @@ private slots:
         QTest::keyPress(view->fGrid, Qt::Key_Control, Qt::ControlModifier);
         clickCell(view->fGrid, 3, 2, Qt::ControlModifier);
         QVERIFY(view->frameTotals->isVisible());
-        view->fGrid->setLeftCol(0);
+        QCOMPARE(view->fGrid->leftCol(), 0); // the first column as loaded, not scrolled away
         QVERIFY(view->grab().save(testsupport::outputDir() + QStringLiteral("/date-wise-register-totals.png")));
     }
 

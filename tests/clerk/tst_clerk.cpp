@@ -1,0 +1,325 @@
+// The windows as the clerk meets them in the real main window: each command's window sits in
+// the work area at its own size (a report view covers it), arranging keeps that size, and a
+// window's own close takes its frame with it.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/GuardedApplication.h"
+#include "app/mdiMain.h"
+#include "core/ReportView.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/TestMain.h"
+
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const bool guardedApplication = testsupport::registerApplication(
+    [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
+
+void logInWithEveryRight()
+{
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    user->appendField(QStringLiteral("strUserName"));
+    const char* rights[] = { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
+        "chkViewReports", "chkAdmin" };
+    for (const char* right : rights)
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    user->setValue(QStringLiteral("strUserName"), QStringLiteral("owner"));
+    for (const char* right : rights)
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+    strCurrentUser = QStringLiteral("owner");
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The windows the menus open in the work area: command name and window name.
+QList<QPair<QString, QString>> hostedWindowCommands()
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    QList<QPair<QString, QString>> commands;
+    QStringList seen;
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString form = QString::fromLatin1(r.form);
+        if (r.kind != 'I' || form.isEmpty() || seen.contains(form) || !reg.isBuilt(name))
+            continue;
+        if (!reg.factory(name) && !ui::FormRegistry::isRegistered(form))
+            continue; // code of its own
+        seen << form;
+        commands.append({ name, form });
+    }
+    return commands;
+}
+
+}
+
+class tst_clerk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void unloadAll()
+    {
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            ui::FormRegistry::unload(w);
+        settle();
+    }
+
+    static QMdiSubWindow* frameOf(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        RegisterAreaWindows();
+    }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        SchemaManager::createDatabaseFile(dir->filePath(QStringLiteral("Data.mdb")));
+        objADO->CloseConnection();
+        objADO->DBPath = dir->path() + QLatin1Char('/');
+        objADO->DBName = QString();
+        objADO->DbPassword = QString();
+        objADO->OpenConnection();
+        objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
+            { QDate(2026, 4, 1), QDate(2027, 3, 31) });
+        datFinYearStart = QDate(2026, 4, 1);
+        datFinYearEnd = QDate(2027, 3, 31);
+        datWorkingDate = QDate(2026, 12, 16);
+        logInWithEveryRight();
+    }
+
+    void cleanup()
+    {
+        unloadAll();
+        ClearProgramEndRequest();
+        rstCurrentUser.reset();
+        rstDefs.reset();
+        objADO.reset();
+        ResetOptionGlobals();
+        dir.reset();
+    }
+
+    void windowsSitInTheWorkArea_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+
+    // Each window a menu command opens lies in the work area at the size it made itself (a
+    // report view covers the whole area); cascading and restoring keep that size.
+    void windowsSitInTheWorkArea()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        w.resize(screen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        const auto commands = hostedWindowCommands();
+        QVERIFY(commands.size() >= 17);
+        QStringList faults;
+        int views = 0;
+        for (const auto& [command, form] : commands) {
+            // The size the window gives itself, made outside the main window.
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            QVERIFY2(alone, qPrintable(command));
+            const QSize own = alone->size();
+            const bool isDialog = qobject_cast<QDialog*>(alone) != nullptr;
+            unloadAll();
+            if (isDialog)
+                continue;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            QMdiSubWindow* sub = frameOf(win);
+            if (!sub) {
+                faults << command + QStringLiteral(": not in the work area");
+                unloadAll();
+                continue;
+            }
+            const QRect work = w.mdiArea->viewport()->rect();
+            const bool view = qobject_cast<ReportView*>(win) != nullptr;
+            views += view ? 1 : 0;
+            auto check = [&](const QString& when) {
+                if (view && sub->geometry() != work)
+                    faults << QStringLiteral("%1 %2: view at %3,%4 %5x%6, area %7x%8")
+                                  .arg(command, when)
+                                  .arg(sub->x())
+                                  .arg(sub->y())
+                                  .arg(sub->width())
+                                  .arg(sub->height())
+                                  .arg(work.width())
+                                  .arg(work.height());
+                if (!view && win->size() != own)
+                    faults << QStringLiteral("%1 %2: %3x%4, made %5x%6")
+                                  .arg(command, when)
+                                  .arg(win->width())
+                                  .arg(win->height())
+                                  .arg(own.width())
+                                  .arg(own.height());
+                if (!view && (sub->x() < 0 || sub->y() < 0))
+                    faults << command + QLatin1Char(' ') + when + QStringLiteral(": outside the area");
+            };
+            check(QStringLiteral("opened"));
+            w.mnuCascade_Click();
+            if (view) {
+                if (sub->width() < work.width() / 2 || sub->height() < work.height() / 2)
+                    faults << command + QStringLiteral(": collapsed by Cascade");
+                sub->showMaximized();
+                sub->showNormal();
+                settle();
+                if (sub->width() < work.width() / 2 || sub->height() < work.height() / 2)
+                    faults << command + QStringLiteral(": collapsed by restore");
+            } else if (win->width() < own.width() / 2 || win->height() < own.height() / 2) {
+                faults << command + QStringLiteral(": collapsed by Cascade");
+            }
+            unloadAll();
+            if (!w.mdiArea->subWindowList().isEmpty())
+                faults << command + QStringLiteral(": frame left after unload");
+        }
+        QVERIFY(views > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void closingLeavesNoFrame_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("how");
+        for (const char* command : { "mnuDefineUnits", "mnuPathai" })
+            for (const char* how : { "Return", "Esc Yes", "Close All" })
+                QTest::addRow("%s %s", command, how) << QString::fromLatin1(command) << QString::fromLatin1(how);
+    }
+
+    // A form's close, whichever road, takes its frame out of the work area; opening it again
+    // makes one window, not a second beside an empty frame.
+    void closingLeavesNoFrame()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, how);
+        mdiMain w;
+        w.resize(1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+        settle();
+        QPointer<QWidget> form = reg.lastOpened();
+        QVERIFY(form && frameOf(form));
+        QCOMPARE(w.mdiArea->subWindowList().size(), 1);
+        if (how == QLatin1String("Return")) {
+            auto* ret = form->findChild<QPushButton*>(QStringLiteral("cmdReturn"));
+            QVERIFY(ret);
+            QTest::mouseClick(ret, Qt::LeftButton);
+        } else if (how == QLatin1String("Esc Yes")) {
+            script.answer(vbYes);
+            form->activateWindow();
+            QWidget* focus = form->focusWidget() ? form->focusWidget() : form.data();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to close this form?") });
+        } else {
+            w.mnuCloseAllOpenWindows_Click();
+        }
+        settle();
+        QVERIFY(!form);
+        QVERIFY(w.mdiArea->subWindowList().isEmpty());
+        QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+        settle();
+        QCOMPARE(w.mdiArea->subWindowList().size(), 1);
+        QVERIFY(w.mdiArea->subWindowList().first()->isVisible());
+    }
+
+    // A register loaded in the real main window shows its grid from the first column, and still
+    // does after another window opened over it is closed.
+    void registerGridShowsAfterAWindowOverIt()
+    {
+        mdiMain w;
+        w.resize(1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QCOMPARE(reg.run(QStringLiteral("mnuDtWiseReportingOfPathai")), CommandRegistry::Result::Ran);
+        settle();
+        auto* view = qobject_cast<ReportView*>(reg.lastOpened());
+        QVERIFY(view && frameOf(view));
+        view->setFilter(QStringLiteral("01-04-2026"), QStringLiteral("31-03-2027"));
+        view->cmdOK_Click();
+        settle();
+        QVERIFY(view->fGrid->isVisible());
+        QCOMPARE(view->fGrid->leftCol(), 0);
+        frameOf(view)->showMinimized();
+        QCOMPARE(reg.run(QStringLiteral("mnuDefineUnits")), CommandRegistry::Result::Ran);
+        settle();
+        QPointer<QWidget> units = reg.lastOpened();
+        view->cmdOK_Click(); // reloaded while out of sight
+        QTest::mouseClick(units->findChild<QPushButton*>(QStringLiteral("cmdReturn")), Qt::LeftButton);
+        settle();
+        QVERIFY(!units);
+        frameOf(view)->showNormal();
+        w.mdiArea->setActiveSubWindow(frameOf(view));
+        settle();
+        QVERIFY(view->fGrid->isVisible());
+        QCOMPARE(view->fGrid->leftCol(), 0);
+        QCOMPARE(frameOf(view)->geometry(), w.mdiArea->viewport()->rect());
+    }
+
+    void screenshots_data() { windowsSitInTheWorkArea_data(); }
+
+    // The main window with a register and with the moulding voucher, kept for review.
+    void screenshots()
+    {
+        QFETCH(QSize, screen);
+        for (const char* command : { "mnuDtWiseReportingOfPathai", "mnuPathai" }) {
+            mdiMain w;
+            w.resize(screen);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            ui::TestScript script;
+            QCOMPARE(CommandRegistry::instance().run(QString::fromLatin1(command)), CommandRegistry::Result::Ran);
+            settle();
+            const QString file = QStringLiteral("%1/clerk-%2-%3x%4.png")
+                                     .arg(testsupport::outputDir(), QString::fromLatin1(command))
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+            QVERIFY(w.grab().save(file));
+            unloadAll();
+        }
+    }
+};
+
+TEJORA_TEST(tst_clerk)
+#include "tst_clerk.moc"
