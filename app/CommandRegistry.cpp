@@ -84,10 +84,9 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
     } else {
         const QMargins m = sub->contentsMargins();
         QSize size(own.width() + m.left() + m.right(), own.height() + m.top() + m.bottom());
-        // A window without a layout has no size of its own to offer: arranging windows
-        // (cascade) would collapse it.
-        if (!w->layout())
-            w->setMinimumSize(own);
+        // Entry forms keep the size they made: arranging windows (cascade) would otherwise
+        // shrink them to what their layout can squeeze into, or collapse one without a layout.
+        w->setMinimumSize(own);
         sub->resize(size);
         size = sub->size();
         const int left = qMax(0, (work.width() - size.width()) / 2);
