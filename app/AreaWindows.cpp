@@ -6,6 +6,7 @@
 #include "app/YearWindows.h"
 #include "core/CompanyHeading.h"
 #include "core/ReportView.h"
+#include "core/frmCalculator.h"
 #include "masters/MastersWindows.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
@@ -19,8 +20,11 @@ namespace {
 QList<WindowRow> areaTables()
 {
     QList<WindowRow> rows;
-    for (const QList<WindowRow>* table : { &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
+    for (const QList<WindowRow>* table :
+        { &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
         rows.append(*table);
+    // The program's own tools.
+    rows.append(WindowRow::form<frmCalculator>("mnuCalculator"));
     return rows;
 }
 
@@ -91,15 +95,12 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmPurchaseVoucher"),
         QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
-        QStringLiteral("mnuRefresh"),
         QStringLiteral("frmManageCustomMenu"),
         QStringLiteral("frmBackupAndRestore"),
         QStringLiteral("frmUserDetail"),
-        QStringLiteral("frmCalculator"),
         QStringLiteral("mnuLetterPad"),
         QStringLiteral("mnuChangeDate"),
         QStringLiteral("frmOptions"),
-        QStringLiteral("mnuPostSalary"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),
         QStringLiteral("frmViewBirdsEyeView"),
