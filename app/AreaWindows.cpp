@@ -20,8 +20,7 @@ namespace {
 QList<WindowRow> areaTables()
 {
     QList<WindowRow> rows;
-    for (const QList<WindowRow>* table :
-        { &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
+    for (const QList<WindowRow>* table : { &mastersWindows(), &productionWindows(), &reportsWindows(), &accountsWindows() })
         rows.append(*table);
     // The program's own tools.
     rows.append(WindowRow::form<frmCalculator>("mnuCalculator"));

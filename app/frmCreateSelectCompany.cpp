@@ -42,14 +42,14 @@ namespace {
 const QString errorTitle = QStringLiteral("Error!");
 const QString noCompanyCaption = QStringLiteral("No Company Selected");
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
 {
     return NamedButton(parent, name, caption);
 }
 
-QLineEdit* passwordBox(QWidget* parent, const QString& name)
+QLineEdit *passwordBox(QWidget *parent, const QString &name)
 {
-    auto* box = new QLineEdit(parent);
+    auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
     box->setMaxLength(10);
@@ -57,9 +57,9 @@ QLineEdit* passwordBox(QWidget* parent, const QString& name)
     return box;
 }
 
-QFrame* frame(QWidget* parent, const QString& name)
+QFrame *frame(QWidget *parent, const QString &name)
 {
-    auto* f = new QFrame(parent);
+    auto *f = new QFrame(parent);
     f->setObjectName(name);
     f->setFrameShape(QFrame::StyledPanel);
     f->setAutoFillBackground(true);
@@ -67,9 +67,9 @@ QFrame* frame(QWidget* parent, const QString& name)
 }
 
 // Blue caption bar with white text, as the floating dialogs of the program.
-QLabel* captionBar(QWidget* parent, const QString& text)
+QLabel *captionBar(QWidget *parent, const QString &text)
 {
-    auto* label = new QLabel(text, parent);
+    auto *label = new QLabel(text, parent);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 255));
@@ -80,8 +80,8 @@ QLabel* captionBar(QWidget* parent, const QString& text)
 }
 
 struct DetailSpec {
-    const char* caption;
-    const char* field;
+    const char *caption;
+    const char *field;
     int dataType;
     bool required;
 };
@@ -106,7 +106,7 @@ const DetailSpec detailSpecs[] = {
 };
 
 // The company password: letters and digits, compared without regard to case.
-QString normalPassword(const QString& text)
+QString normalPassword(const QString &text)
 {
     QString out;
     for (const QChar c : text.toUpper())
@@ -117,7 +117,7 @@ QString normalPassword(const QString& text)
 
 }
 
-frmCreateSelectCompany::frmCreateSelectCompany(QWidget* parent)
+frmCreateSelectCompany::frmCreateSelectCompany(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCreateSelectCompany"));
@@ -130,10 +130,10 @@ void frmCreateSelectCompany::buildUi()
 {
     setWindowTitle(QStringLiteral("Select Company"));
     resize(8460 / 15, 4905 / 15 + 40);
-    auto* outer = new QGridLayout(this);
+    auto *outer = new QGridLayout(this);
 
     frameSelectCompany = frame(this, QStringLiteral("frameSelectCompany"));
-    auto* listLayout = new QGridLayout(frameSelectCompany);
+    auto *listLayout = new QGridLayout(frameSelectCompany);
     lblHeading = new QLabel(frameSelectCompany);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     QFont headingFont = lblHeading->font();
@@ -147,10 +147,8 @@ void frmCreateSelectCompany::buildUi()
     lblFolderName->setObjectName(QStringLiteral("lblFolderName"));
     cmdSelect = button(frameSelectCompany, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdCreateNew = button(frameSelectCompany, QStringLiteral("cmdCreateNew"), QStringLiteral("&Create New"));
-    cmdModifyDetails
-        = button(frameSelectCompany, QStringLiteral("cmdModifyDetails"), QStringLiteral("&Modify Details"));
-    cmdRemoveCompany
-        = button(frameSelectCompany, QStringLiteral("cmdRemoveCompany"), QStringLiteral("Rem&ove Company"));
+    cmdModifyDetails = button(frameSelectCompany, QStringLiteral("cmdModifyDetails"), QStringLiteral("&Modify Details"));
+    cmdRemoveCompany = button(frameSelectCompany, QStringLiteral("cmdRemoveCompany"), QStringLiteral("Rem&ove Company"));
     cmdRemoveCompany->setToolTip(QStringLiteral("Removes selected company from the list. It does not delete data."));
     cmdExit = button(frameSelectCompany, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
     listLayout->addWidget(lblHeading, 0, 0, 1, 2);
@@ -164,12 +162,12 @@ void frmCreateSelectCompany::buildUi()
     outer->addWidget(frameSelectCompany, 0, 0);
 
     framePassword = frame(this, QStringLiteral("framePassword"));
-    auto* pwLayout = new QVBoxLayout(framePassword);
+    auto *pwLayout = new QVBoxLayout(framePassword);
     FrameEnterPassword = frame(framePassword, QStringLiteral("FrameEnterPassword"));
     {
-        auto* l = new QGridLayout(FrameEnterPassword);
+        auto *l = new QGridLayout(FrameEnterPassword);
         l->addWidget(captionBar(FrameEnterPassword, QStringLiteral("Authentication")), 0, 0, 1, 3);
-        auto* label = new QLabel(QStringLiteral("&Enter Password"), FrameEnterPassword);
+        auto *label = new QLabel(QStringLiteral("&Enter Password"), FrameEnterPassword);
         txtPass = passwordBox(FrameEnterPassword, QStringLiteral("txtPass"));
         label->setBuddy(txtPass);
         cmdEnterPasswordOK = button(FrameEnterPassword, QStringLiteral("cmdEnterPasswordOK"), QStringLiteral("&OK"));
@@ -184,7 +182,7 @@ void frmCreateSelectCompany::buildUi()
     }
     FrameChangePassword = frame(framePassword, QStringLiteral("FrameChangePassword"));
     {
-        auto* l = new QGridLayout(FrameChangePassword);
+        auto *l = new QGridLayout(FrameChangePassword);
         l->addWidget(captionBar(FrameChangePassword, QStringLiteral("Change Password")), 0, 0, 1, 2);
         txtOldPass = passwordBox(FrameChangePassword, QStringLiteral("txtOldPass"));
         txtNewPass = passwordBox(FrameChangePassword, QStringLiteral("txtNewPass"));
@@ -207,11 +205,11 @@ void frmCreateSelectCompany::buildUi()
 
     frameCompDetail = frame(this, QStringLiteral("frameCompDetail"));
     {
-        auto* l = new QGridLayout(frameCompDetail);
+        auto *l = new QGridLayout(frameCompDetail);
         int i = 0;
-        for (const DetailSpec& detail : detailSpecs) {
-            auto* label = new QLabel(QString::fromLatin1(detail.caption), frameCompDetail);
-            auto* nedo = new Nedo(frameCompDetail);
+        for (const DetailSpec &detail : detailSpecs) {
+            auto *label = new QLabel(QString::fromLatin1(detail.caption), frameCompDetail);
+            auto *nedo = new Nedo(frameCompDetail);
             nedo->setObjectName(QString::fromLatin1(detail.field));
             nedo->readProperties(ui::PropertyBag());
             nedo->setDataType(detail.dataType);
@@ -226,7 +224,7 @@ void frmCreateSelectCompany::buildUi()
         cmdBrowse = button(frameCompDetail, QStringLiteral("cmdBrowse"), QStringLiteral("Bro&wse..."));
         cmdCompDeatailOK = button(frameCompDetail, QStringLiteral("cmdCompDeatailOK"), QStringLiteral("&OK"));
         cmdCompDetailCancel = button(frameCompDetail, QStringLiteral("cmdCompDetailCancel"), QStringLiteral("&Cancel"));
-        auto* buttons = new QHBoxLayout;
+        auto *buttons = new QHBoxLayout;
         buttons->addWidget(cmdBrowse);
         buttons->addStretch();
         buttons->addWidget(cmdCompDeatailOK);
@@ -237,7 +235,7 @@ void frmCreateSelectCompany::buildUi()
 
     FramePBar = frame(this, QStringLiteral("FramePBar"));
     {
-        auto* l = new QVBoxLayout(FramePBar);
+        auto *l = new QVBoxLayout(FramePBar);
         l->addWidget(captionBar(FramePBar, QString()));
         lblProgress = new QLabel(QStringLiteral("Progress"), FramePBar);
         lblProgress->setObjectName(QStringLiteral("lblProgress"));
@@ -248,8 +246,7 @@ void frmCreateSelectCompany::buildUi()
     }
     outer->addWidget(FramePBar, 0, 0, Qt::AlignCenter);
 
-    connect(
-        listSelectCompany, &QListWidget::itemSelectionChanged, this, &frmCreateSelectCompany::listSelectCompany_Click);
+    connect(listSelectCompany, &QListWidget::itemSelectionChanged, this, &frmCreateSelectCompany::listSelectCompany_Click);
     connect(listSelectCompany, &QListWidget::itemDoubleClicked, this, &frmCreateSelectCompany::cmdSelect_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdSelect_Click);
     connect(cmdCreateNew, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCreateNew_Click);
@@ -278,15 +275,18 @@ void frmCreateSelectCompany::buildUi()
     FramePBar->hide();
 }
 
-Nedo* frmCreateSelectCompany::box(const QString& fieldName) const
+Nedo *frmCreateSelectCompany::box(const QString &fieldName) const
 {
-    for (Nedo* b : detailBoxes)
+    for (Nedo *b : detailBoxes)
         if (b->objectName().compare(fieldName, Qt::CaseInsensitive) == 0)
             return b;
     return nullptr;
 }
 
-CompanyIndex frmCreateSelectCompany::index() const { return CompanyIndex(m_dataFolder); }
+CompanyIndex frmCreateSelectCompany::index() const
+{
+    return CompanyIndex(m_dataFolder);
+}
 
 void frmCreateSelectCompany::setSelectCaption()
 {
@@ -318,7 +318,7 @@ void frmCreateSelectCompany::Form_Load()
     if (CallForm)
         CallForm->hide();
     // Every other form closes while a company is chosen; the main window stays loaded, hidden.
-    for (QWidget* form : ui::FormRegistry::loadedForms()) {
+    for (QWidget *form : ui::FormRegistry::loadedForms()) {
         if (form == this || form == CallForm.data())
             continue;
         if (form->objectName().compare(QLatin1String("frmLogin"), Qt::CaseInsensitive) == 0)
@@ -333,14 +333,14 @@ void frmCreateSelectCompany::Form_Load()
     m_loaded = true;
 }
 
-void frmCreateSelectCompany::showEvent(QShowEvent* event)
+void frmCreateSelectCompany::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     try {
         if (!m_loaded)
             Form_Load();
         Form_Activate();
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         ShowErrorMessage();
     }
 }
@@ -369,8 +369,8 @@ void frmCreateSelectCompany::FillCompanyList()
     listSelectCompany->clear();
     const CompanyIndex idx = index();
     idx.ensureExists();
-    for (const auto& [name, number] : idx.listCompanies()) {
-        auto* item = new QListWidgetItem(name);
+    for (const auto &[name, number] : idx.listCompanies()) {
+        auto *item = new QListWidgetItem(name);
         item->setData(Qt::UserRole, number);
         listSelectCompany->addItem(item);
     }
@@ -380,7 +380,7 @@ void frmCreateSelectCompany::Form_Activate()
 {
     try {
         FillCompanyList();
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         ShowErrorMessage();
         return;
     }
@@ -400,7 +400,7 @@ void frmCreateSelectCompany::Form_Activate()
 
 qint32 frmCreateSelectCompany::selectedNumber() const
 {
-    const QListWidgetItem* item = listSelectCompany->currentItem();
+    const QListWidgetItem *item = listSelectCompany->currentItem();
     if (!item || !item->isSelected())
         return -1;
     return item->data(Qt::UserRole).toInt();
@@ -419,11 +419,11 @@ void frmCreateSelectCompany::ShowCompanyDetails(qint32 number)
 {
     CompanyRecord record;
     if (index().FindCompanyRecord(number, true, &record) < 1) {
-        ui::MsgBox::show(QStringLiteral("Details of this ") + OrganizationName + QStringLiteral(" are missing."),
-            vbOKOnly, errorTitle);
+        ui::MsgBox::show(QStringLiteral("Details of this ") + OrganizationName + QStringLiteral(" are missing."), vbOKOnly,
+            errorTitle);
         return;
     }
-    for (Nedo* b : detailBoxes)
+    for (Nedo *b : detailBoxes)
         b->setText(record.field(b->objectName()).trimmed());
 }
 
@@ -466,8 +466,8 @@ void frmCreateSelectCompany::cmdSelect_Click()
 void frmCreateSelectCompany::cmdModifyDetails_Click()
 {
     if (selectedNumber() < 0) {
-        ui::MsgBox::show(
-            QStringLiteral("Click on the desired ") + OrganizationName + QStringLiteral(" then click on Select button"),
+        ui::MsgBox::show(QStringLiteral("Click on the desired ") + OrganizationName
+                + QStringLiteral(" then click on Select button"),
             vbOKOnly, errorTitle);
         return;
     }
@@ -484,8 +484,8 @@ void frmCreateSelectCompany::cmdModifyDetails_Click()
 void frmCreateSelectCompany::cmdRemoveCompany_Click()
 {
     if (selectedNumber() < 0) {
-        ui::MsgBox::show(QStringLiteral("Select the ") + OrganizationName + QStringLiteral(" you want to remove."),
-            vbOKOnly, errorTitle);
+        ui::MsgBox::show(
+            QStringLiteral("Select the ") + OrganizationName + QStringLiteral(" you want to remove."), vbOKOnly, errorTitle);
         return;
     }
     if (!CurrentUserIsAdmin()) {
@@ -497,7 +497,7 @@ void frmCreateSelectCompany::cmdRemoveCompany_Click()
     showPasswordFrame();
 }
 
-bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString& typed, CompanyRecord* buffer)
+bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString &typed, CompanyRecord *buffer)
 {
     CompanyRecord record;
     bool accepted = false;
@@ -509,9 +509,9 @@ bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString& 
         try {
             // The hash decides, not the index's marker: blanking the marker in the shared index
             // file must not open a company that has a password.
-            clsADO& config = Startup::configDatabase();
+            clsADO &config = Startup::configDatabase();
             config.OpenConnection();
-            db::Connection& c = config.CmnConection();
+            db::Connection &c = config.CmnConection();
             const QString stored
                 = c.scalar(QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = ?"), { number })
                       .toString();
@@ -527,12 +527,12 @@ bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString& 
                         c.execute(QStringLiteral("UPDATE CompanyPasswords SET strPassword = ? "
                                                  "WHERE numCompNo = ? AND strPassword = ?"),
                             { PasswordHash::hash(typedNormal), number, stored });
-                    } catch (const std::exception&) {
+                    } catch (const std::exception &) {
                         // The old hash still works; the next check tries again.
                     }
                 }
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception &) {
             accepted = false;
         }
     }
@@ -541,7 +541,7 @@ bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString& 
     return accepted;
 }
 
-bool frmCreateSelectCompany::SetCompanyPassword(qint32 number, const QString& password)
+bool frmCreateSelectCompany::SetCompanyPassword(qint32 number, const QString &password)
 {
     const CompanyIndex idx = index();
     CompanyRecord record;
@@ -556,9 +556,9 @@ bool frmCreateSelectCompany::SetCompanyPassword(qint32 number, const QString& pa
             vbOKOnly, errorTitle);
         return false;
     }
-    clsADO& config = Startup::configDatabase();
+    clsADO &config = Startup::configDatabase();
     config.OpenConnection();
-    db::Connection& c = config.CmnConection();
+    db::Connection &c = config.CmnConection();
     // Config.mdb's delete and insert in one transaction; the index's marker is rewritten before
     // the commit, so that a failure of either leaves the old hash, which decides, in force.
     c.beginTrans();
@@ -599,8 +599,8 @@ void frmCreateSelectCompany::cmdEnterPasswordOK_Click()
     }
     try {
         CarryOutAction();
-    } catch (const ProgramEnd&) {
-    } catch (const std::exception&) {
+    } catch (const ProgramEnd &) {
+    } catch (const std::exception &) {
         ShowErrorMessage();
     }
     blnRemindersPending = true;
@@ -623,7 +623,7 @@ void frmCreateSelectCompany::cmdChangePasswordOK_Click()
     try {
         if (!SetCompanyPassword(number, txtNewPass->text()))
             return;
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         ShowErrorMessage();
         return;
     }
@@ -671,8 +671,7 @@ void frmCreateSelectCompany::CarryOutAction()
                 listSelectCompany->setFocus();
                 return;
             }
-            CallForm->setWindowTitle(
-                Startup::productName() + QStringLiteral(" - ") + CurrentCompany.strCompName.trimmed());
+            CallForm->setWindowTitle(Startup::productName() + QStringLiteral(" - ") + CurrentCompany.strCompName.trimmed());
             CallForm->show();
         } else {
             // No main window in this build: the company database is opened to prove it usable.
@@ -726,7 +725,7 @@ void frmCreateSelectCompany::cmdCreateNew_Click()
 
 void frmCreateSelectCompany::ClearCompanyDetails()
 {
-    for (Nedo* b : detailBoxes)
+    for (Nedo *b : detailBoxes)
         b->setText(QString());
     box(QStringLiteral("strState"))->setText(InstallationSettings::value(QStringLiteral("Company/DefaultState")));
 }
@@ -739,8 +738,8 @@ bool frmCreateSelectCompany::ValidateCompanyDetails()
         { QStringLiteral("strDistrict"), QStringLiteral("Enter District.") },
         { QStringLiteral("strState"), QStringLiteral("Enter State.") },
     };
-    for (const auto& [field, message] : required) {
-        Nedo* b = box(field);
+    for (const auto &[field, message] : required) {
+        Nedo *b = box(field);
         if (b->text().isEmpty()) {
             ui::MsgBox::show(message, vbOKOnly, errorTitle);
             b->setFocus();
@@ -762,12 +761,12 @@ void frmCreateSelectCompany::SaveCompanyDetails()
     CompanyRecord record;
     const int at = idx.FindCompanyRecord(selectedNumber(), true, &record);
     if (at < 1) {
-        ui::MsgBox::show(QStringLiteral("Details of this ") + OrganizationName + QStringLiteral(" are missing."),
-            vbOKOnly, errorTitle);
+        ui::MsgBox::show(QStringLiteral("Details of this ") + OrganizationName + QStringLiteral(" are missing."), vbOKOnly,
+            errorTitle);
         box(QStringLiteral("strCompName"))->setFocus();
         return;
     }
-    for (Nedo* b : detailBoxes)
+    for (Nedo *b : detailBoxes)
         record.setField(b->objectName(), b->text());
     idx.rewrite(at, record);
     frameCompDetail->hide();
@@ -787,8 +786,7 @@ bool frmCreateSelectCompany::CreateCompany()
     const CompanyIndex idx = index();
     idx.ensureExists();
     if (idx.FindCompanyRecord(box(QStringLiteral("strCompName"))->text(), false) >= 1) {
-        ui::MsgBox::show(
-            QStringLiteral("A ") + OrganizationName + QStringLiteral(" for this name has already been created."),
+        ui::MsgBox::show(QStringLiteral("A ") + OrganizationName + QStringLiteral(" for this name has already been created."),
             vbOKOnly, errorTitle);
         box(QStringLiteral("strCompName"))->setFocus();
         return false;
@@ -796,7 +794,7 @@ bool frmCreateSelectCompany::CreateCompany()
     FramePBar->show();
     FramePBar->raise();
     CompanyRecord record;
-    for (Nedo* b : detailBoxes)
+    for (Nedo *b : detailBoxes)
         record.setField(b->objectName(), b->text());
     record.strCompPassword.clear();
     record.numCompNo = idx.NextCompanyNumber();
@@ -809,7 +807,7 @@ bool frmCreateSelectCompany::CreateCompany()
         vb::makeFolder(folder);
         folderMade = true;
         const QString password = InstallationSettings::databasePassword();
-        for (const QString& file : FilesRequired2CreateCmp) {
+        for (const QString &file : FilesRequired2CreateCmp) {
             const QString from = m_dataFolder + file;
             // The template is rebuilt from the program's schema when the data folder lost it.
             if (file.compare(QLatin1String("Data.mdb"), Qt::CaseInsensitive) == 0 && !vb::fileExists(from))
@@ -817,19 +815,18 @@ bool frmCreateSelectCompany::CreateCompany()
             vb::copyFile(from, folder + file, false);
         }
         if (SetFinYearOnCreateNew && !SetUpFirstFinancialYear(folder))
-            throw vb::Error(
-                5, QStringLiteral("frmCreateSelectCompany"), QStringLiteral("The first financial year was not set."));
-    } catch (const std::exception& e) {
+            throw vb::Error(5, QStringLiteral("frmCreateSelectCompany"), QStringLiteral("The first financial year was not set."));
+    } catch (const std::exception &e) {
         // A half-made company is taken away again, so the index never lists a broken one.
         QString detail = QString::fromUtf8(e.what());
-        if (const auto* vbError = dynamic_cast<const vb::Error*>(&e))
+        if (const auto *vbError = dynamic_cast<const vb::Error *>(&e))
             detail = vbError->description;
         if (folderMade)
             QDir(folder).removeRecursively();
         if (recordWritten) {
             try {
                 idx.RemoveCompanyRecord(record.numCompNo);
-            } catch (const std::exception&) {
+            } catch (const std::exception &) {
             }
         }
         FramePBar->hide();
@@ -846,7 +843,7 @@ bool frmCreateSelectCompany::CreateCompany()
     return true;
 }
 
-bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString& folder)
+bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString &folder)
 {
     // A private connection: objADO stays on the company that is open in the main window.
     clsADO company;
@@ -861,8 +858,8 @@ bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString& folder)
     QDate start, end;
     for (;;) {
         for (;;) {
-            QString answer = ui::InputBox::ask(QStringLiteral("Financial Year Starts From (e.g. 01/04/%1)").arg(year),
-                title, QStringLiteral("01/04/%1").arg(year));
+            QString answer = ui::InputBox::ask(
+                QStringLiteral("Financial Year Starts From (e.g. 01/04/%1)").arg(year), title, QStringLiteral("01/04/%1").arg(year));
             if (answer.isEmpty())
                 answer = QStringLiteral("01/04/%1").arg(year);
             if (const auto d = vb::parseDate(answer)) {
@@ -887,7 +884,7 @@ bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString& folder)
         ui::MsgBox::show(QStringLiteral("Invalid Financial Year."), vbOKOnly, errorTitle);
     }
     company.OpenConnection();
-    db::Connection& c = company.CmnConection();
+    db::Connection &c = company.CmnConection();
     c.beginTrans();
     try {
         auto years = company.MakeRecordSet(QStringLiteral("Ac_FinancialYear"));
@@ -923,7 +920,7 @@ void frmCreateSelectCompany::cmdCompDeatailOK_Click()
             SaveCompanyDetails();
         else if (Action == 0)
             CreateCompany();
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         ShowErrorMessage();
     }
     if (frameSelectCompany->isVisible())
@@ -942,8 +939,7 @@ void frmCreateSelectCompany::cmdCompDetailCancel_Click()
 
 void frmCreateSelectCompany::cmdBrowse_Click()
 {
-    const QString file = ui::FileDialogs::open(
-        QStringLiteral("Select Wallpaper"), QStringLiteral("Pictures (*.bmp;*.jpg)|*.bmp;*.jpg"));
+    const QString file = ui::FileDialogs::open(QStringLiteral("Select Wallpaper"), QStringLiteral("Pictures (*.bmp;*.jpg)|*.bmp;*.jpg"));
     if (file.isEmpty())
         return;
     box(QStringLiteral("strWallPaperPath"))->setText(file);
@@ -955,7 +951,7 @@ void frmCreateSelectCompany::CloseCompanyWindow()
     if (cmdExit->isHidden()) {
         Startup::requestProgramEnd(0);
     } else if (!companyIsOpen()) {
-        for (QWidget* form : ui::FormRegistry::loadedForms())
+        for (QWidget *form : ui::FormRegistry::loadedForms())
             if (form != this)
                 ui::FormRegistry::unload(form);
         Startup::requestProgramEnd(0);
@@ -972,7 +968,7 @@ void frmCreateSelectCompany::cmdExit_Click()
     close();
 }
 
-void frmCreateSelectCompany::keyPressEvent(QKeyEvent* event)
+void frmCreateSelectCompany::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (framePassword->isVisible() || frameCompDetail->isVisible()) {
@@ -988,7 +984,7 @@ void frmCreateSelectCompany::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (focusWidget() != txtPass) {
-            if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
+            if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
                 b->click();
             else
                 focusNextChild();
@@ -998,7 +994,7 @@ void frmCreateSelectCompany::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmCreateSelectCompany::closeEvent(QCloseEvent* event)
+void frmCreateSelectCompany::closeEvent(QCloseEvent *event)
 {
     // The close box ends the program, whatever is open.
     if (!m_closing)

@@ -20,7 +20,7 @@ class QPushButton;
 class frmCreateSelectCompany : public QWidget {
     Q_OBJECT
 public:
-    explicit frmCreateSelectCompany(QWidget* parent = nullptr);
+    explicit frmCreateSelectCompany(QWidget *parent = nullptr);
     ~frmCreateSelectCompany() override;
 
     // Set by PrepareCompanySelection before the window is shown.
@@ -34,48 +34,48 @@ public:
     int Action = 3;
 
     // Controls.
-    QFrame* frameSelectCompany = nullptr;
-    QLabel* lblHeading = nullptr;
-    QListWidget* listSelectCompany = nullptr;
-    QLabel* lblFolderName = nullptr;
-    QPushButton* cmdSelect = nullptr;
-    QPushButton* cmdCreateNew = nullptr;
-    QPushButton* cmdModifyDetails = nullptr;
-    QPushButton* cmdRemoveCompany = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QFrame* framePassword = nullptr;
-    QFrame* FrameEnterPassword = nullptr;
-    QFrame* FrameChangePassword = nullptr;
-    QLineEdit* txtPass = nullptr;
-    QLineEdit* txtOldPass = nullptr;
-    QLineEdit* txtNewPass = nullptr;
-    QLineEdit* txtConfimPass = nullptr;
-    QPushButton* cmdEnterPasswordOK = nullptr;
-    QPushButton* cmdEnterPasswordCancel = nullptr;
-    QPushButton* cmdChange = nullptr;
-    QPushButton* cmdChangePasswordOK = nullptr;
-    QPushButton* cmdChangePasswordCancel = nullptr;
-    QFrame* frameCompDetail = nullptr;
-    QList<Nedo*> detailBoxes; // in tab order, named after the record's fields
-    QPushButton* cmdBrowse = nullptr;
-    QPushButton* cmdCompDeatailOK = nullptr;
-    QPushButton* cmdCompDetailCancel = nullptr;
-    QFrame* FramePBar = nullptr;
-    QProgressBar* pBar = nullptr;
-    QLabel* lblProgress = nullptr;
+    QFrame *frameSelectCompany = nullptr;
+    QLabel *lblHeading = nullptr;
+    QListWidget *listSelectCompany = nullptr;
+    QLabel *lblFolderName = nullptr;
+    QPushButton *cmdSelect = nullptr;
+    QPushButton *cmdCreateNew = nullptr;
+    QPushButton *cmdModifyDetails = nullptr;
+    QPushButton *cmdRemoveCompany = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QFrame *framePassword = nullptr;
+    QFrame *FrameEnterPassword = nullptr;
+    QFrame *FrameChangePassword = nullptr;
+    QLineEdit *txtPass = nullptr;
+    QLineEdit *txtOldPass = nullptr;
+    QLineEdit *txtNewPass = nullptr;
+    QLineEdit *txtConfimPass = nullptr;
+    QPushButton *cmdEnterPasswordOK = nullptr;
+    QPushButton *cmdEnterPasswordCancel = nullptr;
+    QPushButton *cmdChange = nullptr;
+    QPushButton *cmdChangePasswordOK = nullptr;
+    QPushButton *cmdChangePasswordCancel = nullptr;
+    QFrame *frameCompDetail = nullptr;
+    QList<Nedo *> detailBoxes; // in tab order, named after the record's fields
+    QPushButton *cmdBrowse = nullptr;
+    QPushButton *cmdCompDeatailOK = nullptr;
+    QPushButton *cmdCompDetailCancel = nullptr;
+    QFrame *FramePBar = nullptr;
+    QProgressBar *pBar = nullptr;
+    QLabel *lblProgress = nullptr;
 
-    Nedo* box(const QString& fieldName) const;
+    Nedo *box(const QString &fieldName) const;
 
     // The loading steps; throws vb::Error when the caller's settings are incomplete.
     void Form_Load();
     void FillCompanyList();
     // The company's password (case ignored); "Invalid Password" when refused. buffer gets its record.
     // Config.mdb alone says whether the company has a password: the index's marker is not asked.
-    bool CheckCompanyPassword(qint32 number, const QString& typed, CompanyRecord* buffer = nullptr);
+    bool CheckCompanyPassword(qint32 number, const QString &typed, CompanyRecord *buffer = nullptr);
     // The salted hash goes to Config.mdb, the index keeps a marker; an empty password clears both.
     // A password with none of the letters and digits a company password holds is refused with a
     // message (false). All or nothing: on any failure the old password stays in force (throws).
-    bool SetCompanyPassword(qint32 number, const QString& password);
+    bool SetCompanyPassword(qint32 number, const QString &password);
     // The company of this number in the data folder, ready to use: true when created.
     bool CreateCompany();
 
@@ -94,10 +94,10 @@ public slots:
     void cmdBrowse_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildUi();
@@ -113,7 +113,7 @@ private:
     void hidePasswordFrame();
     bool companyIsOpen() const;
     void setSelectCaption();
-    bool SetUpFirstFinancialYear(const QString& folder);
+    bool SetUpFirstFinancialYear(const QString &folder);
     CompanyIndex index() const;
 
     CompanyRecord m_buffer;

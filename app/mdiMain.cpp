@@ -82,8 +82,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuMasters", "mnuCreateLedger", "Create Ledger", "", true, 'I', "frmAc_CreateLedger", 'L' },
     { "mnuMasters", "mnuCreateGroup", "Create Group", "", true, 'I', "frmAc_CreateGroup", 'A' },
     { "mnuMasters", "mnuDefineFinishedItems", "Define Finished Items", "", true, 'I', "frmDefineFinishedItems", 'A' },
-    { "mnuMasters", "mnuOpeningOfNikasiStep1", "Opening of Nikasi Step 1", "", true, 'I', "frmOpeningofNikasiStep1",
-        'A' },
+    { "mnuMasters", "mnuOpeningOfNikasiStep1", "Opening of Nikasi Step 1", "", true, 'I', "frmOpeningofNikasiStep1", 'A' },
     { "mnuMasters", "mnuAddVillage", "Add Village", "", true, 'I', "frmAddVillage", 'A' },
     { "mnuMasters", "mnuAddCities", "Add Cities", "", true, 'I', "frmAddCity", 'A' },
     { "mnuMasters", "mnuAddPathaiLocation", "Location Master", "", true, 'I', "frmAddPathaiLocation", 'A' },
@@ -103,8 +102,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuMasters", "mnuCreateSelectCompany", "Create/Select Company", "Ctrl+W", true, 'I', "", 0 },
     { "mnuAddMiscMasters", "mnuAddPathers", "Add Pathers", "", true, 'I', "frmAc_CreateLedger", 'P' },
     { "mnuAddMiscMasters", "mnuAddCarriers", "Add Carriers", "", true, 'I', "frmAc_CreateLedger", 'P' },
-    { "mnuAddMiscMasters", "mnuAddAgentOtherLabour", "Add Agent Other Labour", "", true, 'I', "frmAc_CreateLedger",
-        'P' },
+    { "mnuAddMiscMasters", "mnuAddAgentOtherLabour", "Add Agent Other Labour", "", true, 'I', "frmAc_CreateLedger", 'P' },
     { "mnuAddMiscMasters", "mnuAddNikasiPersonnel", "Add Nikasi Personnel", "", true, 'I', "frmAc_CreateLedger", 'P' },
     { "mnuAddMiscMasters", "mnuAddAgentCarriers", "Add Agent Carriers", "", true, 'I', "frmAc_CreateLedger", 'P' },
     { "mnuAddMiscMasters", "mnuAddAgentPathers", "Add Agent Pathers", "", true, 'I', "frmAc_CreateLedger", 'P' },
@@ -128,17 +126,14 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuTransactions", "mnuOrderBook", "Order Booking", "Ctrl+O", true, 'I', "frmBookOrders", 'A' },
     { "mnuTransactions", "mnuSaleVoucher", "Sale Voucher", "F6", true, 'I', "frmSaleVoucher", 'A' },
     { "mnuTransactions", "mnuReceipts", "Receipts", "F7", true, 'I', "frmReceiptVoucher", 'A' },
-    { "mnuTransactions", "mnuReceivables", "Receivables (Other Expenses)", "Shift+F7", true, 'I', "frmReceivables",
-        'A' },
+    { "mnuTransactions", "mnuReceivables", "Receivables (Other Expenses)", "Shift+F7", true, 'I', "frmReceivables", 'A' },
     { "mnuTransactions", "mnuPayments", "Payments", "F8", true, 'I', "frmPaymentVoucher", 'A' },
     { "mnuTransactions", "mnuBulkPayment", "Bulk Payment", "Shift+F8", true, 'I', "frmBulkPayments", 'A' },
     { "mnuTransactions", "mnuCashReturn", "Cash Return", "", true, 'I', "frmCashReturn", 'A' },
     { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "", 0 },
     { "mnuTransactions", "mnuPurchase", "Purchase", "Ctrl+U", true, 'I', "frmPurchaseVoucher", 'A' },
-    { "mnuTransactions", "mnuMaterialIssue", "Material Issue/Sale/Return", "Ctrl+M", true, 'I',
-        "frmMaterialIssueVoucher", 'A' },
-    { "mnuTransactions", "mnuHourlyBasisVehicleTran", "Hourly Basis Vehicle Transaction", "", true, 'I',
-        "frmHourlyBasisVehicleTransaction", 'A' },
+    { "mnuTransactions", "mnuMaterialIssue", "Material Issue/Sale/Return", "Ctrl+M", true, 'I', "frmMaterialIssueVoucher", 'A' },
+    { "mnuTransactions", "mnuHourlyBasisVehicleTran", "Hourly Basis Vehicle Transaction", "", true, 'I', "frmHourlyBasisVehicleTransaction", 'A' },
     { "mnuExtras", "mnuRefresh", "Refresh", "", true, 'I', "", 0 },
     { "mnuExtras", "mnuManageUsers", "Manage Users", "", true, 'I', "", 0 },
     { "mnuExtras", "mnuManageCustomMenu", "Manage Custom Menu", "", true, 'I', "frmManageCustomMenu", 'B' },
@@ -170,8 +165,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuReports", "mnuOrderReports", "&C   Orders", "", true, 'M', "", 0 },
     { "mnuReports", "mnuPathaiAssessoryReports", "&D   Pathai Assessory", "", false, 'M', "", 0 },
     { "mnuReports", "mnuParchaPart1", "&D   Percha", "", true, 'I', "frmViewPerchaPart1", 'R' },
-    { "mnuReports", "mnuAgentWiseLabourList", "&E   Agent Wise Labour List", "", true, 'I',
-        "frmViewAgentWiseLabourList", 'R' },
+    { "mnuReports", "mnuAgentWiseLabourList", "&E   Agent Wise Labour List", "", true, 'I', "frmViewAgentWiseLabourList", 'R' },
     { "mnuReports", "mnuBirdsEyeView", "&E   Overall Summary", "", false, 'I', "frmViewBirdsEyeView", 'R' },
     { "mnuReports", "mnuVehicleReports", "&F   Vehicle", "", true, 'M', "", 0 },
     { "mnuReports", "mnuSepBar2", "-", "", true, 'S', "", 0 },
@@ -182,160 +176,95 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuAccounts", "mnuPartyLedger", "&3   Party Ledger", "", true, 'I', "frmViewPartyLedger", 'R' },
     { "mnuAccounts", "mnuDayBookGeneral", "&4   Day Book", "", true, 'I', "frmDatesCommon", 'R' },
     { "mnuAccounts", "mnuTrialBalance", "&5   Trial Balance", "", true, 'I', "frmAC_ViewTrialBalance", 'R' },
-    { "mnuAccounts", "mnuPLStatement", "&6   Profit and Loss Statement && Balance Sheet", "", true, 'I',
-        "frmAc_ViewPLStatement", 'R' },
-    { "mnuAccounts", "mnuVehclwisePlSummary", "&7   Vehicle Wise Profit && Loss Summary", "", true, 'I',
-        "frmViewVehicleWisePLSmry", 'R' },
-    { "mnuAccounts", "mnuVehicleWisePLDetail", "&8   Vehicle Wise Profit && Loss Statement", "", true, 'I',
-        "frmViewVehicleWisePLDetail", 'R' },
-    { "mnuAccounts", "mnuListOfDrAndCr", "&9   List of Debtors and Creditors", "", true, 'I', "frmViewListOfDrAndCr",
-        'R' },
-    { "mnuAccounts", "mnuGrpSmryMonthWise", "&A   Group Summary - Month Wise", "", true, 'I', "frmAC_ViewGrpSmryMnthly",
-        'R' },
-    { "mnuAccounts", "mnuGrpSmryDateWise", "&B   Group Summary - Date Wise", "", true, 'I', "frmAC_ViewGroupSummary",
-        'R' },
-    { "mnuAccounts", "mnuLgrsMnthlyBreakup", "&C   Ledgers - Monthly Breakup", "", true, 'I', "frmAC_ViewLedgerMonthly",
-        'R' },
-    { "mnuAccounts", "mnuLgrsDailyBreakup", "&D   Leders - Daily Breakup", "", true, 'I',
-        "frmAc_ViewLedgersDailyBreakup", 'R' },
+    { "mnuAccounts", "mnuPLStatement", "&6   Profit and Loss Statement && Balance Sheet", "", true, 'I', "frmAc_ViewPLStatement", 'R' },
+    { "mnuAccounts", "mnuVehclwisePlSummary", "&7   Vehicle Wise Profit && Loss Summary", "", true, 'I', "frmViewVehicleWisePLSmry", 'R' },
+    { "mnuAccounts", "mnuVehicleWisePLDetail", "&8   Vehicle Wise Profit && Loss Statement", "", true, 'I', "frmViewVehicleWisePLDetail", 'R' },
+    { "mnuAccounts", "mnuListOfDrAndCr", "&9   List of Debtors and Creditors", "", true, 'I', "frmViewListOfDrAndCr", 'R' },
+    { "mnuAccounts", "mnuGrpSmryMonthWise", "&A   Group Summary - Month Wise", "", true, 'I', "frmAC_ViewGrpSmryMnthly", 'R' },
+    { "mnuAccounts", "mnuGrpSmryDateWise", "&B   Group Summary - Date Wise", "", true, 'I', "frmAC_ViewGroupSummary", 'R' },
+    { "mnuAccounts", "mnuLgrsMnthlyBreakup", "&C   Ledgers - Monthly Breakup", "", true, 'I', "frmAC_ViewLedgerMonthly", 'R' },
+    { "mnuAccounts", "mnuLgrsDailyBreakup", "&D   Leders - Daily Breakup", "", true, 'I', "frmAc_ViewLedgersDailyBreakup", 'R' },
     { "mnuAccounts", "mnuShowNilAccounts", "&E   Show Nil Accounts", "", true, 'I', "frmViewListofNilAccounts", 'R' },
-    { "mnuAccounts", "mnuListOfCashReturns", "&F   List of Cash Returns", "", true, 'I', "frmViewListofCashReturns",
-        'R' },
-    { "mnuAccounts", "mnuListOfExtraCharges", "&G   List of Extra Charges", "", true, 'I', "frmViewListofExtraCharges",
-        'R' },
+    { "mnuAccounts", "mnuListOfCashReturns", "&F   List of Cash Returns", "", true, 'I', "frmViewListofCashReturns", 'R' },
+    { "mnuAccounts", "mnuListOfExtraCharges", "&G   List of Extra Charges", "", true, 'I', "frmViewListofExtraCharges", 'R' },
     { "mnuAccounts", "mnuLedgerList", "&H   Ledger List", "", true, 'I', "frmViewLedgerList", 'R' },
-    { "mnuRawMaterial", "mnuMitti_Transaction", "Date Wise Raw Material Detail", "", true, 'I',
-        "frmViewMittiTransaction", 'R' },
-    { "mnuRawMaterial", "mnuDateWiseVehicleRound", "Date Wise Vehicle Detail", "", true, 'I',
-        "frmViewDateWiseVehicleRound", 'R' },
-    { "mnuPathaiReports", "mnuDtWiseReportingOfPathai", "&1   Date Wise Pathai Register", "", true, 'I',
-        "frmViewDtWiseRepOfPathai", 'R' },
-    { "mnuPathaiReports", "mnuPatherWiseAvgPathai", "&2   Pather Wise Average Register", "", true, 'I',
-        "frmViewPatherWiseAveragePathai", 'R' },
-    { "mnuPathaiReports", "mnuPatherWiseDailyReport", "&3   Pather Wise / Agent Wise Register", "", true, 'I',
-        "frmViewPatherWiseDailyReport1", 'R' },
-    { "mnuPathaiReports", "mnuRegisterOfPathers", "&3   Register of Pathers (Labour on Carried Items)", "", false, 'I',
-        "frmViewRegisterofPathers", 'R' },
-    { "mnuPathaiReports", "mnuRegisterOfPathersActualPathai", "&4   Register of Pathers (Labour on Actual Pathai)", "",
-        false, 'I', "frmViewRegisterOfPather2", 'R' },
-    { "mnuPathaiReports", "mnuRegisterOfAgent", "&5   Pather Agent Wise Summary (Labour on Carried Items)", "", false,
-        'I', "frmViewPatherAgentWisePatherSummary", 'R' },
-    { "mnuPathaiReports", "mnuRegisterOfAgentActualPathai", "&6   Pather Agent Wise Summary (Labour on Actual Pathai)",
-        "", false, 'I', "frmViewPatherAgentWiseActualSummary", 'R' },
-    { "mnuPathaiReports", "mnuPatherSummaryandLedger", "&4   Pather Summary and Ledger", "", true, 'I',
-        "frmViewPatherWiseRawStockSummary", 'R' },
-    { "mnuPathaiReports", "mnuPatherWiseDetail", "&5   Pather Wise Detail", "", true, 'I',
-        "frmViewPthWiseRawStockLedger", 'R' },
-    { "mnuPathaiReports", "mnuLabourOnPendingStock", "&8   Labour on Pending Stock", "", false, 'I',
-        "frmViewLbrOnPendingStock", 'R' },
-    { "mnuPathaiReports", "mnuPatherLedger", "&9   Pather Wise Ledger", "", false, 'I', "frmViewPatherWiseLedger",
-        'R' },
-    { "mnuPathaiReports", "mnuPatherRegister", "&6   Pather Agent Wise Register", "", true, 'I',
-        "frmViewPatherRegister", 'R' },
-    { "mnuDhuhaiReports", "mnuCarrierWiseAverageDhuhai", "&1   Carrier Wise Average Kachi Bharai", "", false, 'I',
-        "frmViewCarrierWiseAverageDhuhai", 'R' },
-    { "mnuDhuhaiReports", "mnuRegisterOfKachiDhuhai", "&1   Register of Kachi Bharai", "", true, 'I',
-        "frmViewRegisterofCarriers", 'R' },
-    { "mnuDhuhaiReports", "mnuDateWiseKachiBharaiSummary", "&2   Date Wise Kachi Bharai Summary", "", true, 'I',
-        "frmViewDateWiseKachiBharaiSummary", 'R' },
-    { "mnuDhuhaiReports", "mnuDtWiseDhuhaiRegister", "&3   Date Wise Kachi Bharai Register", "", true, 'I',
-        "frmViewDateWiseDhuhaiRegister2", 'R' },
-    { "mnuDhuhaiReports", "mnuAllInOnePatherSummary", "&4   All in One", "", true, 'I',
-        "frmViewPatherWiseRawStockSummary", 'R' },
+    { "mnuRawMaterial", "mnuMitti_Transaction", "Date Wise Raw Material Detail", "", true, 'I', "frmViewMittiTransaction", 'R' },
+    { "mnuRawMaterial", "mnuDateWiseVehicleRound", "Date Wise Vehicle Detail", "", true, 'I', "frmViewDateWiseVehicleRound", 'R' },
+    { "mnuPathaiReports", "mnuDtWiseReportingOfPathai", "&1   Date Wise Pathai Register", "", true, 'I', "frmViewDtWiseRepOfPathai", 'R' },
+    { "mnuPathaiReports", "mnuPatherWiseAvgPathai", "&2   Pather Wise Average Register", "", true, 'I', "frmViewPatherWiseAveragePathai", 'R' },
+    { "mnuPathaiReports", "mnuPatherWiseDailyReport", "&3   Pather Wise / Agent Wise Register", "", true, 'I', "frmViewPatherWiseDailyReport1", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfPathers", "&3   Register of Pathers (Labour on Carried Items)", "", false, 'I', "frmViewRegisterofPathers", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfPathersActualPathai", "&4   Register of Pathers (Labour on Actual Pathai)", "", false, 'I', "frmViewRegisterOfPather2", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfAgent", "&5   Pather Agent Wise Summary (Labour on Carried Items)", "", false, 'I', "frmViewPatherAgentWisePatherSummary", 'R' },
+    { "mnuPathaiReports", "mnuRegisterOfAgentActualPathai", "&6   Pather Agent Wise Summary (Labour on Actual Pathai)", "", false, 'I', "frmViewPatherAgentWiseActualSummary", 'R' },
+    { "mnuPathaiReports", "mnuPatherSummaryandLedger", "&4   Pather Summary and Ledger", "", true, 'I', "frmViewPatherWiseRawStockSummary", 'R' },
+    { "mnuPathaiReports", "mnuPatherWiseDetail", "&5   Pather Wise Detail", "", true, 'I', "frmViewPthWiseRawStockLedger", 'R' },
+    { "mnuPathaiReports", "mnuLabourOnPendingStock", "&8   Labour on Pending Stock", "", false, 'I', "frmViewLbrOnPendingStock", 'R' },
+    { "mnuPathaiReports", "mnuPatherLedger", "&9   Pather Wise Ledger", "", false, 'I', "frmViewPatherWiseLedger", 'R' },
+    { "mnuPathaiReports", "mnuPatherRegister", "&6   Pather Agent Wise Register", "", true, 'I', "frmViewPatherRegister", 'R' },
+    { "mnuDhuhaiReports", "mnuCarrierWiseAverageDhuhai", "&1   Carrier Wise Average Kachi Bharai", "", false, 'I', "frmViewCarrierWiseAverageDhuhai", 'R' },
+    { "mnuDhuhaiReports", "mnuRegisterOfKachiDhuhai", "&1   Register of Kachi Bharai", "", true, 'I', "frmViewRegisterofCarriers", 'R' },
+    { "mnuDhuhaiReports", "mnuDateWiseKachiBharaiSummary", "&2   Date Wise Kachi Bharai Summary", "", true, 'I', "frmViewDateWiseKachiBharaiSummary", 'R' },
+    { "mnuDhuhaiReports", "mnuDtWiseDhuhaiRegister", "&3   Date Wise Kachi Bharai Register", "", true, 'I', "frmViewDateWiseDhuhaiRegister2", 'R' },
+    { "mnuDhuhaiReports", "mnuAllInOnePatherSummary", "&4   All in One", "", true, 'I', "frmViewPatherWiseRawStockSummary", 'R' },
     { "mnuBharaiReports", "mnuBharaiRegister", "&1   Bharai Register", "", true, 'I', "frmViewBharaiRegister", 'R' },
-    { "mnuBharaiReports", "mnuChakkarWiseBharai", "&2   Chakkar Wise Bharai Register", "", false, 'I',
-        "frmViewChakkarWiseBharai", 'R' },
-    { "mnuBharaiReports", "mnuDhuhaiPathaiDifference", "&3   Difference Between Dhuhai and Bharai", "", false, 'I',
-        "frmViewDhuhaiBharaiDifference", 'R' },
-    { "mnuJalaiReports", "mnuJalaiCoalConsumptionSmry", "&1   Jalai/Coal Consumption Summary", "", true, 'I',
-        "frmViewJalaiCoalConsumptionSummary", 'R' },
-    { "mnuJalaiReports", "mnuJalaiCoalConsmDetail", "&2   Jalai/Coal Consumption Detail", "", true, 'I',
-        "frmViewJalaiCoalConsDetail", 'R' },
+    { "mnuBharaiReports", "mnuChakkarWiseBharai", "&2   Chakkar Wise Bharai Register", "", false, 'I', "frmViewChakkarWiseBharai", 'R' },
+    { "mnuBharaiReports", "mnuDhuhaiPathaiDifference", "&3   Difference Between Dhuhai and Bharai", "", false, 'I', "frmViewDhuhaiBharaiDifference", 'R' },
+    { "mnuJalaiReports", "mnuJalaiCoalConsumptionSmry", "&1   Jalai/Coal Consumption Summary", "", true, 'I', "frmViewJalaiCoalConsumptionSummary", 'R' },
+    { "mnuJalaiReports", "mnuJalaiCoalConsmDetail", "&2   Jalai/Coal Consumption Detail", "", true, 'I', "frmViewJalaiCoalConsDetail", 'R' },
     { "mnuJalaiReports", "mnuJalaiRegister", "&3 Jalai Register", "", true, 'I', "frmViewJalaiRegister", 'R' },
-    { "mnuJalaiReports", "mnuJalaiStockReport", "&4 Jalai Stock Report", "", true, 'I', "frmViewJalaiStockReport",
-        'R' },
-    { "mnuNikasiReports", "mnuNikasiRegisterSummarized", "&1   Nikasi Register - Summarized", "", true, 'I',
-        "frmViewCrosstabNikasiRegister", 'R' },
-    { "mnuNikasiReports", "mnuNikasiRegisterChakkeWise", "&2   Nikasi Register - Chakke Wise", "", true, 'I',
-        "frmViewChakkeWiseNikasiRegister", 'R' },
-    { "mnuNikasiReports", "mnuGherWiseBharaiNikasi", "&3   Gher Wise Kachi Bharai and Nikasi", "", true, 'I',
-        "frmViewGherWiseBharaiandNikasi", 'R' },
-    { "mnuNikasiReports", "mnuNikasiAgentWiseCrossTab", "&4   Agent Wise Nikasi Register ", "", true, 'I',
-        "frmViewCrosstabNikasiAgentWise", 'R' },
-    { "mnuNikasiReports", "mnuChakkarWiseBalanceIntheKiln", "&3   Chakkar Wise Balance in the Kiln", "", false, 'I',
-        "frmViewChakkarWiseBalInKiln", 'R' },
-    { "mnuNikasiReports", "mnuChakkarWiseNikasiRegister", "&4   Chakkar Wise Nikasi Register", "", false, 'I',
-        "frmViewChakkarWiseNikasiRegister", 'R' },
+    { "mnuJalaiReports", "mnuJalaiStockReport", "&4 Jalai Stock Report", "", true, 'I', "frmViewJalaiStockReport", 'R' },
+    { "mnuNikasiReports", "mnuNikasiRegisterSummarized", "&1   Nikasi Register - Summarized", "", true, 'I', "frmViewCrosstabNikasiRegister", 'R' },
+    { "mnuNikasiReports", "mnuNikasiRegisterChakkeWise", "&2   Nikasi Register - Chakke Wise", "", true, 'I', "frmViewChakkeWiseNikasiRegister", 'R' },
+    { "mnuNikasiReports", "mnuGherWiseBharaiNikasi", "&3   Gher Wise Kachi Bharai and Nikasi", "", true, 'I', "frmViewGherWiseBharaiandNikasi", 'R' },
+    { "mnuNikasiReports", "mnuNikasiAgentWiseCrossTab", "&4   Agent Wise Nikasi Register ", "", true, 'I', "frmViewCrosstabNikasiAgentWise", 'R' },
+    { "mnuNikasiReports", "mnuChakkarWiseBalanceIntheKiln", "&3   Chakkar Wise Balance in the Kiln", "", false, 'I', "frmViewChakkarWiseBalInKiln", 'R' },
+    { "mnuNikasiReports", "mnuChakkarWiseNikasiRegister", "&4   Chakkar Wise Nikasi Register", "", false, 'I', "frmViewChakkarWiseNikasiRegister", 'R' },
     { "mnuSale", "mnuSaleRegister", "&1   Sale Register - All in One", "", true, 'I', "frmViewSaleRegister", 'R' },
     { "mnuSale", "mnuAverageSaleRate", "&2   Average Rate", "", true, 'I', "frmViewAverageRate", 'R' },
     { "mnuSale", "mnuVehicleWiseSale", "&3   Vehicle Wise Sale", "", true, 'I', "frmViewVehicleWiseSale", 'R' },
     { "mnuSale", "mnuSaleBook", "&4   Sale Book", "", true, 'I', "frmViewSaleBook", 'R' },
-    { "mnuSale", "mnuSaleSummaryGrpdByMonth", "&5   Sale Summary Grouped  by Month", "", true, 'I',
-        "frmViewSaleSmryGrpdByMonth", 'R' },
-    { "mnuPurchaseReports", "mnuDtWisePurchaseRegister", "&1   Date Wise Purchase Register", "", true, 'I',
-        "frmViewPurchRegisterSummarized", 'R' },
-    { "mnuPurchaseReports", "mnuPartyWisePurchaseRegister", "&2   Party Wise Purchase Register", "", true, 'I',
-        "frmViewPartyWisePurchReg", 'R' },
-    { "mnuPurchaseReports", "mnuItemWisePurchaseRegister", "&3   Item Wise Purchase Register", "", true, 'I',
-        "frmViewItemWisePurchRegr", 'R' },
-    { "mnuPurchaseReports", "mnuPurchaseRegAllInOne", "&4   Purchase Register All in One", "", true, 'I',
-        "frmViewPurchRegAllInOne", 'R' },
-    { "mnuStockKacha", "mnuLocWiseRawStkSmry", "&1   Location Wise Raw Stock Summary", "", true, 'I',
-        "frmViewLocWiseStkSmry", 'R' },
-    { "mnuStockKacha", "mnuLocWiseRawStkLedger", "&2   Location Wise Raw Stock Ledger", "", true, 'I',
-        "frmViewLocWiseRawStockLedger", 'R' },
+    { "mnuSale", "mnuSaleSummaryGrpdByMonth", "&5   Sale Summary Grouped  by Month", "", true, 'I', "frmViewSaleSmryGrpdByMonth", 'R' },
+    { "mnuPurchaseReports", "mnuDtWisePurchaseRegister", "&1   Date Wise Purchase Register", "", true, 'I', "frmViewPurchRegisterSummarized", 'R' },
+    { "mnuPurchaseReports", "mnuPartyWisePurchaseRegister", "&2   Party Wise Purchase Register", "", true, 'I', "frmViewPartyWisePurchReg", 'R' },
+    { "mnuPurchaseReports", "mnuItemWisePurchaseRegister", "&3   Item Wise Purchase Register", "", true, 'I', "frmViewItemWisePurchRegr", 'R' },
+    { "mnuPurchaseReports", "mnuPurchaseRegAllInOne", "&4   Purchase Register All in One", "", true, 'I', "frmViewPurchRegAllInOne", 'R' },
+    { "mnuStockKacha", "mnuLocWiseRawStkSmry", "&1   Location Wise Raw Stock Summary", "", true, 'I', "frmViewLocWiseStkSmry", 'R' },
+    { "mnuStockKacha", "mnuLocWiseRawStkLedger", "&2   Location Wise Raw Stock Ledger", "", true, 'I', "frmViewLocWiseRawStockLedger", 'R' },
     { "mnuStockKacha", "mnuRepSep1", "-", "", true, 'S', "", 0 },
-    { "mnuStockKacha", "mnuRawStroageLocationWiseStkSmry", "&3   Raw Storage Location Wise Stock Summary", "", false,
-        'I', "frmViewRawStorageWiseStkSmry", 'R' },
-    { "mnuStockKacha", "mnRawStorageLocationWiseStkLedger", "&4   Raw Storage Location Wise Stock Ledger", "", false,
-        'I', "frmViewRawStrLocWiseStkLedger", 'R' },
+    { "mnuStockKacha", "mnuRawStroageLocationWiseStkSmry", "&3   Raw Storage Location Wise Stock Summary", "", false, 'I', "frmViewRawStorageWiseStkSmry", 'R' },
+    { "mnuStockKacha", "mnRawStorageLocationWiseStkLedger", "&4   Raw Storage Location Wise Stock Ledger", "", false, 'I', "frmViewRawStrLocWiseStkLedger", 'R' },
     { "mnuStockKacha", "mnuSepBar1", "-", "", false, 'S', "", 0 },
-    { "mnuStockKacha", "mnuPatherWiseRawStockSmry", "&3   Pather Wise Raw Stock Summary", "", true, 'I',
-        "frmViewPatherWiseRawStockSummary", 'R' },
-    { "mnuStockKacha", "mnuPatherWiseRawStkLdgr", "&4   Pather Wise Raw Stock Ledger", "", true, 'I',
-        "frmViewPthWiseRawStockLedger", 'R' },
+    { "mnuStockKacha", "mnuPatherWiseRawStockSmry", "&3   Pather Wise Raw Stock Summary", "", true, 'I', "frmViewPatherWiseRawStockSummary", 'R' },
+    { "mnuStockKacha", "mnuPatherWiseRawStkLdgr", "&4   Pather Wise Raw Stock Ledger", "", true, 'I', "frmViewPthWiseRawStockLedger", 'R' },
     { "mnuStockPakka", "mnuStockSummaryPakka", "&1   Stock Summary", "", true, 'I', "frmViewPakkaStockSummary", 'R' },
     { "mnuStockPakka", "mnuStockLedgerPakka", "&2   Stock Ledger", "", true, 'I', "frmViewPakkaStockLedger", 'R' },
-    { "mnuStockPakka", "mnuSSBtwnNikasi1And2", "&3   Stock Summary Between Nikasi Step 1 and Step 2", "", true, 'I',
-        "frmViewSSBtwnNikas1and2", 'R' },
-    { "mnuStockPakka", "mnuChakkeWiseStkSmry", "&4   Chakke Wise Stock Summary", "", true, 'I',
-        "frmViewChakkaWiseStockSummary", 'R' },
-    { "mnuStockPakka", "mnuChakkeWiseStkLedger", "&5   Chakke Wise Stock Ledger", "", true, 'I',
-        "frmViewChakkeStockLedger", 'R' },
+    { "mnuStockPakka", "mnuSSBtwnNikasi1And2", "&3   Stock Summary Between Nikasi Step 1 and Step 2", "", true, 'I', "frmViewSSBtwnNikas1and2", 'R' },
+    { "mnuStockPakka", "mnuChakkeWiseStkSmry", "&4   Chakke Wise Stock Summary", "", true, 'I', "frmViewChakkaWiseStockSummary", 'R' },
+    { "mnuStockPakka", "mnuChakkeWiseStkLedger", "&5   Chakke Wise Stock Ledger", "", true, 'I', "frmViewChakkeStockLedger", 'R' },
     { "mnuStockReports", "mnuStockSummary", "&1   Stock Summary", "", true, 'I', "frmViewStockSummary", 'R' },
     { "mnuStockReports", "mnuStockLedger", "&2   Stock Ledger", "", true, 'I', "frmViewStockLedger", 'R' },
-    { "mnuStockReports", "mnuApproxCoalBalance", "&3   Approximate Item Balance (Based on Nikasi)", "", true, 'I',
-        "frmViewApprosimateBalanceNikasi", 'R' },
+    { "mnuStockReports", "mnuApproxCoalBalance", "&3   Approximate Item Balance (Based on Nikasi)", "", true, 'I', "frmViewApprosimateBalanceNikasi", 'R' },
     { "mnuStockReports", "mnuDCCBasedonJalai", "&4   Daily Consumption (Based on Jalai)", "", true, 'I', "", 'R' },
     { "mnuOrderReports", "mnuPendingOrders", "Pending Orders", "", true, 'I', "frmViewPendingOrders", 'R' },
-    { "mnuOrderReports", "mnuPartyWiseOrderDetail", "Party Wise Order Detail", "", true, 'I', "frmViewOrderRegister",
-        'R' },
-    { "mnuPathaiAssessoryReports", "mnuPartyWiseIssueOfMiscItems",
-        "&1   Party Wise Issue of Misc Items (Pathai Accessory)", "", true, 'I', "frmViewPartyWiseIssueofMiscItems",
-        'R' },
-    { "mnuPathaiAssessoryReports", "mnuPathaiAccStkSmry", "&2   Pathai Accessory Stock Summary", "", true, 'I',
-        "frmViewPathaiAccStkSmry", 'R' },
-    { "mnuPathaiAssessoryReports", "mnuPathaiIssueRegisterComplete", "&3   Pathai Issue Register Complete", "", true,
-        'I', "frmViewPathaiAssIsuReg", 'R' },
-    { "mnuVehicleReports", "mnuVehicleAvg", "Vehicle Wise Diesel Average", "", true, 'I', "frmViewVehicleAverage",
-        'R' },
-    { "mnuVehicleReports", "mnuVehicleWiseWork", "Vehicle Wise Work Register", "", true, 'I', "frmViewVehicleWiseWork",
-        'R' },
+    { "mnuOrderReports", "mnuPartyWiseOrderDetail", "Party Wise Order Detail", "", true, 'I', "frmViewOrderRegister", 'R' },
+    { "mnuPathaiAssessoryReports", "mnuPartyWiseIssueOfMiscItems", "&1   Party Wise Issue of Misc Items (Pathai Accessory)", "", true, 'I', "frmViewPartyWiseIssueofMiscItems", 'R' },
+    { "mnuPathaiAssessoryReports", "mnuPathaiAccStkSmry", "&2   Pathai Accessory Stock Summary", "", true, 'I', "frmViewPathaiAccStkSmry", 'R' },
+    { "mnuPathaiAssessoryReports", "mnuPathaiIssueRegisterComplete", "&3   Pathai Issue Register Complete", "", true, 'I', "frmViewPathaiAssIsuReg", 'R' },
+    { "mnuVehicleReports", "mnuVehicleAvg", "Vehicle Wise Diesel Average", "", true, 'I', "frmViewVehicleAverage", 'R' },
+    { "mnuVehicleReports", "mnuVehicleWiseWork", "Vehicle Wise Work Register", "", true, 'I', "frmViewVehicleWiseWork", 'R' },
 };
 
 QString productName() { return QStringLiteral("Tejora"); }
 
 // "~" + the product name without blanks + "~": the backup dialog's folder name.
-QString backupFolderName()
-{
-    return QLatin1Char('~') + QString(productName()).remove(QLatin1Char(' ')) + QLatin1Char('~');
-}
+QString backupFolderName() { return QLatin1Char('~') + QString(productName()).remove(QLatin1Char(' ')) + QLatin1Char('~'); }
 
 int twips(int t) { return t / 15; }
 
 }
 
-const QList<mdiMain::MenuRow>& mdiMain::menuTree()
+const QList<mdiMain::MenuRow> &mdiMain::menuTree()
 {
     static const QList<MenuRow> rows(std::begin(kMenuTree), std::end(kMenuTree));
     return rows;
@@ -352,7 +281,7 @@ QStringList mdiMain::shortcutCommands()
 
 void mdiMain::RegisterForm() { ui::FormRegistry::registerForm<mdiMain>(); }
 
-mdiMain::mdiMain(QWidget* parent)
+mdiMain::mdiMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("mdiMain"));
@@ -369,16 +298,19 @@ mdiMain::mdiMain(QWidget* parent)
     MDIForm_Load();
 }
 
-mdiMain::~mdiMain() { CommandRegistry::instance().setWindowHost({}); }
+mdiMain::~mdiMain()
+{
+    CommandRegistry::instance().setWindowHost({});
+}
 
 void mdiMain::buildUi()
 {
     resize(1024, 700);
-    auto* central = new QWidget(this);
-    auto* outer = new QVBoxLayout(central);
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setSpacing(0);
 
     mdiArea = new QMdiArea(central);
@@ -407,7 +339,7 @@ void mdiMain::buildUi()
     // no caption is clipped whatever the font's metrics.
     int labelWidth = twips(1590);
     for (int i = 0; i < captions.size(); ++i) {
-        auto* label = new QLabel(captions.at(i), pictShortcuts);
+        auto *label = new QLabel(captions.at(i), pictShortcuts);
         label->setObjectName(QStringLiteral("lblShortCut(%1)").arg(i));
         label->setFont(font);
         label->setGeometry(twips(15), twips(tops[i]), twips(1590), twips(330));
@@ -417,7 +349,7 @@ void mdiMain::buildUi()
         label->installEventFilter(this);
         lblShortCut.append(label);
     }
-    for (QLabel* label : lblShortCut)
+    for (QLabel *label : lblShortCut)
         label->resize(labelWidth, label->height());
     m_shortcutOpenWidth = qMax(twips(ShortcutOpenWidth), labelWidth + 2 * twips(15));
     pictShortcuts->setFixedWidth(m_shortcutOpenWidth);
@@ -436,7 +368,7 @@ void mdiMain::buildUi()
     outer->addWidget(pictSummary);
     setCentralWidget(central);
 
-    CommandRegistry::instance().setWindowHost([area = QPointer<QMdiArea>(mdiArea)](QWidget* w) {
+    CommandRegistry::instance().setWindowHost([area = QPointer<QMdiArea>(mdiArea)](QWidget *w) {
         if (!area || !w || w->parentWidget())
             return;
         area->addSubWindow(w);
@@ -445,15 +377,15 @@ void mdiMain::buildUi()
 
 void mdiMain::buildMenus()
 {
-    QMenuBar* bar = menuBar();
+    QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    for (const MenuRow& r : menuTree()) {
+    for (const MenuRow &r : menuTree()) {
         const QString name = QString::fromLatin1(r.name);
         const QString parentName = QString::fromLatin1(r.parent);
-        QMenu* parentMenu = parentName.isEmpty() ? nullptr : m_menus.value(parentName);
-        QAction* action = nullptr;
+        QMenu *parentMenu = parentName.isEmpty() ? nullptr : m_menus.value(parentName);
+        QAction *action = nullptr;
         if (r.kind == 'M') {
-            auto* m = new QMenu(QString::fromUtf8(r.caption), parentMenu ? static_cast<QWidget*>(parentMenu) : bar);
+            auto *m = new QMenu(QString::fromUtf8(r.caption), parentMenu ? static_cast<QWidget *>(parentMenu) : bar);
             m->setObjectName(name);
             action = m->menuAction();
             if (parentMenu)
@@ -464,7 +396,7 @@ void mdiMain::buildMenus()
         } else if (r.kind == 'S') {
             action = parentMenu->addSeparator();
         } else {
-            action = new QAction(QString::fromUtf8(r.caption), parentMenu ? static_cast<QObject*>(parentMenu) : bar);
+            action = new QAction(QString::fromUtf8(r.caption), parentMenu ? static_cast<QObject *>(parentMenu) : bar);
             if (parentMenu)
                 parentMenu->addAction(action);
             else
@@ -493,21 +425,21 @@ void mdiMain::buildMenus()
         for (QString item = name; !item.isEmpty(); item = QString::fromLatin1(menuRow(item).parent))
             connect(m_actions.value(item), &QAction::visibleChanged, this, &mdiMain::RefreshCommandStates);
     }
-    if (QAction* tick = m_actions.value(QStringLiteral("mnuShowToolbar"))) {
+    if (QAction *tick = m_actions.value(QStringLiteral("mnuShowToolbar"))) {
         tick->setCheckable(true);
         tick->setChecked(true);
     }
     // The window list follows the Windows menu's items.
-    QMenu* windows = m_menus.value(QStringLiteral("mnuWindows"));
+    QMenu *windows = m_menus.value(QStringLiteral("mnuWindows"));
     connect(windows, &QMenu::aboutToShow, this, [this, windows] {
-        for (QAction* a : windows->actions())
+        for (QAction *a : windows->actions())
             if (a->property("windowListEntry").toBool())
                 windows->removeAction(a), a->deleteLater();
         const auto list = mdiArea->subWindowList();
         if (!list.isEmpty())
             windows->addSeparator()->setProperty("windowListEntry", true);
-        for (QMdiSubWindow* sub : list) {
-            QAction* a = windows->addAction(sub->windowTitle());
+        for (QMdiSubWindow *sub : list) {
+            QAction *a = windows->addAction(sub->windowTitle());
             a->setProperty("windowListEntry", true);
             a->setCheckable(true);
             a->setChecked(sub == mdiArea->activeSubWindow());
@@ -521,13 +453,13 @@ void mdiMain::buildMenus()
 
 void mdiMain::registerCommands()
 {
-    CommandRegistry& reg = CommandRegistry::instance();
+    CommandRegistry &reg = CommandRegistry::instance();
     using Right = CommandRegistry::Right;
     using Kind = CommandRegistry::Kind;
     QHash<QString, QString> parents;
-    for (const MenuRow& r : menuTree())
+    for (const MenuRow &r : menuTree())
         parents.insert(QString::fromLatin1(r.name), QString::fromLatin1(r.parent));
-    auto under = [&parents](QString name, const QString& ancestor) {
+    auto under = [&parents](QString name, const QString &ancestor) {
         while (!name.isEmpty()) {
             name = parents.value(name);
             if (name == ancestor)
@@ -535,9 +467,8 @@ void mdiMain::registerCommands()
         }
         return false;
     };
-    const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"),
-        QStringLiteral("mnuIssuePathaiAccessory"), QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"),
-        QStringLiteral("mnuSetFinancialYear") };
+    const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuIssuePathaiAccessory"),
+        QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuSetFinancialYear") };
 
     QPointer<mdiMain> self(this);
     auto own = [self](void (mdiMain::*slot)()) {
@@ -547,19 +478,16 @@ void mdiMain::registerCommands()
         };
     };
 
-    for (const MenuRow& r : menuTree()) {
+    for (const MenuRow &r : menuTree()) {
         if (r.kind != 'I')
             continue;
         const QString name = QString::fromLatin1(r.name);
-        if (name == QLatin1String("mnu1") || name == QLatin1String("mnu2")
-            || name.startsWith(QLatin1String("mnuCusomMenu")))
+        if (name == QLatin1String("mnu1") || name == QLatin1String("mnu2") || name.startsWith(QLatin1String("mnuCusomMenu")))
             continue;
         CommandRegistry::Command c;
         c.name = name;
         c.formName = QString::fromLatin1(r.form);
-        c.kind = r.command == 'C'                                        ? Kind::C
-            : (r.command == 'A' || r.command == 'R' || r.command == 'P') ? Kind::A
-                                                                         : Kind::B;
+        c.kind = r.command == 'C' ? Kind::C : (r.command == 'A' || r.command == 'R' || r.command == 'P') ? Kind::A : Kind::B;
         if (under(name, QStringLiteral("mnuReports")))
             c.right = Right::ViewReports;
         else if (under(name, QStringLiteral("mnuFinancialPeriod")) || adminOnly.contains(name))
@@ -570,21 +498,21 @@ void mdiMain::registerCommands()
     }
 
     // Commands with their own code or presets.
-    auto set = [&reg](const QString& name, auto change) {
+    auto set = [&reg](const QString &name, auto change) {
         CommandRegistry::Command c;
         c.name = name;
-        for (const MenuRow& r : menuTree())
+        for (const MenuRow &r : menuTree())
             if (name == QLatin1String(r.name))
                 c.formName = QString::fromLatin1(r.form);
         change(c);
         reg.add(c);
     };
-    set(QStringLiteral("mnuExportToExcel"), [self](auto& c) {
+    set(QStringLiteral("mnuExportToExcel"), [self](auto &c) {
         c.right = Right::None;
         c.action = [self] {
             if (!self)
                 return;
-            QMdiSubWindow* sub = self->mdiArea ? self->mdiArea->activeSubWindow() : nullptr;
+            QMdiSubWindow *sub = self->mdiArea ? self->mdiArea->activeSubWindow() : nullptr;
             ExportActiveGridToExcel(sub && sub->widget() ? sub->widget() : self.data());
         };
     });
@@ -617,7 +545,7 @@ void mdiMain::registerCommands()
             login->activateWindow();
         };
     });
-    set(QStringLiteral("mnuChangeApplicationPath"), [](auto& c) {
+    set(QStringLiteral("mnuChangeApplicationPath"), [](auto &c) {
         c.right = Right::Admin;
         c.refusal = QStringLiteral("Only Administrator is authorized to use this option.");
         c.formName.clear();
@@ -626,6 +554,7 @@ void mdiMain::registerCommands()
             dialog.showModal();
         };
     });
+    set(QStringLiteral("mnuSetFinancialYear"), [](auto &c) {
     set(QStringLiteral("mnuDatabaseKey"), [](auto& c) {
         // The window refuses anyone but an administrator itself.
         c.right = Right::None;
@@ -648,43 +577,42 @@ void mdiMain::registerCommands()
             ui::MsgBox::show(QStringLiteral("Salary Posted Successfully"), vbInformation, productName());
         };
     });
-    set(QStringLiteral("mnuSetFinancialYear"), [](auto& c) {
         c.right = Right::Admin;
         c.modal = true;
         c.child = false;
-        c.prepare = [](QWidget* w) {
+        c.prepare = [](QWidget *w) {
             w->setProperty("POPULATE_DATES_TABLE", true);
             w->setProperty("ALLOW_MORE_THAN_12_MONTHS", true);
         };
     });
-    set(QStringLiteral("mnuSMSUserDetail"), [](auto& c) {
+    set(QStringLiteral("mnuSMSUserDetail"), [](auto &c) {
         c.right = Right::ViewReports;
         c.kind = Kind::A;
     });
-    set(QStringLiteral("mnuBackupAndRestore"), [](auto& c) {
+    set(QStringLiteral("mnuBackupAndRestore"), [](auto &c) {
         c.right = Right::Admin;
         c.modal = true;
         c.child = false;
-        c.prepare = [](QWidget* w) { w->setProperty("BackupFolderName", backupFolderName()); };
+        c.prepare = [](QWidget *w) { w->setProperty("BackupFolderName", backupFolderName()); };
     });
-    set(QStringLiteral("mnuSaleVoucher"), [](auto& c) {
+    set(QStringLiteral("mnuSaleVoucher"), [](auto &c) {
         c.kind = Kind::A;
-        c.prepare = [](QWidget* w) { w->setProperty("VOUCHER_TYPE", QStringLiteral("Credit")); };
+        c.prepare = [](QWidget *w) { w->setProperty("VOUCHER_TYPE", QStringLiteral("Credit")); };
     });
-    set(QStringLiteral("mnuVehclwisePlSummary"), [](auto& c) {
+    set(QStringLiteral("mnuVehclwisePlSummary"), [](auto &c) {
         c.right = Right::ViewReports;
         c.kind = Kind::B;
     });
-    set(QStringLiteral("mnuDCCBasedonJalai"), [](auto& c) { c.alias = QStringLiteral("mnuJalaiCoalConsumptionSmry"); });
+    set(QStringLiteral("mnuDCCBasedonJalai"), [](auto &c) { c.alias = QStringLiteral("mnuJalaiCoalConsumptionSmry"); });
     // An administrator gets every user; anyone else only his own account.
     frmManageUsers::RegisterWindows();
-    set(QStringLiteral("mnuManageUsers"), [](auto& c) {
+    set(QStringLiteral("mnuManageUsers"), [](auto &c) {
         c.formName = QStringLiteral("frmManageUsers");
         c.action = [] {
             ui::MousePointer::Busy busy;
             const UserRights rights = UserRights::current();
             auto factory = CommandRegistry::instance().factory(QStringLiteral("mnuManageUsers"));
-            QWidget* w = factory ? factory() : nullptr;
+            QWidget *w = factory ? factory() : nullptr;
             if (!w)
                 return;
             CommandRegistry::instance().host(w);
@@ -693,25 +621,25 @@ void mdiMain::registerCommands()
             w->setFocus();
             if (!rights.Admin) {
                 QApplication::processEvents();
-                if (auto* host = dynamic_cast<KeyFieldHost*>(w))
+                if (auto *host = dynamic_cast<KeyFieldHost *>(w))
                     host->FindKeyFieldOfMaster(rights.UserName);
             }
         };
     });
-    set(QStringLiteral("mnuCreateLedger"), [](auto& c) {
+    set(QStringLiteral("mnuCreateLedger"), [](auto &c) {
         c.right = Right::Masters;
         c.action = [] {
-            QList<QWidget*> open;
-            for (QWidget* w : ui::FormRegistry::loadedForms())
+            QList<QWidget *> open;
+            for (QWidget *w : ui::FormRegistry::loadedForms())
                 if (w->objectName() == QLatin1String("frmAc_CreateLedger"))
                     open.append(w);
-            for (QWidget* w : open)
+            for (QWidget *w : open)
                 w->setProperty("blnRefreshRst", true);
             if (open.size() >= 5)
                 return; // at most five ledger masters at a time
             ui::MousePointer::Busy busy;
             auto factory = CommandRegistry::instance().factory(QStringLiteral("mnuCreateLedger"));
-            QWidget* w = factory ? factory() : ui::FormRegistry::open(QStringLiteral("frmAc_CreateLedger"));
+            QWidget *w = factory ? factory() : ui::FormRegistry::open(QStringLiteral("frmAc_CreateLedger"));
             if (!w)
                 return;
             if (!open.isEmpty() && !open.contains(w)) {
@@ -728,7 +656,7 @@ void mdiMain::registerCommands()
     });
 
     // Window commands of the main window itself.
-    for (auto [name, slot] : std::initializer_list<std::pair<const char*, void (mdiMain::*)()>> {
+    for (auto [name, slot] : std::initializer_list<std::pair<const char *, void (mdiMain::*)()>> {
              { "mnuQuit", &mdiMain::mnuQuit_Click },
              { "mnuCascade", &mdiMain::mnuCascade_Click },
              { "mnuTileHorizontly", &mdiMain::mnuTileHorizontly_Click },
@@ -761,7 +689,7 @@ bool mdiMain::itemHidden(const QString& name) const
 
 void mdiMain::RefreshCommandStates()
 {
-    const CommandRegistry& reg = CommandRegistry::instance();
+    const CommandRegistry &reg = CommandRegistry::instance();
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         if (!reg.contains(it.key()))
             continue;
@@ -813,8 +741,8 @@ bool mdiMain::OpenNeccessaryAccounts()
     CompanyOpening::Hooks hooks;
     hooks.lblCurrentDate = lblCurrrentDate;
     hooks.setChakkaMenusVisible = [this](bool visible) {
-        for (const char* name : { "mnuChakkeWiseStkSmry", "mnuChakkeWiseStkLedger" })
-            if (QAction* a = menuItem(QString::fromLatin1(name)))
+        for (const char *name : { "mnuChakkeWiseStkSmry", "mnuChakkeWiseStkLedger" })
+            if (QAction *a = menuItem(QString::fromLatin1(name)))
                 a->setVisible(visible);
     };
     hooks.takeBackPictureReference
@@ -915,12 +843,12 @@ void mdiMain::Timer2_Timer()
         extensions().DrawDashboardGraphs(*this);
 }
 
-void mdiMain::ApplyRights(const UserRights& rights)
+void mdiMain::ApplyRights(const UserRights &rights)
 {
     blnMakeEntries = rights.MakeEntries;
     blnModifyEntries = rights.ModifyEntries;
     blnDeleteEntries = rights.DeleteEntries;
-    if (QAction* user = menuItem(QStringLiteral("mnuCurrentUser")))
+    if (QAction *user = menuItem(QStringLiteral("mnuCurrentUser")))
         user->setText(QStringLiteral("<<<  Current User: ") + rights.UserName + QStringLiteral(" >>>"));
     menuItem(QStringLiteral("mnuMasters"))->setEnabled(rights.AddModiDelMasters);
     menuItem(QStringLiteral("mnuReports"))->setEnabled(rights.ViewReports);
@@ -964,11 +892,11 @@ void mdiMain::MDIForm_Activate()
     m_activating = false;
 }
 
-bool mdiMain::BackupDueAt(const QTime& now, const QString& strBackupTime)
+bool mdiMain::BackupDueAt(const QTime &now, const QString &strBackupTime)
 {
     const QString text = strBackupTime.trimmed().toUpper();
     QTime at;
-    for (const char* format : { "h:mm AP", "hh:mm AP", "h:mm:ss AP", "H:mm", "HH:mm", "H:mm:ss", "h:mmAP" }) {
+    for (const char *format : { "h:mm AP", "hh:mm AP", "h:mm:ss AP", "H:mm", "HH:mm", "H:mm:ss", "h:mmAP" }) {
         at = QTime::fromString(text, QString::fromLatin1(format));
         if (at.isValid())
             break;
@@ -980,20 +908,20 @@ bool mdiMain::BackupDueAt(const QTime& now, const QString& strBackupTime)
     return minutesAt - minutesNow <= 0;
 }
 
-bool mdiMain::MDIForm_Unload(const QTime& now)
+bool mdiMain::MDIForm_Unload(const QTime &now)
 {
     blnCloseWithoutAsking = true;
     // Only an administrator may run a backup, so only an administrator is offered one.
     if (!blnAskForBackup || !UserRights::current().Admin || !BackupDueAt(now, strBackupAfterTime))
         return false;
-    if (QWidget* backup = ui::FormRegistry::open(QStringLiteral("frmBackupAndRestore"))) {
+    if (QWidget *backup = ui::FormRegistry::open(QStringLiteral("frmBackupAndRestore"))) {
         backup->setProperty("BackupFolderName", backupFolderName());
         backup->show();
     }
     return true;
 }
 
-void mdiMain::closeEvent(QCloseEvent* e)
+void mdiMain::closeEvent(QCloseEvent *e)
 {
     const bool backupOffered = MDIForm_Unload(QTime::currentTime());
     e->accept();
@@ -1014,7 +942,7 @@ void mdiMain::closeEvent(QCloseEvent* e)
         Startup::requestProgramEnd(0);
 }
 
-bool mdiMain::event(QEvent* e)
+bool mdiMain::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate)
         MDIForm_Activate();
@@ -1023,7 +951,7 @@ bool mdiMain::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
-void mdiMain::mouseReleaseEvent(QMouseEvent* e)
+void mdiMain::mouseReleaseEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::RightButton)
         ui::popupMenu(menu(QStringLiteral("mnuReports")), e->globalPosition().toPoint());
@@ -1031,11 +959,11 @@ void mdiMain::mouseReleaseEvent(QMouseEvent* e)
 }
 
 // Context-sensitive access.
-QString mdiMain::ContextCommand(const QString& windowName, const QString& controlName)
+QString mdiMain::ContextCommand(const QString &windowName, const QString &controlName)
 {
     struct Row {
         QStringList controls;
-        const char* command;
+        const char *command;
     };
     static const QList<Row> table = {
         { { "strLedgerName", "strCrSideLgrID", "strDrSideLgrID", "strContracterName" }, "*Ledger" },
@@ -1070,7 +998,7 @@ QString mdiMain::ContextCommand(const QString& windowName, const QString& contro
     };
     if (controlName.isEmpty())
         return QString();
-    for (const Row& row : table) {
+    for (const Row &row : table) {
         if (!row.controls.contains(controlName)) // exact, case-sensitive
             continue;
         const QString command = QString::fromLatin1(row.command);
@@ -1082,9 +1010,9 @@ QString mdiMain::ContextCommand(const QString& windowName, const QString& contro
     return QStringLiteral("*Masters");
 }
 
-void mdiMain::popupAtShortcutBar(QMenu* m, int extraTwips)
+void mdiMain::popupAtShortcutBar(QMenu *m, int extraTwips)
 {
-    QLabel* last = lblShortCut.last();
+    QLabel *last = lblShortCut.last();
     const QPoint local(centralWidget()->width(), last->geometry().bottom() + 1 + twips(extraTwips));
     ui::popupMenu(m, pictShortcuts->mapToGlobal(QPoint(0, local.y())) + QPoint(0, 0));
 }
@@ -1092,9 +1020,9 @@ void mdiMain::popupAtShortcutBar(QMenu* m, int extraTwips)
 void mdiMain::mnuContextSensitiveAccess_Click()
 {
     const UserRights rights = UserRights::current();
-    QWidget* active = mdiArea->activeSubWindow() ? mdiArea->activeSubWindow()->widget() : nullptr;
+    QWidget *active = mdiArea->activeSubWindow() ? mdiArea->activeSubWindow()->widget() : nullptr;
     int working = 0;
-    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+    for (QMdiSubWindow *sub : mdiArea->subWindowList())
         if (sub->widget() && sub->widget()->objectName() != QLatin1String("frmBackPicture"))
             ++working;
     const QString windowName = active ? active->objectName() : objectName();
@@ -1107,7 +1035,7 @@ void mdiMain::mnuContextSensitiveAccess_Click()
         return;
     // The named control the focus is in (a control's inner editor has no name of its own).
     QString control;
-    for (QWidget* w = active->focusWidget(); w && w != active; w = w->parentWidget())
+    for (QWidget *w = active->focusWidget(); w && w != active; w = w->parentWidget())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
             control = w->objectName();
             break;
@@ -1121,8 +1049,8 @@ void mdiMain::mnuContextSensitiveAccess_Click()
     }
     if (command == QLatin1String("*IssuedTo")) {
         ui::MousePointer::Busy busy;
-        if (QWidget* ledger = ui::FormRegistry::open(QStringLiteral("frmAc_CreateLedger"))) {
-            if (QWidget* frame = ledger->findChild<QWidget*>(QStringLiteral("frameInformation")))
+        if (QWidget *ledger = ui::FormRegistry::open(QStringLiteral("frmAc_CreateLedger"))) {
+            if (QWidget *frame = ledger->findChild<QWidget *>(QStringLiteral("frameInformation")))
                 frame->setVisible(true);
             CommandRegistry::instance().host(ledger);
             ledger->show();
@@ -1166,20 +1094,20 @@ void mdiMain::mnuTileVertically_Click()
 void mdiMain::mnuCloseAllOpenWindows_Click()
 {
     QList<QPointer<QWidget>> forms;
-    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+    for (QMdiSubWindow *sub : mdiArea->subWindowList())
         if (sub->widget())
             forms.append(sub->widget());
-    for (QWidget* w : ui::FormRegistry::loadedForms())
+    for (QWidget *w : ui::FormRegistry::loadedForms())
         if (!forms.contains(w))
             forms.append(w);
-    for (const QPointer<QWidget>& w : forms) {
+    for (const QPointer<QWidget> &w : forms) {
         if (!w || w == this)
             continue;
         const QString name = w->objectName();
         if (name == QLatin1String("mdiMain") || name == QLatin1String("frmBackPicture"))
             continue;
         // Each form's own close runs; one that refuses stays open and the rest still close.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
             sub->close();
         else
             w->close();
@@ -1194,7 +1122,7 @@ void mdiMain::mnuQuit_Click()
 
 void mdiMain::mnuShowToolbar_Click()
 {
-    QAction* tick = menuItem(QStringLiteral("mnuShowToolbar"));
+    QAction *tick = menuItem(QStringLiteral("mnuShowToolbar"));
     tick->setChecked(!tick->isChecked());
     pictShortcuts->setFixedWidth(tick->isChecked() ? m_shortcutOpenWidth : twips(ShortcutClosedWidth));
 }
@@ -1202,7 +1130,7 @@ void mdiMain::mnuShowToolbar_Click()
 // Shortcut bar.
 void mdiMain::HighlightShortcut(int index)
 {
-    for (QLabel* label : lblShortCut) {
+    for (QLabel *label : lblShortCut) {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, palette().color(QPalette::Button));
         p.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
@@ -1251,11 +1179,11 @@ void mdiMain::pictShortcuts_KeyDown(int KeyCode)
     }
 }
 
-bool mdiMain::eventFilter(QObject* watched, QEvent* e)
+bool mdiMain::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == pictShortcuts) {
         if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
+            auto *k = static_cast<QKeyEvent *>(e);
             int code = 0;
             switch (k->key()) {
             case Qt::Key_Down:
@@ -1282,18 +1210,18 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* e)
             mnuShowToolbar_Click();
             return true;
         } else if (e->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            ui::popupMenu(menu(QStringLiteral("mnuExtras")), static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+            && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            ui::popupMenu(menu(QStringLiteral("mnuExtras")), static_cast<QMouseEvent *>(e)->globalPosition().toPoint());
             return true;
         }
         return false;
     }
     if (watched == mdiArea->viewport() && e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-        ui::popupMenu(menu(QStringLiteral("mnuReports")), static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+        ui::popupMenu(menu(QStringLiteral("mnuReports")), static_cast<QMouseEvent *>(e)->globalPosition().toPoint());
         return true;
     }
-    auto* label = qobject_cast<QLabel*>(watched);
+    auto *label = qobject_cast<QLabel *>(watched);
     const int index = label ? lblShortCut.indexOf(label) : -1;
     if (index >= 0) {
         switch (e->type()) {
@@ -1306,8 +1234,7 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* e)
             break;
         case QEvent::MouseButtonRelease:
             label->setFrameStyle(QFrame::NoFrame);
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
-                && label->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && label->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
                 lblShortCut_Click(index);
             return true;
         case QEvent::MouseButtonDblClick:

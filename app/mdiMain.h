@@ -36,7 +36,7 @@ extern int intDialogBlue;
 class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit mdiMain(QWidget* parent = nullptr);
+    explicit mdiMain(QWidget *parent = nullptr);
     ~mdiMain() override;
 
     // Lets the start-up open the main window by name ("mdiMain") through ui::FormRegistry.
@@ -44,16 +44,16 @@ public:
 
     // One row of the menu tree: kind 'M' menu, 'I' item, 'S' separator.
     struct MenuRow {
-        const char* parent;
-        const char* name;
-        const char* caption;
-        const char* shortcut;
+        const char *parent;
+        const char *name;
+        const char *caption;
+        const char *shortcut;
         bool visible;
         char kind;
-        const char* form;
+        const char *form;
         char command; // 'A', 'B', 'C' plain window kinds, 'R' report, 'P' party, 'L' ledger, 0 own
     };
-    static const QList<MenuRow>& menuTree();
+    static const QList<MenuRow> &menuTree();
     // The row of that name (an empty row when none).
     static const MenuRow& menuRow(const QString& name);
 
@@ -61,18 +61,18 @@ public:
     bool REFRESH_BUFFERS = false;
     int CurrentShortcut = 0;
 
-    QMdiArea* mdiArea = nullptr;
-    QFrame* pictShortcuts = nullptr;
-    QList<QLabel*> lblShortCut;
-    QLabel* lblCurrrentDate = nullptr;
-    QFrame* pictSummary = nullptr;
+    QMdiArea *mdiArea = nullptr;
+    QFrame *pictShortcuts = nullptr;
+    QList<QLabel *> lblShortCut;
+    QLabel *lblCurrrentDate = nullptr;
+    QFrame *pictSummary = nullptr;
 
-    QAction* menuItem(const QString& name) const { return m_actions.value(name); }
+    QAction *menuItem(const QString &name) const { return m_actions.value(name); }
     // The key bound on the window for an item with a shortcut, live while the item is hidden.
     QShortcut* hiddenItemKey(const QString& name) const { return m_hiddenKeys.value(name); }
     // True when the item or a menu above it is hidden.
     bool itemHidden(const QString& name) const;
-    QMenu* menu(const QString& name) const { return m_menus.value(name); }
+    QMenu *menu(const QString &name) const { return m_menus.value(name); }
 
     void MDIForm_Load();
     void MDIForm_Activate();
@@ -99,14 +99,14 @@ public:
     // The reminder pass of this window: set once a payment or next-order reminder has shown.
     bool blnRemindersShown = false;
     // The closing: true when the backup dialog was offered (the program then goes on with it).
-    bool MDIForm_Unload(const QTime& now);
+    bool MDIForm_Unload(const QTime &now);
     // Whether a close at this time of day reaches the backup time "06:30 PM" (same day).
-    static bool BackupDueAt(const QTime& now, const QString& strBackupTime);
+    static bool BackupDueAt(const QTime &now, const QString &strBackupTime);
     // The user's rights into the menus and the entry flags.
-    void ApplyRights(const UserRights& rights);
+    void ApplyRights(const UserRights &rights);
     // The command F1 runs for a field, "" for none, "*Masters" for the Masters pop-up,
     // "*IssuedTo" for the ledger master with its information frame.
-    static QString ContextCommand(const QString& windowName, const QString& controlName);
+    static QString ContextCommand(const QString &windowName, const QString &controlName);
 
     void HighlightShortcut(int index);
     void lblShortCut_Click(int index);
@@ -131,21 +131,21 @@ public slots:
     void RefreshCommandStates();
 
 protected:
-    bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void buildUi();
     void buildMenus();
     void registerCommands();
     void pictShortcuts_KeyDown(int KeyCode);
-    void popupAtShortcutBar(QMenu* menu, int extraTwips);
+    void popupAtShortcutBar(QMenu *menu, int extraTwips);
 
-    QHash<QString, QAction*> m_actions;
-    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
     QHash<QString, QShortcut*> m_hiddenKeys;
     QSet<QString> m_rightsDisabled;
     bool m_activating = false;
