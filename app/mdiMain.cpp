@@ -554,7 +554,6 @@ void mdiMain::registerCommands()
             dialog.showModal();
         };
     });
-    set(QStringLiteral("mnuSetFinancialYear"), [](auto &c) {
     set(QStringLiteral("mnuDatabaseKey"), [](auto& c) {
         // The window refuses anyone but an administrator itself.
         c.right = Right::None;
@@ -577,6 +576,7 @@ void mdiMain::registerCommands()
             ui::MsgBox::show(QStringLiteral("Salary Posted Successfully"), vbInformation, productName());
         };
     });
+    set(QStringLiteral("mnuSetFinancialYear"), [](auto &c) {
         c.right = Right::Admin;
         c.modal = true;
         c.child = false;
