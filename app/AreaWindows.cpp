@@ -7,6 +7,7 @@
 #include "app/YearWindows.h"
 #include "core/CompanyHeading.h"
 #include "core/ReportView.h"
+#include "core/frmCalculator.h"
 #include "masters/MastersWindows.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
@@ -23,6 +24,8 @@ QList<WindowRow> areaTables()
     for (const QList<WindowRow>* table : { &settingsWindows(), &mastersWindows(), &productionWindows(), &reportsWindows(),
              &accountsWindows() })
         rows.append(*table);
+    // The program's own tools.
+    rows.append(WindowRow::form<frmCalculator>("mnuCalculator"));
     return rows;
 }
 
@@ -92,11 +95,8 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmPurchaseVoucher"),
         QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
-        QStringLiteral("mnuRefresh"),
-        QStringLiteral("frmCalculator"),
         QStringLiteral("mnuLetterPad"),
         QStringLiteral("mnuChangeDate"),
-        QStringLiteral("mnuPostSalary"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),
         QStringLiteral("frmViewBirdsEyeView"),

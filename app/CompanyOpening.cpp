@@ -104,7 +104,7 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
             m_hooks.MDIForm_Resize();
 
         at("linking new ledgers");
-        linkNewLedgers();
+        LinkNewLedgers();
 
         at("making sure of the vehicle \"Self\"");
         ensureSelfVehicle();
@@ -117,7 +117,7 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
 
         // Ledgers opened just now get their link rows in this opening, not only in the next.
         at("linking new ledgers");
-        linkNewLedgers();
+        LinkNewLedgers();
     } catch (const ProgramEnd&) {
         frmPBar::unload();
         throw;
@@ -134,7 +134,7 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
     return true;
 }
 
-void CompanyOpening::linkNewLedgers()
+void CompanyOpening::LinkNewLedgers()
 {
     objADO->CmnConection().execute(QStringLiteral(
         "INSERT INTO Ac_LedgerMaster_Link (strLinkToLedger) SELECT L.strLedgerName FROM Ac_LedgerMaster AS L "

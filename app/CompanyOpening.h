@@ -49,11 +49,13 @@ public:
     };
     static QList<ReservedLedger> reservedLedgers();
 
+    // Every ledger of the open company without a link row gets one naming itself.
+    static void LinkNewLedgers();
+
 public slots:
     void clsAcLocal_AccountOpened(int Status, const QString& LedgerID, int ErrNum, const QString& ErrDesc);
 
 private:
-    void linkNewLedgers();
     void repairKachiDhuhai();
     void ensureSelfVehicle();
     void ensureReservedItems();

@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QMdiArea>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -19,10 +20,19 @@ namespace {
 class MainWindowHost : public frmSelectYear::Host {
 public:
     QWidget* window() const override { return main(); }
-    void OpenNeccessaryAccounts() override
+    bool OpenNeccessaryAccounts() override
     {
-        if (mdiMain* m = main())
-            m->OpenNeccessaryAccounts();
+        mdiMain* m = main();
+        if (!m)
+            return false;
+        if (m->OpenNeccessaryAccounts())
+            return true;
+        // Neither year is open now: back to the company window once the caller has finished.
+        QTimer::singleShot(0, m, [p = QPointer<mdiMain>(m)] {
+            if (p)
+                p->ReturnToCompanySelection();
+        });
+        return false;
     }
     QColor backColor() const override
     {

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -344,6 +345,25 @@ void frmCreateSelectCompany::showEvent(QShowEvent *event)
     }
 }
 
+bool frmCreateSelectCompany::event(QEvent* event)
+{
+    // Every activation re-reads the index, so companies added from another machine appear;
+    // the company chosen stays chosen.
+    if (event->type() == QEvent::WindowActivate && m_loaded && frameSelectCompany->isVisible()
+        && frameSelectCompany->isEnabled()) {
+        const qint32 chosen = selectedNumber();
+        try {
+            FillCompanyList();
+        } catch (const std::exception&) {
+            // The list stays empty; the next activation or Select tries again.
+        }
+        for (int i = 0; i < listSelectCompany->count(); ++i)
+            if (listSelectCompany->item(i)->data(Qt::UserRole).toInt() == chosen)
+                listSelectCompany->setCurrentRow(i);
+    }
+    return QWidget::event(event);
+}
+
 void frmCreateSelectCompany::FillCompanyList()
 {
     listSelectCompany->clear();
@@ -631,9 +651,27 @@ void frmCreateSelectCompany::CarryOutAction()
         objADO->SetPath();
         CurrentCompany = m_buffer;
         if (CallForm) {
+            bool opened = true;
+            if (!CallPublicProc_of_mdiMain.isEmpty()) {
+                // A procedure that reports its result decides; one without a result is trusted.
+                const QByteArray proc = CallPublicProc_of_mdiMain.toLatin1();
+                if (!QMetaObject::invokeMethod(
+                        CallForm, proc.constData(), Qt::DirectConnection, Q_RETURN_ARG(bool, opened)))
+                    QMetaObject::invokeMethod(CallForm, proc.constData(), Qt::DirectConnection);
+            }
+            if (!opened) {
+                // The opening has shown why; the main window stays hidden with no company in it
+                // and the user chooses again here.
+                const QVariant caption = CallForm->property("frmCaption");
+                CallForm->setWindowTitle(caption.isValid() ? caption.toString() : noCompanyCaption);
+                CallForm->hide();
+                hidePasswordFrame();
+                cmdExit->hide();
+                FillCompanyList();
+                listSelectCompany->setFocus();
+                return;
+            }
             CallForm->setWindowTitle(Startup::productName() + QStringLiteral(" - ") + CurrentCompany.strCompName.trimmed());
-            if (!CallPublicProc_of_mdiMain.isEmpty())
-                QMetaObject::invokeMethod(CallForm, CallPublicProc_of_mdiMain.toLatin1().constData());
             CallForm->show();
         } else {
             // No main window in this build: the company database is opened to prove it usable.

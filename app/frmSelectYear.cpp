@@ -140,7 +140,10 @@ void frmSelectYear::cmdOK_Click()
     objADO->DBPath = archive;
     objADO->SetPath();
     if (Host* h = host()) {
-        h->OpenNeccessaryAccounts();
+        if (!h->OpenNeccessaryAccounts()) {
+            close();
+            return;
+        }
         h->clearPicture();
         h->setBackColor(PreviousYearColour);
         h->setMenuCaption(ResumeCaption);

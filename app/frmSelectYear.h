@@ -20,7 +20,9 @@ public:
     public:
         virtual ~Host() = default;
         virtual QWidget* window() const = 0; // placement; may be nullptr
-        virtual void OpenNeccessaryAccounts() = 0;
+        // False when the opening failed; the host has then taken the user back to the company
+        // window.
+        virtual bool OpenNeccessaryAccounts() = 0;
         virtual QColor backColor() const = 0;
         virtual void setBackColor(const QColor& colour) = 0;
         virtual void clearPicture() = 0;

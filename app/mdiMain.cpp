@@ -1,11 +1,15 @@
 #include "app/mdiMain.h"
 #include "core/ExportTarget.h"
 
+#include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
 #include "app/CompanyOpening.h"
 #include "app/CustomMenu.h"
 #include "app/Startup.h"
+#include "app/StartupReminders.h"
 #include "app/frmConnectDatabase.h"
 #include "app/frmCreateSelectCompany.h"
+#include "app/frmDatabaseKey.h"
 #include "app/frmLogin.h"
 #include "app/frmManageUsers.h"
 #include "app/mdlUpgrades.h"
@@ -13,6 +17,7 @@
 #include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
+#include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MousePointer.h"
@@ -35,10 +40,10 @@
 #include <QPointer>
 #include <QProcess>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 bool blnMainWindowLoaded = false;
-bool blnShowReminders = false;
 bool blnCloseWithoutAsking = false;
 bool blnMakeEntries = false;
 bool blnModifyEntries = false;
@@ -73,6 +78,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuMitti", "mnuMitti_Vehicle", "Raw Material Vehicle ", "", false, 'I', "frmMitti_Vehicle", 'A' },
     { "mnuMasters", "mnuApplyNewDuhaiRates", "Apply New Duhai Rates", "", false, 'I', "frmApplyNewDuhaiRates", 'B' },
     { "mnuMasters", "mnuChangeApplicationPath", "Change Application Path", "", true, 'I', "frmConnectDatabase", 'B' },
+    { "mnuMasters", "mnuDatabaseKey", "Database Key...", "", true, 'I', "", 0 },
     { "mnuMasters", "mnuOpeningBharai", "Opening Bharai", "", true, 'I', "frmOpeningBharai", 'A' },
     { "mnuMasters", "mnuAddCustomer", "Add Customer", "", true, 'I', "frmAc_CreateLedger", 'P' },
     { "mnuMasters", "mnuCreateLedger", "Create Ledger", "", true, 'I', "frmAc_CreateLedger", 'L' },
@@ -284,6 +290,11 @@ mdiMain::mdiMain(QWidget *parent)
     buildUi();
     buildMenus();
     registerCommands();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &mdiMain::Timer2_Timer);
     connect(&CommandRegistry::instance(), &CommandRegistry::commandsChanged, this, &mdiMain::RefreshCommandStates);
     RefreshCommandStates();
     MDIForm_Load();
@@ -543,6 +554,28 @@ void mdiMain::registerCommands()
             dialog.showModal();
         };
     });
+    set(QStringLiteral("mnuDatabaseKey"), [](auto& c) {
+        // The window refuses anyone but an administrator itself.
+        c.right = Right::None;
+        c.kind = Kind::C;
+        c.action = [] { ShowDatabaseKeyWindow(); };
+    });
+    set(QStringLiteral("mnuRefresh"), [](auto& c) {
+        c.right = Right::None;
+        c.kind = Kind::B;
+        c.action = [] {
+            CreateBuffers(QStringLiteral("All"));
+            CompanyOpening::LinkNewLedgers();
+        };
+    });
+    set(QStringLiteral("mnuPostSalary"), [](auto& c) {
+        c.right = Right::None;
+        c.kind = Kind::B;
+        c.action = [] {
+            PostSalaries();
+            ui::MsgBox::show(QStringLiteral("Salary Posted Successfully"), vbInformation, productName());
+        };
+    });
     set(QStringLiteral("mnuSetFinancialYear"), [](auto &c) {
         c.right = Right::Admin;
         c.modal = true;
@@ -697,10 +730,11 @@ void mdiMain::MDIForm_Load()
     if (objADO->DbPassword.isEmpty()) {
         // The installation's password is given by the start-up before the first company opens.
     }
-    blnShowReminders = true;
+    blnRemindersPending = true;
+    blnRemindersShown = false;
 }
 
-void mdiMain::OpenNeccessaryAccounts()
+bool mdiMain::OpenNeccessaryAccounts()
 {
     if (!m_opening)
         m_opening = std::make_unique<CompanyOpening>();
@@ -711,8 +745,102 @@ void mdiMain::OpenNeccessaryAccounts()
             if (QAction *a = menuItem(QString::fromLatin1(name)))
                 a->setVisible(visible);
     };
+    hooks.takeBackPictureReference
+        = [this] { m_backPicture = ui::FormRegistry::find(QStringLiteral("frmBackPicture")); };
+    hooks.MDIForm_Resize = [this] { MDIForm_Resize(); };
     m_opening->setHooks(hooks);
-    m_opening->OpenNeccessaryAccounts();
+    // Nothing may read the company until its opening has finished.
+    m_companyOpen = false;
+    m_companyOpen = m_opening->OpenNeccessaryAccounts(CurrentCompany.strWallPaperPath);
+    return m_companyOpen;
+}
+
+void mdiMain::ReturnToCompanySelection()
+{
+    m_companyOpen = false;
+    hide();
+    mnuCloseAllOpenWindows_Click();
+    frmCaption = QStringLiteral("No Company Selected");
+    setWindowTitle(frmCaption);
+    PrepareCompanySelection();
+    auto* companies = ui::FormRegistry::instance<frmCreateSelectCompany>();
+    companies->show();
+    companies->activateWindow();
+}
+
+mdiMain::Extensions& mdiMain::extensions()
+{
+    static Extensions hooks;
+    return hooks;
+}
+
+bool mdiMain::PostSalariesWhenDue(const QDate& today)
+{
+    // A company database without the salary table yet waits for it, as the repairs do.
+    if (!objADO->OpenConnection() || !objADO->CmnConection().tableExists(QStringLiteral("PostSalary")))
+        return false;
+    if (GetOption(QStringLiteral("Post_Salary_Date"), true).trimmed().isEmpty())
+        SaveOption(QStringLiteral("Post_Salary_Date"), QStringLiteral("01/01/1900"));
+    const QDate last = QDate::fromString(
+        GetOption(QStringLiteral("Post_Salary_Date"), true).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    // A date that cannot be read counts as long ago: posting again only recomputes the rows.
+    if (last.isValid() && last >= today)
+        return false;
+    PostSalaries(today);
+    return true;
+}
+
+void mdiMain::MDIForm_Resize()
+{
+    if (m_resizing)
+        return; // a reminder's events hand the resize back
+    m_resizing = true;
+    try {
+        if (m_companyOpen) {
+            RunStartupReminders(blnRemindersShown, [this](StartupReminder which) {
+                static const char* const views[]
+                    = { "frmViewVehicleInsuranceReminder", "frmViewPayment_Reminder", "frmViewNextOrderDateReminder" };
+                const QString name = QString::fromLatin1(views[static_cast<int>(which)]);
+                if (!ui::FormRegistry::isRegistered(name))
+                    return false;
+                QWidget* view = ui::FormRegistry::open(name);
+                if (!view)
+                    return false;
+                QApplication::processEvents();
+                CommandRegistry::instance().host(view);
+                view->show();
+                view->activateWindow();
+                view->setFocus();
+                if (which == StartupReminder::VehicleInsurance) {
+                    if (auto* date = view->findChild<QWidget*>(QStringLiteral("datStartDate")))
+                        date->setProperty("text", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                    QMetaObject::invokeMethod(view, "cmdOK_Click");
+                }
+                return true;
+            });
+        }
+    } catch (...) {
+        // The reminders never keep the window from its layout.
+    }
+    if (m_backPicture && mdiArea) {
+        m_backPicture->move(0, 0);
+        m_backPicture->resize(mdiArea->viewport()->size());
+    }
+    m_resizing = false;
+}
+
+void mdiMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (isVisible())
+        MDIForm_Resize();
+}
+
+void mdiMain::Timer2_Timer()
+{
+    Timer2->stop();
+    if (m_companyOpen && extensions().DrawDashboardGraphs)
+        extensions().DrawDashboardGraphs(*this);
 }
 
 void mdiMain::ApplyRights(const UserRights &rights)
@@ -741,9 +869,25 @@ void mdiMain::MDIForm_Activate()
     // Rights first: nothing that fails below may leave the last user's menus in place.
     ApplyRights(UserRights::current());
     REFRESH_BUFFERS = false;
-    if (objADO.exists() && !objADO->DBPath.isEmpty())
+    if (!isMinimized()) {
+        if (auto* grid = pictSummary->findChild<QWidget*>(QStringLiteral("fGrid")))
+            grid->resize(pictSummary->contentsRect().width(), grid->height());
+    }
+    if (objADO.exists() && !objADO->DBPath.isEmpty()) {
         mdlUpgrades::RunOneTimeUpgrades();
+        try {
+            PostSalariesWhenDue(QDate::currentDate());
+        } catch (const ProgramEnd&) {
+            m_activating = false;
+            throw;
+        } catch (...) {
+            // Left for the next activation: the stored day moves only with a finished posting.
+            ShowErrorMessage();
+        }
+    }
+    MDIForm_Resize();
     CustomMenuOnActivate(*this);
+    Timer2->start();
     m_activating = false;
 }
 
@@ -778,8 +922,23 @@ bool mdiMain::MDIForm_Unload(const QTime &now)
 
 void mdiMain::closeEvent(QCloseEvent *e)
 {
-    MDIForm_Unload(QTime::currentTime());
+    const bool backupOffered = MDIForm_Unload(QTime::currentTime());
     e->accept();
+    m_companyOpen = false;
+    Timer2->stop();
+    // The program ends with its main window: every other top-level window closes with it (a
+    // list window, the year dialog, the company window). The backup dialog offered at closing
+    // time stays as the last window and ends the program itself.
+    QWidget* backup = backupOffered ? ui::FormRegistry::find(QStringLiteral("frmBackupAndRestore")) : nullptr;
+    QList<QPointer<QWidget>> others;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w != backup && w->isVisible() && !w->isAncestorOf(this))
+            others.append(w);
+    for (const QPointer<QWidget>& w : others)
+        if (w && w->isVisible())
+            w->close();
+    if (!backup)
+        Startup::requestProgramEnd(0);
 }
 
 bool mdiMain::event(QEvent *e)

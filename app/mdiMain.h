@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QTime>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -17,11 +19,11 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QShortcut;
+class QTimer;
 class CompanyOpening;
 
 // Globals of the main window that other windows read.
 extern bool blnMainWindowLoaded;
-extern bool blnShowReminders;
 extern bool blnCloseWithoutAsking;
 extern bool blnMakeEntries;
 extern bool blnModifyEntries;
@@ -74,6 +76,27 @@ public:
 
     void MDIForm_Load();
     void MDIForm_Activate();
+    // The start-up reminders while they are pending, then the dashboard fitted to the work
+    // area. Runs on every resize and activation; never throws.
+    Q_INVOKABLE void MDIForm_Resize();
+    // True while a company (or an archived year) is open and ready in this window.
+    bool companyOpen() const { return m_companyOpen; }
+    // After an opening failed: the window is hidden with no company in it, every other window
+    // closes and the company window comes up, so the user chooses again.
+    void ReturnToCompanySelection();
+    // The salary posting at activation: run when the stored day of the last posting is before
+    // today (an empty setting counts as long ago). True when it posted.
+    static bool PostSalariesWhenDue(const QDate& today);
+
+    // What other parts of the program add to the activation: the dashboard's graphs that the
+    // one-second timer draws. May be left empty.
+    struct Extensions {
+        std::function<void(mdiMain&)> DrawDashboardGraphs;
+    };
+    static Extensions& extensions();
+    QTimer* Timer2 = nullptr;
+    // The reminder pass of this window: set once a payment or next-order reminder has shown.
+    bool blnRemindersShown = false;
     // The closing: true when the backup dialog was offered (the program then goes on with it).
     bool MDIForm_Unload(const QTime &now);
     // Whether a close at this time of day reaches the backup time "06:30 PM" (same day).
@@ -94,7 +117,9 @@ public:
     int shortcutOpenWidth() const { return m_shortcutOpenWidth; }
 
 public slots:
-    void OpenNeccessaryAccounts();
+    // False when the opening failed (its message already shown); the window then holds no
+    // company.
+    bool OpenNeccessaryAccounts();
     void mnuContextSensitiveAccess_Click();
     void mnuCloseAllOpenWindows_Click();
     void mnuCascade_Click();
@@ -107,6 +132,7 @@ public slots:
 protected:
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
@@ -122,6 +148,10 @@ private:
     QHash<QString, QShortcut*> m_hiddenKeys;
     QSet<QString> m_rightsDisabled;
     bool m_activating = false;
+    bool m_companyOpen = false;
+    bool m_resizing = false;
+    void Timer2_Timer();
     int m_shortcutOpenWidth = 0;
     std::unique_ptr<CompanyOpening> m_opening;
+    QPointer<QWidget> m_backPicture; // the dashboard, taken at each opening
 };

@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(w.menuItem(QStringLiteral("mnuCurrentUser"))->text(), QStringLiteral("<<<  Current User: Ramesh >>>"));
         QCOMPARE(blnMakeEntries, true);
         QCOMPARE(blnDeleteEntries, false);
-        QCOMPARE(script.shown().size(), 0);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join("|")));
     }
 
     void refusalsByName_data()

@@ -30,11 +30,12 @@ public:
     }
     QWidget* window() const override { return nullptr; }
     // The part of the company opening that matters here: the connection and the year's dates.
-    void OpenNeccessaryAccounts() override
+    bool OpenNeccessaryAccounts() override
     {
         objADO->OpenConnection();
         objADO->Initialize_fYearVars();
         r->openedFiles.append(objADO->DB_Path_Name());
+        return true;
     }
     QColor backColor() const override { return r->colour; }
     void setBackColor(const QColor& colour) override { r->colour = colour; }

@@ -1,0 +1,257 @@
+// The program as a user meets it: the real start-up with its own registration, the login, a
+// company, every menu command, a change of user and of company, a company that cannot be
+// opened, and the end of the program with other windows still open. Runs in a process of its
+// own under the program's application object, inside the start-up's event loop.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/GuardedApplication.h"
+#include "app/PasswordHash.h"
+#include "app/Startup.h"
+#include "app/frmCreateSelectCompany.h"
+#include "app/frmLogin.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/TestScript.h"
+#include "tests/login/LoginFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+const bool guardedApplication = testsupport::registerApplication(
+    [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
+
+bool isCommandItem(const mdiMain::MenuRow& r)
+{
+    const QString name = QString::fromLatin1(r.name);
+    return r.kind == 'I' && name != QLatin1String("mnu1") && name != QLatin1String("mnu2")
+        && !name.startsWith(QLatin1String("mnuCusomMenu"));
+}
+
+mdiMain* mainWindow() { return qobject_cast<mdiMain*>(ui::FormRegistry::find(QStringLiteral("mdiMain"))); }
+frmCreateSelectCompany* companyWindow()
+{
+    return qobject_cast<frmCreateSelectCompany*>(ui::FormRegistry::find(QStringLiteral("frmCreateSelectCompany")));
+}
+
+}
+
+class tst_program : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<logintest::Installation> inst;
+    QStringList closedModals; // dialogs a command showed modally, closed by the watcher
+
+    // Runs the start-up with `walk` as the first thing its event loop does; the walk ends the
+    // loop itself (or the test does, on a failure). Returns the start-up's exit code.
+    int runProgram(const std::function<void()>& walk)
+    {
+        QTimer modalWatcher;
+        modalWatcher.setInterval(20);
+        connect(&modalWatcher, &QTimer::timeout, this, [this] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                closedModals << modal->objectName();
+                modal->close();
+            }
+        });
+        modalWatcher.start();
+        QTimer::singleShot(0, this, [walk] {
+            walk();
+            if (!ProgramEndRequested())
+                QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        return Startup::run(*qApp);
+    }
+
+    void logIn(const QString& user, const QString& password)
+    {
+        auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+        QVERIFY(login && login->isVisible());
+        login->strUserName->setText(user);
+        login->txtPassword->setText(password);
+        QTest::mouseClick(login->cmdLogin, Qt::LeftButton);
+        QCOMPARE(strCurrentUser, user);
+    }
+
+    void createCompany(ui::TestScript& script, const QString& name)
+    {
+        frmCreateSelectCompany* companies = companyWindow();
+        QVERIFY(companies && companies->isVisible());
+        QTest::mouseClick(companies->cmdCreateNew, Qt::LeftButton);
+        companies->box(QStringLiteral("strCompName"))->setText(name);
+        companies->box(QStringLiteral("strAddress"))->setText(QStringLiteral("G T Road"));
+        companies->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Karnal"));
+        companies->box(QStringLiteral("strState"))->setText(QStringLiteral("Haryana"));
+        script.answerInput(QString()).answerInput(QString()); // the proposed financial year
+        QTest::mouseClick(companies->cmdCompDeatailOK, Qt::LeftButton);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+    }
+
+    void selectCompany(const QString& name)
+    {
+        frmCreateSelectCompany* companies = companyWindow();
+        QVERIFY(companies && companies->isVisible());
+        const auto found = companies->listSelectCompany->findItems(name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        companies->listSelectCompany->setCurrentItem(found.first());
+        QTest::mouseClick(companies->cmdSelect, Qt::LeftButton);
+        QTest::mouseClick(companies->cmdEnterPasswordOK, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        frmLogin::failedAttemptDelayMs = 0;
+    }
+
+    void init()
+    {
+        inst = std::make_unique<logintest::Installation>();
+        inst->addUser(QStringLiteral("Owner"), PasswordHash::hash(QStringLiteral("kiln")), true);
+        inst->addUser(QStringLiteral("Clerk"), PasswordHash::hash(QStringLiteral("c1")), false);
+        closedModals.clear();
+    }
+
+    void cleanup()
+    {
+        logintest::resetGlobals();
+        ClearProgramEndRequest();
+        inst.reset();
+    }
+
+    void everyCommandThroughTheRealStart()
+    {
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            logIn(QStringLiteral("Owner"), QStringLiteral("kiln"));
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            createCompany(script, QStringLiteral("Ganga Bricks"));
+            selectCompany(QStringLiteral("Shree Bricks"));
+            mdiMain* main = mainWindow();
+            QVERIFY(main && main->isVisible() && main->companyOpen());
+            QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Shree Bricks"));
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+
+            // Every visible command is runnable or knowingly not built yet (tst_registry opens
+            // each window); the commands of the Extras menu built here run for real.
+            const QStringList& notYet = WindowsNotAvailableYet();
+            for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+                const QString name = QString::fromLatin1(r.name);
+                const QString form = QString::fromLatin1(r.form);
+                if (!isCommandItem(r) || main->itemHidden(name))
+                    continue;
+                const bool listed = notYet.contains(name) || (!form.isEmpty() && notYet.contains(form));
+                QVERIFY2(CommandRegistry::instance().isBuilt(name) != listed, qPrintable(name));
+            }
+            for (const char* command : { "mnuRefresh", "mnuPostSalary" }) {
+                const QString name = QString::fromLatin1(command);
+                script.clearRecords();
+                QCOMPARE(CommandRegistry::instance().run(name), CommandRegistry::Result::Ran);
+                QCoreApplication::processEvents();
+                QVERIFY2(main->companyOpen() && !ProgramEndRequested(), command);
+                if (name == QLatin1String("mnuPostSalary"))
+                    QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Salary Posted Successfully") });
+                else
+                    QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            }
+            QVERIFY(CommandRegistry::instance().isBuilt(QStringLiteral("mnuCalculator")));
+            main->mnuCloseAllOpenWindows_Click();
+            QCoreApplication::processEvents();
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
+    void failedOpeningLeavesTheCompanyWindow()
+    {
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            logIn(QStringLiteral("Owner"), QStringLiteral("kiln"));
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            createCompany(script, QStringLiteral("Broken Bricks"));
+            selectCompany(QStringLiteral("Shree Bricks"));
+            mdiMain* main = mainWindow();
+            QVERIFY(main && main->isVisible());
+
+            // The second company's database is no database any more.
+            QStringList folders = QDir(inst->dataFolder()).entryList({ QStringLiteral("*.CMP") }, QDir::Dirs);
+            folders.removeAll(QDir(objADO->DBPath).dirName());
+            QCOMPARE(folders.size(), 1);
+            const QString brokenPath = inst->dataFolder() + folders.first() + QStringLiteral("/Data.mdb");
+            QVERIFY2(QFile::exists(brokenPath), qPrintable(brokenPath));
+            QFile::setPermissions(brokenPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile broken(brokenPath);
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            broken.write(QByteArray(4096, 'x'));
+            broken.close();
+
+            script.clearRecords();
+            main->menuItem(QStringLiteral("mnuCreateSelectCompany"))->trigger();
+            selectCompany(QStringLiteral("Broken Bricks"));
+            QCOMPARE(script.shownTexts().size(), 1);
+            QVERIFY2(script.shownTexts().first().startsWith(QStringLiteral("The company could not be opened")),
+                qPrintable(script.shownTexts().first()));
+            QVERIFY(!main->isVisible());
+            QVERIFY(!main->companyOpen());
+            QCOMPARE(main->windowTitle(), QStringLiteral("No Company Selected"));
+            frmCreateSelectCompany* companies = companyWindow();
+            QVERIFY(companies && companies->isVisible());
+            QVERIFY(companies->listSelectCompany->isEnabled());
+
+            // Another company opens from there as usual.
+            selectCompany(QStringLiteral("Shree Bricks"));
+            QVERIFY(main->isVisible() && main->companyOpen());
+            QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Shree Bricks"));
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        ui::TestScript script;
+        QPointer<QWidget> extra;
+        const int rc = runProgram([&] {
+            logIn(QStringLiteral("Owner"), QStringLiteral("kiln"));
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            selectCompany(QStringLiteral("Shree Bricks"));
+            mdiMain* main = mainWindow();
+            QVERIFY(main && main->isVisible());
+            // A top-level window beside the main window (the year dialog is one).
+            CommandRegistry::instance().run(QStringLiteral("mnuVewPreviousYears"));
+            QCoreApplication::processEvents();
+            extra = ui::FormRegistry::find(QStringLiteral("frmSelectYear"));
+            QVERIFY(extra);
+            extra->show();
+            QVERIFY(extra->isWindow() && extra->isVisible());
+            main->close();
+        });
+        QCOMPARE(rc, 0);
+        QVERIFY(ProgramEndRequested());
+        QVERIFY(!extra || !extra->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+};
+
+TEJORA_TEST(tst_program)
+#include "tst_program.moc"
