@@ -210,9 +210,10 @@ private slots:
         QCOMPARE(sms::UnprotectPassword(stored), QStringLiteral("secret"));
         QVERIFY(sms::ProtectPassword(QStringLiteral("secret")) != stored); // a fresh nonce each time
         QCOMPARE(sms::UnprotectPassword(QStringLiteral("plain old")), QStringLiteral("plain old"));
+        // A character inside the data: the last ones before the padding may carry unused bits.
         QString damaged = stored;
-        damaged[damaged.size() - 3]
-            = damaged.at(damaged.size() - 3) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        const qsizetype at = damaged.size() / 2;
+        damaged[at] = damaged.at(at) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
         QCOMPARE(sms::UnprotectPassword(damaged), QString());
     }
 
