@@ -79,14 +79,14 @@ QLabel *captionBar(QWidget *parent, const QString &text)
     return label;
 }
 
-struct DetailSpec {
+struct DetailField {
     const char *caption;
     const char *field;
     int dataType;
     bool required;
 };
 
-const DetailSpec detailSpecs[] = {
+const DetailField detailFields[] = {
     { "&1. Name *", "strCompName", Nedo::dtProperCase, true },
     { "&2. Nick Name", "strNickName", Nedo::dtProperCase, false },
     { "&3. Address *", "strAddress", Nedo::dtProperCase, true },
@@ -207,7 +207,7 @@ void frmCreateSelectCompany::buildUi()
     {
         auto *l = new QGridLayout(frameCompDetail);
         int i = 0;
-        for (const DetailSpec &detail : detailSpecs) {
+        for (const DetailField &detail : detailFields) {
             auto *label = new QLabel(QString::fromLatin1(detail.caption), frameCompDetail);
             auto *nedo = new Nedo(frameCompDetail);
             nedo->setObjectName(QString::fromLatin1(detail.field));

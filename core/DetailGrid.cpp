@@ -44,20 +44,20 @@ bool numberFitsField(const QString& text)
     }
 }
 
-DetailGrid::DetailGrid(DetailGridSpec spec, QWidget* form)
+DetailGrid::DetailGrid(DetailGridSetup setup, QWidget* form)
     : QObject(form)
-    , m_spec(std::move(spec))
+    , m_setup(std::move(setup))
 {
     m_grid = new FlexGrid(form);
-    m_grid->setObjectName(m_spec.name);
+    m_grid->setObjectName(m_setup.name);
     m_grid->setFixedRows(1);
-    m_grid->setCols(int(m_spec.columns.size()));
-    m_grid->setFixedCols(m_spec.fixedCols);
-    if (m_spec.fixedCols == 0)
+    m_grid->setCols(int(m_setup.columns.size()));
+    m_grid->setFixedCols(m_setup.fixedCols);
+    if (m_setup.fixedCols == 0)
         m_grid->setLeftCol(0);
     m_grid->installEventFilter(this);
 
-    for (const DetailColumn& c : std::as_const(m_spec.columns)) {
+    for (const DetailColumn& c : std::as_const(m_setup.columns)) {
         if (c.editor == DetailColumn::NoEditor || editor(c.editorName))
             continue;
         QWidget* w = nullptr;
@@ -78,12 +78,12 @@ DetailGrid::DetailGrid(DetailGridSpec spec, QWidget* form)
     // Enter in the empty first typed cell ends the grid entry: connected before the grid's inputs
     // listen to the editor, so it is seen first.
     const int keyCol = firstTypedCol();
-    if (keyCol >= 0 && m_spec.emptyKeyEnter != DetailGridSpec::EnterAlwaysStays) {
-        QWidget* w = editor(m_spec.columns[keyCol].editorName);
+    if (keyCol >= 0 && m_setup.emptyKeyEnter != DetailGridSetup::EnterAlwaysStays) {
+        QWidget* w = editor(m_setup.columns[keyCol].editorName);
         auto leave = [this, keyCol, w](int& keyCode) {
             if (keyCode != vbKeyReturn || m_grid->col() != keyCol || !controlText(w).isEmpty())
                 return;
-            if (m_spec.emptyKeyEnter == DetailGridSpec::EnterLeavesBelowFirstLine
+            if (m_setup.emptyKeyEnter == DetailGridSetup::EnterLeavesBelowFirstLine
                 && m_grid->row() <= m_grid->fixedRows())
                 return;
             keyCode = 0;
@@ -106,8 +106,8 @@ DetailGrid::~DetailGrid() = default;
 
 int DetailGrid::col(const QString& field) const
 {
-    for (int c = 0; c < m_spec.columns.size(); ++c) {
-        const DetailColumn& column = m_spec.columns[c];
+    for (int c = 0; c < m_setup.columns.size(); ++c) {
+        const DetailColumn& column = m_setup.columns[c];
         if (!column.field.isEmpty() ? column.field.compare(field, Qt::CaseInsensitive) == 0
                                     : column.heading.mid(1).compare(field, Qt::CaseInsensitive) == 0)
             return c;
@@ -141,8 +141,8 @@ bool DetailGrid::owns(const QWidget* w) const
 
 int DetailGrid::firstTypedCol() const
 {
-    for (int c = 0; c < m_spec.columns.size(); ++c)
-        if (m_spec.columns[c].editor != DetailColumn::NoEditor)
+    for (int c = 0; c < m_setup.columns.size(); ++c)
+        if (m_setup.columns[c].editor != DetailColumn::NoEditor)
             return c;
     return -1;
 }
@@ -153,14 +153,14 @@ void DetailGrid::format()
     m_loadedKey = QVariant();
     m_shown.clear();
     m_inputs->Clear_Cstm();
-    m_inputs->AllowEmptyCells = m_spec.allowEmptyCells;
-    if (!m_spec.uniqueField.isEmpty())
-        m_inputs->RestrictDuplicates(clsGridInputs::rdSingleCol, QString::number(col(m_spec.uniqueField)), true, {});
+    m_inputs->AllowEmptyCells = m_setup.allowEmptyCells;
+    if (!m_setup.uniqueField.isEmpty())
+        m_inputs->RestrictDuplicates(clsGridInputs::rdSingleCol, QString::number(col(m_setup.uniqueField)), true, {});
     QStringList headings;
     QStringList formulas;
     static const QRegularExpression fieldRef(QStringLiteral("<([A-Za-z_][A-Za-z0-9_]*)>"));
-    for (int c = 0; c < m_spec.columns.size(); ++c) {
-        const DetailColumn& column = m_spec.columns[c];
+    for (int c = 0; c < m_setup.columns.size(); ++c) {
+        const DetailColumn& column = m_setup.columns[c];
         headings << column.heading;
         if (column.calculated()) {
             // Field names become the column numbers the grid's formulas read.
@@ -173,8 +173,8 @@ void DetailGrid::format()
         }
     }
     m_grid->setFormatString(headings.join(QLatin1Char('|')));
-    for (int c = 0; c < m_spec.columns.size(); ++c) {
-        const DetailColumn& column = m_spec.columns[c];
+    for (int c = 0; c < m_setup.columns.size(); ++c) {
+        const DetailColumn& column = m_setup.columns[c];
         if (column.autoNumber)
             m_inputs->setAutoNumCol(c);
         if (column.editor != DetailColumn::NoEditor)
@@ -191,8 +191,8 @@ void DetailGrid::format()
 void DetailGrid::applyWidths()
 {
     const double width = ui::twips::fromPixels(std::max(m_grid->width(), 300));
-    for (int c = 0; c < m_spec.columns.size() && c < m_grid->cols(); ++c)
-        m_grid->setColWidth(c, int(std::lround(width * m_spec.columns[c].width / 100)));
+    for (int c = 0; c < m_setup.columns.size() && c < m_grid->cols(); ++c)
+        m_grid->setColWidth(c, int(std::lround(width * m_setup.columns[c].width / 100)));
 }
 
 bool DetailGrid::eventFilter(QObject* watched, QEvent* event)
@@ -205,15 +205,15 @@ bool DetailGrid::eventFilter(QObject* watched, QEvent* event)
 QString DetailGrid::selectSql() const
 {
     QStringList fields;
-    for (const DetailColumn& c : m_spec.columns)
+    for (const DetailColumn& c : m_setup.columns)
         if (!c.field.isEmpty())
             fields << db::Connection::quoteIdentifier(c.field);
     // Names are the form's own constants, never typed text.
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                      .arg(fields.join(QStringLiteral(", ")), db::Connection::quoteIdentifier(m_spec.table),
-                          db::Connection::quoteIdentifier(m_spec.keyField));
+                      .arg(fields.join(QStringLiteral(", ")), db::Connection::quoteIdentifier(m_setup.table),
+                          db::Connection::quoteIdentifier(m_setup.keyField));
     sql += QStringLiteral(" ORDER BY ")
-        + (m_spec.orderBy.isEmpty() ? QStringLiteral("rowid") : db::Connection::quoteIdentifier(m_spec.orderBy));
+        + (m_setup.orderBy.isEmpty() ? QStringLiteral("rowid") : db::Connection::quoteIdentifier(m_setup.orderBy));
     return sql;
 }
 
@@ -230,12 +230,12 @@ void DetailGrid::load(const QVariant& key)
     m_grid->setRedraw(false);
     m_grid->setRows(m_grid->fixedRows() + int(m_shown.size()));
     // Lines repeat their rates and counts: each number is formatted once per column.
-    std::vector<QHash<quint64, QString>> formatted(size_t(m_spec.columns.size()));
+    std::vector<QHash<quint64, QString>> formatted(size_t(m_setup.columns.size()));
     int r = m_grid->fixedRows();
     for (const QVariantList& line : std::as_const(m_shown)) {
         int i = 0;
-        for (int c = 0; c < m_spec.columns.size(); ++c) {
-            const DetailColumn& column = m_spec.columns[c];
+        for (int c = 0; c < m_setup.columns.size(); ++c) {
+            const DetailColumn& column = m_setup.columns[c];
             QString text;
             if (!column.field.isEmpty()) {
                 const QVariant v = line.value(i++);
@@ -286,14 +286,14 @@ void DetailGrid::ensureLine()
 bool DetailGrid::cellEmpty(int row, int col) const
 {
     const QString text = m_grid->textMatrix(row, col).trimmed();
-    const QString& blank = m_spec.columns[col].blankText;
+    const QString& blank = m_setup.columns[col].blankText;
     return text.isEmpty() || (!blank.isEmpty() && text.compare(blank, Qt::CaseInsensitive) == 0);
 }
 
 bool DetailGrid::lineEmpty(int row) const
 {
-    for (int c = 0; c < m_spec.columns.size(); ++c)
-        if (m_spec.columns[c].editor != DetailColumn::NoEditor && !cellEmpty(row, c))
+    for (int c = 0; c < m_setup.columns.size(); ++c)
+        if (m_setup.columns[c].editor != DetailColumn::NoEditor && !cellEmpty(row, c))
             return false;
     return true;
 }
@@ -307,8 +307,8 @@ bool DetailGrid::prepareForSave()
     for (int r = first; r < m_grid->rows(); ++r) {
         if (lineEmpty(r))
             continue;
-        for (int c = 0; c < m_spec.columns.size(); ++c) {
-            if (m_spec.columns[c].required && cellEmpty(r, c)) {
+        for (int c = 0; c < m_setup.columns.size(); ++c) {
+            if (m_setup.columns[c].required && cellEmpty(r, c)) {
                 if (incomplete.isEmpty())
                     firstGap = c;
                 incomplete << r;
@@ -347,8 +347,8 @@ bool DetailGrid::prepareForSave()
     m_inputs->RenumberAutoNumCol();
     m_grid->setRedraw(true);
     for (int r = first; r < m_grid->rows(); ++r) {
-        for (int c = 0; c < m_spec.columns.size(); ++c) {
-            const DetailColumn& column = m_spec.columns[c];
+        for (int c = 0; c < m_setup.columns.size(); ++c) {
+            const DetailColumn& column = m_setup.columns[c];
             if (!isNumberField(column.field) || numberFitsField(m_grid->textMatrix(r, c)))
                 continue;
             ui::MsgBox::show(QStringLiteral("Line %1: %2 is too large to be stored.")
@@ -377,7 +377,7 @@ void DetailGrid::deleteStored(const QVariantList& keys) const
 {
     const QString sql
         = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-              .arg(db::Connection::quoteIdentifier(m_spec.table), db::Connection::quoteIdentifier(m_spec.keyField));
+              .arg(db::Connection::quoteIdentifier(m_setup.table), db::Connection::quoteIdentifier(m_setup.keyField));
     QVariantList done;
     for (const QVariant& key : keys) {
         if (key.isNull() || done.contains(key))
@@ -389,7 +389,7 @@ void DetailGrid::deleteStored(const QVariantList& keys) const
 
 QVariant DetailGrid::storedValue(int row, int c) const
 {
-    const DetailColumn& column = m_spec.columns[c];
+    const DetailColumn& column = m_setup.columns[c];
     if (column.autoNumber)
         return int(vb::val(m_grid->textMatrix(row, c)));
     if (isNumberField(column.field)) {
@@ -403,17 +403,17 @@ QVariant DetailGrid::storedValue(int row, int c) const
 
 void DetailGrid::writeLines(const QVariant& key) const
 {
-    QStringList names { db::Connection::quoteIdentifier(m_spec.keyField) };
+    QStringList names { db::Connection::quoteIdentifier(m_setup.keyField) };
     QList<int> cols;
-    for (int c = 0; c < m_spec.columns.size(); ++c) {
-        const DetailColumn& column = m_spec.columns[c];
+    for (int c = 0; c < m_setup.columns.size(); ++c) {
+        const DetailColumn& column = m_setup.columns[c];
         if (column.field.isEmpty() || !column.written)
             continue;
         names << db::Connection::quoteIdentifier(column.field);
         cols << c;
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(db::Connection::quoteIdentifier(m_spec.table), names.join(QStringLiteral(", ")),
+                            .arg(db::Connection::quoteIdentifier(m_setup.table), names.join(QStringLiteral(", ")),
                                 QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
         if (lineEmpty(r))
@@ -442,7 +442,7 @@ void DetailGrid::readFieldSizes()
     static const QRegularExpression sized(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
     try {
         for (const QVariantList& row : connection().rows(
-                 QStringLiteral("PRAGMA table_info(%1)").arg(db::Connection::quoteIdentifier(m_spec.table)))) {
+                 QStringLiteral("PRAGMA table_info(%1)").arg(db::Connection::quoteIdentifier(m_setup.table)))) {
             const auto m = sized.match(row.value(2).toString());
             if (m.hasMatch())
                 declared.insert(row.value(1).toString().toLower(), m.captured(1).toInt());
@@ -450,7 +450,7 @@ void DetailGrid::readFieldSizes()
     } catch (const db::DbError&) {
         return;
     }
-    for (const DetailColumn& c : std::as_const(m_spec.columns))
+    for (const DetailColumn& c : std::as_const(m_setup.columns))
         m_fieldSizes << (c.field.isEmpty() || isNumberField(c.field) ? 0 : declared.value(c.field.toLower()));
 }
 
@@ -460,9 +460,9 @@ void DetailGrid::editorShown()
     if (!m_sizesRead)
         readFieldSizes();
     const int c = m_grid->col();
-    if (c < 0 || c >= m_spec.columns.size())
+    if (c < 0 || c >= m_setup.columns.size())
         return;
-    if (auto* box = nedo(m_spec.columns[c].editorName)) {
+    if (auto* box = nedo(m_setup.columns[c].editorName)) {
         const int size = m_fieldSizes.value(c);
         if (size > 0)
             box->setMaxLength(size);

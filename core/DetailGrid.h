@@ -69,7 +69,7 @@ struct DetailColumn {
     bool calculated() const { return !formula.isEmpty(); }
 };
 
-struct DetailGridSpec {
+struct DetailGridSetup {
     QString name {}; // objectName of the grid
     QString table {}; // detail table
     QString keyField {}; // the header's key, as named in the detail table
@@ -87,10 +87,10 @@ class DetailGrid : public QObject {
     Q_OBJECT
 public:
     // The grid and its editors are made as children of form; lay out grid() yourself.
-    DetailGrid(DetailGridSpec spec, QWidget* form);
+    DetailGrid(DetailGridSetup setup, QWidget* form);
     ~DetailGrid() override;
 
-    const DetailGridSpec& spec() const { return m_spec; }
+    const DetailGridSetup& setup() const { return m_setup; }
     FlexGrid* grid() const { return m_grid; }
     clsGridInputs* inputs() const { return m_inputs.get(); }
     // Column of a field (or a shown-only column's heading without its sign); -1 when unknown.
@@ -141,7 +141,7 @@ private:
     void readFieldSizes();
     void editorShown();
 
-    DetailGridSpec m_spec;
+    DetailGridSetup m_setup;
     FlexGrid* m_grid = nullptr;
     std::unique_ptr<clsGridInputs> m_inputs;
     QList<QPair<QString, QPointer<QWidget>>> m_editors;

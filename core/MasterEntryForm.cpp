@@ -289,9 +289,9 @@ db::Recordset* MasterEntryForm::group(int index) const
 
 db::Recordset* MasterEntryForm::masterRecordset() const { return group(0); }
 
-DetailGrid* MasterEntryForm::addDetailGrid(DetailGridSpec spec)
+DetailGrid* MasterEntryForm::addDetailGrid(DetailGridSetup setup)
 {
-    auto* grid = new DetailGrid(std::move(spec), this);
+    auto* grid = new DetailGrid(std::move(setup), this);
     m_grids.append(grid);
     return grid;
 }

@@ -202,7 +202,7 @@ protected:
     db::Recordset* group(int index) const;
     int groupCount() const { return int(rstGroups.size()); }
     // A grid of lines of a detail table; lay out its grid() in the data area.
-    DetailGrid* addDetailGrid(DetailGridSpec spec);
+    DetailGrid* addDetailGrid(DetailGridSetup setup);
     // The key of the stored record on show (as the lines hold it), and the key typed in the box.
     QVariant shownKey() const;
     QVariant enteredKey() const;

@@ -147,17 +147,17 @@ void ReportView::buildButtonRow()
         { QStringLiteral("cmdPreview"), &cmdPreview },
         { QStringLiteral("cmdReturn"), &cmdReturn },
     };
-    for (const ReportButton& spec : row) {
+    for (const ReportButton& button : row) {
         // The column chooser's button needs its frame.
-        if (spec.name == QLatin1String("cmdColumns") && !m_config.hasChooser())
+        if (button.name == QLatin1String("cmdColumns") && !m_config.hasChooser())
             continue;
-        QPushButton* b = reportui::button(this, spec.name, spec.caption, spec.width, 345, spec.tip);
+        QPushButton* b = reportui::button(this, button.name, button.caption, button.width, 345, button.tip);
         m_buttonRow << b;
-        if (QPushButton** slot = standard.value(spec.name))
+        if (QPushButton** slot = standard.value(button.name))
             *slot = b;
         else
             connect(b, &QPushButton::clicked, this,
-                [this, name = spec.name] { runGuarded([this, &name] { otherButton_Click(name); }); });
+                [this, name = button.name] { runGuarded([this, &name] { otherButton_Click(name); }); });
     }
     auto wire = [this](QPushButton* b, auto handler) {
         if (b)

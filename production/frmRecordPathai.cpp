@@ -31,7 +31,7 @@ const QString kAgent = QStringLiteral("strAgentName");
 
 // The lines: a pather's bricks and tiles at his rates; the rates, amounts and agent columns are
 // carried hidden.
-DetailGridSpec linesSpec()
+DetailGridSetup linesSetup()
 {
     using C = DetailColumn;
     const QString money = QStringLiteral("#0.00");
@@ -74,7 +74,7 @@ DetailGridSpec linesSpec()
         .fixedCols = 1,
         .uniqueField = kPather,
         .allowEmptyCells = true,
-        .emptyKeyEnter = DetailGridSpec::EnterLeavesBelowFirstLine };
+        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine };
 }
 
 MasterEntryConfig pathaiConfig()
@@ -137,7 +137,7 @@ void frmRecordPathai::buildUi()
 
     auto* gridCaption = new QLabel(QStringLiteral("&4  Enter Pathai Detail"), this);
     gridCaption->setObjectName(QStringLiteral("lblCaptions(4)"));
-    lines = addDetailGrid(linesSpec());
+    lines = addDetailGrid(linesSetup());
     fGrid_DSFOE = lines->grid();
     fGrid_DSFOE->setMinimumSize(620, 220);
     gridCaption->setBuddy(fGrid_DSFOE);
