@@ -186,7 +186,19 @@ void VehicleMasterForm::FillLookupLists()
 
 void VehicleMasterForm::DisplayRecord()
 {
+    // The stored ledger names are shown as they are: the lists are searched by nick name.
+    const bool showList = strDriverName->showList();
+    for (Pikro* list : { strDriverName, strHiredVehicleLedger }) {
+        list->setShowList(false);
+        list->setShowTip(false);
+        list->setLimitToList(false);
+    }
     MasterEntryForm::DisplayRecord();
+    for (Pikro* list : { strDriverName, strHiredVehicleLedger }) {
+        list->setLimitToList(true);
+        list->setShowTip(true);
+        list->setShowList(showList);
+    }
     chkThisVehicleisHired_Click();
     strVehicleNo_Change();
 }

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -275,6 +276,20 @@ private slots:
         f->cmdModify->click();
         leaveBox(f->numLeaseDuration, QStringLiteral("5"));
         QCOMPARE(f->datLeaseEndDate->text(), QStringLiteral("15-07-2022"));
+    }
+
+    void leaseScreenshot()
+    {
+        ui::TestScript script;
+        auto f = openForm<frmAddLeaseAgreements>();
+        fillLease(f.get());
+        f->strLocationShortName->setText(QStringLiteral("North"));
+        f->strKhasraNumber->setText(QStringLiteral("112/4"));
+        f->strLandArea->setText(QStringLiteral("4 Bigha"));
+        f->strPromisedDepth->setText(QStringLiteral("6 Feet"));
+        leaveBox(f->numLeaseDuration, QStringLiteral("3"));
+        QApplication::processEvents();
+        QVERIFY(f->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("frmAddLeaseAgreements.png"))));
     }
 
     void leaseNumbering()

@@ -432,6 +432,29 @@ private slots:
         QCOMPARE(storedRates(QStringLiteral("M1")), QStringList { "Bank|2|3" });
     }
 
+    void screenshotWithRates()
+    {
+        fx->execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, strDriverName, "
+                                   "chkThisVehicleisHired, strHiredVehicleLedger, strHiredOwnerName, numCapacity, "
+                                   "numHourRate, numOpeningReading, datInsuranceDate) VALUES ('HR 38 A 4512', 'Blue', "
+                                   "'Tractor', 'Ram Kumar', -1, 'Shyam Transport', 'Shyam Lal', 12, 450, 1520.5, "
+                                   "'2027-03-31')"));
+        addRate(QStringLiteral("HR 38 A 4512"), QStringLiteral("Bank"), 350, 120);
+        addRate(QStringLiteral("HR 38 A 4512"), QStringLiteral("Canal"), 420, 120);
+        addRate(QStringLiteral("HR 38 A 4512"), QStringLiteral("Pond"), 275.5, 100);
+        ui::TestScript script;
+        auto f = openForm<frmVehicleMaster>();
+        f->resize(800, 760);
+        f->FindKeyFieldOfMaster(QStringLiteral("HR 38"));
+        QApplication::processEvents();
+        QCOMPARE(gridLines(f->rates).size(), 3);
+        QVERIFY(f->FrameHire->isVisible());
+        QVERIFY(!f->strHiredVehicleLedger->listIsOpen() && !f->strDriverName->listIsOpen());
+        QCOMPARE(f->strDriverName->text(), QStringLiteral("Ram Kumar"));
+        QCOMPARE(f->strHiredVehicleLedger->text(), QStringLiteral("Shyam Transport"));
+        QVERIFY(f->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("frmVehicleMaster.png"))));
+    }
+
     void vehicleListQuery()
     {
         fx->execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, strDriverName, "
