@@ -151,6 +151,16 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
         }
     }
     const double ours = median(times);
+    // What the save lock alone costs: two committed writes of its own around every save.
+    QList<double> lockTimes;
+    for (int i = 0; i < runs; ++i) {
+        SaveLock lock(QStringLiteral("frmVehicleMaster"));
+        lockTimes << bench::timeMs([&] {
+            lock.take();
+            lock.release();
+        });
+    }
+    std::fprintf(stdout, "vehicle-save: of which the save lock's take and release: %.1f ms\n", median(lockTimes));
     rstCurrentUser.reset();
     objADO.reset();
     const bool onTarget = ours < 40.0 && ours <= 5 * reference;
