@@ -93,7 +93,7 @@ void frmDefineFreightStructure::RefreshGrid()
             try {
                 rs->setBookmark(mark);
             } catch (...) {
-                // The slab was deleted: the list stays past its end, so Next shows the last slab.
+                // The slab is gone: Next then shows the last one.
             }
         }
     }

@@ -203,6 +203,21 @@ private slots:
         QCOMPARE(f->fGrid->textMatrix(1, 1), QStringLiteral("550"));
     }
 
+    // As in every master, the slab after the deleted one is shown.
+    void deletedSlabShowsTheNext()
+    {
+        for (int to : { 50, 100, 200 })
+            addSlab(to, to * 10);
+        ui::TestScript script;
+        script.answer(vbYes);
+        auto f = openForm<frmDefineFreightStructure>();
+        f->FindKeyFieldOfMaster(QStringLiteral("50"));
+        f->cmdDelete->click();
+        QCOMPARE(fx->count(QStringLiteral("FreightStructureDetails")), 2);
+        QCOMPARE(f->numTo->text(), QStringLiteral("100"));
+        QCOMPARE(f->fGrid->rows(), 3);
+    }
+
     void accessories()
     {
         ui::TestScript script;
