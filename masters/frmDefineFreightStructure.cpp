@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -84,18 +85,18 @@ void frmDefineFreightStructure::RefreshGrid()
     db::Recordset* rs = masterRecordset();
     QList<QPair<double, QVariant>> slabs;
     if (rs && rs->recordCount() > 0) {
-        // The slab on show stays current, so Next after a modify shows the following slab.
-        const bool onRow = !rs->bof() && !rs->eof();
-        const auto mark = onRow ? rs->bookmark() : db::Recordset::Bookmark {};
+        // The slab on show stays current, so Next after a modify shows the following slab; a
+        // slab just deleted has no place to come back to.
+        std::optional<db::Recordset::Bookmark> mark;
+        try {
+            if (!rs->bof() && !rs->eof())
+                mark = rs->bookmark();
+        } catch (...) {
+        }
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
             slabs.append({ rs->value(QStringLiteral("numTo")).toDouble(), rs->value(QStringLiteral("numFreight")) });
-        if (onRow) {
-            try {
-                rs->setBookmark(mark);
-            } catch (...) {
-                // The slab is gone: Next then shows the last one.
-            }
-        }
+        if (mark)
+            rs->setBookmark(*mark);
     }
     // Slabs added since the list was read stand at its end: the grid shows them in order.
     std::stable_sort(slabs.begin(), slabs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -199,12 +199,12 @@ private slots:
                                            "FreightStructureDetails WHERE numTo = 50"))
                      .toString(),
             QStringLiteral("550:7.0"));
-        QCOMPARE(f->numTo->text(), QStringLiteral("100")); // the following slab is shown
+        QCOMPARE(f->numTo->text(), QStringLiteral("200")); // the following slab is shown
         QCOMPARE(f->fGrid->textMatrix(1, 1), QStringLiteral("550"));
     }
 
-    // As in every master, the slab after the deleted one is shown.
-    void deletedSlabShowsTheNext()
+    // The grid is refilled without the deleted slab, and the last slab is shown.
+    void deletedSlabLeavesTheLastShown()
     {
         for (int to : { 50, 100, 200 })
             addSlab(to, to * 10);
@@ -214,8 +214,12 @@ private slots:
         f->FindKeyFieldOfMaster(QStringLiteral("50"));
         f->cmdDelete->click();
         QCOMPARE(fx->count(QStringLiteral("FreightStructureDetails")), 2);
-        QCOMPARE(f->numTo->text(), QStringLiteral("100"));
-        QCOMPARE(f->fGrid->rows(), 3);
+        QCOMPARE(f->numTo->text(), QStringLiteral("200"));
+        QCOMPARE(script.shown().size(), 1); // the question only
+        QStringList listed;
+        for (int r = 1; r < f->fGrid->rows(); ++r)
+            listed << f->fGrid->textMatrix(r, 0);
+        QCOMPARE(listed, QStringList({ "100", "200" }));
     }
 
     void accessories()
