@@ -199,7 +199,7 @@ private slots:
                                            "FreightStructureDetails WHERE numTo = 50"))
                      .toString(),
             QStringLiteral("550:7.0"));
-        QCOMPARE(f->numTo->text(), QStringLiteral("200")); // the following slab is shown
+        QCOMPARE(f->numTo->text(), QStringLiteral("100")); // the following slab is shown
         QCOMPARE(f->fGrid->textMatrix(1, 1), QStringLiteral("550"));
     }
 
