@@ -81,6 +81,9 @@ struct DetailGridSetup {
     enum EmptyKeyEnter { EnterAlwaysStays, EnterLeavesAnyLine, EnterLeavesBelowFirstLine };
     // Enter in the first typed column's editor left empty ends the grid entry (focus moves on).
     EmptyKeyEnter emptyKeyEnter = EnterLeavesAnyLine;
+    // The form deletes and writes the stored lines itself (in writeDetails), e.g. lines shared by
+    // two masters; the template still loads them and refuses a save over lines changed meanwhile.
+    bool formWritesLines = false;
 };
 
 class DetailGrid : public QObject {

@@ -1153,13 +1153,16 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             // Lines go before their header, so no relation refuses the header's delete.
             writeDetails(mode);
             for (DetailGrid* g : std::as_const(m_grids))
-                g->deleteStored({ oldKey, g->loadedKey() });
+                if (!g->setup().formWritesLines)
+                    g->deleteStored({ oldKey, g->loadedKey() });
             writeGroups(mode);
             WriteMasterRecord(mode);
         } else {
             WriteMasterRecord(mode);
             writeGroups(mode);
             for (DetailGrid* g : std::as_const(m_grids)) {
+                if (g->setup().formWritesLines)
+                    continue;
                 // A renumbering or rename has carried the stored lines to the new key already.
                 if (mode == SaveMode::Modify)
                     g->deleteStored({ oldKey, newKey });

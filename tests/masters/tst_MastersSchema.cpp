@@ -22,7 +22,8 @@ private slots:
         QTest::addColumn<QString>("table");
         for (const char* t :
             { "UoM", "Ac_States", "Cities", "Village", "LocationMaster", "FinishedItems_Master", "FinishedItems_O_Bal",
-                "ItemMaster", "ItemMaster_OpnStock", "PawaMaster", "Material_Type", "Mitti_Location" })
+                "ItemMaster", "ItemMaster_OpnStock", "PawaMaster", "Material_Type", "Mitti_Location", "Mitti_Vehicle",
+                "Mitti_Charges_Details", "FreightStructureDetails", "AccessoryMaster", "Lease" })
             QTest::newRow(t) << QString::fromLatin1(t);
     }
     void tablesExist()
@@ -51,6 +52,8 @@ private slots:
         QTest::newRow("pawa") << "INSERT INTO PawaMaster (strPawaName) VALUES (?)";
         QTest::newRow("material") << "INSERT INTO Material_Type (strMaterialType) VALUES (?)";
         QTest::newRow("mitti location") << "INSERT INTO Mitti_Location (strLocationName) VALUES (?)";
+        QTest::newRow("accessory") << "INSERT INTO AccessoryMaster (strAccessoryName) VALUES (?)";
+        QTest::newRow("mitti vehicle") << "INSERT INTO Mitti_Vehicle (strVehicleNo) VALUES (?)";
     }
     void keysIgnoreCase()
     {
@@ -62,6 +65,32 @@ private slots:
         } catch (const db::DbError& e) {
             QCOMPARE(e.kind, db::DbError::DuplicateKey);
         }
+    }
+
+    // The sale voucher may read the slabs without a sort: they come in ascending distance.
+    void slabsReadInOrderWithoutASort()
+    {
+        for (int to : { 200, 50, 100 })
+            fx->execute(
+                QStringLiteral("INSERT INTO FreightStructureDetails (numTo, numFreight) VALUES (?, 1)"), { to });
+        QCOMPARE(fx->scalar(QStringLiteral("SELECT group_concat(numTo) FROM FreightStructureDetails")).toString(),
+            QStringLiteral("50,100,200"));
+    }
+
+    // One rate per vehicle number and location; a renamed location carries its rates.
+    void ratesKeyedByNumberAndLocation()
+    {
+        fx->execute(QStringLiteral("INSERT INTO Mitti_Location (strLocationName) VALUES ('Bank')"));
+        fx->execute(QStringLiteral("INSERT INTO Mitti_Charges_Details VALUES ('HR 1', 'Bank', 10, 2)"));
+        try {
+            fx->execute(QStringLiteral("INSERT INTO Mitti_Charges_Details VALUES ('hr 1', 'BANK', 11, 3)"));
+            QFAIL("a location stored twice for one number");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.kind, db::DbError::DuplicateKey);
+        }
+        fx->execute(QStringLiteral("UPDATE Mitti_Location SET strLocationName = 'River Bank'"));
+        QCOMPARE(fx->scalar(QStringLiteral("SELECT strLocationName FROM Mitti_Charges_Details")).toString(),
+            QStringLiteral("River Bank"));
     }
 
     void unitOfAnItemIsKeptAndRenamedWithIt()

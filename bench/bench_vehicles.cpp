@@ -1,0 +1,170 @@
+// vehicle-save: a vehicle with 40 rates modified through the vehicle master and shown again, in a
+// company of 500 vehicles and 20,000 rate rows, against the bare delete, inserts and select of the
+// same rates in one transaction. Target: under 40 ms, at most 5 times the bare statements.
+#include "bench/Bench.h"
+
+#include "core/DetailGrid.h"
+#include "core/SaveLock.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "masters/frmVehicleMaster.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+
+#include "controls/nedo/Nedo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kVehicles = 500;
+constexpr int kLocations = 50;
+constexpr int kRates = 40;
+
+QString vehicle(int v) { return QStringLiteral("HR %1").arg(v, 3, 10, QLatin1Char('0')); }
+QString location(int l) { return QStringLiteral("Location %1").arg(l, 2, 10, QLatin1Char('0')); }
+
+void makeCompany(const QString& folder)
+{
+    QDir().mkpath(folder);
+    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
+    objADO->CloseConnection();
+    objADO->DBPath = folder + QLatin1Char('/');
+    objADO->DBName = QString();
+    objADO->OpenConnection();
+    db::Connection& cn = objADO->CmnConection();
+    cn.beginTrans();
+    cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES "
+                              "('Ram Kumar', 'Ramu', 'Driver')"));
+    for (int l = 0; l < kLocations; ++l)
+        cn.execute(QStringLiteral("INSERT INTO Mitti_Location (strLocationName) VALUES (?)"), { location(l) });
+    for (int v = 0; v < kVehicles; ++v) {
+        cn.execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strType, strDriverName) VALUES (?, "
+                                  "'Truck', 'Ram Kumar')"),
+            { vehicle(v) });
+        for (int r = 0; r < kRates; ++r)
+            cn.execute(QStringLiteral("INSERT INTO Mitti_Charges_Details VALUES (?, ?, ?, ?)"),
+                { vehicle(v), location((v + r) % kLocations), 100.0 + r, 20.0 + v % 7 });
+    }
+    cn.commitTrans();
+
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+}
+
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}
+
+TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates through its master and show it again")
+{
+    ui::TestScript script;
+    makeCompany(bench::scratchDir() + QStringLiteral("/vehicle-save"));
+    db::Connection& cn = objADO->CmnConection();
+    constexpr int runs = 7;
+
+    // Reference: the rates replaced and read back by bare statements in one transaction.
+    QList<double> references;
+    for (int i = 0; i < runs; ++i) {
+        const QString number = vehicle(400 + i);
+        references << bench::timeMs([&] {
+            cn.beginTrans();
+            cn.execute(QStringLiteral("UPDATE VehicleMaster SET strRemarks = ? WHERE strVehicleNo = ?"),
+                { QStringLiteral("run %1").arg(i), number });
+            cn.execute(QStringLiteral("DELETE FROM Mitti_Charges_Details WHERE strVehicleNo = ?"), { number });
+            for (int r = 0; r < kRates; ++r)
+                cn.execute(QStringLiteral("INSERT INTO Mitti_Charges_Details VALUES (?, ?, ?, ?)"),
+                    { number, location(r), 200.0 + r, 30.0 });
+            cn.commitTrans();
+            const auto rows = cn.rows(QStringLiteral("SELECT strLocationName, numCarrierRate, numLoadingRate FROM "
+                                                     "Mitti_Charges_Details WHERE strVehicleNo = ?"),
+                { number });
+            if (rows.size() != kRates)
+                std::fprintf(stderr, "vehicle-save: reference read %lld rates\n", qlonglong(rows.size()));
+        });
+    }
+    const double reference = median(references);
+
+    bool wrong = false;
+    QList<double> times;
+    {
+        frmVehicleMaster form;
+        form.resize(800, 700);
+        form.show();
+        form.Form_Activate();
+        QApplication::processEvents();
+        for (int i = 0; i < runs; ++i) {
+            const QString number = vehicle(100 + i);
+            form.FindKeyFieldOfMaster(number);
+            form.cmdModify_Click();
+            form.strRemarks->setText(QStringLiteral("Run %1").arg(i));
+            FlexGrid* g = form.rates->grid();
+            g->setRows(g->fixedRows() + kRates);
+            for (int r = 0; r < kRates; ++r) {
+                g->setTextMatrix(g->fixedRows() + r, 0, location(r));
+                g->setTextMatrix(g->fixedRows() + r, 1, QString::number(200 + r));
+                g->setTextMatrix(g->fixedRows() + r, 2, QStringLiteral("30"));
+            }
+            times << bench::timeMs([&] {
+                form.cmdModify_Click();
+                form.FindKeyFieldOfMaster(number);
+            });
+            QStringList faults;
+            if (!script.shown().isEmpty())
+                faults << QStringLiteral("message: ") + script.shown().first().text;
+            if (form.strVehicleNo->text() != number || g->rows() != g->fixedRows() + kRates
+                || g->textMatrix(g->fixedRows() + kRates - 1, 1) != QStringLiteral("%1.00").arg(200 + kRates - 1))
+                faults << QStringLiteral("vehicle %1 shown differently").arg(number);
+            const auto stored = cn.rows(QStringLiteral("SELECT count(*), sum(numCarrierRate), (SELECT strRemarks FROM "
+                                                       "VehicleMaster WHERE strVehicleNo = ?) FROM "
+                                                       "Mitti_Charges_Details WHERE strVehicleNo = ?"),
+                { number, number });
+            if (stored.value(0).value(0).toInt() != kRates
+                || stored.value(0).value(1).toDouble() != 200.0 * kRates + kRates * (kRates - 1) / 2.0
+                || stored.value(0).value(2).toString() != QStringLiteral("Run %1").arg(i))
+                faults << QStringLiteral("vehicle %1 stored differently").arg(number);
+            if (cn.scalar(QStringLiteral("SELECT count(*) FROM Mitti_Charges_Details")).toInt() != kVehicles * kRates)
+                faults << QStringLiteral("rate rows of other vehicles touched");
+            for (const QString& fault : faults)
+                std::fprintf(stderr, "vehicle-save: %s\n", qPrintable(fault));
+            wrong = wrong || !faults.isEmpty();
+            form.cmdClear_Click();
+        }
+    }
+    const double ours = median(times);
+    // What the save lock alone costs: two committed writes of its own around every save.
+    QList<double> lockTimes;
+    for (int i = 0; i < runs; ++i) {
+        SaveLock lock(QStringLiteral("frmVehicleMaster"));
+        lockTimes << bench::timeMs([&] {
+            lock.take();
+            lock.release();
+        });
+    }
+    std::fprintf(stdout, "vehicle-save: of which the save lock's take and release: %.1f ms\n", median(lockTimes));
+    rstCurrentUser.reset();
+    objADO.reset();
+    const bool onTarget = ours < 40.0 && ours <= 5 * reference;
+    std::fprintf(stdout, "vehicle-save: target < 40 ms and ratio <= 5: %s\n", onTarget ? "met" : "MISSED");
+    const int rc = bench::report(QStringLiteral("vehicle-save"), ours, reference);
+    return wrong ? 1 : rc;
+}

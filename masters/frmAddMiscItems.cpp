@@ -1,0 +1,41 @@
+#include "masters/frmAddMiscItems.h"
+
+#include "controls/nedo/Nedo.h"
+
+namespace {
+
+MasterEntryConfig miscItemsConfig()
+{
+    MasterEntryConfig c;
+    c.formName = QStringLiteral("frmAddMiscItems");
+    c.caption = QStringLiteral("Add Misc Items (Pathai Accessory)");
+    c.recordSource = QStringLiteral("Select * from AccessoryMaster order by strAccessoryName");
+    c.keyField = QStringLiteral("strAccessoryName");
+    c.keyCaption = QStringLiteral("Item Name (Pathai Accessory)");
+    c.filterFields = { { QStringLiteral("Item Name (Pathai Accessory)"), 0 },
+        { QStringLiteral("Total Qty Available"), 1 }, { QStringLiteral("Remarks"), 2 } };
+    c.requiredFields = { QStringLiteral("strAccessoryName") };
+    c.listTitle = QStringLiteral("List Of Misc Items");
+    c.listQuery = QStringLiteral(
+        "SELECT '' AS strSrNo, AccessoryMaster.strAccessoryName, AccessoryMaster.numTotalQtyAvailable, "
+        "AccessoryMaster.strRemarks FROM AccessoryMaster ORDER BY AccessoryMaster.strAccessoryName");
+    c.checkRights = true;
+    c.saveLock = true;
+    c.requeryBeforeDuplicateCheck = true;
+    return c;
+}
+
+}
+
+frmAddMiscItems::frmAddMiscItems(QWidget* parent)
+    : MasterEntryForm(miscItemsConfig(), parent)
+{
+    strAccessoryName = addNedoField(0, QStringLiteral("&0 Item Name (Pathai Accessory) *"),
+        QStringLiteral("strAccessoryName"), QStringLiteral("Item Name (Pathai Accessory)"), 100);
+    numTotalQtyAvailable = addNedoField(1, QStringLiteral("&1 Total Qty Available......................."),
+        QStringLiteral("numTotalQtyAvailable"), QStringLiteral("Total Qty Available"));
+    makeNumberBox(numTotalQtyAvailable);
+    strRemarks = addNedoField(2, QStringLiteral("&2 Remarks......................................"),
+        QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
+    Form_Load();
+}

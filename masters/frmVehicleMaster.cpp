@@ -1,0 +1,272 @@
+#include "masters/frmVehicleMaster.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "masters/VehicleRates.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/VbError.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+const QString VehicleMasterForm::kSelf = QStringLiteral("Self");
+
+namespace {
+
+using Variant = VehicleMasterForm::Variant;
+
+MasterEntryConfig vehicleConfig(Variant variant)
+{
+    const bool master = variant == Variant::VehicleMaster;
+    MasterEntryConfig c;
+    c.formName = master ? QStringLiteral("frmVehicleMaster") : QStringLiteral("frmAddVehicle");
+    c.caption = master ? QStringLiteral("VehicleMaster") : QStringLiteral("Add Vehicle");
+    c.recordSource = QStringLiteral("Select * from VehicleMaster order by strVehicleNo");
+    c.keyField = QStringLiteral("strVehicleNo");
+    c.keyCaption = QStringLiteral("Vehicle No");
+    c.checkRights = true;
+    c.requeryBeforeDuplicateCheck = true;
+    if (master) {
+        c.filterFields = { { QStringLiteral("Vehicle No"), 0 }, { QStringLiteral("Nick Name"), 1 },
+            { QStringLiteral("Type"), 2 }, { QStringLiteral("Driver Name"), 3 },
+            { QStringLiteral("Insurance Date"), 6 }, { QStringLiteral("Service Date"), 7 },
+            { QStringLiteral("Opening Reading"), 9 }, { QStringLiteral("Remarks"), 10 },
+            { QStringLiteral("Hired Ledger Name"), 11 }, { QStringLiteral("Hired Owner Name"), 12 },
+            { QStringLiteral("Capacity"), 13 }, { QStringLiteral("Hour Rate"), 8 } };
+        c.listTitle = QStringLiteral("List Of Vehicles");
+        c.listQuery = QStringLiteral(
+            "Select '' as strSrNo, VehicleMaster.strVehicleNo as strVehicleNo, VehicleMaster.strNickName as "
+            "strNickName, VehicleMaster.strType as strType, VehicleMaster.strDriverName as strDriverName, "
+            "VehicleMaster.datInsuranceDate as datInsuranceDate, VehicleMaster.datServiceDate as datServiceDate, "
+            "VehicleMaster.numOpeningReading as numOpeningReading, VehicleMaster.strRemarks as strRemarks, "
+            "VehicleMaster.chkThisVehicleisHired as chkThisVehicleisHired, VehicleMaster.strHiredVehicleLedger as "
+            "strHiredVehicleLedger, VehicleMaster.strHiredOwnerName as strHiredOwnerName, VehicleMaster.numCapacity "
+            "as numCapacity, VehicleMaster.numHourRate as numHourRate From VehicleMaster Order By strVehicleNo");
+        c.requiredFields = { QStringLiteral("strVehicleNo"), QStringLiteral("strType") };
+        c.saveLock = true;
+        c.pageKeys = true;
+        c.clearChecksAndDates = true;
+    } else {
+        c.filterFields = { { QStringLiteral("Vehicle No"), 0 }, { QStringLiteral("Nick Name"), 1 },
+            { QStringLiteral("Vechicle Type"), 2 }, { QStringLiteral("Driver Name"), 3 } };
+        c.listTitle = QStringLiteral("List Of Vehicles");
+        c.listQuery = QStringLiteral(
+            "SELECT '' AS strSrNo, VehicleMaster.strVehicleNo, VehicleMaster.strNickName, VehicleMaster.strType, "
+            "VehicleMaster.strDriverName FROM VehicleMaster ORDER BY VehicleMaster.strVehicleNo");
+        c.requiredFields
+            = { QStringLiteral("strVehicleNo"), QStringLiteral("strType"), QStringLiteral("strDriverName") };
+        c.enterOnlyWhenFilled = { QStringLiteral("strDriverName") };
+    }
+    return c;
+}
+
+QLabel* frameRow(QGridLayout* layout, int row, QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    layout->addWidget(label, row, 0);
+    layout->addWidget(control, row, 1);
+    return label;
+}
+
+}
+
+VehicleMasterForm::VehicleMasterForm(Variant variant, QWidget* parent)
+    : MasterEntryForm(vehicleConfig(variant), parent)
+    , m_variant(variant)
+{
+    buildUi();
+    Form_Load();
+    chkThisVehicleisHired_Click();
+}
+
+VehicleMasterForm::~VehicleMasterForm() = default;
+
+void VehicleMasterForm::buildUi()
+{
+    const bool master = m_variant == Variant::VehicleMaster;
+    strVehicleNo = addNedoField(
+        0, QStringLiteral("&0 Vehicle No *"), QStringLiteral("strVehicleNo"), QStringLiteral("Vehicle No"), 200);
+    connect(strVehicleNo, &Nedo::change, this, &VehicleMasterForm::strVehicleNo_Change);
+    strNickName = addNedoField(
+        1, QStringLiteral("&1 Nick Name"), QStringLiteral("strNickName"), QStringLiteral("Nick Name"), 50);
+    strType = addListField(2, master ? QStringLiteral("&2 Type *") : QStringLiteral("&2 Vechicle Type *"),
+        QStringLiteral("strType"), master ? QStringLiteral("Type") : QStringLiteral("Vechicle Type"),
+        { QStringLiteral("Truck"), QStringLiteral("Tractor"), QStringLiteral("JCB"), QStringLiteral("Other") });
+    strType->setCurrentIndex(0);
+
+    strDriverName = newPikro(this, QStringLiteral("strDriverName"), QStringLiteral("Driver Name"));
+    strDriverName->setAllowZeroLengthString(true);
+    addFieldRow(3, master ? QStringLiteral("&3 Driver Ledger") : QStringLiteral("&3 Driver Ledger *"), strDriverName);
+
+    auto dateBox = [&](int index, const QString& caption, const QString& name, const QString& tag) {
+        Nedo* box = addNedoField(index, caption, name, tag, 10, false, Nedo::dtDate);
+        box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+        return box;
+    };
+    datInsuranceDate = dateBox(4, QStringLiteral("&4 Insurance Date"), QStringLiteral("datInsuranceDate"),
+        master ? QStringLiteral("Insurance Date") : QStringLiteral("Date"));
+    datServiceDate = dateBox(5, QStringLiteral("&5 Service Date"), QStringLiteral("datServiceDate"),
+        master ? QStringLiteral("Service Date") : QStringLiteral("Date"));
+    numOpeningReading
+        = addNedoField(6, master ? QStringLiteral("&6 Opening Reading") : QStringLiteral("&6 Opnening Reading"),
+            QStringLiteral("numOpeningReading"), QStringLiteral("Opening Reading"));
+    makeNumberBox(numOpeningReading);
+    strRemarks
+        = addNedoField(7, QStringLiteral("&7 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
+    // Own vehicles work by the hour as well: the hour rate stands outside the hire frame.
+    numHourRate
+        = addNedoField(13, QStringLiteral("&E Hour Rate"), QStringLiteral("numHourRate"), QStringLiteral("Hour Rate"));
+    makeNumberBox(numHourRate);
+
+    chkThisVehicleisHired = new QCheckBox(
+        master ? QStringLiteral("&8 This Vehicleis Hired") : QStringLiteral("&8 This Vehicle is Hired"), this);
+    chkThisVehicleisHired->setObjectName(QStringLiteral("chkThisVehicleisHired"));
+    connect(chkThisVehicleisHired, &QCheckBox::toggled, this, &VehicleMasterForm::chkThisVehicleisHired_Click);
+    addFieldRow(8, QString(), chkThisVehicleisHired);
+
+    FrameHire = new QFrame(this);
+    FrameHire->setObjectName(master ? QStringLiteral("FrameHire") : QStringLiteral("FrameHired"));
+    FrameHire->setFrameShape(QFrame::StyledPanel);
+    auto* hire = new QGridLayout(FrameHire);
+    strHiredVehicleLedger
+        = newPikro(FrameHire, QStringLiteral("strHiredVehicleLedger"), QStringLiteral("Hired Ledger Name"));
+    strHiredVehicleLedger->setAllowZeroLengthString(true);
+    frameRow(hire, 0, makeCaption(9, QStringLiteral("&9 Ledger Name")), strHiredVehicleLedger);
+    strHiredOwnerName = newNedo(FrameHire, QStringLiteral("strHiredOwnerName"));
+    strHiredOwnerName->setMaxLength(255);
+    strHiredOwnerName->setProperty("Tag", QStringLiteral("Hired Owner Name"));
+    frameRow(hire, 1, makeCaption(10, QStringLiteral("&A Owner Name")), strHiredOwnerName);
+    numCapacity = newNedo(FrameHire, QStringLiteral("numCapacity"));
+    makeNumberBox(numCapacity);
+    numCapacity->setProperty("Tag", QStringLiteral("Capacity"));
+    frameRow(hire, 2, makeCaption(11, QStringLiteral("&B Capacity")), numCapacity);
+    addTabStop(strHiredVehicleLedger);
+    addTabStop(strHiredOwnerName);
+    addTabStop(numCapacity);
+    extraLayout()->addWidget(FrameHire);
+
+    // The rates: every vehicle may earn them, hired or not.
+    QLabel* ratesCaption = makeCaption(12, QStringLiteral("Raw Material Location Charges"));
+    rates = addDetailGrid(VehicleRates::gridSetup());
+    VehicleRates::dress(rates);
+    rates->grid()->setMinimumSize(470, 160);
+    ratesCaption->setBuddy(rates->grid());
+    extraLayout()->addWidget(ratesCaption);
+    extraLayout()->addWidget(rates->grid(), 1);
+}
+
+void VehicleMasterForm::chkThisVehicleisHired_Click()
+{
+    // Unticking hides the hire details but keeps them: they are saved as they stand.
+    FrameHire->setVisible(chkThisVehicleisHired->isChecked());
+}
+
+void VehicleMasterForm::FillLookupLists()
+{
+    // Both lists show nick names and stand for the ledger's name (column 1): hourly work credits
+    // the hire ledger by its name.
+    FillLookupList(strDriverName,
+        QStringLiteral("SELECT DISTINCT strNickName, strLedgerName FROM Src_LedgerMaster WHERE strSecondaryGroupName = "
+                       "'Driver' ORDER BY strNickName"),
+        { .dataCol = 1 });
+    FillLookupList(strHiredVehicleLedger,
+        QStringLiteral("SELECT DISTINCT strNickName, strLedgerName FROM Src_LedgerMaster ORDER BY strNickName"),
+        { .dataCol = 1 });
+    VehicleRates::fillLocations(rates);
+}
+
+void VehicleMasterForm::DisplayRecord()
+{
+    // The stored ledger names are shown as they are: the lists are searched by nick name.
+    const bool showList = strDriverName->showList();
+    for (Pikro* list : { strDriverName, strHiredVehicleLedger }) {
+        list->setShowList(false);
+        list->setShowTip(false);
+        list->setLimitToList(false);
+    }
+    MasterEntryForm::DisplayRecord();
+    for (Pikro* list : { strDriverName, strHiredVehicleLedger }) {
+        list->setLimitToList(true);
+        list->setShowTip(true);
+        list->setShowList(showList);
+    }
+    chkThisVehicleisHired_Click();
+    strVehicleNo_Change();
+}
+
+void VehicleMasterForm::ClearEntryFields()
+{
+    MasterEntryForm::ClearEntryFields();
+    chkThisVehicleisHired_Click();
+    strVehicleNo_Change();
+}
+
+void VehicleMasterForm::applyRights()
+{
+    MasterEntryForm::applyRights();
+    strVehicleNo_Change();
+}
+
+// "Self" is the vehicle of the kiln's own deliveries: it can be seen, not changed or deleted.
+void VehicleMasterForm::strVehicleNo_Change()
+{
+    const bool self = strVehicleNo->text() == kSelf;
+    cmdSave->setEnabled(!self && userHas("chkMakeEntries"));
+    cmdModify->setEnabled(!self && userHas("chkModifyEntries"));
+    cmdDelete->setEnabled(!self && userHas("chkDeleteEntries"));
+}
+
+bool VehicleMasterForm::validateBeforeKeyCheck()
+{
+    if (recordShown() && keyValue().compare(kSelf, Qt::CaseInsensitive) == 0) {
+        ui::MsgBox::show(QStringLiteral("The vehicle Self is reserved: it can not be changed or deleted."), vbOKOnly,
+            QStringLiteral("Error!"));
+        return false;
+    }
+    return true;
+}
+
+bool VehicleMasterForm::validateFields()
+{
+    if (!MasterEntryForm::validateFields())
+        return false;
+    if (chkThisVehicleisHired->isChecked() && strHiredVehicleLedger->text().trimmed().isEmpty()) {
+        ui::MsgBox::show(
+            QStringLiteral("Please Select any Ledger for Hired Vehicle"), vbOKOnly, QStringLiteral("Validation"));
+        if (strHiredVehicleLedger->isVisible())
+            strHiredVehicleLedger->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+void VehicleMasterForm::writeDetails(SaveMode mode)
+{
+    const QString shown = mode == SaveMode::Add ? QString() : keyValue();
+    const QString typed = mode == SaveMode::Delete ? shown : strVehicleNo->text();
+    // The last guard of the reserved row, whatever way the save came here.
+    if (mode != SaveMode::Add && shown.trimmed().compare(kSelf, Qt::CaseInsensitive) == 0
+        && (mode == SaveMode::Delete || typed.trimmed().compare(kSelf, Qt::CaseInsensitive) != 0))
+        throw vb::Error(vb::objectError(1001), QString(),
+            QStringLiteral("The vehicle Self is reserved: it can not be renamed or deleted."));
+    VehicleRates::write(objADO->CmnConection(), *rates, mode, shown, typed, QStringLiteral("Mitti_Vehicle"));
+}
+
+frmVehicleMaster::frmVehicleMaster(QWidget* parent)
+    : VehicleMasterForm(Variant::VehicleMaster, parent)
+{
+}
+
+frmAddVehicle::frmAddVehicle(QWidget* parent)
+    : VehicleMasterForm(Variant::AddVehicle, parent)
+{
+}
