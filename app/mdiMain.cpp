@@ -12,6 +12,7 @@
 #include "app/frmDatabaseKey.h"
 #include "app/frmLogin.h"
 #include "app/frmManageUsers.h"
+#include "app/frmSelectYear.h"
 #include "app/mdlUpgrades.h"
 #include "accounts/clsAccounts.h"
 #include "core/KeyFieldHost.h"
@@ -19,6 +20,9 @@
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
@@ -132,7 +136,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuTransactions", "mnuPayments", "Payments", "F8", true, 'I', "frmPaymentVoucher", 'A' },
     { "mnuTransactions", "mnuBulkPayment", "Bulk Payment", "Shift+F8", true, 'I', "frmBulkPayments", 'A' },
     { "mnuTransactions", "mnuCashReturn", "Cash Return", "", true, 'I', "frmCashReturn", 'A' },
-    { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "", 0 },
+    { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "frmAc_Voucher", 'A' },
     { "mnuTransactions", "mnuPurchase", "Purchase", "Ctrl+U", true, 'I', "frmPurchaseVoucher", 'A' },
     { "mnuTransactions", "mnuMaterialIssue", "Material Issue/Sale/Return", "Ctrl+M", true, 'I', "frmMaterialIssueVoucher", 'A' },
     { "mnuTransactions", "mnuHourlyBasisVehicleTran", "Hourly Basis Vehicle Transaction", "", true, 'I', "frmHourlyBasisVehicleTransaction", 'A' },
@@ -290,6 +294,7 @@ mdiMain::mdiMain(QWidget *parent)
     buildUi();
     buildMenus();
     registerCommands();
+    registerAccountsCommands();
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
@@ -366,7 +371,16 @@ void mdiMain::buildUi()
 
     pictSummary = new QFrame(central);
     pictSummary->setObjectName(QStringLiteral("pictSummary"));
-    pictSummary->setVisible(false); // shown by the summary once a company is open
+    pictSummary->setVisible(false); // shown by the views that fill it
+    pictSummary->setFixedHeight(twips(1310));
+    auto* summaryLayout = new QVBoxLayout(pictSummary);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    fGrid = new FlexGrid(pictSummary);
+    fGrid->setObjectName(QStringLiteral("fGrid"));
+    fGrid->setFixedRows(1);
+    fGrid->setFixedCols(0);
+    summaryLayout->addWidget(fGrid);
+    connect(fGrid, &FlexGrid::dblClick, pictSummary, [this] { pictSummary->setVisible(false); });
     outer->addWidget(pictSummary);
     setCentralWidget(central);
 
@@ -522,6 +536,10 @@ void mdiMain::registerCommands()
         c.formName.clear();
         c.kind = Kind::C;
         c.action = [] {
+            // An archived year open belongs to this company: back to its current year first,
+            // and no other company while that fails.
+            if (IsPreviousYearOpen() && !frmSelectYear::ResumeCurrentYear())
+                return;
             blnCloseWithoutAsking = true;
             PrepareCompanySelection();
             auto* companies = ui::FormRegistry::instance<frmCreateSelectCompany>();
@@ -664,6 +682,9 @@ void mdiMain::registerCommands()
              { "mnuCloseAllOpenWindows", &mdiMain::mnuCloseAllOpenWindows_Click },
              { "mnuContextSensitiveAccess", &mdiMain::mnuContextSensitiveAccess_Click },
              { "mnuShowToolbar", &mdiMain::mnuShowToolbar_Click },
+             { "mnuChangeDate", &mdiMain::mnuChangeDate_Click },
+             { "mnuShowHelp", &mdiMain::mnuShowHelp_Click },
+             { "mnuLetterPad", &mdiMain::mnuLetterPad_Click },
          })
         reg.setAction(QString::fromLatin1(name), own(slot));
 }
@@ -758,6 +779,7 @@ bool mdiMain::OpenNeccessaryAccounts()
 void mdiMain::ReturnToCompanySelection()
 {
     m_companyOpen = false;
+    frmSelectYear::ForgetPreviousYear();
     hide();
     mnuCloseAllOpenWindows_Click();
     frmCaption = QStringLiteral("No Company Selected");
