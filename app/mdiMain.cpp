@@ -7,6 +7,7 @@
 #include "app/CustomMenu.h"
 #include "app/Startup.h"
 #include "app/StartupReminders.h"
+#include "app/frmBackPicture.h"
 #include "app/frmConnectDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmDatabaseKey.h"
@@ -15,6 +16,7 @@
 #include "app/frmSelectYear.h"
 #include "app/mdlUpgrades.h"
 #include "accounts/clsAccounts.h"
+#include "core/BalanceRefresh.h"
 #include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
@@ -295,6 +297,17 @@ mdiMain::mdiMain(QWidget *parent)
     buildMenus();
     registerCommands();
     registerAccountsCommands();
+    BalanceRefresh::installDashboardRefresh([] {
+        auto* back = qobject_cast<frmBackPicture*>(ui::FormRegistry::find(QStringLiteral("frmBackPicture")));
+        try {
+            if (back)
+                back->RefreshTB();
+        } catch (const ProgramEnd&) {
+            throw;
+        } catch (...) {
+            // The figure stays as it was; the dashboard's next activation tries again.
+        }
+    });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
@@ -326,6 +339,20 @@ void mdiMain::buildUi()
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->viewport()->installEventFilter(this);
     row->addWidget(mdiArea, 1);
+    // The dashboard's activation runs each time it becomes the active child window; it then
+    // stays behind the others.
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!sub)
+            return; // the main window itself lost the focus
+        const bool again = sub == m_lastActive;
+        m_lastActive = sub;
+        frmBackPicture* back = backPicture();
+        if (!back || sub->widget() != back)
+            return;
+        sub->lower();
+        if (!again)
+            back->Form_Activate();
+    });
 
     pictShortcuts = new QFrame(central);
     pictShortcuts->setObjectName(QStringLiteral("pictShortcuts"));
@@ -768,6 +795,8 @@ bool mdiMain::OpenNeccessaryAccounts()
     };
     hooks.takeBackPictureReference
         = [this] { m_backPicture = ui::FormRegistry::find(QStringLiteral("frmBackPicture")); };
+    // Each opening gets a fresh dashboard, loaded by the layout once the company is ready.
+    unloadBackPicture();
     hooks.MDIForm_Resize = [this] { MDIForm_Resize(); };
     m_opening->setHooks(hooks);
     // Nothing may read the company until its opening has finished.
@@ -779,6 +808,7 @@ bool mdiMain::OpenNeccessaryAccounts()
 void mdiMain::ReturnToCompanySelection()
 {
     m_companyOpen = false;
+    unloadBackPicture();
     frmSelectYear::ForgetPreviousYear();
     hide();
     mnuCloseAllOpenWindows_Click();
@@ -790,10 +820,48 @@ void mdiMain::ReturnToCompanySelection()
     companies->activateWindow();
 }
 
-mdiMain::Extensions& mdiMain::extensions()
+frmBackPicture* mdiMain::backPicture() const { return qobject_cast<frmBackPicture*>(m_backPicture.data()); }
+
+void mdiMain::loadBackPicture()
 {
-    static Extensions hooks;
-    return hooks;
+    if (m_backPicture || !mdiArea)
+        return;
+    auto* back = ui::FormRegistry::instance<frmBackPicture>();
+    m_backPicture = back;
+    QMdiSubWindow* sub = mdiArea->addSubWindow(back, Qt::FramelessWindowHint | Qt::SubWindow);
+    sub->setObjectName(QStringLiteral("frmBackPictureFrame"));
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setContentsMargins(0, 0, 0, 0);
+    sub->setGeometry(mdiArea->viewport()->rect());
+    connect(back, &QObject::destroyed, sub, [frame = QPointer<QMdiSubWindow>(sub)] {
+        if (frame)
+            frame->deleteLater();
+    });
+    sub->show();
+    sub->lower();
+}
+
+void mdiMain::unloadBackPicture()
+{
+    if (auto* back = backPicture()) {
+        back->blnCloseQuestionDone = true; // a change of company never asks
+        ui::FormRegistry::unload(back);
+    }
+    m_backPicture = nullptr;
+}
+
+template <class F> void mdiMain::arrangeWithoutDashboard(F arrange)
+{
+    // The dashboard keeps covering the area behind the arranged windows.
+    QMdiSubWindow* frame = m_backPicture ? qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()) : nullptr;
+    if (frame)
+        frame->hide();
+    arrange();
+    if (frame) {
+        frame->show();
+        frame->setGeometry(mdiArea->viewport()->rect());
+        frame->lower();
+    }
 }
 
 bool mdiMain::PostSalariesWhenDue(const QDate& today)
@@ -844,9 +912,14 @@ void mdiMain::MDIForm_Resize()
     } catch (...) {
         // The reminders never keep the window from its layout.
     }
+    if (m_companyOpen && !m_backPicture)
+        loadBackPicture();
     if (m_backPicture && mdiArea) {
-        m_backPicture->move(0, 0);
-        m_backPicture->resize(mdiArea->viewport()->size());
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget());
+        if (!frame)
+            frame = m_backPicture;
+        frame->move(0, 0);
+        frame->resize(mdiArea->viewport()->size());
     }
     m_resizing = false;
 }
@@ -861,8 +934,9 @@ void mdiMain::resizeEvent(QResizeEvent* e)
 void mdiMain::Timer2_Timer()
 {
     Timer2->stop();
-    if (m_companyOpen && extensions().DrawDashboardGraphs)
-        extensions().DrawDashboardGraphs(*this);
+    if (m_companyOpen)
+        if (frmBackPicture* back = backPicture())
+            back->DrawGraphs();
 }
 
 void mdiMain::ApplyRights(const UserRights &rights)
@@ -944,6 +1018,11 @@ bool mdiMain::MDIForm_Unload(const QTime &now)
 
 void mdiMain::closeEvent(QCloseEvent *e)
 {
+    // The dashboard's question comes first; its No keeps the program open.
+    if (frmBackPicture* back = backPicture(); back && !back->QueryClose()) {
+        e->ignore();
+        return;
+    }
     const bool backupOffered = MDIForm_Unload(QTime::currentTime());
     e->accept();
     m_companyOpen = false;
@@ -1083,12 +1162,17 @@ void mdiMain::mnuContextSensitiveAccess_Click()
 }
 
 // Window commands.
-void mdiMain::mnuCascade_Click() { mdiArea->cascadeSubWindows(); }
+void mdiMain::mnuCascade_Click()
+{
+    arrangeWithoutDashboard([this] { mdiArea->cascadeSubWindows(); });
+}
 
 void mdiMain::mnuTileHorizontly_Click()
 {
     // Side by side bands from top to bottom, each as wide as the area.
-    const auto list = mdiArea->subWindowList();
+    auto list = mdiArea->subWindowList();
+    if (m_backPicture)
+        list.removeAll(qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()));
     if (list.isEmpty())
         return;
     const QRect area = mdiArea->viewport()->rect();
@@ -1101,7 +1185,9 @@ void mdiMain::mnuTileHorizontly_Click()
 
 void mdiMain::mnuTileVertically_Click()
 {
-    const auto list = mdiArea->subWindowList();
+    auto list = mdiArea->subWindowList();
+    if (m_backPicture)
+        list.removeAll(qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()));
     if (list.isEmpty())
         return;
     const QRect area = mdiArea->viewport()->rect();

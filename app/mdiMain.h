@@ -17,10 +17,12 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QShortcut;
 class QTimer;
 class FlexGrid;
+class frmBackPicture;
 class Report;
 class CompanyOpening;
 
@@ -98,12 +100,9 @@ public:
     // today (an empty setting counts as long ago). True when it posted.
     static bool PostSalariesWhenDue(const QDate& today);
 
-    // What other parts of the program add to the activation: the dashboard's graphs that the
-    // one-second timer draws. May be left empty.
-    struct Extensions {
-        std::function<void(mdiMain&)> DrawDashboardGraphs;
-    };
-    static Extensions& extensions();
+    // The dashboard behind every other child window (nullptr while no company is open).
+    frmBackPicture* backPicture() const;
+    // The one-second timer started by every activation: it draws the dashboard's graphs.
     QTimer* Timer2 = nullptr;
     // The reminder pass of this window: set once a payment or next-order reminder has shown.
     bool blnRemindersShown = false;
@@ -175,4 +174,8 @@ private:
     std::unique_ptr<CompanyOpening> m_opening;
     std::unique_ptr<Report> m_letterPad;
     QPointer<QWidget> m_backPicture; // the dashboard, taken at each opening
+    void loadBackPicture();
+    QPointer<QMdiSubWindow> m_lastActive;
+    void unloadBackPicture();
+    template <class F> void arrangeWithoutDashboard(F arrange);
 };
