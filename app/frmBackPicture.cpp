@@ -120,17 +120,17 @@ frmBackPicture::frmBackPicture(QWidget* parent)
 
 QString frmBackPicture::iconCommand(int index)
 {
-    static const char* const commands[12] = { "mnuPathai", "mnuKharaba", "mnuKachiDhuhai", "mnuJalaiVoucher",
-        "mnuNikasi", "mnuMittiTransaction", "mnuPayments", "mnuReceipts", "mnuSaleVoucher", "*Reports", "*Custom",
-        "mnuShowHelp" };
+    static const char* const commands[12]
+        = { "mnuPathai", "mnuKharaba", "mnuKachiDhuhai", "mnuJalaiVoucher", "mnuNikasi", "mnuMittiTransaction",
+              "mnuPayments", "mnuReceipts", "mnuSaleVoucher", "*Reports", "*Custom", "mnuShowHelp" };
     return index >= 0 && index < 12 ? QString::fromLatin1(commands[index]) : QString();
 }
 
 QString frmBackPicture::iconMenu(int index)
 {
-    static const char* const menus[12] = { "mnuProcess", "mnuProcess", "mnuProcess", "mnuProcess", "mnuProcess",
-        "mnuMittiTransaction", "mnuTransactions", "mnuTransactions", "mnuTransactions", "mnuReports", "mnuMainCustom",
-        "" };
+    static const char* const menus[12]
+        = { "mnuProcess", "mnuProcess", "mnuProcess", "mnuProcess", "mnuProcess", "mnuMittiTransaction",
+              "mnuTransactions", "mnuTransactions", "mnuTransactions", "mnuReports", "mnuMainCustom", "" };
     return index >= 0 && index < 12 ? QString::fromLatin1(menus[index]) : QString();
 }
 
@@ -246,6 +246,7 @@ void frmBackPicture::buildUi()
         QLabel* icon = label(FrameIcons, "", QString(), QRect(lefts[i % 4], tops[i / 4], 2330, 2360));
         icon->setObjectName(QStringLiteral("PivMainIcon(%1)").arg(i));
         icon->setPixmap(iconPicture(QString::fromLatin1(kIconCaptions[i]), icon->size()));
+        icon->setScaledContents(true);
         icon->setCursor(Qt::PointingHandCursor);
         icon->installEventFilter(this);
         PivMainIcon.append(icon);
@@ -407,17 +408,15 @@ void frmBackPicture::DrawGraphs()
         return;
     db::Connection& c = objADO->CmnConection();
     auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : vb::val(v.toString()); };
-    auto available = [&c](const QString& name) {
-        return c.tableExists(name) || db::QueryCatalog::contains(name);
-    };
+    auto available = [&c](const QString& name) { return c.tableExists(name) || db::QueryCatalog::contains(name); };
     // A company without the tables or the stock query of a chart shows that box blank.
     if (available(QStringLiteral("PurchaseDetails")) && available(QStringLiteral("Jalai"))) {
         try {
             auto rst = objADO->MakeRecordSet(
                 QStringLiteral("SELECT 'Purchase' AS strItemNameOther, Sum(numActualPurchQuantity) AS numQty "
-                               "FROM PurchaseDetails WHERE strItemNameOther = 'Coal' HAVING COUNT(*) > 0 "
+                               "FROM PurchaseDetails WHERE strItemNameOther = 'Coal' GROUP BY 'Purchase' "
                                "UNION ALL SELECT 'Burn' AS strItemNameOther, Sum(numTotalLinesJalied) AS numQty "
-                               "FROM Jalai HAVING COUNT(*) > 0"),
+                               "FROM Jalai GROUP BY 'Burn'"),
                 clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text);
             double purchase = 0;
             double burn = 0;
@@ -439,10 +438,11 @@ void frmBackPicture::DrawGraphs()
     if (available(QStringLiteral("FinishedItems_Master")) && available(QStringLiteral("PakkaStkSmry_Final"))) {
         try {
             auto rst = objADO->MakeRecordSet(
-                QStringLiteral("SELECT Sum(CAST(IFNULL(numTotalNikasi, '') AS REAL) + CAST(IFNULL(numOpeningQty, '') AS "
-                               "REAL)) AS numNikasi, Sum(PakkaStkSmry_Final.numTotalSale) AS numSale "
-                               "FROM FinishedItems_Master INNER JOIN PakkaStkSmry_Final "
-                               "ON FinishedItems_Master.strItemName = PakkaStkSmry_Final.strItemName"),
+                QStringLiteral(
+                    "SELECT Sum(CAST(IFNULL(numTotalNikasi, '') AS REAL) + CAST(IFNULL(numOpeningQty, '') AS "
+                    "REAL)) AS numNikasi, Sum(PakkaStkSmry_Final.numTotalSale) AS numSale "
+                    "FROM FinishedItems_Master INNER JOIN PakkaStkSmry_Final "
+                    "ON FinishedItems_Master.strItemName = PakkaStkSmry_Final.strItemName"),
                 clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text);
             if (rst && rst->recordCount() > 0) {
                 rst->moveFirst();
@@ -542,8 +542,12 @@ bool frmBackPicture::eventFilter(QObject* watched, QEvent* e)
 
 void frmBackPicture::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::RightButton && menuEnabled(QStringLiteral("mnuReports")))
-        popUp(QStringLiteral("mnuReports"), e->globalPosition().toPoint());
+    if (e->button() == Qt::RightButton) {
+        if (menuEnabled(QStringLiteral("mnuReports")))
+            popUp(QStringLiteral("mnuReports"), e->globalPosition().toPoint());
+        e->accept(); // the work area behind would pop the menu up a second time
+        return;
+    }
     QWidget::mouseReleaseEvent(e);
 }
 
@@ -593,6 +597,17 @@ void frmBackPicture::Form_Resize()
     if (h == 0)
         return;
     FrameRight->move(w - FrameRight->width(), 0);
+    // On a work area smaller than the design the icons shrink to the room between the panels
+    // rather than slide under them.
+    const double room = qMin(
+        double(w - PicLeft->width() - FrameRight->width()) / px(10035), double(h - frameFooter->height()) / px(7515));
+    const double scale = qBound(0.4, room, 1.0);
+    static const int lefts[4] = { 60, 2580, 5100, 7620 };
+    static const int tops[3] = { 60, 2580, 5100 };
+    FrameIcons->resize(qRound(px(10035) * scale), qRound(px(7515) * scale));
+    for (int i = 0; i < PivMainIcon.size(); ++i)
+        PivMainIcon.at(i)->setGeometry(qRound(px(lefts[i % 4]) * scale), qRound(px(tops[i / 4]) * scale),
+            qRound(px(2330) * scale), qRound(px(2360) * scale));
     FrameIcons->move((w - PicLeft->width() - FrameRight->width() - FrameIcons->width()) / 2 + PicLeft->width(),
         (h - frameFooter->height() - FrameIcons->height()) / 2);
 }

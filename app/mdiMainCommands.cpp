@@ -48,8 +48,8 @@ bool isHelpDocument(const QString& path)
 void mdiMain::mnuChangeDate_Click()
 {
     for (;;) {
-        const QString answer = ui::InputBox::ask(QStringLiteral("Enter Date:"), QStringLiteral("Change Date"),
-            QDate::currentDate().toString(kDate));
+        const QString answer = ui::InputBox::ask(
+            QStringLiteral("Enter Date:"), QStringLiteral("Change Date"), QDate::currentDate().toString(kDate));
         if (answer.isEmpty())
             return;
         const std::optional<QDateTime> date = vb::parseDate(answer);
@@ -210,8 +210,8 @@ QString mdiMain::ClosingStockQuery()
 }
 
 // Summary pane.
-void mdiMain::FillData(const QString& datStartDate, const QString& datEndDate, const QString& PartyName,
-    const QString& Vehicle)
+void mdiMain::FillData(
+    const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle)
 {
     const QString start = datStartDate.isEmpty() ? datFinYearStart.toString(kDate) : datStartDate;
     const QString end = datEndDate.isEmpty() ? datFinYearEnd.toString(kDate) : datEndDate;
@@ -288,9 +288,9 @@ void mdiMain::FillData(const QString& datStartDate, const QString& datEndDate, c
     const int last = grid.rows() - 1;
     grid.setTextMatrix(last, 0, QStringLiteral("Sale Before Freight"));
     if (grid.cols() > 1)
-        grid.setTextMatrix(last, 1, vb::cstr(freight->value(QStringLiteral("numTotal")).isNull()
-                                             ? QVariant(QString())
-                                             : freight->value(QStringLiteral("numTotal"))));
+        grid.setTextMatrix(last, 1,
+            vb::cstr(freight->value(QStringLiteral("numTotal")).isNull() ? QVariant(QString())
+                                                                         : freight->value(QStringLiteral("numTotal"))));
     grid.setRow(1);
     grid.setCol(separator);
     grid.setRowSel(last);
