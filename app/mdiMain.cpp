@@ -802,6 +802,9 @@ bool mdiMain::OpenNeccessaryAccounts()
     // Nothing may read the company until its opening has finished.
     m_companyOpen = false;
     m_companyOpen = m_opening->OpenNeccessaryAccounts(CurrentCompany.strWallPaperPath);
+    // A switch of year in the open window shows its fresh dashboard at once.
+    if (m_companyOpen && isVisible())
+        fitBackPicture();
     return m_companyOpen;
 }
 
@@ -839,6 +842,19 @@ void mdiMain::loadBackPicture()
     });
     sub->show();
     sub->lower();
+}
+
+void mdiMain::fitBackPicture()
+{
+    if (m_companyOpen && !m_backPicture)
+        loadBackPicture();
+    if (m_backPicture && mdiArea) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget());
+        if (!frame)
+            frame = m_backPicture;
+        frame->move(0, 0);
+        frame->resize(mdiArea->viewport()->size());
+    }
 }
 
 void mdiMain::unloadBackPicture()
@@ -912,15 +928,7 @@ void mdiMain::MDIForm_Resize()
     } catch (...) {
         // The reminders never keep the window from its layout.
     }
-    if (m_companyOpen && !m_backPicture)
-        loadBackPicture();
-    if (m_backPicture && mdiArea) {
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget());
-        if (!frame)
-            frame = m_backPicture;
-        frame->move(0, 0);
-        frame->resize(mdiArea->viewport()->size());
-    }
+    fitBackPicture();
     m_resizing = false;
 }
 

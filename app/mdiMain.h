@@ -177,5 +177,6 @@ private:
     void loadBackPicture();
     QPointer<QMdiSubWindow> m_lastActive;
     void unloadBackPicture();
+    void fitBackPicture();
     template <class F> void arrangeWithoutDashboard(F arrange);
 };

@@ -123,8 +123,8 @@ private slots:
         QCOMPARE(colour(), QColor(255, 255, 0));
         QCOMPARE(datFinYearStart, QDate(2023, 4, 1));
         QVERIFY(w->companyOpen());
-        // Every figure comes from the archive now.
-        w->MDIForm_Activate();
+        // Every figure comes from the archive now, on a dashboard of its own.
+        QVERIFY(w->backPicture());
         QCOMPARE(w->backPicture()->lblCashInHand->text(), QStringLiteral("400.00 Dr"));
 
         CommandRegistry::instance().run(QStringLiteral("mnuVewPreviousYears"));
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(caption(), QStringLiteral("View Previous Years"));
         QCOMPARE(colour(), QColor(0x80, 0x80, 0x80));
         QCOMPARE(datFinYearStart, QDate(2024, 4, 1));
-        w->MDIForm_Activate();
+        QVERIFY(w->backPicture());
         QCOMPARE(w->backPicture()->lblCashInHand->text(), QStringLiteral("1000.00 Dr"));
     }
 
