@@ -153,8 +153,8 @@ void frmSelectYear::cmdOK_Click()
                 h->giveUp();
                 return;
             }
-            ui::MsgBox::show(QStringLiteral("The period \"%1\" could not be opened. The current year stays open.")
-                                 .arg(item->text()),
+            ui::MsgBox::show(
+                QStringLiteral("The period \"%1\" could not be opened. The current year stays open.").arg(item->text()),
                 vbExclamation, QStringLiteral("Error!"));
             return;
         }

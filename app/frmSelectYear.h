@@ -34,7 +34,7 @@ public:
         virtual QString menuCaption() const = 0; // of mnuVewPreviousYears
         virtual void setMenuCaption(const QString& caption) = 0;
         // Neither year could be opened: the host takes the user back to the company window.
-        virtual void giveUp() {}
+        virtual void giveUp() { }
     };
     static void setHost(std::unique_ptr<Host> host);
     static Host* host();

@@ -144,8 +144,8 @@ public slots:
     // The summary pane's grid for a period: the item summary of the sales (of one party or one
     // vehicle when given), the cash received and the sale before freight. Empty dates stand for
     // the financial year's ends.
-    void FillData(const QString& datStartDate, const QString& datEndDate, const QString& PartyName,
-        const QString& Vehicle);
+    void FillData(
+        const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle);
 
 protected:
     bool event(QEvent *e) override;

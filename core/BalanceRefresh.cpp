@@ -22,7 +22,6 @@ std::function<void()>& dashboardRefresh()
     static std::function<void()> r;
     return r;
 }
-
 }
 
 namespace BalanceRefresh {
