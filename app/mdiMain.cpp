@@ -578,6 +578,8 @@ void mdiMain::registerCommands()
         c.formName.clear();
         c.kind = Kind::C;
         c.action = [self] {
+            // The login closes every other window, the dashboard with it: no closing question.
+            blnCloseWithoutAsking = true;
             auto* login = ui::FormRegistry::instance<frmLogin>();
             login->strCallForm = QStringLiteral("mdiMain");
             if (!login->Form_Load() || ProgramEndRequested()) {

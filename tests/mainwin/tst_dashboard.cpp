@@ -594,6 +594,21 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
+    void loggingOutNeverAsks()
+    {
+        QVERIFY(openMain());
+        QPointer<frmBackPicture> back = dashboard();
+        ui::TestScript script;
+        blnCloseWithoutAsking = false;
+        // The login of this test finds no installation and stops early; the flag is what the
+        // closing of every window at a change of user reads.
+        QTest::mouseClick(back->ImgLogout1, Qt::LeftButton);
+        QVERIFY(blnCloseWithoutAsking);
+        QVERIFY(!script.shownTexts().contains(QStringLiteral("Are you Sure to Close Tejora?")));
+        if (back)
+            QVERIFY(back->QueryClose());
+    }
+
     void escapeClosesTheProgram()
     {
         QVERIFY(openMain());
