@@ -61,7 +61,6 @@ const QStringList& WindowsNotAvailableYet()
 {
     // In the order of the menus; entries opened only by drill-down stand in their menu's place.
     static const QStringList names = {
-        QStringLiteral("mnuShowHelp"),
         QStringLiteral("frmApplyNewPathaiRates"),
         QStringLiteral("frmApplyNewDuhaiRates"),
         QStringLiteral("frmOpeningBharai"),
@@ -86,12 +85,10 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmPaymentVoucher"),
         QStringLiteral("frmBulkPayments"),
         QStringLiteral("frmCashReturn"),
-        QStringLiteral("mnuVoucher"),
+        QStringLiteral("frmAc_Voucher"),
         QStringLiteral("frmPurchaseVoucher"),
         QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
-        QStringLiteral("mnuLetterPad"),
-        QStringLiteral("mnuChangeDate"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),
         QStringLiteral("frmViewBirdsEyeView"),

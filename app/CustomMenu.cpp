@@ -178,16 +178,6 @@ void CustomMenuOnActivate(mdiMain& main)
             // A company without its settings table shows no custom menu.
         }
     }
-    QTimer* timer2 = timerOf(main, "Timer2", 1000);
-    if (!timer2->property("wired").toBool()) {
-        timer2->setProperty("wired", true);
-        QObject::connect(timer2, &QTimer::timeout, &main, [] {
-            QWidget* back = ui::FormRegistry::find(QStringLiteral("frmBackPicture"));
-            if (back && back->metaObject()->indexOfMethod("DrawGraphs()") >= 0)
-                QMetaObject::invokeMethod(back, "DrawGraphs");
-        });
-    }
-    timer2->start();
 }
 
 void StartTimer1(mdiMain& main)

@@ -26,8 +26,8 @@ void LoadCustomMenu(mdiMain& main);
 // command.". Returns true when the command ran.
 bool mnuCusomMenu_Click(mdiMain* main, const QString& tag);
 
-// The end of every activation of the main window: the custom menu, then Timer2 (the
-// dashboard's graphs one second later).
+// The custom menu's step at the end of every activation of the main window (the main window
+// then starts its Timer2, which draws the dashboard's graphs one second later).
 void CustomMenuOnActivate(mdiMain& main);
 // Timer1: pops the raw-bricks stock submenu up at the mouse 200 ms after it was asked for.
 void StartTimer1(mdiMain& main);

@@ -23,16 +23,16 @@ public:
     bool OpenNeccessaryAccounts() override
     {
         mdiMain* m = main();
-        if (!m)
-            return false;
-        if (m->OpenNeccessaryAccounts())
-            return true;
+        return m && m->OpenNeccessaryAccounts();
+    }
+    void giveUp() override
+    {
         // Neither year is open now: back to the company window once the caller has finished.
-        QTimer::singleShot(0, m, [p = QPointer<mdiMain>(m)] {
-            if (p)
-                p->ReturnToCompanySelection();
-        });
-        return false;
+        if (mdiMain* m = main())
+            QTimer::singleShot(0, m, [p = QPointer<mdiMain>(m)] {
+                if (p)
+                    p->ReturnToCompanySelection();
+            });
     }
     QColor backColor() const override
     {

@@ -135,13 +135,27 @@ void frmSelectYear::cmdOK_Click()
         return;
     }
 
+    const QString current = objADO->DBPath;
     objADO->CloseConnection();
     QDir::setCurrent(archive);
     objADO->DBPath = archive;
     objADO->SetPath();
     if (Host* h = host()) {
         if (!h->OpenNeccessaryAccounts()) {
+            // Back to the year that was open; the mode and the colours never changed.
+            objADO->CloseConnection();
+            objADO->DBPath = current;
+            objADO->SetPath();
+            QDir::setCurrent(current);
+            const bool back = h->OpenNeccessaryAccounts();
             close();
+            if (!back) {
+                h->giveUp();
+                return;
+            }
+            ui::MsgBox::show(
+                QStringLiteral("The period \"%1\" could not be opened. The current year stays open.").arg(item->text()),
+                vbExclamation, QStringLiteral("Error!"));
             return;
         }
         h->clearPicture();
@@ -175,24 +189,53 @@ void frmSelectYear::SaveCurrentYear()
     s_savedDBPath = objADO->DBPath;
 }
 
-void frmSelectYear::ResumeCurrentYear()
+bool frmSelectYear::ResumeCurrentYear()
 {
     Host* h = host();
+    const QString archive = objADO->DBPath;
     objADO->CloseConnection();
-    if (h) {
-        h->setMenuCaption(ViewCaption);
-        h->setBackColor(s_savedBackColor);
-    }
     objADO->DBPath = s_savedDBPath;
     objADO->SetPath();
-    if (h)
-        h->OpenNeccessaryAccounts();
+    if (!h)
+        return true;
+    // The mode changes only once the current year is open again.
+    if (h->OpenNeccessaryAccounts()) {
+        h->setMenuCaption(ViewCaption);
+        h->setBackColor(s_savedBackColor);
+        return true;
+    }
+    objADO->CloseConnection();
+    objADO->DBPath = archive;
+    objADO->SetPath();
+    if (!h->OpenNeccessaryAccounts()) {
+        ForgetPreviousYear();
+        h->giveUp();
+        return false;
+    }
+    ui::MsgBox::show(QStringLiteral("The current year could not be opened. The previous year stays open."),
+        vbExclamation, QStringLiteral("Error!"));
+    return false;
+}
+
+void frmSelectYear::ForgetPreviousYear()
+{
+    Host* h = host();
+    if (!h || h->menuCaption() == ViewCaption)
+        return;
+    h->setMenuCaption(ViewCaption);
+    h->setBackColor(s_savedBackColor);
+}
+
+bool IsPreviousYearOpen()
+{
+    frmSelectYear::Host* h = frmSelectYear::host();
+    return h && h->menuCaption() != frmSelectYear::ViewCaption;
 }
 
 frmSelectYear* frmSelectYear::mnuVewPreviousYears_Click()
 {
     Host* h = host();
-    if (h && h->menuCaption() == ResumeCaption) {
+    if (h && IsPreviousYearOpen()) {
         ResumeCurrentYear();
         return nullptr;
     }

@@ -12,6 +12,11 @@
 class QListWidget;
 class QPushButton;
 
+// True while an archived year is open in the main window (its menu item reads "Resume
+// Current Year"). Company selection resumes the current year first; the year-end closing and
+// the opening-balance update consult it too.
+bool IsPreviousYearOpen();
+
 class frmSelectYear : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +33,8 @@ public:
         virtual void clearPicture() = 0;
         virtual QString menuCaption() const = 0; // of mnuVewPreviousYears
         virtual void setMenuCaption(const QString& caption) = 0;
+        // Neither year could be opened: the host takes the user back to the company window.
+        virtual void giveUp() { }
     };
     static void setHost(std::unique_ptr<Host> host);
     static Host* host();
@@ -47,7 +54,11 @@ public:
     static frmSelectYear* mnuVewPreviousYears_Click();
     // Keeps the main window's colour and the current year's folder for the way back.
     static void SaveCurrentYear();
-    static void ResumeCurrentYear();
+    // Back to the current year; false when it could not be opened (the previous year then
+    // stays open and the user is told).
+    static bool ResumeCurrentYear();
+    // The mode dropped without opening anything (the company is being closed).
+    static void ForgetPreviousYear();
     static QString savedDBPath() { return s_savedDBPath; }
 
 public slots:

@@ -7,18 +7,24 @@
 #include "app/CustomMenu.h"
 #include "app/Startup.h"
 #include "app/StartupReminders.h"
+#include "app/frmBackPicture.h"
 #include "app/frmConnectDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmDatabaseKey.h"
 #include "app/frmLogin.h"
 #include "app/frmManageUsers.h"
+#include "app/frmSelectYear.h"
 #include "app/mdlUpgrades.h"
 #include "accounts/clsAccounts.h"
+#include "core/BalanceRefresh.h"
 #include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
@@ -132,7 +138,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuTransactions", "mnuPayments", "Payments", "F8", true, 'I', "frmPaymentVoucher", 'A' },
     { "mnuTransactions", "mnuBulkPayment", "Bulk Payment", "Shift+F8", true, 'I', "frmBulkPayments", 'A' },
     { "mnuTransactions", "mnuCashReturn", "Cash Return", "", true, 'I', "frmCashReturn", 'A' },
-    { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "", 0 },
+    { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "frmAc_Voucher", 'A' },
     { "mnuTransactions", "mnuPurchase", "Purchase", "Ctrl+U", true, 'I', "frmPurchaseVoucher", 'A' },
     { "mnuTransactions", "mnuMaterialIssue", "Material Issue/Sale/Return", "Ctrl+M", true, 'I', "frmMaterialIssueVoucher", 'A' },
     { "mnuTransactions", "mnuHourlyBasisVehicleTran", "Hourly Basis Vehicle Transaction", "", true, 'I', "frmHourlyBasisVehicleTransaction", 'A' },
@@ -290,6 +296,18 @@ mdiMain::mdiMain(QWidget *parent)
     buildUi();
     buildMenus();
     registerCommands();
+    registerAccountsCommands();
+    BalanceRefresh::installDashboardRefresh([] {
+        auto* back = qobject_cast<frmBackPicture*>(ui::FormRegistry::find(QStringLiteral("frmBackPicture")));
+        try {
+            if (back)
+                back->RefreshTB();
+        } catch (const ProgramEnd&) {
+            throw;
+        } catch (...) {
+            // The figure stays as it was; the dashboard's next activation tries again.
+        }
+    });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
@@ -321,6 +339,20 @@ void mdiMain::buildUi()
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->viewport()->installEventFilter(this);
     row->addWidget(mdiArea, 1);
+    // The dashboard's activation runs each time it becomes the active child window; it then
+    // stays behind the others.
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!sub)
+            return; // the main window itself lost the focus
+        const bool again = sub == m_lastActive;
+        m_lastActive = sub;
+        frmBackPicture* back = backPicture();
+        if (!back || sub->widget() != back)
+            return;
+        sub->lower();
+        if (!again)
+            back->Form_Activate();
+    });
 
     pictShortcuts = new QFrame(central);
     pictShortcuts->setObjectName(QStringLiteral("pictShortcuts"));
@@ -366,7 +398,16 @@ void mdiMain::buildUi()
 
     pictSummary = new QFrame(central);
     pictSummary->setObjectName(QStringLiteral("pictSummary"));
-    pictSummary->setVisible(false); // shown by the summary once a company is open
+    pictSummary->setVisible(false); // shown by the views that fill it
+    pictSummary->setFixedHeight(twips(1310));
+    auto* summaryLayout = new QVBoxLayout(pictSummary);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    fGrid = new FlexGrid(pictSummary);
+    fGrid->setObjectName(QStringLiteral("fGrid"));
+    fGrid->setFixedRows(1);
+    fGrid->setFixedCols(0);
+    summaryLayout->addWidget(fGrid);
+    connect(fGrid, &FlexGrid::dblClick, pictSummary, [this] { pictSummary->setVisible(false); });
     outer->addWidget(pictSummary);
     setCentralWidget(central);
 
@@ -522,6 +563,10 @@ void mdiMain::registerCommands()
         c.formName.clear();
         c.kind = Kind::C;
         c.action = [] {
+            // An archived year open belongs to this company: back to its current year first,
+            // and no other company while that fails.
+            if (IsPreviousYearOpen() && !frmSelectYear::ResumeCurrentYear())
+                return;
             blnCloseWithoutAsking = true;
             PrepareCompanySelection();
             auto* companies = ui::FormRegistry::instance<frmCreateSelectCompany>();
@@ -533,6 +578,8 @@ void mdiMain::registerCommands()
         c.formName.clear();
         c.kind = Kind::C;
         c.action = [self] {
+            // The login closes every other window, the dashboard with it: no closing question.
+            blnCloseWithoutAsking = true;
             auto* login = ui::FormRegistry::instance<frmLogin>();
             login->strCallForm = QStringLiteral("mdiMain");
             if (!login->Form_Load() || ProgramEndRequested()) {
@@ -664,6 +711,9 @@ void mdiMain::registerCommands()
              { "mnuCloseAllOpenWindows", &mdiMain::mnuCloseAllOpenWindows_Click },
              { "mnuContextSensitiveAccess", &mdiMain::mnuContextSensitiveAccess_Click },
              { "mnuShowToolbar", &mdiMain::mnuShowToolbar_Click },
+             { "mnuChangeDate", &mdiMain::mnuChangeDate_Click },
+             { "mnuShowHelp", &mdiMain::mnuShowHelp_Click },
+             { "mnuLetterPad", &mdiMain::mnuLetterPad_Click },
          })
         reg.setAction(QString::fromLatin1(name), own(slot));
 }
@@ -747,17 +797,24 @@ bool mdiMain::OpenNeccessaryAccounts()
     };
     hooks.takeBackPictureReference
         = [this] { m_backPicture = ui::FormRegistry::find(QStringLiteral("frmBackPicture")); };
+    // Each opening gets a fresh dashboard, loaded by the layout once the company is ready.
+    unloadBackPicture();
     hooks.MDIForm_Resize = [this] { MDIForm_Resize(); };
     m_opening->setHooks(hooks);
     // Nothing may read the company until its opening has finished.
     m_companyOpen = false;
     m_companyOpen = m_opening->OpenNeccessaryAccounts(CurrentCompany.strWallPaperPath);
+    // A switch of year in the open window shows its fresh dashboard at once.
+    if (m_companyOpen && isVisible())
+        fitBackPicture();
     return m_companyOpen;
 }
 
 void mdiMain::ReturnToCompanySelection()
 {
     m_companyOpen = false;
+    unloadBackPicture();
+    frmSelectYear::ForgetPreviousYear();
     hide();
     mnuCloseAllOpenWindows_Click();
     frmCaption = QStringLiteral("No Company Selected");
@@ -768,10 +825,61 @@ void mdiMain::ReturnToCompanySelection()
     companies->activateWindow();
 }
 
-mdiMain::Extensions& mdiMain::extensions()
+frmBackPicture* mdiMain::backPicture() const { return qobject_cast<frmBackPicture*>(m_backPicture.data()); }
+
+void mdiMain::loadBackPicture()
 {
-    static Extensions hooks;
-    return hooks;
+    if (m_backPicture || !mdiArea)
+        return;
+    auto* back = ui::FormRegistry::instance<frmBackPicture>();
+    m_backPicture = back;
+    QMdiSubWindow* sub = mdiArea->addSubWindow(back, Qt::FramelessWindowHint | Qt::SubWindow);
+    sub->setObjectName(QStringLiteral("frmBackPictureFrame"));
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setContentsMargins(0, 0, 0, 0);
+    sub->setGeometry(mdiArea->viewport()->rect());
+    connect(back, &QObject::destroyed, sub, [frame = QPointer<QMdiSubWindow>(sub)] {
+        if (frame)
+            frame->deleteLater();
+    });
+    sub->show();
+    sub->lower();
+}
+
+void mdiMain::fitBackPicture()
+{
+    if (m_companyOpen && !m_backPicture)
+        loadBackPicture();
+    if (m_backPicture && mdiArea) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget());
+        if (!frame)
+            frame = m_backPicture;
+        frame->move(0, 0);
+        frame->resize(mdiArea->viewport()->size());
+    }
+}
+
+void mdiMain::unloadBackPicture()
+{
+    if (auto* back = backPicture()) {
+        back->blnCloseQuestionDone = true; // a change of company never asks
+        ui::FormRegistry::unload(back);
+    }
+    m_backPicture = nullptr;
+}
+
+template <class F> void mdiMain::arrangeWithoutDashboard(F arrange)
+{
+    // The dashboard keeps covering the area behind the arranged windows.
+    QMdiSubWindow* frame = m_backPicture ? qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()) : nullptr;
+    if (frame)
+        frame->hide();
+    arrange();
+    if (frame) {
+        frame->show();
+        frame->setGeometry(mdiArea->viewport()->rect());
+        frame->lower();
+    }
 }
 
 bool mdiMain::PostSalariesWhenDue(const QDate& today)
@@ -822,10 +930,7 @@ void mdiMain::MDIForm_Resize()
     } catch (...) {
         // The reminders never keep the window from its layout.
     }
-    if (m_backPicture && mdiArea) {
-        m_backPicture->move(0, 0);
-        m_backPicture->resize(mdiArea->viewport()->size());
-    }
+    fitBackPicture();
     m_resizing = false;
 }
 
@@ -839,8 +944,9 @@ void mdiMain::resizeEvent(QResizeEvent* e)
 void mdiMain::Timer2_Timer()
 {
     Timer2->stop();
-    if (m_companyOpen && extensions().DrawDashboardGraphs)
-        extensions().DrawDashboardGraphs(*this);
+    if (m_companyOpen)
+        if (frmBackPicture* back = backPicture())
+            back->DrawGraphs();
 }
 
 void mdiMain::ApplyRights(const UserRights &rights)
@@ -922,6 +1028,11 @@ bool mdiMain::MDIForm_Unload(const QTime &now)
 
 void mdiMain::closeEvent(QCloseEvent *e)
 {
+    // The dashboard's question comes first; its No keeps the program open.
+    if (frmBackPicture* back = backPicture(); back && !back->QueryClose()) {
+        e->ignore();
+        return;
+    }
     const bool backupOffered = MDIForm_Unload(QTime::currentTime());
     e->accept();
     m_companyOpen = false;
@@ -1061,12 +1172,17 @@ void mdiMain::mnuContextSensitiveAccess_Click()
 }
 
 // Window commands.
-void mdiMain::mnuCascade_Click() { mdiArea->cascadeSubWindows(); }
+void mdiMain::mnuCascade_Click()
+{
+    arrangeWithoutDashboard([this] { mdiArea->cascadeSubWindows(); });
+}
 
 void mdiMain::mnuTileHorizontly_Click()
 {
     // Side by side bands from top to bottom, each as wide as the area.
-    const auto list = mdiArea->subWindowList();
+    auto list = mdiArea->subWindowList();
+    if (m_backPicture)
+        list.removeAll(qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()));
     if (list.isEmpty())
         return;
     const QRect area = mdiArea->viewport()->rect();
@@ -1079,7 +1195,9 @@ void mdiMain::mnuTileHorizontly_Click()
 
 void mdiMain::mnuTileVertically_Click()
 {
-    const auto list = mdiArea->subWindowList();
+    auto list = mdiArea->subWindowList();
+    if (m_backPicture)
+        list.removeAll(qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()));
     if (list.isEmpty())
         return;
     const QRect area = mdiArea->viewport()->rect();

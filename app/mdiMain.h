@@ -17,9 +17,13 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QShortcut;
 class QTimer;
+class FlexGrid;
+class frmBackPicture;
+class Report;
 class CompanyOpening;
 
 // Globals of the main window that other windows read.
@@ -66,6 +70,14 @@ public:
     QList<QLabel *> lblShortCut;
     QLabel *lblCurrrentDate = nullptr;
     QFrame *pictSummary = nullptr;
+    FlexGrid* fGrid = nullptr; // the summary pane's grid; row 0 is its header
+
+    // How the letter pad prints (the default printer, all pages, no dialog); false when it
+    // could not. Tests print to a file.
+    std::function<bool(const Report&)> printLetterPad;
+    Report* letterPad() const { return m_letterPad.get(); }
+    // The query whose rows the profit and loss statement adds up as its closing stock.
+    static QString ClosingStockQuery();
 
     QAction *menuItem(const QString &name) const { return m_actions.value(name); }
     // The key bound on the window for an item with a shortcut, live while the item is hidden.
@@ -88,12 +100,9 @@ public:
     // today (an empty setting counts as long ago). True when it posted.
     static bool PostSalariesWhenDue(const QDate& today);
 
-    // What other parts of the program add to the activation: the dashboard's graphs that the
-    // one-second timer draws. May be left empty.
-    struct Extensions {
-        std::function<void(mdiMain&)> DrawDashboardGraphs;
-    };
-    static Extensions& extensions();
+    // The dashboard behind every other child window (nullptr while no company is open).
+    frmBackPicture* backPicture() const;
+    // The one-second timer started by every activation: it draws the dashboard's graphs.
     QTimer* Timer2 = nullptr;
     // The reminder pass of this window: set once a payment or next-order reminder has shown.
     bool blnRemindersShown = false;
@@ -128,6 +137,15 @@ public slots:
     void mnuQuit_Click();
     void mnuShowToolbar_Click();
     void RefreshCommandStates();
+    // Working date, help and letter pad.
+    void mnuChangeDate_Click();
+    void mnuShowHelp_Click();
+    void mnuLetterPad_Click();
+    // The summary pane's grid for a period: the item summary of the sales (of one party or one
+    // vehicle when given), the cash received and the sale before freight. Empty dates stand for
+    // the financial year's ends.
+    void FillData(
+        const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle);
 
 protected:
     bool event(QEvent *e) override;
@@ -140,6 +158,7 @@ private:
     void buildUi();
     void buildMenus();
     void registerCommands();
+    void registerAccountsCommands();
     void pictShortcuts_KeyDown(int KeyCode);
     void popupAtShortcutBar(QMenu *menu, int extraTwips);
 
@@ -153,5 +172,11 @@ private:
     void Timer2_Timer();
     int m_shortcutOpenWidth = 0;
     std::unique_ptr<CompanyOpening> m_opening;
+    std::unique_ptr<Report> m_letterPad;
     QPointer<QWidget> m_backPicture; // the dashboard, taken at each opening
+    void loadBackPicture();
+    QPointer<QMdiSubWindow> m_lastActive;
+    void unloadBackPicture();
+    void fitBackPicture();
+    template <class F> void arrangeWithoutDashboard(F arrange);
 };

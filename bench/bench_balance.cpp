@@ -6,18 +6,23 @@
 //                   1.5, under 500 ms)
 //   buffer-refresh  the refresh after one moulding voucher of 150 pathers is saved vs the
 //                   balances of its ledgers (ratio under 2, under 50 ms)
+//   dashboard-activate  the dashboard's activation after one save (the balance buffer rebuilt)
+//                   vs the bare grouped balances (ratio under 1.5, under 500 ms)
 
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "app/CompanyOpening.h"
+#include "app/frmBackPicture.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
 #include "core/BalanceRefresh.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/runtime/vb.h"
 
 #include <QHash>
+#include <QLabel>
 #include <algorithm>
 #include <cstdio>
 
@@ -193,4 +198,43 @@ TEJORA_BENCH(buffer_refresh, "buffer-refresh",
         return 1;
     }
     return bench::report(QStringLiteral("buffer-refresh"), oursMs, refMs);
+}
+
+TEJORA_BENCH(dashboard_activate, "dashboard-activate",
+    "the dashboard's activation after one save on a season (its balance buffer rebuilt) vs the bare grouped "
+    "balance SQL")
+{
+    openSeason();
+    CreateBuffers(QStringLiteral("All"));
+    auto& cn = objADO->CmnConection();
+    frmBackPicture dashboard;
+    dashboard.Form_Activate();
+    int saves = 0;
+    // One committed save moves the change counter; the next activation rebuilds the buffer.
+    auto save = [&] {
+        cn.beginTrans();
+        cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = ? WHERE strLedgerName = 'Cash'"),
+            { 5000 + ++saves });
+        cn.commitTrans();
+    };
+    QHash<QString, double> ref;
+    bareBalances(cn); // warm the page cache for both sides
+    const double refMs = best(3, [&] { ref = bareBalances(cn); });
+    double ours = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        save();
+        ours = std::min(ours, bench::timeMs([&] { dashboard.Form_Activate(); }));
+    }
+    ref = bareBalances(cn);
+    // Without a save in between the activation is one comparison.
+    const double idle = bench::timeMs([&] { dashboard.Form_Activate(); });
+    const int wrong = wrongInBuffer(ref);
+    const QString cash = dashboard.lblCashInHand->text();
+    std::printf("dashboard-activate: cash %s, %d ledgers differ; without a save %.3f ms; target under 500 ms\n",
+        qPrintable(cash), wrong, idle);
+    if (wrong > 0 || !vb::sameAmount(BalanceValue(cash), ref.value(QStringLiteral("Cash")))) {
+        std::fprintf(stderr, "dashboard-activate: wrong result\n");
+        return 1;
+    }
+    return bench::report(QStringLiteral("dashboard-activate"), ours, refMs);
 }

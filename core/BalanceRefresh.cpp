@@ -17,9 +17,22 @@ BalanceRefresh::Refresher& refresher()
     return r;
 }
 
+std::function<void()>& dashboardRefresh()
+{
+    static std::function<void()> r;
+    return r;
+}
 }
 
 namespace BalanceRefresh {
+
+void installDashboardRefresh(std::function<void()> refreshTB) { dashboardRefresh() = std::move(refreshTB); }
+
+void RefreshTB()
+{
+    if (dashboardRefresh())
+        dashboardRefresh()();
+}
 
 void install(Probe p, Refresher r)
 {

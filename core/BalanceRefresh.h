@@ -24,6 +24,12 @@ void install(Probe probe, Refresher refresher);
 bool installed();
 
 QStringList ledgersOf(const QString& source, const QString& key);
+// The dashboard's balance figures (its RefreshTB): the main window installs the step; the
+// ledger master calls RefreshTB when it is left or closed after a committed save. Does
+// nothing while no step is installed or no dashboard is open.
+void installDashboardRefresh(std::function<void()> refreshTB);
+void RefreshTB();
+
 // Queues the refresh of ledgers (duplicates and empty names dropped) on objADO's connection:
 // it runs after the open transaction commits, at once when none is open.
 void refreshAfterCommit(const QStringList& ledgers);
