@@ -132,7 +132,7 @@ const mdiMain::MenuRow kMenuTree[] = {
     { "mnuTransactions", "mnuPayments", "Payments", "F8", true, 'I', "frmPaymentVoucher", 'A' },
     { "mnuTransactions", "mnuBulkPayment", "Bulk Payment", "Shift+F8", true, 'I', "frmBulkPayments", 'A' },
     { "mnuTransactions", "mnuCashReturn", "Cash Return", "", true, 'I', "frmCashReturn", 'A' },
-    { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "", 0 },
+    { "mnuTransactions", "mnuVoucher", "Accounting Voucher", "F5", true, 'I', "frmAc_Voucher", 'A' },
     { "mnuTransactions", "mnuPurchase", "Purchase", "Ctrl+U", true, 'I', "frmPurchaseVoucher", 'A' },
     { "mnuTransactions", "mnuMaterialIssue", "Material Issue/Sale/Return", "Ctrl+M", true, 'I', "frmMaterialIssueVoucher", 'A' },
     { "mnuTransactions", "mnuHourlyBasisVehicleTran", "Hourly Basis Vehicle Transaction", "", true, 'I', "frmHourlyBasisVehicleTransaction", 'A' },
