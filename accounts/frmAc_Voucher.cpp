@@ -316,6 +316,7 @@ void frmAc_Voucher::buildUi()
     });
     connect(lstDrCr, &QListWidget::currentRowChanged, this, &frmAc_Voucher::lstDrCr_Changed);
     lstDrCr->installEventFilter(this);
+    fGrid->installEventFilter(this);
     connect(
         pikroParticulars, &Pikro::keyPress, this,
         [this](int& keyAscii) {
@@ -595,6 +596,8 @@ bool frmAc_Voucher::eventFilter(QObject* watched, QEvent* event)
             GridEditorActive = false;
         }
     }
+    if (watched == fGrid && event->type() == QEvent::Resize)
+        sizeGridColumns();
     if (event->type() == QEvent::KeyPress && watched == fGrid && !ControlsLocked) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete || key == Qt::Key_Insert) {
@@ -615,6 +618,18 @@ void frmAc_Voucher::FormatGrid()
 {
     fGrid->setFormatString(QStringLiteral("Dr/Cr|< Particulars|Closing Balance |Debit|Credit"));
     fGrid->setCols(7);
+    sizeGridColumns();
+    fGrid->setColAlignment(ColBalance, 7);
+    fGrid->setColAlignment(ColDebit, 7);
+    fGrid->setColAlignment(ColCredit, 7);
+    if (fGrid->rows() > fGrid->fixedRows())
+        fGrid->setRow(fGrid->fixedRows());
+    fGrid->setCol(ColSide);
+}
+
+// The columns share the grid's width: side 8, ledger 44, balance and amounts 15 percent each.
+void frmAc_Voucher::sizeGridColumns()
+{
     const double w = fGrid->width() > 100 ? fGrid->width() * TwipsPerPixel : 10065;
     const auto width = [w](double percent) { return int(std::nearbyint(w * percent / 100)); };
     fGrid->setColWidth(ColSide, width(8));
@@ -624,12 +639,6 @@ void frmAc_Voucher::FormatGrid()
     fGrid->setColWidth(ColCredit, width(15));
     fGrid->setColWidth(5, 0);
     fGrid->setColWidth(6, 0);
-    fGrid->setColAlignment(ColBalance, 7);
-    fGrid->setColAlignment(ColDebit, 7);
-    fGrid->setColAlignment(ColCredit, 7);
-    if (fGrid->rows() > fGrid->fixedRows())
-        fGrid->setRow(fGrid->fixedRows());
-    fGrid->setCol(ColSide);
 }
 
 int frmAc_Voucher::dataRows() const { return fGrid->rows() - fGrid->fixedRows(); }
@@ -663,10 +672,11 @@ void frmAc_Voucher::ShowCellEditor()
         const QString side = fGrid->textMatrix(r, ColSide);
         const QSignalBlocker block(lstDrCr);
         lstDrCr->setCurrentRow(side == kCr ? 1 : side == kDr ? 0 : -1);
+        if (side != kCr && side != kDr)
+            lstDrCr->setCurrentItem(nullptr);
         place(lstDrCr, 1, 1, false);
         lstDrCr->setFocus(Qt::OtherFocusReason);
-        if (lstDrCr->hasFocus() || !QApplication::focusWidget())
-            lstDrCr_GotFocus();
+        lstDrCr_GotFocus();
         break;
     }
     case ColLedger: {
@@ -728,15 +738,25 @@ void frmAc_Voucher::lstDrCr_GotFocus()
         const QString type = strVoucherTypeID->text();
         const bool credit = type == QLatin1String("Receipts") || type == QLatin1String("Credit Note")
             || type == QLatin1String("Receipt");
-        lstDrCr->setCurrentRow(credit ? 1 : 0);
+        chooseSide(credit ? 1 : 0);
     } else if (lstDrCr->currentRow() < 0) {
         const double dr = ColumnTotal(ColDebit);
         const double cr = ColumnTotal(ColCredit);
         if (cr < dr && !vb::sameAmount(cr, dr))
-            lstDrCr->setCurrentRow(1);
+            chooseSide(1);
         else if (dr < cr && !vb::sameAmount(cr, dr))
-            lstDrCr->setCurrentRow(0);
+            chooseSide(0);
     }
+}
+
+// A side chosen by the window is written at once, as a choice by the user is.
+void frmAc_Voucher::chooseSide(int index)
+{
+    {
+        const QSignalBlocker block(lstDrCr);
+        lstDrCr->setCurrentRow(index);
+    }
+    lstDrCr_Changed();
 }
 
 void frmAc_Voucher::lstDrCr_Changed()
@@ -1088,7 +1108,8 @@ void frmAc_Voucher::strVoucherTypeID_Leave()
     if (type != kAuto)
         RemoveDisallowedLines();
     strVoucherTypeID->setLimitToList(true);
-    LastVoucherType = type + QLatin1Char('^') + QString::number(qint32(m_backColour));
+    if (!type.isEmpty())
+        LastVoucherType = type + QLatin1Char('^') + QString::number(qint32(m_backColour));
     lblVoucherNo->setText(type + QStringLiteral(" No. "));
 }
 

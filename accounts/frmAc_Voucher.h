@@ -118,6 +118,7 @@ protected:
 private:
     void buildUi();
     void buildSearchHelp();
+    void sizeGridColumns();
     void ApplyFormColour(quint32 colour);
     void openLedgerList();
     void FillNarrationList();
@@ -142,6 +143,7 @@ private:
     int typeRow() const;
     void lstDrCr_Changed();
     void lstDrCr_GotFocus();
+    void chooseSide(int index);
     void pikroParticulars_Enter();
     void nedoAmount_GotFocus();
     void nedoAmount_Enter();

@@ -62,12 +62,13 @@ struct VoucherEnv : CompanyEnv {
             { "Party A", "Sundry Debtors", "0", "Dr" }, { "Drawings", "Capital Account", "0", "Dr" },
             { "Sale A/c", "Sale Accounts", "0", "Cr" } };
         for (const auto& l : ledgers)
-            exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
-                                "numOpeningBalance, strDrCr, datDate, strAddress) VALUES (?, ?, ?, ?, '2024-04-01', ?)"),
+            exec(
+                QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                               "numOpeningBalance, strDrCr, datDate, strAddress) VALUES (?, ?, ?, ?, '2024-04-01', ?)"),
                 { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2]).toDouble(),
                     QString::fromLatin1(l[3]),
                     QString::fromLatin1(l[0]) == QLatin1String("Party A") ? QVariant(QStringLiteral("Main Bazar"))
-                                                                           : QVariant() });
+                                                                          : QVariant() });
         exec(QStringLiteral("UPDATE Ac_LedgerMaster SET strNickName = 'PA', strDefOpposition = 'Cash' WHERE "
                             "strLedgerName = 'Party A'"));
         InstallBalanceRefresh();
@@ -226,7 +227,8 @@ private slots:
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("3"));
         QCOMPARE(form->lblVoucherNo->text(), QStringLiteral("Payment No. "));
         QCOMPARE(form->windowTitle(),
-            QStringLiteral("Voucher") + QString(45, QLatin1Char(' ')) + QStringLiteral("------------- Payment -------------"));
+            QStringLiteral("Voucher") + QString(45, QLatin1Char(' '))
+                + QStringLiteral("------------- Payment -------------"));
         QVERIFY(form->strVehicleNo->isVisibleTo(form));
         QVERIFY(!form->cmdPrintReceipt->isEnabled());
     }
@@ -260,7 +262,8 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(form->fGrid->textMatrix(2, 1), QStringLiteral("Cash"));
         QCOMPARE(form->fGrid->textMatrix(2, 2), QStringLiteral("1500.00 Dr"));
-        QCOMPARE(form->nedoAmount->text().remove(QLatin1Char(',')).section(QLatin1Char('.'), 0, 0), QStringLiteral("1500"));
+        QCOMPARE(
+            form->nedoAmount->text().remove(QLatin1Char(',')).section(QLatin1Char('.'), 0, 0), QStringLiteral("1500"));
         QTest::keyClick(boxOf(form->nedoAmount), Qt::Key_Return);
         QApplication::processEvents();
         // Balanced on the last row: the narration takes over, no row appended.
@@ -284,7 +287,8 @@ private slots:
         QCOMPARE(form->fGrid->textMatrix(3, 0), QStringLiteral("Cr"));
         QTest::keyClick(form->lstDrCr, Qt::Key_Return);
         typeInto(form->pikroParticulars, QStringLiteral("Bank"));
-        QCOMPARE(form->nedoAmount->text().remove(QLatin1Char(',')).section(QLatin1Char('.'), 0, 0), QStringLiteral("500"));
+        QCOMPARE(
+            form->nedoAmount->text().remove(QLatin1Char(',')).section(QLatin1Char('.'), 0, 0), QStringLiteral("500"));
     }
 
     void gridKeys()
@@ -332,15 +336,18 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
-        QTest::newRow("no type, no number") << QString() << QStringLiteral("0") << QStringList { "Dr Rent 1", "Cr Bank 1" }
-                                            << QStringLiteral("Enter  Voucher No.") << -1 << -1;
+        QTest::newRow("no type, no number")
+            << QString() << QStringLiteral("0") << QStringList { "Dr Rent 1", "Cr Bank 1" }
+            << QStringLiteral("Enter  Voucher No.") << -1 << -1;
         QTest::newRow("no type") << QString() << QStringLiteral("4") << QStringList { "Dr Rent 1", "Cr Bank 1" }
                                  << QStringLiteral("Select Voucher Type.") << -1 << -1;
         QTest::newRow("no side") << QStringLiteral("Journal") << QStringLiteral("1")
-                                 << QStringList { "Dr Rent 1", " Bank 1" } << QStringLiteral("Enter Dr or Cr.") << 2 << 0;
+                                 << QStringList { "Dr Rent 1", " Bank 1" } << QStringLiteral("Enter Dr or Cr.") << 2
+                                 << 0;
         QTest::newRow("no amount") << QStringLiteral("Journal") << QStringLiteral("1")
                                    << QStringList { "Dr Rent 1", "Cr Bank 0" }
-                                   << QStringLiteral("Either or Neither of Debit Amount or Credit Amount has value.") << 2 << 4;
+                                   << QStringLiteral("Either or Neither of Debit Amount or Credit Amount has value.")
+                                   << 2 << 4;
         QTest::newRow("ledger twice") << QStringLiteral("Journal") << QStringLiteral("1")
                                       << QStringList { "Dr Rent 1", "Dr Cash 1", "Dr Bank 1", "Dr Drawings 1",
                                              "Cr Cash 4" }
@@ -358,6 +365,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         open();
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
         form->strVoucherTypeID->setText(type);
         form->numVoucherNo->setText(number);
         putLines(lines);
@@ -376,6 +384,7 @@ private slots:
     {
         env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
         open();
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
         form->strVoucherTypeID->setText(QStringLiteral("Journal"));
         form->numVoucherID->setText(QStringLiteral("1"));
         form->numVoucherNo->setText(QStringLiteral("2"));
@@ -395,10 +404,11 @@ private slots:
         putLines({ "Dr Cash 250", "Cr Bank 250" });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numVoucherNo || '|' || strVoucherTypeID || '|' || datVoucherDate || "
-                                            "'|' || strNaration || '|' || strVoucherDisplay || '|' || "
-                                            "strSaleTransactionID FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
-                     .toString(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numVoucherNo || '|' || strVoucherTypeID || '|' || datVoucherDate || "
+                                       "'|' || strNaration || '|' || strVoucherDisplay || '|' || "
+                                       "strSaleTransactionID FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
+                .toString(),
             QStringLiteral("1|Payment|2024-12-16|Rent paid|Dr,Cr|-1"));
         QCOMPARE(env->storedLines(1), QStringList { "Cash 250.00 / Bank 250.00" });
         // 1500.00 Dr with a debit of 250: the balance reads in plain number form.
@@ -472,7 +482,8 @@ private slots:
         putLines({ "Dr Rent 5", "Cr Cash 5" });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numVoucherNo FROM Ac_VoucherMaster WHERE numVoucherID = 2")).toInt(), 2);
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numVoucherNo FROM Ac_VoucherMaster WHERE numVoucherID = 2")).toInt(), 2);
         QCOMPARE(env->storedLines(2), QStringList { "Rent 5.00 / Cash 5.00" });
         QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
     }
@@ -481,8 +492,8 @@ private slots:
     {
         env->addVoucher(1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"),
             { "Cash>Rent:300", "Cash>Interest:200" }, "Dr,Cr,Cr");
-        env->addVoucher(2, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Rent>Bank:60", "Drawings>Bank:40" },
-            "Cr,Dr,Dr");
+        env->addVoucher(2, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-02"),
+            { "Rent>Bank:60", "Drawings>Bank:40" }, "Cr,Dr,Dr");
         CreateBuffers(QStringLiteral("All"));
         open();
         form->FindKeyFieldOfMaster(1);
@@ -507,16 +518,17 @@ private slots:
         QTest::addColumn<QList<qint64>>("found");
         QTest::addColumn<QString>("message");
         QTest::newRow("debit side") << 4 << QStringLiteral("Dr Cash") << QList<qint64> { 1 } << QString();
-        QTest::newRow("lower case is no prefix") << 4 << QStringLiteral("dr cash") << QList<qint64> {}
-                                                 << QStringLiteral("No matching record found");
+        QTest::newRow("lower case is no prefix")
+            << 4 << QStringLiteral("dr cash") << QList<qint64> {} << QStringLiteral("No matching record found");
         QTest::newRow("Drawings is a word") << 4 << QStringLiteral("Drawings") << QList<qint64> { 2 } << QString();
         QTest::newRow("amount either side") << 4 << QStringLiteral("500") << QList<qint64> { 1, 3 } << QString();
-        QTest::newRow("wildcard is a character") << 4 << QStringLiteral("R%t") << QList<qint64> {}
-                                                 << QStringLiteral("No matching record found");
+        QTest::newRow("wildcard is a character")
+            << 4 << QStringLiteral("R%t") << QList<qint64> {} << QStringLiteral("No matching record found");
         QTest::newRow("narration") << 3 << QStringLiteral("tea") << QList<qint64> { 3 } << QString();
         QTest::newRow("no narration") << 3 << QString() << QList<qint64> { 1, 2 } << QString();
         QTest::newRow("date") << 2 << QStringLiteral("02/06/2024") << QList<qint64> { 2 } << QString();
-        QTest::newRow("not a date") << 2 << QStringLiteral("31/02/xx") << QList<qint64> {} << QStringLiteral("Invalid Date");
+        QTest::newRow("not a date") << 2 << QStringLiteral("31/02/xx") << QList<qint64> {}
+                                    << QStringLiteral("Invalid Date");
         QTest::newRow("apostrophe") << 3 << QStringLiteral("Ram's") << QList<qint64> {}
                                     << QStringLiteral("Invalid Search Criteria.");
     }
@@ -526,7 +538,8 @@ private slots:
         QFETCH(QString, criterion);
         QFETCH(QList<qint64>, found);
         QFETCH(QString, message);
-        env->addVoucher(1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" }, "Dr,Cr");
+        env->addVoucher(
+            1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" }, "Dr,Cr");
         env->addVoucher(2, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Drawings>Bank:40" }, "Dr,Cr");
         env->addVoucher(3, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-03"), { "Rent>Bank:500" }, "Dr,Cr",
             QStringLiteral("Cash Paid For Tea Expenses."));
@@ -560,14 +573,15 @@ private slots:
     void textReceipt()
     {
         SetCompanyHeadingSource([] {
-            return CompanyHeading { QStringLiteral("Shree Bricks"), QStringLiteral("Main Road"), QStringLiteral("Hisar"),
-                QStringLiteral("241"), QStringLiteral("242") };
+            return CompanyHeading { QStringLiteral("Shree Bricks"), QStringLiteral("Main Road"),
+                QStringLiteral("Hisar"), QStringLiteral("241"), QStringLiteral("242") };
         });
         SlipData slip;
         slip.voucherNo = QStringLiteral("7");
         slip.dateText = QStringLiteral("16-12-2024");
         slip.showNumber = true;
-        slip.lines = { { "Cr", "Rent", "", "100" }, { "Cr", "Party A", "", "1400.50" }, { "Dr", "Cash", "1500.50", "" } };
+        slip.lines
+            = { { "Cr", "Rent", "", "100" }, { "Cr", "Party A", "", "1400.50" }, { "Dr", "Cash", "1500.50", "" } };
         const QString path = QDir::temp().filePath(QStringLiteral("tst_voucher_LGR.txt"));
         PrintCashReceiptTextPage(slip, path, true);
         QFile f(path);
@@ -596,7 +610,8 @@ private slots:
         QCOMPARE(receipt.label(QStringLiteral("lblCustName"))->caption(), QStringLiteral("Party A"));
         QCOMPARE(receipt.label(QStringLiteral("lblAmount"))->caption(), QStringLiteral("2000.00"));
         QCOMPARE(receipt.label(QStringLiteral("lblAmtInWords"))->caption(), QStringLiteral("Rs. Two Thousand Only"));
-        QCOMPARE(receipt.label(QStringLiteral("lblLongDate"))->caption(), QStringLiteral("Monday, 16 - December - 2024"));
+        QCOMPARE(
+            receipt.label(QStringLiteral("lblLongDate"))->caption(), QStringLiteral("Monday, 16 - December - 2024"));
         QVERIFY(!receipt.label(QStringLiteral("lblRcptNo"))->isVisible());
         const QString pdf = QDir::temp().filePath(QStringLiteral("tst_voucher_receipt.pdf"));
         QVERIFY(receipt.exportPdf(pdf));
@@ -644,6 +659,25 @@ private slots:
         form->cmdDelete_Click();
         QCOMPARE(lastBox(), QStringLiteral("Tester is not authorized to use this option."));
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 1);
+    }
+
+    // A Payment voucher with lines, for review.
+    void paymentScreenshot()
+    {
+        open();
+        form->resize(1000, 620);
+        chooseType(QStringLiteral("Payment"));
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        putLines({ "Dr Rent 1200", "Dr Drawings 300", "Cr Cash 1500" });
+        form->fGrid->setTextMatrix(1, 2, QStringLiteral("Nil"));
+        form->fGrid->setTextMatrix(3, 2, QStringLiteral("1500.00 Dr"));
+        form->strNaration->setText(QStringLiteral("Cash Paid"));
+        form->txtSumDrSide->setText(QStringLiteral("1500.00"));
+        form->txtSumCrSide->setText(QStringLiteral("1500.00"));
+        form->cmdFirst->setFocus();
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/general-voucher-payment.png")));
     }
 
     void escapeOrder()
