@@ -1289,10 +1289,36 @@ bool frmAc_Voucher::ValidateVoucher()
 // before any transaction, so a refused line stores nothing.
 bool frmAc_Voucher::validateFields()
 {
-    numVoucherID->setVisible(true);
-    lblVoucherID->setVisible(true);
-    return gatherLines();
+    if (!gatherLines())
+        return false;
+    // A voucher ID other than the shown voucher's must be free in the buffer (sought through its
+    // index); the save checks the database again inside its transaction.
+    const qint64 id = qint64(vb::val(QString(numVoucherID->text()).remove(QLatin1Char(','))));
+    if (id != CurrentVoucherID || !recordShown()) {
+        if (!Accounts)
+            Accounts = std::make_unique<clsAccounts>();
+        bool taken = false;
+        try {
+            taken = connection()
+                        .scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster WHERE numVoucherID = ?"), { id })
+                        .toLongLong()
+                > 0;
+        } catch (...) {
+            taken = false;
+        }
+        if (taken) {
+            numVoucherID->setVisible(true);
+            lblVoucherID->setVisible(true);
+            ui::MsgBox::show(QStringLiteral("Duplicate Voucher ID."), vbOKOnly, QStringLiteral("Error!"));
+            fGrid->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }
+
+// The template's own duplicate walk is not needed: validateFields has sought the ID already.
+void frmAc_Voucher::beforeDuplicateCheck() { strKeyValue = numVoucherID->text(); }
 
 bool frmAc_Voucher::gatherLines()
 {
@@ -1326,6 +1352,8 @@ bool frmAc_Voucher::writeRecord(SaveMode mode)
 {
     if (!Accounts)
         Accounts = std::make_unique<clsAccounts>();
+    // A new voucher's balances are adjusted here after the commit, line by line.
+    Accounts->blnRefreshNewBalances = false;
     VoucherRecord header;
     header.numVoucherID = qint64(vb::val(QString(numVoucherID->text()).remove(QLatin1Char(','))));
     header.numVoucherNo = qint64(vb::val(numVoucherNo->text()));
@@ -1404,9 +1432,9 @@ void frmAc_Voucher::afterCommit(SaveMode mode)
     offerPrint();
 }
 
-// The engine has refreshed the saved ledgers from the database by now; a line whose balance
-// read on either side before the save shows the voucher's effect as typed on that balance.
-// Any failure here reads the whole buffer again: it is never left half adjusted.
+// Each line of a new voucher moves its ledger's balance as the buffer held it before the save
+// (a balance growing on its own side reads in plain number form). Any failure here reads the
+// whole buffer again: it is never left half adjusted.
 void frmAc_Voucher::adjustBalancesAfterAdd()
 {
     try {
@@ -1418,11 +1446,8 @@ void frmAc_Voucher::adjustBalancesAfterAdd()
                 continue;
             if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), line.ledger))
                 continue;
-            const QString now = rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
-            const QString text = adjustedBalance(before, amountOf(line.debit), amountOf(line.credit));
-            // The stored balance wins when another user moved the ledger meanwhile.
-            if (vb::sameAmount(BalanceValue(text), BalanceValue(now)))
-                rstBFR_TB->setValue(QStringLiteral("NewCbal"), text);
+            rstBFR_TB->setValue(
+                QStringLiteral("NewCbal"), adjustedBalance(before, amountOf(line.debit), amountOf(line.credit)));
         }
     } catch (...) {
         try {
@@ -1553,19 +1578,14 @@ void frmAc_Voucher::DisplayRecord()
         double cr = 0;
     };
     QList<Line> list;
+    // The stored pairs, read through the lines' index (the entries buffer writes through to the
+    // same table, so a save is seen at once).
     QList<std::array<QVariant, 4>> pairs;
-    db::Recordset* entries = rstBFR_Entries.get();
-    if (entries) {
-        entries->setFilter(
-            db::FilterExpression::compare(QStringLiteral("numVoucherID"), db::FilterExpression::Equal, id));
-        if (entries->recordCount() > 0) {
-            for (entries->moveFirst(); !entries->eof(); entries->moveNext())
-                pairs.append({ entries->value(QStringLiteral("strDrSideLgrID")),
-                    entries->value(QStringLiteral("numDrAmount")), entries->value(QStringLiteral("strCrSideLgrID")),
-                    entries->value(QStringLiteral("numCrAmount")) });
-        }
-        entries->clearFilter();
-    }
+    for (const QVariantList& row : connection().rows(
+             QStringLiteral("SELECT strDrSideLgrID, numDrAmount, strCrSideLgrID, numCrAmount FROM Ac_Entries_Ac "
+                            "WHERE numVoucherID = ? ORDER BY atoEntryID"),
+             { id }))
+        pairs.append({ row.value(0), row.value(1), row.value(2), row.value(3) });
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& pair : std::as_const(pairs)) {
             const QString ledger = pair[pass * 2].toString();
@@ -1617,11 +1637,52 @@ void frmAc_Voucher::DisplayRecord()
     ShowColumnTotals();
 }
 
+// The buffer is read in ID order and new vouchers join at its end, so the row is found by
+// halving first; a buffer out of that order (an ID typed below others) is searched row by row.
+bool frmAc_Voucher::seekVoucher(db::Recordset* rs, qint64 id)
+{
+    const int n = rs->recordCount();
+    const auto idAt = [rs](int position) {
+        rs->setAbsolutePosition(position);
+        return rs->value(QStringLiteral("numVoucherID")).toLongLong();
+    };
+    int lo = 1;
+    int hi = n;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const qint64 at = idAt(mid);
+        if (at == id)
+            return true;
+        if (at < id)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return rs->findFirst(QStringLiteral("numVoucherID"), QStringLiteral("="), id);
+}
+
 void frmAc_Voucher::FindKeyFieldOfMaster(qint64 VoucherID)
 {
     if (VoucherID == 0)
         return;
-    MasterEntryForm::FindKeyFieldOfMaster(QString::number(VoucherID));
+    QCoreApplication::processEvents();
+    // A search in force ends here; the voucher is sought through the buffer's index.
+    ClearAllFilters();
+    db::Recordset* rs = masterRecordset();
+    if (!rs)
+        return;
+    try {
+        if (rs->recordCount() == 0) {
+            ui::MsgBox::show(QStringLiteral("No Record entered yet."), vbOKOnly, QStringLiteral("Find Failed"));
+        } else if (seekVoucher(rs, VoucherID)) {
+            MoveToRecord(Move::Current);
+        } else {
+            ui::MsgBox::show(QStringLiteral("Voucher ID ") + QString::number(VoucherID) + QStringLiteral(" not found."),
+                vbOKOnly, QStringLiteral("Find Voucher ID"));
+        }
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
     fGrid->setFocus(Qt::OtherFocusReason);
 }
 

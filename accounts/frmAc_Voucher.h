@@ -105,6 +105,7 @@ protected:
     void LockDataControls(bool locked) override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
+    void beforeDuplicateCheck() override;
     bool writeRecord(SaveMode mode) override;
     void afterCommit(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
@@ -118,6 +119,7 @@ protected:
 private:
     void buildUi();
     void buildSearchHelp();
+    static bool seekVoucher(db::Recordset* rs, qint64 id);
     void sizeGridColumns();
     void ApplyFormColour(quint32 colour);
     void openLedgerList();
