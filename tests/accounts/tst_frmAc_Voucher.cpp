@@ -661,6 +661,101 @@ private slots:
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 1);
     }
 
+    // With the option on, a ledger whose group the type does not allow on that side is refused.
+    void groupRulesOfTheType()
+    {
+        env->exec(QStringLiteral("INSERT OR REPLACE INTO Defs (strOptionName, strValue) VALUES "
+                                 "('chkValidateVoucherTypes', '1')"));
+        open();
+        chooseType(QStringLiteral("Payment"));
+        form->fGrid->setRow(1);
+        form->fGrid->setCol(0);
+        form->fGrid->setTextMatrix(1, 0, QStringLiteral("Cr"));
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        form->fGrid->setCol(1);
+        QTest::keyClick(form->fGrid, Qt::Key_Return);
+        QVERIFY(form->pikroParticulars->isVisible());
+        typeInto(form->pikroParticulars, QStringLiteral("Party A"));
+        QCOMPARE(lastBox(),
+            QStringLiteral("You can't Credit Sundry Debtors if Voucher Type is Payment.\rOnly following Groups can be "
+                           "Credited:\rCash in Hand, Bank Accounts, "));
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QString());
+        QVERIFY(form->pikroParticulars->isVisible());
+        typeInto(form->pikroParticulars, QStringLiteral("Cash"));
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QStringLiteral("Cash"));
+    }
+
+    void autoVoucherIsReadOnly()
+    {
+        env->addVoucher(
+            1, 1, QStringLiteral("Auto"), QStringLiteral("2024-06-01"), { "Party A>Sale A/c:900" }, "Dr,Cr");
+        env->exec(
+            QStringLiteral("UPDATE Ac_VoucherMaster SET strSaleTransactionID = '12,x,CUSTOM' WHERE numVoucherID = 1"));
+        env->addVoucher(2, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Rent>Cash:10" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Auto"));
+        QVERIFY(!form->strVoucherTypeID->isEnabled());
+        QVERIFY(form->cmdShowDetails->isVisibleTo(form));
+        QVERIFY(form->FrameWarngings->isVisibleTo(form));
+        QCOMPARE(form->txtWarning->toPlainText(), QStringLiteral("Auto Entry. You cant change it."));
+        QCOMPARE(form->cmdShowDetails->property("Tag").toString(), QStringLiteral("12,x,CUSTOM"));
+        form->FindKeyFieldOfMaster(2);
+        QVERIFY(!form->cmdShowDetails->isVisibleTo(form));
+        QCOMPARE(form->cmdShowDetails->property("Tag").toString(), QString());
+        // Viewing is locked: a key in the ID box asks for Modify first.
+        QTest::keyClick(boxOf(form->numVoucherID), Qt::Key_5);
+        QCOMPARE(lastBox(), QStringLiteral("For modifications you have to click Modify button first."));
+    }
+
+    void renumberingInDateOrder()
+    {
+        env->addVoucher(7, 4, QStringLiteral("Journal"), QStringLiteral("2024-06-05"), { "Rent>Cash:10" }, "Dr,Cr");
+        env->addVoucher(3, 9, QStringLiteral("Journal"), QStringLiteral("2024-06-09"), { "Rent>Bank:20" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        script->answer(vbYes);
+        form->cmdRenumber_Click();
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numVoucherID || ':' || numVoucherNo || ':' || "
+                                            "datVoucherDate, ' ') FROM (SELECT * FROM Ac_VoucherMaster ORDER BY 1)"))
+                     .toString(),
+            QStringLiteral("1:1:2024-06-05 2:2:2024-06-09"));
+        QCOMPARE(env->storedLines(2), QStringList { "Rent 20.00 / Bank 20.00" });
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("3"));
+    }
+
+    // A user who may delete but not renumber is not offered renumbering on closing.
+    void renumberOfferFollowsTheRights()
+    {
+        logIn(false, false, true);
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-05"), { "Rent>Cash:10" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->FindKeyFieldOfMaster(1);
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+        const int boxes = int(script->shown().size());
+        form->close();
+        QCOMPARE(int(script->shown().size()), boxes);
+    }
+
+    void lastTypeOfferedNextTime()
+    {
+        open();
+        chooseType(QStringLiteral("Payment"));
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        form->close();
+        QCOMPARE(env->option(QStringLiteral("VoucherType")).section(QLatin1Char('^'), 0, 0), QStringLiteral("Payment"));
+        delete form;
+        form = nullptr;
+        open();
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Payment"));
+    }
+
     // A Payment voucher with lines, for review.
     void paymentScreenshot()
     {
