@@ -298,7 +298,6 @@ void frmAc_Voucher::buildUi()
     connect(numVoucherID, &Nedo::gotFocus, this, [this] { numVoucherID->setFocusPolicy(Qt::StrongFocus); });
     connect(datVoucherDate, &Nedo::change, this, &frmAc_Voucher::datVoucherDate_Change);
     connect(strNaration, &Pikro::gotFocus, FrameWarngings, &QWidget::hide);
-    connect(strNaration, &Pikro::keyPress, this, &frmAc_Voucher::strNaration_KeyPress, Qt::DirectConnection);
     connect(strNaration, &Pikro::lostFocus, this, [this] {
         const QString t = strNaration->text();
         if (!t.isEmpty() && t != t.trimmed())
@@ -1128,11 +1127,6 @@ void frmAc_Voucher::datVoucherDate_Change()
     const QDate guess(today.year(), today.month(), int(day));
     lblDay->setText(
         day >= 1 && day <= 31 && guess.isValid() ? QLocale(QLocale::English).dayName(guess.dayOfWeek()) : QString());
-}
-
-void frmAc_Voucher::strNaration_KeyPress(int& keyAscii)
-{
-    Q_UNUSED(keyAscii); // proper case and Enter as Tab come from the list's own settings
 }
 
 void frmAc_Voucher::ClearEntryFields()

@@ -155,7 +155,6 @@ private:
     void strVoucherTypeID_Change();
     void strVoucherTypeID_Leave();
     void datVoucherDate_Change();
-    void strNaration_KeyPress(int& keyAscii);
     void loadSwitches();
 
     // Save
