@@ -586,14 +586,44 @@ private slots:
         PrintCashReceiptTextPage(slip, path, true);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray text = f.readAll();
-        QVERIFY(text.contains("Party's Name: Rent\r\n\r\nPayment Mode: Cash\r\n\r\nAmount Received: 1500.50\r\n\r\n"
-                              "             (Rs. One Thousand Five Hundred and Fifty Paise Only)\r\n"));
-        QVERIFY(text.contains("Receipt No.: 7"));
-        QVERIFY(text.contains("Dated: 16-12-2024\r\n\r\nParty's"));
-        QVERIFY(text.startsWith("\r\n\r\n\r\n\r\n"));
-        QVERIFY(text.contains("Cash Receipt\r\n\r\n\r\n"));
-        QVERIFY(text.endsWith("Authorised Signatory\r\n\r\n\r\nDate:\r\n"));
+        const QByteArray expected
+            = "\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "                            \x0e"
+              "Shree Bricks\r\n"
+              "                                Main Road, Hisar\r\n"
+              "                                Phones: 241 (O)\r\n"
+              "--------------------------------------------------------------------------------\r\n"
+              "\r\n"
+              "                                  Cash Receipt\r\n"
+              "\r\n"
+              "\r\n"
+              "Receipt No.: 7                                       Dated: 16-12-2024\r\n"
+              "\r\n"
+              "Party's Name: Rent\r\n"
+              "\r\n"
+              "Payment Mode: Cash\r\n"
+              "\r\n"
+              "Amount Received: 1500.50\r\n"
+              "\r\n"
+              "             (Rs. One Thousand Five Hundred and Fifty Paise Only)\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "Authorised Signatory\r\n"
+              "\r\n"
+              "\r\n"
+              "Date:\r\n";
+        QCOMPARE(f.readAll(), expected);
+        f.close();
+        // Without the number the date stands alone.
+        slip.showNumber = false;
+        PrintCashReceiptTextPage(slip, path, true);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("\r\n\r\n\r\nDated: 16-12-2024\r\n\r\nParty's Name: Rent\r\n"));
         SetCompanyHeadingSource({});
     }
 
