@@ -120,13 +120,19 @@ QString adjustedBalance(const QString& before, double debit, double credit)
                           : vb::format(debit - b, QStringLiteral("#0.00")) + QStringLiteral(" Dr");
 }
 
+// The balance buffer's text for a ledger; empty when the buffer or the ledger is missing (a
+// balance shown for information never stops an entry or a save).
 QString balanceOf(const QString& ledger)
 {
-    if (!rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
+    try {
+        if (!rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
+            return {};
+        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
+            return {};
+        return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+    } catch (...) {
         return {};
-    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
-        return {};
-    return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+    }
 }
 
 }

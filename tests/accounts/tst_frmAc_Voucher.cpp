@@ -582,7 +582,7 @@ private slots:
         slip.showNumber = true;
         slip.lines
             = { { "Cr", "Rent", "", "100" }, { "Cr", "Party A", "", "1400.50" }, { "Dr", "Cash", "1500.50", "" } };
-        const QString path = QDir::temp().filePath(QStringLiteral("tst_voucher_LGR.txt"));
+        const QString path = env->home.filePath(QStringLiteral("LGR.txt"));
         PrintCashReceiptTextPage(slip, path, true);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -643,7 +643,7 @@ private slots:
         QCOMPARE(
             receipt.label(QStringLiteral("lblLongDate"))->caption(), QStringLiteral("Monday, 16 - December - 2024"));
         QVERIFY(!receipt.label(QStringLiteral("lblRcptNo"))->isVisible());
-        const QString pdf = QDir::temp().filePath(QStringLiteral("tst_voucher_receipt.pdf"));
+        const QString pdf = env->home.filePath(QStringLiteral("receipt.pdf"));
         QVERIFY(receipt.exportPdf(pdf));
         QVERIFY(QFileInfo(pdf).size() > 0);
 
@@ -654,7 +654,7 @@ private slots:
         note.fill(slip);
         QCOMPARE(note.label(QStringLiteral("lblPartyName"))->caption(), QStringLiteral("Party A"));
         QCOMPARE(note.label(QStringLiteral("lblPartyAddress"))->caption(), QString());
-        QVERIFY(note.exportPdf(QDir::temp().filePath(QStringLiteral("tst_voucher_note.pdf"))));
+        QVERIFY(note.exportPdf(env->home.filePath(QStringLiteral("note.pdf"))));
     }
 
     void printOfferAfterSave()
