@@ -395,6 +395,9 @@ void frmAc_Voucher::afterRecordsetsOpened()
     loadSwitches();
     RefreshLists();
     NextVoucherID();
+    // The type offered from the last session comes with its next number.
+    if (!strVoucherTypeID->text().isEmpty())
+        NextVoucherNoOfType();
     chkPrintAsSaved->setChecked(vb::val(GetOption(QStringLiteral("chkPrintAsSaved"))) != 0);
     chkClearOnNewEntry->setChecked(vb::val(GetOption(QStringLiteral("chkClearOnNewEntry"))) != 0);
     fGrid->setRows(fGrid->fixedRows() + 1);

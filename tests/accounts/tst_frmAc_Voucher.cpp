@@ -782,8 +782,11 @@ private slots:
         QCOMPARE(env->option(QStringLiteral("VoucherType")).section(QLatin1Char('^'), 0, 0), QStringLiteral("Payment"));
         delete form;
         form = nullptr;
+        env->addVoucher(1, 4, QStringLiteral("Payment"), QStringLiteral("2024-06-05"), { "Rent>Cash:10" }, "Dr,Cr");
         open();
         QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Payment"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("5"));
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("2"));
     }
 
     // A Payment voucher with lines, for review.
