@@ -1,6 +1,7 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmAc_Voucher.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -53,6 +54,7 @@ const QList<WindowRow>& accountsWindows()
         for (const PartyPreset& preset : partyPresets())
             list.append(WindowRow::preset(
                 preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));
+        list.append(WindowRow::form<frmAc_Voucher>("mnuVoucher"));
         return list;
     }();
     return rows;

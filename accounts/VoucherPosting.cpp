@@ -367,6 +367,8 @@ void VoucherPosting::writeVoucher(VoucherAction Action, const VoucherRecord& rec
         }
         rstBFR_Entries->update();
     }
+    if (Action == VoucherAction::New && !blnRefreshNewBalances)
+        return;
     touched += BalanceRefresh::ledgersOf(EntriesSource, QString::number(rec.numVoucherID));
     BalanceRefresh::refreshAfterCommit(touched);
 }

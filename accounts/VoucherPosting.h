@@ -74,6 +74,9 @@ public:
     // Further Ac_VoucherMaster columns set on every written header, comma-separated, and their values.
     QString OTHER_FIELD_NAMES;
     QString OTHER_FIELD_VALUES;
+    // False: a new voucher leaves the balance buffer to its caller, which adjusts the touched
+    // ledgers in memory after the commit (the general voucher); changes and deletes still refresh.
+    bool blnRefreshNewBalances = true;
 
     // A new, empty line buffer with the entries buffer's columns (the table's when not built).
     void CreateBuffer();

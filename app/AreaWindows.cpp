@@ -36,7 +36,8 @@ QList<WindowRow> AreaWindowRows() { return yearWindows() + areaTables(); }
 void RegisterAreaWindows()
 {
     SetCompanyHeadingSource([] {
-        return CompanyHeading { CurrentCompany.strCompName, CurrentCompany.strAddress, CurrentCompany.strDistrict };
+        return CompanyHeading { CurrentCompany.strCompName, CurrentCompany.strAddress, CurrentCompany.strDistrict,
+            CurrentCompany.strPhoneOff, CurrentCompany.strPhoneResi };
     });
     registerYearWindows();
     // A window a report opens by drill-down goes into the main window's work area.
@@ -85,7 +86,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmPaymentVoucher"),
         QStringLiteral("frmBulkPayments"),
         QStringLiteral("frmCashReturn"),
-        QStringLiteral("frmAc_Voucher"),
         QStringLiteral("frmPurchaseVoucher"),
         QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),

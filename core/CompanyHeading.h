@@ -15,6 +15,8 @@ struct CompanyHeading {
     QString strCompName;
     QString strAddress;
     QString strDistrict;
+    QString strPhoneOff; // office and residence phones, for the slips that print them
+    QString strPhoneResi;
 
     // The trimmed name.
     QString nameLine() const;

@@ -287,7 +287,12 @@ db::Recordset* MasterEntryForm::group(int index) const
     return index >= 0 && index < int(rstGroups.size()) ? rstGroups[size_t(index)].get() : nullptr;
 }
 
-db::Recordset* MasterEntryForm::masterRecordset() const { return group(0); }
+db::Recordset* MasterEntryForm::masterRecordset() const
+{
+    if (db::Recordset* external = externalRecordSource())
+        return external;
+    return group(0);
+}
 
 DetailGrid* MasterEntryForm::addDetailGrid(DetailGridSetup setup)
 {
@@ -335,10 +340,13 @@ void MasterEntryForm::Form_Load()
     for (DetailGrid* g : std::as_const(m_grids))
         g->format();
     try {
-        rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, clsADO::CursorType::Keyset,
-            clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client);
-        if (!rstGroups[0])
-            throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+        // A form on another part's recordset (externalRecordSource) names no record source.
+        if (!m_config.recordSource.isEmpty()) {
+            rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, clsADO::CursorType::Keyset,
+                clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client);
+            if (!rstGroups[0])
+                throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
+        }
         afterRecordsetsOpened();
         IndexKeyField();
     } catch (...) {
@@ -551,6 +559,8 @@ void MasterEntryForm::ClearAllFilters()
     for (auto& g : rstGroups)
         if (g)
             g->clearFilter();
+    if (db::Recordset* external = externalRecordSource())
+        external->clearFilter();
     m_masterFiltered = false;
 }
 
@@ -1149,7 +1159,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             for (DetailGrid* g : std::as_const(m_grids))
                 g->checkUnchanged();
         }
-        if (mode == SaveMode::Delete) {
+        if (writeRecord(mode)) {
+            // The form wrote the record through its own owner.
+        } else if (mode == SaveMode::Delete) {
             // Lines go before their header, so no relation refuses the header's delete.
             writeDetails(mode);
             for (DetailGrid* g : std::as_const(m_grids))

@@ -223,6 +223,15 @@ protected:
     virtual void applyRights();
     virtual void afterModifyStarted() { }
 
+    // Forms whose records another part keeps (the general voucher writes through the accounting
+    // engine's voucher buffers). externalRecordSource: the recordset shown, navigated, searched
+    // and tested for duplicates instead of one opened from recordSource (asked afresh each time:
+    // its owner may rebuild it). writeRecord: inside the save's one transaction, writes (Add,
+    // Modify) or deletes the record and returns true; the template then writes no master row,
+    // group or grid, and maps its errors as its own.
+    virtual db::Recordset* externalRecordSource() const { return nullptr; }
+    virtual bool writeRecord(SaveMode /*mode*/) { return false; }
+
     // The other template roles.
     void MoveToRecord(Move move);
     void ClearAllFilters();

@@ -119,3 +119,15 @@ QString AmountToWords(const QString &amount, bool withPrefix, bool withClosing)
         result += closing;
     return result;
 }
+
+QString SlipAmountInWords(const QString &cell)
+{
+    const QString text = cell.trimmed().remove(QLatin1Char(','));
+    const double value = vb::val(text);
+    if (value == std::floor(value))
+        return AmountToWords(QString::number(qint64(value)), true, true);
+    const QString whole = text.section(QLatin1Char('.'), 0, 0);
+    const QString paise = text.section(QLatin1Char('.'), 1, 1);
+    return AmountToWords(whole, true, false) + QStringLiteral(" and ") + AmountToWords(paise, false, false)
+        + QStringLiteral(" Paise Only");
+}

@@ -13,3 +13,8 @@ QString AmountToWords(const QString &amount, bool withPrefix, bool withClosing);
 // The words of a whole number, sign ignored; "" for zero. Beyond eight digits the crores are
 // counted in words of their own ("One Hundred Twenty Three Crore …").
 QString WholeNumberToWords(const QString &number);
+
+// The amount of a printed slip in words, from the amount's cell text: a whole amount reads
+// "Rs. <words> Only"; one with a decimal point reads "Rs. <words of the rupees> and <words of
+// the digits after the point> Paise Only" (1500.50 → "… and Fifty Paise Only").
+QString SlipAmountInWords(const QString &cell);

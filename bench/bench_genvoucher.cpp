@@ -1,0 +1,182 @@
+// general-voucher-save: a 10-line general voucher saved through its window and shown again on a
+// season (2,000 ledgers, 100,000 vouchers), against bare inserts of the same header and pairs
+// in one transaction. general-voucher-open: the window opened on the same season.
+#include "bench/Bench.h"
+#include "bench/BenchCompany.h"
+
+#include "accounts/frmAc_Voucher.h"
+#include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/TestScript.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kLines = 10;
+
+void logIn()
+{
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+}
+
+void openSeason()
+{
+    bench::openGeneratedCompany(QStringLiteral("season"), bench::season::fill);
+    datFinYearStart = QDate(2024, 4, 1);
+    datFinYearEnd = QDate(2025, 3, 31);
+    datWorkingDate = QDate(2024, 12, 16);
+    logIn();
+    InstallBalanceRefresh();
+    CreateBuffers(QStringLiteral("All"));
+}
+
+// Nine debits to parties against one credit to Cash.
+QStringList lines(int run)
+{
+    QStringList out;
+    for (int i = 0; i < kLines - 1; ++i)
+        out << bench::season::party(run * 20 + i);
+    return out;
+}
+
+double amountOf(int i) { return 100 + i * 10.5; }
+
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}
+
+TEJORA_BENCH(general_voucher_save, "general-voucher-save",
+    "save a 10-line general voucher through its window and show it again on 2,000 ledgers and 100,000 vouchers")
+{
+    ui::TestScript script;
+    openSeason();
+    db::Connection& cn = objADO->CmnConection();
+    constexpr int runs = 5;
+    QList<double> references;
+    for (int run = 0; run < runs; ++run) {
+        const qint64 id = 900000 + run;
+        references << bench::timeMs([&] {
+            cn.beginTrans();
+            cn.execute(
+                QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                               "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES "
+                               "(?, ?, 'Journal', '2024-12-16', 'Bench', '-1', 'Dr,Dr,Dr,Dr,Dr,Dr,Dr,Dr,Dr,Cr')"),
+                { id, id });
+            const QStringList parties = lines(run);
+            for (int i = 0; i < parties.size(); ++i)
+                cn.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                          "strCrSideLgrID, numCrAmount, strPair) VALUES (?, ?, ?, 'Cash', ?, ?)"),
+                    { id, parties[i], amountOf(i), amountOf(i), QStringLiteral("<%1><Cash>").arg(parties[i]) });
+            cn.commitTrans();
+        });
+    }
+    cn.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster WHERE numVoucherID >= 900000"));
+    CreateBuffers(QStringLiteral("All"));
+    const double reference = median(references);
+
+    QStringList faults;
+    QList<double> times;
+    {
+        frmAc_Voucher form;
+        form.resize(1000, 640);
+        form.show();
+        form.Form_Activate();
+        QApplication::processEvents();
+        for (int run = 0; run < runs; ++run) {
+            form.strVoucherTypeID->setText(QStringLiteral("Journal"));
+            form.numVoucherNo->setText(QString::number(100000 + run));
+            const QStringList parties = lines(run);
+            FlexGrid* g = form.fGrid;
+            g->setRows(g->fixedRows() + kLines);
+            double total = 0;
+            for (int i = 0; i < parties.size(); ++i) {
+                g->setTextMatrix(i + 1, 0, QStringLiteral("Dr"));
+                g->setTextMatrix(i + 1, 1, parties[i]);
+                g->setTextMatrix(i + 1, 3, vb::cstr(amountOf(i)));
+                total += amountOf(i);
+            }
+            g->setTextMatrix(kLines, 0, QStringLiteral("Cr"));
+            g->setTextMatrix(kLines, 1, QStringLiteral("Cash"));
+            g->setTextMatrix(kLines, 4, vb::cstr(total));
+            const qint64 id = qint64(vb::val(form.numVoucherID->text()));
+            times << bench::timeMs([&] {
+                form.cmdSave_Click();
+                form.FindKeyFieldOfMaster(id);
+            });
+            // Stored whole and shown again as typed: anything else fails the scenario.
+            if (!script.shown().isEmpty())
+                faults << script.shown().last().text;
+            const int stored
+                = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = ?"), { id })
+                      .toInt();
+            if (stored != kLines - 1)
+                faults << QStringLiteral("voucher %1: %2 pairs stored").arg(id).arg(stored);
+            if (g->rows() != g->fixedRows() + kLines || g->textMatrix(1, 1) != parties[0]
+                || g->textMatrix(kLines, 1) != QStringLiteral("Cash"))
+                faults << QStringLiteral("voucher %1 shown differently").arg(id);
+            form.cmdClear_Click();
+        }
+    }
+    const double ours = median(times);
+    if (!faults.isEmpty()) {
+        std::fprintf(stderr, "general-voucher-save: %s\n", qPrintable(faults.join(QStringLiteral("; "))));
+        return 1;
+    }
+    std::printf("general-voucher-save: target under 60 ms and ratio under 5\n");
+    return bench::report(QStringLiteral("general-voucher-save"), ours, reference);
+}
+
+TEJORA_BENCH(general_voucher_open, "general-voucher-open",
+    "open the general voucher window on 2,000 ledgers and 100,000 vouchers, against a plain Qt window with a grid")
+{
+    ui::TestScript script;
+    openSeason();
+    const double reference = bench::timeMs([] {
+        QWidget w;
+        FlexGrid g(&w);
+        g.setCols(7);
+        g.setRows(2);
+        w.show();
+        QApplication::processEvents();
+    });
+    int rows = 0;
+    const double ours = bench::timeMs([&] {
+        frmAc_Voucher form;
+        form.show();
+        form.Form_Activate();
+        QApplication::processEvents();
+        rows = form.pikroParticulars->rows();
+    });
+    if (rows < bench::season::kLedgers) {
+        std::fprintf(stderr, "general-voucher-open: %d ledgers listed\n", rows);
+        return 1;
+    }
+    std::printf("general-voucher-open: target under 500 ms\n");
+    return bench::report(QStringLiteral("general-voucher-open"), ours, reference);
+}

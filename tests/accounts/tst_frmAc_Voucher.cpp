@@ -1,0 +1,829 @@
+// The general voucher driven through its controls against a company made from the real schema.
+#include "tests/company/CompanyEnv.h"
+#include "tests/support/TestMain.h"
+
+#include "accounts/VoucherSlips.h"
+#include "accounts/frmAc_Voucher.h"
+#include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlAmountInWords.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void logIn(bool make, bool modify, bool remove)
+{
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    user->appendField(QStringLiteral("strUserName"));
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
+    user->setValue(QStringLiteral("chkMakeEntries"), make ? -1 : 0);
+    user->setValue(QStringLiteral("chkModifyEntries"), modify ? -1 : 0);
+    user->setValue(QStringLiteral("chkDeleteEntries"), remove ? -1 : 0);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+    strCurrentUser = QStringLiteral("Tester");
+}
+
+struct VoucherEnv : CompanyEnv {
+    VoucherEnv()
+    {
+        datFinYearStart = QDate(2024, 4, 1);
+        datFinYearEnd = QDate(2025, 3, 31);
+        datWorkingDate = QDate(2024, 12, 16);
+        exec(QStringLiteral("INSERT OR IGNORE INTO Ac_VoucherTypes (strVoucherTypeID, strDetailsDr, strDetailsCr, "
+                            "numColorCode) VALUES ('Receipts', '<Cash in Hand> <Bank Accounts> ', '', 12648384), "
+                            "('Payment', '', '<Cash in Hand> <Bank Accounts> ', 12632319), ('Journal', '', '', "
+                            "16777215), ('Debit Note', '', '', 12640511), ('Credit Note', '', '', 16761024), "
+                            "('Auto', '', '', 14737632)"));
+        const char* ledgers[][4] = { { "Cash", "Cash in Hand", "1500", "Dr" }, { "Bank", "Bank Accounts", "0", "Dr" },
+            { "Rent", "Indirect Expenses", "0", "Dr" }, { "Interest", "Indirect Income", "0", "Cr" },
+            { "Party A", "Sundry Debtors", "0", "Dr" }, { "Drawings", "Capital Account", "0", "Dr" },
+            { "Sale A/c", "Sale Accounts", "0", "Cr" } };
+        for (const auto& l : ledgers)
+            exec(
+                QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                               "numOpeningBalance, strDrCr, datDate, strAddress) VALUES (?, ?, ?, ?, '2024-04-01', ?)"),
+                { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2]).toDouble(),
+                    QString::fromLatin1(l[3]),
+                    QString::fromLatin1(l[0]) == QLatin1String("Party A") ? QVariant(QStringLiteral("Main Bazar"))
+                                                                          : QVariant() });
+        exec(QStringLiteral("UPDATE Ac_LedgerMaster SET strNickName = 'PA', strDefOpposition = 'Cash' WHERE "
+                            "strLedgerName = 'Party A'"));
+        InstallBalanceRefresh();
+        CreateBuffers(QStringLiteral("All"));
+    }
+    ~VoucherEnv()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+    }
+    // A voucher straight into the tables: pairs "Dr>Cr:amount".
+    void addVoucher(qint64 id, qint64 no, const QString& type, const QString& isoDate, const QStringList& pairs,
+        const QString& display, const QString& naration = QString())
+    {
+        exec(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                            "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (?, ?, ?, ?, "
+                            "?, '-1', ?)"),
+            { id, no, type, isoDate, naration, display });
+        for (const QString& p : pairs) {
+            const QString dr = p.section(QLatin1Char('>'), 0, 0);
+            const QString cr = p.section(QLatin1Char('>'), 1).section(QLatin1Char(':'), 0, 0);
+            const double amount = p.section(QLatin1Char(':'), 1).toDouble();
+            exec(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, strCrSideLgrID, "
+                                "numCrAmount, strPair) VALUES (?, ?, ?, ?, ?, ?)"),
+                { id, dr, amount, cr, amount, QStringLiteral("<%1><%2>").arg(dr, cr) });
+        }
+    }
+    QString newCbal(const QString& ledger)
+    {
+        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
+            return QStringLiteral("<none>");
+        return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+    }
+    QStringList storedLines(qint64 id)
+    {
+        QStringList out;
+        for (const auto& row : check.rows(QStringLiteral("SELECT ifnull(strDrSideLgrID, ''), ifnull(numDrAmount, 0), "
+                                                         "ifnull(strCrSideLgrID, ''), ifnull(numCrAmount, 0) FROM "
+                                                         "Ac_Entries_Ac WHERE numVoucherID = ? ORDER BY atoEntryID"),
+                 { id }))
+            out << QStringLiteral("%1 %2 / %3 %4")
+                       .arg(row[0].toString())
+                       .arg(row[1].toDouble(), 0, 'f', 2)
+                       .arg(row[2].toString())
+                       .arg(row[3].toDouble(), 0, 'f', 2);
+        return out;
+    }
+};
+
+}
+
+class tst_frmAc_Voucher : public QObject {
+    Q_OBJECT
+    std::unique_ptr<VoucherEnv> env;
+    std::unique_ptr<ui::TestScript> script;
+    frmAc_Voucher* form = nullptr;
+
+    void open()
+    {
+        form = new frmAc_Voucher();
+        form->resize(900, 640);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    static QLineEdit* boxOf(QWidget* control)
+    {
+        return control->findChild<QLineEdit*>(
+            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+    }
+    void typeInto(QWidget* control, const QString& text, bool enter = true)
+    {
+        QLineEdit* box = boxOf(control);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (!text.isEmpty())
+            QTest::keyClicks(box, text);
+        if (enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void chooseType(const QString& type)
+    {
+        typeInto(form->strVoucherTypeID, type);
+        QApplication::processEvents();
+    }
+    // Lines put straight into the grid: "Dr Rent 100".
+    void putLines(const QStringList& lines)
+    {
+        FlexGrid* g = form->fGrid;
+        g->setRows(g->fixedRows() + int(lines.size()));
+        int r = g->fixedRows();
+        for (const QString& line : lines) {
+            const QString side = line.section(QLatin1Char(' '), 0, 0);
+            const QString amount = line.section(QLatin1Char(' '), -1);
+            const QString ledger = line.section(QLatin1Char(' '), 1, -2);
+            g->setTextMatrix(r, 0, side);
+            g->setTextMatrix(r, 1, ledger);
+            g->setTextMatrix(r, side == QLatin1String("Dr") ? 3 : 4, amount);
+            ++r;
+        }
+    }
+    QStringList shownLines() const
+    {
+        QStringList out;
+        FlexGrid* g = form->fGrid;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(g->textMatrix(r, 0), g->textMatrix(r, 1), g->textMatrix(r, 3), g->textMatrix(r, 4))
+                       .trimmed();
+        return out;
+    }
+    QString lastBox() const { return script->shown().isEmpty() ? QString() : script->shown().last().text; }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<VoucherEnv>();
+        logIn(true, true, true);
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        if (form) {
+            form->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete form;
+        }
+        form = nullptr;
+        script.reset();
+        env.reset();
+    }
+
+    void opensWithListsAndProposals()
+    {
+        env->addVoucher(4, 2, QStringLiteral("Payment"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        open();
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("5"));
+        // Types without "Auto", sorted.
+        QStringList types;
+        for (int r = 0; r < form->strVoucherTypeID->rows(); ++r)
+            types << form->strVoucherTypeID->textMatrix(r, 0);
+        QVERIFY(!types.contains(QStringLiteral("Auto")));
+        QVERIFY(types.contains(QStringLiteral("Receipts")));
+        // A ledger with a nick name is listed twice, both rows standing for its name.
+        int partyRows = 0;
+        for (int r = 0; r < form->pikroParticulars->rows(); ++r)
+            partyRows += form->pikroParticulars->textMatrix(r, 1) == QLatin1String("Party A");
+        QCOMPARE(partyRows, 2);
+        chooseType(QStringLiteral("Payment"));
+        form->strVoucherTypeID->setFocus();
+        form->datVoucherDate->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("3"));
+        QCOMPARE(form->lblVoucherNo->text(), QStringLiteral("Payment No. "));
+        QCOMPARE(form->windowTitle(),
+            QStringLiteral("Voucher") + QString(45, QLatin1Char(' '))
+                + QStringLiteral("------------- Payment -------------"));
+        QVERIFY(form->strVehicleNo->isVisibleTo(form));
+        QVERIFY(!form->cmdPrintReceipt->isEnabled());
+    }
+
+    // Key by key: the first line's side from the type, the short side and the balancing amount
+    // proposed, and a balancing amount on the last row ending line entry in the narration.
+    void linesEnteredKeyByKey()
+    {
+        open();
+        chooseType(QStringLiteral("Receipts"));
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QVERIFY(form->lstDrCr->isVisible());
+        QCOMPARE(form->fGrid->textMatrix(1, 0), QStringLiteral("Cr")); // Receipts start with a credit
+        QTest::keyClick(form->lstDrCr, Qt::Key_Return);
+        QVERIFY(form->pikroParticulars->isVisible());
+        typeInto(form->pikroParticulars, QStringLiteral("Party A"));
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QStringLiteral("Party A"));
+        QVERIFY(form->nedoAmount->isVisible());
+        typeInto(form->nedoAmount, QStringLiteral("1500"));
+        QCOMPARE(form->fGrid->textMatrix(1, 4), QStringLiteral("1500"));
+        QCOMPARE(form->txtSumCrSide->text(), QStringLiteral("1500.00"));
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral(".00"));
+        // Second line: the short side is debit; the ledger box offers the default opposite ledger.
+        QVERIFY(form->lstDrCr->isVisible());
+        QCOMPARE(form->fGrid->row(), 2);
+        QCOMPARE(form->fGrid->textMatrix(2, 0), QStringLiteral("Dr"));
+        QTest::keyClick(form->lstDrCr, Qt::Key_Return);
+        QCOMPARE(form->pikroParticulars->text(), QStringLiteral("Cash"));
+        QTest::keyClick(boxOf(form->pikroParticulars), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(form->fGrid->textMatrix(2, 1), QStringLiteral("Cash"));
+        QCOMPARE(form->fGrid->textMatrix(2, 2), QStringLiteral("1500.00 Dr"));
+        QCOMPARE(
+            form->nedoAmount->text().remove(QLatin1Char(',')).section(QLatin1Char('.'), 0, 0), QStringLiteral("1500"));
+        QTest::keyClick(boxOf(form->nedoAmount), Qt::Key_Return);
+        QApplication::processEvents();
+        // Balanced on the last row: the narration takes over, no row appended.
+        QCOMPARE(form->fGrid->rows(), 3);
+        QVERIFY(form->strNaration->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!form->gridEditorActive());
+    }
+
+    void shortSideAndBalancingAmountProposed()
+    {
+        open();
+        chooseType(QStringLiteral("Journal"));
+        putLines({ "Dr Rent 1500", "Cr Interest 1000" });
+        form->fGrid->setRows(4);
+        form->fGrid->setRow(3);
+        form->fGrid->setCol(0);
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->fGrid, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(form->lstDrCr->isVisible());
+        QCOMPARE(form->fGrid->textMatrix(3, 0), QStringLiteral("Cr"));
+        QTest::keyClick(form->lstDrCr, Qt::Key_Return);
+        typeInto(form->pikroParticulars, QStringLiteral("Bank"));
+        QCOMPARE(
+            form->nedoAmount->text().remove(QLatin1Char(',')).section(QLatin1Char('.'), 0, 0), QStringLiteral("500"));
+    }
+
+    void gridKeys()
+    {
+        open();
+        chooseType(QStringLiteral("Journal"));
+        putLines({ "Dr Rent 200", "Cr Interest 100", "Cr Bank 50" });
+        form->fGrid->setRow(2);
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->fGrid, Qt::Key_Delete);
+        QCOMPARE(shownLines(), QStringList({ "Dr Rent 200", "Cr Bank  50" }));
+        // Insert on a complete line while the totals differ: an empty row above it.
+        form->fGrid->setRow(2);
+        QTest::keyClick(form->fGrid, Qt::Key_Insert);
+        QCOMPARE(form->fGrid->rows(), 4);
+        QCOMPARE(form->fGrid->textMatrix(2, 1), QString());
+        // A line changed from Dr to Cr carries its amount across.
+        form->fGrid->setRow(1);
+        form->fGrid->setCol(0);
+        QTest::keyClick(form->fGrid, Qt::Key_Return);
+        form->lstDrCr->setCurrentRow(1);
+        QCOMPARE(form->fGrid->textMatrix(1, 3), QString());
+        QCOMPARE(form->fGrid->textMatrix(1, 4), QStringLiteral("200"));
+        // The 255th line is refused.
+        form->fGrid->setRows(form->fGrid->fixedRows() + frmAc_Voucher::MaxLines);
+        for (int r = 1; r < form->fGrid->rows(); ++r) {
+            form->fGrid->setTextMatrix(r, 0, QStringLiteral("Dr"));
+            form->fGrid->setTextMatrix(r, 1, QStringLiteral("L%1").arg(r));
+            form->fGrid->setTextMatrix(r, 3, QStringLiteral("1"));
+        }
+        form->fGrid->setRow(form->fGrid->rows() - 1);
+        form->fGrid->setCol(3);
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->fGrid, Qt::Key_Return);
+        QTest::keyClick(boxOf(form->nedoAmount), Qt::Key_Return);
+        QCOMPARE(form->fGrid->rows(), form->fGrid->fixedRows() + frmAc_Voucher::MaxLines);
+        QCOMPARE(lastBox(), QStringLiteral("A voucher holds at most 254 lines."));
+    }
+
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("no type, no number")
+            << QString() << QStringLiteral("0") << QStringList { "Dr Rent 1", "Cr Bank 1" }
+            << QStringLiteral("Enter  Voucher No.") << -1 << -1;
+        QTest::newRow("no type") << QString() << QStringLiteral("4") << QStringList { "Dr Rent 1", "Cr Bank 1" }
+                                 << QStringLiteral("Select Voucher Type.") << -1 << -1;
+        QTest::newRow("no side") << QStringLiteral("Journal") << QStringLiteral("1")
+                                 << QStringList { "Dr Rent 1", " Bank 1" } << QStringLiteral("Enter Dr or Cr.") << 2
+                                 << 0;
+        QTest::newRow("no amount") << QStringLiteral("Journal") << QStringLiteral("1")
+                                   << QStringList { "Dr Rent 1", "Cr Bank 0" }
+                                   << QStringLiteral("Either or Neither of Debit Amount or Credit Amount has value.")
+                                   << 2 << 4;
+        QTest::newRow("ledger twice") << QStringLiteral("Journal") << QStringLiteral("1")
+                                      << QStringList { "Dr Rent 1", "Dr Cash 1", "Dr Bank 1", "Dr Drawings 1",
+                                             "Cr Cash 4" }
+                                      << QStringLiteral("Ledger 'Cash' has been used more than once.") << 5 << 1;
+        QTest::newRow("totals differ") << QStringLiteral("Journal") << QStringLiteral("1")
+                                       << QStringList { "Dr Rent 100.01", "Cr Bank 100.00" }
+                                       << QStringLiteral("Defference in Total of Debit and Credit Sides.") << -1 << -1;
+    }
+    void checksInOrder()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, number);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        open();
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
+        form->strVoucherTypeID->setText(type);
+        form->numVoucherNo->setText(number);
+        putLines(lines);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY(!script->shown().isEmpty());
+        QCOMPARE(script->shown().first().text, message);
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        if (row >= 0) {
+            QCOMPARE(form->fGrid->row(), row);
+            QCOMPARE(form->fGrid->col(), col);
+        }
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+    }
+
+    void duplicateIdRefused()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        open();
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
+        form->strVoucherTypeID->setText(QStringLiteral("Journal"));
+        form->numVoucherID->setText(QStringLiteral("1"));
+        form->numVoucherNo->setText(QStringLiteral("2"));
+        putLines({ "Dr Rent 5", "Cr Cash 5" });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(lastBox(), QStringLiteral("Duplicate Voucher ID."));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 1);
+    }
+
+    // Add, modify and delete, each stored whole with the balance buffer following.
+    void addModifyDelete()
+    {
+        open();
+        form->strVoucherTypeID->setText(QStringLiteral("Payment"));
+        form->numVoucherNo->setText(QStringLiteral("1"));
+        form->strNaration->setText(QStringLiteral("Rent paid"));
+        putLines({ "Dr Cash 250", "Cr Bank 250" });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numVoucherNo || '|' || strVoucherTypeID || '|' || datVoucherDate || "
+                                       "'|' || strNaration || '|' || strVoucherDisplay || '|' || "
+                                       "strSaleTransactionID FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
+                .toString(),
+            QStringLiteral("1|Payment|2024-12-16|Rent paid|Dr,Cr|-1"));
+        QCOMPARE(env->storedLines(1), QStringList { "Cash 250.00 / Bank 250.00" });
+        // 1500.00 Dr with a debit of 250: the balance reads in plain number form.
+        QCOMPARE(env->newCbal(QStringLiteral("Cash")), QStringLiteral("1750 Dr"));
+        QCOMPARE(env->newCbal(QStringLiteral("Bank")), QStringLiteral("250.00 Cr"));
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("2"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("2"));
+
+        // Modify: other lines, the same ID; the buffer equals the stored balances.
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QVERIFY(form->controlsLocked());
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        putLines({ "Dr Rent 400", "Cr Cash 300", "Cr Bank 100" });
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(env->storedLines(1), QStringList({ "Rent 300.00 / Cash 300.00", "Rent 100.00 / Bank 100.00" }));
+        QCOMPARE(env->newCbal(QStringLiteral("Cash")), QStringLiteral("1200.00 Dr"));
+        QCOMPARE(env->newCbal(QStringLiteral("Rent")), QStringLiteral("400.00 Dr"));
+
+        // Delete; closing afterwards offers renumbering.
+        form->FindKeyFieldOfMaster(1);
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac")).toInt(), 0);
+        QCOMPARE(env->newCbal(QStringLiteral("Cash")), QStringLiteral("1500.00 Dr"));
+        QVERIFY(form->voucherDeleted());
+        script->answer(vbNo);
+        form->close();
+        QCOMPARE(lastBox(), QStringLiteral("Some vouchers has been deleted. Do you want to renumber all vouchers?"));
+    }
+
+    // A modify that fails in the middle leaves the old header, lines and buffers whole.
+    void failedModifyChangesNothing()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr",
+            QStringLiteral("Old"));
+        CreateBuffers(QStringLiteral("All"));
+        env->exec(QStringLiteral("CREATE TRIGGER refuseInterest BEFORE INSERT ON Ac_Entries_Ac WHEN "
+                                 "NEW.strCrSideLgrID = 'Interest' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        open();
+        const QString header = env->dump(QStringLiteral("Ac_VoucherMaster"));
+        const QString lines = env->dump(QStringLiteral("Ac_Entries_Ac"));
+        const QString cashBefore = env->newCbal(QStringLiteral("Cash"));
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->strNaration->setText(QStringLiteral("New"));
+        putLines({ "Dr Rent 100", "Cr Interest 100" });
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY(!script->shown().isEmpty());
+        QCOMPARE(env->dump(QStringLiteral("Ac_VoucherMaster")), header);
+        QCOMPARE(env->dump(QStringLiteral("Ac_Entries_Ac")), lines);
+        QCOMPARE(env->newCbal(QStringLiteral("Cash")), cashBefore);
+        // The window shows the stored voucher again as it is.
+        env->exec(QStringLiteral("DROP TRIGGER refuseInterest"));
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(shownLines(), QStringList({ "Dr Rent 100.00", "Cr Cash  100.00" }));
+        QCOMPARE(form->strNaration->text(), QStringLiteral("Old"));
+    }
+
+    // Another station stored the proposed ID and number meanwhile: the save moves on.
+    void proposalTakenElsewhereMovesOn()
+    {
+        open();
+        form->strVoucherTypeID->setText(QStringLiteral("Journal"));
+        form->numVoucherNo->setText(QStringLiteral("1"));
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("1"));
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        putLines({ "Dr Rent 5", "Cr Cash 5" });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numVoucherNo FROM Ac_VoucherMaster WHERE numVoucherID = 2")).toInt(), 2);
+        QCOMPARE(env->storedLines(2), QStringList { "Rent 5.00 / Cash 5.00" });
+        QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
+    }
+
+    void displayMergesPairsInEnteredOrder()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"),
+            { "Cash>Rent:300", "Cash>Interest:200" }, "Dr,Cr,Cr");
+        env->addVoucher(2, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-02"),
+            { "Rent>Bank:60", "Drawings>Bank:40" }, "Cr,Dr,Dr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(shownLines(), QStringList({ "Dr Cash 500.00", "Cr Rent  300.00", "Cr Interest  200.00" }));
+        QCOMPARE(form->fGrid->textMatrix(1, 2), QString());
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral("500.00"));
+        QCOMPARE(form->lblVoucherNo->text(), QStringLiteral("Receipts No. "));
+        form->cmdNext_Click();
+        QCOMPARE(shownLines(), QStringList({ "Cr Bank  100.00", "Dr Rent 60.00", "Dr Drawings 40.00" }));
+        form->cmdNext_Click();
+        QCOMPARE(form->currentVoucherID(), 2); // the last one again
+        form->FindKeyFieldOfMaster(QStringLiteral("abc"));
+        QVERIFY(script->shown().isEmpty());
+        form->FindKeyFieldOfMaster(123);
+        QCOMPARE(lastBox(), QStringLiteral("Voucher ID 123 not found."));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QList<qint64>>("found");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("debit side") << 4 << QStringLiteral("Dr Cash") << QList<qint64> { 1 } << QString();
+        QTest::newRow("lower case is no prefix")
+            << 4 << QStringLiteral("dr cash") << QList<qint64> {} << QStringLiteral("No matching record found");
+        QTest::newRow("Drawings is a word") << 4 << QStringLiteral("Drawings") << QList<qint64> { 2 } << QString();
+        QTest::newRow("amount either side") << 4 << QStringLiteral("500") << QList<qint64> { 1, 3 } << QString();
+        QTest::newRow("wildcard is a character")
+            << 4 << QStringLiteral("R%t") << QList<qint64> {} << QStringLiteral("No matching record found");
+        QTest::newRow("narration") << 3 << QStringLiteral("tea") << QList<qint64> { 3 } << QString();
+        QTest::newRow("no narration") << 3 << QString() << QList<qint64> { 1, 2 } << QString();
+        QTest::newRow("date") << 2 << QStringLiteral("02/06/2024") << QList<qint64> { 2 } << QString();
+        QTest::newRow("not a date") << 2 << QStringLiteral("31/02/xx") << QList<qint64> {}
+                                    << QStringLiteral("Invalid Date");
+        QTest::newRow("apostrophe") << 3 << QStringLiteral("Ram's") << QList<qint64> {}
+                                    << QStringLiteral("Invalid Search Criteria.");
+    }
+    void search()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, criterion);
+        QFETCH(QList<qint64>, found);
+        QFETCH(QString, message);
+        env->addVoucher(
+            1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" }, "Dr,Cr");
+        env->addVoucher(2, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Drawings>Bank:40" }, "Dr,Cr");
+        env->addVoucher(3, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-03"), { "Rent>Bank:500" }, "Dr,Cr",
+            QStringLiteral("Cash Paid For Tea Expenses."));
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->lstSearch->setCurrentIndex(item);
+        form->txtSearchCriteria->setText(criterion);
+        QTest::mouseClick(form->cmdApplyFilter, Qt::LeftButton);
+        QCOMPARE(lastBox(), message);
+        QList<qint64> walked;
+        if (!found.isEmpty()) {
+            form->cmdFirst_Click();
+            for (int i = 0; i < 5; ++i) {
+                if (walked.isEmpty() || walked.last() != form->currentVoucherID())
+                    walked << form->currentVoucherID();
+                form->cmdNext_Click();
+            }
+        }
+        QCOMPARE(walked, found);
+    }
+
+    void slipWords()
+    {
+        QCOMPARE(SlipAmountInWords(QStringLiteral("1500.50")),
+            QStringLiteral("Rs. One Thousand Five Hundred and Fifty Paise Only"));
+        QCOMPARE(SlipAmountInWords(QStringLiteral("2000.00")), QStringLiteral("Rs. Two Thousand Only"));
+    }
+
+    // The text receipt byte by byte: the party is the first credit line and the payment the
+    // first debit line wherever they stand.
+    void textReceipt()
+    {
+        SetCompanyHeadingSource([] {
+            return CompanyHeading { QStringLiteral("Shree Bricks"), QStringLiteral("Main Road"),
+                QStringLiteral("Hisar"), QStringLiteral("241"), QStringLiteral("242") };
+        });
+        SlipData slip;
+        slip.voucherNo = QStringLiteral("7");
+        slip.dateText = QStringLiteral("16-12-2024");
+        slip.showNumber = true;
+        slip.lines
+            = { { "Cr", "Rent", "", "100" }, { "Cr", "Party A", "", "1400.50" }, { "Dr", "Cash", "1500.50", "" } };
+        const QString path = env->home.filePath(QStringLiteral("LGR.txt"));
+        PrintCashReceiptTextPage(slip, path, true);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray expected
+            = "\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "                            \x0e"
+              "Shree Bricks\r\n"
+              "                                Main Road, Hisar\r\n"
+              "                                Phones: 241 (O)\r\n"
+              "--------------------------------------------------------------------------------\r\n"
+              "\r\n"
+              "                                  Cash Receipt\r\n"
+              "\r\n"
+              "\r\n"
+              "Receipt No.: 7                                       Dated: 16-12-2024\r\n"
+              "\r\n"
+              "Party's Name: Rent\r\n"
+              "\r\n"
+              "Payment Mode: Cash\r\n"
+              "\r\n"
+              "Amount Received: 1500.50\r\n"
+              "\r\n"
+              "             (Rs. One Thousand Five Hundred and Fifty Paise Only)\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "Authorised Signatory\r\n"
+              "\r\n"
+              "\r\n"
+              "Date:\r\n";
+        QCOMPARE(f.readAll(), expected);
+        f.close();
+        // Without the number the date stands alone.
+        slip.showNumber = false;
+        PrintCashReceiptTextPage(slip, path, true);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("\r\n\r\n\r\nDated: 16-12-2024\r\n\r\nParty's Name: Rent\r\n"));
+        SetCompanyHeadingSource({});
+    }
+
+    void reportSlipsToPdf()
+    {
+        SlipData slip;
+        slip.voucherNo = QStringLiteral("3");
+        slip.date = QDate(2024, 12, 16);
+        slip.showNumber = false;
+        slip.lines = { { "Cr", "Party A", "", "2000.00" }, { "Dr", "Cash", "2000.00", "" } };
+        rptAC_CashReceipt& receipt = rptAC_CashReceipt::shared();
+        receipt.unload();
+        receipt.fill(slip);
+        QCOMPARE(receipt.label(QStringLiteral("lblCustName"))->caption(), QStringLiteral("Party A"));
+        QCOMPARE(receipt.label(QStringLiteral("lblAmount"))->caption(), QStringLiteral("2000.00"));
+        QCOMPARE(receipt.label(QStringLiteral("lblAmtInWords"))->caption(), QStringLiteral("Rs. Two Thousand Only"));
+        QCOMPARE(
+            receipt.label(QStringLiteral("lblLongDate"))->caption(), QStringLiteral("Monday, 16 - December - 2024"));
+        QVERIFY(!receipt.label(QStringLiteral("lblRcptNo"))->isVisible());
+        const QString pdf = env->home.filePath(QStringLiteral("receipt.pdf"));
+        QVERIFY(receipt.exportPdf(pdf));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        slip.title = QStringLiteral("Credit Note");
+        slip.partyAddress = QString();
+        rptAC_DrCrNote& note = rptAC_DrCrNote::shared();
+        note.unload();
+        note.fill(slip);
+        QCOMPARE(note.label(QStringLiteral("lblPartyName"))->caption(), QStringLiteral("Party A"));
+        QCOMPARE(note.label(QStringLiteral("lblPartyAddress"))->caption(), QString());
+        QVERIFY(note.exportPdf(env->home.filePath(QStringLiteral("note.pdf"))));
+    }
+
+    void printOfferAfterSave()
+    {
+        open();
+        form->chkPrintAsSaved->setChecked(true);
+        form->strVoucherTypeID->setText(QStringLiteral("Receipts"));
+        form->numVoucherNo->setText(QStringLiteral("1"));
+        putLines({ "Dr Cash 10", "Cr Party A 10" });
+        script->answer(vbNo);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(lastBox(), QStringLiteral("Print Receipts Now?"));
+        // The preset stored nothing; a click by the user stores the box's value.
+        QVERIFY(!env->hasOption(QStringLiteral("chkPrintAsSaved")));
+        QTest::mouseClick(form->chkClearOnNewEntry, Qt::LeftButton);
+        QCOMPARE(env->option(QStringLiteral("chkClearOnNewEntry")), QStringLiteral("1"));
+    }
+
+    void rightsOnButtonsAndHandlers()
+    {
+        logIn(false, true, false);
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        QVERIFY(!form->cmdSave->isEnabled());
+        QVERIFY(!form->cmdDelete->isEnabled());
+        QVERIFY(!form->cmdRenumber->isEnabled());
+        QVERIFY(form->cmdModify->isEnabled());
+        form->cmdRenumber_Click();
+        QCOMPARE(lastBox(), QStringLiteral("Tester is not authorized to use this option."));
+        form->FindKeyFieldOfMaster(1);
+        form->cmdDelete_Click();
+        QCOMPARE(lastBox(), QStringLiteral("Tester is not authorized to use this option."));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 1);
+    }
+
+    // With the option on, a ledger whose group the type does not allow on that side is refused.
+    void groupRulesOfTheType()
+    {
+        env->exec(QStringLiteral("INSERT OR REPLACE INTO Defs (strOptionName, strValue) VALUES "
+                                 "('chkValidateVoucherTypes', '1')"));
+        open();
+        chooseType(QStringLiteral("Payment"));
+        form->fGrid->setRow(1);
+        form->fGrid->setCol(0);
+        form->fGrid->setTextMatrix(1, 0, QStringLiteral("Cr"));
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        form->fGrid->setCol(1);
+        QTest::keyClick(form->fGrid, Qt::Key_Return);
+        QVERIFY(form->pikroParticulars->isVisible());
+        typeInto(form->pikroParticulars, QStringLiteral("Party A"));
+        QCOMPARE(lastBox(),
+            QStringLiteral("You can't Credit Sundry Debtors if Voucher Type is Payment.\rOnly following Groups can be "
+                           "Credited:\rCash in Hand, Bank Accounts, "));
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QString());
+        QVERIFY(form->pikroParticulars->isVisible());
+        typeInto(form->pikroParticulars, QStringLiteral("Cash"));
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QStringLiteral("Cash"));
+    }
+
+    void autoVoucherIsReadOnly()
+    {
+        env->addVoucher(
+            1, 1, QStringLiteral("Auto"), QStringLiteral("2024-06-01"), { "Party A>Sale A/c:900" }, "Dr,Cr");
+        env->exec(
+            QStringLiteral("UPDATE Ac_VoucherMaster SET strSaleTransactionID = '12,x,CUSTOM' WHERE numVoucherID = 1"));
+        env->addVoucher(2, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Rent>Cash:10" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Auto"));
+        QVERIFY(!form->strVoucherTypeID->isEnabled());
+        QVERIFY(form->cmdShowDetails->isVisibleTo(form));
+        QVERIFY(form->FrameWarngings->isVisibleTo(form));
+        QCOMPARE(form->txtWarning->toPlainText(), QStringLiteral("Auto Entry. You cant change it."));
+        QCOMPARE(form->cmdShowDetails->property("Tag").toString(), QStringLiteral("12,x,CUSTOM"));
+        form->FindKeyFieldOfMaster(2);
+        QVERIFY(!form->cmdShowDetails->isVisibleTo(form));
+        QCOMPARE(form->cmdShowDetails->property("Tag").toString(), QString());
+        // Viewing is locked: a key in the ID box asks for Modify first.
+        QTest::keyClick(boxOf(form->numVoucherID), Qt::Key_5);
+        QCOMPARE(lastBox(), QStringLiteral("For modifications you have to click Modify button first."));
+    }
+
+    void renumberingInDateOrder()
+    {
+        env->addVoucher(7, 4, QStringLiteral("Journal"), QStringLiteral("2024-06-05"), { "Rent>Cash:10" }, "Dr,Cr");
+        env->addVoucher(3, 9, QStringLiteral("Journal"), QStringLiteral("2024-06-09"), { "Rent>Bank:20" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        script->answer(vbYes);
+        form->cmdRenumber_Click();
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numVoucherID || ':' || numVoucherNo || ':' || "
+                                            "datVoucherDate, ' ') FROM (SELECT * FROM Ac_VoucherMaster ORDER BY 1)"))
+                     .toString(),
+            QStringLiteral("1:1:2024-06-05 2:2:2024-06-09"));
+        QCOMPARE(env->storedLines(2), QStringList { "Rent 20.00 / Bank 20.00" });
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("3"));
+    }
+
+    // A user who may delete but not renumber is not offered renumbering on closing.
+    void renumberOfferFollowsTheRights()
+    {
+        logIn(false, false, true);
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-05"), { "Rent>Cash:10" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->FindKeyFieldOfMaster(1);
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+        const int boxes = int(script->shown().size());
+        form->close();
+        QCOMPARE(int(script->shown().size()), boxes);
+    }
+
+    void lastTypeOfferedNextTime()
+    {
+        open();
+        chooseType(QStringLiteral("Payment"));
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        form->close();
+        QCOMPARE(env->option(QStringLiteral("VoucherType")).section(QLatin1Char('^'), 0, 0), QStringLiteral("Payment"));
+        delete form;
+        form = nullptr;
+        env->addVoucher(1, 4, QStringLiteral("Payment"), QStringLiteral("2024-06-05"), { "Rent>Cash:10" }, "Dr,Cr");
+        open();
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Payment"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("5"));
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("2"));
+    }
+
+    // A Payment voucher with lines, for review.
+    void paymentScreenshot()
+    {
+        open();
+        form->resize(1000, 620);
+        chooseType(QStringLiteral("Payment"));
+        form->datVoucherDate->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        putLines({ "Dr Rent 1200", "Dr Drawings 300", "Cr Cash 1500" });
+        form->fGrid->setTextMatrix(1, 2, QStringLiteral("Nil"));
+        form->fGrid->setTextMatrix(3, 2, QStringLiteral("1500.00 Dr"));
+        form->strNaration->setText(QStringLiteral("Cash Paid"));
+        form->txtSumDrSide->setText(QStringLiteral("1500.00"));
+        form->txtSumCrSide->setText(QStringLiteral("1500.00"));
+        form->cmdFirst->setFocus();
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/general-voucher-payment.png")));
+    }
+
+    void escapeOrder()
+    {
+        open();
+        form->FrameSearch->show();
+        form->FrameWarngings->show();
+        QTest::keyClick(form->numVoucherID, Qt::Key_Escape);
+        QVERIFY(!form->FrameSearch->isVisible());
+        QVERIFY(form->FrameWarngings->isVisible());
+        QTest::keyClick(form->numVoucherID, Qt::Key_Escape);
+        QVERIFY(!form->FrameWarngings->isVisible());
+        script->answer(vbNo);
+        QTest::keyClick(form->numVoucherID, Qt::Key_Escape);
+        QCOMPARE(lastBox(), QStringLiteral("Do you want to Close Voucher Screen?"));
+        QVERIFY(form->isVisible());
+    }
+};
+
+TEJORA_TEST(tst_frmAc_Voucher)
+#include "tst_frmAc_Voucher.moc"
