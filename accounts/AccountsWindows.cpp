@@ -1,6 +1,7 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmAc_CreateLedger.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -50,6 +51,8 @@ const QList<WindowRow>& accountsWindows()
 {
     static const QList<WindowRow> rows = [] {
         QList<WindowRow> list;
+        // Further windows of the ledger master: at most five loaded, the default one counted.
+        list.append(WindowRow::furtherWindows<frmAc_CreateLedger>("mnuCreateLedger", 5));
         for (const PartyPreset& preset : partyPresets())
             list.append(WindowRow::preset(
                 preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));

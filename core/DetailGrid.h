@@ -81,6 +81,9 @@ struct DetailGridSetup {
     enum EmptyKeyEnter { EnterAlwaysStays, EnterLeavesAnyLine, EnterLeavesBelowFirstLine };
     // Enter in the first typed column's editor left empty ends the grid entry (focus moves on).
     EmptyKeyEnter emptyKeyEnter = EnterLeavesAnyLine;
+    // The question about incomplete lines names them rows: "Row N is incomplete and will not be
+    // saved. Save the other rows?"
+    bool askAsRows = false;
 };
 
 class DetailGrid : public QObject {

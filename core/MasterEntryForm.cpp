@@ -367,7 +367,12 @@ void MasterEntryForm::applyRights()
     cmdDelete->setEnabled(userHas("chkDeleteEntries"));
 }
 
-bool MasterEntryForm::userHas(const char* right) const { return !m_config.checkRights || UserHasRight(right); }
+bool MasterEntryForm::userHas(const char* right) const
+{
+    if (!m_config.saveRight.isEmpty())
+        return UserHasRight(m_config.saveRight.toLatin1().constData());
+    return !m_config.checkRights || UserHasRight(right);
+}
 
 void MasterEntryForm::Form_Unload()
 {
