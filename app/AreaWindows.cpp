@@ -66,7 +66,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmMitti_Vehicle"),
         QStringLiteral("frmApplyNewDuhaiRates"),
         QStringLiteral("frmOpeningBharai"),
-        QStringLiteral("frmAc_CreateGroup"),
         QStringLiteral("frmOpeningofNikasiStep1"),
         QStringLiteral("frmVehicleMaster"),
         QStringLiteral("frmAddMiscItems"),
