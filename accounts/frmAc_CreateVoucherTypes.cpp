@@ -137,6 +137,7 @@ frmAc_CreateVoucherTypes::~frmAc_CreateVoucherTypes() = default;
 
 void frmAc_CreateVoucherTypes::formatGrid(FlexGrid* grid, clsGridInputs* gi, Pikro* editor, const QString& heading)
 {
+    grid->setFixedCols(0);
     grid->setFormatString(QLatin1Char('<') + heading);
     grid->setColWidth(0, std::max(300, int(ui::twips::fromPixels(grid->width())) - 300));
     gi->SetUnset_IC(0, 0, editor, true);
@@ -350,4 +351,15 @@ void frmAc_CreateVoucherTypes::applyRights()
 {
     MasterEntryForm::applyRights();
     strVoucherTypeID_Change(); // a built-in type stays undeletable
+}
+
+void frmAc_CreateVoucherTypes::writeDetails(SaveMode mode)
+{
+    if (mode == SaveMode::Delete)
+        return;
+    // The group lists keep their closing blank, which the binder's trimming of texts drops.
+    db::Recordset* rs = masterRecordset();
+    rs->setValue(QStringLiteral("strDetailsDr"), groupListOf(gridGroups(fgridDr_DSFOE)));
+    rs->setValue(QStringLiteral("strDetailsCr"), groupListOf(gridGroups(fgridCr_DSFOE)));
+    rs->update();
 }

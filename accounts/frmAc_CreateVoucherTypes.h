@@ -50,6 +50,7 @@ protected:
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
     void afterModifyStarted() override;
+    void writeDetails(SaveMode mode) override;
     bool handleKey(int& keyCode, int shift) override;
     void applyRights() override;
 

@@ -1225,11 +1225,10 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         ShowErrorMessage(std::current_exception());
     }
     if (m_config.saveLock) {
+        // Freed on every way out, a failed save included: the button no longer stands for a lock.
         releaseSaveLock();
-        if (saved) {
-            cmdMessage->setText(QString());
-            hideMessageButton();
-        }
+        cmdMessage->setText(QString());
+        hideMessageButton();
     }
     if (!saved)
         return;
