@@ -13,6 +13,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -309,6 +310,35 @@ private slots:
         again->cmdSave->click();
         QVERIFY(script.shownTexts().value(0).endsWith(QLatin1String("is not authorized to use this option.")));
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM SetupPosting")).toInt(), 2);
+    }
+
+    void screenshots()
+    {
+        ui::TestScript script;
+        {
+            auto f = open<frmAc_CreateGroup>();
+            f->resize(560, 320);
+            f->FindKeyFieldOfMaster(QStringLiteral("Sundry Debtors"));
+            QApplication::processEvents();
+            QVERIFY(f->grab().save(testsupport::outputDir() + QStringLiteral("/frmAc_CreateGroup.png")));
+        }
+        {
+            env->exec(QStringLiteral("UPDATE Ac_VoucherTypes SET strDetailsDr = '<Cash in Hand> <Bank Accounts> ', "
+                                     "strDetailsCr = '<Sundry Debtors> <Indirect Income> ', numColorCode = 12648447 "
+                                     "WHERE strVoucherTypeID = 'Receipts'"));
+            auto f = open<frmAc_CreateVoucherTypes>();
+            f->resize(700, 480);
+            f->FindKeyFieldOfMaster(QStringLiteral("Receipts"));
+            QApplication::processEvents();
+            QVERIFY(f->grab().save(testsupport::outputDir() + QStringLiteral("/frmAc_CreateVoucherTypes.png")));
+        }
+        {
+            env->exec(QStringLiteral("INSERT INTO SetupPosting VALUES ('Pathai Labour', 'Labour A/c')"));
+            auto f = open<frmLedgerPostingSetup>();
+            QApplication::processEvents();
+            QVERIFY(f->grab().save(testsupport::outputDir() + QStringLiteral("/frmLedgerPostingSetup.png")));
+        }
+        QCOMPARE(script.shownTexts(), QStringList {});
     }
 };
 

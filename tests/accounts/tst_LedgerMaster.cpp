@@ -528,6 +528,21 @@ private slots:
         QApplication::processEvents();
         QVERIFY(row.create());
     }
+
+    void screenshotOfACarrierWithRates()
+    {
+        ui::TestScript script;
+        open();
+        fill(QStringLiteral("Kallu Ram"), QStringLiteral("Carrier"), QStringLiteral("KR"));
+        rateLine(0, QStringLiteral("Bhatta 1"), QStringLiteral("120"), QStringLiteral("1000"));
+        rateLine(1, QStringLiteral("Bhatta 2"), QStringLiteral("95.5"), QStringLiteral("1000"));
+        form->numKatPercent->setText(QStringLiteral("2"));
+        form->cmdSave->click();
+        show(QStringLiteral("Kallu Ram"));
+        QCOMPARE(script.shownTexts(), QStringList {});
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmAc_CreateLedger.png")));
+    }
 };
 
 TEJORA_TEST(tst_LedgerMaster)
