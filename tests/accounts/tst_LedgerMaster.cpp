@@ -395,6 +395,7 @@ private slots:
                          ? rstBFR_TB->value(QStringLiteral("NewCbal")).toString()
                          : QString()),
             -700.0);
+        QVERIFY(!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Pather A")));
         // In use: refused with the related-records message, nothing deleted.
         for (const QString& ledger : { QStringLiteral("Pather Alam"), QStringLiteral("Ramu") }) {
             script.clearRecords();
