@@ -64,7 +64,8 @@ frmAc_CreateGroup::frmAc_CreateGroup(QWidget* parent)
     strPrimaryGroupName->setLimitToList(true);
     strPrimaryGroupName->setAllowZeroLengthString(true);
     addFieldRow(3, QStringLiteral("&2 Primary Group Name"), strPrimaryGroupName);
-    chkOtherDetailsRequired = new QCheckBox(QStringLiteral("&4 Other Details Required (e.g. Address Tax Nos etc.)"), this);
+    chkOtherDetailsRequired
+        = new QCheckBox(QStringLiteral("&4 Other Details Required (e.g. Address Tax Nos etc.)"), this);
     chkOtherDetailsRequired->setObjectName(QStringLiteral("chkOtherDetailsRequired"));
     chkOtherDetailsRequired->setProperty("Tag", QStringLiteral("Other Details Required"));
     addFieldRow(4, QString(), chkOtherDetailsRequired);
@@ -157,5 +158,6 @@ void frmAc_CreateGroup::writeDetails(SaveMode mode)
 {
     // The statements and the system look these groups up by name.
     if (mode == SaveMode::Delete && isBuiltInGroup(keyValue()))
-        throw vb::Error(5, {}, QStringLiteral("The group ") + keyValue() + QStringLiteral(" is built in and cannot be deleted."));
+        throw vb::Error(
+            5, {}, QStringLiteral("The group ") + keyValue() + QStringLiteral(" is built in and cannot be deleted."));
 }

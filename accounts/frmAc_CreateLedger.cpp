@@ -206,8 +206,8 @@ frmAc_CreateLedger::~frmAc_CreateLedger() = default;
 
 void frmAc_CreateLedger::buildUi()
 {
-    datDate = addNedoField(13, QStringLiteral("Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true,
-        Nedo::dtDate);
+    datDate = addNedoField(
+        13, QStringLiteral("Date *"), QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
     datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     strLedgerName = addNedoField(0, QStringLiteral("&0 Ledger Name *"), QStringLiteral("strLedgerName"),
         QStringLiteral("Ledger Name"), 255, true);
@@ -241,7 +241,9 @@ void frmAc_CreateLedger::buildUi()
     contact->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     auto contactRow = [&](QWidget* box, const QString& caption, const QString& labelName = {}) {
-        contact->addWidget(label(frameContactDetails, caption, labelName), row, 0);
+        QLabel* l = label(frameContactDetails, caption, labelName);
+        l->setBuddy(box);
+        contact->addWidget(l, row, 0);
         contact->addWidget(box, row++, 1);
         addTabStop(box);
     };
@@ -280,9 +282,9 @@ void frmAc_CreateLedger::buildUi()
     auto* pathai = new QHBoxLayout(framePahaiRates);
     QGroupBox* briks = ratePart(framePahaiRates, {}, QStringLiteral("Briks"), QStringLiteral("Rate (Rs.)"),
         numBrikP_Rate, QStringLiteral("numBrikP_Rate"), numBrikP_RatePerItems, QStringLiteral("numBrikP_RatePerItems"));
-    QGroupBox* tiles = ratePart(framePahaiRates, {}, QStringLiteral("Tiles"), QStringLiteral("Rate (Rs.)"),
-        numTileP_Rate, QStringLiteral("numTileP_Rate"), numTileP_RatePerItems, QStringLiteral("numTileP_RatePerItems"),
-        true);
+    QGroupBox* tiles
+        = ratePart(framePahaiRates, {}, QStringLiteral("Tiles"), QStringLiteral("Rate (Rs.)"), numTileP_Rate,
+            QStringLiteral("numTileP_Rate"), numTileP_RatePerItems, QStringLiteral("numTileP_RatePerItems"), true);
     numBrikP_RatePerItems->setProperty("Tag", QStringLiteral("Brik Pathai Rate Per Items"));
     numTileP_RatePerItems->setProperty("Tag", QStringLiteral("Tile Pathai Rate Per Items"));
     pathai->addWidget(briks);
@@ -301,15 +303,26 @@ void frmAc_CreateLedger::buildUi()
     setup.table = QStringLiteral("KachiDhuhaiRates");
     setup.keyField = QStringLiteral("strLedgerName");
     setup.columns = {
-        { .field = QStringLiteral("strLocationName"), .heading = QStringLiteral("<Location Name"), .width = 47.3285,
-            .editor = DetailColumn::PikroEditor, .editorName = QStringLiteral("strLocationName_DSFOE"),
+        { .field = QStringLiteral("strLocationName"),
+            .heading = QStringLiteral("<Location Name"),
+            .width = 47.3285,
+            .editor = DetailColumn::PikroEditor,
+            .editorName = QStringLiteral("strLocationName_DSFOE"),
             .required = true },
-        { .field = QStringLiteral("numDhuhaiRateRs"), .heading = QStringLiteral(">Dhuhai Rate Rs"),
-            .format = QStringLiteral("#0.00"), .width = 23.2520, .editor = DetailColumn::NedoEditor,
-            .editorName = QStringLiteral("nedoRate_DSFOE"), .required = true },
-        { .field = QStringLiteral("numRatePerItems"), .heading = QStringLiteral(">Rate Per Items"),
-            .format = QStringLiteral("#0.00"), .width = 22.2625, .editor = DetailColumn::NedoEditor,
-            .editorName = QStringLiteral("nedoGrdSrc_DSFOE"), .required = true },
+        { .field = QStringLiteral("numDhuhaiRateRs"),
+            .heading = QStringLiteral(">Dhuhai Rate Rs"),
+            .format = QStringLiteral("#0.00"),
+            .width = 23.2520,
+            .editor = DetailColumn::NedoEditor,
+            .editorName = QStringLiteral("nedoRate_DSFOE"),
+            .required = true },
+        { .field = QStringLiteral("numRatePerItems"),
+            .heading = QStringLiteral(">Rate Per Items"),
+            .format = QStringLiteral("#0.00"),
+            .width = 22.2625,
+            .editor = DetailColumn::NedoEditor,
+            .editorName = QStringLiteral("nedoGrdSrc_DSFOE"),
+            .required = true },
     };
     setup.emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine;
     setup.askAsRows = true;
@@ -348,9 +361,9 @@ void frmAc_CreateLedger::buildUi()
     frameLabourRates = new QGroupBox(QStringLiteral("Rate"), this);
     frameLabourRates->setObjectName(QStringLiteral("frameLabourRates"));
     auto* labour = new QHBoxLayout(frameLabourRates);
-    FrameBriks = ratePart(frameLabourRates, QStringLiteral("FrameBriks"), QStringLiteral("Briks"),
-        QStringLiteral("Rs."), numLabourRate, QStringLiteral("numLabourRate"), numPerItems,
-        QStringLiteral("numPerItems"));
+    FrameBriks
+        = ratePart(frameLabourRates, QStringLiteral("FrameBriks"), QStringLiteral("Briks"), QStringLiteral("Rs."),
+            numLabourRate, QStringLiteral("numLabourRate"), numPerItems, QStringLiteral("numPerItems"));
     FrameTiles = ratePart(frameLabourRates, QStringLiteral("FrameTiles"), QStringLiteral("Tiles"),
         QStringLiteral("Rs."), numLabourRateTiles, QStringLiteral("numLabourRateTiles"), numTilesPerItems,
         QStringLiteral("numTilesPerItems"));
@@ -434,8 +447,8 @@ void frmAc_CreateLedger::afterRecordsetsOpened()
         QStringLiteral("SELECT DISTINCT strSecondaryGroupName, chkOtherDetailsRequired FROM Ac_SecondaryGroups "
                        "ORDER BY strSecondaryGroupName"));
     m_otherDetails.clear();
-    for (const QVariantList& row : cn().rows(
-             QStringLiteral("SELECT strSecondaryGroupName, chkOtherDetailsRequired FROM Ac_SecondaryGroups")))
+    for (const QVariantList& row :
+        cn().rows(QStringLiteral("SELECT strSecondaryGroupName, chkOtherDetailsRequired FROM Ac_SecondaryGroups")))
         m_otherDetails.insert(row.value(0).toString().toLower(), row.value(1).toInt() != 0);
 }
 
@@ -525,11 +538,11 @@ void frmAc_CreateLedger::FillLookupLists()
     strSecondaryGroupName_LostFocus();
     FillLookupList(strState, QStringLiteral("SELECT DISTINCT strState FROM Ac_States ORDER BY strState"),
         { .clearMissing = false });
-    FillLookupList(strCity, QStringLiteral("SELECT DISTINCT strCity FROM Cities ORDER BY strCity"),
-        { .clearMissing = false });
+    FillLookupList(
+        strCity, QStringLiteral("SELECT DISTINCT strCity FROM Cities ORDER BY strCity"), { .clearMissing = false });
     if (Pikro* locations = rates->pikro(QStringLiteral("strLocationName_DSFOE")))
-        FillLookupList(locations,
-            QStringLiteral("SELECT DISTINCT strLocationName FROM LocationMaster ORDER BY strLocationName"));
+        FillLookupList(
+            locations, QStringLiteral("SELECT DISTINCT strLocationName FROM LocationMaster ORDER BY strLocationName"));
     FillLookupList(strVillage,
         QStringLiteral("SELECT strNickName,strAreaName,numDistance, numFreightRate, strFreightBase FROM Src_Village "
                        "ORDER BY strNickName"),
@@ -635,8 +648,7 @@ void frmAc_CreateLedger::clearContactDetails()
 bool frmAc_CreateLedger::validateBeforeKeyCheck()
 {
     // The grid has dropped its empty lines and asked about incomplete ones already.
-    if (strSecondaryGroupName->text() == QLatin1String("Carrier")
-        && rates->lineEmpty(rates->grid()->fixedRows())) {
+    if (strSecondaryGroupName->text() == QLatin1String("Carrier") && rates->lineEmpty(rates->grid()->fixedRows())) {
         ui::MsgBox::show(QStringLiteral("Enter Kachi Dhuhai Rates."), vbOKOnly, QStringLiteral("Error!"));
         if (shown(frameKachiDhuhaiRates))
             rates->grid()->setFocus(Qt::OtherFocusReason);
@@ -706,8 +718,7 @@ bool frmAc_CreateLedger::validateFields()
     // Duplicates, read from the table so that ledgers saved in other windows count too.
     const QString name = strLedgerName->text().trimmed();
     if (name.compare(keyValue(), Qt::CaseInsensitive) != 0
-        && cn().scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name })
-                .toInt()
+        && cn().scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name }).toInt()
             > 0) {
         ui::MsgBox::show(QStringLiteral("Duplicate Ledger Name."), vbOKOnly, QStringLiteral("Error!"));
         datDate->setFocus(Qt::OtherFocusReason);
@@ -771,7 +782,8 @@ bool frmAc_CreateLedger::handleKey(int& keyCode, int shift)
         return true;
     }
     if (keyCode == vbKeyReturn && focus && (focus == strCity || strCity->isAncestorOf(focus))
-        && strCity->text().isEmpty() && chkCityCompulsory->isChecked() && (isStandardGroup(19) || isStandardGroup(18))) {
+        && strCity->text().isEmpty() && chkCityCompulsory->isChecked()
+        && (isStandardGroup(19) || isStandardGroup(18))) {
         keyCode = 0; // a compulsory city is typed before Enter moves on
         return true;
     }

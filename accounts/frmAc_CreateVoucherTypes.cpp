@@ -135,11 +135,25 @@ frmAc_CreateVoucherTypes::frmAc_CreateVoucherTypes(QWidget* parent)
 
 frmAc_CreateVoucherTypes::~frmAc_CreateVoucherTypes() = default;
 
+void frmAc_CreateVoucherTypes::fitGroupColumn(FlexGrid* grid)
+{
+    grid->setColWidth(0, std::max(300, int(ui::twips::fromPixels(grid->width())) - 300));
+}
+
+void frmAc_CreateVoucherTypes::resizeEvent(QResizeEvent* event)
+{
+    MasterEntryForm::resizeEvent(event);
+    // The one column fills its grid.
+    fitGroupColumn(fgridDr_DSFOE);
+    fitGroupColumn(fgridCr_DSFOE);
+}
+
 void frmAc_CreateVoucherTypes::formatGrid(FlexGrid* grid, clsGridInputs* gi, Pikro* editor, const QString& heading)
 {
     grid->setFixedCols(0);
+    grid->setCols(1);
     grid->setFormatString(QLatin1Char('<') + heading);
-    grid->setColWidth(0, std::max(300, int(ui::twips::fromPixels(grid->width())) - 300));
+    fitGroupColumn(grid);
     gi->SetUnset_IC(0, 0, editor, true);
     gi->Clear_Cstm();
 }
@@ -163,8 +177,8 @@ void frmAc_CreateVoucherTypes::afterRecordsetsOpened()
 
 void frmAc_CreateVoucherTypes::FillLookupLists()
 {
-    const QString groups
-        = QStringLiteral("SELECT DISTINCT strSecondaryGroupName FROM Ac_SecondaryGroups ORDER BY strSecondaryGroupName");
+    const QString groups = QStringLiteral(
+        "SELECT DISTINCT strSecondaryGroupName FROM Ac_SecondaryGroups ORDER BY strSecondaryGroupName");
     FillLookupList(strSecondaryGroupName_DSFOE, groups);
     FillLookupList(strSecondaryGroupNameCR_DSFOE, groups);
 }
@@ -318,8 +332,9 @@ void frmAc_CreateVoucherTypes::FindKeyFieldOfMaster(const QString& strValToBeSrc
     ClearAllFilters();
     if (rs && rs->recordCount() > 0) {
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            if (rs->value(QStringLiteral("strVoucherTypeID")).toString().compare(strValToBeSrchdFrmMstr,
-                    Qt::CaseInsensitive)
+            if (rs->value(QStringLiteral("strVoucherTypeID"))
+                    .toString()
+                    .compare(strValToBeSrchdFrmMstr, Qt::CaseInsensitive)
                 == 0) {
                 MoveToRecord(Move::Current);
                 return;

@@ -53,8 +53,10 @@ protected:
     void writeDetails(SaveMode mode) override;
     bool handleKey(int& keyCode, int shift) override;
     void applyRights() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static void fitGroupColumn(FlexGrid* grid);
     void formatGrid(FlexGrid* grid, clsGridInputs* gi, Pikro* editor, const QString& heading);
     QStringList gridGroups(FlexGrid* grid) const;
     void showGroups(FlexGrid* grid, const QString& text);

@@ -72,9 +72,7 @@ frmLedgerPostingSetup::frmLedgerPostingSetup(QWidget* parent)
     fGrid->setRows(fGrid->fixedRows());
     for (const QString& head : labourHeads())
         fGrid->addItem(head + QStringLiteral("\t"));
-    const int width = int(ui::twips::fromPixels(fGrid->width()));
-    fGrid->setColWidth(0, int(width * 0.363419));
-    fGrid->setColWidth(1, int(width * 0.592053));
+    fitColumns();
     fGrid->setCol(1);
     fGrid->setRedraw(true);
     qApp->installEventFilter(this);
@@ -82,6 +80,19 @@ frmLedgerPostingSetup::frmLedgerPostingSetup(QWidget* parent)
 }
 
 frmLedgerPostingSetup::~frmLedgerPostingSetup() { qApp->removeEventFilter(this); }
+
+void frmLedgerPostingSetup::fitColumns()
+{
+    const int width = int(ui::twips::fromPixels(fGrid->width()));
+    fGrid->setColWidth(0, int(width * 0.363419 + 0.5));
+    fGrid->setColWidth(1, int(width * 0.592053 + 0.5));
+}
+
+void frmLedgerPostingSetup::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
+}
 
 void frmLedgerPostingSetup::showStored()
 {

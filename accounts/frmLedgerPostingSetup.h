@@ -32,9 +32,11 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showStored();
+    void fitColumns();
 
     std::unique_ptr<clsGridInputs> GI;
 };

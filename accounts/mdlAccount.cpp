@@ -80,8 +80,8 @@ void CreateBuffers(const QString& BufferList)
 
 std::unique_ptr<db::Recordset> BuildBalanceBuffer()
 {
-    auto read = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"),
-        clsADO::CursorType::Static, clsADO::LockType::BatchOptimistic, db::Command::Text);
+    auto read = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"), clsADO::CursorType::Static,
+        clsADO::LockType::BatchOptimistic, db::Command::Text);
     if (!read)
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
     // Held in memory, so that a ledger added, renamed or deleted since changes its row alone.

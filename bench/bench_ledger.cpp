@@ -70,6 +70,7 @@ TEJORA_BENCH(ledger_save, "ledger-save",
     bool right = true;
     for (int i = 0; i < kRuns; ++i) {
         const QString name = QStringLiteral("Bench Party %1").arg(i);
+        form.cmdClear_Click();
         form.strLedgerName->setText(name);
         form.strSecondaryGroupName->setText(QStringLiteral("Sundry Debtors"));
         form.numOpeningBalance->setText(QStringLiteral("500"));

@@ -326,7 +326,8 @@ bool DetailGrid::prepareForSave()
                   .arg(numbers.join(QStringLiteral(", ")));
         if (m_setup.askAsRows)
             text = incomplete.size() == 1
-                ? QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?").arg(numbers.first())
+                ? QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?")
+                      .arg(numbers.first())
                 : QStringLiteral("Rows %1 are incomplete and will not be saved. Save the other rows?")
                       .arg(numbers.join(QStringLiteral(", ")));
         if (ui::MsgBox::show(text, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm")) != vbYes) {

@@ -25,8 +25,8 @@ void logInAs(bool admin)
 {
     auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
     user->appendField(QStringLiteral("strUserName"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
-             "chkAdmin" })
+    for (const char* right :
+        { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters", "chkAdmin" })
         user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
     user->open();
     user->addNew();
@@ -57,7 +57,8 @@ class tst_AccountMasters : public QObject {
     }
     QVariant lockRow()
     {
-        return env->scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmCreateGroup'"));
+        return env->scalar(
+            QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmCreateGroup'"));
     }
 
 private slots:
@@ -154,7 +155,7 @@ private slots:
         f->chkOtherDetailsRequired->setChecked(false);
         f->cmdModify->click();
         QCOMPARE(env->scalar(QStringLiteral("SELECT chkOtherDetailsRequired || '/' || chkDelOrNot FROM "
-                                             "Ac_SecondaryGroups WHERE strSecondaryGroupName = 'Carrier'"))
+                                            "Ac_SecondaryGroups WHERE strSecondaryGroupName = 'Carrier'"))
                      .toString(),
             QStringLiteral("0/0"));
         f->FindKeyFieldOfMaster(QStringLiteral("Carrier"));
@@ -202,8 +203,9 @@ private slots:
         cr->setTextMatrix(1, 0, QStringLiteral("Cash in Hand"));
         f->cmdSave->click();
         QCOMPARE(script.shownTexts().size(), 1);
-        QCOMPARE(env->check.rows(QStringLiteral("SELECT strDetailsDr, strDetailsCr, numColorCode FROM "
-                                                "Ac_VoucherTypes WHERE strVoucherTypeID = 'Wages'"))
+        QCOMPARE(env->check
+                     .rows(QStringLiteral("SELECT strDetailsDr, strDetailsCr, numColorCode FROM "
+                                          "Ac_VoucherTypes WHERE strVoucherTypeID = 'Wages'"))
                      .value(0),
             QVariantList({ "<Pather> <Employee> ", "<Cash in Hand> ", qlonglong(-2147483633) }));
         f->FindKeyFieldOfMaster(QStringLiteral("wages"));
@@ -301,8 +303,8 @@ private slots:
         const auto b = env->balances();
         QCOMPARE(b.value(QStringLiteral("Moulding Wages")), 700.0);
         QCOMPARE(b.value(QStringLiteral("Labour A/c")), 0.0);
-        QVERIFY(rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="),
-            QStringLiteral("Moulding Wages")));
+        QVERIFY(rstBFR_TB->findFirst(
+            QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Moulding Wages")));
         QCOMPARE(rstBFR_TB->value(QStringLiteral("NewCbal")).toString(), QStringLiteral("700.00 Dr"));
         // Not an administrator: nothing stored.
         logInAs(false);

@@ -124,8 +124,8 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("visible");
-        const QStringList all = { "frameKachiDhuhaiRates", "framePahaiRates", "strContracterName",
-            "numSalaryPerMonth", "frameLabourRates", "FrameTiles", "datLeavingDate", "frameContactDetails" };
+        const QStringList all = { "frameKachiDhuhaiRates", "framePahaiRates", "strContracterName", "numSalaryPerMonth",
+            "frameLabourRates", "FrameTiles", "datLeavingDate", "frameContactDetails" };
         Q_UNUSED(all);
         QTest::newRow("carrier") << "Carrier"
                                  << QStringList { "frameKachiDhuhaiRates", "strContracterName", "frameContactDetails" };
@@ -135,9 +135,9 @@ private slots:
         QTest::newRow("driver") << "Driver"
                                 << QStringList { "numSalaryPerMonth", "frameLabourRates", "FrameTiles",
                                        "datLeavingDate", "frameContactDetails" };
-        QTest::newRow("agent carriers")
-            << "Agent Carriers"
-            << QStringList { "numSalaryPerMonth", "frameLabourRates", "datLeavingDate", "frameContactDetails" };
+        QTest::newRow("agent carriers") << "Agent Carriers"
+                                        << QStringList { "numSalaryPerMonth", "frameLabourRates", "datLeavingDate",
+                                               "frameContactDetails" };
         QTest::newRow("employee") << "Employee"
                                   << QStringList { "numSalaryPerMonth", "datLeavingDate", "frameContactDetails" };
         QTest::newRow("nikasi") << "Nikasi Personnel"
@@ -172,8 +172,8 @@ private slots:
         rateLine(1, QStringLiteral("Bhatta 2"), QStringLiteral("90"), QString());
         script.answer(vbNo);
         form->cmdSave->click();
-        QCOMPARE(script.shownTexts(),
-            QStringList { "Row 2 is incomplete and will not be saved. Save the other rows?" });
+        QCOMPARE(
+            script.shownTexts(), QStringList { "Row 2 is incomplete and will not be saved. Save the other rows?" });
         QCOMPARE(ledgers(QStringLiteral("Kallu")), 0);
         QCOMPARE(form->rates->grid()->row(), form->rates->grid()->fixedRows() + 1);
         script.answer(vbYes);
@@ -199,35 +199,48 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("saved");
         QTest::newRow("carrier with only an incomplete rate")
-            << "Kallu" << "Carrier" << "" << QStringList { "Bhatta 1", "", "1000" } << QStringList {}
-            << QList<int> { vbYes }
+            << "Kallu"
+            << "Carrier"
+            << "" << QStringList { "Bhatta 1", "", "1000" } << QStringList {} << QList<int> { vbYes }
             << QStringList { "Row 1 is incomplete and will not be saved. Save the other rows?",
                    "Enter Kachi Dhuhai Rates." }
             << false;
-        QTest::newRow("apostrophe") << "Ram's" << "Employee" << "" << QStringList {} << QStringList {}
-                                    << QList<int> {} << QStringList { " ' is not allowed in Ledger Name." } << false;
+        QTest::newRow("apostrophe") << "Ram's"
+                                    << "Employee"
+                                    << "" << QStringList {} << QStringList {} << QList<int> {}
+                                    << QStringList { " ' is not allowed in Ledger Name." } << false;
         QTest::newRow("pather, both rates 0")
-            << "Bholu" << "Pather" << "" << QStringList {} << QStringList { "0", "1000", "0", "1000" } << QList<int> {}
+            << "Bholu"
+            << "Pather"
+            << "" << QStringList {} << QStringList { "0", "1000", "0", "1000" } << QList<int> {}
             << QStringList { "Please Enter atleast One Pathai Rate" } << false;
         QTest::newRow("pather, no tile rate, No")
-            << "Bholu" << "Pather" << "" << QStringList {} << QStringList { "250", "1000", "0", "1000" }
-            << QList<int> { vbNo } << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?" }
-            << false;
+            << "Bholu"
+            << "Pather"
+            << "" << QStringList {} << QStringList { "250", "1000", "0", "1000" } << QList<int> { vbNo }
+            << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?" } << false;
         QTest::newRow("pather, no tile rate, Yes")
-            << "Bholu" << "Pather" << "" << QStringList {} << QStringList { "250", "1000", "0", "1000" }
-            << QList<int> { vbYes }
+            << "Bholu"
+            << "Pather"
+            << "" << QStringList {} << QStringList { "250", "1000", "0", "1000" } << QList<int> { vbYes }
             << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?" } << true;
         QTest::newRow("pather, no count of items")
-            << "Bholu" << "Pather" << "" << QStringList {} << QStringList { "250", "0", "300", "1000" }
-            << QList<int> {} << QStringList { "Enter Brik Pathai Rate Per Items" } << false;
-        QTest::newRow("pamayash without rates") << "Pamayash" << "Pather" << "" << QStringList {} << QStringList {}
-                                                << QList<int> {} << QStringList {} << true;
-        QTest::newRow("duplicate name") << "pather a" << "Pather" << "" << QStringList {}
-                                        << QStringList { "250", "1000", "300", "1000" } << QList<int> {}
-                                        << QStringList { "Duplicate Ledger Name." } << false;
-        QTest::newRow("duplicate nick name") << "Pather C" << "Pather" << "pa" << QStringList {}
-                                             << QStringList { "250", "1000", "300", "1000" } << QList<int> {}
-                                             << QStringList { "Duplicate Nick Name/Code." } << false;
+            << "Bholu"
+            << "Pather"
+            << "" << QStringList {} << QStringList { "250", "0", "300", "1000" } << QList<int> {}
+            << QStringList { "Enter Brik Pathai Rate Per Items" } << false;
+        QTest::newRow("pamayash without rates")
+            << "Pamayash"
+            << "Pather"
+            << "" << QStringList {} << QStringList {} << QList<int> {} << QStringList {} << true;
+        QTest::newRow("duplicate name") << "pather a"
+                                        << "Pather"
+                                        << "" << QStringList {} << QStringList { "250", "1000", "300", "1000" }
+                                        << QList<int> {} << QStringList { "Duplicate Ledger Name." } << false;
+        QTest::newRow("duplicate nick name") << "Pather C"
+                                             << "Pather"
+                                             << "pa" << QStringList {} << QStringList { "250", "1000", "300", "1000" }
+                                             << QList<int> {} << QStringList { "Duplicate Nick Name/Code." } << false;
     }
     void checksInOrder()
     {
@@ -255,11 +268,10 @@ private slots:
         }
         form->cmdSave->click();
         QCOMPARE(script.shownTexts(), messages);
-        const int count
-            = env->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ? AND "
-                                         "strSecondaryGroupName = ?"),
-                     { name, group })
-                  .toInt();
+        const int count = env->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ? AND "
+                                                     "strSecondaryGroupName = ?"),
+                                 { name, group })
+                              .toInt();
         QCOMPARE(count, saved ? 1 : (name.compare("Pather A", Qt::CaseInsensitive) == 0 ? 1 : 0));
     }
 
@@ -390,12 +402,13 @@ private slots:
             total += b;
         // Opening balances 1000 Dr and 50 Cr: the movements themselves balance.
         QCOMPARE(total, 950.0);
-        QCOMPARE(BalanceValue(rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="),
-                                  QStringLiteral("Pather Alam"))
+        QCOMPARE(BalanceValue(rstBFR_TB->findFirst(
+                                  QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Pather Alam"))
                          ? rstBFR_TB->value(QStringLiteral("NewCbal")).toString()
                          : QString()),
             -700.0);
-        QVERIFY(!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Pather A")));
+        QVERIFY(
+            !rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Pather A")));
         // In use: refused with the related-records message, nothing deleted.
         for (const QString& ledger : { QStringLiteral("Pather Alam"), QStringLiteral("Ramu") }) {
             script.clearRecords();
@@ -445,15 +458,15 @@ private slots:
         form->strDrCr->setCurrentText(QStringLiteral("Cr"));
         form->cmdSave->click();
         QCOMPARE(script.shownTexts(), QStringList {});
-        QVERIFY(rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="),
-            QStringLiteral("Sharma Traders")));
+        QVERIFY(rstBFR_TB->findFirst(
+            QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Sharma Traders")));
         QCOMPARE(rstBFR_TB->value(QStringLiteral("NewCbal")).toString(), QStringLiteral("500.00 Cr"));
         show(QStringLiteral("Sharma Traders"));
         script.answer(vbYes);
         form->cmdDelete->click();
         QCOMPARE(ledgers(QStringLiteral("Sharma Traders")), 0);
-        QVERIFY(!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="),
-            QStringLiteral("Sharma Traders")));
+        QVERIFY(!rstBFR_TB->findFirst(
+            QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Sharma Traders")));
     }
 
     // Reserved and fixed-group ledgers.
@@ -528,6 +541,38 @@ private slots:
         ui::FormRegistry::unload(made[4]);
         QApplication::processEvents();
         QVERIFY(row.create());
+    }
+
+    // Find takes the text as data: an apostrophe or a percent sign is just a character.
+    void findTakesTheTextAsData()
+    {
+        ui::TestScript script;
+        open();
+        show(QStringLiteral("d'so"));
+        QCOMPARE(form->strLedgerName->text(), QStringLiteral("D'Souza"));
+        show(QStringLiteral("%"));
+        QCOMPARE(script.shownTexts(), QStringList { "Ledger Name % not found." });
+        QCOMPARE(script.shown().last().title, QStringLiteral("Find Ledger Name"));
+    }
+
+    // Closing posts the salaries and, after a save, tells the dashboard once.
+    void closingPostsSalariesAndTellsTheDashboard()
+    {
+        int told = 0;
+        frmAc_CreateLedger::ledgersSavedHook() = [&told] { ++told; };
+        ui::TestScript script;
+        open();
+        fill(QStringLiteral("Shambhu"), QStringLiteral("Employee"));
+        form->datDate->setText(QStringLiteral("01/06/2024"));
+        form->numSalaryPerMonth->setText(QStringLiteral("6000"));
+        form->cmdSave->click();
+        QCOMPARE(script.shownTexts(), QStringList {});
+        QCOMPARE(told, 0);
+        form->close();
+        frmAc_CreateLedger::ledgersSavedHook() = nullptr;
+        QCOMPARE(told, 1);
+        QVERIFY(env->scalar(QStringLiteral("SELECT count(*) FROM PostSalary WHERE strLedgerName = 'Shambhu'")).toInt()
+            > 0);
     }
 
     void screenshotOfACarrierWithRates()
