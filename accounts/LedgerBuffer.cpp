@@ -13,29 +13,31 @@ bool findLedger(const QString& name)
 
 }
 
-void BufferLedgerSaved(const QString& oldName, const QString& newName)
+void BufferLedgerSaved(const QString& oldName, const QString& newName, double openingBalance)
 {
     if (!rstBFR_TB || !rstBFR_TB->isOpen())
         return;
-    bool added = false;
+    if (oldName.isEmpty() && !findLedger(newName)) {
+        // A new ledger has no movement yet (every voucher names a stored ledger): its balance is
+        // its opening balance.
+        const QString balance = BalanceText(openingBalance);
+        rstBFR_TB->addNew();
+        rstBFR_TB->setValue(QStringLiteral("strLedgerName"), newName);
+        rstBFR_TB->setValue(QStringLiteral("ClosingBalance"), balance);
+        rstBFR_TB->setValue(QStringLiteral("Cbal"), BalanceValue(balance));
+        rstBFR_TB->setValue(QStringLiteral("NewCbal"), balance);
+        rstBFR_TB->update();
+        rstBFR_TB->moveFirst();
+        return;
+    }
     if (!oldName.isEmpty() && oldName != newName && findLedger(oldName)) {
         rstBFR_TB->setValue(QStringLiteral("strLedgerName"), newName);
         rstBFR_TB->update();
-    } else if (!findLedger(newName)) {
-        rstBFR_TB->addNew();
-        rstBFR_TB->setValue(QStringLiteral("strLedgerName"), newName);
-        rstBFR_TB->update();
-        added = true;
     }
+    // Its movements came with it; the opening balance may have changed.
     RefreshBalanceBuffer({ newName });
-    if (added && findLedger(newName)) {
-        // A ledger opened since the buffer was read: its balance then is the one it has now.
-        const QString balance = rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
-        rstBFR_TB->setValue(QStringLiteral("ClosingBalance"), balance);
-        rstBFR_TB->setValue(QStringLiteral("Cbal"), BalanceValue(balance));
-        rstBFR_TB->update();
-    }
-    rstBFR_TB->moveFirst();
+    if (rstBFR_TB->recordCount() > 0)
+        rstBFR_TB->moveFirst();
 }
 
 void BufferLedgerRemoved(const QString& name)

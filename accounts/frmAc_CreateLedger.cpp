@@ -745,6 +745,8 @@ bool frmAc_CreateLedger::validateFields()
     }
     m_savingName = name;
     m_savedFrom = keyValue();
+    const double opening = vb::val(numOpeningBalance->text());
+    m_savingOpening = strDrCr->currentText() == QLatin1String("Cr") ? -opening : opening;
     return true;
 }
 
@@ -766,7 +768,7 @@ void frmAc_CreateLedger::afterCommit(SaveMode mode)
         else if (mode == SaveMode::Modify)
             BufferLedgerSaved(m_savedFrom, name);
         else
-            BufferLedgerSaved(QString(), name);
+            BufferLedgerSaved(QString(), name, m_savingOpening);
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }

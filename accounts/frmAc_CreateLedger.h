@@ -113,4 +113,5 @@ private:
     bool m_reservedShown = false;
     QString m_savingName; // the name the running save began with
     QString m_savedFrom; // the name the modified ledger had
+    double m_savingOpening = 0; // its opening balance, debit positive
 };

@@ -66,7 +66,7 @@ TEJORA_BENCH(ledger_save, "ledger-save",
     frmAc_CreateLedger form;
     form.Form_Activate();
     constexpr int kRuns = 7;
-    std::vector<double> ours, reference;
+    std::vector<double> ours, reference, adds, modifies;
     bool right = true;
     for (int i = 0; i < kRuns; ++i) {
         const QString name = QStringLiteral("Bench Party %1").arg(i);
@@ -83,6 +83,8 @@ TEJORA_BENCH(ledger_save, "ledger-save",
         const double modify = bench::timeMs([&] { form.cmdModify_Click(); });
         right = right && bufferedBalance(name) == QLatin1String("650.00 Cr");
         ours.push_back(add + modify);
+        adds.push_back(add);
+        modifies.push_back(modify);
 
         const QString bare = QStringLiteral("Bare Party %1").arg(i);
         reference.push_back(bench::timeMs([&] {
@@ -101,8 +103,9 @@ TEJORA_BENCH(ledger_save, "ledger-save",
     const int stored = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName LIKE "
                                                 "'Bench Party %' AND numOpeningBalance = 650"))
                            .toInt();
-    std::printf("ledger-save: %d parties added and modified, %d messages; target ratio under 10, under 50 ms\n", stored,
-        int(script.shown().size()));
+    std::printf("ledger-save: %d parties added and modified (add %.1f ms, modify %.1f ms), %d messages; target ratio "
+                "under 10, under 50 ms\n",
+        stored, median(adds), median(modifies), int(script.shown().size()));
     if (!right || stored != kRuns || !script.shown().isEmpty()) {
         std::fprintf(stderr, "ledger-save: wrong result%s\n",
             script.shown().isEmpty() ? "" : qPrintable(QStringLiteral(" (") + script.shownTexts().first() + ")"));

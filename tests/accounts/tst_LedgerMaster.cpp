@@ -571,8 +571,8 @@ private slots:
         form->close();
         frmAc_CreateLedger::ledgersSavedHook() = nullptr;
         QCOMPARE(told, 1);
-        QVERIFY(env->scalar(QStringLiteral("SELECT count(*) FROM PostSalary WHERE strLedgerName = 'Shambhu'")).toInt()
-            > 0);
+        QVERIFY(
+            env->scalar(QStringLiteral("SELECT count(*) FROM PostSalary WHERE strLedgerName = 'Shambhu'")).toInt() > 0);
     }
 
     void screenshotOfACarrierWithRates()
