@@ -4,6 +4,10 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/runtime/vb.h"
 
 #include <QCheckBox>
@@ -156,8 +160,22 @@ bool frmAc_CreateGroup::validateFields()
 
 void frmAc_CreateGroup::writeDetails(SaveMode mode)
 {
-    // The statements and the system look these groups up by name.
-    if (mode == SaveMode::Delete && isBuiltInGroup(keyValue()))
-        throw vb::Error(
-            5, {}, QStringLiteral("The group ") + keyValue() + QStringLiteral(" is built in and cannot be deleted."));
+    db::Connection& cn = objADO->CmnConection();
+    const QString group = keyValue();
+    if (mode == SaveMode::Delete) {
+        // The statements and the system look these groups up by name.
+        if (isBuiltInGroup(group))
+            throw vb::Error(5, {}, QStringLiteral("The group ") + group + QStringLiteral(" is built in and cannot be deleted."));
+        // Ledgers name their group: one in use stays, as a ledger in use does.
+        if (cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strSecondaryGroupName = ?"), { group })
+                .toInt()
+            > 0)
+            throw db::DbError(db::DbError::RelatedRecords, 0, QStringLiteral("The group has related records."));
+        return;
+    }
+    // A renamed group takes its ledgers along.
+    const QString name = strSecondaryGroupName->text().trimmed();
+    if (mode == SaveMode::Modify && !group.isEmpty() && name != group)
+        cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET strSecondaryGroupName = ? WHERE strSecondaryGroupName = ?"),
+            { name, group });
 }

@@ -168,6 +168,44 @@ private slots:
         QCOMPARE(script.shownTexts().size(), 1);
     }
 
+    // A user's group: a rename takes its ledgers along; one in use cannot be deleted.
+    void groupInUseRenamedAndKept()
+    {
+        env->exec(QStringLiteral("INSERT INTO Ac_SecondaryGroups VALUES ('Brokers', 'BS', '', 'Current Liabilities', "
+                                 "0, -1), ('Spare', 'PL', 'Left', '', 0, -1)"));
+        env->exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) VALUES ('Gupta', "
+                                 "'Brokers')"));
+        ui::TestScript script;
+        auto f = open<frmAc_CreateGroup>();
+        f->FindKeyFieldOfMaster(QStringLiteral("Brokers"));
+        QVERIFY(f->strSecondaryGroupName->isEnabled() || f->cmdModify->isEnabled());
+        f->cmdModify->click();
+        f->strSecondaryGroupName->setText(QStringLiteral("Commission Agents"));
+        f->cmdModify->click();
+        QCOMPARE(script.shownTexts(), QStringList {});
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strSecondaryGroupName FROM Ac_LedgerMaster WHERE strLedgerName = "
+                                            "'Gupta'"))
+                     .toString(),
+            QStringLiteral("Commission Agents"));
+        f->FindKeyFieldOfMaster(QStringLiteral("Commission Agents"));
+        script.answer(vbYes);
+        f->cmdDelete->click();
+        QCOMPARE(script.shownTexts(),
+            QStringList({ "Do you want to delete this record?",
+                "This record has been used in some other document. You can not delete it." }));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_SecondaryGroups WHERE strSecondaryGroupName = "
+                                            "'Commission Agents'"))
+                     .toInt(),
+            1);
+        f->FindKeyFieldOfMaster(QStringLiteral("Spare"));
+        script.answer(vbYes);
+        f->cmdDelete->click();
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_SecondaryGroups WHERE strSecondaryGroupName = "
+                                            "'Spare'"))
+                     .toInt(),
+            0);
+    }
+
     // ------------------------------------------------------------------ voucher types
 
     void groupListRoundTrip_data()
