@@ -2,6 +2,10 @@
 
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAc_Voucher.h"
+#include "accounts/frmAc_CreateGroup.h"
+#include "accounts/frmAc_CreateLedger.h"
+#include "accounts/frmAc_CreateVoucherTypes.h"
+#include "accounts/frmLedgerPostingSetup.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -51,6 +55,12 @@ const QList<WindowRow>& accountsWindows()
 {
     static const QList<WindowRow> rows = [] {
         QList<WindowRow> list;
+        // Further windows of the ledger master: at most five loaded, the default one counted.
+        list.append(WindowRow::furtherWindows<frmAc_CreateLedger>("mnuCreateLedger", 5));
+        list.append(WindowRow::form<frmAc_CreateGroup>("mnuCreateGroup"));
+        // Opened by the options dialog's buttons, by name.
+        list.append(WindowRow::form<frmAc_CreateVoucherTypes>());
+        list.append(WindowRow::form<frmLedgerPostingSetup>());
         for (const PartyPreset& preset : partyPresets())
             list.append(WindowRow::preset(
                 preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));

@@ -80,19 +80,29 @@ void CreateBuffers(const QString& BufferList)
 
 std::unique_ptr<db::Recordset> BuildBalanceBuffer()
 {
-    auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"),
-        clsADO::CursorType::Static, clsADO::LockType::BatchOptimistic, db::Command::Text);
-    if (!rst)
+    auto read = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"), clsADO::CursorType::Static,
+        clsADO::LockType::BatchOptimistic, db::Command::Text);
+    if (!read)
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
-    rst->appendColumn(QStringLiteral("NewCbal"));
-    rst->setOptimized(QStringLiteral("strLedgerName"));
-    const int closing = rst->fieldIndex(QStringLiteral("ClosingBalance"));
-    const int newCbal = rst->fieldIndex(QStringLiteral("NewCbal"));
-    if (rst->recordCount() > 0) {
-        for (rst->moveFirst(); !rst->eof(); rst->moveNext())
-            rst->setValue(newCbal, rst->value(closing));
+    // Held in memory, so that a ledger added, renamed or deleted since changes its row alone.
+    auto rst = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    const int fields = read->fieldCount();
+    for (int i = 0; i < fields; ++i)
+        rst->appendField(read->fieldName(i), read->fieldType(i));
+    rst->appendField(QStringLiteral("NewCbal"));
+    rst->open();
+    const int closing = read->fieldIndex(QStringLiteral("ClosingBalance"));
+    if (read->recordCount() > 0) {
+        for (read->moveFirst(); !read->eof(); read->moveNext()) {
+            rst->addNew();
+            for (int i = 0; i < fields; ++i)
+                rst->setValue(i, read->value(i));
+            rst->setValue(fields, read->value(closing));
+            rst->update();
+        }
         rst->moveFirst();
     }
+    rst->setOptimized(QStringLiteral("strLedgerName"));
     return rst;
 }
 

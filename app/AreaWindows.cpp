@@ -65,8 +65,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmApplyNewPathaiRates"),
         QStringLiteral("frmApplyNewDuhaiRates"),
         QStringLiteral("frmOpeningBharai"),
-        QStringLiteral("frmAc_CreateLedger"),
-        QStringLiteral("frmAc_CreateGroup"),
         QStringLiteral("frmOpeningofNikasiStep1"),
         QStringLiteral("mnuCloseCurFinYear"),
         QStringLiteral("mnuUpdateOpeningBalances"),

@@ -84,6 +84,9 @@ struct DetailGridSetup {
     // The form deletes and writes the stored lines itself (in writeDetails), e.g. lines shared by
     // two masters; the template still loads them and refuses a save over lines changed meanwhile.
     bool formWritesLines = false;
+    // The question about incomplete lines names them rows: "Row N is incomplete and will not be
+    // saved. Save the other rows?"
+    bool askAsRows = false;
 };
 
 class DetailGrid : public QObject {

@@ -375,7 +375,12 @@ void MasterEntryForm::applyRights()
     cmdDelete->setEnabled(userHas("chkDeleteEntries"));
 }
 
-bool MasterEntryForm::userHas(const char* right) const { return !m_config.checkRights || UserHasRight(right); }
+bool MasterEntryForm::userHas(const char* right) const
+{
+    if (!m_config.saveRight.isEmpty())
+        return UserHasRight(m_config.saveRight.toLatin1().constData());
+    return !m_config.checkRights || UserHasRight(right);
+}
 
 void MasterEntryForm::Form_Unload()
 {
@@ -1235,11 +1240,10 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         ShowErrorMessage(std::current_exception());
     }
     if (m_config.saveLock) {
+        // Freed on every way out, a failed save included: the button no longer stands for a lock.
         releaseSaveLock();
-        if (saved) {
-            cmdMessage->setText(QString());
-            hideMessageButton();
-        }
+        cmdMessage->setText(QString());
+        hideMessageButton();
     }
     if (!saved)
         return;

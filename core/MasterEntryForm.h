@@ -88,6 +88,10 @@ struct MasterEntryConfig {
     QString listQuery; // the list window's SELECT, first column "'' AS strSrNo"
     QStringList requiredFields; // control names, in the order they are checked
     bool checkRights = true; // rights from the user's row on activation, again in save and delete
+    // When set, adding, modifying and deleting all need this one right of the user's row (the
+    // masters' "chkAddModiDelMasters", the administrators' "chkAdmin") instead of the three
+    // entry rights: for a window also reached by ways the menu's rights do not guard.
+    QString saveRight;
     bool saveLock = false; // the save lock around each save
     QString saveLockKey; // its Defs key; empty: "IN_SESSION_" + formName
     // Documents whose saves move ledger balances: the balance buffer's name of them (the table

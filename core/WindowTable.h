@@ -31,6 +31,7 @@ struct WindowRow {
     ui::FormRegistry::Factory create; // the window's single instance; empty: made elsewhere
     std::function<ReportViewConfig()> viewConfig; // report views: where their drill-down leads
     std::function<void(QWidget*)> prepare; // presets applied each time the command opens it
+    ui::FormRegistry::Factory createByName; // opening by name, when the command makes other windows
 
     // A form class with its single instance.
     template <class T> static WindowRow form(const char* command = "")
@@ -40,6 +41,34 @@ struct WindowRow {
         row.formName = QString::fromLatin1(T::staticMetaObject.className());
         row.create = [] { return ui::FormRegistry::instance<T>(); };
         return row;
+    }
+
+    // A form of which the command opens a further window each time, while fewer than
+    // maxWindows of it are loaded (the default window counted; none is made beyond). The first
+    // window is the form's default one, which opening by name (drill-down, presets) always
+    // uses; each further window has recordsets of its own.
+    template <class T> static WindowRow furtherWindows(const char* command, int maxWindows)
+    {
+        WindowRow row = form<T>(command);
+        row.createByName = row.create;
+        row.create = [maxWindows]() -> QWidget* { return furtherWindow<T>(maxWindows); };
+        return row;
+    }
+
+    template <class T> static QWidget* furtherWindow(int maxWindows)
+    {
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        if (!ui::FormRegistry::isLoaded(name))
+            return ui::FormRegistry::instance<T>();
+        int loaded = 0;
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                ++loaded;
+        if (loaded >= maxWindows)
+            return nullptr;
+        auto* w = new T();
+        ui::FormRegistry::add(w, name, false);
+        return w;
     }
 
     // A report view class that overrides steps of the view; T::config() is its configuration.
@@ -75,7 +104,7 @@ struct WindowRow {
     static void registerForms(const QList<WindowRow>& rows)
     {
         for (const WindowRow& row : rows)
-            if (row.create && !row.formName.isEmpty())
-                ui::FormRegistry::registerForm(row.formName, row.create);
+            if ((row.createByName || row.create) && !row.formName.isEmpty())
+                ui::FormRegistry::registerForm(row.formName, row.createByName ? row.createByName : row.create);
     }
 };

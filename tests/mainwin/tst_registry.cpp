@@ -223,14 +223,29 @@ private slots:
         QCOMPARE(ui::FormRegistry::open(QStringLiteral("frmViewConfiguredOnly")), view);
     }
 
-    // The party commands carry the ledger master's presets from the accounts area: they are
-    // greyed until the ledger master registers, and preset it when it does.
+    // The party commands preset the ledger master's one default window; "Create Ledger" opens
+    // further windows, at most five of the form, the default one counted.
     void partyCommandsPresetTheLedgerMaster()
     {
         mdiMain w;
         CommandRegistry& reg = CommandRegistry::instance();
-        QVERIFY(!w.menuItem(QStringLiteral("mnuAddSuppliers"))->isEnabled());
-        QCOMPARE(reg.run(QStringLiteral("mnuAddSuppliers")), CommandRegistry::Result::NotBuilt);
+        QVERIFY(w.menuItem(QStringLiteral("mnuAddSuppliers"))->isEnabled());
+        ui::TestScript script;
+        QCOMPARE(reg.run(QStringLiteral("mnuAddSuppliers")), CommandRegistry::Result::Ran);
+        QWidget* ledgers = ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger"));
+        QVERIFY(ledgers);
+        QCOMPARE(ledgers->windowTitle(), QStringLiteral("Add Coal Suppliers"));
+        QWidget* group = ledgers->findChild<QWidget*>(QStringLiteral("strSecondaryGroupName"));
+        QCOMPARE(group->property("Text").toString(), QStringLiteral("Sundry Creditors"));
+        QVERIFY(!group->isEnabled());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(reg.run(QStringLiteral("mnuCreateLedger")), CommandRegistry::Result::Ran);
+        int loaded = 0;
+        for (QWidget* f : ui::FormRegistry::loadedForms())
+            loaded += f->objectName() == QLatin1String("frmAc_CreateLedger") ? 1 : 0;
+        QCOMPARE(loaded, 5);
+        QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger")), ledgers);
+        QVERIFY(script.shownTexts().isEmpty());
     }
 
     // A click whose handler throws: the error is shown, the main window stays and goes on.

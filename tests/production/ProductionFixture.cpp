@@ -78,6 +78,9 @@ void ProductionFixture::addVoucher(
                            "numTotalItems) VALUES (?, ?, ?, ?, ?, ?)"),
         { number, date, location, briks, tiles, briks + tiles });
     int sr = 0;
+    // A line's pather is a ledger; names a test makes up stand in no group, so no list shows them.
+    for (const auto& [pather, b, t] : lines)
+        execute(QStringLiteral("INSERT OR IGNORE INTO Ac_LedgerMaster (strLedgerName) VALUES (?)"), { pather });
     for (const auto& [pather, b, t] : lines)
         execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, "
                                "numTotalTilesMoulded) VALUES (?, ?, ?, ?, ?)"),

@@ -200,9 +200,10 @@ private slots:
         QTest::newRow("line changed") << false << lineChanged << "Ramu=1.0,Shyam=77.0"
                                       << "Ramu=1,Shyam=77";
         QTest::newRow("line added") << false
-                                    << QStringList { "INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, "
-                                                     "numTotalBriksMoulded, numBrikP_Rate, numBrikP_RatePerItems) "
-                                                     "VALUES (1, 3, 'Gopal', 5, 250, 1000)" }
+                                    << QStringList { "INSERT INTO Ac_LedgerMaster (strLedgerName) VALUES ('Gopal')",
+                                           "INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, "
+                                           "numTotalBriksMoulded, numBrikP_Rate, numBrikP_RatePerItems) "
+                                           "VALUES (1, 3, 'Gopal', 5, 250, 1000)" }
                                     << "Ramu=1.0,Shyam=2.0,Gopal=5.0"
                                     << "Ramu=1,Shyam=2,Gopal=5";
         QTest::newRow("line removed") << false

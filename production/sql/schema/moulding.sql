@@ -15,7 +15,8 @@ CREATE TABLE PathaiDetails (
     numID INTEGER NOT NULL
         REFERENCES Pathai_Master (numID) ON UPDATE CASCADE ON DELETE CASCADE,
     numSrNo INTEGER NOT NULL,
-    strPatherName TEXT(255) COLLATE NOCASE,
+    strPatherName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
     numTotalBriksMoulded REAL DEFAULT 0,
     numTotalTilesMoulded REAL DEFAULT 0,
     numBrikP_Rate REAL DEFAULT 0,
@@ -38,7 +39,8 @@ CREATE TABLE Kharaba (
     numKharabaVno INTEGER NOT NULL PRIMARY KEY,
     datDate DATE,
     strLocationName TEXT(100) COLLATE NOCASE,
-    strPatherName TEXT(255) COLLATE NOCASE,
+    strPatherName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
     numTotalBrikWaste REAL DEFAULT 0,
     numTotalTileWaste REAL DEFAULT 0,
     strNaration TEXT(100) COLLATE NOCASE,
@@ -58,7 +60,8 @@ CREATE INDEX Kharaba_Pather ON Kharaba (strPatherName);
 CREATE TABLE MarkAbsent (
     numVoucherNo INTEGER NOT NULL PRIMARY KEY,
     datDate DATE,
-    strLedgerName TEXT(255) COLLATE NOCASE,
+    strLedgerName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
     numPerMonthSalary REAL DEFAULT 0,
     numDaysInMonth REAL DEFAULT 0,
     numPerDaySalary REAL DEFAULT 0,
