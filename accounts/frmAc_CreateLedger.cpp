@@ -6,6 +6,7 @@
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/BalanceRefresh.h"
 #include "core/ControlText.h"
 #include "core/DetailGrid.h"
 #include "core/FormControls.h"
@@ -183,12 +184,6 @@ QGroupBox* ratePart(QWidget* parent, const QString& name, const QString& caption
     return frame;
 }
 
-}
-
-std::function<void()>& frmAc_CreateLedger::ledgersSavedHook()
-{
-    static std::function<void()> hook;
-    return hook;
 }
 
 frmAc_CreateLedger::frmAc_CreateLedger(QWidget* parent)
@@ -569,8 +564,7 @@ bool frmAc_CreateLedger::event(QEvent* e)
 void frmAc_CreateLedger::ledgersSaved()
 {
     blnLedgerSaved = false;
-    if (ledgersSavedHook())
-        ledgersSavedHook()();
+    BalanceRefresh::RefreshTB();
 }
 
 void frmAc_CreateLedger::closeEvent(QCloseEvent* e)

@@ -23,9 +23,6 @@ public:
     explicit frmAc_CreateLedger(QWidget* parent = nullptr);
     ~frmAc_CreateLedger() override;
 
-    // Runs when a window that saved a ledger is left or closed: the dashboard's balances are
-    // redrawn from it (the main window sets it; empty: nothing).
-    static std::function<void()>& ledgersSavedHook();
 
     // Set on every loaded window when a further one opens: the next activation reads the
     // ledgers and rates again.

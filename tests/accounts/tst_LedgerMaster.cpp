@@ -6,6 +6,7 @@
 
 #include "accounts/AccountsWindows.h"
 #include "accounts/frmAc_CreateLedger.h"
+#include "core/BalanceRefresh.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/WindowTable.h"
@@ -559,7 +560,7 @@ private slots:
     void closingPostsSalariesAndTellsTheDashboard()
     {
         int told = 0;
-        frmAc_CreateLedger::ledgersSavedHook() = [&told] { ++told; };
+        BalanceRefresh::installDashboardRefresh([&told] { ++told; });
         ui::TestScript script;
         open();
         fill(QStringLiteral("Shambhu"), QStringLiteral("Employee"));
@@ -569,7 +570,7 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList {});
         QCOMPARE(told, 0);
         form->close();
-        frmAc_CreateLedger::ledgersSavedHook() = nullptr;
+        BalanceRefresh::installDashboardRefresh(nullptr);
         QCOMPARE(told, 1);
         QVERIFY(
             env->scalar(QStringLiteral("SELECT count(*) FROM PostSalary WHERE strLedgerName = 'Shambhu'")).toInt() > 0);
