@@ -78,7 +78,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmIssueMiscItems"),
         QStringLiteral("frmKachiDhuhai"),
         QStringLiteral("frmKachiDhuhaiMethod2"),
-        QStringLiteral("frmBharai"),
         QStringLiteral("frmJalaiVoucherNew"),
         QStringLiteral("frmNikasiStep1"),
         QStringLiteral("frmNikasi"),

@@ -81,6 +81,10 @@ struct DetailGridSetup {
     enum EmptyKeyEnter { EnterAlwaysStays, EnterLeavesAnyLine, EnterLeavesBelowFirstLine };
     // Enter in the first typed column's editor left empty ends the grid entry (focus moves on).
     EmptyKeyEnter emptyKeyEnter = EnterLeavesAnyLine;
+    // Lines that belong to the value of a header control (a date), not to the record: shown for
+    // that value, replaced under the value entered by every save, kept when a record is deleted.
+    // keyField then names the lines' field holding that value. Empty: the record's key.
+    QString headerField {};
 };
 
 class DetailGrid : public QObject {

@@ -1,5 +1,6 @@
 #include "production/ProductionWindows.h"
 
+#include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmMarkAbsents.h"
 #include "production/frmRecordPathai.h"
@@ -10,6 +11,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmRecordPathai>("mnuPathai"),
         WindowRow::form<frmEnterWaste>("mnuKharaba"),
         WindowRow::form<frmMarkAbsents>("mnuMarkAbsents"),
+        WindowRow::form<frmBharai>("mnuBharai"),
     };
     return rows;
 }
