@@ -80,7 +80,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmKachiDhuhaiMethod2"),
         QStringLiteral("frmJalaiVoucherNew"),
         QStringLiteral("frmNikasiStep1"),
-        QStringLiteral("frmNikasi"),
         QStringLiteral("frmAddStockAdjustment"),
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),

@@ -2,6 +2,7 @@
 
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
+#include "production/frmNikasi.h"
 #include "production/frmMarkAbsents.h"
 #include "production/frmRecordPathai.h"
 
@@ -12,6 +13,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmEnterWaste>("mnuKharaba"),
         WindowRow::form<frmMarkAbsents>("mnuMarkAbsents"),
         WindowRow::form<frmBharai>("mnuBharai"),
+        WindowRow::form<frmNikasi>("mnuNikasi"),
     };
     return rows;
 }

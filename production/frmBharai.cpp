@@ -68,8 +68,7 @@ void frmBharai::buildUi()
     strCarrierName->setAllowZeroLengthString(true);
     QLabel* carrierCaption = addFieldRow(2, QStringLiteral("&2 Carrier Name "), strCarrierName);
     carrierCaption->setObjectName(QStringLiteral("Label2"));
-    strRawStorageLocationID
-        = newPikro(this, QStringLiteral("strRawStorageLocationID"), QStringLiteral("Lifted From"));
+    strRawStorageLocationID = newPikro(this, QStringLiteral("strRawStorageLocationID"), QStringLiteral("Lifted From"));
     addFieldRow(3, QStringLiteral("&3 Lifted From *"), strRawStorageLocationID);
 
     // Bricks and tiles share a line.
