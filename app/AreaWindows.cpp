@@ -79,7 +79,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmKachiDhuhai"),
         QStringLiteral("frmKachiDhuhaiMethod2"),
         QStringLiteral("frmJalaiVoucherNew"),
-        QStringLiteral("frmNikasiStep1"),
         QStringLiteral("frmAddStockAdjustment"),
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),

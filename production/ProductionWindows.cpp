@@ -2,8 +2,9 @@
 
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
-#include "production/frmNikasi.h"
 #include "production/frmMarkAbsents.h"
+#include "production/frmNikasi.h"
+#include "production/frmNikasiStep1.h"
 #include "production/frmRecordPathai.h"
 
 const QList<WindowRow>& productionWindows()
@@ -13,6 +14,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmEnterWaste>("mnuKharaba"),
         WindowRow::form<frmMarkAbsents>("mnuMarkAbsents"),
         WindowRow::form<frmBharai>("mnuBharai"),
+        WindowRow::form<frmNikasiStep1>("mnuNikasiStep1"),
         WindowRow::form<frmNikasi>("mnuNikasi"),
     };
     return rows;

@@ -139,6 +139,7 @@ void frmNikasi::buildUi()
     addFieldRow(2, QStringLiteral("&2 Item Name *"), strItemName);
     // The gher: its Tag is not shown, it is not required.
     strChakkarNo = newPikro(this, QStringLiteral("strChakkarNo"), QStringLiteral("Item Name"));
+    strChakkarNo->setAllowZeroLengthString(true); // optional: left empty, it stays empty
     addFieldRow(3, QStringLiteral("&3 Gher No"), strChakkarNo);
 
     // Chakka heaps, or in their place the notice that they are turned off.
