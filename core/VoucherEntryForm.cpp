@@ -87,8 +87,8 @@ bool VoucherEntryForm::validateFields()
     const double number = vb::val(controlText(keyBox()).remove(QLatin1Char(',')));
     if (number >= 1 && number <= 2147483647.0)
         return true;
-    ui::MsgBox::show(config().keyCaption + QStringLiteral(" must be a whole number from 1 to 2,147,483,647."),
-        vbOKOnly, QStringLiteral("Error!"));
+    ui::MsgBox::show(config().keyCaption + QStringLiteral(" must be a whole number from 1 to 2,147,483,647."), vbOKOnly,
+        QStringLiteral("Error!"));
     if (QWidget* box = keyBox())
         box->setFocus(Qt::OtherFocusReason);
     return false;
