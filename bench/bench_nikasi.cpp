@@ -54,9 +54,11 @@ void makeCompany(const QString& folder)
     // The season: each voucher with a few heaps and labourers, each date with its pawa lines.
     for (int v = 1; v <= kSeason; ++v) {
         const QDate date = QDate(2026, 4, 1).addDays(v % 360);
-        cn.execute(QStringLiteral("INSERT INTO Nikasi VALUES (?, ?, 'First Class', NULL, 3000, 'Gher 1')"), { v, date });
+        cn.execute(
+            QStringLiteral("INSERT INTO Nikasi VALUES (?, ?, 'First Class', NULL, 3000, 'Gher 1')"), { v, date });
         for (int h = 1; h <= 3; ++h)
-            cn.execute(QStringLiteral("INSERT INTO NikasiDetails VALUES (?, ?, ?, 1000)"), { v, h, QString::number(h) });
+            cn.execute(
+                QStringLiteral("INSERT INTO NikasiDetails VALUES (?, ?, ?, 1000)"), { v, h, QString::number(h) });
         for (int l = 0; l < 3; ++l)
             cn.execute(QStringLiteral("INSERT INTO NikasiLabourDetail VALUES (?, ?, 1000, 90, 1000, 90)"),
                 { v, labourer((v + l) % kLabour) });
@@ -97,8 +99,9 @@ void fill(FlexGrid* g, int rows, const std::function<QStringList(int)>& line)
 void fillVoucher(frmNikasi& form)
 {
     form.strItemName->setText(QStringLiteral("1st"));
-    fill(form.fGrid_DSFOE, kHeaps,
-        [](int i) { return QStringList { QString::number(i + 1), QStringLiteral("C%1").arg(i), QStringLiteral("500") }; });
+    fill(form.fGrid_DSFOE, kHeaps, [](int i) {
+        return QStringList { QString::number(i + 1), QStringLiteral("C%1").arg(i), QStringLiteral("500") };
+    });
     fill(form.fgLabourDet_DSFOE, kLabour, [](int i) {
         return QStringList { labourer(i), QStringLiteral("800"), QStringLiteral("90"), QStringLiteral("1000"),
             QStringLiteral("72.00") };
@@ -117,8 +120,8 @@ void insertDirectly(db::Connection& cn, int number, const QDate& date)
         cn.execute(QStringLiteral("INSERT INTO NikasiDetails VALUES (?, ?, ?, 500)"),
             { number, i + 1, QStringLiteral("C%1").arg(i) });
     for (int i = 0; i < kLabour; ++i)
-        cn.execute(QStringLiteral("INSERT INTO NikasiLabourDetail VALUES (?, ?, 800, 90, 1000, 72)"),
-            { number, labourer(i) });
+        cn.execute(
+            QStringLiteral("INSERT INTO NikasiLabourDetail VALUES (?, ?, 800, 90, 1000, 72)"), { number, labourer(i) });
     cn.execute(QStringLiteral("DELETE FROM Nikasi_PawaDetail WHERE datDate = ?"), { date });
     for (int i = 0; i < kPawa; ++i)
         cn.execute(QStringLiteral("INSERT INTO Nikasi_PawaDetail VALUES (?, ?, 'Gher 1', 'Large', ?, 'NA', 'NA')"),
@@ -171,9 +174,10 @@ TEJORA_BENCH(nikasi_save, "nikasi-save",
                 || form.fGrid_Pawa_DSFOE->rows() - 1 != kPawa)
                 faults << QStringLiteral("shown lines differ");
             const auto stored = cn.rows(
-                QStringLiteral("SELECT (SELECT count(*) FROM NikasiDetails WHERE numNikasiVno = ?), (SELECT sum(numAmount) "
-                               "FROM NikasiLabourDetail WHERE numNikasiVno = ?), (SELECT count(*) FROM Nikasi_PawaDetail "
-                               "WHERE datDate = ?), (SELECT numTotalNikasi FROM Nikasi WHERE numNikasiVno = ?)"),
+                QStringLiteral(
+                    "SELECT (SELECT count(*) FROM NikasiDetails WHERE numNikasiVno = ?), (SELECT sum(numAmount) "
+                    "FROM NikasiLabourDetail WHERE numNikasiVno = ?), (SELECT count(*) FROM Nikasi_PawaDetail "
+                    "WHERE datDate = ?), (SELECT numTotalNikasi FROM Nikasi WHERE numNikasiVno = ?)"),
                 { number, number, QDate(2027, 2, 1).addDays(i), number });
             if (stored.value(0).value(0).toInt() != kHeaps || stored.value(0).value(1).toDouble() != 72.0 * kLabour
                 || stored.value(0).value(2).toInt() != kPawa || stored.value(0).value(3).toDouble() != 500.0 * kHeaps)

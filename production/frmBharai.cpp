@@ -46,6 +46,7 @@ Nedo* countBox(Nedo* box)
     box->setDataType(Nedo::dtWholeNumber);
     box->setDataFormat(QStringLiteral("#,###"));
     box->setAlignment(1);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return box;
 }
 

@@ -170,6 +170,7 @@ void frmNikasi::buildUi()
     stack->addWidget(frameCover, 0, 0);
     QLabel* heapCaption = addFieldRow(4, QStringLiteral("&4  Chakke Wise Nikasi Detail"), nullptr);
     heapCaption->setBuddy(fGrid_DSFOE);
+    heapCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fieldsLayout()->addWidget(heapArea, fieldsLayout()->rowCount() - 1, 1);
     addTabStop(fGrid_DSFOE);
 

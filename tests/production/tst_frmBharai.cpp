@@ -297,6 +297,17 @@ private slots:
         QCOMPARE(form->strCarrierName->text(), QStringLiteral("Mohan Lal Carrier"));
     }
 
+    // A stored voucher on show, kept for review.
+    void screenshot()
+    {
+        addStored(4, QStringLiteral("C7"));
+        open();
+        form->FindKeyFieldOfMaster(4);
+        form->resize(form->sizeHint());
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmBharai.png")));
+    }
+
     // Enter stays in the location and date boxes while they are empty.
     void enterStaysInEmptyRequiredBoxes()
     {

@@ -485,6 +485,8 @@ private slots:
             QStringLiteral("0"));
     }
 
+    void screenshot();
+
     // Esc hides a shown grid editor first and does not ask to close the form.
     void escapeHidesTheEditorFirst()
     {
@@ -497,6 +499,23 @@ private slots:
         QVERIFY(script->shown().isEmpty());
     }
 };
+
+// The form with its three grids filled, kept for review.
+void tst_frmNikasi::screenshot()
+{
+    addPawa(QStringLiteral("2026-12-16"), 3);
+    open();
+    header();
+    form->strChakkarNo->setText(QStringLiteral("Gher 1"));
+    putRows(form->fGrid_DSFOE, { { "1", "12", "1200" }, { "2", "13", "800" } });
+    form->GI_Change();
+    form->strRemarks->setText(QStringLiteral("Morning shift"));
+    putRows(form->fgLabourDet_DSFOE,
+        { { "Gopal Nikasi", "1000", "90", "1000", "90.00" }, { "Hari Nikasi", "800", "100", "1000", "80.00" } });
+    form->strRemarks->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmNikasi.png")));
+}
 
 TEJORA_TEST(tst_frmNikasi)
 #include "tst_frmNikasi.moc"
