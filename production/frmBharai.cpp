@@ -37,7 +37,7 @@ MasterEntryConfig bharaiConfig()
     c.requiredFields
         = { QStringLiteral("numBharaiVno"), QStringLiteral("datDate"), QStringLiteral("strRawStorageLocationID") };
     c.enterOnlyWhenFilled = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("datDate") };
-    c.noTipWhileDisplaying = { QStringLiteral("strRawStorageLocationID") };
+    c.noTipWhileDisplaying = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("strCarrierName") };
     return c;
 }
 
@@ -143,11 +143,9 @@ void frmBharai::FillLookupLists()
 void frmBharai::DisplayRecord()
 {
     // The stored carrier is shown as stored: the list is searched by nick name.
-    strCarrierName->setShowTip(false);
     strCarrierName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
     strCarrierName->setLimitToList(true);
-    strCarrierName->setShowTip(true);
 }
 
 bool frmBharai::validateFields()

@@ -238,15 +238,6 @@ void frmNikasi::buildUi()
 
 QWidget* frmNikasi::keyFocusTarget() const { return datDate; }
 
-bool frmNikasi::event(QEvent* e)
-{
-    const bool result = VoucherEntryForm::event(e);
-    // The option may have changed in the options window since the form was last in front.
-    if (e->type() == QEvent::WindowActivate)
-        ApplyChakkaOption();
-    return result;
-}
-
 void frmNikasi::ApplyChakkaOption()
 {
     const bool use = blnUseChakka;
@@ -325,6 +316,8 @@ void frmNikasi::FillLookupLists()
     FillLookupList(strGherNo_DSFOE, kGherList, { .focusWhenCleared = false });
     FillLookupList(strPawaType_DSFOE, QStringLiteral("SELECT strPawaName FROM PawaMaster ORDER BY strPawaName"),
         { .focusWhenCleared = false });
+    // Every activation: the option may have changed in the options window meanwhile.
+    ApplyChakkaOption();
 }
 
 // The stored lines of the date in the box (none for a text that is no date), with one row to

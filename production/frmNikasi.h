@@ -62,7 +62,6 @@ protected:
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
     QWidget* keyFocusTarget() const override;
-    bool event(QEvent* event) override;
 
 private:
     void buildUi();

@@ -192,8 +192,7 @@ private slots:
             (QList<QVariantList> { { 1, QStringLiteral("1"), 5000.0 } }));
         // Switched on in the options: the next activation shows the grid again.
         blnUseChakka = true;
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(form, &activate);
+        form->Form_Activate();
         QVERIFY(form->fGrid_DSFOE->isVisible());
         QVERIFY(!form->numTotalNikasi->isEnabled());
     }
@@ -486,6 +485,42 @@ private slots:
     }
 
     void screenshot();
+
+    // A shown voucher: no grid takes an editor or the Delete key; modifying, the same labourer
+    // chosen again keeps his stored rate, another labourer comes with his ledger's rate.
+    void shownVoucherGridsAndStoredRates()
+    {
+        addStored(5, QStringLiteral("2026-12-15"), { { QStringLiteral("12"), 5000 } },
+            { { QStringLiteral("Hari Nikasi"), 500, 80, 1000 } });
+        open();
+        form->FindKeyFieldOfMaster(5);
+        for (FlexGrid* g : { form->fGrid_DSFOE, form->fgLabourDet_DSFOE, form->fGrid_Pawa_DSFOE }) {
+            g->setFocus(Qt::OtherFocusReason);
+            g->setRow(1);
+            QTest::keyClick(g, Qt::Key_Return);
+            QTest::keyClick(g, Qt::Key_Delete);
+            QApplication::processEvents();
+        }
+        QVERIFY(!form->GI->IC_R_Visible && !form->GL->IC_R_Visible && !form->GI_Pawa->IC_R_Visible);
+        QCOMPARE(form->fgLabourDet_DSFOE->rows(), 2);
+        QCOMPARE(form->fGrid_DSFOE->rows(), 2);
+
+        form->cmdModify_Click();
+        form->fgLabourDet_DSFOE->setFocus(Qt::OtherFocusReason);
+        form->fgLabourDet_DSFOE->setRow(1);
+        form->fgLabourDet_DSFOE->setCol(0);
+        QTest::keyClick(form->fgLabourDet_DSFOE, Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(form->strNikasiWala_DSFOE, QStringLiteral("HR"));
+        QCOMPARE(form->fgLabourDet_DSFOE->textMatrix(1, 2), QStringLiteral("80"));
+        form->fgLabourDet_DSFOE->setCol(0);
+        QTest::keyClick(form->fgLabourDet_DSFOE, Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(form->strNikasiWala_DSFOE, QStringLiteral("GP"));
+        QCOMPARE(form->fgLabourDet_DSFOE->textMatrix(1, 0), QStringLiteral("Gopal Nikasi"));
+        QCOMPARE(form->fgLabourDet_DSFOE->textMatrix(1, 2), QStringLiteral("90"));
+        QVERIFY(script->shown().isEmpty());
+    }
 
     // Esc hides a shown grid editor first and does not ask to close the form.
     void escapeHidesTheEditorFirst()
