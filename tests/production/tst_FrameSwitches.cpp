@@ -9,6 +9,7 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -25,8 +26,9 @@ namespace {
 // An entry voucher with a date, a note, a check box, lines and an options frame.
 class TstEntryVoucher : public VoucherEntryForm {
 public:
-    explicit TstEntryVoucher(MasterEntryConfig c)
+    explicit TstEntryVoucher(MasterEntryConfig c, bool lineGroup = false)
         : VoucherEntryForm(std::move(c), QStringLiteral("TstEntries"))
+        , m_lineGroup(lineGroup)
     {
         numEntryNo = addVoucherNoField(0);
         datDate = addVoucherDateField(1);
@@ -57,8 +59,18 @@ public:
     DetailGrid* lines = nullptr;
     QFrame* frameOptions = nullptr;
     QStringList steps;
+    db::Recordset* lineGroup() const { return groupCount() > 1 ? group(1) : nullptr; }
 
 protected:
+    void afterRecordsetsOpened() override
+    {
+        // The lines as a group of their own, read with the header and filtered to its key.
+        if (m_lineGroup)
+            addGroup(objADO->MakeRecordSet(QStringLiteral("TstEntryLines"), clsADO::CursorType::Keyset,
+                         clsADO::LockType::Optimistic, db::Command::Table, clsADO::CursorLocation::Client),
+                QStringLiteral("Grid"));
+        VoucherEntryForm::afterRecordsetsOpened();
+    }
     QWidget* keyFocusTarget() const override { return datDate; }
     void beforeWriteMaster(SaveMode) override
     {
@@ -71,6 +83,9 @@ protected:
         steps << QStringLiteral("after commit %1").arg(objADO->CmnConection().inTransaction() ? "inside" : "outside");
     }
     void clearStep() override { steps << QStringLiteral("clear"); }
+
+private:
+    bool m_lineGroup = false;
 };
 
 MasterEntryConfig entryConfig()
@@ -94,9 +109,9 @@ class tst_FrameSwitches : public QObject {
     std::unique_ptr<ui::TestScript> script;
     std::unique_ptr<TstEntryVoucher> form;
 
-    void open(const MasterEntryConfig& c)
+    void open(const MasterEntryConfig& c, bool lineGroup = false)
     {
-        form = std::make_unique<TstEntryVoucher>(c);
+        form = std::make_unique<TstEntryVoucher>(c, lineGroup);
         form->resize(600, 520);
         form->show();
         qApp->setActiveWindow(form.get());
@@ -210,6 +225,31 @@ private slots:
         QCOMPARE(form->strNote->text(), QString());
         QCOMPARE(form->datDate->text(), QStringLiteral("03-12-2026"));
         QCOMPARE(form->numEntryNo->text(), QStringLiteral("4"));
+    }
+
+    // Purchase-side vouchers: a detail group follows the shown voucher's key; it is read, never
+    // written by the frame (the form's lines are).
+    void detailGroupFilteredByKey()
+    {
+        addStored(3, QStringLiteral("Third"));
+        addStored(7, QStringLiteral("Seventh"));
+        f->execute(QStringLiteral("INSERT INTO TstEntryLines VALUES (3, 'Nut'), (7, 'Bolt'), (7, 'Washer')"));
+        open(entryConfig(), true);
+        db::Recordset* lines = form->lineGroup();
+        QVERIFY(lines);
+        form->FindKeyFieldOfMaster(7);
+        QCOMPARE(lines->recordCount(), 2);
+        form->FindKeyFieldOfMaster(3);
+        QCOMPARE(lines->recordCount(), 1);
+        QCOMPARE(lines->value(QStringLiteral("strItem")).toString(), QStringLiteral("Nut"));
+        form->cmdModify_Click();
+        form->strNote->setText(QStringLiteral("Third, changed"));
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(numEntryNo || strItem) FROM (SELECT * FROM "
+                                          "TstEntryLines ORDER BY numEntryNo, strItem)"))
+                     .toString(),
+            QStringLiteral("3Nut,7Bolt,7Washer"));
     }
 
     // Esc closes what is open, one at a time: the options frame, a grid editor, the filter frame;
