@@ -15,7 +15,10 @@
 //
 // Configuration (MasterEntryConfig): the table's SELECT, the key field and its caption, the
 // filter list, the list window's title and SELECT, the required controls, and the variant's
-// switches (rights on activation, the save lock, Page Up/Down, clearing of check and date boxes).
+// switches (rights on activation, the save lock and its key, numbering under it, Page Up/Down,
+// the prefixes Clear empties and the working date it puts back, boxes Enter leaves only when
+// filled, lists without tips while a record is shown, frames Esc hides first, and a list of the
+// stored records on the form, fGrid). Later vouchers add switches here, never copies.
 //
 // Hooks a form overrides, each called by the template at the named step:
 //   FillLookupLists()            every activation (refreshes look-up lists)
@@ -47,7 +50,8 @@
 // template formats, loads, locks, checks and writes it in the save's one transaction, stops a
 // save that would overwrite lines another user changed since they were shown, and keeps Enter
 // and Esc over the grid to its editor. Further control groups (addGroup with the tag
-// "OtherControls") are shown, written and deleted with the master row. A numeric key (voucher
+// "OtherControls") are shown, written and deleted with the master row; groups with another tag
+// (a purchase voucher's "Grid") are only filtered to the shown key. A numeric key (voucher
 // number) sets MasterEntryConfig::numericKey: the find then matches the number exactly.
 //
 // All values reach the recordsets as bound values or filter expressions built in code: a key
