@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kIncomplete = QStringLiteral("Line 1 is incomplete and will not be saved. Save without it?");
+const QString kIncomplete = QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?");
 const QString kLabourOver
     = QStringLiteral("Total Nikasi cannot be less than the total quantity given in 'Labour wise Nikasi Detail'.");
 
