@@ -320,7 +320,6 @@ void frmAc_CreateLedger::buildUi()
             .required = true },
     };
     setup.emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine;
-    setup.askAsRows = true;
     rates = addDetailGrid(std::move(setup));
     carrying->addWidget(rates->grid());
     if (Nedo* rate = rates->nedo(QStringLiteral("nedoRate_DSFOE"))) {

@@ -320,16 +320,10 @@ bool DetailGrid::prepareForSave()
         QStringList numbers;
         for (int r : std::as_const(incomplete))
             numbers << QString::number(r - first + 1);
-        QString text = incomplete.size() == 1
-            ? QStringLiteral("Line %1 is incomplete and will not be saved. Save without it?").arg(numbers.first())
-            : QStringLiteral("Lines %1 are incomplete and will not be saved. Save without them?")
+        const QString text = incomplete.size() == 1
+            ? QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?").arg(numbers.first())
+            : QStringLiteral("Rows %1 are incomplete and will not be saved. Save the other rows?")
                   .arg(numbers.join(QStringLiteral(", ")));
-        if (m_setup.askAsRows)
-            text = incomplete.size() == 1
-                ? QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?")
-                      .arg(numbers.first())
-                : QStringLiteral("Rows %1 are incomplete and will not be saved. Save the other rows?")
-                      .arg(numbers.join(QStringLiteral(", ")));
         if (ui::MsgBox::show(text, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm")) != vbYes) {
             m_grid->setRow(incomplete.first());
             m_grid->setCol(firstGap);

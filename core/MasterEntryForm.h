@@ -15,7 +15,10 @@
 //
 // Configuration (MasterEntryConfig): the table's SELECT, the key field and its caption, the
 // filter list, the list window's title and SELECT, the required controls, and the variant's
-// switches (rights on activation, the save lock, Page Up/Down, clearing of check and date boxes).
+// switches (rights on activation, the save lock and its key, numbering under it, Page Up/Down,
+// the prefixes Clear empties and the working date it puts back, boxes Enter leaves only when
+// filled, lists without tips while a record is shown, frames Esc hides first, and a list of the
+// stored records on the form, fGrid). Later vouchers add switches here, never copies.
 //
 // Hooks a form overrides, each called by the template at the named step:
 //   FillLookupLists()            every activation (refreshes look-up lists)
@@ -24,6 +27,8 @@
 //                                the base
 //   ClearEntryFields()           Clear/New/after an add; call the base
 //   LockDataControls(bool)       modes; call the base (locks the declared grids too)
+//   beforeLinesChecked()         first step of ValidateRecord, before the grids drop their empty
+//                                lines (lines the form sets itself)
 //   validateBeforeKeyCheck()     first step of ValidateRecord, after the grids dropped their empty
 //                                lines (the form's own line checks)
 //   validateFields()             required fields and the form's own checks (default: the
@@ -32,7 +37,11 @@
 //                                (a new record numbered again as the table stands now)
 //   writeDetails(mode)           inside the save transaction: after the master row and the grids'
 //                                lines are written (Add, Modify), before they are deleted (Delete)
+//   beforeWriteMaster(mode)      inside the save transaction, before the master row is written
 //   afterCommit(mode)            once the save's transaction committed (never after a rollback)
+//   loadStep() / unloadStep()    the form's own step of Form_Load (before the recordsets open)
+//                                and of Form_Unload (settings kept between openings)
+//   clearStep()                  the end of Clear (after the fields were emptied)
 //   keyFocusTarget()             where "focus to the key box" goes
 //   handleKey(keyCode, shift)    a key before the template's key table; true when taken
 //   applyRights()                enabling Save/Modify/Delete on activation
@@ -41,7 +50,8 @@
 // template formats, loads, locks, checks and writes it in the save's one transaction, stops a
 // save that would overwrite lines another user changed since they were shown, and keeps Enter
 // and Esc over the grid to its editor. Further control groups (addGroup with the tag
-// "OtherControls") are shown, written and deleted with the master row. A numeric key (voucher
+// "OtherControls") are shown, written and deleted with the master row; groups with another tag
+// (a purchase voucher's "Grid") are only filtered to the shown key. A numeric key (voucher
 // number) sets MasterEntryConfig::numericKey: the find then matches the number exactly.
 //
 // All values reach the recordsets as bound values or filter expressions built in code: a key
@@ -62,6 +72,7 @@
 
 #include "platform/db/FilterExpression.h"
 
+class FlexGrid;
 class Nedo;
 class Pikro;
 class QComboBox;
@@ -97,11 +108,23 @@ struct MasterEntryConfig {
     // Documents whose saves move ledger balances: the balance buffer's name of them (the table
     // of their amount lines); empty: none.
     QString movementSource;
-    // Controls (by name) that Enter leaves only when they hold text.
+    // Controls (by name) that Enter leaves only when they hold text (a number box: not 0).
     QStringList enterOnlyWhenFilled;
+    // Look-up lists (by name) whose search tip stays off while a stored record is shown.
+    QStringList noTipWhileDisplaying;
     bool pageKeys = false; // Page Down / Page Up show the next / previous record
     bool clearChecksAndDates = false; // clearing empties check and date boxes too
+    // Name prefixes (exact, lower case) clearing empties; empty: str, num, txt, ato (and chk,
+    // dat with clearChecksAndDates).
+    QStringList clearPrefixes;
+    bool clearResetsDate = false; // clearing puts the working date back into datDate
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
+    bool renumberUnderLock = false; // a new record takes the next free number under the save lock
+    // Frames (by name) Esc hides first, before an open grid editor and the filter frame.
+    QStringList escHidesFirst;
+    // A list of the stored records on the form (a FlexGrid named fGrid): its SELECT, the key in
+    // the first column. Empty: none.
+    QString recordListQuery;
 };
 
 class MasterEntryForm : public QWidget, public KeyFieldHost {
@@ -175,6 +198,10 @@ public:
     Nedo* txtSearchCriteria = nullptr;
     QPushButton* cmdApplyFilter = nullptr;
     QPushButton* cmdHideFrameSearch = nullptr;
+    FlexGrid* fGrid = nullptr; // the record list, with MasterEntryConfig::recordListQuery
+
+    // The record list: filled again from the table, the shown record's row highlighted.
+    void FillRecordList();
 
 protected:
     // Building the data area, in tab order.
@@ -210,6 +237,8 @@ protected:
     // The key of the stored record on show (as the lines hold it), and the key typed in the box.
     QVariant shownKey() const;
     QVariant enteredKey() const;
+    // The value of a header control as a field of that prefix stores it (dat: a date).
+    QVariant headerValue(const QString& field) const;
 
     // Template roles a form may extend (call the base).
     virtual void FillLookupLists() { }
@@ -217,11 +246,16 @@ protected:
     virtual void DisplayRecord();
     virtual void ClearEntryFields();
     virtual void LockDataControls(bool locked);
+    virtual bool beforeLinesChecked() { return true; }
     virtual bool validateBeforeKeyCheck() { return true; }
     virtual bool validateFields();
     virtual void beforeDuplicateCheck() { }
+    virtual void beforeWriteMaster(SaveMode /*mode*/) { }
     virtual void writeDetails(SaveMode /*mode*/) { }
     virtual void afterCommit(SaveMode /*mode*/) { }
+    virtual void loadStep() { }
+    virtual void unloadStep() { }
+    virtual void clearStep() { }
     virtual QWidget* keyFocusTarget() const;
     virtual bool handleKey(int& /*keyCode*/, int /*shift*/) { return false; }
     virtual void applyRights();
@@ -277,6 +311,8 @@ private:
     void showStoredRecord(const QString& key);
     bool gridKey(int& keyCode, QWidget* focus);
     bool numbersFit();
+    void highlightListedRecord();
+    void openListedRecord(int row);
 
     MasterEntryConfig m_config;
     QGridLayout* m_fields = nullptr;

@@ -371,7 +371,7 @@ private slots:
         const QString ok = QStringLiteral("16-12-2026");
         const QString loc = QStringLiteral("Bhatta Road");
         // A line with bricks but no pather is not left out without asking (answered No here).
-        const QString incomplete = QStringLiteral("Line 1 is incomplete and will not be saved. Save without it?");
+        const QString incomplete = QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?");
         QTest::newRow("no pather") << QList<QStringList> { { "", "5", "0" } } << "1" << ok << loc << incomplete << -1;
         QTest::newRow("first line without pather")
             << QList<QStringList> { { "", "5", "0" }, QStringList { "Ramu", "5", "0" } + rates } << "1" << ok << loc
