@@ -1,6 +1,7 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmAC_ViewLedgersNew.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -53,6 +54,9 @@ const QList<WindowRow>& accountsWindows()
         for (const PartyPreset& preset : partyPresets())
             list.append(WindowRow::preset(
                 preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));
+        // The menu opens a further window each time; other views reach the main window by name.
+        list.append(WindowRow::furtherWindows<frmAC_ViewLedgersNew>(
+            WindowRow::view<frmAC_ViewLedgersNew>("mnuLgrActualEntries")));
         return list;
     }();
     return rows;

@@ -31,6 +31,9 @@ struct WindowRow {
     ui::FormRegistry::Factory create; // the window's single instance; empty: made elsewhere
     std::function<ReportViewConfig()> viewConfig; // report views: where their drill-down leads
     std::function<void(QWidget*)> prepare; // presets applied each time the command opens it
+    // What the command opens when it is not the single instance (a further window each time);
+    // opening by name still gives the single instance. Empty: the command opens create's window.
+    ui::FormRegistry::Factory commandCreate;
 
     // A form class with its single instance.
     template <class T> static WindowRow form(const char* command = "")
@@ -47,6 +50,18 @@ struct WindowRow {
     {
         WindowRow row = form<T>(command);
         row.viewConfig = [] { return T::config(); };
+        return row;
+    }
+
+    // A window class whose command opens a further window of it on every use, while other
+    // windows reaching it by name get its single instance (the main window).
+    template <class T> static WindowRow furtherWindows(WindowRow row)
+    {
+        row.commandCreate = [name = row.formName]() -> QWidget* {
+            auto* w = new T();
+            ui::FormRegistry::add(w, name, false);
+            return w;
+        };
         return row;
     }
 
