@@ -54,7 +54,8 @@ public:
         m_groups->setGeometry(px(boxLeft), px(top - 30), px(boxWidth), px(1560));
         top += 1650;
 
-        reportui::label(frame, QStringLiteral("lblparamLedgerID"), QStringLiteral("Select Ledger"), 240, top, 1400, 255);
+        reportui::label(
+            frame, QStringLiteral("lblparamLedgerID"), QStringLiteral("Select Ledger"), 240, top, 1400, 255);
         m_ledger = new Pikro(frame);
         m_ledger->setObjectName(QStringLiteral("paramLedgerID"));
         m_ledger->readProperties(ui::PropertyBag());
@@ -69,7 +70,8 @@ public:
         top += 450;
 
         top = PeriodFilter::build(frame, top, width);
-        for (auto [name, caption] : { std::pair { "lbldatStartDate", "&Start Date" }, { "lbldatEndDate", "E&nd Date" } })
+        for (auto [name, caption] :
+            { std::pair { "lbldatStartDate", "&Start Date" }, { "lbldatEndDate", "E&nd Date" } })
             if (auto* l = frame->findChild<QLabel*>(QLatin1String(name)))
                 l->setText(QLatin1String(caption));
         for (Nedo* box : { m_start, m_end })
@@ -114,7 +116,8 @@ ReportViewConfig frmAC_ViewLedgersNew::config()
         { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
         { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
         { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} },
-        { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810, QStringLiteral("Auto Adjusts Width of Columns") },
+        { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
+            QStringLiteral("Auto Adjusts Width of Columns") },
         { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") },
         { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, QStringLiteral("Cntrl + F2") },
         { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
@@ -151,7 +154,8 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
     paramLedgerID->setCols(4);
     paramLedgerID->setDataCol(1);
     paramLedgerID->setListHeight(2400);
-    paramLedgerID->setLimitToList(true);
+    // Other views put a ledger's name into the box; a name that is no ledger is refused by OK.
+    paramLedgerID->setLimitToList(false);
 
     runGuarded([this] { FillPeriodList(pikroOptions, true, true, false, false); });
     connect(pikroOptions, &Pikro::change, this, [this] { pikroOptions_Change(); });
@@ -182,7 +186,8 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
     // The user's own tick of Auto Refresh is kept for every window of the view.
     connect(chkAutoRefresh, &QCheckBox::clicked, this, [this](bool on) {
         runGuarded([&] {
-            SaveOption(objectName() + QStringLiteral("_chkAutoRefresh"), on ? QStringLiteral("1") : QStringLiteral("0"));
+            SaveOption(
+                objectName() + QStringLiteral("_chkAutoRefresh"), on ? QStringLiteral("1") : QStringLiteral("0"));
         });
     });
 
@@ -529,8 +534,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
             ++f.lines;
             lines << d.toString(QStringLiteral("dd/MM/yyyy")) << before << r.fieldText(iNo)
                   << r.fieldText(iPd) + r.fieldText(iPc) << r.fieldText(iId) + r.fieldText(iIc) << r.fieldText(iType)
-                  << r.fieldText(iNar) << r.fieldText(iDr) << r.fieldText(iCr) << r.fieldText(iRef)
-                  << carried.text();
+                  << r.fieldText(iNar) << r.fieldText(iDr) << r.fieldText(iCr) << r.fieldText(iRef) << carried.text();
         }
     }
     if (f.lines == 0)
@@ -563,7 +567,9 @@ void frmAC_ViewLedgersNew::FillReportGrid()
             r[c] = text;
         return r;
     };
-    auto amount = [](qint64 paise) { return (paise < 0 ? QStringLiteral("-") : QString()) + RunningBalance::formatPaise(paise); };
+    auto amount = [](qint64 paise) {
+        return (paise < 0 ? QStringLiteral("-") : QString()) + RunningBalance::formatPaise(paise);
+    };
     const qint64 open = f.opening.paise() < 0 ? -f.opening.paise() : f.opening.paise();
     const bool openDr = f.opening.isDebit();
     QStringList cells;
@@ -577,8 +583,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
         { cCredit, amount(f.creditPaise) } });
     cells << row({ { cNaration, QStringLiteral("Add Opening Balance") },
         { openDr ? cDebit : cCredit, RunningBalance::formatPaise(open) } });
-    cells << row({ { cNaration, QStringLiteral("Grand Total") },
-        { cDebit, amount(f.debitPaise + (openDr ? open : 0)) },
+    cells << row({ { cNaration, QStringLiteral("Grand Total") }, { cDebit, amount(f.debitPaise + (openDr ? open : 0)) },
         { cCredit, amount(f.creditPaise + (openDr ? 0 : open)) } });
     cells << rule;
     cells << row({ { cNaration, isCashLayout() ? QStringLiteral("Cash in Hand") : QStringLiteral("Balance") },
@@ -626,6 +631,10 @@ void frmAC_ViewLedgersNew::FormatReportGrid()
     }
     ReportView::FormatReportGrid();
     fGrid->setColWidth(cID, 0);
+    // With no setting kept yet, the chooser shows the columns in view ticked.
+    if (strColSetting.isEmpty() && lstCols)
+        for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
+            lstCols->item(i)->setCheckState(fGrid->colWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
 }
 
 // ---------------------------------------------------------------- drill-down

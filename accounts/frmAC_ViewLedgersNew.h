@@ -51,7 +51,19 @@ public:
     bool isCashLayout() const;
 
     // Grid columns.
-    enum Col { cDate, cOpening, cVoucherNo, cParticulars, cDetails, cVchrType, cNaration, cDebit, cCredit, cID, cBalance };
+    enum Col {
+        cDate,
+        cOpening,
+        cVoucherNo,
+        cParticulars,
+        cDetails,
+        cVchrType,
+        cNaration,
+        cDebit,
+        cCredit,
+        cID,
+        cBalance
+    };
     static constexpr int kCols = 11;
 
 protected:
