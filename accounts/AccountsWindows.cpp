@@ -2,6 +2,7 @@
 
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmViewPartyLedger.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -57,6 +58,8 @@ const QList<WindowRow>& accountsWindows()
         // The menu opens a further window each time; other views reach the main window by name.
         list.append(WindowRow::furtherWindows<frmAC_ViewLedgersNew>(
             WindowRow::view<frmAC_ViewLedgersNew>("mnuLgrActualEntries")));
+        list.append(
+            WindowRow::furtherWindows<frmViewPartyLedger>(WindowRow::view<frmViewPartyLedger>("mnuPartyLedger")));
         return list;
     }();
     return rows;

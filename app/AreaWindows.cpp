@@ -102,7 +102,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewBirdsEyeView"),
         QStringLiteral("frmViewSaleAgentSummary"),
         QStringLiteral("frmViewAgentWisePartyDetails"),
-        QStringLiteral("frmViewPartyLedger"),
         QStringLiteral("frmDatesCommon"),
         QStringLiteral("frmAC_ViewTrialBalance"),
         QStringLiteral("frmAc_ViewPLStatement"),

@@ -29,7 +29,7 @@ struct LedgerViewsEnv : AccountsEnv {
             return CompanyHeading { QStringLiteral("Tejora Bricks"), QStringLiteral("Kiln Road"),
                 QStringLiteral("Sonipat") };
         });
-        for (const char* name : { "frmAc_Voucher", "frmAc_CreateLedger" }) {
+        for (const char* name : { "frmAc_Voucher", "frmAc_CreateLedger", "frmSaleVoucher" }) {
             const QString n = QLatin1String(name);
             if (ui::FormRegistry::isRegistered(n))
                 continue;
