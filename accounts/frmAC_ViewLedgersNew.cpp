@@ -76,7 +76,30 @@ public:
                 l->setText(QLatin1String(caption));
         for (Nedo* box : { m_start, m_end })
             box->move(px(boxLeft), box->y());
-        return top;
+
+        // The print options: a series of every ledger from a start page.
+        int left = 240;
+        for (auto [name, caption] : { std::pair { "chkPrintAll", "Print All" },
+                 { "chkPrintNarations", "Print Narations" }, { "chkPrintAsShown", "Print As Shown" } }) {
+            auto* box = new QCheckBox(QLatin1String(caption), frame);
+            box->setObjectName(QLatin1String(name));
+            box->setGeometry(px(left), px(top), px(1560), px(255));
+            left += 1600;
+        }
+        top += 360;
+        reportui::label(frame, QStringLiteral("lblSelect(0)"), QStringLiteral("Start Page No"), 240, top, 1400, 255);
+        auto* page = new Nedo(frame);
+        page->setObjectName(QStringLiteral("numStartPageNo"));
+        page->readProperties(ui::PropertyBag());
+        page->setDataType(Nedo::dtWholeNumber);
+        page->setDataFormat(QStringLiteral("#,###"));
+        page->setAlignment(1);
+        page->setAutoTab(true);
+        page->setGeometry(px(boxLeft), px(top - 30), px(900), px(315));
+        auto* start = reportui::button(
+            frame, QStringLiteral("cmdStartPrinting"), QStringLiteral("Start Printing..."), 1500, 345);
+        start->move(px(boxLeft + 1000), px(top - 45));
+        return top + 420;
     }
     bool isComplete() const override { return !m_ledger->text().isEmpty() && PeriodFilter::isComplete(); }
     // The view checks its filter itself (the ledger by name first).
@@ -131,7 +154,7 @@ ReportViewConfig frmAC_ViewLedgersNew::config()
     c.chooserKeepsCaption = false;
     c.escHidesTotalsFirst = true;
     c.gridHintAlternates = false;
-    c.filterSize = { 5200, 4700 };
+    c.filterSize = { 5200, 5500 };
     return c;
 }
 
@@ -191,6 +214,7 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
         });
     });
 
+    buildPrintControls();
     m_built = true;
     placeOwnControls();
     FormatReportGrid();

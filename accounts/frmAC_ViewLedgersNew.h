@@ -9,6 +9,10 @@
 #include "core/ReportView.h"
 
 #include <QDate>
+#include <memory>
+
+class QLabel;
+class QTimer;
 
 class QListWidget;
 
@@ -26,6 +30,29 @@ public:
     void cmdFilter_Click() override;
     void RefreshLists();
     void cmdNewWindow_Click();
+
+    // Printing: the ledger's text page, the cash book, the grid as shown, and Windows mode with
+    // the amount columns formatted.
+    void PrintPreviewToDos(bool Preview, int Output) override;
+    void PrintPreviewCashFormatToDos(bool Preview, int Output);
+    void PrintPreviewToDosAsShown(bool Preview, int Output);
+    // The grid as Windows mode prints it: the Debit, Credit and Balance columns as "#0.00;; ".
+    std::unique_ptr<FlexGrid> printGrid() const;
+    static QString ShortVoucherType(const QString& type);
+
+    // Printing every ledger of the list, one per tick of Timer1.
+    void cmdStartPrinting_Click();
+    void cmdCancelPrinting_Click();
+    void Timer1_Timer();
+    QCheckBox *chkPrintAll = nullptr, *chkPrintNarations = nullptr, *chkPrintAsShown = nullptr;
+    QLabel* lblSelect0 = nullptr;
+    Nedo* numStartPageNo = nullptr;
+    QPushButton *cmdStartPrinting = nullptr, *cmdCancelPrinting = nullptr;
+    QTimer* Timer1 = nullptr;
+    int intStartPageNo = 1;
+    int intPrintAllMode = 0;
+    // Ledgers printed by the running series (a nick-named ledger is listed twice).
+    QStringList printedInSeries;
 
     // The filter frame's own boxes.
     Pikro* paramLedgerID = nullptr;
@@ -73,6 +100,8 @@ protected:
     void applyColumnWidths() override;
     QString gridFormatString() const override;
     void otherButton_Click(const QString& name) override;
+    void PrintGridToCommonReport(bool Preview) override;
+    void printAsText(bool Preview, int Output) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +112,12 @@ private:
     // The ledger's name for a text of the ledger list: a ledger name, or an entry of column 0.
     QString ledgerNameOf(const QString& text) const;
     void placeOwnControls();
+    void buildPrintControls();
+    void chkPrintAll_Click();
+    void takeStartPage();
+    // The first page number of the next text page (a series numbers its pages on from the box).
+    int m_nextPage = 1;
+    bool m_seriesRunning = false;
 
     Figures m_figures;
     bool m_built = false;

@@ -1153,7 +1153,7 @@ void ReportView::ChoosePrintMode(bool Preview)
             ui::MsgBox::show(QStringLiteral("Invalid Choice"), vbOKOnly, QStringLiteral("Error!"));
             continue;
         }
-        PrintPreviewToDos(Preview, choice == 2 ? 0 : 1);
+        printAsText(Preview, choice == 2 ? 0 : 1);
         return;
     }
 }

@@ -70,7 +70,7 @@ public:
     virtual void cmdOK_Click();
     // Activation with Auto Refresh: reloads when the data changed since the window last looked.
     virtual void Form_Activate();
-    void PrintPreviewToDos(bool Preview, int Output);
+    virtual void PrintPreviewToDos(bool Preview, int Output);
     void ChoosePrintMode(bool Preview);
 
     QString strReportTitle;
@@ -148,7 +148,9 @@ protected:
     void centreFrame(QWidget* frame);
     void ApplyColumnSetting();
     void applyColumnChoice(bool byUser);
-    void PrintGridToCommonReport(bool Preview);
+    virtual void PrintGridToCommonReport(bool Preview);
+    // A text choice of the print dispatcher (Output 0 for choice 2, 1 above it).
+    virtual void printAsText(bool Preview, int Output) { PrintPreviewToDos(Preview, Output); }
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
     QString settingKey(const QString& prefix) const { return prefix + objectName(); }
     QWidget* firstFilterBox() const;
