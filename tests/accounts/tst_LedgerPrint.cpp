@@ -4,6 +4,7 @@
 
 #include "accounts/AccountsWindows.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmViewPartyLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsZarelsReporting.h"
@@ -277,6 +278,38 @@ private slots:
         QVERIFY(!view->Timer1->isActive());
         QCOMPARE(script.shownTexts().last(),
             QStringLiteral("Invalid Choice. Click Yes to retry and No to cancel printing."));
+    }
+
+    // The party ledger prints landscape from the start: 80 × 1.55 = 124 characters, 70 / 1.55 = 45
+    // lines, a page ends when the line counter reaches 38; the hidden columns stay out.
+    void partyLedgerTextPage()
+    {
+        LedgerViewsEnv env;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Gupta Builders"), 1500, QStringLiteral("Dr"));
+        for (int i = 0; i < 40; ++i)
+            env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Cash"),
+                QStringLiteral("Gupta Builders"), 100 + i);
+        auto* view = qobject_cast<frmViewPartyLedger*>(ui::FormRegistry::open(QStringLiteral("frmViewPartyLedger")));
+        view->show();
+        view->Form_Activate();
+        view->paramLedgerID->setText(QStringLiteral("Gupta Builders"));
+        view->datStartDate->setText(QStringLiteral("01/04/2024"));
+        view->datEndDate->setText(QStringLiteral("31/03/2025"));
+        view->cmdOK_Click();
+        QVERIFY(script.shownTexts().isEmpty());
+        QVERIFY(view->chkOrientation->isChecked());
+        view->PrintPreviewToDos(true, 0);
+        const QList<QStringList> p = pages();
+        QVERIFY(p.size() >= 2);
+        const QStringList& first = p.at(0);
+        QVERIFY(first.at(5).startsWith(QLatin1String("  ----")));
+        QCOMPARE(first.size(), 37 + 2 + 1);
+        QCOMPARE(first.at(38).trimmed(), QStringLiteral("Page 1"));
+        const QStringList heads = first.filter(QStringLiteral("Bala"));
+        QVERIFY(!heads.isEmpty());
+        QVERIFY(!heads.first().contains(QLatin1String("----")));
+        QVERIFY(script.programsRun().isEmpty());
     }
 
     // A series numbers its pages from the start page box.
