@@ -1,0 +1,111 @@
+// ledger-view: one ledger of 20,000 general-voucher lines over the year. The ledger view's whole
+// load (checks, query, running balance, grid, added rows, format) against the bare query of its
+// lines stepped through sqlite3, reading every column's text.
+
+#include "accounts/AccountsWindows.h"
+#include "accounts/frmAC_ViewLedgersNew.h"
+#include "bench/Bench.h"
+#include "bench/BenchCompany.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/TestScript.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kLines = 20000;
+
+void generateLedger(db::Connection& c)
+{
+    c.execute(QStringLiteral("INSERT INTO Ac_FinancialYear VALUES ('2024-04-01', '2025-03-31', 1)"));
+    c.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                             "strDrCr) VALUES ('Big Party', 'Sundry Debtors', 1500, 'Dr'), ('Cash', 'Cash in Hand', 0, "
+                             "'Dr'), ('Sales A/c', 'Sales Accounts', 0, 'Cr')"));
+    c.beginTrans();
+    for (int id = 1; id <= kLines; ++id) {
+        const QString date = QDate(2024, 4, 1).addDays(id % 365).toString(Qt::ISODate);
+        const bool debit = id % 3 != 0;
+        c.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                 "datVoucherDate, strNaration) VALUES (?, ?, 'Journal', ?, ?)"),
+            { id, id, date, QStringLiteral("line %1").arg(id) });
+        const double amount = 100 + (id * 37) % 5000 + 0.25;
+        c.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                 "strCrSideLgrID, numCrAmount) VALUES (?, ?, ?, ?, ?)"),
+            { id, debit ? QStringLiteral("Big Party") : QStringLiteral("Cash"), amount,
+                debit ? QStringLiteral("Sales A/c") : QStringLiteral("Big Party"), amount });
+    }
+    c.commitTrans();
+}
+
+int stepBareQuery(const QString& file, const QString& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);
+    sqlite3_bind_text(st, 1, "Big Party", -1, SQLITE_STATIC);
+    int rows = 0;
+    const int cols = sqlite3_column_count(st);
+    volatile std::size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < cols; ++c)
+            if (const unsigned char* t = sqlite3_column_text(st, c))
+                bytes = bytes + std::strlen(reinterpret_cast<const char*>(t));
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+    return rows;
+}
+
+}
+
+TEJORA_BENCH(ledger_view, "ledger-view",
+    "ledger view of one ledger with 20,000 lines: OK to the loaded grid vs the bare query of its lines")
+{
+    const QString folder
+        = bench::openGeneratedCompany(QStringLiteral("ledger"), [](db::Connection& c) { generateLedger(c); });
+    objADO->Initialize_fYearVars();
+    WindowRow::registerForms(accountsWindows());
+
+    const QString sql = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM Ac_qryLedgerNew")).sql;
+    ui::TestScript noBoxes;
+    auto* view = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+    view->resize(1200, 700);
+    view->show();
+    view->Form_Activate();
+    view->paramLedgerID->setText(QStringLiteral("Big Party"));
+    view->datStartDate->setText(QStringLiteral("01/04/2024"));
+    view->datEndDate->setText(QStringLiteral("31/03/2025"));
+
+    int refRows = 0;
+    stepBareQuery(folder + QStringLiteral("Data.mdb"), sql);
+    double ref = 1e300, ours = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        ref = std::min(ref, bench::timeMs([&] { refRows = stepBareQuery(folder + QStringLiteral("Data.mdb"), sql); }));
+        ours = std::min(ours, bench::timeMs([&] { view->cmdOK_Click(); }));
+    }
+    const int gridRows = view->fGrid->rows();
+    std::printf("ledger-view: %d query rows, grid %d rows, closing \"%s\" (target under 500 ms, ratio under 3)\n",
+        refRows, gridRows,
+        qPrintable(view->fGrid->textMatrix(gridRows - 1, frmAC_ViewLedgersNew::cDebit)
+            + view->fGrid->textMatrix(gridRows - 1, frmAC_ViewLedgersNew::cCredit)));
+    if (refRows != kLines || gridRows != refRows + 8 || !noBoxes.shownTexts().isEmpty()) {
+        std::fprintf(
+            stderr, "ledger-view: unexpected shape %s\n", qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
+        return 1;
+    }
+    ui::FormRegistry::unload(view);
+    return bench::report(QStringLiteral("ledger-view"), ours, ref);
+}
