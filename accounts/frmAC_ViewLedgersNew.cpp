@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -640,8 +641,23 @@ void frmAC_ViewLedgersNew::applyColumnWidths()
     if (!strColSetting.isEmpty() || fGrid->cols() != kCols)
         return;
     static const int widths[kCols] = { 945, 1285, 450, 2745, 2010, 690, 1695, 1350, 1230, 0, 1635 };
-    for (int c = 0; c < kCols; ++c)
-        fGrid->setColWidth(c, widths[c]);
+    // The designed widths, but a date, a voucher number and a heading are never cut: the
+    // program's fonts run wider than the design's.
+    const QFontMetrics fm(fGrid->font());
+    auto twips = [&fm](const QString& text) { return int(ui::twips::fromPixels(fm.horizontalAdvance(text) + 10)); };
+    for (int c = 0; c < kCols; ++c) {
+        int w = widths[c];
+        if (w > 0) {
+            w = qMax(w, twips(fGrid->textMatrix(0, c).trimmed()));
+            if (c == cDate)
+                w = qMax(w, twips(QStringLiteral("00/00/0000")));
+            if (c == cVoucherNo || c == cVchrType)
+                for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
+                    if (!fGrid->textMatrix(r, c).startsWith(QLatin1String("===")))
+                        w = qMax(w, twips(fGrid->textMatrix(r, c)));
+        }
+        fGrid->setColWidth(c, w);
+    }
 }
 
 void frmAC_ViewLedgersNew::FormatReportGrid()

@@ -312,6 +312,46 @@ private slots:
         QVERIFY(script.programsRun().isEmpty());
     }
 
+    // Screenshots for review: a ledger with its range totals, a cash book, a party ledger.
+    void screenshots()
+    {
+        LedgerViewsEnv env;
+        env.ledger(QStringLiteral("Mohan Traders"), 1500, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("MOHAN"));
+        for (int i = 0; i < 12; ++i) {
+            const QString date = QDate(2024, 5, 1).addDays(i / 2).toString(Qt::ISODate);
+            if (i % 3 == 2)
+                env.voucher(date, QStringLiteral("Cash"), QStringLiteral("Mohan Traders"), 2500 + 10 * i,
+                    QStringLiteral("cash received"));
+            else
+                env.voucher(date, QStringLiteral("Mohan Traders"), QStringLiteral("Cash"), 1200 + 35 * i,
+                    QStringLiteral("bricks, bill %1").arg(i + 1));
+        }
+        V* view = openView();
+        view->resize(1366, 700);
+        load(view, QStringLiteral("Mohan Traders"));
+        view->fGrid->setRow(3);
+        view->lngRangeStartRow = 3;
+        view->fGrid->setRow(8);
+        view->blnCtrlDown = true;
+        emit view->fGrid->mouseUp(1, 2, 0, 0);
+        const QString dir = testsupport::outputDir();
+        QVERIFY(view->grab().save(dir + QStringLiteral("/ledger-view-range-totals.png")));
+        view->lblOK_Click();
+        load(view, QStringLiteral("Cash"));
+        QVERIFY(view->grab().save(dir + QStringLiteral("/ledger-view-cash-book.png")));
+
+        auto* party = qobject_cast<frmViewPartyLedger*>(ui::FormRegistry::open(QStringLiteral("frmViewPartyLedger")));
+        party->resize(1366, 700);
+        party->show();
+        party->Form_Activate();
+        party->paramLedgerID->setText(QStringLiteral("Mohan Traders"));
+        party->datStartDate->setText(QStringLiteral("01/04/2024"));
+        party->datEndDate->setText(QStringLiteral("31/03/2025"));
+        party->cmdOK_Click();
+        QVERIFY(party->grab().save(dir + QStringLiteral("/party-ledger.png")));
+    }
+
     // A series numbers its pages from the start page box.
     void printAllStartPage()
     {
