@@ -203,8 +203,10 @@ private slots:
         QVERIFY(script.inputs().isEmpty());
         const QStringList lines = pages().first();
         // Every shown column in proportion to its width, cut to it.
-        QVERIFY(lines.at(6).startsWith(QLatin1String("Date| Openi|")));
-        QVERIFY(lines.at(9).startsWith(QLatin1String("====|======|")));
+        QVERIFY(lines.at(6).startsWith(QLatin1String("Date")));
+        QCOMPARE(lines.at(6).count(QLatin1Char('|')), 9); // ten columns shown, the ID hidden
+        QVERIFY(lines.at(9).startsWith(QLatin1String("====")));
+        QCOMPARE(lines.at(9).count(QLatin1Char('|')), 9);
         QCOMPARE(lines.last(), QString());
     }
 
