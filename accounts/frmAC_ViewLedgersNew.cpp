@@ -539,6 +539,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
         // The ledger's very first line opens with the ledger's own opening as listed.
         QString before = ledger->openingText();
         bool first = true;
+        QHash<QString, std::pair<QDate, QString>> dates;
         for (rstLedger->moveFirst(); !rstLedger->eof(); rstLedger->moveNext()) {
             const double dr = r.value(iDr).toDouble();
             const double cr = r.value(iCr).toDouble();
@@ -546,7 +547,13 @@ void frmAC_ViewLedgersNew::FillReportGrid()
                 before = carried.text();
             first = false;
             carried.post(dr, cr);
-            const QDate d = StoredDate(r.value(iDate));
+            // A year has few dates: each is read and written once.
+            const QVariant raw = r.value(iDate);
+            const QString key = raw.toString();
+            auto known = dates.constFind(key);
+            if (known == dates.cend())
+                known = dates.insert(key, { StoredDate(raw), StoredDate(raw).toString(QStringLiteral("dd/MM/yyyy")) });
+            const QDate d = known->first;
             if (d < start) {
                 f.opening = carried;
                 continue;
@@ -557,9 +564,9 @@ void frmAC_ViewLedgersNew::FillReportGrid()
             f.creditPaise += RunningBalance::toPaise(cr);
             f.closing = carried;
             ++f.lines;
-            lines << d.toString(QStringLiteral("dd/MM/yyyy")) << before << r.fieldText(iNo)
-                  << r.fieldText(iPd) + r.fieldText(iPc) << r.fieldText(iId) + r.fieldText(iIc) << r.fieldText(iType)
-                  << r.fieldText(iNar) << r.fieldText(iDr) << r.fieldText(iCr) << r.fieldText(iRef) << carried.text();
+            lines << known->second << before << r.fieldText(iNo) << r.fieldText(iPd) + r.fieldText(iPc)
+                  << r.fieldText(iId) + r.fieldText(iIc) << r.fieldText(iType) << r.fieldText(iNar) << r.fieldText(iDr)
+                  << r.fieldText(iCr) << r.fieldText(iRef) << carried.text();
         }
     }
     if (f.lines == 0)
@@ -651,10 +658,16 @@ void frmAC_ViewLedgersNew::applyColumnWidths()
             w = qMax(w, twips(fGrid->textMatrix(0, c).trimmed()));
             if (c == cDate)
                 w = qMax(w, twips(QStringLiteral("00/00/0000")));
-            if (c == cVoucherNo || c == cVchrType)
-                for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
-                    if (!fGrid->textMatrix(r, c).startsWith(QLatin1String("===")))
-                        w = qMax(w, twips(fGrid->textMatrix(r, c)));
+            if (c == cVoucherNo || c == cVchrType) {
+                // The longest text is measured once, not every line's.
+                QString longest;
+                for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+                    const QString& cell = fGrid->textMatrix(r, c);
+                    if (cell.size() > longest.size() && !cell.startsWith(QLatin1Char('=')))
+                        longest = cell;
+                }
+                w = qMax(w, twips(longest + QLatin1Char('0')));
+            }
         }
         fGrid->setColWidth(c, w);
     }
