@@ -118,6 +118,7 @@ private:
     // The first page number of the next text page (a series numbers its pages on from the box).
     int m_nextPage = 1;
     bool m_seriesRunning = false;
+    bool m_printFailed = false;
 
     Figures m_figures;
     bool m_built = false;

@@ -180,8 +180,8 @@ void frmAC_ViewLedgersNew::PrintGridToCommonReport(bool Preview)
     job.preview = Preview;
     const CompanyHeading c = CurrentCompanyHeading();
     job.company = CompanyHeading { c.strCompName, c.strAddress.trimmed() + QStringLiteral(", Distt."), c.strDistrict };
-    if (!rptCommon::PrintGridToCommonReport(*grid, job, this))
-        throw vb::Error(5, QStringLiteral("PrintGridToCommonReport"), QStringLiteral("The ledger was not printed."));
+    // A failure has been shown by the report; a series stops on it.
+    m_printFailed = !rptCommon::PrintGridToCommonReport(*grid, job, this);
 }
 
 QString frmAC_ViewLedgersNew::ShortVoucherType(const QString& type)
@@ -617,12 +617,13 @@ void frmAC_ViewLedgersNew::Timer1_Timer()
     cmdCancelPrinting->setText(QStringLiteral("Cancel Printing"));
     printedInSeries << name;
     // An error while printing ends the series: the next ledgers would fail the same way.
+    m_printFailed = false;
     const bool printed = runGuarded([this] {
         if (intPrintAllMode == 1)
             PrintGridToCommonReport(false);
         else
             PrintPreviewToDos(false, 1);
-    });
+    }) && !m_printFailed;
     if (!printed)
         stop();
     ui::doEvents();

@@ -9,6 +9,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
 #include "platform/print/TextPagePrinter.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
@@ -352,6 +353,32 @@ private slots:
         party->datEndDate->setText(QStringLiteral("31/03/2025"));
         party->cmdOK_Click();
         QVERIFY(party->grab().save(dir + QStringLiteral("/party-ledger.png")));
+    }
+
+    // A ledger the printer refuses ends the series: the next ones would fail the same way.
+    void printAllStopsOnError()
+    {
+        if (!Printers::defaultPrinter().isEmpty())
+            QSKIP("a printer is installed here; this test needs the refusal of a machine without one");
+        LedgerViewsEnv env;
+        for (const char* name : { "Alpha Traders", "Beta Traders", "Gamma Traders" })
+            env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
+        ui::TestScript script;
+        V* view = openView();
+        for (int i = 0; i < view->strGroups->count(); ++i)
+            view->strGroups->item(i)->setCheckState(
+                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
+        view->RefreshLists();
+        view->datStartDate->setText(QStringLiteral("01/04/2024"));
+        view->datEndDate->setText(QStringLiteral("31/03/2025"));
+        view->chkPrintAll->setChecked(true);
+        view->Timer1->setInterval(1);
+        script.answer(vbYes).answerInput(QStringLiteral("1"));
+        view->cmdStartPrinting_Click();
+        QTRY_VERIFY(!view->Timer1->isActive());
+        QCOMPARE(view->printedInSeries, QStringList { "Alpha Traders" });
+        QCOMPARE(script.shownTexts().filter(QStringLiteral("Printer error")).size(), 1);
+        QVERIFY(!view->cmdCancelPrinting->isVisible());
     }
 
     // A series numbers its pages from the start page box.
