@@ -318,24 +318,29 @@ void frmAC_ViewLedgersNew::PrintPreviewCashFormatToDos(bool Preview, int Output)
     };
     auto amount = [](double v) { return vb::format(v, QStringLiteral("#0.00")) + QLatin1Char(' '); };
     auto amountOrBlank = [&](double v) { return v > 0 ? amount(v) : QString(); };
-    auto rowLine = [&](int r, const QString& date) {
+    // One line of the five columns, written from left to right (the writer places each column
+    // after the one before).
+    auto line = [&rpt](const QString& date, const QString& text, const QString& type, const QString& receipts,
+                    const QString& payments) {
         rpt.WriteColumns(1, date, 0, false);
-        rpt.WriteColumns(2, g.textMatrix(r, cParticulars), 0, false);
-        rpt.WriteColumns(3, ShortVoucherType(g.textMatrix(r, cVchrType)), 1, false);
-        rpt.WriteColumns(4, amountText(g.textMatrix(r, cDebit)) + QLatin1Char(' '), 1, false);
-        rpt.WriteColumns(5, amountText(g.textMatrix(r, cCredit)) + QLatin1Char(' '), 1, false);
+        rpt.WriteColumns(2, text, 0, false);
+        rpt.WriteColumns(3, type, 1, false);
+        rpt.WriteColumns(4, receipts, 1, false);
+        rpt.WriteColumns(5, payments, 1, false);
         rpt.NewLine();
+    };
+    auto rowLine = [&](int r) {
+        line({}, g.textMatrix(r, cParticulars), ShortVoucherType(g.textMatrix(r, cVchrType)),
+            amountText(g.textMatrix(r, cDebit)) + QLatin1Char(' '),
+            amountText(g.textMatrix(r, cCredit)) + QLatin1Char(' '));
     };
     auto narrationLine = [&](int r) {
-        if (!narrations || g.textMatrix(r, cVchrType).isEmpty())
-            return;
-        rpt.WriteColumns(2, QStringLiteral("    ") + g.textMatrix(r, cNaration), 0, false);
-        rpt.NewLine();
+        if (narrations && !g.textMatrix(r, cVchrType).isEmpty())
+            line({}, QStringLiteral("    ") + g.textMatrix(r, cNaration), {}, {}, {});
     };
-    auto dashes = [&rpt] {
-        for (qint16 k : { 3, 4, 5 })
-            rpt.WriteColumns(k, QString(rpt.ColWidth(k), QLatin1Char('-')), 0, false);
-        rpt.NewLine();
+    auto dashes = [&] {
+        line({}, {}, QString(rpt.ColWidth(3), QLatin1Char('-')), QString(rpt.ColWidth(4), QLatin1Char('-')),
+            QString(rpt.ColWidth(5), QLatin1Char('-')));
     };
     const QString pageTitle
         = QStringLiteral("Cash Book (From ") + start + QStringLiteral(" To ") + end + QLatin1Char(')');
@@ -364,28 +369,20 @@ void frmAC_ViewLedgersNew::PrintPreviewCashFormatToDos(bool Preview, int Output)
     bool afterSeparator = false;
     auto dayEnd = [&] {
         dashes();
-        rpt.WriteColumns(2, QStringLiteral("Total"), 0, false);
-        rpt.WriteColumns(4, amount(receipts), 1, false);
-        rpt.WriteColumns(5, amount(payments), 1, false);
-        rpt.NewLine();
+        line({}, QStringLiteral("Total"), {}, amount(receipts), amount(payments));
         const double closingDr = receipts > payments ? receipts - payments : 0;
         const double closingCr = receipts > payments ? 0 : payments - receipts;
         receipts = closingDr;
         payments = closingCr;
         rpt.NewLine();
-        rpt.WriteColumns(2,
-            closingCr > 0 ? QStringLiteral("Closing Balance (Cr)") : QStringLiteral("Closing Balance (Dr)"), 0, false);
-        rpt.WriteColumns(4, amountOrBlank(closingCr), 1, false);
-        rpt.WriteColumns(5, amountOrBlank(closingDr), 1, false);
-        rpt.NewLine();
+        line({}, closingCr > 0 ? QStringLiteral("Closing Balance (Cr)") : QStringLiteral("Closing Balance (Dr)"), {},
+            amountOrBlank(closingCr), amountOrBlank(closingDr));
         dashes();
     };
     auto openingLine = [&](const QString& date) {
-        rpt.WriteColumns(1, shortDate(date), 0, false);
-        rpt.WriteColumns(2, QStringLiteral("Opening Balance"), 0, false);
-        rpt.WriteColumns(4, amountText(QString::number(receipts, 'f', 2)) + QLatin1Char(' '), 1, false);
-        rpt.WriteColumns(5, amountText(QString::number(payments, 'f', 2)) + QLatin1Char(' '), 1, false);
-        rpt.NewLine();
+        line(shortDate(date), QStringLiteral("Opening Balance"), {},
+            amountText(QString::number(receipts, 'f', 2)) + QLatin1Char(' '),
+            amountText(QString::number(payments, 'f', 2)) + QLatin1Char(' '));
         rpt.NewLine();
     };
 
@@ -401,7 +398,7 @@ void frmAC_ViewLedgersNew::PrintPreviewCashFormatToDos(bool Preview, int Output)
                 continue;
             }
             if (afterSeparator) {
-                rowLine(r, QString());
+                rowLine(r);
                 continue;
             }
             const QString date = g.textMatrix(r, cDate);
@@ -428,7 +425,7 @@ void frmAC_ViewLedgersNew::PrintPreviewCashFormatToDos(bool Preview, int Output)
                 }
                 openingLine(date);
             }
-            rowLine(r, QString());
+            rowLine(r);
             narrationLine(r);
             if (pageFull(rpt)) {
                 rpt.DrawLine(QStringLiteral("-"));

@@ -165,6 +165,49 @@ private slots:
         script.answerInput(QStringLiteral("1"));
         view->PrintPreviewCashFormatToDos(true, 0);
         const QStringList lines = pages().first();
+        // The whole page, byte for byte: each date opens with the balance brought forward and
+        // closes with its totals; the added rows follow the last date's block as plain amounts.
+        const QStringList expected = {
+            "                            \x0e"
+            "Tejora Bricks",
+            "",
+            "                                \x0e"
+            "CASH BOOK",
+            "",
+            "",
+            "                          From 01-04-2024 To 31-03-2025",
+            "",
+            "    Date                 Particulars               V Type    Receipts   Payments",
+            "  -----------------------------------------------------------------------------",
+            "",
+            "  01/05/24 Opening Balance                                    1000.00            ",
+            "",
+            "           Ramu                                        Jrnl    200.00            ",
+            "           Labour A/c                                  Jrnl                50.00 ",
+            "                                                 --------------------------------",
+            "           Total                                              1200.00      50.00 ",
+            "",
+            "           Closing Balance (Dr)                                          1150.00 ",
+            "                                                 --------------------------------",
+            "",
+            "  02/05/24 Opening Balance                                    1150.00            ",
+            "",
+            "           Labour A/c                                  Jrnl                30.00 ",
+            "                                                 --------------------------------",
+            "           Total                                              1150.00      30.00 ",
+            "",
+            "           Closing Balance (Dr)                                          1120.00 ",
+            "                                                 --------------------------------",
+            "  -----------------------------------------------------------------------------",
+            "                                                               200.00      80.00 ",
+            "                                                              1000.00            ",
+            "                                                              1200.00      80.00 ",
+            "  -----------------------------------------------------------------------------",
+            "                                                                      1120.00 Dr ",
+            "  -----------------------------------------------------------------------------",
+            "",
+        };
+        QCOMPARE(lines, expected);
         auto find = [&](const QString& text, int from = 0) {
             for (int i = from; i < lines.size(); ++i)
                 if (lines.at(i).contains(text))
