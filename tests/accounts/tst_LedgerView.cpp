@@ -321,6 +321,25 @@ private slots:
         QCOMPARE(view->fGrid->textMatrix(1, V::cBalance), QStringLiteral("700.00 Cr"));
     }
 
+    // A named period fills the dates and locks them; "Custom Dates" chosen by the user frees them.
+    void periodList()
+    {
+        LedgerViewsEnv env;
+        V* view = openView();
+        Pikro* periods = view->pikroOptions;
+        QCOMPARE(periods->textMatrix(0, 0), QStringLiteral("Custom Dates"));
+        int yearly = -1;
+        for (int r = 0; r < periods->rows(); ++r)
+            if (periods->textMatrix(r, 0) == QLatin1String("Yearly"))
+                yearly = r;
+        QVERIFY(yearly > 0);
+        periods->setText(QStringLiteral("Yearly"));
+        QCOMPARE(periods->row(), yearly);
+        QVERIFY(!view->datStartDate->isEnabled());
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2025"));
+    }
+
     // Unticking a group drops its ledgers from the list and clears a chosen one.
     void groupsFilterTheList()
     {
