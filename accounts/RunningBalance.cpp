@@ -26,8 +26,19 @@ void RunningBalance::post(double debit, double credit)
 
 QString RunningBalance::formatPaise(qint64 paise)
 {
+    // Written by hand: a long ledger writes two of these per line.
     const qint64 a = qAbs(paise);
-    return QStringLiteral("%1.%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+    QString out = QString::number(a / 100);
+    const int cents = int(a % 100);
+    out += QLatin1Char('.');
+    out += QLatin1Char(char('0' + cents / 10));
+    out += QLatin1Char(char('0' + cents % 10));
+    return out;
 }
 
-QString RunningBalance::text() const { return formatPaise(m_paise) + QLatin1Char(' ') + side(); }
+QString RunningBalance::text() const
+{
+    QString out = formatPaise(m_paise);
+    out += m_debit ? QLatin1String(" Dr") : QLatin1String(" Cr");
+    return out;
+}

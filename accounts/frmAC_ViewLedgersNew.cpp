@@ -11,6 +11,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlPeriodList.h"
 #include "core/mdlVariables.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
@@ -30,6 +31,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 
 using reportui::px;
 
@@ -117,6 +119,41 @@ private:
     Pikro* m_ledger = nullptr;
     Pikro* m_period = nullptr;
 };
+
+// A value as the grid shows it: texts as they are, whole numbers plainly, an amount in whole
+// paise written directly ("1234.5", "50"), any other number as its shortest text.
+QString cellText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString();
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QString::number(v.toLongLong());
+    case QMetaType::Double: {
+        const double x = v.toDouble();
+        const double p = std::round(x * 100);
+        if (std::abs(x * 100 - p) > 1e-6 || std::abs(p) >= 1e15 || (x == 0 && std::signbit(x)))
+            return vb::cstr(x);
+        const qint64 paise = qint64(p);
+        const qint64 a = paise < 0 ? -paise : paise;
+        QString out = paise < 0 ? QStringLiteral("-") : QString();
+        out += QString::number(a / 100);
+        const int cents = int(a % 100);
+        if (cents != 0) {
+            out += QLatin1Char('.');
+            out += QLatin1Char(char('0' + cents / 10));
+            if (cents % 10 != 0)
+                out += QLatin1Char(char('0' + cents % 10));
+        }
+        return out;
+    }
+    default:
+        return v.toString();
+    }
+}
 
 QDate dateOf(const QString& text)
 {
@@ -516,62 +553,55 @@ void frmAC_ViewLedgersNew::FillReportGrid()
 
     ui::MousePointer::Busy busy;
     strLedgerGroup = ledger->group;
-    objADO->SetQueryParameters({ { QStringLiteral("paramLedgerID"), 8, 255, ledger->name }, {} });
-    std::unique_ptr<db::Recordset> rstLedger = objADO->MakeRstFromParamQry(QStringLiteral("Ac_qryLedgerNew"));
+    // The ledger's lines, read in one pass: a year's ledger may hold tens of thousands.
+    const QString sql = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM Ac_qryLedgerNew")).sql;
+    const QList<QVariantList> rows = objADO->CmnConection().rows(sql, { ledger->name });
+    // The query's columns, in its order.
+    enum { qDate, qPartDr, qPartCr, qInfoDr, qInfoCr, qNo, qType, qNaration, qDr, qCr, qRef };
 
     Figures f;
     f.opening = RunningBalance(ledger->opening, ledger->side);
     RunningBalance carried = f.opening;
     QStringList lines; // kCols cells per shown line
-    if (rstLedger && rstLedger->recordCount() > 0) {
-        const db::Recordset& r = *rstLedger;
-        const int iDate = r.fieldIndex(QStringLiteral("datDate"));
-        const int iPd = r.fieldIndex(QStringLiteral("Particulars_Dr"));
-        const int iPc = r.fieldIndex(QStringLiteral("Particulars_Cr"));
-        const int iId = r.fieldIndex(QStringLiteral("InfoDrSide"));
-        const int iIc = r.fieldIndex(QStringLiteral("InfoCrSide"));
-        const int iNo = r.fieldIndex(QStringLiteral("VoucherNo"));
-        const int iType = r.fieldIndex(QStringLiteral("VoucherType"));
-        const int iNar = r.fieldIndex(QStringLiteral("Naration"));
-        const int iDr = r.fieldIndex(QStringLiteral("Amount_Dr"));
-        const int iCr = r.fieldIndex(QStringLiteral("Amount_Cr"));
-        const int iRef = r.fieldIndex(QStringLiteral("strSaleTransactionID"));
-        // The ledger's very first line opens with the ledger's own opening as listed.
-        QString before = ledger->openingText();
-        bool first = true;
-        QHash<QString, std::pair<QDate, QString>> dates;
-        for (rstLedger->moveFirst(); !rstLedger->eof(); rstLedger->moveNext()) {
-            const double dr = r.value(iDr).toDouble();
-            const double cr = r.value(iCr).toDouble();
-            if (!first)
-                before = carried.text();
-            first = false;
-            carried.post(dr, cr);
-            // A year has few dates: each is read and written once.
-            const QVariant raw = r.value(iDate);
-            const QString key = raw.toString();
-            auto known = dates.constFind(key);
-            if (known == dates.cend())
-                known = dates.insert(key, { StoredDate(raw), StoredDate(raw).toString(QStringLiteral("dd/MM/yyyy")) });
-            const QDate d = known->first;
-            if (d < start) {
-                f.opening = carried;
-                continue;
-            }
-            if (d > end)
-                continue;
-            f.debitPaise += RunningBalance::toPaise(dr);
-            f.creditPaise += RunningBalance::toPaise(cr);
-            f.closing = carried;
-            ++f.lines;
-            lines << known->second << before << r.fieldText(iNo) << r.fieldText(iPd) + r.fieldText(iPc)
-                  << r.fieldText(iId) + r.fieldText(iIc) << r.fieldText(iType) << r.fieldText(iNar) << r.fieldText(iDr)
-                  << r.fieldText(iCr) << r.fieldText(iRef) << carried.text();
+    lines.reserve(rows.size() * kCols);
+    // The ledger's very first line opens with the ledger's own opening as listed.
+    QString before = ledger->openingText();
+    QString after;
+    bool first = true;
+    QHash<QString, std::pair<QDate, QString>> dates;
+    for (const QVariantList& row : rows) {
+        const double dr = row.at(qDr).toDouble();
+        const double cr = row.at(qCr).toDouble();
+        if (!first)
+            before = after;
+        first = false;
+        carried.post(dr, cr);
+        after = carried.text();
+        // A year has few dates: each is read and written once.
+        const QVariant& raw = row.at(qDate);
+        const QString key = raw.toString();
+        auto known = dates.constFind(key);
+        if (known == dates.cend())
+            known = dates.insert(key, { StoredDate(raw), StoredDate(raw).toString(QStringLiteral("dd/MM/yyyy")) });
+        const QDate d = known->first;
+        if (d < start) {
+            f.opening = carried;
+            continue;
         }
+        if (d > end)
+            continue;
+        f.debitPaise += RunningBalance::toPaise(dr);
+        f.creditPaise += RunningBalance::toPaise(cr);
+        f.closing = carried;
+        ++f.lines;
+        lines << known->second << before << cellText(row.at(qNo))
+              << cellText(row.at(qPartDr)) + cellText(row.at(qPartCr))
+              << cellText(row.at(qInfoDr)) + cellText(row.at(qInfoCr)) << cellText(row.at(qType))
+              << cellText(row.at(qNaration)) << cellText(row.at(qDr)) << cellText(row.at(qCr)) << cellText(row.at(qRef))
+              << after;
     }
     if (f.lines == 0)
         f.closing = f.opening;
-    rstLedger.reset();
 
     // Header, opening row, lines, separator, total, opening added, grand total, separator, closing.
     const QString title = ledger->name.compare(clsAccounts::GetReservedAccounts(0), Qt::CaseInsensitive) == 0
