@@ -1,11 +1,13 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/clsAccounts.h"
-#include "accounts/frmAc_Voucher.h"
+#include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAc_CreateGroup.h"
 #include "accounts/frmAc_CreateLedger.h"
 #include "accounts/frmAc_CreateVoucherTypes.h"
+#include "accounts/frmAc_Voucher.h"
 #include "accounts/frmLedgerPostingSetup.h"
+#include "accounts/frmViewPartyLedger.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -56,7 +58,8 @@ const QList<WindowRow>& accountsWindows()
     static const QList<WindowRow> rows = [] {
         QList<WindowRow> list;
         // Further windows of the ledger master: at most five loaded, the default one counted.
-        list.append(WindowRow::furtherWindows<frmAc_CreateLedger>("mnuCreateLedger", 5));
+        list.append(WindowRow::furtherWindows<frmAc_CreateLedger>(
+            WindowRow::form<frmAc_CreateLedger>("mnuCreateLedger"), 5, true));
         list.append(WindowRow::form<frmAc_CreateGroup>("mnuCreateGroup"));
         // Opened by the options dialog's buttons, by name.
         list.append(WindowRow::form<frmAc_CreateVoucherTypes>());
@@ -65,6 +68,11 @@ const QList<WindowRow>& accountsWindows()
             list.append(WindowRow::preset(
                 preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));
         list.append(WindowRow::form<frmAc_Voucher>("mnuVoucher"));
+        // The menu opens a further window each time; other views reach the main window by name.
+        list.append(WindowRow::furtherWindows<frmAC_ViewLedgersNew>(
+            WindowRow::view<frmAC_ViewLedgersNew>("mnuLgrActualEntries")));
+        list.append(
+            WindowRow::furtherWindows<frmViewPartyLedger>(WindowRow::view<frmViewPartyLedger>("mnuPartyLedger")));
         return list;
     }();
     return rows;

@@ -89,8 +89,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewBirdsEyeView"),
         QStringLiteral("frmViewSaleAgentSummary"),
         QStringLiteral("frmViewAgentWisePartyDetails"),
-        QStringLiteral("frmAC_ViewLedgersNew"),
-        QStringLiteral("frmViewPartyLedger"),
         QStringLiteral("frmDatesCommon"),
         QStringLiteral("frmAC_ViewTrialBalance"),
         QStringLiteral("frmAc_ViewPLStatement"),

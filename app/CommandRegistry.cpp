@@ -56,7 +56,9 @@ void CommandRegistry::registerRow(const WindowRow& row)
         return;
     CommandRegistry& r = instance();
     const QString key = ::commandName(row.command);
-    if (row.create)
+    if (row.commandCreate)
+        r.m_factories.insert(key, row.commandCreate);
+    else if (row.create)
         r.m_factories.insert(key, row.create);
     if (!row.formName.isEmpty())
         r.m_rowForms.insert(key, row.formName);

@@ -1,12 +1,9 @@
-// The ledger master's save on a season (BenchCompany's season: 2,000 ledgers, 100,000 general
-// vouchers, a season of moulding), the balance buffer's row included, against a bare INSERT and
-// UPDATE of the same rows:
-//   ledger-save  one new party added and then its opening balance modified through the form vs
-//                the bare statements (ratio under 10, under 50 ms)
+// ledger-view: one ledger of 20,000 general-voucher lines over the year. The ledger view's whole
+// load (checks, query, running balance, grid, added rows, format) against the bare query of its
+// lines stepped through sqlite3, reading every column's text.
 
-#include "accounts/frmAc_CreateLedger.h"
-#include "accounts/mdlAccount.h"
-#include "accounts/mdlMovements.h"
+#include "accounts/AccountsWindows.h"
+#include "accounts/frmAC_ViewLedgersNew.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
 #include "controls/nedo/Nedo.h"
@@ -14,102 +11,101 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/QueryCatalog.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
 
-#include <QComboBox>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
-void logInKeeper()
+constexpr int kLines = 20000;
+
+void generateLedger(db::Connection& c)
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    user->appendField(QStringLiteral("chkAddModiDelMasters"), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("bench"));
-    user->setValue(QStringLiteral("chkAddModiDelMasters"), -1);
-    user->update();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("bench");
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-QString bufferedBalance(const QString& ledger)
-{
-    return rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger)
-        ? rstBFR_TB->value(QStringLiteral("NewCbal")).toString()
-        : QString();
-}
-
-}
-
-TEJORA_BENCH(ledger_save, "ledger-save",
-    "a party added and modified through the ledger master on a season, buffer included, vs bare INSERT and UPDATE")
-{
-    bench::openGeneratedCompany(QStringLiteral("season"), bench::season::fill);
-    InstallBalanceRefresh();
-    CreateBuffers(QStringLiteral("TB"));
-    logInKeeper();
-    datWorkingDate = QDate(2024, 6, 1);
-    auto& cn = objADO->CmnConection();
-    ui::TestScript script; // any message is recorded, never waited on
-
-    frmAc_CreateLedger form;
-    form.Form_Activate();
-    constexpr int kRuns = 7;
-    std::vector<double> ours, reference, adds, modifies;
-    bool right = true;
-    for (int i = 0; i < kRuns; ++i) {
-        const QString name = QStringLiteral("Bench Party %1").arg(i);
-        form.cmdClear_Click();
-        form.strLedgerName->setText(name);
-        form.strSecondaryGroupName->setText(QStringLiteral("Sundry Debtors"));
-        form.numOpeningBalance->setText(QStringLiteral("500"));
-        form.strDrCr->setCurrentText(QStringLiteral("Cr"));
-        const double add = bench::timeMs([&] { form.cmdSave_Click(); });
-        right = right && bufferedBalance(name) == QLatin1String("500.00 Cr");
-        form.FindKeyFieldOfMaster(name);
-        form.cmdModify_Click();
-        form.numOpeningBalance->setText(QStringLiteral("650"));
-        const double modify = bench::timeMs([&] { form.cmdModify_Click(); });
-        right = right && bufferedBalance(name) == QLatin1String("650.00 Cr");
-        ours.push_back(add + modify);
-        adds.push_back(add);
-        modifies.push_back(modify);
-
-        const QString bare = QStringLiteral("Bare Party %1").arg(i);
-        reference.push_back(bench::timeMs([&] {
-            cn.beginTrans();
-            cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, datDate, strSecondaryGroupName, "
-                                      "numOpeningBalance, strDrCr) VALUES (?, ?, 'Sundry Debtors', 500, 'Cr')"),
-                { bare, QDate(2024, 6, 1) });
-            cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster_Link (strLinkToLedger) VALUES (?)"), { bare });
-            cn.commitTrans();
-            cn.beginTrans();
-            cn.execute(
-                QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 650 WHERE strLedgerName = ?"), { bare });
-            cn.commitTrans();
-        }));
+    c.execute(QStringLiteral("INSERT INTO Ac_FinancialYear VALUES ('2024-04-01', '2025-03-31', 1)"));
+    c.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                             "strDrCr) VALUES ('Big Party', 'Sundry Debtors', 1500, 'Dr'), ('Cash', 'Cash in Hand', 0, "
+                             "'Dr'), ('Sales A/c', 'Sales Accounts', 0, 'Cr')"));
+    c.beginTrans();
+    for (int id = 1; id <= kLines; ++id) {
+        const QString date = QDate(2024, 4, 1).addDays(id % 365).toString(Qt::ISODate);
+        const bool debit = id % 3 != 0;
+        c.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                 "datVoucherDate, strNaration) VALUES (?, ?, 'Journal', ?, ?)"),
+            { id, id, date, QStringLiteral("line %1").arg(id) });
+        const double amount = 100 + (id * 37) % 5000 + 0.25;
+        c.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                 "strCrSideLgrID, numCrAmount) VALUES (?, ?, ?, ?, ?)"),
+            { id, debit ? QStringLiteral("Big Party") : QStringLiteral("Cash"), amount,
+                debit ? QStringLiteral("Sales A/c") : QStringLiteral("Big Party"), amount });
     }
-    const int stored = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName LIKE "
-                                                "'Bench Party %' AND numOpeningBalance = 650"))
-                           .toInt();
-    std::printf("ledger-save: %d parties added and modified (add %.1f ms, modify %.1f ms), %d messages; target ratio "
-                "under 10, under 50 ms\n",
-        stored, median(adds), median(modifies), int(script.shown().size()));
-    if (!right || stored != kRuns || !script.shown().isEmpty()) {
-        std::fprintf(stderr, "ledger-save: wrong result%s\n",
-            script.shown().isEmpty() ? "" : qPrintable(QStringLiteral(" (") + script.shownTexts().first() + ")"));
+    c.commitTrans();
+}
+
+int stepBareQuery(const QString& file, const QString& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);
+    sqlite3_bind_text(st, 1, "Big Party", -1, SQLITE_STATIC);
+    int rows = 0;
+    const int cols = sqlite3_column_count(st);
+    volatile std::size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < cols; ++c)
+            if (const unsigned char* t = sqlite3_column_text(st, c))
+                bytes = bytes + std::strlen(reinterpret_cast<const char*>(t));
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+    return rows;
+}
+
+}
+
+TEJORA_BENCH(ledger_view, "ledger-view",
+    "ledger view of one ledger with 20,000 lines: OK to the loaded grid vs the bare query of its lines")
+{
+    const QString folder
+        = bench::openGeneratedCompany(QStringLiteral("ledger"), [](db::Connection& c) { generateLedger(c); });
+    objADO->Initialize_fYearVars();
+    WindowRow::registerForms(accountsWindows());
+
+    const QString sql = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM Ac_qryLedgerNew")).sql;
+    ui::TestScript noBoxes;
+    auto* view = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+    view->resize(1200, 700);
+    view->show();
+    view->Form_Activate();
+    view->paramLedgerID->setText(QStringLiteral("Big Party"));
+    view->datStartDate->setText(QStringLiteral("01/04/2024"));
+    view->datEndDate->setText(QStringLiteral("31/03/2025"));
+
+    int refRows = 0;
+    stepBareQuery(folder + QStringLiteral("Data.mdb"), sql);
+    double ref = 1e300, ours = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        ref = std::min(ref, bench::timeMs([&] { refRows = stepBareQuery(folder + QStringLiteral("Data.mdb"), sql); }));
+        ours = std::min(ours, bench::timeMs([&] { view->cmdOK_Click(); }));
+    }
+    const int gridRows = view->fGrid->rows();
+    std::printf("ledger-view: %d query rows, grid %d rows, closing \"%s\" (target under 500 ms, ratio under 3)\n",
+        refRows, gridRows,
+        qPrintable(view->fGrid->textMatrix(gridRows - 1, frmAC_ViewLedgersNew::cDebit)
+            + view->fGrid->textMatrix(gridRows - 1, frmAC_ViewLedgersNew::cCredit)));
+    if (refRows != kLines || gridRows != refRows + 8 || !noBoxes.shownTexts().isEmpty()) {
+        std::fprintf(
+            stderr, "ledger-view: unexpected shape %s\n", qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
         return 1;
     }
-    return bench::report(QStringLiteral("ledger-save"), median(ours), median(reference));
+    ui::FormRegistry::unload(view);
+    return bench::report(QStringLiteral("ledger-view"), ours, ref);
 }

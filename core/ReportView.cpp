@@ -206,7 +206,7 @@ void ReportView::buildUi()
 
     connect(chkAutoRefresh, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
-            runGuarded([this] { autoRefreshCheck(); });
+            runGuarded([this] { Form_Activate(); });
     });
 
     connect(fGrid, &FlexGrid::enterCell, this, [this] { fGrid_EnterCell(); });
@@ -515,7 +515,9 @@ void ReportView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (frameFind->isVisible())
+        if (m_config.escHidesTotalsFirst && frameTotals->isVisible())
+            frameTotals->hide();
+        else if (frameFind->isVisible())
             frameFind->hide();
         else if (frameFilter->isVisible())
             frameFilter->hide();
@@ -762,7 +764,7 @@ void ReportView::FormatReportGrid()
     // the window is on screen (a covered or minimised view would lose its grid for good).
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
-    fGrid->setFormatString(m_config.formatString);
+    fGrid->setFormatString(gridFormatString());
     applyColumnWidths();
     ResetCellColours();
     lstFind->clear();
@@ -1008,13 +1010,18 @@ void ReportView::ShowRangeTotals()
     QList<double> sums(m_config.rangeTotals.size(), 0.0);
     for (int r = lngRangeStartRow;; r += step) {
         for (int k = 0; k < m_config.rangeTotals.size(); ++k)
-            sums[k] += leadingNumber(fGrid->textArray(r * fGrid->cols() + m_config.rangeTotals.at(k).column));
+            if (!m_config.rangeTotals.at(k).difference)
+                sums[k] += leadingNumber(fGrid->textArray(r * fGrid->cols() + m_config.rangeTotals.at(k).column));
         if (r == lngRangeEndRow)
             break;
     }
     blnCtrlDown = false;
-    for (int k = 0; k < totalBoxes.size(); ++k)
-        totalBoxes.at(k)->setText(vb::format(sums.at(k), QStringLiteral("###,0.00")));
+    for (int k = 0; k < totalBoxes.size(); ++k) {
+        if (m_config.rangeTotals.at(k).difference && k >= 2)
+            totalBoxes.at(k)->setText(vb::format(sums.at(0) - sums.at(1), QStringLiteral("###0.00")));
+        else
+            totalBoxes.at(k)->setText(vb::format(sums.at(k), QStringLiteral("###,0.00")));
+    }
     frameTotals->raise();
     frameTotals->show();
 }
@@ -1031,7 +1038,7 @@ void ReportView::lblOK_Click()
 
 void ReportView::fGrid_MouseMove()
 {
-    if (m_hintCounter < 15)
+    if (!m_config.gridHintAlternates || m_hintCounter < 15)
         sBar->setText(QStringLiteral("Press N to Find Next When Find Box is not in focus."));
     else if (m_hintCounter < 30)
         sBar->setText(QStringLiteral("To calculate Totals click on the top of start row, hold down Cntr key and click "
@@ -1101,13 +1108,14 @@ void ReportView::applyColumnChoice(bool byUser)
     }
     strColSetting = parts.join(QLatin1Char(','));
     if (byUser) {
-        const bool store = variantB
+        const bool store = (variantB && !m_config.chooserAsksToKeep)
             || ui::MsgBox::show(
                    QStringLiteral("Do you want to make new setting Permanent?"), vbYesNo, QStringLiteral("Confirm!"))
                 == vbYes;
         if (store) {
             SaveOption(settingKey(QStringLiteral("ColSet_")), strColSetting);
-            SaveOption(settingKey(QStringLiteral("RptCap_")), txtReportCaption->text());
+            if (m_config.chooserKeepsCaption)
+                SaveOption(settingKey(QStringLiteral("RptCap_")), txtReportCaption->text());
         }
     }
     frameCols->hide();
@@ -1145,7 +1153,7 @@ void ReportView::ChoosePrintMode(bool Preview)
             ui::MsgBox::show(QStringLiteral("Invalid Choice"), vbOKOnly, QStringLiteral("Error!"));
             continue;
         }
-        PrintPreviewToDos(Preview, choice == 2 ? 0 : 1);
+        printAsText(Preview, choice == 2 ? 0 : 1);
         return;
     }
 }

@@ -67,9 +67,10 @@ public:
 
     // Driving from other windows: set the filter boxes, then call cmdOK_Click.
     void setFilter(const QString& startDate, const QString& endDate, const QString& name = {});
-    void cmdOK_Click();
-    void Form_Activate();
-    void PrintPreviewToDos(bool Preview, int Output);
+    virtual void cmdOK_Click();
+    // Activation with Auto Refresh: reloads when the data changed since the window last looked.
+    virtual void Form_Activate();
+    virtual void PrintPreviewToDos(bool Preview, int Output);
     void ChoosePrintMode(bool Preview);
 
     QString strReportTitle;
@@ -106,7 +107,7 @@ public:
     QString strColSetting;
 
     // Handlers reachable from outside (keys, tests, other views).
-    void cmdFilter_Click();
+    virtual void cmdFilter_Click();
     void cmdCancel_Click();
     void cmdFind_Click();
     void cmdFindFirst_Click();
@@ -117,7 +118,9 @@ public:
     void cmdColCancle_Click();
     void cmdAutoFit_Click();
     void lblOK_Click();
-    void fGrid_DblClick();
+    // The drill-down of the current row (a double click or Enter); views with their own rules
+    // replace it.
+    virtual void fGrid_DblClick();
 
 protected:
     // Steps a view family may replace.
@@ -128,6 +131,8 @@ protected:
     // Appends the separator row and the total row.
     virtual void AddTotalRows();
     virtual void FormatReportGrid();
+    // The grid's format string (headings and alignments) for the rows loaded.
+    virtual QString gridFormatString() const { return m_config.formatString; }
     virtual void FillFilterList();
     virtual QString captionTitle() const;
     virtual void applyColumnWidths();
@@ -139,9 +144,13 @@ protected:
     virtual void otherButton_Click(const QString& name);
 
     void ResetCellColours();
+    bool runGuarded(const std::function<void()>& step);
+    void centreFrame(QWidget* frame);
     void ApplyColumnSetting();
     void applyColumnChoice(bool byUser);
-    void PrintGridToCommonReport(bool Preview);
+    virtual void PrintGridToCommonReport(bool Preview);
+    // A text choice of the print dispatcher (Output 0 for choice 2, 1 above it).
+    virtual void printAsText(bool Preview, int Output) { PrintPreviewToDos(Preview, Output); }
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
     QString settingKey(const QString& prefix) const { return prefix + objectName(); }
     QWidget* firstFilterBox() const;
@@ -171,8 +180,6 @@ private:
     void fGrid_MouseMove();
     void fGrid_DragDrop();
     void ShowRangeTotals();
-    void centreFrame(QWidget* frame);
-    bool runGuarded(const std::function<void()>& step);
 
     ReportViewConfig m_config;
     std::unique_ptr<ReportFilter> m_filter;

@@ -72,6 +72,8 @@ struct ReportViewConfig {
         int column = 0;
         QString box; // objectName of the total box
         QString caption;
+        // The box shows the first sum less the second ("###0.00") instead of a column's sum.
+        bool difference = false;
     };
     // The common report's print widths (twips) for either orientation, and whether the landscape
     // box is kept under "<form>_chkOrientation".
@@ -94,6 +96,13 @@ struct ReportViewConfig {
     QList<RangeTotal> rangeTotals;
     DrillDown drillDown;
     ColumnChooser columnChooser = ColumnChooser::None;
+    // Variant B: the user's OK still asks before the setting is kept; the report caption is kept with it.
+    bool chooserAsksToKeep = false;
+    bool chooserKeepsCaption = true;
+    // Esc hides the totals frame before the find and filter frames (without emptying it).
+    bool escHidesTotalsFirst = false;
+    // The grid's hint alternates with the range-totals hint; off: the find hint alone.
+    bool gridHintAlternates = true;
     PrintPolicy print;
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };

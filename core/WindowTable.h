@@ -31,7 +31,9 @@ struct WindowRow {
     ui::FormRegistry::Factory create; // the window's single instance; empty: made elsewhere
     std::function<ReportViewConfig()> viewConfig; // report views: where their drill-down leads
     std::function<void(QWidget*)> prepare; // presets applied each time the command opens it
-    ui::FormRegistry::Factory createByName; // opening by name, when the command makes other windows
+    // What the command opens when it is not the single instance (a further window each time);
+    // opening by name still gives the single instance. Empty: the command opens create's window.
+    ui::FormRegistry::Factory commandCreate;
 
     // A form class with its single instance.
     template <class T> static WindowRow form(const char* command = "")
@@ -43,40 +45,41 @@ struct WindowRow {
         return row;
     }
 
-    // A form of which the command opens a further window each time, while fewer than
-    // maxWindows of it are loaded (the default window counted; none is made beyond). The first
-    // window is the form's default one, which opening by name (drill-down, presets) always
-    // uses; each further window has recordsets of its own.
-    template <class T> static WindowRow furtherWindows(const char* command, int maxWindows)
-    {
-        WindowRow row = form<T>(command);
-        row.createByName = row.create;
-        row.create = [maxWindows]() -> QWidget* { return furtherWindow<T>(maxWindows); };
-        return row;
-    }
-
-    template <class T> static QWidget* furtherWindow(int maxWindows)
-    {
-        const QString name = QString::fromLatin1(T::staticMetaObject.className());
-        if (!ui::FormRegistry::isLoaded(name))
-            return ui::FormRegistry::instance<T>();
-        int loaded = 0;
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
-                ++loaded;
-        if (loaded >= maxWindows)
-            return nullptr;
-        auto* w = new T();
-        ui::FormRegistry::add(w, name, false);
-        return w;
-    }
-
     // A report view class that overrides steps of the view; T::config() is its configuration.
     template <class T> static WindowRow view(const char* command = "")
     {
         WindowRow row = form<T>(command);
         row.viewConfig = [] { return T::config(); };
         return row;
+    }
+
+    // A window class whose command opens a further window of it on every use, while fewer than
+    // maxWindows of it are loaded (0: no limit; the single instance counted when loaded), and
+    // other windows reaching it by name get its single instance (the main window). With
+    // defaultFirst the command opens the single instance while that is not loaded.
+    template <class T> static WindowRow furtherWindows(WindowRow row, int maxWindows = 0, bool defaultFirst = false)
+    {
+        row.commandCreate
+            = [maxWindows, defaultFirst]() -> QWidget* { return furtherWindow<T>(maxWindows, defaultFirst); };
+        return row;
+    }
+
+    template <class T> static QWidget* furtherWindow(int maxWindows, bool defaultFirst)
+    {
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        if (defaultFirst && !ui::FormRegistry::isLoaded(name))
+            return ui::FormRegistry::instance<T>();
+        if (maxWindows > 0) {
+            int loaded = 0;
+            for (QWidget* w : ui::FormRegistry::loadedForms())
+                if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                    ++loaded;
+            if (loaded >= maxWindows)
+                return nullptr;
+        }
+        auto* w = new T();
+        ui::FormRegistry::add(w, name, false);
+        return w;
     }
 
     // A report view that only configures: a plain ReportView under its configuration's form name.
@@ -104,7 +107,7 @@ struct WindowRow {
     static void registerForms(const QList<WindowRow>& rows)
     {
         for (const WindowRow& row : rows)
-            if ((row.createByName || row.create) && !row.formName.isEmpty())
-                ui::FormRegistry::registerForm(row.formName, row.createByName ? row.createByName : row.create);
+            if (row.create && !row.formName.isEmpty())
+                ui::FormRegistry::registerForm(row.formName, row.create);
     }
 };

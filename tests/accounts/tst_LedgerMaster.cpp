@@ -6,9 +6,9 @@
 
 #include "accounts/AccountsWindows.h"
 #include "accounts/frmAc_CreateLedger.h"
-#include "core/BalanceRefresh.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/BalanceRefresh.h"
 #include "core/WindowTable.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
@@ -515,16 +515,17 @@ private slots:
     // always gives the default window.
     void furtherWindows()
     {
-        const WindowRow row = WindowRow::furtherWindows<frmAc_CreateLedger>("mnuCreateLedger", 5);
+        const WindowRow row = WindowRow::furtherWindows<frmAc_CreateLedger>(
+            WindowRow::form<frmAc_CreateLedger>("mnuCreateLedger"), 5, true);
         QList<QWidget*> made;
         for (int i = 0; i < 5; ++i) {
-            QWidget* w = row.create();
+            QWidget* w = row.commandCreate();
             QVERIFY(w);
             QVERIFY(!made.contains(w));
             made.append(w);
         }
-        QVERIFY(!row.create());
-        QCOMPARE(row.createByName(), made.first());
+        QVERIFY(!row.commandCreate());
+        QCOMPARE(row.create(), made.first());
         QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger")), made.first());
         // Each window reads its own ledgers: one saved in another shows after the refresh mark.
         ui::TestScript script;

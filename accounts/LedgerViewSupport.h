@@ -1,0 +1,24 @@
+#pragma once
+// What the ledger and party ledger views share: a ledger read by its name, and opening a window
+// by its form name at a record (drill-down targets are registered by their own areas).
+
+#include <QString>
+#include <optional>
+
+struct LedgerByName {
+    QString name; // as stored
+    QString group; // strSecondaryGroupName
+    double opening = 0; // numOpeningBalance
+    QString side; // strDrCr
+    // The opening balance as the ledger lists give it: "1500 Dr", or "0" for none.
+    QString openingText() const;
+};
+
+// The ledger of that name (case ignored), or nothing.
+std::optional<LedgerByName> FindLedgerByName(const QString& name);
+
+// Opens the window of that form name (its single instance), shows it in the work area, lets it
+// settle and calls its FindKeyFieldOfMaster with the key. A form not in this program yet is
+// reported to the user. Returns the window, or nullptr when none was opened.
+class QWidget;
+QWidget* OpenFormAtKey(const QString& formName, const QString& key);

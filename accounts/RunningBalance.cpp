@@ -1,0 +1,44 @@
+#include "accounts/RunningBalance.h"
+
+#include <cmath>
+
+RunningBalance::RunningBalance(double amount, const QString& side)
+{
+    const bool credit = side.trimmed().compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0;
+    const qint64 p = toPaise(amount);
+    m_paise = credit ? -p : p;
+    // A credit opening written as a negative amount is still a credit.
+    m_debit = m_paise != 0 ? m_paise > 0 : !credit;
+}
+
+qint64 RunningBalance::toPaise(double amount)
+{
+    // Half a paisa away from zero, after taking off the residue of binary fractions.
+    return std::llround(std::round(amount * 1e6) / 1e4);
+}
+
+void RunningBalance::post(double debit, double credit)
+{
+    m_paise += toPaise(debit) - toPaise(credit);
+    if (m_paise != 0)
+        m_debit = m_paise > 0;
+}
+
+QString RunningBalance::formatPaise(qint64 paise)
+{
+    // Written by hand: a long ledger writes two of these per line.
+    const qint64 a = qAbs(paise);
+    QString out = QString::number(a / 100);
+    const int cents = int(a % 100);
+    out += QLatin1Char('.');
+    out += QLatin1Char(char('0' + cents / 10));
+    out += QLatin1Char(char('0' + cents % 10));
+    return out;
+}
+
+QString RunningBalance::text() const
+{
+    QString out = formatPaise(m_paise);
+    out += m_debit ? QLatin1String(" Dr") : QLatin1String(" Cr");
+    return out;
+}

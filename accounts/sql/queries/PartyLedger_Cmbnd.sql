@@ -1,0 +1,23 @@
+-- params: paramLedgerID
+-- One party's account for all dates, in date order, from the same movements the trial balance
+-- adds up: one row per movement, or one row per item line of a document that has lines (each
+-- line repeating the document's amounts; QueryType 0 marks them). VoucherName is the kind the
+-- party ledger opens a row by; strAcNaration holds the general voucher's id, else the row's
+-- source reference ("<key>,CUSTOM,<form>").
+SELECT M.datDate AS datDate,
+       CAST(strftime('%Y%m%d', M.datDate) AS INTEGER) AS numFilterDt,
+       M.numVoucherNo AS numSaleVoucherNo,
+       CASE WHEN L.numVoucherID IS NULL THEN 1 ELSE 0 END AS QueryType,
+       CASE WHEN M.strSource = 'Ac_Entries_Ac' THEN 'Journal' ELSE M.strVoucherType END AS VoucherName,
+       CASE WHEN M.strSource = 'Ac_Entries_Ac' THEN CAST(M.numVoucherID AS TEXT) ELSE M.strSaleTransactionID END
+           AS strAcNaration,
+       L.strGPNo AS strGPNo, L.strItemName AS strItemName, L.numTotalQuantity AS numTotalQuantity,
+       L.numRate AS numRate, L.numFreight AS numFreight, L.numNetRate AS numNetRate, L.numAmount AS numAmount,
+       L.numFreightAmount AS numFreightAmount,
+       ifnull(M.numDr, 0) AS numDebit, ifnull(M.numCr, 0) AS numCredit,
+       L.strVehicleNo AS strVehicleNo, L.strCity AS strCity, L.strAreaName AS strAreaName, L.strPhone AS strPhone,
+       L.strOrderNo AS strOrderNo, M.strNaration AS strNaration
+FROM Ac_qryMovements AS M
+LEFT JOIN PartyLedger_Lines AS L ON L.strSource = M.strSource AND L.numVoucherID = M.numVoucherID
+WHERE M.strLedgerName = :paramLedgerID COLLATE NOCASE
+ORDER BY M.datDate, M.strSource, M.numVoucherID, L.numLineNo

@@ -1,0 +1,8 @@
+-- The item lines of documents that have them (sale bills), for the party ledger: one row per
+-- line, joined to the document's movement by strSource and numVoucherID, so that the amounts a
+-- party is debited or credited still come from the movements alone.
+--
+-- An area joins by adding <area>/sql/queries/PL_Lines_<Table>.sql with the columns below and a
+-- "-- source-table: <Table>" line; numLineNo orders the lines of one document.
+-- union-of: PL_Lines_
+-- columns: strSource, numVoucherID, numLineNo, strGPNo, strItemName, numTotalQuantity, numRate, numFreight, numNetRate, numAmount, numFreightAmount, strVehicleNo, strCity, strAreaName, strPhone, strOrderNo

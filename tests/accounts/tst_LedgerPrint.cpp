@@ -1,0 +1,456 @@
+// Printing the ledger view: its text page and page breaks, print against preview, the cash book's
+// day-end blocks, the grid as shown, Windows mode to PDF, and a series of ledgers with Cancel.
+#include "LedgerViewsEnv.h"
+
+#include "accounts/AccountsWindows.h"
+#include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmViewPartyLedger.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsZarelsReporting.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
+#include "platform/print/TextPagePrinter.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/TestMain.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using V = frmAC_ViewLedgersNew;
+
+V* openView()
+{
+    auto* view = qobject_cast<V*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+    view->show();
+    view->Form_Activate();
+    return view;
+}
+
+void load(V* view, const QString& ledger, const QString& start = QStringLiteral("01/04/2024"),
+    const QString& end = QStringLiteral("31/03/2025"))
+{
+    view->paramLedgerID->setText(ledger);
+    view->datStartDate->setText(start);
+    view->datEndDate->setText(end);
+    view->cmdOK_Click();
+}
+
+// The text page as written, split into pages at form feeds and into lines.
+QList<QStringList> pages()
+{
+    QFile f(clsZarelsReporting::DefaultReportPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = vb::fromAnsi(f.readAll());
+    QList<QStringList> out;
+    for (const QString& page : text.split(QLatin1Char('\f')))
+        out << page.split(QStringLiteral("\r\n"));
+    return out;
+}
+
+// Nothing leaves the machine: a print goes to the drawn pages, which a test script records.
+struct NoCups {
+    NoCups() { TextPagePrinter::setUseCups(false); }
+    ~NoCups() { TextPagePrinter::setUseCups(true); }
+};
+
+}
+
+class tst_LedgerPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { WindowRow::registerForms(accountsWindows()); }
+    void cleanup() { CompanyEnv::reset(); }
+
+    // 80 characters by 70 lines, a page ends when 63 lines are written; the columns, the short
+    // voucher types and the narration lines.
+    void ledgerTextPage()
+    {
+        LedgerViewsEnv env;
+        NoCups noCups;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Mohan Traders"), 100, QStringLiteral("Dr"));
+        for (int i = 0; i < 40; ++i)
+            env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Mohan Traders"),
+                QStringLiteral("Cash"), 10 + i, QStringLiteral("bricks %1").arg(i));
+        V* view = openView();
+        load(view, QStringLiteral("Mohan Traders"));
+        view->chkPrintNarations->setChecked(true);
+        view->PrintPreviewToDos(true, 0);
+        const QList<QStringList> p = pages();
+        QVERIFY(p.size() >= 3);
+        const QStringList& first = p.at(0);
+        // The name in the printer's wide letters.
+        QCOMPARE(first.at(0).trimmed(), QStringLiteral("\x0eTejora Bricks"));
+        QCOMPARE(first.at(1).trimmed(), QStringLiteral("Kiln Road, Distt. Sonipat"));
+        QCOMPARE(first.at(4).trimmed(), QStringLiteral("Ledger of Mohan Traders From 01-04-2024 To 31-03-2025"));
+        QVERIFY(first.at(6).contains(QLatin1String("Date")) && first.at(6).contains(QLatin1String("Balance")));
+        // The first line: date, particulars, type, debit, credit and balance in their columns.
+        // The opening row and its label as a narration line, then the first line.
+        QCOMPARE(first.at(8).right(14), QStringLiteral("     100.00 Dr"));
+        QCOMPARE(first.at(9).mid(11, 24).trimmed(), QStringLiteral("(Opening Balance)"));
+        const QString line = first.at(10);
+        QCOMPARE(line.size(), 2 + 8 + 1 + 24 + 1 + 4 + 1 + 12 + 1 + 12 + 1 + 14);
+        QCOMPARE(line.mid(2, 8), QStringLiteral("01/05/24"));
+        QCOMPARE(line.mid(10, 1), QStringLiteral("|"));
+        QCOMPARE(line.mid(11, 24).trimmed(), QStringLiteral("Cash"));
+        QCOMPARE(line.mid(36, 4), QStringLiteral("Jrnl"));
+        QCOMPARE(line.mid(41, 12), QStringLiteral("          10"));
+        QCOMPARE(line.right(14), QStringLiteral("     110.00 Dr"));
+        QCOMPARE(first.at(11).mid(11, 24).trimmed(), QStringLiteral("(bricks 0)"));
+        // When the line counter reaches 63 (70 lines less the bottom margin of 5, less 2), that
+        // is after 62 lines: the rule, the page number and the eject.
+        QCOMPARE(first.size(), 62 + 2 + 1);
+        QCOMPARE(first.at(62).trimmed(), QString(77, QLatin1Char('-')));
+        QCOMPARE(first.at(63).trimmed(), QStringLiteral("Page 1"));
+        QCOMPARE(first.at(64), QString());
+        QVERIFY(p.at(1).first().contains(QLatin1String("Ledger of Mohan Traders")));
+        // Preview was asked: nothing was printed.
+        QVERIFY(script.programsRun().isEmpty());
+    }
+
+    // Print prints (the preview is for Preview only), in the ledger page and in the cash book.
+    void printPrints_data()
+    {
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("ledger, print") << "Ramu" << false;
+        QTest::newRow("ledger, preview") << "Ramu" << true;
+        QTest::newRow("cash book, print") << "Cash" << false;
+        QTest::newRow("cash book, preview") << "Cash" << true;
+    }
+    void printPrints()
+    {
+        QFETCH(QString, ledger);
+        QFETCH(bool, preview);
+        LedgerViewsEnv env;
+        NoCups noCups;
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Cash"), QStringLiteral("Ramu"), 50);
+        ui::TestScript script;
+        V* view = openView();
+        load(view, ledger);
+        // Choice 2 of the dispatcher; the cash book asks its own setting.
+        script.answerInput(QStringLiteral("2"));
+        if (ledger == QLatin1String("Cash"))
+            script.answerInput(QStringLiteral("1"));
+        QTest::mouseClick(preview ? view->cmdPreview : view->cmdPrint, Qt::LeftButton);
+        const bool printed
+            = !script.programsRun().isEmpty() || script.shownTexts().filter(QStringLiteral("Printer error")).size() > 0;
+        QCOMPARE(printed, !preview);
+    }
+
+    // Every date closes with its totals and balance, the last one too; the first opens with the
+    // period's opening balance.
+    void cashBook()
+    {
+        LedgerViewsEnv env;
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Cash"), QStringLiteral("Ramu"), 200);
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Labour A/c"), QStringLiteral("Cash"), 50);
+        env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Labour A/c"), QStringLiteral("Cash"), 30);
+        ui::TestScript script;
+        V* view = openView();
+        load(view, QStringLiteral("Cash"));
+        script.answerInput(QStringLiteral("1"));
+        view->PrintPreviewCashFormatToDos(true, 0);
+        const QStringList lines = pages().first();
+        // The whole page, byte for byte: each date opens with the balance brought forward and
+        // closes with its totals; the added rows follow the last date's block as plain amounts.
+        const QStringList expected = {
+            "                            \x0e"
+            "Tejora Bricks",
+            "",
+            "                                \x0e"
+            "CASH BOOK",
+            "",
+            "",
+            "                          From 01-04-2024 To 31-03-2025",
+            "",
+            "    Date                 Particulars               V Type    Receipts   Payments",
+            "  -----------------------------------------------------------------------------",
+            "",
+            "  01/05/24 Opening Balance                                    1000.00            ",
+            "",
+            "           Ramu                                        Jrnl    200.00            ",
+            "           Labour A/c                                  Jrnl                50.00 ",
+            "                                                 --------------------------------",
+            "           Total                                              1200.00      50.00 ",
+            "",
+            "           Closing Balance (Dr)                                          1150.00 ",
+            "                                                 --------------------------------",
+            "",
+            "  02/05/24 Opening Balance                                    1150.00            ",
+            "",
+            "           Labour A/c                                  Jrnl                30.00 ",
+            "                                                 --------------------------------",
+            "           Total                                              1150.00      30.00 ",
+            "",
+            "           Closing Balance (Dr)                                          1120.00 ",
+            "                                                 --------------------------------",
+            "  -----------------------------------------------------------------------------",
+            "                                                               200.00      80.00 ",
+            "                                                              1000.00            ",
+            "                                                              1200.00      80.00 ",
+            "  -----------------------------------------------------------------------------",
+            "                                                                      1120.00 Dr ",
+            "  -----------------------------------------------------------------------------",
+            "",
+        };
+        QCOMPARE(lines, expected);
+        auto find = [&](const QString& text, int from = 0) {
+            for (int i = from; i < lines.size(); ++i)
+                if (lines.at(i).contains(text))
+                    return i;
+            return -1;
+        };
+        QCOMPARE(lines.at(2).trimmed(),
+            QStringLiteral("\x0e"
+                           "CASH BOOK"));
+        const int open1 = find(QStringLiteral("Opening Balance"));
+        QVERIFY(open1 > 0);
+        QVERIFY(lines.at(open1).contains(QLatin1String("01/05/24")));
+        QVERIFY(lines.at(open1).contains(QLatin1String("1000.00")));
+        const int total1 = find(QStringLiteral("Total"), open1);
+        QVERIFY(
+            lines.at(total1).contains(QLatin1String("1200.00")) && lines.at(total1).contains(QLatin1String("50.00")));
+        const int close1 = find(QStringLiteral("Closing Balance (Dr)"), total1);
+        QVERIFY(lines.at(close1).contains(QLatin1String("1150.00")));
+        const int open2 = find(QStringLiteral("Opening Balance"), close1);
+        QVERIFY(
+            lines.at(open2).contains(QLatin1String("02/05/24")) && lines.at(open2).contains(QLatin1String("1150.00")));
+        // The last date has its block as well.
+        const int close2 = find(QStringLiteral("Closing Balance (Dr)"), open2);
+        QVERIFY(close2 > open2);
+        QVERIFY(lines.at(close2).contains(QLatin1String("1120.00")));
+    }
+
+    // Print As Shown takes over both text pages; the cash book then asks nothing.
+    void asShown()
+    {
+        LedgerViewsEnv env;
+        ui::TestScript script;
+        V* view = openView();
+        load(view, QStringLiteral("Cash"));
+        view->chkPrintAsShown->setChecked(true);
+        view->PrintPreviewCashFormatToDos(true, 0);
+        QVERIFY(script.inputs().isEmpty());
+        const QStringList lines = pages().first();
+        // Every shown column in proportion to its width, cut to it.
+        QVERIFY(lines.at(6).startsWith(QLatin1String("Date")));
+        QCOMPARE(lines.at(6).count(QLatin1Char('|')), 9); // ten columns shown, the ID hidden
+        QVERIFY(lines.at(9).startsWith(QLatin1String("====")));
+        QCOMPARE(lines.at(9).count(QLatin1Char('|')), 9);
+        QCOMPARE(lines.last(), QString());
+    }
+
+    // Windows mode: the Debit, Credit and Balance columns as amounts, the cash book's columns as
+    // shown; the report goes to PDF.
+    void windowsModeToPdf()
+    {
+        LedgerViewsEnv env;
+        env.ledger(QStringLiteral("Mohan Traders"), 0, QStringLiteral("Dr"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Mohan Traders"), QStringLiteral("Cash"), 1234.5);
+        V* view = openView();
+        load(view, QStringLiteral("Mohan Traders"));
+        const auto grid = view->printGrid();
+        QCOMPARE(grid->textMatrix(2, V::cDebit), QStringLiteral("1234.50"));
+        QCOMPARE(grid->textMatrix(2, V::cCredit), QStringLiteral(" "));
+        QCOMPARE(grid->textMatrix(2, V::cBalance), QStringLiteral("1234.50 Dr"));
+        QCOMPARE(grid->colWidth(V::cID), 0);
+        rptCommon rpt;
+        rpt.bind(rptCommon::MakeGridRecordset(*grid), view->strReportTitle);
+        rpt.LayOutCommonReport(*grid, view->strReportTitle, rptCommon::PortraitWidth, CurrentCompanyHeading());
+        const QString pdf = QDir(testsupport::outputDir()).filePath(QStringLiteral("ledger-view.pdf"));
+        QVERIFY(rpt.exportPdf(pdf));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        load(view, QStringLiteral("Cash"));
+        QCOMPARE(view->printGrid()->textMatrix(2, V::cDebit), view->fGrid->textMatrix(2, V::cDebit));
+    }
+
+    // Three ledgers of one group (one nick-named, so listed twice) print three times; the series
+    // numbers its pages on from the start page box.
+    void printAll()
+    {
+        LedgerViewsEnv env;
+        NoCups noCups;
+        for (const char* name : { "Alpha Traders", "Beta Traders", "Gamma Traders" })
+            env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"),
+                QLatin1String(name) == QLatin1String("Beta Traders") ? QStringLiteral("BT") : QString());
+        ui::TestScript script;
+        V* view = openView();
+        for (int i = 0; i < view->strGroups->count(); ++i)
+            view->strGroups->item(i)->setCheckState(
+                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
+        view->RefreshLists();
+        QCOMPARE(view->lngLedgerCount, 4);
+        view->datStartDate->setText(QStringLiteral("01/04/2024"));
+        view->datEndDate->setText(QStringLiteral("31/03/2025"));
+        view->chkPrintAll->setChecked(true);
+        QCOMPARE(view->numStartPageNo->text(), QStringLiteral("1"));
+        view->Timer1->setInterval(1);
+        script.answer(vbYes).answerInput(QStringLiteral("2"));
+        view->cmdStartPrinting_Click();
+        QVERIFY(view->Timer1->isActive());
+        QVERIFY(view->cmdCancelPrinting->isVisible());
+        QTRY_VERIFY(!view->Timer1->isActive());
+        QVERIFY(!view->cmdCancelPrinting->isVisible());
+        QCOMPARE(view->printedInSeries, (QStringList { "Alpha Traders", "Beta Traders", "Gamma Traders" }));
+
+        // Cancel after the first ledger stops the series.
+        script.answer(vbYes).answerInput(QStringLiteral("2"));
+        view->Timer1->setInterval(60000);
+        view->cmdStartPrinting_Click();
+        view->Timer1_Timer();
+        QTest::mouseClick(view->cmdCancelPrinting, Qt::LeftButton);
+        QVERIFY(!view->Timer1->isActive());
+        QCOMPARE(view->printedInSeries, QStringList { "Alpha Traders" });
+
+        // Choices 3 and nothing start nothing; an invalid one asks again.
+        script.clearRecords();
+        script.answer(vbNo).answerInput(QStringLiteral("7")).answer(vbNo);
+        view->cmdStartPrinting_Click();
+        QVERIFY(!view->Timer1->isActive());
+        QCOMPARE(script.shownTexts().last(),
+            QStringLiteral("Invalid Choice. Click Yes to retry and No to cancel printing."));
+    }
+
+    // The party ledger prints landscape from the start: 80 × 1.55 = 124 characters, 70 / 1.55 = 45
+    // lines, a page ends when the line counter reaches 38; the hidden columns stay out.
+    void partyLedgerTextPage()
+    {
+        LedgerViewsEnv env;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Gupta Builders"), 1500, QStringLiteral("Dr"));
+        for (int i = 0; i < 40; ++i)
+            env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Cash"),
+                QStringLiteral("Gupta Builders"), 100 + i);
+        auto* view = qobject_cast<frmViewPartyLedger*>(ui::FormRegistry::open(QStringLiteral("frmViewPartyLedger")));
+        view->show();
+        view->Form_Activate();
+        view->paramLedgerID->setText(QStringLiteral("Gupta Builders"));
+        view->datStartDate->setText(QStringLiteral("01/04/2024"));
+        view->datEndDate->setText(QStringLiteral("31/03/2025"));
+        view->cmdOK_Click();
+        QVERIFY(script.shownTexts().isEmpty());
+        QVERIFY(view->chkOrientation->isChecked());
+        view->PrintPreviewToDos(true, 0);
+        const QList<QStringList> p = pages();
+        QVERIFY(p.size() >= 2);
+        const QStringList& first = p.at(0);
+        QVERIFY(first.at(5).startsWith(QLatin1String("  ----")));
+        QCOMPARE(first.size(), 37 + 2 + 1);
+        QCOMPARE(first.at(38).trimmed(), QStringLiteral("Page 1"));
+        const QStringList heads = first.filter(QStringLiteral("Bala"));
+        QVERIFY(!heads.isEmpty());
+        QVERIFY(!heads.first().contains(QLatin1String("----")));
+        QVERIFY(script.programsRun().isEmpty());
+    }
+
+    // Screenshots for review: a ledger with its range totals, a cash book, a party ledger.
+    void screenshots()
+    {
+        LedgerViewsEnv env;
+        env.ledger(QStringLiteral("Mohan Traders"), 1500, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("MOHAN"));
+        for (int i = 0; i < 12; ++i) {
+            const QString date = QDate(2024, 5, 1).addDays(i / 2).toString(Qt::ISODate);
+            if (i % 3 == 2)
+                env.voucher(date, QStringLiteral("Cash"), QStringLiteral("Mohan Traders"), 2500 + 10 * i,
+                    QStringLiteral("cash received"));
+            else
+                env.voucher(date, QStringLiteral("Mohan Traders"), QStringLiteral("Cash"), 1200 + 35 * i,
+                    QStringLiteral("bricks, bill %1").arg(i + 1));
+        }
+        V* view = openView();
+        view->resize(1366, 700);
+        load(view, QStringLiteral("Mohan Traders"));
+        view->fGrid->setRow(3);
+        view->lngRangeStartRow = 3;
+        view->fGrid->setRow(8);
+        view->blnCtrlDown = true;
+        emit view->fGrid->mouseUp(1, 2, 0, 0);
+        const QString dir = testsupport::outputDir();
+        QVERIFY(view->grab().save(dir + QStringLiteral("/ledger-view-range-totals.png")));
+        view->lblOK_Click();
+        load(view, QStringLiteral("Cash"));
+        QVERIFY(view->grab().save(dir + QStringLiteral("/ledger-view-cash-book.png")));
+
+        auto* party = qobject_cast<frmViewPartyLedger*>(ui::FormRegistry::open(QStringLiteral("frmViewPartyLedger")));
+        party->resize(1366, 700);
+        party->show();
+        party->Form_Activate();
+        party->paramLedgerID->setText(QStringLiteral("Mohan Traders"));
+        party->datStartDate->setText(QStringLiteral("01/04/2024"));
+        party->datEndDate->setText(QStringLiteral("31/03/2025"));
+        party->cmdOK_Click();
+        QVERIFY(party->grab().save(dir + QStringLiteral("/party-ledger.png")));
+    }
+
+    // A ledger the printer refuses ends the series: the next ones would fail the same way.
+    void printAllStopsOnError()
+    {
+        if (!Printers::defaultPrinter().isEmpty())
+            QSKIP("a printer is installed here; this test needs the refusal of a machine without one");
+        LedgerViewsEnv env;
+        for (const char* name : { "Alpha Traders", "Beta Traders", "Gamma Traders" })
+            env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
+        ui::TestScript script;
+        V* view = openView();
+        for (int i = 0; i < view->strGroups->count(); ++i)
+            view->strGroups->item(i)->setCheckState(
+                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
+        view->RefreshLists();
+        view->datStartDate->setText(QStringLiteral("01/04/2024"));
+        view->datEndDate->setText(QStringLiteral("31/03/2025"));
+        view->chkPrintAll->setChecked(true);
+        view->Timer1->setInterval(1);
+        script.answer(vbYes).answerInput(QStringLiteral("1"));
+        view->cmdStartPrinting_Click();
+        QTRY_VERIFY(!view->Timer1->isActive());
+        QCOMPARE(view->printedInSeries, QStringList { "Alpha Traders" });
+        QCOMPARE(script.shownTexts().filter(QStringLiteral("Printer error")).size(), 1);
+        QVERIFY(!view->cmdCancelPrinting->isVisible());
+    }
+
+    // A series numbers its pages from the start page box.
+    void printAllStartPage()
+    {
+        LedgerViewsEnv env;
+        NoCups noCups;
+        env.ledger(QStringLiteral("Big Ledger"), 0, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
+        for (int i = 0; i < 70; ++i)
+            env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Big Ledger"),
+                QStringLiteral("Cash"), 1);
+        ui::TestScript script;
+        V* view = openView();
+        for (int i = 0; i < view->strGroups->count(); ++i)
+            view->strGroups->item(i)->setCheckState(
+                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
+        view->RefreshLists();
+        view->numStartPageNo->setText(QStringLiteral("5"));
+        view->chkPrintAll->setChecked(true);
+        QCOMPARE(view->intStartPageNo, 5);
+        view->Timer1->setInterval(1);
+        script.answer(vbYes).answerInput(QStringLiteral("2"));
+        view->cmdStartPrinting_Click();
+        QTRY_VERIFY(!view->Timer1->isActive());
+        const QList<QStringList> p = pages();
+        QVERIFY(p.size() >= 2);
+        QCOMPARE(p.at(0).filter(QStringLiteral("Page ")), QStringList { QStringLiteral("  Page 5") });
+    }
+};
+
+TEJORA_TEST(tst_LedgerPrint)
+#include "tst_LedgerPrint.moc"

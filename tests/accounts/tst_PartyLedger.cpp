@@ -1,0 +1,443 @@
+// The party ledger: the statement of a party with bill lines counted once, the running balance,
+// the open quantity of orders, totals that balance, refusals of unknown parties, drill-down by
+// kind, the column chooser and further windows.
+#include "LedgerViewsEnv.h"
+
+#include "accounts/AccountsWindows.h"
+#include "accounts/frmViewPartyLedger.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "platform/db/QueryCatalog.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/ProductionWindows.h"
+#include "tests/support/TestMain.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+using P = frmViewPartyLedger;
+
+// Sale bills as the sale voucher will write them: a bill debits the party and credits sales,
+// and its item lines join the party ledger by the bill's movement.
+const char* kBillMovements = R"(-- source-table: TestBills
+SELECT B.datDate AS datDate, B.strLedgerName AS strLedgerName, B.numAmount AS numDr, 0 AS numCr,
+       'Sales A/c' AS strOtherLedger, 'Sale' AS strDetails, B.numBillNo AS numVoucherNo, 'Sale' AS strVoucherType,
+       NULL AS strNaration, 'TestBills' AS strSource, B.numBillNo || ',CUSTOM,frmSaleVoucher' AS strSaleTransactionID,
+       B.numBillNo AS numVoucherID
+FROM TestBills AS B
+UNION ALL
+SELECT B.datDate AS datDate, 'Sales A/c' AS strLedgerName, 0 AS numDr, B.numAmount AS numCr,
+       B.strLedgerName AS strOtherLedger, 'Sale' AS strDetails, B.numBillNo AS numVoucherNo, 'Sale' AS strVoucherType,
+       NULL AS strNaration, 'TestBills' AS strSource, B.numBillNo || ',CUSTOM,frmSaleVoucher' AS strSaleTransactionID,
+       B.numBillNo AS numVoucherID
+FROM TestBills AS B)";
+
+const char* kBillLines = R"(-- source-table: TestBillLines
+SELECT 'TestBills' AS strSource, L.numBillNo AS numVoucherID, L.numSrNo AS numLineNo, 'GP' || L.numBillNo AS strGPNo,
+       L.strItemName AS strItemName, L.numQuantity AS numTotalQuantity, L.numRate AS numRate, 0 AS numFreight,
+       L.numRate AS numNetRate, L.numQuantity * L.numRate / 1000 AS numAmount, 0 AS numFreightAmount,
+       'HR 01' AS strVehicleNo, 'Sonipat' AS strCity, '' AS strAreaName, '' AS strPhone, L.strOrderNo AS strOrderNo
+FROM TestBillLines AS L)";
+
+struct PartyEnv : LedgerViewsEnv {
+    PartyEnv()
+    {
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TestBills (numBillNo INTEGER PRIMARY KEY, datDate DATE, "
+                            "strLedgerName TEXT COLLATE NOCASE, numAmount REAL)"));
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TestBillLines (numBillNo INTEGER, numSrNo INTEGER, "
+                            "strItemName TEXT COLLATE NOCASE, numQuantity REAL, numRate REAL, strOrderNo TEXT)"));
+        // The order tables of the order booking form, where this company does not have them yet.
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS OrderMaster (numOrderNo INTEGER PRIMARY KEY, datDate DATE, "
+                            "strLedgerName TEXT COLLATE NOCASE)"));
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS OrderDetail (numOrderNo INTEGER, numSrNo INTEGER, "
+                            "strItemName TEXT COLLATE NOCASE, numQuantity REAL)"));
+        db::QueryCatalog::addQuery(QStringLiteral("Ac_Mov_TestBills"), QLatin1String(kBillMovements));
+        db::QueryCatalog::addQuery(QStringLiteral("PL_Lines_TestBills"), QLatin1String(kBillLines));
+        ledger(QStringLiteral("Sales A/c"), 0, QStringLiteral("Cr"), QStringLiteral("Sales Accounts"));
+    }
+    ~PartyEnv()
+    {
+        db::QueryCatalog::removeQuery(QStringLiteral("Ac_Mov_TestBills"));
+        db::QueryCatalog::removeQuery(QStringLiteral("PL_Lines_TestBills"));
+    }
+
+    struct Item {
+        QString name;
+        double quantity;
+        double rate; // per thousand
+        QString order;
+    };
+    void bill(int no, const QString& date, const QString& party, const QList<Item>& items)
+    {
+        double amount = 0;
+        int sr = 1;
+        for (const Item& i : items) {
+            exec(QStringLiteral("INSERT INTO TestBillLines VALUES (?, ?, ?, ?, ?, ?)"),
+                { no, sr++, i.name, i.quantity, i.rate, i.order });
+            amount += i.quantity * i.rate / 1000;
+        }
+        exec(QStringLiteral("INSERT INTO TestBills VALUES (?, ?, ?, ?)"), { no, date, party, amount });
+    }
+    void order(int no, const QString& party, const QString& item, double quantity)
+    {
+        exec(QStringLiteral("INSERT INTO OrderMaster VALUES (?, '2024-04-01', ?)"), { no, party });
+        exec(QStringLiteral("INSERT INTO OrderDetail VALUES (?, 1, ?, ?)"), { no, item, quantity });
+    }
+};
+
+P* openView()
+{
+    auto* view = qobject_cast<P*>(ui::FormRegistry::open(QStringLiteral("frmViewPartyLedger")));
+    view->show();
+    view->Form_Activate();
+    return view;
+}
+
+void load(P* view, const QString& party, const QString& start = QStringLiteral("01/04/2024"),
+    const QString& end = QStringLiteral("31/03/2025"))
+{
+    view->paramLedgerID->setText(party);
+    view->datStartDate->setText(start);
+    view->datEndDate->setText(end);
+    view->cmdOK_Click();
+}
+
+QStringList column(const FlexGrid& g, int c)
+{
+    QStringList out;
+    for (int r = 1; r < g.rows(); ++r)
+        out << g.textMatrix(r, c);
+    return out;
+}
+
+}
+
+class tst_PartyLedger : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { WindowRow::registerForms(accountsWindows()); }
+    void cleanup() { CompanyEnv::reset(); }
+
+    // Opening 1500 Dr, a three-line bill of 2000 and a receipt of 3800: the bill's debit stands
+    // once, on its first line; every line shows its own quantity and amount.
+    void statement()
+    {
+        PartyEnv env;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Gupta Builders"), 1500, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("GUPTA"));
+        env.bill(7, QStringLiteral("2024-05-01"), QStringLiteral("Gupta Builders"),
+            { { "Bricks A", 2000, 500, {} }, { "Bricks B", 1000, 600, {} }, { "Tiles", 1000, 400, {} } });
+        env.voucher(QStringLiteral("2024-05-09"), QStringLiteral("Cash"), QStringLiteral("Gupta Builders"), 3800);
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        QCOMPARE(script.shownTexts(), QStringList());
+        const FlexGrid& g = *view->fGrid;
+        QCOMPARE(g.cols(), 24);
+        QCOMPARE(g.rows(), 1 + 1 + 4 + 2);
+        QCOMPARE(column(g, P::cItemName),
+            (QStringList { "Opening Balane", "Bricks A", "Bricks B", "Tiles", "", QString(50, '='), "" }));
+        QCOMPARE(column(g, P::cDebit), (QStringList { "1500.00", "2000", "", "", "0", QString(50, '='), "3500.00" }));
+        QCOMPARE(column(g, P::cCredit), (QStringList { "", "0", "", "", "3800", QString(50, '='), "3800.00" }));
+        QCOMPARE(
+            column(g, P::cBalance).mid(1, 4), (QStringList { "3500.00 Dr", "3500.00 Dr", "3500.00 Dr", "300.00 Cr" }));
+        QCOMPARE(
+            column(g, P::cVoucherType).mid(0, 5), (QStringList { "OpeningBalane", "Sale", "Sale", "Sale", "Journal" }));
+        QCOMPARE(g.textMatrix(g.rows() - 1, P::cDate), QStringLiteral("Total"));
+        QCOMPARE(g.textMatrix(g.rows() - 1, P::cQuantity), QStringLiteral("4000.00"));
+        QCOMPARE(g.textMatrix(g.rows() - 1, P::cAmount), QStringLiteral("2000.00"));
+        for (int c : { P::cAcNaration, P::cObal, P::cFilterDt })
+            QCOMPARE(g.colWidth(c), 0);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Party Ledger of Gupta Builders From 01-04-2024 To 31-03-2025"));
+    }
+
+    // A receipt bearing the bill's number keeps its own amounts, before or after the bill.
+    void sameNumberKeepsItsAmounts()
+    {
+        PartyEnv env;
+        env.ledger(QStringLiteral("Gupta Builders"), 0, QStringLiteral("Dr"));
+        // The voucher's number is its id + 100; the bill bears the same number on the same day.
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Cash"), QStringLiteral("Gupta Builders"), 100);
+        env.bill(101, QStringLiteral("2024-05-01"), QStringLiteral("Gupta Builders"),
+            { { "Bricks A", 1000, 500, {} }, { "Tiles", 1000, 300, {} } });
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        const FlexGrid& g = *view->fGrid;
+        QCOMPARE(column(g, P::cBillNo).mid(1, 3), (QStringList { "101", "101", "101" }));
+        QCOMPARE(column(g, P::cDebit).mid(1, 3), (QStringList { "0", "800", "" }));
+        QCOMPARE(g.textMatrix(g.rows() - 1, P::cDebit), QStringLiteral("800.00"));
+        QCOMPARE(g.textMatrix(4, P::cBalance), QStringLiteral("700.00 Dr"));
+    }
+
+    // An order of 10000 delivered by sales of 4000 (before the period) and 3000: 6000, then 3000;
+    // a line of an item the order does not hold shows nothing.
+    void orderBalance()
+    {
+        PartyEnv env;
+        env.ledger(QStringLiteral("Gupta Builders"), 0, QStringLiteral("Dr"));
+        env.order(12, QStringLiteral("Gupta Builders"), QStringLiteral("Bricks A"), 10000);
+        env.bill(
+            1, QStringLiteral("2024-04-20"), QStringLiteral("Gupta Builders"), { { "Bricks A", 4000, 500, "12" } });
+        env.bill(2, QStringLiteral("2024-06-02"), QStringLiteral("Gupta Builders"),
+            { { "Bricks A", 3000, 500, "12" }, { "Tiles", 500, 400, "12" } });
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"), QStringLiteral("01/06/2024"), QStringLiteral("30/06/2024"));
+        const FlexGrid& g = *view->fGrid;
+        QCOMPARE(g.textMatrix(1, P::cDebit), QStringLiteral("2000.00"));
+        QCOMPARE(g.textMatrix(2, P::cBalQty), QStringLiteral("3000"));
+        QCOMPARE(g.textMatrix(3, P::cBalQty), QString());
+        load(view, QStringLiteral("Gupta Builders"));
+        QCOMPARE(g.textMatrix(2, P::cBalQty), QStringLiteral("6000"));
+        QCOMPARE(g.textMatrix(3, P::cBalQty), QStringLiteral("3000"));
+    }
+
+    // Periods before, within and after the party's rows; Debit less Credit is the last balance.
+    void periods_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("whole year") << "01/04/2024"
+                                    << "31/03/2025"
+                                    << "250.00 Cr" << 3 << "50.00 Cr";
+        QTest::newRow("after the first") << "01/06/2024"
+                                         << "31/03/2025"
+                                         << "750.00 Dr" << 2 << "50.00 Cr";
+        QTest::newRow("before every row") << "01/04/2024"
+                                          << "15/04/2024"
+                                          << "250.00 Cr" << 0 << "250.00 Cr";
+        QTest::newRow("after every row") << "01/12/2024"
+                                         << "31/03/2025"
+                                         << "50.00 Cr" << 0 << "50.00 Cr";
+    }
+    void periods()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, opening);
+        QFETCH(int, rows);
+        QFETCH(QString, closing);
+        PartyEnv env;
+        env.ledger(QStringLiteral("Gupta Builders"), 250, QStringLiteral("Cr"));
+        env.bill(1, QStringLiteral("2024-05-01"), QStringLiteral("Gupta Builders"), { { "Bricks A", 2000, 500, {} } });
+        env.voucher(QStringLiteral("2024-07-01"), QStringLiteral("Cash"), QStringLiteral("Gupta Builders"), 1000);
+        env.voucher(QStringLiteral("2024-08-01"), QStringLiteral("Gupta Builders"), QStringLiteral("Cash"), 200);
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"), start, end);
+        const FlexGrid& g = *view->fGrid;
+        QCOMPARE(g.rows(), 1 + 1 + rows + 2);
+        const bool dr = opening.endsWith(QLatin1String("Dr"));
+        QCOMPARE(g.textMatrix(1, dr ? P::cDebit : P::cCredit), opening.section(QLatin1Char(' '), 0, 0));
+        if (rows > 0)
+            QCOMPARE(g.textMatrix(g.rows() - 3, P::cBalance), closing);
+        // Debit less Credit, the opening counted in, is the balance the period ends with.
+        const double net = vb::leadingNumber(g.textMatrix(g.rows() - 1, P::cDebit))
+            - vb::leadingNumber(g.textMatrix(g.rows() - 1, P::cCredit));
+        QCOMPARE(QString::number(qAbs(net), 'f', 2) + (net < 0 ? " Cr" : " Dr"), closing);
+    }
+
+    // Over the year the statement ends where the trial balance does, and its totals balance.
+    void closingEqualsTrialBalance()
+    {
+        PartyEnv env;
+        QRandomGenerator rng(36);
+        const QStringList parties = { "Gupta Builders", "Mohan Traders", "D'Souza" };
+        env.ledger(QStringLiteral("Gupta Builders"), 1234.56, QStringLiteral("Dr"));
+        env.ledger(QStringLiteral("Mohan Traders"), 99.99, QStringLiteral("Cr"));
+        for (int i = 0; i < 60; ++i) {
+            const QString party = parties.at(rng.bounded(int(parties.size())));
+            const QString date = QDate(2024, 4, 1).addDays(rng.bounded(365)).toString(Qt::ISODate);
+            if (rng.bounded(2) == 0)
+                env.bill(i + 1, date, party,
+                    { { "Bricks A", double(rng.bounded(1, 9000)), rng.bounded(100, 900) + 0.5, {} },
+                        { "Tiles", double(rng.bounded(1, 900)), double(rng.bounded(100, 900)), {} } });
+            else
+                env.voucher(date, QStringLiteral("Cash"), party, rng.bounded(1, 1000000) / 100.0);
+        }
+        P* view = openView();
+        for (const QString& party : parties) {
+            load(view, party);
+            const FlexGrid& g = *view->fGrid;
+            const QString last = g.textMatrix(g.rows() - 3, P::cBalance);
+            QCOMPARE(last, env.trialBalance(party));
+            const qint64 net = qRound64(vb::leadingNumber(g.textMatrix(g.rows() - 1, P::cDebit)) * 100)
+                - qRound64(vb::leadingNumber(g.textMatrix(g.rows() - 1, P::cCredit)) * 100);
+            QCOMPARE(QString::number(qAbs(net) / 100.0, 'f', 2), last.section(QLatin1Char(' '), 0, 0));
+        }
+    }
+
+    // The party comes first; a name that is no ledger is refused; the cash ledgers are not listed.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no party") << ""
+                                  << "01/04/2024"
+                                  << "31/03/2025"
+                                  << "Enter param Ledger I D";
+        QTest::newRow("end before start") << "Ramu"
+                                          << "02/05/2024"
+                                          << "01/05/2024"
+                                          << "End Date cannot be less than Start Date.";
+        QTest::newRow("unknown party") << "Nobody"
+                                       << "01/04/2024"
+                                       << "31/03/2025"
+                                       << "Ledger Nobody not found.";
+    }
+    void refusals()
+    {
+        QFETCH(QString, party);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        PartyEnv env;
+        ui::TestScript script;
+        P* view = openView();
+        load(view, party, start, end);
+        QCOMPARE(script.shownTexts(), QStringList { message });
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(view->fGrid->rows(), 1);
+    }
+
+    void partyList()
+    {
+        PartyEnv env;
+        env.ledger(QStringLiteral("Gupta Builders"), 1500, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("GUPTA"));
+        P* view = openView();
+        const Pikro* list = view->paramLedgerID;
+        QStringList names;
+        for (int r = 0; r < list->rows(); ++r)
+            names << list->textMatrix(r, 1);
+        QVERIFY(names.contains(QStringLiteral("Gupta Builders")));
+        QVERIFY(!names.contains(QStringLiteral("Cash")));
+        const int row = int(names.indexOf(QStringLiteral("Gupta Builders")));
+        QCOMPARE(list->textMatrix(row, 0), QStringLiteral("GUPTA"));
+        QCOMPARE(list->textMatrix(row, 2), QStringLiteral("1500 Dr"));
+        QVERIFY(view->chkOrientation->isChecked());
+    }
+
+    // Each kind of row opens its own form; the opening row the party's ledger master.
+    void drillDown()
+    {
+        PartyEnv env;
+        WindowRow::registerForms(productionWindows());
+        env.setLinkMethod(1);
+        env.ledger(QStringLiteral("Gupta Builders"), 10, QStringLiteral("Dr"));
+        env.bill(7, QStringLiteral("2024-05-01"), QStringLiteral("Gupta Builders"), { { "Bricks A", 2000, 500, {} } });
+        const int id
+            = env.voucher(QStringLiteral("2024-05-09"), QStringLiteral("Cash"), QStringLiteral("Gupta Builders"), 3800);
+        env.exec(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, numTotal_P_Amount) "
+                                "VALUES (4, '2024-05-10', 'Gupta Builders', 25)"));
+        ui::TestScript script;
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        FlexGrid& g = *view->fGrid;
+        QCOMPARE(column(g, P::cVoucherType).mid(0, 4), (QStringList { "OpeningBalane", "Sale", "Journal", "Kharaba" }));
+        for (int r = 1; r <= 6; ++r) {
+            g.setRow(r);
+            view->fGrid_DblClick();
+        }
+        QCOMPARE(LedgerViewsEnv::recorded("frmAc_CreateLedger")->keys, QStringList { "Gupta Builders" });
+        QCOMPARE(LedgerViewsEnv::recorded("frmSaleVoucher")->keys, QStringList { "7" });
+        QCOMPARE(LedgerViewsEnv::recorded("frmAc_Voucher")->keys, QStringList { QString::number(id) });
+        QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmEnterWaste")));
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
+
+    // Five range totals over Ctrl-clicked rows.
+    void rangeTotals()
+    {
+        PartyEnv env;
+        env.ledger(QStringLiteral("Gupta Builders"), 1500, QStringLiteral("Dr"));
+        env.bill(7, QStringLiteral("2024-05-01"), QStringLiteral("Gupta Builders"),
+            { { "Bricks A", 2000, 500, {} }, { "Bricks B", 1000, 600, {} } });
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        FlexGrid& g = *view->fGrid;
+        g.setRow(3);
+        view->lngRangeStartRow = 3;
+        g.setRow(1);
+        view->blnCtrlDown = true;
+        emit g.mouseUp(1, 2, 0, 0);
+        QStringList boxes;
+        for (const char* b : { "txtTotalQuantity", "txtAmount", "txtFreightAmount", "txtDebit", "txtCredit" })
+            boxes << view->findChild<QLineEdit*>(QLatin1String(b))->text();
+        QCOMPARE(boxes, (QStringList { "3,000.00", "1,600.00", "0.00", "3,100.00", "0.00" }));
+    }
+
+    // Variant B widths with the question at OK; the caption is never kept; every close keeps
+    // 24 widths; the always hidden columns stay hidden whatever the setting says.
+    void columns()
+    {
+        PartyEnv env;
+        env.ledger(QStringLiteral("Gupta Builders"), 1500, QStringLiteral("Dr"));
+        ui::TestScript script;
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        view->cmdColumns_Click();
+        view->lstCols->item(P::cGPNo)->setCheckState(Qt::Unchecked);
+        view->txtReportCaption->setText(QStringLiteral("Statement"));
+        script.answer(vbNo);
+        QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
+        QCOMPARE(view->fGrid->colWidth(P::cGPNo), 0);
+        QVERIFY(!env.hasOption(QStringLiteral("ColSet_frmViewPartyLedger")));
+        view->cmdColumns_Click();
+        view->lstCols->item(P::cGPNo)->setCheckState(Qt::Checked);
+        view->lstCols->item(P::cGPNo)->setData(Qt::UserRole, 0);
+        script.answer(vbYes);
+        QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+        QCOMPARE(view->fGrid->colWidth(P::cGPNo), 1500);
+        QVERIFY(env.option(QStringLiteral("ColSet_frmViewPartyLedger")).contains(QLatin1String("3-1500")));
+        QVERIFY(!env.hasOption(QStringLiteral("RptCap_frmViewPartyLedger")));
+
+        QVERIFY(view->close());
+        const QString kept = env.option(QStringLiteral("ColSet_frmViewPartyLedger"));
+        QCOMPARE(kept.split(QLatin1Char(',')).size(), 24);
+        QVERIFY(kept.contains(QLatin1String(",14-0,15-0,")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SaveOption(QStringLiteral("ColSet_frmViewPartyLedger"), QStringLiteral("0-900,1-800,2-700,3-600"));
+        P* next = openView();
+        load(next, QStringLiteral("Gupta Builders"));
+        QCOMPARE(next->fGrid->colWidth(0), 900);
+        QCOMPARE(next->fGrid->colWidth(P::cAcNaration), 0);
+        // The caption typed is shown, not kept.
+        QVERIFY(next->windowTitle().startsWith(QLatin1String("Party Ledger of ")));
+    }
+
+    void furtherWindows()
+    {
+        PartyEnv env;
+        const WindowRow* row = nullptr;
+        for (const WindowRow& r : accountsWindows())
+            if (r.command == QLatin1String("mnuPartyLedger"))
+                row = &r;
+        QVERIFY(row && row->commandCreate);
+        QWidget* a = row->commandCreate();
+        QWidget* b = row->commandCreate();
+        QVERIFY(a && b && a != b);
+        QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmViewPartyLedger")), nullptr);
+        P* main = openView();
+        QVERIFY(main != a && main != b);
+        load(main, QStringLiteral("Ramu"));
+        QCOMPARE(qobject_cast<P*>(a)->fGrid->rows(), 1);
+    }
+};
+
+TEJORA_TEST(tst_PartyLedger)
+#include "tst_PartyLedger.moc"
