@@ -514,6 +514,15 @@ QString withCtes(const QStringList &ctes, const QString &body)
     return QStringLiteral("WITH ") + ctes.join(QStringLiteral(",\n")) + QLatin1Char('\n') + body;
 }
 
+// One field of a named query, empty when there is no such query.
+template <typename T> T fieldOf(const QString& name, T Entry::* field)
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    const Entry* e = findLocked(c, name);
+    return e ? e->*field : T();
+}
+
 }
 
 bool QueryCatalog::contains(const QString &name)
@@ -525,26 +534,17 @@ bool QueryCatalog::contains(const QString &name)
 
 QString QueryCatalog::sql(const QString &name)
 {
-    Catalog &c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry *e = findLocked(c, name);
-    return e ? e->sql : QString();
+    return fieldOf(name, &Entry::sql);
 }
 
 QStringList QueryCatalog::parameterNames(const QString &name)
 {
-    Catalog &c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry *e = findLocked(c, name);
-    return e ? e->params : QStringList();
+    return fieldOf(name, &Entry::params);
 }
 
 QString QueryCatalog::writableTable(const QString &name)
 {
-    Catalog &c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry *e = findLocked(c, name);
-    return e ? e->updates : QString();
+    return fieldOf(name, &Entry::updates);
 }
 
 QStringList QueryCatalog::names()
@@ -639,17 +639,11 @@ void QueryCatalog::setSearchRoots(const QStringList& roots)
 
 QStringList QueryCatalog::unionMembers(const QString& name)
 {
-    Catalog& c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry* e = findLocked(c, name);
-    return e ? e->members : QStringList();
+    return fieldOf(name, &Entry::members);
 }
 
 QString QueryCatalog::sourceTable(const QString& name)
 {
-    Catalog& c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry* e = findLocked(c, name);
-    return e ? e->sourceTable : QString();
+    return fieldOf(name, &Entry::sourceTable);
 }
 }
