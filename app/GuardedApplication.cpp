@@ -33,7 +33,6 @@ bool pressesFocusedButton(QObject* receiver, QEvent* event)
         button->click();
     return true;
 }
-
 }
 
 GuardedApplication::GuardedApplication(int& argc, char** argv)

@@ -1015,7 +1015,8 @@ void mdiMain::popupAtShortcutBar(QMenu *m, int extraTwips)
     const QPoint local(centralWidget()->width(), last->geometry().bottom() + 1 + twips(extraTwips));
     // Under the shortcut bar, at the right edge of the main window's inner area.
     ui::popupMenu(m,
-        QPoint(centralWidget()->mapToGlobal(QPoint(local.x(), 0)).x(), pictShortcuts->mapToGlobal(QPoint(0, local.y())).y()));
+        QPoint(centralWidget()->mapToGlobal(QPoint(local.x(), 0)).x(),
+            pictShortcuts->mapToGlobal(QPoint(0, local.y())).y()));
 }
 
 void mdiMain::mnuContextSensitiveAccess_Click()

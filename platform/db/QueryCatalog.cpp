@@ -515,14 +515,13 @@ QString withCtes(const QStringList &ctes, const QString &body)
 }
 
 // One field of a named query, empty when there is no such query.
-template <typename T> T fieldOf(const QString& name, T Entry::* field)
+template <typename T> T fieldOf(const QString& name, T Entry::*field)
 {
     Catalog& c = catalog();
     QMutexLocker lock(&c.mutex);
     const Entry* e = findLocked(c, name);
     return e ? e->*field : T();
 }
-
 }
 
 bool QueryCatalog::contains(const QString &name)
@@ -532,20 +531,11 @@ bool QueryCatalog::contains(const QString &name)
     return findLocked(c, name) != nullptr;
 }
 
-QString QueryCatalog::sql(const QString &name)
-{
-    return fieldOf(name, &Entry::sql);
-}
+QString QueryCatalog::sql(const QString& name) { return fieldOf(name, &Entry::sql); }
 
-QStringList QueryCatalog::parameterNames(const QString &name)
-{
-    return fieldOf(name, &Entry::params);
-}
+QStringList QueryCatalog::parameterNames(const QString& name) { return fieldOf(name, &Entry::params); }
 
-QString QueryCatalog::writableTable(const QString &name)
-{
-    return fieldOf(name, &Entry::updates);
-}
+QString QueryCatalog::writableTable(const QString& name) { return fieldOf(name, &Entry::updates); }
 
 QStringList QueryCatalog::names()
 {
@@ -637,13 +627,7 @@ void QueryCatalog::setSearchRoots(const QStringList& roots)
     c.expansions.clear();
 }
 
-QStringList QueryCatalog::unionMembers(const QString& name)
-{
-    return fieldOf(name, &Entry::members);
-}
+QStringList QueryCatalog::unionMembers(const QString& name) { return fieldOf(name, &Entry::members); }
 
-QString QueryCatalog::sourceTable(const QString& name)
-{
-    return fieldOf(name, &Entry::sourceTable);
-}
+QString QueryCatalog::sourceTable(const QString& name) { return fieldOf(name, &Entry::sourceTable); }
 }

@@ -143,7 +143,8 @@ private slots:
                         keys.append(id);
                     what = QStringLiteral("general %1 %2 -> %3 no %4").arg(action).arg(old).arg(id).arg(key);
                     const QString wrong = mismatch();
-                    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, wrong)));
+                    QVERIFY2(
+                        wrong.isEmpty(), qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, wrong)));
                     continue;
                 } else if (kind == 1) {
                     source = QStringLiteral("PathaiDetails");

@@ -67,8 +67,9 @@ void settle()
 QWidget* focusedControl()
 {
     QWidget* w = QApplication::focusWidget();
-    while (w && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
-                    || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
+            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
         w = w->parentWidget();
     return w;
 }
@@ -344,25 +345,33 @@ private slots:
         const QStringList header { "focus:datDate", "type:16-12-2026", "Return", "type:Bhatta Road", "Return",
             "Return" };
         QTest::newRow("Enter on a focused button presses it")
-            << "mnuPathai" << QStringList { "focus:cmdSave", "Return" } << "-" << "cmdSave" << "&Save"
-            << QStringList { "Incomplete Pathai Details." };
-        QTest::newRow("Enter from the last header box goes into the grid")
-            << "mnuPathai" << header << "fGrid_DSFOE" << "strLocationName" << "Bhatta Road" << QStringList();
+            << "mnuPathai" << QStringList { "focus:cmdSave", "Return" } << "-"
+            << "cmdSave"
+            << "&Save" << QStringList { "Incomplete Pathai Details." };
+        QTest::newRow("Enter from the last header box goes into the grid") << "mnuPathai" << header << "fGrid_DSFOE"
+                                                                           << "strLocationName"
+                                                                           << "Bhatta Road" << QStringList();
         QTest::newRow("Esc in the pather box hides it, the grid keeps the focus")
             << "mnuPathai" << (header + QStringList { "Return", "type:Go", "Escape" }) << "fGrid_DSFOE"
-            << "strLocationName" << "Bhatta Road" << QStringList();
+            << "strLocationName"
+            << "Bhatta Road" << QStringList();
         QTest::newRow("Esc then Esc again asks to close")
             << "mnuPathai" << (header + QStringList { "Return", "Escape", "answer:No", "Escape" }) << "fGrid_DSFOE"
-            << "datDate" << "16-12-2026" << QStringList { "Do you want to close this form?" };
+            << "datDate"
+            << "16-12-2026" << QStringList { "Do you want to close this form?" };
         QTest::newRow("Remarks cell: typing replaces NA")
             << "mnuPathai"
             << (header
                    + QStringList { "Return", "type:Gop", "Return", "type:100", "Return", "type:0", "Return",
                        "type:north side" })
-            << "nedoGrdStr_DSFOE" << "nedoGrdStr_DSFOE" << "north side" << QStringList();
+            << "nedoGrdStr_DSFOE"
+            << "nedoGrdStr_DSFOE"
+            << "north side" << QStringList();
         QTest::newRow("Enter in the period box fills the date and moves on")
             << "mnuDtWiseReportingOfPathai" << QStringList { "focus:datStartDate", "type:1/5", "Return" }
-            << "datEndDate" << "datStartDate" << "01-05-2026" << QStringList();
+            << "datEndDate"
+            << "datStartDate"
+            << "01-05-2026" << QStringList();
     }
 
     // The clerk's keys in the real windows: where the focus goes and what the boxes hold.
@@ -374,8 +383,8 @@ private slots:
         QFETCH(QString, probe);
         QFETCH(QString, text);
         QFETCH(QStringList, asked);
-        objADO->CmnConection().execute(
-            QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Bhatta Road', 'Pather')"));
+        objADO->CmnConection().execute(QStringLiteral(
+            "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Bhatta Road', 'Pather')"));
         objADO->CmnConection().execute(
             QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
                            "numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) "

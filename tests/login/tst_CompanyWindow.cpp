@@ -382,7 +382,7 @@ private slots:
         QFETCH(bool, opens);
         Installation inst;
         ui::TestScript script;
-        frmCreateSelectCompany *form = companyWithPassword(inst, script, QStringLiteral("Kiln7"));
+        frmCreateSelectCompany* form = companyWithPassword(inst, script, QStringLiteral("Kiln7"));
         if (!admin) {
             inst.addUser(QStringLiteral("Clerk"), QVariant(), false);
             inst.logIn(QStringLiteral("Clerk"));

@@ -284,7 +284,8 @@ private slots:
             qPrintable(script.shownTexts().first()));
         QVERIFY(!dialog.stored());
         QVERIFY(!ProgramEndRequested());
-        QCOMPARE(inst.scalar(local, QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString(),
+        QCOMPARE(
+            inst.scalar(local, QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString(),
             before);
     }
 
