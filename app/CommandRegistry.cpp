@@ -7,6 +7,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -95,6 +96,15 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         const int top = placement == QLatin1String("top") ? 0 : qMax(0, (work.height() - size.height()) / 2);
         sub->move(left, top);
     }
+    // The toolkit tells a window of its activation only when the main window itself becomes
+    // active; a window opened or chosen inside the work area learns it from its frame, so that
+    // its activation work (look-up lists, rights) runs as it comes to the front.
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, w, [w](Qt::WindowStates was, Qt::WindowStates now) {
+        if (!(was & Qt::WindowActive) && (now & Qt::WindowActive)) {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(w, &activate);
+        }
+    });
     // The window's own close (Return, Esc and Yes, Unload) takes its frame with it.
     QObject::connect(w, &QObject::destroyed, sub, [frame = QPointer<QMdiSubWindow>(sub)] {
         if (frame)

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -108,6 +109,6 @@ private:
     QHash<QString, ui::FormRegistry::Factory> m_factories;
     QHash<QString, QString> m_rowForms; // command -> form name of its window-table row
     QHash<QString, std::function<void(QWidget*)>> m_presets;
-    QWidget* m_lastOpened = nullptr;
+    QPointer<QWidget> m_lastOpened; // cleared when the window goes
     std::function<void(QWidget*)> m_host;
 };

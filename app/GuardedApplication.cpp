@@ -3,6 +3,11 @@
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QtGlobal>
 
 namespace {
@@ -11,16 +16,74 @@ namespace {
 // box) would stack boxes without end; those are logged instead.
 int reportsShowing = 0;
 
+// Enter on a focused command button presses it, before any form's Enter-moves-on handling
+// sees the key: a form keeps Enter for its boxes.
+bool pressesFocusedButton(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(receiver);
+    if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible())
+        return false;
+    if (!key->isAutoRepeat())
+        button->click();
+    return true;
+}
 }
 
 GuardedApplication::GuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setWindowIcon(programIcon());
+}
+
+QIcon GuardedApplication::programIcon()
+{
+    // Drawn here: three courses of bricks, staggered as in a wall, on the kiln's clay red.
+    static const QIcon icon = [] {
+        QIcon made;
+        for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+            QPixmap pm(size, size);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            const qreal r = size / 8.0;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x8B, 0x2E, 0x16));
+            p.drawRoundedRect(QRectF(0, 0, size, size), r, r);
+            const qreal pad = size / 8.0;
+            const qreal course = (size - 2 * pad) / 3.0;
+            const qreal gap = qMax<qreal>(1.0, size / 32.0);
+            const qreal width = size - 2 * pad;
+            p.setBrush(QColor(0xE0, 0x7A, 0x4F));
+            for (int row = 0; row < 3; ++row) {
+                const qreal top = pad + row * course;
+                const qreal brick = width / 2.0;
+                const qreal shift = row % 2 ? brick / 2.0 : 0.0;
+                for (qreal x = -shift; x < width; x += brick) {
+                    const qreal left = qMax<qreal>(0.0, x);
+                    const qreal right = qMin(width, x + brick);
+                    if (right - left > gap)
+                        p.drawRect(QRectF(pad + left + gap / 2, top + gap / 2, right - left - gap, course - gap));
+                }
+            }
+            p.end();
+            made.addPixmap(pm);
+        }
+        return made;
+    }();
+    return icon;
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        if (pressesFocusedButton(receiver, event))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (const ProgramEnd&) {
         // The quit is already asked for; the event loops end on their own.

@@ -2,8 +2,10 @@
 // The program's application object. Every event handler runs under one guard: an exception
 // that leaves a handler (a click, a key, a timer, a menu command) is shown as an error message
 // and the program goes on; only ProgramEnd, the program's own end, is let through to its end.
+// Enter on a focused command button presses it; every window shows the program's icon.
 
 #include <QApplication>
+#include <QIcon>
 
 class GuardedApplication : public QApplication {
 public:
@@ -13,4 +15,7 @@ public:
 
     // Shows the exception being handled the way the guard does (call inside a catch block).
     static void report();
+
+    // The program's own icon, which every window shows.
+    static QIcon programIcon();
 };

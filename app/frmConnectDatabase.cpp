@@ -4,6 +4,8 @@
 #include "core/InstallationSettings.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MsgBox.h"
@@ -111,6 +113,25 @@ void frmConnectDatabase::cmdOK_Click()
     if (!vb::fileExists(folder + QStringLiteral("cmp_Info.sys")) && !vb::fileExists(folder + QStringLiteral("Data.mdb"))) {
         ui::MsgBox::show(QStringLiteral("Application does not exist at the given path."), vbCritical, QStringLiteral("Error!"));
         return;
+    }
+    // A data folder whose databases another key locks would only fail at the next start: it
+    // is refused now, and the path in use stays.
+    const QString config = folder + QStringLiteral("Config.mdb");
+    if (vb::fileExists(config)) {
+        bool opens = true;
+        try {
+            db::Connection probe;
+            probe.open(config, InstallationSettings::databasePassword());
+        } catch (const db::DbError&) {
+            opens = false;
+        }
+        if (!opens) {
+            ui::MsgBox::show(QStringLiteral("The databases at the given path cannot be opened with this installation's "
+                                            "database key. Give this installation the key of the machine that made "
+                                            "them (Database Key), then choose the path again."),
+                vbCritical, QStringLiteral("Error!"));
+            return;
+        }
     }
     try {
         const QString path = Startup::localDatabasePath();

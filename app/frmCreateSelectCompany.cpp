@@ -515,6 +515,28 @@ bool frmCreateSelectCompany::CheckCompanyPassword(qint32 number, const QString &
             const QString stored
                 = c.scalar(QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = ?"), { number })
                       .toString();
+            if (stored.isEmpty() && !record.strCompPassword.trimmed().isEmpty()) {
+                // The index says the company has a password but this installation's hash of it
+                // is gone (Config.mdb replaced or restored): no typed text can be checked. An
+                // administrator may open it and clear the password, to set a new one; anyone
+                // else is refused.
+                if (!CurrentUserIsAdmin()) {
+                    ui::MsgBox::show(QStringLiteral("The password of this company is missing from this installation. "
+                                                    "Ask an administrator to open the company and set a new password."),
+                        vbOKOnly, errorTitle);
+                    return false;
+                }
+                if (!ConfirmYesNo(QStringLiteral("The password of this company is missing from this installation. "
+                                                 "Open it without a password? Set a new password with Modify "
+                                                 "afterwards."),
+                        QStringLiteral("Confirm")))
+                    return false;
+                if (!SetCompanyPassword(number, QString()))
+                    return false;
+                if (buffer)
+                    index().FindCompanyRecord(number, true, buffer);
+                return true;
+            }
             if (stored.isEmpty()) {
                 accepted = typedNormal.isEmpty();
             } else {

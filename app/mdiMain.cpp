@@ -1124,7 +1124,10 @@ void mdiMain::popupAtShortcutBar(QMenu *m, int extraTwips)
 {
     QLabel *last = lblShortCut.last();
     const QPoint local(centralWidget()->width(), last->geometry().bottom() + 1 + twips(extraTwips));
-    ui::popupMenu(m, pictShortcuts->mapToGlobal(QPoint(0, local.y())) + QPoint(0, 0));
+    // Under the shortcut bar, at the right edge of the main window's inner area.
+    ui::popupMenu(m,
+        QPoint(centralWidget()->mapToGlobal(QPoint(local.x(), 0)).x(),
+            pictShortcuts->mapToGlobal(QPoint(0, local.y())).y()));
 }
 
 void mdiMain::mnuContextSensitiveAccess_Click()

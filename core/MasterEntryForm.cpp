@@ -447,8 +447,11 @@ void MasterEntryForm::SetEntryMode(EntryMode mode)
 
 void MasterEntryForm::chainTabOrder(bool modifyMode)
 {
-    // The button reading "&Save" always comes first after the data controls.
+    // The button reading "&Save" always comes first after the data controls; the declared
+    // grids follow the header boxes, so Enter from the last box goes into the lines.
     QList<QWidget*> order = m_tabFields;
+    for (DetailGrid* g : std::as_const(m_grids))
+        order << g->grid();
     if (modifyMode)
         order << cmdModify << cmdSave;
     else

@@ -35,6 +35,7 @@ int PeriodFilter::build(QFrame* frame, int top, int)
         box->readProperties(ui::PropertyBag());
         box->setDataType(Nedo::dtDate);
         box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+        box->setAutoTab(true); // Enter completes the date and moves on
         box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
         top += 450;
         return box;

@@ -155,7 +155,10 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         m_grid->setCol(m_grid->col());
     });
     connect(grid, &FlexGrid::enterCell, this, [this] { loadCellIntoInputControl(); });
-    connect(grid, &FlexGrid::lostFocus, this, [this] { raiseLostFocusIfLeft(); });
+    connect(grid, &FlexGrid::lostFocus, this, [this] {
+        if (!m_busy) // the focus moving between the grid and its controls
+            raiseLostFocusIfLeft();
+    });
 }
 
 QWidget* clsGridInputs::controlOf(int col) const
@@ -233,6 +236,16 @@ void clsGridInputs::listenTo(QWidget* control)
 void clsGridInputs::HideControls()
 {
     ++m_busy;
+    // A hidden control hands its focus to whatever comes next in the window's chain (a header
+    // box, and the next key typed lands there): the grid takes it back first.
+    if (m_grid && m_grid->isVisible() && m_grid->isEnabled()) {
+        const QWidget* focus = QApplication::focusWidget();
+        for (const auto& w : std::as_const(m_controls))
+            if (w && w->isVisible() && focus && (w == focus || w->isAncestorOf(focus))) {
+                m_grid->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
     for (const auto& w : std::as_const(m_controls))
         if (w)
             w->setVisible(false);
@@ -296,6 +309,12 @@ void clsGridInputs::Set_IC_OnCurCell()
     w->setVisible(true);
     w->raise();
     w->setFocus(Qt::OtherFocusReason);
+    // The cell's text comes selected, so typing replaces it (a text the control's own focus
+    // handler put there included, such as a default remark).
+    if (auto* n = qobject_cast<Nedo*>(w); n && n->selTextOnGotFocus()) {
+        n->setSelStart(0);
+        n->setSelLength(int(n->text().size()));
+    }
     IC_R_Visible = true;
     --m_busy;
 }

@@ -237,10 +237,15 @@ void frmRecordPathai::nedoGrdStr_DSFOE_GotFocus()
 
 void frmRecordPathai::GI_Change()
 {
+    UpdateTotals();
+    FillAgentSummary();
+}
+
+void frmRecordPathai::UpdateTotals()
+{
     numTotalBriks->setText(vb::cstr(GI->Sum(lines->col(kBriks), 1, 2)));
     numTotalTiles->setText(vb::cstr(GI->Sum(lines->col(kTiles), 1, 2)));
     numTotalItems->setText(vb::cstr(vb::val(numTotalTiles->text()) + vb::val(numTotalBriks->text())));
-    FillAgentSummary();
 }
 
 // ------------------------------------------------------------------------------ agent summary
@@ -352,7 +357,9 @@ bool frmRecordPathai::validateBeforeKeyCheck()
         ui::MsgBox::show(QStringLiteral("Incomplete Pathai Details."), vbCritical | vbOKOnly);
         return false;
     }
-    GI_Change();
+    // The header's totals are written with the voucher; the agent summary is only shown, and
+    // every change of a line has brought it up to date already.
+    UpdateTotals();
     return true;
 }
 

@@ -45,6 +45,7 @@ public:
     void FillAgentSummary();
     void GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel);
     void GI_Change();
+    void UpdateTotals();
 
 protected:
     void FillLookupLists() override;

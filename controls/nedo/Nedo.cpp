@@ -76,7 +76,7 @@ Nedo::Nedo(QWidget* parent)
     applyColours();
 }
 
-Nedo::~Nedo() = default;
+Nedo::~Nedo() { txtTextBox->detachOwner(); }
 
 QStringList Nedo::propertyPages()
 {

@@ -69,7 +69,8 @@ void NedoTextBox::focusInEvent(QFocusEvent* event)
         m_parked = false;
         return;
     }
-    m_owner->boxFocusIn();
+    if (m_owner)
+        m_owner->boxFocusIn();
 }
 
 void NedoTextBox::focusOutEvent(QFocusEvent* event)
@@ -79,7 +80,8 @@ void NedoTextBox::focusOutEvent(QFocusEvent* event)
         m_parked = true;
         return;
     }
-    m_owner->boxFocusOut();
+    if (m_owner)
+        m_owner->boxFocusOut();
 }
 
 void NedoTextBox::mousePressEvent(QMouseEvent* event)

@@ -13,6 +13,9 @@ public:
 
     // The line edit's own handling of a key, for a key the control passes on.
     void baseKeyPress(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+    // The control is being destroyed: the focus leaving the box on the way (a window closed
+    // with the focus in it) must not run the control's leave-time work on a half-gone object.
+    void detachOwner() { m_owner = nullptr; }
 
 protected:
     bool event(QEvent* event) override;

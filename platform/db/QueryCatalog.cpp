@@ -514,6 +514,14 @@ QString withCtes(const QStringList &ctes, const QString &body)
     return QStringLiteral("WITH ") + ctes.join(QStringLiteral(",\n")) + QLatin1Char('\n') + body;
 }
 
+// One field of a named query, empty when there is no such query.
+template <typename T> T fieldOf(const QString& name, T Entry::*field)
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    const Entry* e = findLocked(c, name);
+    return e ? e->*field : T();
+}
 }
 
 bool QueryCatalog::contains(const QString &name)
@@ -523,29 +531,11 @@ bool QueryCatalog::contains(const QString &name)
     return findLocked(c, name) != nullptr;
 }
 
-QString QueryCatalog::sql(const QString &name)
-{
-    Catalog &c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry *e = findLocked(c, name);
-    return e ? e->sql : QString();
-}
+QString QueryCatalog::sql(const QString& name) { return fieldOf(name, &Entry::sql); }
 
-QStringList QueryCatalog::parameterNames(const QString &name)
-{
-    Catalog &c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry *e = findLocked(c, name);
-    return e ? e->params : QStringList();
-}
+QStringList QueryCatalog::parameterNames(const QString& name) { return fieldOf(name, &Entry::params); }
 
-QString QueryCatalog::writableTable(const QString &name)
-{
-    Catalog &c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry *e = findLocked(c, name);
-    return e ? e->updates : QString();
-}
+QString QueryCatalog::writableTable(const QString& name) { return fieldOf(name, &Entry::updates); }
 
 QStringList QueryCatalog::names()
 {
@@ -637,19 +627,7 @@ void QueryCatalog::setSearchRoots(const QStringList& roots)
     c.expansions.clear();
 }
 
-QStringList QueryCatalog::unionMembers(const QString& name)
-{
-    Catalog& c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry* e = findLocked(c, name);
-    return e ? e->members : QStringList();
-}
+QStringList QueryCatalog::unionMembers(const QString& name) { return fieldOf(name, &Entry::members); }
 
-QString QueryCatalog::sourceTable(const QString& name)
-{
-    Catalog& c = catalog();
-    QMutexLocker lock(&c.mutex);
-    const Entry* e = findLocked(c, name);
-    return e ? e->sourceTable : QString();
-}
+QString QueryCatalog::sourceTable(const QString& name) { return fieldOf(name, &Entry::sourceTable); }
 }

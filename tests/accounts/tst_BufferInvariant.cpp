@@ -2,6 +2,7 @@
 // made as the entry templates make them, each ledger's NewCbal equals a fresh build by value.
 #include "AccountsEnv.h"
 
+#include "accounts/VoucherPosting.h"
 #include "tests/support/TestMain.h"
 
 #include <QRandomGenerator>
@@ -70,7 +71,8 @@ private slots:
         env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, datDate, "
                                 "numSalaryPerMonth) VALUES ('Shyam', 'Driver', '2024-04-01', 2800), "
                                 "('Pather C', 'Pather', '2024-04-01', 0)"));
-        CreateBuffers(QStringLiteral("TB"));
+        CreateBuffers(QStringLiteral("TB VM"));
+        VoucherPosting posting;
         QRandomGenerator rnd(seed);
         QStringList pathers { "Pather A", "Pather B", "Pather C" };
         QStringList employees { "Ramu", "Shyam" };
@@ -115,23 +117,35 @@ private slots:
                 Writes writes;
                 QString source;
                 if (kind == 0) {
-                    source = QStringLiteral("Ac_Entries_Ac");
+                    // A general voucher goes through the voucher posting, which refreshes its own
+                    // ledgers once its transaction commits; a modification keeps the voucher's ID
+                    // and may give it a new number.
+                    const qint64 id = action == 0 ? key : old;
                     const QString dr = pick(all), cr = pick(all);
                     const double a = amount(), b = amount();
-                    writes = [=](db::Connection& cn) {
-                        if (action != 0)
-                            cn.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster WHERE numVoucherID = ?"), { old });
-                        if (action == 2)
-                            return;
-                        cn.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, "
-                                                  "strVoucherTypeID, datVoucherDate, strSaleTransactionID) "
-                                                  "VALUES (?, ?, 'Journal', ?, '-1')"),
-                            { key, key, d });
-                        cn.execute(
-                            QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
-                                           "strCrSideLgrID, numCrAmount) VALUES (?, ?, ?, ?, ?), (?, ?, ?, 'Cash', ?)"),
-                            { key, dr, a, cr, a, key, dr, b, b });
-                    };
+                    VoucherRecord header;
+                    header.numVoucherID = id;
+                    header.numVoucherNo = key;
+                    header.strVoucherTypeID = QStringLiteral("Journal");
+                    header.datVoucherDate = d;
+                    header.strSaleTransactionID = QStringLiteral("-1");
+                    if (action != 2) {
+                        posting.CreateBuffer();
+                        posting.DoEntry(0, { .strDrSideLgrID = dr, .numDrAmount = a }, id);
+                        posting.DoEntry(1, { .strCrSideLgrID = cr, .numCrAmount = a }, id);
+                        posting.DoEntry(0, { .strDrSideLgrID = dr, .numDrAmount = b }, id);
+                        posting.DoEntry(1, { .strCrSideLgrID = QStringLiteral("Cash"), .numCrAmount = b }, id);
+                    }
+                    posting.Voucher(VoucherAction(action), header, old, false);
+                    QVERIFY(!objADO->CmnConection().inTransaction());
+                    keys.removeAll(old);
+                    if (action != 2)
+                        keys.append(id);
+                    what = QStringLiteral("general %1 %2 -> %3 no %4").arg(action).arg(old).arg(id).arg(key);
+                    const QString wrong = mismatch();
+                    QVERIFY2(
+                        wrong.isEmpty(), qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, wrong)));
+                    continue;
                 } else if (kind == 1) {
                     source = QStringLiteral("PathaiDetails");
                     const QString p1 = pick(pathers), p2 = pick(pathers);

@@ -6,6 +6,8 @@
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/ReportView.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
@@ -18,7 +20,10 @@
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -56,6 +61,30 @@ void settle()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
+QWidget* focusedControl()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
+            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w;
+}
+
+QString controlTextOf(QWidget* w)
+{
+    if (auto* n = qobject_cast<Nedo*>(w))
+        return n->text();
+    if (auto* p = qobject_cast<Pikro*>(w))
+        return p->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    return {};
 }
 
 // The windows the menus open in the work area: command name and window name.
@@ -190,6 +219,8 @@ private slots:
                                   .arg(win->height())
                                   .arg(own.width())
                                   .arg(own.height());
+                if (win->windowIcon().cacheKey() != GuardedApplication::programIcon().cacheKey())
+                    faults << command + QStringLiteral(": not the program's icon");
                 if (!view && (sub->x() < 0 || sub->y() < 0))
                     faults << command + QLatin1Char(' ') + when + QStringLiteral(": outside the area");
             };
@@ -211,6 +242,8 @@ private slots:
                 faults << command + QStringLiteral(": frame left after unload");
         }
         QVERIFY(views > 0);
+        QVERIFY(!GuardedApplication::programIcon().pixmap(32).isNull());
+        QCOMPARE(w.windowIcon().cacheKey(), GuardedApplication::programIcon().cacheKey());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -295,6 +328,106 @@ private slots:
         QVERIFY(view->fGrid->isVisible());
         QCOMPARE(view->fGrid->leftCol(), 0);
         QCOMPARE(frameOf(view)->geometry(), w.mdiArea->viewport()->rect());
+    }
+
+    void keyboardFlow_data()
+    {
+        // Steps: a key name (Return, Escape), "type:" text into the focused box, "focus:" a
+        // control, "answer:" the next question's button (Yes, No). Then the control expected to
+        // hold the focus ("-": any), a control whose text is read and that text ("-" reads
+        // nothing), and the messages shown.
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("asked");
+        const QStringList header { "focus:datDate", "type:16-12-2026", "Return", "type:Bhatta Road", "Return",
+            "Return" };
+        QTest::newRow("Enter on a focused button presses it")
+            << "mnuPathai" << QStringList { "focus:cmdSave", "Return" } << "-"
+            << "cmdSave"
+            << "&Save" << QStringList { "Incomplete Pathai Details." };
+        QTest::newRow("Enter from the last header box goes into the grid") << "mnuPathai" << header << "fGrid_DSFOE"
+                                                                           << "strLocationName"
+                                                                           << "Bhatta Road" << QStringList();
+        QTest::newRow("Esc in the pather box hides it, the grid keeps the focus")
+            << "mnuPathai" << (header + QStringList { "Return", "type:Go", "Escape" }) << "fGrid_DSFOE"
+            << "strLocationName"
+            << "Bhatta Road" << QStringList();
+        QTest::newRow("Esc then Esc again asks to close")
+            << "mnuPathai" << (header + QStringList { "Return", "Escape", "answer:No", "Escape" }) << "fGrid_DSFOE"
+            << "datDate"
+            << "16-12-2026" << QStringList { "Do you want to close this form?" };
+        QTest::newRow("Remarks cell: typing replaces NA")
+            << "mnuPathai"
+            << (header
+                   + QStringList { "Return", "type:Gop", "Return", "type:100", "Return", "type:0", "Return",
+                       "type:north side" })
+            << "nedoGrdStr_DSFOE"
+            << "nedoGrdStr_DSFOE"
+            << "north side" << QStringList();
+        QTest::newRow("Enter in the period box fills the date and moves on")
+            << "mnuDtWiseReportingOfPathai" << QStringList { "focus:datStartDate", "type:1/5", "Return" }
+            << "datEndDate"
+            << "datStartDate"
+            << "01-05-2026" << QStringList();
+    }
+
+    // The clerk's keys in the real windows: where the focus goes and what the boxes hold.
+    void keyboardFlow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, focus);
+        QFETCH(QString, probe);
+        QFETCH(QString, text);
+        QFETCH(QStringList, asked);
+        objADO->CmnConection().execute(QStringLiteral(
+            "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Bhatta Road', 'Pather')"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
+                           "numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) "
+                           "VALUES ('Gopal', 'Gop', 'Pather', 500, 1000, 400, 1000)"));
+        mdiMain w;
+        w.resize(1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+        settle();
+        QPointer<QWidget> form = reg.lastOpened();
+        QVERIFY(form && frameOf(form));
+        for (const QString& step : std::as_const(steps)) {
+            QWidget* target = QApplication::focusWidget();
+            if (step.startsWith(QLatin1String("focus:"))) {
+                QWidget* c = form->findChild<QWidget*>(step.mid(6));
+                QVERIFY2(c, qPrintable(step));
+                if (auto* n = qobject_cast<Nedo*>(c))
+                    c = n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+                c->setFocus(Qt::OtherFocusReason);
+            } else if (step.startsWith(QLatin1String("type:"))) {
+                QVERIFY2(target, qPrintable(step));
+                QTest::keyClicks(target, step.mid(5));
+            } else if (step.startsWith(QLatin1String("answer:"))) {
+                script.answer(step.mid(7) == QLatin1String("Yes") ? vbYes : vbNo);
+            } else {
+                QVERIFY2(target, qPrintable(step));
+                QTest::keyClick(target, step == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+            }
+            settle();
+            QVERIFY2(form, qPrintable(QStringLiteral("closed at ") + step));
+        }
+        QWidget* now = focusedControl();
+        QVERIFY2(focus == QLatin1String("-") || (now && now->objectName() == focus),
+            qPrintable(QStringLiteral("focus on %1").arg(now ? now->objectName() : QStringLiteral("nothing"))));
+        if (probe != QLatin1String("-")) {
+            QWidget* read = form->findChild<QWidget*>(probe);
+            QVERIFY2(read, qPrintable(probe));
+            QCOMPARE(controlTextOf(read), text);
+        }
+        QCOMPARE(script.shownTexts(), asked);
     }
 
     void screenshots_data() { windowsSitInTheWorkArea_data(); }

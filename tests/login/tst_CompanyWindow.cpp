@@ -363,6 +363,46 @@ private slots:
         QCOMPARE(CurrentCompany.numCompNo, 1000);
     }
 
+    void missingHash_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("administrator, Yes") << true << int(vbYes) << true;
+        QTest::newRow("administrator, No") << true << int(vbNo) << false;
+        QTest::newRow("other user") << false << 0 << false;
+    }
+    // The index says the company has a password, the installation lost its hash: no typed
+    // text opens it; an administrator may open it without one (the password cleared, to be set
+    // again), anyone else is told to ask one.
+    void missingHash()
+    {
+        QFETCH(bool, admin);
+        QFETCH(int, answer);
+        QFETCH(bool, opens);
+        Installation inst;
+        ui::TestScript script;
+        frmCreateSelectCompany* form = companyWithPassword(inst, script, QStringLiteral("Kiln7"));
+        if (!admin) {
+            inst.addUser(QStringLiteral("Clerk"), QVariant(), false);
+            inst.logIn(QStringLiteral("Clerk"));
+        }
+        inst.execute(inst.configPath(), QStringLiteral("DELETE FROM CompanyPasswords"));
+        QCOMPARE(marker(inst), QStringLiteral("*"));
+        if (answer)
+            script.answer(answer);
+        form->txtPass->setText(QStringLiteral("anything"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shownTexts().first().startsWith(
+                     QStringLiteral("The password of this company is missing from this installation.")),
+            qPrintable(script.shownTexts().first()));
+        QCOMPARE(script.shown().first().buttons, admin ? int(vbYesNo) : int(vbOKOnly));
+        QCOMPARE(CurrentCompany.numCompNo == 1000, opens);
+        QCOMPARE(marker(inst), opens ? QString() : QStringLiteral("*"));
+        QCOMPARE(storedHash(inst), QString());
+    }
+
     void passwordOfNoLettersRefused_data()
     {
         QTest::addColumn<QString>("password");

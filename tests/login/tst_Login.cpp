@@ -257,6 +257,38 @@ private slots:
             inst.home() + QStringLiteral("/other/"));
     }
 
+    // A data folder whose databases another key locks is refused with its reason; the path in
+    // use stays and the program goes on.
+    void connectDatabaseRefusesAnotherKey()
+    {
+        Installation inst;
+        const QString local = inst.home() + QStringLiteral("/LData.mdb");
+        const QString before
+            = inst.scalar(local, QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString();
+        QDir(inst.home()).mkdir(QStringLiteral("Keyed"));
+        {
+            db::Connection other;
+            other.create(inst.home() + QStringLiteral("/Keyed/Config.mdb"), QStringLiteral("another machine's key"));
+            other.execute(QStringLiteral("CREATE TABLE t (x)"));
+        }
+        QFile index(inst.home() + QStringLiteral("/Keyed/CMP_INFO.SYS"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.close();
+        frmConnectDatabase dialog;
+        ui::TestScript script;
+        dialog.txtDBPath->setText(inst.home() + QStringLiteral("/Keyed"));
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shownTexts().first().startsWith(QStringLiteral(
+                     "The databases at the given path cannot be opened with this installation's database key.")),
+            qPrintable(script.shownTexts().first()));
+        QVERIFY(!dialog.stored());
+        QVERIFY(!ProgramEndRequested());
+        QCOMPARE(
+            inst.scalar(local, QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString(),
+            before);
+    }
+
     void passwords_data()
     {
         QTest::addColumn<QVariant>("stored");

@@ -26,6 +26,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -176,6 +178,110 @@ private slots:
             QVERIFY(CommandRegistry::instance().isBuilt(QStringLiteral("mnuCalculator")));
             main->mnuCloseAllOpenWindows_Click();
             QCoreApplication::processEvents();
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
+    // Every built command of the menus run from the real main window after the real start: it
+    // opens its window (a modal one is closed by the watcher), says why not, or does its work;
+    // nothing ends the program or closes the company. The commands that leave the company or
+    // the program on purpose are walked by their own tests.
+    void everyCommandRunsInTheRealMainWindow()
+    {
+        ui::TestScript script;
+        QStringList faults;
+        int opened = 0;
+        inst->execute(inst->configPath(),
+            QStringLiteral("UPDATE Users SET chkModifyEntries = -1, chkDeleteEntries = -1, chkAddModiDelMasters = -1 "
+                           "WHERE strUserName = 'Owner'"));
+        const int rc = runProgram([&] {
+            logIn(QStringLiteral("Owner"), QStringLiteral("kiln"));
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            selectCompany(QStringLiteral("Shree Bricks"));
+            mdiMain* main = mainWindow();
+            QVERIFY(main && main->isVisible() && main->companyOpen());
+            const QStringList leaves { "mnuQuit", "mnuCreateSelectCompany", "mnuCurrentUser",
+                "mnuChangeApplicationPath", "mnuDatabaseKey", "mnuVewPreviousYears", "mnuCloseCurFinYear",
+                "mnuBackupAndRestore" };
+            CommandRegistry& reg = CommandRegistry::instance();
+            for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+                const QString name = QString::fromLatin1(r.name);
+                if (!isCommandItem(r) || main->itemHidden(name) || !reg.isBuilt(name) || leaves.contains(name))
+                    continue;
+                script.clearRecords();
+                const int modalsBefore = int(closedModals.size());
+                const CommandRegistry::Result result = reg.run(name);
+                QCoreApplication::processEvents();
+                QPointer<QWidget> win = reg.lastOpened();
+                if (!main->isVisible() || !main->companyOpen() || ProgramEndRequested()) {
+                    faults << name + QStringLiteral(": left the company or the program");
+                    break;
+                }
+                bool shownWindow = win && win->isVisible();
+                for (QMdiSubWindow* sub : main->mdiArea->subWindowList())
+                    if (sub->isVisible() && sub->widget()
+                        && sub->widget()->objectName() != QLatin1String("frmBackPicture"))
+                        shownWindow = true;
+                const bool modal = closedModals.size() > modalsBefore;
+                if (shownWindow || modal)
+                    ++opened;
+                const QString form = QString::fromLatin1(r.form);
+                const bool hasWindow = reg.factory(name) || (!form.isEmpty() && ui::FormRegistry::isRegistered(form));
+                if (hasWindow && result == CommandRegistry::Result::Ran && !shownWindow && !modal
+                    && script.shownTexts().isEmpty() && script.inputs().isEmpty())
+                    faults << name + QStringLiteral(": no window and no word");
+                if (result == CommandRegistry::Result::Failed || result == CommandRegistry::Result::Unknown)
+                    faults << name + QStringLiteral(": failed");
+                if (result == CommandRegistry::Result::Refused && script.shownTexts().isEmpty())
+                    faults << name + QStringLiteral(": refused without a word");
+                for (const QString& text : script.shownTexts())
+                    if (text.startsWith(QStringLiteral("Message Code")))
+                        faults << name + QStringLiteral(": ") + text;
+                main->mnuCloseAllOpenWindows_Click();
+                QCoreApplication::processEvents();
+            }
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(opened >= 20, qPrintable(QString::number(opened)));
+    }
+
+    // Current User and Create/Select Company from the menu of the running program: the other
+    // user logs in over the open company, then the other company opens in the same main window.
+    void switchingUserAndCompany()
+    {
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            logIn(QStringLiteral("Owner"), QStringLiteral("kiln"));
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            createCompany(script, QStringLiteral("Ganga Bricks"));
+            selectCompany(QStringLiteral("Shree Bricks"));
+            mdiMain* main = mainWindow();
+            QVERIFY(main && main->isVisible() && main->companyOpen());
+
+            main->menuItem(QStringLiteral("mnuCurrentUser"))->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY(!main->isVisible()); // the login stands alone while it is up
+            logIn(QStringLiteral("Clerk"), QStringLiteral("c1"));
+            QCoreApplication::processEvents();
+            QVERIFY(main->isVisible() && main->companyOpen());
+            QVERIFY(!UserHasRight("chkAdmin"));
+            QVERIFY2(main->menuItem(QStringLiteral("mnuCurrentUser"))->text().contains(QStringLiteral("Clerk")),
+                qPrintable(main->menuItem(QStringLiteral("mnuCurrentUser"))->text()));
+            QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Shree Bricks"));
+
+            main->menuItem(QStringLiteral("mnuCreateSelectCompany"))->trigger();
+            QCoreApplication::processEvents();
+            selectCompany(QStringLiteral("Ganga Bricks"));
+            QCoreApplication::processEvents();
+            QVERIFY(main->isVisible() && main->companyOpen());
+            QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Ganga Bricks"));
+            QCOMPARE(CurrentCompany.strCompName.trimmed(), QStringLiteral("Ganga Bricks"));
+            QCOMPARE(strCurrentUser, QStringLiteral("Clerk"));
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QVERIFY(!ProgramEndRequested());
             QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
         });
         QCOMPARE(rc, 0);

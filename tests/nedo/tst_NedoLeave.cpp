@@ -416,6 +416,20 @@ private slots:
         QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("9.00"));
     }
 
+    // A window closed with the focus in a date box: the box is not left as by the user (no
+    // completion, no lostFocus) while it is being destroyed.
+    void destroyedWithTheFocusDoesNoLeaveWork()
+    {
+        Nedo* date = dateBox(QStringLiteral("16/12/2026"));
+        NedoTestForm::enter(date);
+        NedoTestForm::type(date, QStringLiteral("5"));
+        QVERIFY(NedoTestForm::box(date)->hasFocus());
+        int left = 0;
+        connect(date, &Nedo::lostFocus, this, [&left] { ++left; });
+        form.reset();
+        QCOMPARE(left, 0);
+    }
+
     void rightButtonMarksAPaste()
     {
         ui::TestScript script; // the box's menu is recorded, nothing chosen
