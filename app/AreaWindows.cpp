@@ -77,7 +77,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmAddLeaseAgreements"),
         QStringLiteral("frmIssueMiscItems"),
         QStringLiteral("frmKachiDhuhai"),
-        QStringLiteral("frmKachiDhuhaiMethod2"),
         QStringLiteral("frmBharai"),
         QStringLiteral("frmJalaiVoucherNew"),
         QStringLiteral("frmNikasiStep1"),

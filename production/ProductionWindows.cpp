@@ -1,6 +1,7 @@
 #include "production/ProductionWindows.h"
 
 #include "production/frmEnterWaste.h"
+#include "production/frmKachiDhuhaiMethod2.h"
 #include "production/frmMarkAbsents.h"
 #include "production/frmRecordPathai.h"
 
@@ -10,6 +11,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmRecordPathai>("mnuPathai"),
         WindowRow::form<frmEnterWaste>("mnuKharaba"),
         WindowRow::form<frmMarkAbsents>("mnuMarkAbsents"),
+        WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
     };
     return rows;
 }
