@@ -97,16 +97,29 @@ void DayEntryForm::Form_Activate()
     }
     // Only the box changes: the grids keep the day they hold, which the save goes by, and edits
     // made in them stay edits (leaving the box does not drop them).
-    const bool edited = m_dayEdited;
+    m_activating = true;
     datDate->setText(datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
-    m_dayEdited = edited;
+    m_activating = false;
 }
 
-void DayEntryForm::datDate_Change() { m_dayEdited = false; }
+void DayEntryForm::datDate_Change()
+{
+    if (!m_activating)
+        m_boxTyped = true;
+}
+
+bool DayEntryForm::boxShowsAnotherDay() const
+{
+    const auto date = vb::parseDate(datDate->text());
+    return !date || date->date() != m_loadedDate;
+}
 
 void DayEntryForm::datDate_LostFocus()
 {
-    if (m_dayEdited || m_loading || m_saving)
+    if (m_loading || m_saving)
+        return;
+    // Edits are kept unless another date was typed into the box since the day was loaded.
+    if (m_dayEdited && (!m_boxTyped || !boxShowsAnotherDay()))
         return;
     m_loading = true;
     if (datDate->text().trimmed().isEmpty()) {
@@ -129,6 +142,7 @@ void DayEntryForm::datDate_LostFocus()
         ShowErrorMessage(std::current_exception());
     }
     m_dayEdited = false;
+    m_boxTyped = false;
     m_loading = false;
 }
 

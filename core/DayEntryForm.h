@@ -19,7 +19,8 @@
 //
 // The grids hold the day they were loaded for (loadedDate()); the date box may show another
 // date (an activation puts the working date there): a save then stops instead of writing the
-// rows under the box's date. The save: the date, the day's rows, the user's rights, a line
+// rows under the box's date. Leaving the box loads its day, except that edits in the grids stay
+// until another date is typed into the box. The save: the date, the day's rows, the user's rights, a line
 // partly filled asked about ("Row N is incomplete …"), the form's checks, then the save lock
 // "IN_SESSION_<formName>" and one transaction around writeDay; any error rolls the whole day
 // back and leaves the grids as typed.
@@ -83,6 +84,9 @@ public:
     // The day the grids hold (null before a day was loaded, or after a date that is no date).
     QDate loadedDate() const { return m_loadedDate; }
     bool dayEdited() const { return m_dayEdited; }
+    // A date was typed or put into the box (not by an activation) since the day was loaded.
+    bool boxTyped() const { return m_boxTyped; }
+    bool boxShowsAnotherDay() const;
     void setDayEdited(bool on) { m_dayEdited = on; }
     // The rows of a grid the running save writes: its complete lines.
     QList<int> rowsToSave(const FlexGrid* grid) const;
@@ -126,6 +130,8 @@ private:
     QVBoxLayout* m_dayLayout = nullptr;
     QDate m_loadedDate;
     bool m_dayEdited = false;
+    bool m_boxTyped = false;
+    bool m_activating = false;
     bool m_loading = false;
     bool m_saving = false;
     QHash<const FlexGrid*, QList<int>> m_rowsToSave;

@@ -203,6 +203,7 @@ void frmKachiDhuhaiMethod2::FormatEntryGrid()
              { cPather, strPatherName }, { cBriks, numNumbers }, { cTiles, numNumbers }, { cKharabaBriks, numNumbers },
              { cKharabaTiles, numNumbers }, { cUnloadedAt, strRawStorageLocationID }, { cRemarks, nedoGrdStr_DSFOE } })
         GI->SetUnset_IC(0, c, w, true);
+    m_patherTyped = true;
     applyWidths(fGrid_DSFOE);
     fGrid_DSFOE->setCol(cCarrier);
     fGrid_DSFOE->setRedraw(true);
@@ -398,11 +399,13 @@ void frmKachiDhuhaiMethod2::GI_AddText(int& Row, int& Col, QString& Text, bool& 
     case cLocation: {
         const bool stock = strLocationName->textMatrix(strLocationName->row(), 1) == QLatin1String("Stock");
         if (stock) {
+            m_patherTyped = false;
             GI->SetUnset_IC(1, cPather, strPatherName, true);
             setCell(Row, cPather, kNA);
             for (int c = cBrikPRate; c <= cTilePAmount; ++c)
                 setCell(Row, c, QStringLiteral("0"));
-        } else {
+        } else if (!m_patherTyped) {
+            m_patherTyped = true;
             GI->SetUnset_IC(0, cPather, strPatherName, true);
         }
         break;
@@ -995,10 +998,7 @@ bool frmKachiDhuhaiMethod2::eventFilter(QObject* watched, QEvent* event)
         RebuildKatGrid();
     // Focus put on the carrying grid with the box showing another day (the drill-down): the box
     // is left, so its day is loaded as leaving it would.
-    if (watched == fGrid_DSFOE && t == QEvent::FocusIn && !dayEdited()) {
-        const auto boxDate = vb::parseDate(datDate->text());
-        if (boxDate && boxDate->date() != loadedDate())
-            datDate_LostFocus();
-    }
+    if (watched == fGrid_DSFOE && t == QEvent::FocusIn && boxTyped() && boxShowsAnotherDay())
+        datDate_LostFocus();
     return DayEntryForm::eventFilter(watched, event);
 }

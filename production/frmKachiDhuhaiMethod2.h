@@ -135,6 +135,7 @@ private:
 
     QHash<QPair<QString, QString>, Rate> m_rates;
     QList<double> m_deletedVouchers;
+    bool m_patherTyped = true; // the pather column has its editor (a stock location takes it away)
     bool m_katDerived = false; // the kat grid was derived from the carrying grid since the load
     int m_storedDetailLines = 0; // pawa and kat lines stored for the loaded day
 };
