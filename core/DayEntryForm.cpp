@@ -13,8 +13,8 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -70,6 +70,17 @@ DayEntryForm::~DayEntryForm()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    disconnectControls();
+}
+
+void DayEntryForm::disconnectControls()
+{
+    // Controls deleted after the form's own part is gone must not reach its handlers.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    // A box losing the focus while it is deleted would still handle its leave: it leaves now.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f))
+        f->clearFocus();
 }
 
 void DayEntryForm::Form_Load()
@@ -202,8 +213,8 @@ void DayEntryForm::cmdSave_Click()
     const QDate day = vb::parseDate(datDate->text())->date();
     if (day != m_loadedDate) {
         // The rows shown were loaded (or typed) for another day: never write them under this one.
-        const QString shown = m_loadedDate.isValid() ? m_loadedDate.toString(QStringLiteral("dd/MM/yyyy"))
-                                                     : QStringLiteral("no date");
+        const QString shown
+            = m_loadedDate.isValid() ? m_loadedDate.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("no date");
         ui::MsgBox::show(QStringLiteral("The rows shown are of %1, not of the date in the date box (%2). "
                                         "Put %1 back into the date box to save them, or leave the date box "
                                         "to load %2.")

@@ -119,6 +119,9 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    // Cuts the controls' signals to the form and takes the focus off them; a form's destructor
+    // calls it first.
+    void disconnectControls();
 
 private:
     bool askAboutIncompleteLines(const QList<DayLines>& lines);

@@ -9,6 +9,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/BalanceRefresh.h"
+#include "core/OpenSourceDocument.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
@@ -16,6 +17,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmKachiDhuhaiMethod2.h"
@@ -102,9 +104,10 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
         g->setTextMatrix(r, F::cBrikKatRate, QString::number(carrier.value(0).value(2).toDouble()));
         for (int c = F::cDRate; c <= F::cTotalDAmount; ++c)
             g->setTextMatrix(r, c, QStringLiteral("0"));
-        const auto pather = f->rows(QStringLiteral("SELECT numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, "
-                                                   "numTileP_RatePerItems FROM Ac_LedgerMaster WHERE strLedgerName = ?"),
-            { row.pather });
+        const auto pather
+            = f->rows(QStringLiteral("SELECT numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, "
+                                     "numTileP_RatePerItems FROM Ac_LedgerMaster WHERE strLedgerName = ?"),
+                { row.pather });
         for (int i = 0; i < 4; ++i)
             g->setTextMatrix(r, F::cBrikPRate + i, QString::number(pather.value(0).value(i).toDouble()));
         g->setRow(r);
@@ -117,14 +120,15 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
         const QString& pather, double briks, double katQty, double dRate, double dPer)
     {
         const double net = briks - katQty;
-        f->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, strCarrierName, "
-                                  "numTotalBriks, numTotalTiles, strPatherName, strRawStorageLocationID, numD_Rate, "
-                                  "numD_RatePerItems, numTotalBrik_D_Amount, numTotalTile_D_Amount, numTotal_D_Amount, "
-                                  "numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, "
-                                  "numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount, numTotalBriksBeforeKat, "
-                                  "numTotalTilesBeforeKat, numBrikKatRate, numBrikKatQty) "
-                                  "VALUES (?, ?, ?, ?, ?, 0, ?, 'Kothi', ?, ?, ?, 0, ?, 250, 1000, 0, 0, ?, 0, ?, ?, 0, "
-                                  "?, ?)"),
+        f->execute(
+            QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, strCarrierName, "
+                           "numTotalBriks, numTotalTiles, strPatherName, strRawStorageLocationID, numD_Rate, "
+                           "numD_RatePerItems, numTotalBrik_D_Amount, numTotalTile_D_Amount, numTotal_D_Amount, "
+                           "numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, "
+                           "numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount, numTotalBriksBeforeKat, "
+                           "numTotalTilesBeforeKat, numBrikKatRate, numBrikKatQty) "
+                           "VALUES (?, ?, ?, ?, ?, 0, ?, 'Kothi', ?, ?, ?, 0, ?, 250, 1000, 0, 0, ?, 0, ?, ?, 0, "
+                           "?, ?)"),
             { vno, day, location, carrier, net, pather, dRate, dPer, net * dRate / dPer, net * dRate / dPer,
                 briks * 0.25, briks * 0.25, briks, katQty * 100 / briks, katQty });
     }
@@ -200,8 +204,9 @@ private slots:
         f->execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, strLocationName, "
                                   "numBriksB4Kat, numKatPer, numKatQty, numNetQty) VALUES "
                                   "('2026-12-06', 'Kalu', 'Nahar', 100, 2, 2, 98)"));
-        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, numQty, "
-                                  "numChappa) VALUES ('2026-12-06', 1, 'Gher 4', 'Double', 4000, 2)"));
+        f->execute(
+            QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, numQty, "
+                           "numChappa) VALUES ('2026-12-06', 1, 'Gher 4', 'Double', 4000, 2)"));
         open();
         QCOMPARE(form->numKatRateBriks, QStringLiteral("0"));
         loadDay(kDay);
@@ -248,8 +253,7 @@ private slots:
             20, 100, 1000);
         open();
         loadDay(kDay);
-        putRow(2,
-            { .carrier = "Kalu", .location = "Nahar", .pather = "Ramu", .briks = 400, .remarks = "second" });
+        putRow(2, { .carrier = "Kalu", .location = "Nahar", .pather = "Ramu", .briks = 400, .remarks = "second" });
         QVERIFY(form->dayEdited());
         // Coming back to the form puts the working date into the box; the grids keep 05/12.
         form->Form_Activate();
@@ -288,6 +292,25 @@ private slots:
         QCOMPARE(boxes(), QStringList { "Do you want to close this form?" });
         QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
         QVERIFY(form->isVisible());
+    }
+
+    void closingWithAnEditorOpen()
+    {
+        open();
+        loadDay(kDay);
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
+        g->setCol(F::cCarrier);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(form->strCarrierName->isVisible());
+        delete form;
+        form = nullptr;
+        QApplication::processEvents();
+        open();
+        form->close();
+        QApplication::processEvents();
     }
 
     // ------------------------------------------------------------------------- the carrying grid
@@ -349,22 +372,36 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("pather without location") << "Kalu" << "" << int(F::cPather) << "Ramu"
-                                                 << "Select Location first." << "Error!";
-        QTest::newRow("no rate") << "Bholu" << "Nahar" << int(F::cPather) << "Ramu"
+        QTest::newRow("pather without location") << "Kalu"
+                                                 << "" << int(F::cPather) << "Ramu"
+                                                 << "Select Location first."
+                                                 << "Error!";
+        QTest::newRow("no rate") << "Bholu"
+                                 << "Nahar" << int(F::cPather) << "Ramu"
                                  << "Kachi Bharai Rates For the selected location and Carrier is not Defined. You wont "
                                     "be able to enter this record until you define Kachi Bharai Rates."
                                  << "Information!";
-        QTest::newRow("zero rate") << "Bholu" << "Bhatta Road" << int(F::cPather) << "Ramu"
+        QTest::newRow("zero rate") << "Bholu"
+                                   << "Bhatta Road" << int(F::cPather) << "Ramu"
                                    << "Kachi Bharai Rates For the selected location and Carrier is not Defined. You "
                                       "wont be able to save this record until you define Kachi Bharai Rates."
                                    << "Information!";
-        QTest::newRow("rate in other case") << "KALU" << "bhatta road" << int(F::cPather) << "Ramu" << "" << "";
-        QTest::newRow("no quantity") << "Kalu" << "Nahar" << int(F::cTiles) << "0"
-                                     << "Either of the Brik or Tile quantity must be given." << "Error!";
-        QTest::newRow("unloaded where lifted") << "Kalu" << "Nahar" << int(F::cUnloadedAt) << "Nahar"
-                                               << "Location and Unload Location Cannot be Same." << "Validation";
-        QTest::newRow("unloaded in other case") << "Kalu" << "Nahar" << int(F::cUnloadedAt) << "nahar" << "" << "";
+        QTest::newRow("rate in other case") << "KALU"
+                                            << "bhatta road" << int(F::cPather) << "Ramu"
+                                            << ""
+                                            << "";
+        QTest::newRow("no quantity") << "Kalu"
+                                     << "Nahar" << int(F::cTiles) << "0"
+                                     << "Either of the Brik or Tile quantity must be given."
+                                     << "Error!";
+        QTest::newRow("unloaded where lifted") << "Kalu"
+                                               << "Nahar" << int(F::cUnloadedAt) << "Nahar"
+                                               << "Location and Unload Location Cannot be Same."
+                                               << "Validation";
+        QTest::newRow("unloaded in other case") << "Kalu"
+                                                << "Nahar" << int(F::cUnloadedAt) << "nahar"
+                                                << ""
+                                                << "";
     }
     void cellRules()
     {
@@ -446,6 +483,79 @@ private slots:
         QVERIFY(form->deletedVouchers().isEmpty());
     }
 
+    void enterRulesLeadToSave()
+    {
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 1000 });
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setRows(3);
+        auto openEditor = [](FlexGrid* grid, int row, int col) {
+            grid->setFocus(Qt::OtherFocusReason);
+            grid->setRow(row);
+            grid->setCol(col);
+            QTest::keyClick(grid, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        // Enter on an empty carrier of the first line stays in the grid.
+        openEditor(g, 1, F::cCarrier);
+        boxOf(form->strCarrierName)->clear();
+        form->GI->HideControls();
+        g->setRows(3);
+        // On a later line it leaves the grid for the pawa grid, the summary derived first.
+        openEditor(g, 2, F::cCarrier);
+        QVERIFY(form->strCarrierName->isVisible());
+        QTest::keyClick(boxOf(form->strCarrierName), Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(QApplication::focusWidget(), form->fGrid_Pawa_DSFOE);
+        QCOMPARE(kat(1, F::kNetQty), QStringLiteral("980"));
+        // An empty pawa type below the first pawa line leads to the summary.
+        FlexGrid* p = form->fGrid_Pawa_DSFOE;
+        p->setRows(3);
+        openEditor(p, 2, F::pPawaType);
+        QVERIFY(form->strPawaType_DSFOE->isVisible());
+        QTest::keyClick(boxOf(form->strPawaType_DSFOE), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), form->fGrid_Kat_DSFOE);
+        // The last summary line's remark, then Save.
+        openEditor(form->fGrid_Kat_DSFOE, 1, F::kRemarks);
+        QVERIFY(form->strCarrRemarks_DSFOE->isVisible());
+        QLineEdit* remark = boxOf(form->strCarrRemarks_DSFOE);
+        remark->selectAll();
+        QTest::keyClicks(remark, QStringLiteral("paid"));
+        QTest::keyClick(remark, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(kat(1, F::kRemarks), QStringLiteral("paid"));
+        QCOMPARE(QApplication::focusWidget(), form->cmdSave);
+        QVERIFY(boxes().isEmpty());
+    }
+
+    void drillDownOpensTheDay_data()
+    {
+        QTest::addColumn<QString>("details");
+        QTest::newRow("a carrying") << "05/12/2026~5,CUSTOM,frmKachiDhuhai";
+        QTest::newRow("a carrier's day") << "05/12/2026,CUSTOM,frmKachiDhuhaiMethod2";
+    }
+    void drillDownOpensTheDay()
+    {
+        QFETCH(QString, details);
+        storeSingleVoucher(
+            5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        ui::FormRegistry::registerForm<F>();
+        open();
+        ui::FormRegistry::add(form, QStringLiteral("frmKachiDhuhaiMethod2"));
+        loadDay(kDay.addDays(3));
+        form->cmdSave->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(OpenSourceDocument(details), SourceDocumentResult::Opened);
+        QApplication::processEvents();
+        QCOMPARE(form->loadedDate(), kDay);
+        QCOMPARE(cell(1, F::cVno), QStringLiteral("5"));
+        ui::FormRegistry::unload(form);
+        form = nullptr;
+    }
+
     // ---------------------------------------------------------------------------- the kat grid
 
     void katGrid_data()
@@ -457,12 +567,20 @@ private slots:
         QTest::addColumn<QString>("katQty");
         QTest::addColumn<QString>("net");
         QTest::newRow("two lines, kat 2") << QList<double> { 1000, 500 } << QList<double> { 50, 0 } << "2"
-                                          << "1450" << "29" << "1421";
-        QTest::newRow("kat 1.5 on 1250") << QList<double> { 1250 } << QList<double> { 0 } << "1.5" << "1250" << "19"
+                                          << "1450"
+                                          << "29"
+                                          << "1421";
+        QTest::newRow("kat 1.5 on 1250") << QList<double> { 1250 } << QList<double> { 0 } << "1.5"
+                                         << "1250"
+                                         << "19"
                                          << "1231";
-        QTest::newRow("kat 0.5 on 1250") << QList<double> { 1250 } << QList<double> { 0 } << "0.5" << "1250" << "6"
+        QTest::newRow("kat 0.5 on 1250") << QList<double> { 1250 } << QList<double> { 0 } << "0.5"
+                                         << "1250"
+                                         << "6"
                                          << "1244";
-        QTest::newRow("half away from zero") << QList<double> { 250 } << QList<double> { 0 } << "1" << "250" << "3"
+        QTest::newRow("half away from zero") << QList<double> { 250 } << QList<double> { 0 } << "1"
+                                             << "250"
+                                             << "3"
                                              << "247";
     }
     void katGrid()
@@ -478,8 +596,12 @@ private slots:
         open();
         loadDay(kDay);
         for (int i = 0; i < briks.size(); ++i)
-            putRow(1 + i, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = briks[i],
-                              .kharabaBriks = kharaba[i] });
+            putRow(1 + i,
+                { .carrier = "Kalu",
+                    .location = "Bhatta Road",
+                    .pather = "Ramu",
+                    .briks = briks[i],
+                    .kharabaBriks = kharaba[i] });
         // Another carrier, and the same carrier elsewhere, give lines of their own.
         putRow(int(briks.size()) + 1, { .carrier = "Kalu", .location = "Nahar", .pather = "Ramu", .briks = 10 });
         form->RebuildKatGrid();
@@ -570,8 +692,13 @@ private slots:
         open();
         loadDay(kDay);
         putRow(2, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "NA", .briks = 500, .remarks = "na" });
-        putRow(3, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 1000,
-                      .kharabaBriks = 40, .remarks = "Na" });
+        putRow(3,
+            { .carrier = "Kalu",
+                .location = "Bhatta Road",
+                .pather = "Ramu",
+                .briks = 1000,
+                .kharabaBriks = 40,
+                .remarks = "Na" });
         putRow(4, { .carrier = "Bholu", .location = "Godown", .pather = "Shyam", .tiles = 10, .remarks = "ok" });
         // The stored line's pather shown as "NA" keeps the stored one.
         form->fGrid_DSFOE->setTextMatrix(1, F::cPather, QStringLiteral("NA"));
@@ -596,11 +723,12 @@ private slots:
         QVERIFY(objADO->TRANSACTION_NO > before);
         QCOMPARE(f->rows(QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty, numChappa, strRemarks FROM "
                                         "KachiDhuhai_PawaDetail ORDER BY numSrNo")),
-            (QList<QVariantList> { { 1, "Gher 4", "Double", 4000.0, 2.0, "NA" },
-                { 3, QVariant(), "Single", 12.0, 0.0, QVariant() } }));
+            (QList<QVariantList> {
+                { 1, "Gher 4", "Double", 4000.0, 2.0, "NA" }, { 3, QVariant(), "Single", 12.0, 0.0, QVariant() } }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai_CarrierDetail")).toInt(), 2);
         // The waste-bearing carrying of 57 kept no kat of its own: the summary took it.
-        QCOMPARE(f->rows(QStringLiteral("SELECT numBrikKatQty, numTotalBriks FROM KachiDhuhai WHERE numDhuhaiVno = 57")),
+        QCOMPARE(
+            f->rows(QStringLiteral("SELECT numBrikKatQty, numTotalBriks FROM KachiDhuhai WHERE numDhuhaiVno = 57")),
             (QList<QVariantList> { { 0.0, 100.0 } }));
         // Cleared, the date kept; leaving the box brings the day back.
         QCOMPARE(form->fGrid_DSFOE->rows(), 2);
@@ -623,8 +751,8 @@ private slots:
 
     void aLineStoredUnderAnotherDateIsRewritten()
     {
-        storeSingleVoucher(8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
-            0, 100, 1000);
+        storeSingleVoucher(
+            8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
         open();
         loadDay(kDay);
         // Meanwhile the carrying was moved to another day.
@@ -670,8 +798,10 @@ private slots:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no date") << "" << "Enter Date.";
-        QTest::newRow("outside the year") << "05-12-2025" << "Invalid Date";
+        QTest::newRow("no date") << ""
+                                 << "Enter Date.";
+        QTest::newRow("outside the year") << "05-12-2025"
+                                          << "Invalid Date";
     }
     void checksBeforeWriting()
     {
@@ -729,10 +859,10 @@ private slots:
         QFETCH(bool, remove);
         QFETCH(bool, deleteOne);
         QFETCH(bool, saved);
-        storeSingleVoucher(1, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 100,
-            0, 100, 1000);
-        storeSingleVoucher(2, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Ramu"), 100, 0,
-            100, 1000);
+        storeSingleVoucher(
+            1, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 100, 0, 100, 1000);
+        storeSingleVoucher(
+            2, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Ramu"), 100, 0, 100, 1000);
         ProductionFixture::logIn(make, modify, remove);
         open();
         loadDay(kDay);
@@ -750,8 +880,8 @@ private slots:
 
     void aFailureLeavesTheDayAsItWas()
     {
-        storeSingleVoucher(1, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 100,
-            0, 100, 1000);
+        storeSingleVoucher(
+            1, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 100, 0, 100, 1000);
         f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) "
                                   "VALUES ('2026-12-05', 1, 'Single')"));
         f->execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, numDhuhaiAmt) "
@@ -868,9 +998,10 @@ private slots:
 
     void pathersArePaidOnMouldingOtherwise()
     {
-        storeSingleVoucher(5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
-            0, 100, 1000);
-        f->execute(QStringLiteral("INSERT OR REPLACE INTO Defs (strOptionName, strValue) VALUES ('PATHAI_LINK_METHOD', '1')"));
+        storeSingleVoucher(
+            5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        f->execute(
+            QStringLiteral("INSERT OR REPLACE INTO Defs (strOptionName, strValue) VALUES ('PATHAI_LINK_METHOD', '1')"));
         QCOMPARE(balance(QStringLiteral("Ramu")), 0.0);
         QStringList ledgers = MovementLedgers(QStringLiteral("KachiDhuhai"), QStringLiteral("2026-12-05"));
         ledgers.sort();
@@ -885,12 +1016,17 @@ private slots:
 
     void screenshotOfALoadedDay()
     {
-        storeSingleVoucher(5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
-            0, 100, 1000);
+        storeSingleVoucher(
+            5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
         open();
         loadDay(kDay);
-        putRow(2, { .carrier = "Kalu", .location = "Nahar", .pather = "Shyam", .briks = 1500, .kharabaBriks = 30,
-                      .remarks = "morning" });
+        putRow(2,
+            { .carrier = "Kalu",
+                .location = "Nahar",
+                .pather = "Shyam",
+                .briks = 1500,
+                .kharabaBriks = 30,
+                .remarks = "morning" });
         putRow(3, { .carrier = "Bholu", .location = "Godown", .pather = "NA", .briks = 800, .tiles = 200 });
         form->RebuildKatGrid();
         FlexGrid* p = form->fGrid_Pawa_DSFOE;
