@@ -256,6 +256,7 @@ TEJORA_BENCH(carrying_day, "carrying-day",
                 form.cmdSave_Click();
             });
             times << load + save;
+            std::fprintf(stderr, "carrying-day: load %.1f ms, save %.1f ms\n", load, save);
             if (script.shownTexts() != QStringList { QStringLiteral("Saved Successfully.") })
                 faults << QStringLiteral("day %1: %2").arg(i).arg(script.shownTexts().join(QLatin1Char('|')));
             const auto stored
@@ -274,6 +275,15 @@ TEJORA_BENCH(carrying_day, "carrying-day",
                               .arg(s.value(2).toInt())
                               .arg(s.value(3).toInt());
         }
+    }
+    if (args.contains(QStringLiteral("--parts"))) {
+        for (const QStringList& ledgers :
+            { QStringList { "Labour A/c" }, QStringList { "Pather 001" }, QStringList { "Carrier 01" } }) {
+            const double ms = bench::timeMs([&] { RefreshBalanceBuffer(ledgers); });
+            std::fprintf(stderr, "refresh %s: %.1f ms\n", qPrintable(ledgers.first()), ms);
+        }
+        const double probe = bench::timeMs([&] { MovementLedgers(QStringLiteral("KachiDhuhai"), "2026-09-01"); });
+        std::fprintf(stderr, "ledgers of a day: %.1f ms\n", probe);
     }
     for (const QString& fault : std::as_const(faults))
         std::fprintf(stderr, "carrying-day: %s\n", qPrintable(fault));
