@@ -70,7 +70,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("mnuUpdateOpeningBalances"),
         QStringLiteral("frmIssueMiscItems"),
         QStringLiteral("frmKachiDhuhai"),
-        QStringLiteral("frmKachiDhuhaiMethod2"),
         QStringLiteral("frmJalaiVoucherNew"),
         QStringLiteral("frmAddStockAdjustment"),
         QStringLiteral("frmMitti_Master"),

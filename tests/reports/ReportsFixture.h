@@ -147,6 +147,9 @@ struct ReportsFixture {
         addLine(2, 1, QStringLiteral("Ram Lal Pather"), 800, 0, 400, 0);
         addLine(3, 1, QStringLiteral("Shyam Pather"), 1000, 250, 500, 125.5);
         addLine(4, 1, QStringLiteral("Ram Lal Pather"), 500, 100, 250, 50);
+        // Carriers are ledgers: a carrying refers to its carrier's ledger.
+        addLedger(QStringLiteral("Mohan"), QStringLiteral("MOH"), QStringLiteral("Carrier"));
+        addLedger(QStringLiteral("Sohan"), QStringLiteral("SOH"), QStringLiteral("Carrier"));
         addCarrying(11, QStringLiteral("2024-04-04"), QStringLiteral("Ram Lal Pather"), 900, 200,
             QStringLiteral("Mohan"), 450, 100);
         addCarrying(12, QStringLiteral("2024-04-06"), QStringLiteral("Ram Lal Pather"), 600, 0,
