@@ -1,6 +1,10 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmCashReturn.h"
+#include "accounts/frmPaymentVoucher.h"
+#include "accounts/frmReceiptVoucher.h"
+#include "accounts/frmReceivables.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -53,6 +57,10 @@ const QList<WindowRow>& accountsWindows()
         for (const PartyPreset& preset : partyPresets())
             list.append(WindowRow::preset(
                 preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));
+        list.append(WindowRow::form<frmReceiptVoucher>("mnuReceipts"));
+        list.append(WindowRow::form<frmPaymentVoucher>("mnuPayments"));
+        list.append(WindowRow::form<frmReceivables>("mnuReceivables"));
+        list.append(WindowRow::form<frmCashReturn>("mnuCashReturn"));
         return list;
     }();
     return rows;
