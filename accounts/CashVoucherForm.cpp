@@ -58,14 +58,17 @@ void CashVoucherForm::addBalanceLabel()
 void CashVoucherForm::fillLedgers(Pikro* list, const QString& condition)
 {
     FillLookupList(list,
-        QStringLiteral("SELECT DISTINCT strNickName, strLedgerName FROM Src_LedgerMaster WHERE %1 ORDER BY strNickName")
+        // The list searches in its own order, which ignores case: the rows come in that order.
+        QStringLiteral("SELECT DISTINCT strNickName, strLedgerName FROM Src_LedgerMaster WHERE %1 "
+                       "ORDER BY strNickName COLLATE NOCASE")
             .arg(condition),
         { .dataCol = 1 });
 }
 
 void CashVoucherForm::fillVehicles(Pikro* list)
 {
-    FillLookupList(list, QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
+    FillLookupList(list,
+        QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName COLLATE NOCASE"),
         { .dataCol = 1, .clearMissing = false });
 }
 
@@ -73,8 +76,8 @@ bool CashVoucherForm::amountOrDiscountGiven(Nedo* amount, Nedo* discount)
 {
     if (vb::val(amount->text()) != 0 || vb::val(discount->text()) != 0)
         return true;
-    ui::MsgBox::show(
-        QStringLiteral("Amount and Discount both cannot be left blank."), vbOKOnly | vbCritical, QStringLiteral("Error!"));
+    ui::MsgBox::show(QStringLiteral("Amount and Discount both cannot be left blank."), vbOKOnly | vbCritical,
+        QStringLiteral("Error!"));
     amount->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -93,7 +96,22 @@ void CashVoucherForm::DisplayRecord()
 {
     if (lblBalance)
         lblBalance->clear();
+    // The stored ledger names and vehicle numbers are shown as they are: the lists search nick
+    // names and would take back the letters of a name.
+    const QList<Pikro*> lists = findChildren<Pikro*>();
+    QList<bool> shown;
+    for (Pikro* list : lists) {
+        shown << list->showList();
+        list->setShowList(false);
+        list->setShowTip(false);
+        list->setLimitToList(false);
+    }
     VoucherEntryForm::DisplayRecord();
+    for (int i = 0; i < lists.size(); ++i) {
+        lists[i]->setLimitToList(true);
+        lists[i]->setShowTip(true);
+        lists[i]->setShowList(shown[i]);
+    }
 }
 
 void CashVoucherForm::ClearEntryFields()

@@ -35,15 +35,15 @@ frmPaymentVoucher::frmPaymentVoucher(QWidget* parent)
 {
     numPaymentVoucherNo = addVoucherNoField(0);
     datDate = addVoucherDateField(1);
-    strDrSideLgrID = addLedgerList(
-        2, QStringLiteral("&2 Paid To *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Paid To"));
+    strDrSideLgrID
+        = addLedgerList(2, QStringLiteral("&2 Paid To *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Paid To"));
     numAmount = addAmountBox(3, QStringLiteral("&3 Amount "), QStringLiteral("numAmount"), QStringLiteral("Amount"));
     numDiscount
         = addAmountBox(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
-    strCrSideLgrID = addLedgerList(5, QStringLiteral("&5 Mode of Payment *"), QStringLiteral("strCrSideLgrID"),
-        QStringLiteral("Mode of Payment"));
-    strNaration
-        = addNedoField(6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
+    strCrSideLgrID = addLedgerList(
+        5, QStringLiteral("&5 Mode of Payment *"), QStringLiteral("strCrSideLgrID"), QStringLiteral("Mode of Payment"));
+    strNaration = addNedoField(
+        6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
     strVehicleNo = addVehicleList(7, QStringLiteral("&7 Map to Vehicle"));
     addBalanceLabel();
     connect(strDrSideLgrID, &Pikro::lostFocus, this, &frmPaymentVoucher::strDrSideLgrID_LostFocus);

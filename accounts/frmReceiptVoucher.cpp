@@ -43,15 +43,15 @@ frmReceiptVoucher::frmReceiptVoucher(QWidget* parent)
 {
     numReceiptVoucherNo = addVoucherNoField(0);
     datDate = addVoucherDateField(1);
-    strCrSideLgrID = addLedgerList(2, QStringLiteral("&2 Received From *"), QStringLiteral("strCrSideLgrID"),
-        QStringLiteral("Received From"));
+    strCrSideLgrID = addLedgerList(
+        2, QStringLiteral("&2 Received From *"), QStringLiteral("strCrSideLgrID"), QStringLiteral("Received From"));
     numAmount = addAmountBox(3, QStringLiteral("&3 Amount"), QStringLiteral("numAmount"), QStringLiteral("Amount"));
     numDiscount
         = addAmountBox(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
-    strDrSideLgrID = addLedgerList(5, QStringLiteral("&5 Mode of Receipt *"), QStringLiteral("strDrSideLgrID"),
-        QStringLiteral("Mode of Receipt"));
-    strNaration
-        = addNedoField(6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
+    strDrSideLgrID = addLedgerList(
+        5, QStringLiteral("&5 Mode of Receipt *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Mode of Receipt"));
+    strNaration = addNedoField(
+        6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
     strVehicleNo = addVehicleList(7, QStringLiteral("&7 Map to Vehicle"));
     datPayReminder = addNedoField(8, QStringLiteral("&8 Reminder Date"), QStringLiteral("datPayReminder"),
         QStringLiteral("Date"), 10, false, Nedo::dtDate);

@@ -40,7 +40,10 @@ QString groupName(int index, const char* fallback)
     return QString::fromLatin1(fallback);
 }
 
-QString quoted(const QString& text) { return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
 
 }
 
@@ -51,8 +54,8 @@ frmReceivables::frmReceivables(QWidget* parent)
     datDate = addVoucherDateField(1);
     strDrSideLgrID = addLedgerList(2, QStringLiteral("&2 Receivable From (Debit) *"), QStringLiteral("strDrSideLgrID"),
         QStringLiteral("Receivable From (Debit)"));
-    numAmount = addAmountBox(3, QStringLiteral("&3 Amount Receivable *"), QStringLiteral("numAmount"),
-        QStringLiteral("Amount Receivable"));
+    numAmount = addAmountBox(
+        3, QStringLiteral("&3 Amount Receivable *"), QStringLiteral("numAmount"), QStringLiteral("Amount Receivable"));
     numAmount->setAllowNegativeNumbers(false);
     strCrSideLgrID = addLedgerList(4, QStringLiteral("&4 On Account of (Credit) *"), QStringLiteral("strCrSideLgrID"),
         QStringLiteral("Credit (On Account of)"));
@@ -73,7 +76,8 @@ void frmReceivables::FillLookupLists()
     const QString sale = quoted(groupName(15, "Sale Accounts"));
     const QString purchase = quoted(groupName(13, "Purchase Accounts"));
     fillLedgers(strDrSideLgrID,
-        QStringLiteral("ifnull(strSecondaryGroupName, '') NOT IN (%1, %2, %3, %4)").arg(direct, indirect, sale, purchase));
+        QStringLiteral("ifnull(strSecondaryGroupName, '') NOT IN (%1, %2, %3, %4)")
+            .arg(direct, indirect, sale, purchase));
     fillLedgers(strCrSideLgrID, QStringLiteral("strSecondaryGroupName IN (%1, %2)").arg(direct, indirect));
 }
 
