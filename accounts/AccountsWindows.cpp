@@ -1,6 +1,7 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmBulkPayments.h"
 #include "accounts/frmCashReturn.h"
 #include "accounts/frmPaymentVoucher.h"
 #include "accounts/frmReceiptVoucher.h"
@@ -61,6 +62,7 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::form<frmPaymentVoucher>("mnuPayments"));
         list.append(WindowRow::form<frmReceivables>("mnuReceivables"));
         list.append(WindowRow::form<frmCashReturn>("mnuCashReturn"));
+        list.append(WindowRow::form<frmBulkPayments>("mnuBulkPayment"));
         return list;
     }();
     return rows;

@@ -77,7 +77,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),
         QStringLiteral("frmSaleVoucher"),
-        QStringLiteral("frmBulkPayments"),
         QStringLiteral("frmAc_Voucher"),
         QStringLiteral("frmPurchaseVoucher"),
         QStringLiteral("frmMaterialIssueVoucher"),
