@@ -335,6 +335,20 @@ private slots:
         QCOMPARE(gridRows(), QStringList({ "||||" }));
         QCOMPARE(form->loadedDate(), QDate(2024, 5, 3));
     }
+
+    // A day with stored payments and a new row, kept for review.
+    void screenshot()
+    {
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 300);
+        addPayment(8, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 1250);
+        open();
+        form->resize(820, 520);
+        showDay(QStringLiteral("02-05-2024"));
+        enterRow(form->fGrid->fixedRows() + 2, QStringLiteral("PD"), QStringLiteral("75"), QStringLiteral("Diesel"));
+        QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 1625.00"));
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmBulkPayments.png")));
+    }
 };
 
 TEJORA_TEST(tst_BulkPayments)

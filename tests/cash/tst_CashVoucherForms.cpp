@@ -507,6 +507,39 @@ private slots:
             QCOMPARE(shown->numAmount->text().remove(QLatin1Char(',')).toDouble(), move.at(1).toDouble());
         }
     }
+
+    // A voucher removed by another user while it was being changed: the user is told that
+    // nothing was saved.
+    void changedUnderfoot()
+    {
+        addReceipt(*env, 1, QStringLiteral("2024-05-02"), QStringLiteral("Party Dr"), 600);
+        auto* f = open<frmReceiptVoucher>();
+        f->FindKeyFieldOfMaster(1);
+        f->cmdModify->click();
+        env->exec(QStringLiteral("DELETE FROM Ac_Receipts"));
+        typeInto(f->numAmount, QStringLiteral("700"));
+        f->cmdModify->click();
+        QStringList texts;
+        for (const auto& box : script->shown())
+            texts << box.text;
+        QVERIFY2(!texts.isEmpty() && texts.first().contains(QStringLiteral("Nothing was saved")),
+            qPrintable(texts.join(QLatin1Char('/'))));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts")).toInt(), 0);
+    }
+
+    // A stored receipt on screen with the party's balance, kept for review.
+    void screenshot()
+    {
+        addReceipt(
+            *env, 1, QStringLiteral("2024-05-02"), QStringLiteral("Party Dr"), 600, 50, QStringLiteral("State Bank"));
+        CreateBuffers(QStringLiteral("TB"));
+        auto* f = open<frmReceiptVoucher>();
+        f->FindKeyFieldOfMaster(1);
+        f->ShowPartyBalance(QStringLiteral("Party Dr"));
+        QCOMPARE(f->lblBalance->text(), QStringLiteral("Current Balance: 350.00 Dr"));
+        QApplication::processEvents();
+        QVERIFY(f->grab().save(testsupport::outputDir() + QStringLiteral("/frmReceiptVoucher.png")));
+    }
 };
 
 TEJORA_TEST(tst_CashVoucherForms)
