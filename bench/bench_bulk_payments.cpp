@@ -159,6 +159,15 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
         }
     }
     const double ours = median(times);
+    // What the buffer refresh alone costs: the balances of the day's parties, "Cash" and
+    // "Discount" read again.
+    QStringList ledgers { QStringLiteral("Cash"), QStringLiteral("Discount") };
+    for (int r = 0; r < kRows; ++r)
+        ledgers << party(r * 3);
+    QList<double> refreshTimes;
+    for (int i = 0; i < runs; ++i)
+        refreshTimes << bench::timeMs([&] { RefreshBalanceBuffer(ledgers); });
+    std::fprintf(stdout, "bulk-payments-save: of which the buffer refresh: %.1f ms\n", median(refreshTimes));
     rstCurrentUser.reset();
     rstBFR_TB.reset();
     objADO.reset();
