@@ -6,7 +6,12 @@
 #include "accounts/frmAc_CreateLedger.h"
 #include "accounts/frmAc_CreateVoucherTypes.h"
 #include "accounts/frmAc_Voucher.h"
+#include "accounts/frmBulkPayments.h"
+#include "accounts/frmCashReturn.h"
 #include "accounts/frmLedgerPostingSetup.h"
+#include "accounts/frmPaymentVoucher.h"
+#include "accounts/frmReceiptVoucher.h"
+#include "accounts/frmReceivables.h"
 #include "accounts/frmViewPartyLedger.h"
 
 const QList<PartyPreset>& partyPresets()
@@ -73,6 +78,11 @@ const QList<WindowRow>& accountsWindows()
             WindowRow::view<frmAC_ViewLedgersNew>("mnuLgrActualEntries")));
         list.append(
             WindowRow::furtherWindows<frmViewPartyLedger>(WindowRow::view<frmViewPartyLedger>("mnuPartyLedger")));
+        list.append(WindowRow::form<frmReceiptVoucher>("mnuReceipts"));
+        list.append(WindowRow::form<frmPaymentVoucher>("mnuPayments"));
+        list.append(WindowRow::form<frmReceivables>("mnuReceivables"));
+        list.append(WindowRow::form<frmCashReturn>("mnuCashReturn"));
+        list.append(WindowRow::form<frmBulkPayments>("mnuBulkPayment"));
         return list;
     }();
     return rows;

@@ -1,0 +1,124 @@
+#include "accounts/CashVoucherForm.h"
+
+#include "accounts/mdlAccount.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+CashVoucherForm::CashVoucherForm(MasterEntryConfig config, const QString& table, QWidget* parent)
+    : VoucherEntryForm(
+        [&] {
+            config.keyCaption = QStringLiteral("Voucher No");
+            // Each voucher moves ledgers through its table's movement rows.
+            config.movementSource = table;
+            return std::move(config);
+        }(),
+        table, parent)
+{
+}
+
+CashVoucherForm::~CashVoucherForm() = default;
+
+Pikro* CashVoucherForm::addLedgerList(int captionIndex, const QString& caption, const QString& name, const QString& tag)
+{
+    Pikro* list = newPikro(this, name, tag);
+    addFieldRow(captionIndex, caption, list);
+    return list;
+}
+
+Pikro* CashVoucherForm::addVehicleList(int captionIndex, const QString& caption)
+{
+    Pikro* list = newPikro(this, QStringLiteral("strVehicleNo"), QStringLiteral("Vehicle Number"));
+    list->setToolTip(QStringLiteral("Vehicle Number"));
+    addFieldRow(captionIndex, caption, list);
+    return list;
+}
+
+Nedo* CashVoucherForm::addAmountBox(int captionIndex, const QString& caption, const QString& name, const QString& tag)
+{
+    Nedo* box = addNedoField(captionIndex, caption, name, tag);
+    makeNumberBox(box);
+    return box;
+}
+
+void CashVoucherForm::addBalanceLabel()
+{
+    lblBalance = new QLabel(this);
+    lblBalance->setObjectName(QStringLiteral("lblBalance"));
+    extraLayout()->addWidget(lblBalance);
+}
+
+void CashVoucherForm::fillLedgers(Pikro* list, const QString& condition)
+{
+    FillLookupList(list,
+        // The list searches in its own order, which ignores case: the rows come in that order.
+        QStringLiteral("SELECT DISTINCT strNickName, strLedgerName FROM Src_LedgerMaster WHERE %1 "
+                       "ORDER BY strNickName COLLATE NOCASE")
+            .arg(condition),
+        { .dataCol = 1 });
+}
+
+void CashVoucherForm::fillVehicles(Pikro* list)
+{
+    FillLookupList(list,
+        QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName COLLATE NOCASE"),
+        { .dataCol = 1, .clearMissing = false });
+}
+
+bool CashVoucherForm::amountOrDiscountGiven(Nedo* amount, Nedo* discount)
+{
+    if (vb::val(amount->text()) != 0 || vb::val(discount->text()) != 0)
+        return true;
+    ui::MsgBox::show(QStringLiteral("Amount and Discount both cannot be left blank."), vbOKOnly | vbCritical,
+        QStringLiteral("Error!"));
+    amount->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CashVoucherForm::ShowPartyBalance(const QString& LedgerName)
+{
+    if (!lblBalance || LedgerName.isEmpty() || !rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
+        return;
+    rstBFR_TB->moveFirst();
+    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), LedgerName))
+        return;
+    lblBalance->setText(QStringLiteral("Current Balance: ") + rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
+}
+
+void CashVoucherForm::DisplayRecord()
+{
+    if (lblBalance)
+        lblBalance->clear();
+    // The stored ledger names and vehicle numbers are shown as they are: the lists search nick
+    // names and would take back the letters of a name.
+    const QList<Pikro*> lists = findChildren<Pikro*>();
+    QList<bool> shown;
+    for (Pikro* list : lists) {
+        shown << list->showList();
+        list->setShowList(false);
+        list->setShowTip(false);
+        list->setLimitToList(false);
+    }
+    VoucherEntryForm::DisplayRecord();
+    for (int i = 0; i < lists.size(); ++i) {
+        lists[i]->setLimitToList(true);
+        lists[i]->setShowTip(true);
+        lists[i]->setShowList(shown[i]);
+    }
+}
+
+void CashVoucherForm::ClearEntryFields()
+{
+    VoucherEntryForm::ClearEntryFields();
+    if (lblBalance)
+        lblBalance->clear();
+}
+
+QWidget* CashVoucherForm::keyFocusTarget() const { return findChild<QWidget*>(QStringLiteral("datDate")); }

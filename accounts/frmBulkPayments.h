@@ -1,0 +1,75 @@
+#pragma once
+// The cash payments of one day in one grid: each row is one payment voucher (Ac_Payments), the
+// party its debit side and, on a new row, "Cash" its credit side. The day's stored payments are
+// shown when the date is left; the save writes, changes and deletes them in one transaction.
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class FlexGrid;
+class Nedo;
+class Pikro;
+class QLabel;
+class QPushButton;
+class clsGridInputs;
+
+class frmBulkPayments : public QWidget {
+    Q_OBJECT
+public:
+    // Grid columns.
+    enum { colParty = 0, colAmount = 1, colNaration = 2, colVoucherNo = 3, colVehicle = 4, colCount = 5 };
+
+    explicit frmBulkPayments(QWidget* parent = nullptr);
+    ~frmBulkPayments() override;
+
+    Nedo* datDate = nullptr;
+    FlexGrid* fGrid = nullptr;
+    FlexGrid* fgDeleted = nullptr; // rows removed with Delete, never shown
+    Pikro* strLedgerName = nullptr;
+    Nedo* numAmount = nullptr;
+    Nedo* strNaration = nullptr;
+    Pikro* strVehicleNo = nullptr;
+    QLabel* lblTotal = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdReturn = nullptr;
+    std::unique_ptr<clsGridInputs> GI;
+
+    void Form_Activate();
+    void datDate_LostFocus();
+    void cmdSave_Click();
+    void cmdReturn_Click();
+    void GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel);
+    void GI_Change();
+    void GI_OnHotKey(bool& Delete, bool& Insert, int& HotKey);
+    void strLedgerName_KeyDown(int& KeyCode, int& Shift);
+
+    // The date whose payments the grid shows (null while none is loaded).
+    QDate loadedDate() const { return m_loadedDate; }
+    // Cells typed, rows inserted or removed since the day was loaded or saved.
+    bool hasUnsavedRows() const { return m_dirty; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormatEntryGrid();
+    void FillLookupLists();
+    void loadDay(const QDate& day);
+    void showTotal();
+    // Complete rows to save; false (with the message shown and the cursor placed) when the save
+    // stops.
+    bool checkRows();
+    bool allowedToChange();
+    void saveDay(const QDate& day);
+    QStringList rowCells(int r) const;
+
+    QDate m_loadedDate;
+    bool m_dirty = false;
+    bool m_loading = false;
+    QHash<qint64, QStringList> m_loaded; // the stored cells of each loaded payment, by number
+};

@@ -1,0 +1,114 @@
+#include "accounts/frmReceiptVoucher.h"
+
+#include "accounts/mdlRenumber.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/frmPBar.h"
+#include "core/mdlMessages.h"
+#include "core/mdlVariables.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+MasterEntryConfig receiptConfig()
+{
+    MasterEntryConfig c;
+    c.formName = QStringLiteral("frmReceiptVoucher");
+    c.caption = QStringLiteral("Receipt Voucher");
+    c.recordSource = QStringLiteral("Select * from Ac_Receipts order by numReceiptVoucherNo");
+    c.keyField = QStringLiteral("numReceiptVoucherNo");
+    c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
+        { QStringLiteral("Received From"), 4 }, { QStringLiteral("Amount"), 3 }, { QStringLiteral("Discount"), 6 },
+        { QStringLiteral("Mode of Receipt"), 2 }, { QStringLiteral("Naration"), 5 },
+        { QStringLiteral("Vehicle No"), 7 } };
+    c.listTitle = QStringLiteral("List Of Receipt Vouchers");
+    c.listQuery = QStringLiteral(
+        "SELECT '' AS strSrNo, numReceiptVoucherNo AS numVoucherNo, datDate, strDrSideLgrID AS strDebit, numAmount, "
+        "strCrSideLgrID AS strCredit, strNaration, numDiscount, strVehicleNo FROM Ac_Receipts");
+    c.requiredFields = { QStringLiteral("numReceiptVoucherNo"), QStringLiteral("datDate"),
+        QStringLiteral("strDrSideLgrID"), QStringLiteral("strCrSideLgrID") };
+    c.clearResetsDate = true;
+    return c;
+}
+
+}
+
+frmReceiptVoucher::frmReceiptVoucher(QWidget* parent)
+    : CashVoucherForm(receiptConfig(), QStringLiteral("Ac_Receipts"), parent)
+{
+    numReceiptVoucherNo = addVoucherNoField(0);
+    datDate = addVoucherDateField(1);
+    strCrSideLgrID = addLedgerList(
+        2, QStringLiteral("&2 Received From *"), QStringLiteral("strCrSideLgrID"), QStringLiteral("Received From"));
+    numAmount = addAmountBox(3, QStringLiteral("&3 Amount"), QStringLiteral("numAmount"), QStringLiteral("Amount"));
+    numDiscount
+        = addAmountBox(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
+    strDrSideLgrID = addLedgerList(
+        5, QStringLiteral("&5 Mode of Receipt *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Mode of Receipt"));
+    strNaration = addNedoField(
+        6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
+    strVehicleNo = addVehicleList(7, QStringLiteral("&7 Map to Vehicle"));
+    datPayReminder = addNedoField(8, QStringLiteral("&8 Reminder Date"), QStringLiteral("datPayReminder"),
+        QStringLiteral("Date"), 10, false, Nedo::dtDate);
+    datPayReminder->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    addBalanceLabel();
+    lblRenumber = new QLabel(QStringLiteral("."), this);
+    lblRenumber->setObjectName(QStringLiteral("lblRenumber"));
+    lblRenumber->installEventFilter(this);
+    extraLayout()->addWidget(lblRenumber);
+    connect(strCrSideLgrID, &Pikro::lostFocus, this, &frmReceiptVoucher::strCrSideLgrID_LostFocus);
+    Form_Load();
+}
+
+frmReceiptVoucher::~frmReceiptVoucher() = default;
+
+void frmReceiptVoucher::FillLookupLists()
+{
+    fillLedgers(strDrSideLgrID, QStringLiteral("strSecondaryGroupName IN ('Cash in Hand', 'Bank Accounts')"));
+    fillLedgers(strCrSideLgrID, QStringLiteral("ifnull(strSecondaryGroupName, '') <> 'Cash in Hand'"));
+    fillVehicles(strVehicleNo);
+}
+
+bool frmReceiptVoucher::validateFields()
+{
+    return CashVoucherForm::validateFields() && amountOrDiscountGiven(numAmount, numDiscount);
+}
+
+void frmReceiptVoucher::strCrSideLgrID_LostFocus() { ShowPartyBalance(strCrSideLgrID->text()); }
+
+void frmReceiptVoucher::lblRenumber_DblClick()
+{
+    // Every receipt's number changes: the same right as changing one.
+    if (!userHas("chkModifyEntries")) {
+        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
+        return;
+    }
+    if (ui::MsgBox::show(QStringLiteral("This action of yours will renumber all vouchers starting from 1 (one).\n"
+                                        "Are you sure?"),
+            vbYesNo | vbQuestion, QStringLiteral("Confirm!"))
+        != vbYes)
+        return;
+    frmPBar* bar = frmPBar::instance();
+    try {
+        RenumberReceipts(bar);
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+        return;
+    }
+    // Closed so that it reads the new numbers when opened again.
+    close();
+}
+
+bool frmReceiptVoucher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblRenumber && event->type() == QEvent::MouseButtonDblClick) {
+        lblRenumber_DblClick();
+        return true;
+    }
+    return CashVoucherForm::eventFilter(watched, event);
+}

@@ -1,0 +1,355 @@
+// The bulk payments of a day: loading, numbering after the highest payment, changing and
+// deleting stored payments, the checks and rights of the save, one transaction.
+#include "CashEnv.h"
+
+#include "accounts/frmBulkPayments.h"
+#include "core/clsGridInputs.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/TestMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class tst_BulkPayments : public QObject {
+    Q_OBJECT
+    std::unique_ptr<CashEnv> env;
+    std::unique_ptr<ui::TestScript> script;
+    frmBulkPayments* form = nullptr;
+
+    void open()
+    {
+        form = new frmBulkPayments();
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    // Types a date and leaves the box (Tab), which shows the day.
+    void showDay(const QString& day)
+    {
+        typeInto(form->datDate, day);
+        form->datDate_LostFocus();
+    }
+    // Opens the cell's editor with Enter, types and commits with Enter.
+    void typeCell(int row, int col, const QString& text)
+    {
+        FlexGrid* g = form->fGrid;
+        if (row >= g->rows())
+            g->setRows(row + 1);
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(row);
+        g->setCol(col);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void enterRow(int row, const QString& party, const QString& amount, const QString& naration = {})
+    {
+        typeCell(row, frmBulkPayments::colParty, party);
+        typeCell(row, frmBulkPayments::colAmount, amount);
+        if (!naration.isEmpty())
+            typeCell(row, frmBulkPayments::colNaration, naration);
+        form->GI->HideControls();
+    }
+    void addPayment(int no, const QString& date, const QString& party, double amount, const QString& mode = "Cash",
+        double discount = 0)
+    {
+        env->exec(QStringLiteral("INSERT INTO Ac_Payments (numPaymentVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                 "strCrSideLgrID, numDiscount, strNaration) VALUES (?, ?, ?, ?, ?, ?, 'Paid')"),
+            { no, date, party, amount, mode, discount });
+    }
+    QStringList gridRows() const
+    {
+        QStringList out;
+        for (int r = form->fGrid->fixedRows(); r < form->fGrid->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < form->fGrid->cols(); ++c)
+                cells << form->fGrid->textMatrix(r, c);
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    QString lastBox() const { return script->shown().isEmpty() ? QString() : script->shown().last().text; }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<CashEnv>();
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        script.reset();
+        env.reset();
+    }
+
+    void loadsTheDay()
+    {
+        addPayment(3, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 1250.5);
+        addPayment(4, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 100);
+        addPayment(5, QStringLiteral("2024-05-03"), QStringLiteral("Party Cr"), 7);
+        open();
+        QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 0.00"));
+        showDay(QStringLiteral("02-05-2024"));
+        QCOMPARE(gridRows(), QStringList({ "Ramu|1250.50|Paid|3|", "Party Cr|100.00|Paid|4|", "||||" }));
+        QCOMPARE(form->fGrid->row(), form->fGrid->fixedRows() + 2);
+        QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 1350.50"));
+        showDay(QStringLiteral("04-05-2024"));
+        QCOMPARE(gridRows(), QStringList({ "||||" }));
+        QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 0.00"));
+    }
+
+    // New rows follow the highest payment of any date, in grid order; "*" stores an empty
+    // narration, an empty vehicle Null; the buffer follows.
+    void newRowsNumberedAfterTheHighest()
+    {
+        addPayment(41, QStringLiteral("2024-04-20"), QStringLiteral("Ramu"), 10);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        enterRow(first, QStringLiteral("PC"), QStringLiteral("300"), QStringLiteral("*"));
+        enterRow(first + 1, QStringLiteral("Ramu"), QStringLiteral("20"));
+        enterRow(first + 2, QStringLiteral("PD"), QStringLiteral("5.5"));
+        QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 325.50"));
+        form->cmdSave->click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        const auto rows = env->query(
+            QStringLiteral("SELECT numPaymentVoucherNo, strDrSideLgrID, numAmount, strCrSideLgrID, numDiscount, "
+                           "strNaration, strVehicleNo IS NULL, date(datDate) FROM Ac_Payments WHERE "
+                           "numPaymentVoucherNo > 41 ORDER BY 1"));
+        QCOMPARE(rows.size(), 3);
+        const QStringList parties { "Party Cr", "Ramu", "Party Dr" };
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rows[i].at(0).toInt(), 42 + i);
+            QCOMPARE(rows[i].at(1).toString(), parties[i]);
+            QCOMPARE(rows[i].at(3).toString(), QStringLiteral("Cash"));
+            QCOMPARE(rows[i].at(4).toDouble(), 0.0);
+            QCOMPARE(rows[i].at(6).toInt(), 1);
+            QCOMPARE(rows[i].at(7).toString(), QStringLiteral("2024-05-02"));
+        }
+        QCOMPARE(rows[0].at(5).toString(), QString());
+        // The grid is empty again, the date kept; no confirmation.
+        QCOMPARE(gridRows(), QStringList({ "||||" }));
+        QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 0.00"));
+        QCOMPARE(form->datDate->text(), QStringLiteral("02-05-2024"));
+        QCOMPARE(CashEnv::buffered(QStringLiteral("Party Cr")), -700.0);
+        QCOMPARE(CashEnv::buffered(QStringLiteral("Cash")), 5000.0 - 10 - 325.5);
+        QCOMPARE(CashEnv::bufferMismatch(), QString());
+    }
+
+    // A loaded payment changed in the grid keeps its number, its credit side and its discount;
+    // one removed with Delete is deleted; a removed new row deletes nothing.
+    void changeAndDeleteStored()
+    {
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 300, QStringLiteral("State Bank"), 20);
+        addPayment(8, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 50);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        typeCell(first, frmBulkPayments::colAmount, QStringLiteral("350"));
+        form->GI->HideControls();
+        enterRow(first + 2, QStringLiteral("PD"), QStringLiteral("9"));
+        // Delete the new row, then the stored payment 8.
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        form->fGrid->setRow(first + 2);
+        QTest::keyClick(form->fGrid, Qt::Key_Delete);
+        form->fGrid->setRow(first + 1);
+        QTest::keyClick(form->fGrid, Qt::Key_Delete);
+        QCOMPARE(form->fgDeleted->rows() - form->fgDeleted->fixedRows(), 2);
+        form->cmdSave->click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        const auto rows = env->query(QStringLiteral(
+            "SELECT numPaymentVoucherNo, numAmount, strCrSideLgrID, numDiscount FROM Ac_Payments ORDER BY 1"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].at(0).toInt(), 7);
+        QCOMPARE(rows[0].at(1).toDouble(), 350.0);
+        QCOMPARE(rows[0].at(2).toString(), QStringLiteral("State Bank"));
+        QCOMPARE(rows[0].at(3).toDouble(), 20.0);
+        QCOMPARE(CashEnv::bufferMismatch(), QString());
+        QCOMPARE(CashEnv::buffered(QStringLiteral("Ramu")), 0.0);
+        QCOMPARE(CashEnv::buffered(QStringLiteral("State Bank")), 1650.0);
+    }
+
+    // A failure in the middle of the save leaves the day, the balances and the numbers as they
+    // were, and says so.
+    void failureLeavesTheDay()
+    {
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 50);
+        addPayment(8, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 60);
+        env->exec(QStringLiteral("CREATE TRIGGER Tst_Fail BEFORE INSERT ON Ac_Payments WHEN NEW.numAmount = 13 "
+                                 "BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
+        CreateBuffers(QStringLiteral("TB"));
+        const QString before = env->dump(QStringLiteral("Ac_Payments"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        typeCell(first, frmBulkPayments::colAmount, QStringLiteral("75"));
+        form->GI->HideControls();
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        form->fGrid->setRow(first + 1);
+        QTest::keyClick(form->fGrid, Qt::Key_Delete);
+        enterRow(first + 1, QStringLiteral("PD"), QStringLiteral("10"));
+        enterRow(first + 2, QStringLiteral("PD"), QStringLiteral("13"));
+        form->cmdSave->click();
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY2(lastBox().contains(QStringLiteral("injected failure")), qPrintable(lastBox()));
+        QCOMPARE(env->dump(QStringLiteral("Ac_Payments")), before);
+        QCOMPARE(CashEnv::bufferMismatch(), QString());
+        QCOMPARE(CashEnv::buffered(QStringLiteral("Ramu")), 50.0);
+        // The grid keeps what was typed, so the user can put it right and save again.
+        QCOMPARE(form->fGrid->textMatrix(first, frmBulkPayments::colAmount), QStringLiteral("75.00"));
+        env->exec(QStringLiteral("DROP TRIGGER Tst_Fail"));
+        form->cmdSave->click();
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numPaymentVoucherNo || ':' || numAmount, ' ') FROM "
+                                            "(SELECT * FROM Ac_Payments ORDER BY 1)"))
+                     .toString(),
+            QStringLiteral("7:75.0 9:10.0 10:13.0"));
+    }
+
+    void checksBeforeSaving_data()
+    {
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("col");
+        QTest::newRow("empty grid") << ""
+                                    << ""
+                                    << "Enter Particulars" << 0;
+        QTest::newRow("amount 0") << "PC"
+                                  << "0"
+                                  << "Enter Amount" << 1;
+        QTest::newRow("party without an amount") << "PC"
+                                                 << ""
+                                                 << "Enter Amount" << 1;
+    }
+    void checksBeforeSaving()
+    {
+        QFETCH(QString, party);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        QFETCH(int, col);
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        enterRow(first, QStringLiteral("Ramu"), QStringLiteral("5"));
+        if (!party.isEmpty())
+            typeCell(first + 1, frmBulkPayments::colParty, party);
+        if (!amount.isEmpty())
+            typeCell(first + 1, frmBulkPayments::colAmount, amount);
+        form->GI->HideControls();
+        if (party.isEmpty()) {
+            form->fGrid->setRow(first);
+            form->fGrid->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(form->fGrid, Qt::Key_Delete);
+        }
+        form->cmdSave->click();
+        QCOMPARE(lastBox(), message);
+        QCOMPARE(script->shown().last().icon, vbCritical);
+        QCOMPARE(form->fGrid->col(), col);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Payments")).toInt(), 0);
+    }
+
+    // Something typed without a party is asked about: No keeps the grid and writes nothing.
+    void incompleteRowAsked()
+    {
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        enterRow(first, QStringLiteral("Ramu"), QStringLiteral("5"));
+        typeCell(first + 1, frmBulkPayments::colNaration, QStringLiteral("Advance"));
+        form->GI->HideControls();
+        script->answer(vbNo);
+        form->cmdSave->click();
+        QCOMPARE(lastBox(), QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?"));
+        QCOMPARE(form->fGrid->row(), first + 1);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Payments")).toInt(), 0);
+        script->answer(vbYes);
+        form->cmdSave->click();
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Payments")).toInt(), 1);
+    }
+
+    void rights_data()
+    {
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("change without the modify right") << false << true << "change";
+        QTest::newRow("delete without the delete right") << true << false << "delete";
+    }
+    void rights()
+    {
+        QFETCH(bool, modify);
+        QFETCH(bool, remove);
+        QFETCH(QString, edit);
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 50);
+        CashEnv::logIn(true, modify, remove);
+        const QString before = env->dump(QStringLiteral("Ac_Payments"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        if (edit == QLatin1String("change")) {
+            typeCell(first, frmBulkPayments::colAmount, QStringLiteral("60"));
+            form->GI->HideControls();
+        } else {
+            form->fGrid->setFocus(Qt::OtherFocusReason);
+            form->fGrid->setRow(first);
+            QTest::keyClick(form->fGrid, Qt::Key_Delete);
+        }
+        enterRow(first + 1, QStringLiteral("PD"), QStringLiteral("9"));
+        form->cmdSave->click();
+        QCOMPARE(lastBox(), QStringLiteral("Tester is not authorized to use this option."));
+        QCOMPARE(env->dump(QStringLiteral("Ac_Payments")), before);
+        // Without the entry right the button is off.
+        CashEnv::logIn(false, true, true);
+        form->Form_Activate();
+        QVERIFY(!form->cmdSave->isEnabled());
+    }
+
+    // Leaving the date with rows not saved asks first; No keeps them and the date.
+    void leavingTheDateAsks()
+    {
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        enterRow(form->fGrid->fixedRows(), QStringLiteral("Ramu"), QStringLiteral("5"));
+        script->answer(vbNo);
+        showDay(QStringLiteral("03-05-2024"));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
+        QCOMPARE(form->datDate->text(), QStringLiteral("02-05-2024"));
+        QCOMPARE(form->fGrid->textMatrix(form->fGrid->fixedRows(), 0), QStringLiteral("Ramu"));
+        script->answer(vbYes);
+        showDay(QStringLiteral("03-05-2024"));
+        QCOMPARE(gridRows(), QStringList({ "||||" }));
+        QCOMPARE(form->loadedDate(), QDate(2024, 5, 3));
+    }
+
+    // A day with stored payments and a new row, kept for review.
+    void screenshot()
+    {
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 300);
+        addPayment(8, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 1250);
+        open();
+        form->resize(820, 520);
+        showDay(QStringLiteral("02-05-2024"));
+        enterRow(form->fGrid->fixedRows() + 2, QStringLiteral("PD"), QStringLiteral("75"), QStringLiteral("Diesel"));
+        QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 1625.00"));
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmBulkPayments.png")));
+    }
+};
+
+TEJORA_TEST(tst_BulkPayments)
+#include "tst_BulkPayments.moc"
