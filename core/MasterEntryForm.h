@@ -98,6 +98,9 @@ struct MasterEntryConfig {
     bool pageKeys = false; // Page Down / Page Up show the next / previous record
     bool clearChecksAndDates = false; // clearing empties check and date boxes too
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
+    // Added to the message of a save that failed on a duplicate key or another database error
+    // ("Nothing was saved."); empty: the message alone.
+    QString saveFailedNote;
 };
 
 class MasterEntryForm : public QWidget, public KeyFieldHost {

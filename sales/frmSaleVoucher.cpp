@@ -71,7 +71,7 @@ MasterEntryConfig saleConfig()
     c.caption = QStringLiteral("Sale Voucher");
     c.recordSource = QStringLiteral("Select * from InvoiceMaster order by numSaleVoucherNo");
     c.keyField = QStringLiteral("numSaleVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    c.keyCaption = QStringLiteral("Bill No");
     c.numericKey = true;
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Agent Name"), 2 }, { QStringLiteral("Ledger Name"), 3 }, { QStringLiteral("Party Name"), 4 },
@@ -83,6 +83,7 @@ MasterEntryConfig saleConfig()
     c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"),
         QStringLiteral("strPartyName"), QStringLiteral("strCity") };
     c.movementSource = QStringLiteral("InvoiceMaster");
+    c.saveFailedNote = QStringLiteral("Nothing was saved.");
     return c;
 }
 
@@ -223,6 +224,7 @@ void frmSaleVoucher::buildUi()
     connect(numCashReceived, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numReceiptNo, &Nedo::lostFocus, this, &frmSaleVoucher::ShowBillSummary);
     connect(strLedgerName, &Pikro::lostFocus, this, &frmSaleVoucher::CalculateBillTotals);
+    connect(strCity, &Pikro::change, this, &frmSaleVoucher::strCity_Change);
     connect(strTaxType, &QComboBox::currentIndexChanged, this, &frmSaleVoucher::CalculateBillTotals);
 
     fDetail = new FlexGrid(this);
@@ -300,6 +302,11 @@ void frmSaleVoucher::FormatEntryGrid()
     }
     if (chkShowFreightColumn)
         fGrid_DSFOE->setColWidth(colFreight, 900);
+    FormatSideGrids();
+}
+
+void frmSaleVoucher::FormatSideGrids()
+{
     fgChakkaDet->setRows(1);
     fgChakkaDet->setFixedRows(1);
     fgChakkaDet->setFixedCols(0);
@@ -339,6 +346,8 @@ void frmSaleVoucher::GI_AddText(int& /*Row*/, int& Col, QString& Text, bool& Can
 
 void frmSaleVoucher::GI_Change()
 {
+    if (m_displaying)
+        return;
     const int r = fGrid_DSFOE->row();
     const int c = fGrid_DSFOE->col();
     if (r >= fGrid_DSFOE->fixedRows() && r < fGrid_DSFOE->rows()) {
@@ -405,6 +414,9 @@ void frmSaleVoucher::RemoveChakkaRowsOfLine()
 
 void frmSaleVoucher::CalculateBillTotals()
 {
+    // A stored bill is shown with the amounts it was saved with.
+    if (m_displaying)
+        return;
     numTotalQuantity->setText(plain(GI->Sum(colActQty, 1, 2)));
     const double base = chkShowBreakageAndLoadedQty ? GI->Sum(colLoaded, 1, 2) : vb::val(numTotalQuantity->text());
     numLoadingLabourAmt->setText(fixed2(vb::val(numLoadingRate->text()) / 1000.0 * base));
@@ -444,6 +456,21 @@ void frmSaleVoucher::CalculateFooterFreight()
         = strItemName_DSFOE->rows() > 0 ? vb::val(strItemName_DSFOE->textMatrix(strItemName_DSFOE->row(), 4)) : 0;
     if (units != 0)
         numFreightAmount->setText(plain(vb::val(numTotalQuantity->text()) * (rate / units) * distance));
+}
+
+void frmSaleVoucher::strCity_Change()
+{
+    // A new bill takes the city's freight: its rate, or the slab of its distance when the city
+    // is charged by the kilometre.
+    dblFreightRate = 0;
+    if (recordShown() || strCity->text().isEmpty())
+        return;
+    const int r = strCity->row();
+    if (r < 0 || r >= strCity->rows())
+        return;
+    dblFreightRate = strCity->textMatrix(r, 4).contains(QLatin1String("Kilometer"), Qt::CaseInsensitive)
+        ? FreightRateForDistance(vb::val(strCity->textMatrix(r, 2)))
+        : vb::val(strCity->textMatrix(r, 3));
 }
 
 void frmSaleVoucher::numBalance_Refresh()
@@ -509,37 +536,48 @@ void frmSaleVoucher::SplitLabourAmounts()
 
 // ------------------------------------------------------------------------------------ frame roles
 
+// A list over a look-up query: each row under its nick name and, when that differs, under its
+// name too, so that a stored name is found again when a bill is shown.
+static QString nickAndName(const QString& source, const QString& name, const QString& rest, const QString& where = {})
+{
+    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" AND ") + where;
+    return QStringLiteral(
+        "SELECT strNickName, %2, %3 FROM (SELECT strNickName, %2, %3 FROM %1 WHERE strNickName <> %2%4 "
+        "UNION ALL SELECT %2 AS strNickName, %2, %3 FROM %1 WHERE 1 = 1%4) ORDER BY strNickName")
+        .arg(source, name, rest, filter);
+}
+
 void frmSaleVoucher::FillLookupLists()
 {
     FillLookupList(strLedgerName,
-        QStringLiteral("SELECT strNickName, strLedgerName, strAddress, strCity, strPhone, strVillage, "
-                       "strSecondaryGroupName FROM Src_LedgerMaster WHERE strSecondaryGroupName IN ('Bank Accounts', "
-                       "'Sundry Debtors', 'Sundry Creditors', 'Cash in Hand', 'Agent Carriers', 'Agent Pathers', "
-                       "'Agent Sales', 'Capital Account', 'Carrier', 'Driver', 'Employee', 'Jalai Personnel', "
-                       "'Muneem', 'Nikasi Personnel', 'Pather') ORDER BY strNickName"),
+        nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
+            QStringLiteral("strAddress, strCity, strPhone, strVillage, strSecondaryGroupName"),
+            QStringLiteral("strSecondaryGroupName IN ('Bank Accounts', 'Sundry Debtors', 'Sundry Creditors', 'Cash in "
+                           "Hand', 'Agent Carriers', 'Agent Pathers', 'Agent Sales', 'Capital Account', 'Carrier', "
+                           "'Driver', 'Employee', 'Jalai Personnel', 'Muneem', 'Nikasi Personnel', 'Pather')")),
         { .dataCol = 1 });
     FillLookupList(strPaymentMode,
         QStringLiteral("SELECT strLedgerName FROM Src_LedgerMaster WHERE strSecondaryGroupName IN ('Cash in Hand', "
                        "'Bank Accounts') ORDER BY strLedgerName"));
     FillLookupList(strCity,
-        QStringLiteral("SELECT strNickName, strCity, numDistance, numFreightRate, strFreightBase FROM Src_Cities "
-                       "ORDER BY strNickName"),
+        nickAndName(QStringLiteral("Src_Cities"), QStringLiteral("strCity"),
+            QStringLiteral("numDistance, numFreightRate, strFreightBase")),
         { .dataCol = 1 });
     FillLookupList(strVillage,
-        QStringLiteral("SELECT strNickName, strAreaName, numDistance, numFreightRate, strFreightBase FROM Src_Village "
-                       "ORDER BY strNickName"),
+        nickAndName(QStringLiteral("Src_Village"), QStringLiteral("strAreaName"),
+            QStringLiteral("numDistance, numFreightRate, strFreightBase")),
         { .dataCol = 1 });
     FillLookupList(strItemName_DSFOE,
-        QStringLiteral("SELECT strNickName, strItemName, strUoM, numSaleRate, numSaleRatePerUnits, strCategory FROM "
-                       "Src_FinishedItems ORDER BY strNickName"),
+        nickAndName(QStringLiteral("Src_FinishedItems"), QStringLiteral("strItemName"),
+            QStringLiteral("strUoM, numSaleRate, numSaleRatePerUnits, strCategory")),
         { .dataCol = 1 });
     FillLookupList(strVehicleNumber,
-        QStringLiteral("SELECT strNickName, strVehicleNo, strDriverName, IsHired, numOpeningReading FROM Src_Vehicles "
-                       "ORDER BY strNickName"),
+        nickAndName(QStringLiteral("Src_Vehicles"), QStringLiteral("strVehicleNo"),
+            QStringLiteral("strDriverName, IsHired, numOpeningReading")),
         { .dataCol = 1 });
     FillLookupList(strDriverName,
-        QStringLiteral("SELECT strNickName, strLedgerName, numLabourRate, numPerItems FROM Src_LedgerMaster WHERE "
-                       "strSecondaryGroupName = 'Driver' ORDER BY strNickName"),
+        nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
+            QStringLiteral("numLabourRate, numPerItems"), QStringLiteral("strSecondaryGroupName = 'Driver'")),
         { .dataCol = 1 });
 }
 
@@ -553,7 +591,7 @@ void frmSaleVoucher::afterRecordsetsOpened()
 void frmSaleVoucher::loadSideRows(const QVariant& key)
 {
     db::Connection& cn = objADO->CmnConection();
-    FormatEntryGrid();
+    FormatSideGrids();
     auto fill = [&](FlexGrid* g, const QList<QVariantList>& rows) {
         if (rows.isEmpty())
             return;
@@ -586,7 +624,14 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
 
 void frmSaleVoucher::DisplayRecord()
 {
+    m_displaying = true;
+    // The lists show the stored names without opening their tips.
+    const QList<Pikro*> lists { strLedgerName, strCity, strVillage, strVehicleNumber, strDriverName, strPaymentMode };
+    for (Pikro* p : lists)
+        p->setShowTip(false);
     VoucherEntryForm::DisplayRecord();
+    for (Pikro* p : lists)
+        p->setShowTip(true);
     // Stored amounts are shown as saved; the hidden freight part of each line is rebuilt.
     for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r) {
         const double per = vb::val(fGrid_DSFOE->textMatrix(r, colRatePer));
@@ -602,6 +647,11 @@ void frmSaleVoucher::DisplayRecord()
             strFreightBase->findText(rs->value(QStringLiteral("strFreightBase")).toString()));
         loadSideRows(rs->value(QStringLiteral("numSaleVoucherNo")));
     }
+    m_displaying = false;
+    // A line edited later keeps the bill's freight.
+    dblFreightRate = fGrid_DSFOE->rows() > fGrid_DSFOE->fixedRows()
+        ? vb::val(fGrid_DSFOE->textMatrix(fGrid_DSFOE->fixedRows(), colFreight))
+        : 0;
     numBalance_Refresh();
     ShowBillSummary();
 }
@@ -659,7 +709,8 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
             return refuseLine(r, colAmount, QStringLiteral("Enter Amount")), false;
     }
     // The stored figures are those of the lines as they stand now.
-    GI_Change();
+    numGrossAmount->setText(plain(GI->Sum(colAmount, 1, 2) - GI->Sum(colFreightAmt, 1, 2)));
+    CalculateBillTotals();
     return true;
 }
 

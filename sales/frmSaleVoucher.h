@@ -108,6 +108,8 @@ public:
     double dblFreightRate = 0;
 
     void FormatEntryGrid();
+    // The chakka and labour grids, each with one empty line.
+    void FormatSideGrids();
     void GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel);
     void GI_Change();
     void GI_OnHotKey(bool& Delete, bool& Insert, int& HotKey);
@@ -118,6 +120,7 @@ public:
     void ShowBillSummary();
     void SplitLabourAmounts();
     void numBalance_Refresh();
+    void strCity_Change();
 
 protected:
     void FillLookupLists() override;
@@ -138,4 +141,5 @@ private:
     void refuseLine(int row, int col, const QString& message);
 
     int ReadingVoucherNo = -1;
+    bool m_displaying = false; // DisplayRecord is filling the controls
 };
