@@ -6,6 +6,7 @@
 #include "core/LookupList.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
+#include "core/mdlLocal.h"
 #include "core/mdlSms.h"
 #include "core/mdlVariables.h"
 #include "masters/FreightRate.h"
@@ -581,8 +582,21 @@ void frmSaleVoucher::FillLookupLists()
         { .dataCol = 1 });
 }
 
+void frmSaleVoucher::LoadBillOptions()
+{
+    auto on = [](const char* name) { return GetOption(QString::fromLatin1(name)).toDouble() != 0; };
+    // The loaded quantity and breakage columns come with their editors and the bill options
+    // window; until then Act Qty is typed.
+    chkShowFreightColumn = on("chkShowFreightColumn");
+    chkShowFooterFreight = on("chkShowFooterFreight");
+    chkCalcuateFreightOnThousand = on("chkCalcuateFreightOnThousand");
+    chkReceiptNoCompulsory = on("chkReceiptNoCompulsory");
+    chkSendSms->setChecked(on("chkSendSms"));
+}
+
 void frmSaleVoucher::afterRecordsetsOpened()
 {
+    LoadBillOptions();
     VoucherEntryForm::afterRecordsetsOpened();
     FormatEntryGrid();
     ShowBillSummary();
@@ -620,6 +634,11 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
     ReadingVoucherNo = reading.isEmpty() ? -1 : reading[0][0].toInt();
     numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][1]));
     numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][2]));
+    // A bill with a reading keeps it through a modification.
+    if (!reading.isEmpty()) {
+        numOldReading->setVisible(true);
+        numNewReading->setVisible(true);
+    }
 }
 
 void frmSaleVoucher::DisplayRecord()
@@ -663,6 +682,8 @@ void frmSaleVoucher::ClearEntryFields()
     strFreightBase->setCurrentIndex(-1);
     numOldReading->setText(QString());
     numNewReading->setText(QString());
+    numOldReading->setVisible(false);
+    numNewReading->setVisible(false);
     ReadingVoucherNo = -1;
     dblFreightRate = 0;
     FormatEntryGrid();
@@ -690,8 +711,22 @@ void frmSaleVoucher::refuseLine(int row, int col, const QString& message)
 
 bool frmSaleVoucher::validateBeforeKeyCheck()
 {
+    // Chakka rows left partly filled are dropped; the grid keeps one line.
+    for (int r = fgChakkaDet->rows() - 1; r >= fgChakkaDet->fixedRows(); --r) {
+        bool partial = false;
+        for (int c = 0; c < 4; ++c)
+            partial = partial || fgChakkaDet->textMatrix(r, c).trimmed().isEmpty();
+        if (!partial)
+            continue;
+        if (fgChakkaDet->rows() - fgChakkaDet->fixedRows() > 1)
+            fgChakkaDet->removeItem(r);
+        else
+            for (int c = 0; c < fgChakkaDet->cols(); ++c)
+                fgChakkaDet->setTextMatrix(r, c, QString());
+    }
+    // Lines are checked from the last up: of several faulty lines the lowest is reported.
     const int first = fGrid_DSFOE->fixedRows();
-    for (int r = first; r < fGrid_DSFOE->rows(); ++r) {
+    for (int r = fGrid_DSFOE->rows() - 1; r >= first; --r) {
         if (fGrid_DSFOE->textMatrix(r, colItem).isEmpty())
             continue;
         auto v = [&](int c) { return vb::val(fGrid_DSFOE->textMatrix(r, c)); };

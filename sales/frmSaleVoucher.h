@@ -107,6 +107,8 @@ public:
     // The bill's current freight rate, given to every edited line.
     double dblFreightRate = 0;
 
+    // The bill options stored as settings under their own names.
+    void LoadBillOptions();
     void FormatEntryGrid();
     // The chakka and labour grids, each with one empty line.
     void FormatSideGrids();

@@ -294,6 +294,27 @@ private slots:
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
         QCOMPARE(form->fGrid_DSFOE->rows(), 2);
         QCOMPARE(cell(1, frmSaleVoucher::colItem), QString());
+
+        // Modified with a new reading and number: one reading row under its old number.
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(vb::val(form->numNewReading->text()), 104.0);
+        form->cmdModify_Click();
+        form->numNewReading->setText(QStringLiteral("110"));
+        form->numSaleVoucherNo->setText(QStringLiteral("9"));
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numVoucherNo || '|' || numTotalHr || '|' || "
+                                            "numSaleVoucherNo) FROM HourBaseVehicleDetail"))
+                     .toString(),
+            QStringLiteral("1|10.0|9"));
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT group_concat(numSaleVoucherNo) FROM (SELECT numSaleVoucherNo FROM "
+                                       "InvoiceDetails UNION ALL SELECT numSaleVoucherNo FROM "
+                                       "Invoice_Chakka_Details UNION ALL SELECT numSaleVoucherNo FROM "
+                                       "InvoiceLoadingDetail UNION ALL SELECT numSaleVoucherNo FROM InvoiceMaster)"))
+                .toString(),
+            QStringLiteral("9,9,9,9"));
+        QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("4000.00 Dr"));
     }
 
     // The stored bill comes back as saved, and the screenshot of it is kept for the docs.
