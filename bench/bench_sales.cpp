@@ -12,7 +12,6 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
-#include "platform/db/QueryCatalog.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
@@ -175,20 +174,12 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
         cn.execute(QStringLiteral("DELETE FROM %1 WHERE numSaleVoucherNo >= 900000").arg(QString::fromLatin1(t)));
     const double reference = median(references);
     // Where a save's time goes besides its writes: the bill's ledgers and their balances.
-    const double probe = bench::timeMs([&] { BalanceRefresh::ledgersOf(QStringLiteral("InvoiceMaster"), QStringLiteral("77")); });
+    const double probe
+        = bench::timeMs([&] { BalanceRefresh::ledgersOf(QStringLiteral("InvoiceMaster"), QStringLiteral("77")); });
     const double refresh = bench::timeMs([&] {
         RefreshBalanceBuffer({ party(1), QStringLiteral("Sale A/c"), QStringLiteral("Cash") });
     });
     std::fprintf(stdout, "sale-save: of which the bill's ledgers %.1f ms, three balances %.1f ms\n", probe, refresh);
-    if (qEnvironmentVariableIsSet("SALE_PLAN")) {
-        for (const char* l : { "Party 0001", "Sale A/c", "Cash" }) {
-            const double t = bench::timeMs([&] { RefreshBalanceBuffer({ QString::fromLatin1(l) }); });
-            std::fprintf(stdout, "  %s %.1f ms\n", l, t);
-        }
-        const auto e = db::QueryCatalog::expand(QStringLiteral("SELECT sum(numDr) FROM Ac_qryMovements WHERE strLedgerName IN ('Sale A/c')"));
-        for (const auto& row : cn.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + e.sql))
-            std::fprintf(stdout, "  %s\n", qPrintable(row.value(3).toString()));
-    }
 
     bool wrong = false;
     QList<double> times;

@@ -251,9 +251,9 @@ private slots:
                      .toString(),
             QStringLiteral("Loader One|Loading|1.0|75.0"));
         QCOMPARE(env->scalar(QStringLiteral("SELECT numVoucherNo || '|' || numTotalHr || '|' || strRemarks || '|' || "
-                                            "numSaleVoucherNo FROM HourBaseVehicleDetail"))
+                                            "numSaleVoucherNo || '|' || datDate FROM HourBaseVehicleDetail"))
                      .toString(),
-            QStringLiteral("1|4.0|Sale Voucher No : 1|1"));
+            QStringLiteral("1|4.0|Sale Voucher No : 1|1|2024-05-10"));
 
         // The buffer moved with the bill.
         QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("4000.00 Dr"));
