@@ -11,6 +11,7 @@
 #include "masters/MastersWindows.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
+#include "sales/SalesWindows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,7 +23,7 @@ QList<WindowRow> areaTables()
 {
     QList<WindowRow> rows;
     for (const QList<WindowRow>* table : { &settingsWindows(), &mastersWindows(), &productionWindows(), &reportsWindows(),
-             &accountsWindows() })
+             &accountsWindows(), &salesWindows() })
         rows.append(*table);
     // The program's own tools.
     rows.append(WindowRow::form<frmCalculator>("mnuCalculator"));
@@ -74,7 +75,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmAddStockAdjustment"),
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),
-        QStringLiteral("frmSaleVoucher"),
         QStringLiteral("frmPurchaseVoucher"),
         QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),

@@ -1288,7 +1288,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         case db::DbError::DuplicateKey:
             if (m_config.saveLock)
                 hideMessageButton();
-            ui::MsgBox::show(QStringLiteral("Duplicate Key Value."), vbOKOnly, QStringLiteral("Error!"));
+            ui::MsgBox::show(QStringLiteral("Duplicate Key Value.")
+                    + (m_config.saveFailedNote.isEmpty() ? QString() : QLatin1Char(' ') + m_config.saveFailedNote),
+                vbOKOnly, QStringLiteral("Error!"));
             break;
         case db::DbError::RowGone:
             // Another user changed or removed the record (or its lines) since it was shown: say
@@ -1313,7 +1315,12 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             }
             break;
         default:
-            ShowErrorMessage(std::current_exception());
+            if (m_config.saveFailedNote.isEmpty()) {
+                ShowErrorMessage(std::current_exception());
+            } else {
+                const ErrorDescription d = DescribeError(std::current_exception());
+                ShowErrorMessage(d.number, d.description + QStringLiteral("\n\n") + m_config.saveFailedNote);
+            }
             break;
         }
     } catch (...) {

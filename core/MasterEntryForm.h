@@ -125,6 +125,9 @@ struct MasterEntryConfig {
     // A list of the stored records on the form (a FlexGrid named fGrid): its SELECT, the key in
     // the first column. Empty: none.
     QString recordListQuery;
+    // Added to the message of a save that failed on a duplicate key or another database error
+    // ("Nothing was saved."); empty: the message alone.
+    QString saveFailedNote;
 };
 
 class MasterEntryForm : public QWidget, public KeyFieldHost {

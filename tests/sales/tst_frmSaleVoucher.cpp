@@ -1,0 +1,490 @@
+// The sale voucher driven through its controls against a company made from the real schema:
+// a bill keyed through the grid editor and saved, its amounts, its display, its failures and
+// its message after the commit.
+#include "SalesEnv.h"
+
+#include "tests/support/TestMain.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlSms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "sales/frmSaleVoucher.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// A local SMS gateway that counts the requests it answers.
+class Gateway : public QObject {
+public:
+    int requests = 0;
+    Gateway()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    s->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nSent");
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString api() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/send?to=recipient&text=Message").arg(server.serverPort());
+    }
+
+private:
+    QTcpServer server;
+};
+
+void logIn()
+{
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    user->appendField(QStringLiteral("strUserName"));
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+    strCurrentUser = QStringLiteral("Tester");
+}
+
+}
+
+class tst_frmSaleVoucher : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SalesEnv> env;
+    std::unique_ptr<ui::TestScript> script;
+    frmSaleVoucher* form = nullptr;
+
+    void open()
+    {
+        form = new frmSaleVoucher();
+        form->resize(1000, 900);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    QLineEdit* boxOf(QWidget* control) const
+    {
+        return control->findChild<QLineEdit*>(
+            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+    }
+    void typeInto(QWidget* control, const QString& text, bool enter = true)
+    {
+        QLineEdit* box = boxOf(control);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (!text.isEmpty())
+            QTest::keyClicks(box, text);
+        if (enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QWidget* editor() const
+    {
+        return form->fGrid_DSFOE->col() == frmSaleVoucher::colItem ? static_cast<QWidget*>(form->strItemName_DSFOE)
+                                                                   : form->nedoGrdSrc_DSFOE;
+    }
+    void startGrid()
+    {
+        form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+        form->fGrid_DSFOE->setRow(1);
+        form->fGrid_DSFOE->setCol(frmSaleVoucher::colItem);
+        QApplication::processEvents();
+        QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // Item, quantity, then Enter through rate, net rate and amount as proposed.
+    void enterLine(const QString& item, const QString& quantity)
+    {
+        typeInto(editor(), item);
+        typeInto(editor(), quantity);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(boxOf(editor()), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+    }
+    // The header of a bill to Ram Traders at Ludhiana (freight 600 per thousand).
+    void header()
+    {
+        typeInto(form->strLedgerName, QStringLiteral("Ram"));
+        typeInto(form->strPartyName, QStringLiteral("Ram Traders"));
+        typeInto(form->strTargetLocation, QStringLiteral("Model Town"));
+        typeInto(form->strCity, QStringLiteral("LDH"));
+    }
+    QString cell(int r, int c) const { return form->fGrid_DSFOE->textMatrix(r, c); }
+    QString newCbal(const QString& ledger) const
+    {
+        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
+            return {};
+        return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+    }
+    // The figures of the bill of the issue: gross 2500, freight 300, VAT 2200, cash 2000.
+    void keyBill()
+    {
+        header();
+        startGrid();
+        enterLine(QStringLiteral("BA"), QStringLiteral("500"));
+        form->strTaxType->setCurrentIndex(1);
+        typeInto(form->numTaxRate, QStringLiteral("4.4"));
+        typeInto(form->numCashReceived, QStringLiteral("2000"));
+        form->CalculateBillTotals();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<SalesEnv>();
+        env->exec(QStringLiteral("UPDATE Cities SET strFreightBase = 'Per Thousand', numFreightRate = 600"));
+        datFinYearStart = QDate(2024, 4, 1);
+        datFinYearEnd = QDate(2025, 3, 31);
+        datWorkingDate = QDate(2024, 5, 10);
+        logIn();
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        script.reset();
+        env.reset();
+    }
+
+    void opensOnAnEmptyTableWithNumberOne()
+    {
+        open();
+        QCOMPARE(form->objectName(), QStringLiteral("frmSaleVoucher"));
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(0, frmSaleVoucher::colItem), QStringLiteral("Item Name"));
+        QCOMPARE(form->fgChakkaDet->textMatrix(0, 1).trimmed(), QStringLiteral("Chakka No"));
+        form->FindKeyFieldOfMaster(7);
+        QCOMPARE(script->shown().last().text, QStringLiteral("No Record entered yet."));
+        env->addBill({ .no = 4, .party = QStringLiteral("Ram Traders"), .gross = 100 });
+        delete form;
+        open();
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("5"));
+        form->FindKeyFieldOfMaster(7);
+        QCOMPARE(script->shown().last().text, QStringLiteral("Bill No 7 not found."));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Find Bill No"));
+    }
+
+    // The bill of the issue keyed through the grid editor: its tables, balances and buffer.
+    void keyedBillIsSavedAndReachesEveryBalance()
+    {
+        CreateBuffers(QStringLiteral("TB"));
+        double opening = 0;
+        for (double v : env->balances())
+            opening += v;
+        open();
+        keyBill();
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(cell(1, frmSaleVoucher::colUnit), QStringLiteral("Nos"));
+        QCOMPARE(cell(1, frmSaleVoucher::colItemType), QStringLiteral("Brik"));
+        QCOMPARE(cell(1, frmSaleVoucher::colFreight), QStringLiteral("600"));
+        QCOMPARE(cell(1, frmSaleVoucher::colAmount), QStringLiteral("2800"));
+        QCOMPARE(cell(1, frmSaleVoucher::colFreightAmt), QStringLiteral("300.00"));
+        QCOMPARE(vb::val(form->numGrossAmount->text()), 2500.0);
+        QCOMPARE(vb::val(form->numFreightAmount->text()), 300.0);
+        QCOMPARE(vb::val(form->numTaxAmount->text()), 2200.0);
+        QCOMPARE(vb::val(form->numNetAmount->text()), 5000.0);
+        QCOMPARE(vb::val(form->numBalance->text()), 3000.0);
+        // The side rows a bill may carry: a chakka split, a loader, a meter reading.
+        form->fgChakkaDet->setTextMatrix(1, 0, QStringLiteral("Brick A"));
+        form->fgChakkaDet->setTextMatrix(1, 1, QStringLiteral("C-7"));
+        form->fgChakkaDet->setTextMatrix(1, 2, QStringLiteral("500"));
+        form->fgChakkaDet->setTextMatrix(1, 3, QStringLiteral("5"));
+        form->fgLoading_DSFOE->setTextMatrix(1, 0, QStringLiteral("1"));
+        form->fgLoading_DSFOE->setTextMatrix(1, 1, QStringLiteral("Loader One"));
+        form->fgLoading_DSFOE->setTextMatrix(1, 2, QStringLiteral("150"));
+        form->numOldReading->setVisible(true);
+        form->numNewReading->setVisible(true);
+        form->numOldReading->setText(QStringLiteral("100"));
+        form->numNewReading->setText(QStringLiteral("104"));
+
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(
+            env->scalar(QStringLiteral(
+                            "SELECT strLedgerName || '|' || strBillNo || '|' || datDate || '|' || "
+                            "numGrossAmount || '|' || numNetAmount || '|' || numCashReceived || '|' || "
+                            "strTaxType || '|' || ifnull(numDiscount, 'null') || '|' || strCity FROM InvoiceMaster"))
+                .toString(),
+            QStringLiteral("Ram Traders|1|2024-05-10|2500.0|5000.0|2000.0|VAT|null|Ludhiana"));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numSrNo || '|' || strItemName || '|' || numTotalQuantity || '|' || "
+                                            "numRate || '|' || numRatePerItems || '|' || numFreight || '|' || "
+                                            "numAmount || '|' || strItemType_DontUse FROM InvoiceDetails"))
+                     .toString(),
+            QStringLiteral("1.0|Brick A|500.0|5000.0|1000.0|600.0|2800.0|Brik"));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Invoice_Chakka_Details WHERE numSaleVoucherNo = 1 "
+                                            "AND strChakkaNo = 'C-7' AND numQuantity = 500"))
+                     .toInt(),
+            1);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strLabourName || '|' || strLoading || '|' || numTotalLabour || '|' "
+                                            "|| numLabourAmt FROM InvoiceLoadingDetail"))
+                     .toString(),
+            QStringLiteral("Loader One|Loading|1.0|75.0"));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numVoucherNo || '|' || numTotalHr || '|' || strRemarks || '|' || "
+                                            "numSaleVoucherNo || '|' || datDate FROM HourBaseVehicleDetail"))
+                     .toString(),
+            QStringLiteral("1|4.0|Sale Voucher No : 1|1|2024-05-10"));
+
+        // The buffer moved with the bill.
+        QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("4000.00 Dr"));
+        QCOMPARE(newCbal(QStringLiteral("Cash")), QStringLiteral("5000.00 Dr"));
+        QCOMPARE(newCbal(QStringLiteral("Sale A/c")), QStringLiteral("12500.00 Cr"));
+        QCOMPARE(newCbal(QStringLiteral("Freight A/c")), QStringLiteral("1100.00 Cr"));
+        QCOMPARE(newCbal(QStringLiteral("VAT on Sale A/c")), QStringLiteral("2200.00 Cr"));
+        // The bill once in the balances, the period's sums and the day book; the sides agree.
+        const auto balances = env->balances();
+        QCOMPARE(balances.value(QStringLiteral("Ram Traders")), 1000.0 + 5000 - 2000);
+        double total = 0;
+        for (double v : balances)
+            total += v;
+        QVERIFY(qAbs(total - opening) < 0.005);
+        const QVariantList period { QDate(2024, 4, 1), QDate(2025, 3, 31) };
+        double dr = 0, cr = 0;
+        for (const auto& row : env->query(QStringLiteral("Ac_qryTB_New_Dr"), period))
+            if (row.at(0).toString() == QLatin1String("Ram Traders"))
+                dr = row.at(2).toDouble();
+        for (const auto& row : env->query(QStringLiteral("Ac_qryTB_New_Cr"), period))
+            if (row.at(0).toString() == QLatin1String("Ram Traders"))
+                cr = row.at(2).toDouble();
+        QCOMPARE(dr, 5000.0);
+        QCOMPARE(cr, 2000.0);
+        int lines = 0;
+        double dayDr = 0, dayCr = 0;
+        for (const auto& row : env->query(QStringLiteral("Ac_qryDayBookParam"), period)) {
+            if (row.at(2).toString() != QLatin1String("Sale"))
+                continue;
+            ++lines;
+            dayDr += row.at(6).toDouble();
+            dayCr += row.at(7).toDouble();
+        }
+        QCOMPARE(lines, 6);
+        QCOMPARE(dayDr, dayCr);
+
+        // Back to a new bill with the next number.
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(form->fGrid_DSFOE->rows(), 2);
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QString());
+
+        // Modified with a new reading and number: one reading row under its old number.
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(vb::val(form->numNewReading->text()), 104.0);
+        form->cmdModify_Click();
+        form->numNewReading->setText(QStringLiteral("110"));
+        form->numSaleVoucherNo->setText(QStringLiteral("9"));
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numVoucherNo || '|' || numTotalHr || '|' || "
+                                            "numSaleVoucherNo) FROM HourBaseVehicleDetail"))
+                     .toString(),
+            QStringLiteral("1|10.0|9"));
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT group_concat(numSaleVoucherNo) FROM (SELECT numSaleVoucherNo FROM "
+                                       "InvoiceDetails UNION ALL SELECT numSaleVoucherNo FROM "
+                                       "Invoice_Chakka_Details UNION ALL SELECT numSaleVoucherNo FROM "
+                                       "InvoiceLoadingDetail UNION ALL SELECT numSaleVoucherNo FROM InvoiceMaster)"))
+                .toString(),
+            QStringLiteral("9,9,9,9"));
+        QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("4000.00 Dr"));
+    }
+
+    // The stored bill comes back as saved, and the screenshot of it is kept for the docs.
+    void savedBillIsShownWithItsStoredAmounts()
+    {
+        open();
+        keyBill();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->strCity->text(), QStringLiteral("Ludhiana"));
+        form->datDate->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        // TEJORA_SCREENS=1 renews the picture of the docs.
+        const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+        if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
+            form->grab().save(dir + QStringLiteral("/frmSaleVoucher.png"));
+        // A stored amount is shown as stored even where the lines would give another.
+        env->exec(QStringLiteral("UPDATE InvoiceMaster SET numNetAmount = 4999.5"));
+        delete form;
+        open();
+        form->FindKeyFieldOfMaster(1);
+        QVERIFY(form->recordShown());
+        QCOMPARE(form->numNetAmount->text(), QStringLiteral("4999.50"));
+        QCOMPARE(form->strTaxType->currentText(), QStringLiteral("VAT"));
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(cell(1, frmSaleVoucher::colFreightAmt), QStringLiteral("300.00"));
+        QCOMPARE(form->fDetail->textMatrix(0, 2), QStringLiteral("Net Amount"));
+        QCOMPARE(form->fDetail->textMatrix(2, 0), QStringLiteral("Freight"));
+        QCOMPARE(form->fDetail->textMatrix(3, 0), QStringLiteral("VAT"));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
+    }
+
+    // The line arithmetic: a typed amount gives back the rate; zero quantities and amounts are
+    // refused; a deleted line takes its chakka rows along.
+    void lineArithmetic()
+    {
+        open();
+        header();
+        form->dblFreightRate = 50;
+        startGrid();
+        typeInto(editor(), QStringLiteral("BA"));
+        typeInto(editor(), QStringLiteral("0")); // refused: the quantity cell stays empty
+        QCOMPARE(cell(1, frmSaleVoucher::colActQty), QString());
+        typeInto(editor(), QStringLiteral("1000"));
+        typeInto(editor(), QStringLiteral("900"));
+        QTest::keyClick(boxOf(editor()), Qt::Key_Return); // net rate as computed
+        QApplication::processEvents();
+        typeInto(editor(), QStringLiteral("1050"));
+        QCOMPARE(cell(1, frmSaleVoucher::colRate), QStringLiteral("1000.00"));
+        QCOMPARE(cell(1, frmSaleVoucher::colNetRate), QStringLiteral("1050.00"));
+        QCOMPARE(vb::val(cell(1, frmSaleVoucher::colAmount)), 1050.0);
+        QCOMPARE(cell(1, frmSaleVoucher::colFreightAmt), QStringLiteral("50.00"));
+        QCOMPARE(vb::val(form->numGrossAmount->text()), 1000.0);
+
+        form->fgChakkaDet->setRows(3);
+        form->fgChakkaDet->setTextMatrix(1, 0, QStringLiteral("Brick A"));
+        form->fgChakkaDet->setTextMatrix(2, 0, QStringLiteral("Tile B"));
+        form->fGrid_DSFOE->setRow(1);
+        form->RemoveChakkaRowsOfLine();
+        QCOMPARE(form->fgChakkaDet->rows(), 2);
+        QCOMPARE(form->fgChakkaDet->textMatrix(1, 0), QStringLiteral("Tile B"));
+        form->fGrid_DSFOE->setTextMatrix(1, frmSaleVoucher::colItem, QStringLiteral("Tile B"));
+        form->RemoveChakkaRowsOfLine(); // the last row is emptied, never removed
+        QCOMPARE(form->fgChakkaDet->rows(), 2);
+        QCOMPARE(form->fgChakkaDet->textMatrix(1, 0), QString());
+    }
+
+    void billTotals_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<double>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("loading 150 on 2000") << "labour" << 2000.0 << "300.00";
+        QTest::newRow("tax 0.25 on 4000") << "tax" << 4000.0 << "1000.00";
+        QTest::newRow("slab of 15 km") << "slab" << 15.0 << "120.00";
+        QTest::newRow("slab of 20 km") << "slab" << 20.0 << "120.00";
+        QTest::newRow("slab of 45 km") << "slab" << 45.0 << "150.00";
+        QTest::newRow("slab of 5 km") << "slab" << 5.0 << "100.00";
+    }
+    void billTotals()
+    {
+        QFETCH(QString, what);
+        QFETCH(double, input);
+        QFETCH(QString, expected);
+        open();
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setTextMatrix(1, frmSaleVoucher::colItem, QStringLiteral("Brick A"));
+        g->setTextMatrix(1, frmSaleVoucher::colActQty, QString::number(input));
+        if (what == QLatin1String("labour")) {
+            form->numLoadingRate->setText(QStringLiteral("150"));
+            form->CalculateBillTotals();
+            QCOMPARE(form->numLoadingLabourAmt->text(), expected);
+        } else if (what == QLatin1String("tax")) {
+            form->numTaxRate->setText(QStringLiteral("0.25"));
+            form->CalculateBillTotals();
+            QCOMPARE(form->numTaxAmount->text(), expected);
+            // Tax typed with tax type "NA" is not shown in the summary.
+            for (int r = 0; r < form->fDetail->rows(); ++r)
+                QVERIFY(form->fDetail->textMatrix(r, 0) != QLatin1String("NA"));
+        } else {
+            form->chkShowFooterFreight = true;
+            form->strFreightBase->setCurrentIndex(0);
+            form->numDistance->setText(QString::number(input));
+            form->CalculateBillTotals();
+            QCOMPARE(form->numFreightRate->text(), expected);
+            // The bill's freight stays the lines' freight.
+            QCOMPARE(vb::val(form->numFreightAmount->text()), 0.0);
+        }
+    }
+
+    // A refusal at the last write leaves the bill, the balances and the buffer as they were, and
+    // sends nothing; a committed new or modified bill sends one message, a deletion none.
+    void failedSaveChangesNothingAndSendsNothing()
+    {
+        Gateway gateway;
+        env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('txtAPI', ?), ('un', 'kiln'), "
+                                 "('ps', 'secret'), ('si', 'KILNCO')"),
+            { gateway.api() });
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        keyBill();
+        form->chkSendSms->setChecked(true);
+        form->strContactNos->setText(QStringLiteral("98140 11111"));
+        form->strSMSMessage->setPlainText(QStringLiteral("Bill 1: Rs 5000"));
+        // A loader whose rate is no number: the labour row, the last write, is refused.
+        form->fgLoading_DSFOE->setTextMatrix(1, 1, QStringLiteral("Loader One"));
+        form->fgLoading_DSFOE->setTextMatrix(1, 2, QStringLiteral("abc"));
+        form->numLoadingRate->setText(QString());
+        const QString before = env->dump(QStringLiteral("InvoiceMaster")) + env->dump(QStringLiteral("InvoiceDetails"));
+        const QString party = newCbal(QStringLiteral("Ram Traders"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QTest::qWait(300);
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY(script->shown().last().text.endsWith(QStringLiteral("Nothing was saved.")));
+        QCOMPARE(env->dump(QStringLiteral("InvoiceMaster")) + env->dump(QStringLiteral("InvoiceDetails")), before);
+        QCOMPARE(newCbal(QStringLiteral("Ram Traders")), party);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM HourBaseVehicleDetail")).toInt(), 0);
+        QCOMPARE(gateway.requests, 0);
+
+        // Mended, the bill is saved and one message goes.
+        form->fgLoading_DSFOE->setTextMatrix(1, 2, QStringLiteral("150"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QTRY_COMPARE(gateway.requests, 1);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 1);
+
+        // Modified: one message more; deleted: none.
+        form->FindKeyFieldOfMaster(1);
+        form->cmdModify_Click();
+        form->chkSendSms->setChecked(true);
+        form->strSMSMessage->setPlainText(QStringLiteral("Bill 1 changed"));
+        typeInto(form->numDiscount, QStringLiteral("100"));
+        form->cmdModify_Click();
+        QTRY_COMPARE(gateway.requests, 2);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numNetAmount FROM InvoiceMaster")).toDouble(), 4900.0);
+        QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("3900.00 Dr"));
+        QCOMPARE(newCbal(QStringLiteral("Discount")), QStringLiteral("100.00 Dr"));
+        form->FindKeyFieldOfMaster(1);
+        form->chkSendSms->setChecked(true);
+        form->strSMSMessage->setPlainText(QStringLiteral("Bill 1 deleted"));
+        script->answer(vbYes);
+        form->cmdDelete_Click();
+        QTest::qWait(300);
+        QCOMPARE(gateway.requests, 2);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 0);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceLoadingDetail")).toInt(), 0);
+        QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("1000.00 Dr"));
+        QCOMPARE(newCbal(QStringLiteral("Sale A/c")), QStringLiteral("10000.00 Cr"));
+    }
+};
+
+TEJORA_TEST(tst_frmSaleVoucher)
+#include "tst_frmSaleVoucher.moc"
