@@ -84,6 +84,10 @@ struct DetailGridSetup {
     // The form deletes and writes the stored lines itself (in writeDetails), e.g. lines shared by
     // two masters; the template still loads them and refuses a save over lines changed meanwhile.
     bool formWritesLines = false;
+    // Lines that belong to the value of a header control (a date), not to the record: shown for
+    // that value, replaced under the value entered by every save, kept when a record is deleted.
+    // keyField then names the lines' field holding that value. Empty: the record's key.
+    QString headerField {};
 };
 
 class DetailGrid : public QObject {

@@ -102,6 +102,16 @@ void MasterEntryForm::buildUi()
     outer->addLayout(m_fields);
     m_extra = new QVBoxLayout;
     outer->addLayout(m_extra);
+    if (!m_config.recordListQuery.isEmpty()) {
+        fGrid = new FlexGrid(this);
+        fGrid->setObjectName(QStringLiteral("fGrid"));
+        fGrid->setFixedRows(1);
+        fGrid->setFixedCols(0);
+        fGrid->setSelectionMode(1); // whole rows
+        fGrid->setMinimumHeight(120);
+        outer->addWidget(fGrid, 1);
+        connect(fGrid, &FlexGrid::dblClick, this, [this] { openListedRecord(fGrid->row()); });
+    }
 
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1(1)"));
@@ -328,6 +338,7 @@ void MasterEntryForm::focusKeyBox()
 void MasterEntryForm::Form_Load()
 {
     ScaleFormToScreen(1, this);
+    loadStep();
     blnRecordShown = false;
     strKeyValue.clear();
     FrameSearch->raise();
@@ -349,6 +360,8 @@ void MasterEntryForm::Form_Load()
         }
         afterRecordsetsOpened();
         IndexKeyField();
+        if (fGrid)
+            FillRecordList();
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
@@ -384,6 +397,7 @@ void MasterEntryForm::Form_Unload()
     m_unloaded = true;
     m_lockWaitCancelled = true;
     releaseSaveLock();
+    unloadStep();
 }
 
 void MasterEntryForm::closeEvent(QCloseEvent* event)
@@ -539,6 +553,12 @@ void MasterEntryForm::DisplayRecord()
         FillLookupLists();
         m_listsFilled = true;
     }
+    QList<Pikro*> tipsOff;
+    for (const QString& name : m_config.noTipWhileDisplaying)
+        if (auto* list = findChild<Pikro*>(name); list && list->showTip()) {
+            list->setShowTip(false);
+            tipsOff << list;
+        }
     binder.setRecordset(masterRecordset());
     binder.ClearFields();
     binder.Display();
@@ -551,7 +571,23 @@ void MasterEntryForm::DisplayRecord()
     }
     const QVariant key = shownKey();
     for (DetailGrid* g : std::as_const(m_grids))
-        g->load(key);
+        g->load(g->setup().headerField.isEmpty() ? key : headerValue(g->setup().headerField));
+    for (Pikro* list : std::as_const(tipsOff))
+        list->setShowTip(true);
+    if (fGrid)
+        highlightListedRecord();
+}
+
+QVariant MasterEntryForm::headerValue(const QString& field) const
+{
+    const QString text = controlText(findChild<QWidget*>(field));
+    if (field.left(3).compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0) {
+        const auto date = vb::parseDate(text);
+        return date ? QVariant(date->date()) : QVariant();
+    }
+    if (field.left(3).compare(QLatin1String("num"), Qt::CaseInsensitive) == 0)
+        return vb::val(text);
+    return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
 
 void MasterEntryForm::ClearAllFilters()
@@ -576,23 +612,32 @@ void MasterEntryForm::ClearEntryFields()
     for (DetailGrid* g : std::as_const(m_grids))
         g->format();
     ClearAllFilters();
-    const bool all = m_config.clearChecksAndDates;
+    QStringList prefixes = m_config.clearPrefixes;
+    if (prefixes.isEmpty()) {
+        prefixes = { QStringLiteral("str"), QStringLiteral("num"), QStringLiteral("txt"), QStringLiteral("ato") };
+        if (m_config.clearChecksAndDates)
+            prefixes << QStringLiteral("chk") << QStringLiteral("dat");
+    }
     for (QWidget* w : dataControls()) {
         const QString name = w->objectName();
-        if (name == QLatin1String("txtSearchCriteria") || qobject_cast<QComboBox*>(w))
+        if (name == QLatin1String("txtSearchCriteria") || qobject_cast<QComboBox*>(w) || w == fGrid)
             continue;
         const QString prefix = name.left(3);
-        if (prefix == QLatin1String("str") || prefix == QLatin1String("num") || prefix == QLatin1String("txt")
-            || prefix == QLatin1String("ato") || (all && prefix == QLatin1String("dat"))) {
+        if (!prefixes.contains(prefix))
+            continue;
+        if (prefix != QLatin1String("chk")) {
             if (w->metaObject()->indexOfProperty("Text") >= 0)
                 w->setProperty("Text", QString());
             else if (auto* e = qobject_cast<QLineEdit*>(w))
                 e->clear();
-        } else if (all && prefix == QLatin1String("chk")) {
+        } else {
             if (auto* c = qobject_cast<QCheckBox*>(w))
                 c->setChecked(false);
         }
     }
+    if (m_config.clearResetsDate)
+        if (QWidget* date = findChild<QWidget*>(QStringLiteral("datDate")))
+            date->setProperty("Text", datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
     strKeyValue.clear();
     if (m_config.saveLock) {
         lngRetryCounter = 0;
@@ -659,6 +704,9 @@ void MasterEntryForm::cmdClear_Click()
     SetEntryMode(EntryMode::New);
     ClearEntryFields();
     blnRecordShown = false;
+    clearStep();
+    if (fGrid)
+        highlightListedRecord();
     focusKeyBox();
 }
 
@@ -857,7 +905,19 @@ bool MasterEntryForm::eventFilter(QObject* watched, QEvent* event)
 // the key was dealt with (keyCode 0 swallows it; otherwise it goes on to the grid's editor).
 bool MasterEntryForm::gridKey(int& keyCode, QWidget* focus)
 {
+    if (fGrid && keyCode == vbKeyReturn && focus && (focus == fGrid || fGrid->isAncestorOf(focus))) {
+        keyCode = 0;
+        openListedRecord(fGrid->row());
+        return true;
+    }
     if (keyCode == vbKeyEscape) {
+        for (const QString& name : m_config.escHidesFirst) {
+            if (QWidget* frame = findChild<QWidget*>(name); frame && frame->isVisible()) {
+                keyCode = 0;
+                frame->hide();
+                return true;
+            }
+        }
         for (DetailGrid* g : std::as_const(m_grids)) {
             if (g->editorVisible()) {
                 keyCode = 0;
@@ -884,7 +944,9 @@ bool MasterEntryForm::gridKey(int& keyCode, QWidget* focus)
         if (!control || !focus || (control != focus && !control->isAncestorOf(focus)))
             continue;
         keyCode = 0;
-        if (!controlText(control).isEmpty())
+        const QString text = controlText(control);
+        const bool number = name.left(3).compare(QLatin1String("num"), Qt::CaseInsensitive) == 0;
+        if (number ? vb::val(QString(text).remove(QLatin1Char(','))) != 0 : !text.isEmpty())
             ui::sendTab(control);
         return true;
     }
@@ -1007,6 +1069,8 @@ bool MasterEntryForm::numbersFit()
 
 bool MasterEntryForm::ValidateRecord()
 {
+    if (!beforeLinesChecked())
+        return false;
     for (DetailGrid* g : std::as_const(m_grids))
         if (!g->prepareForSave())
             return false;
@@ -1164,17 +1228,28 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         } else if (mode == SaveMode::Delete) {
             // Lines go before their header, so no relation refuses the header's delete.
             writeDetails(mode);
+            // Lines of a header value (a date) belong to the value, not to this record.
             for (DetailGrid* g : std::as_const(m_grids))
-                if (!g->setup().formWritesLines)
+                if (!g->setup().formWritesLines && g->setup().headerField.isEmpty())
                     g->deleteStored({ oldKey, g->loadedKey() });
             writeGroups(mode);
             WriteMasterRecord(mode);
         } else {
+            beforeWriteMaster(mode);
             WriteMasterRecord(mode);
             writeGroups(mode);
             for (DetailGrid* g : std::as_const(m_grids)) {
                 if (g->setup().formWritesLines)
                     continue;
+                if (!g->setup().headerField.isEmpty()) {
+                    // Lines of a header value (a date) are replaced under the value now entered.
+                    const QVariant value = headerValue(g->setup().headerField);
+                    if (!value.isNull()) {
+                        g->deleteStored({ value });
+                        g->writeLines(value);
+                    }
+                    continue;
+                }
                 // A renumbering or rename has carried the stored lines to the new key already.
                 if (mode == SaveMode::Modify)
                     g->deleteStored({ oldKey, newKey });
@@ -1187,8 +1262,11 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         BalanceRefresh::refreshAfterCommit(ledgers);
         QPointer<MasterEntryForm> self(this);
         objADO->RunAfterCommit([self, mode] {
-            if (self)
-                self->afterCommit(mode);
+            if (!self)
+                return;
+            if (self->fGrid)
+                self->FillRecordList();
+            self->afterCommit(mode);
         });
         cn.commitTrans();
         saved = true;
@@ -1333,4 +1411,51 @@ void MasterEntryForm::cmdMessage_Click()
     m_lockWaitCancelled = true;
     releaseSaveLock(true);
     cmdClear_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record list
+
+void MasterEntryForm::FillRecordList()
+{
+    if (!fGrid)
+        return;
+    auto rst = objADO->MakeRecordSet(m_config.recordListQuery, clsADO::CursorType::ForwardOnly,
+        clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Server);
+    fGrid->setRedraw(false);
+    fGrid->setRows(fGrid->fixedRows());
+    if (rst)
+        objADO->PopulateGrid(rst.get(), *fGrid, true, false);
+    fGrid->setRedraw(true);
+    highlightListedRecord();
+}
+
+// The row of the record on show is the current one; none while a new record is entered.
+void MasterEntryForm::highlightListedRecord()
+{
+    if (!fGrid || fGrid->rows() <= fGrid->fixedRows())
+        return;
+    const QString key = blnRecordShown ? strKeyValue : QString();
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        if (!key.isEmpty() && rowKeyEquals(fGrid->textMatrix(r, 0), key)) {
+            fGrid->setRow(r);
+            fGrid->setCol(0);
+            fGrid->setColSel(fGrid->cols() - 1);
+            if (!fGrid->rowIsVisible(r))
+                fGrid->setTopRow(r);
+            return;
+        }
+    }
+    fGrid->setRow(fGrid->fixedRows());
+    fGrid->setCol(0);
+    fGrid->setColSel(0);
+}
+
+void MasterEntryForm::openListedRecord(int row)
+{
+    if (!fGrid || row < fGrid->fixedRows() || row >= fGrid->rows())
+        return;
+    const QString key = fGrid->textMatrix(row, 0).trimmed();
+    if (!key.isEmpty())
+        FindKeyFieldOfMaster(key);
 }

@@ -24,6 +24,8 @@
 //                                the base
 //   ClearEntryFields()           Clear/New/after an add; call the base
 //   LockDataControls(bool)       modes; call the base (locks the declared grids too)
+//   beforeLinesChecked()         first step of ValidateRecord, before the grids drop their empty
+//                                lines (lines the form sets itself)
 //   validateBeforeKeyCheck()     first step of ValidateRecord, after the grids dropped their empty
 //                                lines (the form's own line checks)
 //   validateFields()             required fields and the form's own checks (default: the
@@ -32,7 +34,11 @@
 //                                (a new record numbered again as the table stands now)
 //   writeDetails(mode)           inside the save transaction: after the master row and the grids'
 //                                lines are written (Add, Modify), before they are deleted (Delete)
+//   beforeWriteMaster(mode)      inside the save transaction, before the master row is written
 //   afterCommit(mode)            once the save's transaction committed (never after a rollback)
+//   loadStep() / unloadStep()    the form's own step of Form_Load (before the recordsets open)
+//                                and of Form_Unload (settings kept between openings)
+//   clearStep()                  the end of Clear (after the fields were emptied)
 //   keyFocusTarget()             where "focus to the key box" goes
 //   handleKey(keyCode, shift)    a key before the template's key table; true when taken
 //   applyRights()                enabling Save/Modify/Delete on activation
@@ -62,6 +68,7 @@
 
 #include "platform/db/FilterExpression.h"
 
+class FlexGrid;
 class Nedo;
 class Pikro;
 class QComboBox;
@@ -93,11 +100,23 @@ struct MasterEntryConfig {
     // Documents whose saves move ledger balances: the balance buffer's name of them (the table
     // of their amount lines); empty: none.
     QString movementSource;
-    // Controls (by name) that Enter leaves only when they hold text.
+    // Controls (by name) that Enter leaves only when they hold text (a number box: not 0).
     QStringList enterOnlyWhenFilled;
+    // Look-up lists (by name) whose search tip stays off while a stored record is shown.
+    QStringList noTipWhileDisplaying;
     bool pageKeys = false; // Page Down / Page Up show the next / previous record
     bool clearChecksAndDates = false; // clearing empties check and date boxes too
+    // Name prefixes (exact, lower case) clearing empties; empty: str, num, txt, ato (and chk,
+    // dat with clearChecksAndDates).
+    QStringList clearPrefixes;
+    bool clearResetsDate = false; // clearing puts the working date back into datDate
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
+    bool renumberUnderLock = false; // a new record takes the next free number under the save lock
+    // Frames (by name) Esc hides first, before an open grid editor and the filter frame.
+    QStringList escHidesFirst;
+    // A list of the stored records on the form (a FlexGrid named fGrid): its SELECT, the key in
+    // the first column. Empty: none.
+    QString recordListQuery;
 };
 
 class MasterEntryForm : public QWidget, public KeyFieldHost {
@@ -171,6 +190,10 @@ public:
     Nedo* txtSearchCriteria = nullptr;
     QPushButton* cmdApplyFilter = nullptr;
     QPushButton* cmdHideFrameSearch = nullptr;
+    FlexGrid* fGrid = nullptr; // the record list, with MasterEntryConfig::recordListQuery
+
+    // The record list: filled again from the table, the shown record's row highlighted.
+    void FillRecordList();
 
 protected:
     // Building the data area, in tab order.
@@ -206,6 +229,8 @@ protected:
     // The key of the stored record on show (as the lines hold it), and the key typed in the box.
     QVariant shownKey() const;
     QVariant enteredKey() const;
+    // The value of a header control as a field of that prefix stores it (dat: a date).
+    QVariant headerValue(const QString& field) const;
 
     // Template roles a form may extend (call the base).
     virtual void FillLookupLists() { }
@@ -213,11 +238,16 @@ protected:
     virtual void DisplayRecord();
     virtual void ClearEntryFields();
     virtual void LockDataControls(bool locked);
+    virtual bool beforeLinesChecked() { return true; }
     virtual bool validateBeforeKeyCheck() { return true; }
     virtual bool validateFields();
     virtual void beforeDuplicateCheck() { }
+    virtual void beforeWriteMaster(SaveMode /*mode*/) { }
     virtual void writeDetails(SaveMode /*mode*/) { }
     virtual void afterCommit(SaveMode /*mode*/) { }
+    virtual void loadStep() { }
+    virtual void unloadStep() { }
+    virtual void clearStep() { }
     virtual QWidget* keyFocusTarget() const;
     virtual bool handleKey(int& /*keyCode*/, int /*shift*/) { return false; }
     virtual void applyRights();
@@ -273,6 +303,8 @@ private:
     void showStoredRecord(const QString& key);
     bool gridKey(int& keyCode, QWidget* focus);
     bool numbersFit();
+    void highlightListedRecord();
+    void openListedRecord(int row);
 
     MasterEntryConfig m_config;
     QGridLayout* m_fields = nullptr;

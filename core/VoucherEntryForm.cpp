@@ -26,7 +26,8 @@ VoucherEntryForm::~VoucherEntryForm() = default;
 Nedo* VoucherEntryForm::addVoucherNoField(int captionIndex)
 {
     Nedo* box = addNedoField(captionIndex, QStringLiteral("&%1 Voucher No *").arg(captionIndex), config().keyField,
-        QStringLiteral("Voucher No"), 0, true, Nedo::dtWholeNumber);
+        config().keyCaption.isEmpty() ? QStringLiteral("Voucher No") : config().keyCaption, 0, true,
+        Nedo::dtWholeNumber);
     box->setDataFormat(QStringLiteral("#,###"));
     box->setAlignment(1);
     return box;
@@ -42,6 +43,14 @@ Nedo* VoucherEntryForm::addVoucherDateField(int captionIndex)
 }
 
 void VoucherEntryForm::afterRecordsetsOpened() { NextVoucherNo(); }
+
+// Under the save lock a new voucher takes the number free now: one saved elsewhere while this
+// form waited is not refused as a duplicate.
+void VoucherEntryForm::beforeDuplicateCheck()
+{
+    if (config().renumberUnderLock && !recordShown())
+        NextVoucherNo();
+}
 
 void VoucherEntryForm::ClearEntryFields()
 {
@@ -78,7 +87,7 @@ bool VoucherEntryForm::validateFields()
     const double number = vb::val(controlText(keyBox()).remove(QLatin1Char(',')));
     if (number >= 1 && number <= 2147483647.0)
         return true;
-    ui::MsgBox::show(QStringLiteral("Voucher No must be a whole number from 1 to 2,147,483,647."), vbOKOnly,
+    ui::MsgBox::show(config().keyCaption + QStringLiteral(" must be a whole number from 1 to 2,147,483,647."), vbOKOnly,
         QStringLiteral("Error!"));
     if (QWidget* box = keyBox())
         box->setFocus(Qt::OtherFocusReason);

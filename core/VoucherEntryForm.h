@@ -51,6 +51,7 @@ protected:
     // The voucher's date box "&<index> Date *" named datDate, showing the working date.
     Nedo* addVoucherDateField(int captionIndex);
     void afterRecordsetsOpened() override; // proposes the first number; call the base
+    void beforeDuplicateCheck() override; // renumberUnderLock: a new voucher numbered again
     void ClearEntryFields() override; // proposes the next number; call the base
     // The base checks, then a number the voucher tables can hold; call it first.
     bool validateFields() override;

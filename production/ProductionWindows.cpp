@@ -1,7 +1,10 @@
 #include "production/ProductionWindows.h"
 
+#include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmMarkAbsents.h"
+#include "production/frmNikasi.h"
+#include "production/frmNikasiStep1.h"
 #include "production/frmRecordPathai.h"
 
 const QList<WindowRow>& productionWindows()
@@ -10,6 +13,9 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmRecordPathai>("mnuPathai"),
         WindowRow::form<frmEnterWaste>("mnuKharaba"),
         WindowRow::form<frmMarkAbsents>("mnuMarkAbsents"),
+        WindowRow::form<frmBharai>("mnuBharai"),
+        WindowRow::form<frmNikasiStep1>("mnuNikasiStep1"),
+        WindowRow::form<frmNikasi>("mnuNikasi"),
     };
     return rows;
 }

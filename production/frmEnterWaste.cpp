@@ -35,6 +35,7 @@ MasterEntryConfig wasteConfig()
         QStringLiteral("strPatherName"), QStringLiteral("numTotal_P_Amount") };
     c.enterOnlyWhenFilled
         = { QStringLiteral("datDate"), QStringLiteral("strLocationName"), QStringLiteral("strPatherName") };
+    c.noTipWhileDisplaying = { QStringLiteral("strLocationName"), QStringLiteral("strPatherName") };
     c.movementSource = QStringLiteral("Kharaba");
     return c;
 }
@@ -166,16 +167,12 @@ void frmEnterWaste::ComputePatherAmounts()
 
 void frmEnterWaste::DisplayRecord()
 {
-    strLocationName->setShowTip(false);
-    strPatherName->setShowTip(false);
     // The stored ledger name is shown as it is: the list is searched by nick name.
     m_quietPather = true;
     strPatherName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
     strPatherName->setLimitToList(true);
     m_quietPather = false;
-    strLocationName->setShowTip(true);
-    strPatherName->setShowTip(true);
 }
 
 bool frmEnterWaste::validateFields()

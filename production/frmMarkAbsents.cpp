@@ -37,6 +37,7 @@ MasterEntryConfig absentConfig()
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
+    c.renumberUnderLock = true;
     c.movementSource = QStringLiteral("MarkAbsent");
     return c;
 }
@@ -150,14 +151,6 @@ void frmMarkAbsents::ClearEntryFields()
 }
 
 bool frmMarkAbsents::validateBeforeKeyCheck() { return notAbsentThatDay(); }
-
-// Under the save lock: a new absence takes the next number as the table stands now, so a number
-// another machine saved while this one waited moves on instead of being refused as a duplicate.
-void frmMarkAbsents::beforeDuplicateCheck()
-{
-    if (!recordShown())
-        NextVoucherNo();
-}
 
 bool frmMarkAbsents::notAbsentThatDay()
 {

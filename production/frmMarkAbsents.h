@@ -35,7 +35,6 @@ protected:
     void DisplayRecord() override;
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
-    void beforeDuplicateCheck() override;
     bool validateFields() override;
     QWidget* keyFocusTarget() const override;
 

@@ -91,6 +91,7 @@ MasterEntryConfig pathaiConfig()
     c.listQuery = QStringLiteral("SELECT * FROM PathaiVoucherList");
     c.requiredFields = { QStringLiteral("numID"), QStringLiteral("datDate"), QStringLiteral("strLocationName") };
     c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("strLocationName") };
+    c.noTipWhileDisplaying = { QStringLiteral("strLocationName") };
     c.movementSource = QStringLiteral("PathaiDetails");
     return c;
 }
@@ -298,10 +299,8 @@ void frmRecordPathai::FillLookupLists()
 
 void frmRecordPathai::DisplayRecord()
 {
-    strLocationName->setShowTip(false);
     VoucherEntryForm::DisplayRecord();
     datDate_LostFocus();
-    strLocationName->setShowTip(true);
 }
 
 void frmRecordPathai::ClearEntryFields()

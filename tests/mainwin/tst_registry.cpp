@@ -289,7 +289,7 @@ private slots:
     }
 
     // Nikasi Step 1 is a hidden item with the key Ctrl+R: the key is bound on the main window,
-    // greyed like the item while its window is missing, and handed back to the item when it is
+    // enabled like the item once its window is built, and handed back to the item when it is
     // shown.
     void hiddenItemKeepsItsKey()
     {
@@ -302,7 +302,7 @@ private slots:
         QShortcut* key = w.hiddenItemKey(QStringLiteral("mnuNikasiStep1"));
         QVERIFY(key);
         QCOMPARE(key->key(), QKeySequence(QStringLiteral("Ctrl+R")));
-        QVERIFY(!key->isEnabled()); // its window is not built yet
+        QVERIFY(key->isEnabled()); // its window is built
 
         CommandRegistry::registerWindow(QStringLiteral("mnuNikasiStep1"), []() -> QWidget* {
             if (QWidget* open = ui::FormRegistry::find(QStringLiteral("frmNikasiStep1")))

@@ -37,3 +37,77 @@ CREATE TABLE KachiDhuhai (
     strRemarks TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX KachiDhuhai_Date ON KachiDhuhai (datDate);
+
+-- Kiln loading: one row per loading voucher. Positions 0 to 9 are read by the form's search.
+CREATE TABLE Bharai (
+    numBharaiVno INTEGER NOT NULL PRIMARY KEY,
+    datDate DATE,
+    strRawStorageLocationID TEXT(100) COLLATE NOCASE,
+    numTotalBriksFilled REAL DEFAULT 0,
+    numTotalTilesFilled REAL DEFAULT 0,
+    strRemarks TEXT(100) COLLATE NOCASE,
+    numLargePawe REAL DEFAULT 0,
+    numSmallPawe REAL DEFAULT 0,
+    strChakkarNo TEXT(50) COLLATE NOCASE,
+    strCarrierName TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX Bharai_Date ON Bharai (datDate);
+
+-- Unloading, first step: a quantity of a finished item taken out of a chakkar. Positions 0 to
+-- 5 are read by the form's search.
+CREATE TABLE NikasiStep1 (
+    numNikasiS1Vno INTEGER NOT NULL PRIMARY KEY,
+    datDate DATE,
+    strItemName TEXT(100) COLLATE NOCASE,
+    numTotalNikasi REAL DEFAULT 0,
+    strRemarks TEXT(100) COLLATE NOCASE,
+    strChakkarNo TEXT(100) COLLATE NOCASE
+);
+CREATE INDEX NikasiStep1_Date ON NikasiStep1 (datDate);
+
+-- Unloading voucher: the header, its chakka heaps and its labourers. The heaps and labour lines
+-- follow the voucher's number and go with it.
+CREATE TABLE Nikasi (
+    numNikasiVno INTEGER NOT NULL PRIMARY KEY,
+    datDate DATE,
+    strItemName TEXT(100) COLLATE NOCASE,
+    strRemarks TEXT(100) COLLATE NOCASE,
+    numTotalNikasi REAL DEFAULT 0,
+    strChakkarNo TEXT(100) COLLATE NOCASE
+);
+CREATE INDEX Nikasi_Date ON Nikasi (datDate);
+
+CREATE TABLE NikasiDetails (
+    numNikasiVno INTEGER NOT NULL
+        REFERENCES Nikasi (numNikasiVno) ON UPDATE CASCADE ON DELETE CASCADE,
+    numSrNo INTEGER,
+    strChakkaNo TEXT(50) COLLATE NOCASE,
+    numQtyHeapedUp REAL DEFAULT 0
+);
+CREATE INDEX NikasiDetails_Vno ON NikasiDetails (numNikasiVno);
+
+CREATE TABLE NikasiLabourDetail (
+    numNikasiVno INTEGER NOT NULL
+        REFERENCES Nikasi (numNikasiVno) ON UPDATE CASCADE ON DELETE CASCADE,
+    strLedgerName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
+    numNikasiQty REAL DEFAULT 0,
+    numRate REAL DEFAULT 0,
+    numPerItems REAL DEFAULT 0,
+    numAmount REAL DEFAULT 0
+);
+CREATE INDEX NikasiLabourDetail_Vno ON NikasiLabourDetail (numNikasiVno);
+CREATE INDEX NikasiLabourDetail_Ledger ON NikasiLabourDetail (strLedgerName);
+
+-- Pawa lines unloaded on a date: they belong to the date, every unloading voucher of the date
+-- shows and saves the same lines.
+CREATE TABLE Nikasi_PawaDetail (
+    datDate DATE,
+    numSrNo INTEGER,
+    strGherNo TEXT(100) COLLATE NOCASE,
+    strPawaName TEXT(100) COLLATE NOCASE,
+    numQty REAL DEFAULT 0,
+    strStatus TEXT(200) COLLATE NOCASE,
+    strRemarks TEXT(200) COLLATE NOCASE
+);
+CREATE INDEX Nikasi_PawaDetail_Date ON Nikasi_PawaDetail (datDate);

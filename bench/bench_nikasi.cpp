@@ -1,0 +1,200 @@
+// nikasi-save: an unloading voucher of 40 heaps, 25 labourers and 30 pawa lines saved through its
+// form and shown again, on a season of 3,000 vouchers, against bare inserts of the same rows in
+// one transaction. Target: under 50 ms, under 3 times the bare inserts.
+#include "bench/Bench.h"
+
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmNikasi.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+
+#include <QApplication>
+#include <QDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kHeaps = 40;
+constexpr int kLabour = 25;
+constexpr int kPawa = 30;
+constexpr int kSeason = 3000;
+
+QString labourer(int i) { return QStringLiteral("Labourer %1").arg(i, 2, 10, QLatin1Char('0')); }
+
+void makeCompany(const QString& folder)
+{
+    QDir().mkpath(folder);
+    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
+    objADO->CloseConnection();
+    objADO->DBPath = folder + QLatin1Char('/');
+    objADO->DBName = QString();
+    objADO->OpenConnection();
+    db::Connection& cn = objADO->CmnConection();
+    cn.beginTrans();
+    cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
+        { QDate(2026, 4, 1), QDate(2027, 3, 31) });
+    cn.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Gher 1', "
+                              "'Kachi Bharai')"));
+    cn.execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName) VALUES ('First Class', "
+                              "'1st')"));
+    cn.execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Large')"));
+    for (int i = 0; i < kLabour; ++i)
+        cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numLabourRate, "
+                                  "numPerItems) VALUES (?, 'Nikasi Personnel', 90, 1000)"),
+            { labourer(i) });
+    // The season: each voucher with a few heaps and labourers, each date with its pawa lines.
+    for (int v = 1; v <= kSeason; ++v) {
+        const QDate date = QDate(2026, 4, 1).addDays(v % 360);
+        cn.execute(
+            QStringLiteral("INSERT INTO Nikasi VALUES (?, ?, 'First Class', NULL, 3000, 'Gher 1')"), { v, date });
+        for (int h = 1; h <= 3; ++h)
+            cn.execute(
+                QStringLiteral("INSERT INTO NikasiDetails VALUES (?, ?, ?, 1000)"), { v, h, QString::number(h) });
+        for (int l = 0; l < 3; ++l)
+            cn.execute(QStringLiteral("INSERT INTO NikasiLabourDetail VALUES (?, ?, 1000, 90, 1000, 90)"),
+                { v, labourer((v + l) % kLabour) });
+        if (v <= 360)
+            for (int p = 1; p <= 5; ++p)
+                cn.execute(QStringLiteral("INSERT INTO Nikasi_PawaDetail VALUES (?, ?, 'Gher 1', 'Large', 10, 'NA', "
+                                          "'NA')"),
+                    { date, p });
+    }
+    cn.commitTrans();
+    datFinYearStart = QDate(2026, 4, 1);
+    datFinYearEnd = QDate(2027, 3, 31);
+    datWorkingDate = QDate(2026, 12, 16);
+    blnUseChakka = true;
+
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+}
+
+void fill(FlexGrid* g, int rows, const std::function<QStringList(int)>& line)
+{
+    g->setRows(g->fixedRows() + rows);
+    for (int i = 0; i < rows; ++i) {
+        const QStringList cells = line(i);
+        for (int c = 0; c < cells.size(); ++c)
+            g->setTextMatrix(g->fixedRows() + i, c, cells[c]);
+    }
+}
+
+void fillVoucher(frmNikasi& form)
+{
+    form.strItemName->setText(QStringLiteral("1st"));
+    fill(form.fGrid_DSFOE, kHeaps, [](int i) {
+        return QStringList { QString::number(i + 1), QStringLiteral("C%1").arg(i), QStringLiteral("500") };
+    });
+    fill(form.fgLabourDet_DSFOE, kLabour, [](int i) {
+        return QStringList { labourer(i), QStringLiteral("800"), QStringLiteral("90"), QStringLiteral("1000"),
+            QStringLiteral("72.00") };
+    });
+    fill(form.fGrid_Pawa_DSFOE, kPawa, [](int i) {
+        return QStringList { QString::number(i + 1), QStringLiteral("Gher 1"), QStringLiteral("Large"),
+            QString::number(10 + i), QStringLiteral("NA"), QStringLiteral("NA") };
+    });
+}
+
+void insertDirectly(db::Connection& cn, int number, const QDate& date)
+{
+    cn.execute(QStringLiteral("INSERT INTO Nikasi VALUES (?, ?, 'First Class', NULL, ?, NULL)"),
+        { number, date, 500.0 * kHeaps });
+    for (int i = 0; i < kHeaps; ++i)
+        cn.execute(QStringLiteral("INSERT INTO NikasiDetails VALUES (?, ?, ?, 500)"),
+            { number, i + 1, QStringLiteral("C%1").arg(i) });
+    for (int i = 0; i < kLabour; ++i)
+        cn.execute(
+            QStringLiteral("INSERT INTO NikasiLabourDetail VALUES (?, ?, 800, 90, 1000, 72)"), { number, labourer(i) });
+    cn.execute(QStringLiteral("DELETE FROM Nikasi_PawaDetail WHERE datDate = ?"), { date });
+    for (int i = 0; i < kPawa; ++i)
+        cn.execute(QStringLiteral("INSERT INTO Nikasi_PawaDetail VALUES (?, ?, 'Gher 1', 'Large', ?, 'NA', 'NA')"),
+            { date, i + 1, 10 + i });
+}
+
+}
+
+TEJORA_BENCH(nikasi_save, "nikasi-save",
+    "save an unloading voucher of 40 heaps, 25 labourers and 30 pawa lines through its form and show it again")
+{
+    ui::TestScript script;
+    makeCompany(bench::scratchDir() + QStringLiteral("/nikasi-save"));
+    db::Connection& cn = objADO->CmnConection();
+    constexpr int runs = 5;
+    auto median = [](QList<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    QList<double> references;
+    for (int i = 0; i < runs; ++i) {
+        references << bench::timeMs([&] {
+            cn.beginTrans();
+            insertDirectly(cn, 90000 + i, QDate(2027, 1, 1).addDays(i));
+            cn.commitTrans();
+        });
+    }
+    const double reference = median(references);
+
+    double ours = 0;
+    bool wrong = false;
+    {
+        frmNikasi form;
+        form.resize(1000, 620);
+        form.show();
+        form.Form_Activate();
+        QApplication::processEvents();
+        QList<double> times;
+        for (int i = 0; i < runs; ++i) {
+            form.datDate->setText(QDate(2027, 2, 1).addDays(i).toString(QStringLiteral("dd-MM-yyyy")));
+            form.datDate_LostFocus();
+            fillVoucher(form);
+            const int number = int(vb::val(form.numNikasiVno->text()));
+            times << bench::timeMs([&] {
+                form.cmdSave_Click();
+                form.FindKeyFieldOfMaster(number);
+            });
+            QStringList faults;
+            if (form.fGrid_DSFOE->rows() - 1 != kHeaps || form.fgLabourDet_DSFOE->rows() - 1 != kLabour
+                || form.fGrid_Pawa_DSFOE->rows() - 1 != kPawa)
+                faults << QStringLiteral("shown lines differ");
+            const auto stored = cn.rows(
+                QStringLiteral(
+                    "SELECT (SELECT count(*) FROM NikasiDetails WHERE numNikasiVno = ?), (SELECT sum(numAmount) "
+                    "FROM NikasiLabourDetail WHERE numNikasiVno = ?), (SELECT count(*) FROM Nikasi_PawaDetail "
+                    "WHERE datDate = ?), (SELECT numTotalNikasi FROM Nikasi WHERE numNikasiVno = ?)"),
+                { number, number, QDate(2027, 2, 1).addDays(i), number });
+            if (stored.value(0).value(0).toInt() != kHeaps || stored.value(0).value(1).toDouble() != 72.0 * kLabour
+                || stored.value(0).value(2).toInt() != kPawa || stored.value(0).value(3).toDouble() != 500.0 * kHeaps)
+                faults << QStringLiteral("stored voucher %1 differs").arg(number);
+            if (!script.shown().isEmpty())
+                faults << QStringLiteral("message: ") + script.shown().first().text;
+            for (const QString& fault : faults)
+                std::fprintf(stderr, "nikasi-save: %s\n", qPrintable(fault));
+            wrong = wrong || !faults.isEmpty();
+            form.cmdClear_Click();
+        }
+        ours = median(times);
+    }
+    rstCurrentUser.reset();
+    objADO.reset();
+    if (ours >= 50 || ours >= 3 * reference)
+        std::fprintf(stderr, "nikasi-save: target missed (under 50 ms and 3 times the bare inserts)\n");
+    const int rc = bench::report(QStringLiteral("nikasi-save"), ours, reference);
+    return wrong ? 1 : rc;
+}

@@ -1,0 +1,78 @@
+#include "production/frmNikasiStep1.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+
+namespace {
+
+MasterEntryConfig step1Config()
+{
+    MasterEntryConfig c;
+    c.formName = QStringLiteral("frmNikasiStep1");
+    c.caption = QStringLiteral("Nikasi Step 1");
+    c.recordSource = QStringLiteral("Select * from NikasiStep1 order by numNikasiS1Vno");
+    c.keyField = QStringLiteral("numNikasiS1Vno");
+    c.keyCaption = QStringLiteral("Voucher No");
+    c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
+        { QStringLiteral("Item Name"), 2 }, { QStringLiteral("Nikasi Quantity"), 3 },
+        { QStringLiteral("Chakkar No"), 5 }, { QStringLiteral("Remarks"), 4 } };
+    c.requiredFields = { QStringLiteral("numNikasiS1Vno"), QStringLiteral("datDate"), QStringLiteral("strItemName"),
+        QStringLiteral("numTotalNikasi") };
+    c.enterOnlyWhenFilled
+        = { QStringLiteral("strItemName"), QStringLiteral("datDate"), QStringLiteral("numTotalNikasi") };
+    c.noTipWhileDisplaying = { QStringLiteral("strItemName") };
+    return c;
+}
+
+}
+
+frmNikasiStep1::frmNikasiStep1(QWidget* parent)
+    : VoucherEntryForm(step1Config(), QStringLiteral("NikasiStep1"), parent)
+{
+    numNikasiS1Vno = addVoucherNoField(0);
+    datDate = addVoucherDateField(1);
+    strItemName = newPikro(this, QStringLiteral("strItemName"), QStringLiteral("Item Name"));
+    addFieldRow(2, QStringLiteral("&2 Item Name *"), strItemName);
+    strChakkarNo = newPikro(this, QStringLiteral("strChakkarNo"));
+    strChakkarNo->setAllowZeroLengthString(true); // optional: left empty, it stays empty
+    addFieldRow(3, QStringLiteral("&3 Chakkar No"), strChakkarNo);
+    numTotalNikasi = addNedoField(4, QStringLiteral("&4 Nikasi Quantity *"), QStringLiteral("numTotalNikasi"),
+        QStringLiteral("Nikasi Quantity"), 0, true);
+    makeNumberBox(numTotalNikasi);
+    strRemarks
+        = addNedoField(5, QStringLiteral("&5 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
+    Form_Load();
+}
+
+frmNikasiStep1::~frmNikasiStep1() = default;
+
+QWidget* frmNikasiStep1::keyFocusTarget() const { return datDate; }
+
+void frmNikasiStep1::FillLookupLists()
+{
+    // The box holds the item's name (column 1): it is kept while a listed item has it.
+    FillLookupList(strItemName,
+        QStringLiteral("SELECT strNickName, strItemName, strCategory FROM Src_FinishedItems ORDER BY strNickName"),
+        { .dataCol = 1 });
+    FillLookupList(strChakkarNo,
+        QStringLiteral("SELECT strLocationName FROM LocationMaster WHERE strLocationFor = 'Kachi Bharai' "
+                       "ORDER BY strLocationName"));
+}
+
+void frmNikasiStep1::DisplayRecord()
+{
+    // The stored item is shown as stored: the list is searched by nick name.
+    strItemName->setLimitToList(false);
+    VoucherEntryForm::DisplayRecord();
+    strItemName->setLimitToList(true);
+}
+
+bool frmNikasiStep1::validateFields()
+{
+    if (!VoucherEntryForm::validateFields())
+        return false;
+    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+}

@@ -1,0 +1,25 @@
+-- Unloading labour: each labourer's amount is credited to him and debited to the unloading
+-- labour head's ledger.
+-- source-table: NikasiLabourDetail
+SELECT N.datDate AS datDate, L.strLedgerName AS strLedgerName, 0 AS numDr, L.numAmount AS numCr,
+       ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
+               WHERE S.strLabourHead = 'Nikasi Labour' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Labour A/c')
+           COLLATE NOCASE AS strOtherLedger,
+       'Nikasi' AS strDetails, L.numNikasiVno AS numVoucherNo, 'Nikasi' AS strVoucherType,
+       N.strRemarks AS strNaration, 'Nikasi' AS strSource, L.numNikasiVno || ',CUSTOM,Nikasi' AS strSaleTransactionID,
+       L.numNikasiVno AS numVoucherID
+FROM NikasiLabourDetail AS L
+JOIN Nikasi AS N ON N.numNikasiVno = L.numNikasiVno
+WHERE L.numAmount <> 0 AND ifnull(L.strLedgerName, '') <> ''
+UNION ALL
+SELECT N.datDate AS datDate,
+       ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
+               WHERE S.strLabourHead = 'Nikasi Labour' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Labour A/c')
+           COLLATE NOCASE AS strLedgerName,
+       L.numAmount AS numDr, 0 AS numCr, L.strLedgerName AS strOtherLedger,
+       'Nikasi' AS strDetails, L.numNikasiVno AS numVoucherNo, 'Nikasi' AS strVoucherType,
+       N.strRemarks AS strNaration, 'Nikasi' AS strSource, L.numNikasiVno || ',CUSTOM,Nikasi' AS strSaleTransactionID,
+       L.numNikasiVno AS numVoucherID
+FROM NikasiLabourDetail AS L
+JOIN Nikasi AS N ON N.numNikasiVno = L.numNikasiVno
+WHERE L.numAmount <> 0 AND ifnull(L.strLedgerName, '') <> ''
