@@ -2,6 +2,7 @@
 
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
+#include "production/frmKachiDhuhaiMethod2.h"
 #include "production/frmMarkAbsents.h"
 #include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
@@ -16,6 +17,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmBharai>("mnuBharai"),
         WindowRow::form<frmNikasiStep1>("mnuNikasiStep1"),
         WindowRow::form<frmNikasi>("mnuNikasi"),
+        WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
     };
     return rows;
 }

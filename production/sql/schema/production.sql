@@ -4,10 +4,12 @@ CREATE TABLE KachiDhuhai (
     numDhuhaiVno INTEGER NOT NULL PRIMARY KEY,
     datDate DATE,
     strLocationName TEXT(100) COLLATE NOCASE,
-    strCarrierName TEXT(255) COLLATE NOCASE,
+    strCarrierName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
     numTotalBriks REAL DEFAULT 0,
     numTotalTiles REAL DEFAULT 0,
-    strPatherName TEXT(255) COLLATE NOCASE,
+    strPatherName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
     strRawStorageLocationID TEXT(100) COLLATE NOCASE,
     numD_Rate REAL DEFAULT 0,
     numD_RatePerItems REAL DEFAULT 0,
@@ -37,7 +39,6 @@ CREATE TABLE KachiDhuhai (
     strRemarks TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX KachiDhuhai_Date ON KachiDhuhai (datDate);
-
 -- Kiln loading: one row per loading voucher. Positions 0 to 9 are read by the form's search.
 CREATE TABLE Bharai (
     numBharaiVno INTEGER NOT NULL PRIMARY KEY,
@@ -111,3 +112,42 @@ CREATE TABLE Nikasi_PawaDetail (
     strRemarks TEXT(200) COLLATE NOCASE
 );
 CREATE INDEX Nikasi_PawaDetail_Date ON Nikasi_PawaDetail (datDate);
+
+CREATE INDEX KachiDhuhai_Carrier ON KachiDhuhai (strCarrierName);
+CREATE INDEX KachiDhuhai_Pather ON KachiDhuhai (strPatherName);
+
+-- The pawa lines of a carrying day, replaced as a whole by the date-wise carrying form.
+CREATE TABLE KachiDhuhai_PawaDetail (
+    datDate DATE,
+    numSrNo INTEGER,
+    strGherNo TEXT(100) COLLATE NOCASE,
+    strPawaName TEXT(100) COLLATE NOCASE,
+    numQty REAL DEFAULT 0,
+    numChappa REAL DEFAULT 0,
+    strRemarks TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX KachiDhuhai_PawaDetail_Date ON KachiDhuhai_PawaDetail (datDate);
+
+-- A carrying day per carrier and location: the kat taken and the pay of the carrier and of his
+-- agent on the net quantity. Replaced as a whole by the date-wise carrying form.
+CREATE TABLE KachiDhuhai_CarrierDetail (
+    datDate DATE,
+    strCarrierName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
+    strLocationName TEXT(100) COLLATE NOCASE,
+    numBriksB4Kat REAL DEFAULT 0,
+    numTilesB4Kat REAL DEFAULT 0,
+    numTotalQty REAL DEFAULT 0,
+    numKatPer REAL DEFAULT 0,
+    numKatQty REAL DEFAULT 0,
+    numNetQty REAL DEFAULT 0,
+    numDhuhaiRate REAL DEFAULT 0,
+    numDhuhaiRatePerItem REAL DEFAULT 0,
+    numDhuhaiAmt REAL DEFAULT 0,
+    numCarrierAgentRate REAL DEFAULT 0,
+    numCarrierAgentPerItem REAL DEFAULT 0,
+    numCarrierAgentAmt REAL DEFAULT 0,
+    strRemarks TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX KachiDhuhai_CarrierDetail_Date ON KachiDhuhai_CarrierDetail (datDate);
+CREATE INDEX KachiDhuhai_CarrierDetail_Carrier ON KachiDhuhai_CarrierDetail (strCarrierName);

@@ -1,0 +1,349 @@
+#include "core/DayEntryForm.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/BalanceRefresh.h"
+#include "core/FormControls.h"
+#include "core/SaveLock.h"
+#include "core/Session.h"
+#include "core/clsADO.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/MousePointer.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DayEntryForm::DayEntryForm(DayEntryConfig config, QWidget* parent)
+    : QWidget(parent)
+    , m_config(std::move(config))
+{
+    setObjectName(m_config.formName);
+    setWindowTitle(m_config.caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    lblDate = NamedLabel(this, QStringLiteral("lblDate"), QStringLiteral("Date *"));
+    datDate = NamedNedo(this, QStringLiteral("datDate"), Nedo::dtDate);
+    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datDate->setMaxLength(10);
+    datDate->setAutoTab(true);
+    lblDate->setBuddy(datDate);
+    top->addWidget(lblDate);
+    top->addWidget(datDate);
+    top->addStretch(1);
+    outer->addLayout(top);
+
+    m_dayLayout = new QVBoxLayout;
+    outer->addLayout(m_dayLayout, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdSave = NamedButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdClear = NamedButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
+    cmdReturn = NamedButton(this, QStringLiteral("cmdReturn"), QStringLiteral("&Return"));
+    for (QPushButton* b : { cmdSave, cmdClear, cmdReturn })
+        buttons->addWidget(b);
+    outer->addLayout(buttons);
+
+    connect(datDate, &Nedo::change, this, &DayEntryForm::datDate_Change);
+    connect(datDate, &Nedo::lostFocus, this, &DayEntryForm::datDate_LostFocus);
+    connect(cmdSave, &QPushButton::clicked, this, &DayEntryForm::cmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &DayEntryForm::cmdClear_Click);
+    connect(cmdReturn, &QPushButton::clicked, this, &DayEntryForm::cmdReturn_Click);
+    // Key preview: Esc and Enter of every control of the form come here first.
+    qApp->installEventFilter(this);
+}
+
+DayEntryForm::~DayEntryForm()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void DayEntryForm::Form_Load()
+{
+    ScaleFormToScreen(2, this);
+    m_dayEdited = false;
+    clearDay();
+    adjustSize();
+}
+
+bool DayEntryForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void DayEntryForm::Form_Activate()
+{
+    try {
+        FillLookupLists();
+        activated();
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+    // Only the box changes: the grids keep the day they hold, which the save goes by, and edits
+    // made in them stay edits (leaving the box does not drop them).
+    m_activating = true;
+    datDate->setText(datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
+    m_activating = false;
+}
+
+void DayEntryForm::datDate_Change()
+{
+    if (!m_activating)
+        m_boxTyped = true;
+}
+
+bool DayEntryForm::boxShowsAnotherDay() const
+{
+    const auto date = vb::parseDate(datDate->text());
+    return !date || date->date() != m_loadedDate;
+}
+
+void DayEntryForm::datDate_LostFocus()
+{
+    if (m_loading || m_saving)
+        return;
+    // Edits are kept unless another date was typed into the box since the day was loaded.
+    if (m_dayEdited && (!m_boxTyped || !boxShowsAnotherDay()))
+        return;
+    m_loading = true;
+    if (datDate->text().trimmed().isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("Enter Date."), vbInformation, QStringLiteral("Information!"));
+        datDate->setFocus(Qt::OtherFocusReason);
+        m_loading = false;
+        return;
+    }
+    try {
+        const auto date = vb::parseDate(datDate->text());
+        if (!date) {
+            m_loadedDate = QDate();
+            cmdClear_Click();
+        } else {
+            m_loadedDate = date->date();
+            if (!loadDay(m_loadedDate))
+                cmdClear_Click();
+        }
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+    m_dayEdited = false;
+    m_boxTyped = false;
+    m_loading = false;
+}
+
+void DayEntryForm::cmdClear_Click()
+{
+    clearDay();
+    m_dayEdited = false;
+}
+
+void DayEntryForm::cmdReturn_Click() { close(); }
+
+QList<int> DayEntryForm::rowsToSave(const FlexGrid* grid) const { return m_rowsToSave.value(grid); }
+
+bool DayEntryForm::askAboutIncompleteLines(const QList<DayLines>& lines)
+{
+    m_rowsToSave.clear();
+    for (const DayLines& l : lines) {
+        QList<int>& complete = m_rowsToSave[l.grid];
+        const int first = l.grid->fixedRows();
+        for (int r = first; r < l.grid->rows(); ++r) {
+            if (l.empty(r))
+                continue;
+            const int gap = l.firstGap(r);
+            if (gap < 0) {
+                complete.append(r);
+                continue;
+            }
+            const QString text
+                = QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?").arg(r - first + 1);
+            if (ui::MsgBox::show(text, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm")) != vbYes) {
+                m_rowsToSave.clear();
+                l.grid->setRow(r);
+                l.grid->setCol(gap);
+                if (!l.grid->rowIsVisible(r))
+                    l.grid->setTopRow(r);
+                l.grid->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void DayEntryForm::cmdSave_Click()
+{
+    if (m_saving)
+        return;
+    if (datDate->text().trimmed().isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("Enter Date."), vbCritical, QStringLiteral("Error!"));
+        datDate->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true)) {
+        datDate->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QDate day = vb::parseDate(datDate->text())->date();
+    if (day != m_loadedDate) {
+        // The rows shown were loaded (or typed) for another day: never write them under this one.
+        const QString shown = m_loadedDate.isValid() ? m_loadedDate.toString(QStringLiteral("dd/MM/yyyy"))
+                                                     : QStringLiteral("no date");
+        ui::MsgBox::show(QStringLiteral("The rows shown are of %1, not of the date in the date box (%2). "
+                                        "Put %1 back into the date box to save them, or leave the date box "
+                                        "to load %2.")
+                             .arg(shown, day.toString(QStringLiteral("dd/MM/yyyy"))),
+            vbCritical, QStringLiteral("Error!"));
+        datDate->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString refused = strCurrentUser + QStringLiteral(" is not authorized to use this option.");
+    if (!UserHasRight("chkMakeEntries")) {
+        ui::MsgBox::show(refused, vbInformation);
+        return;
+    }
+    const QList<DayLines> lines = dayLines();
+    for (const DayLines& l : lines)
+        if (l.inputs)
+            l.inputs->HideControls();
+    if (!askAboutIncompleteLines(lines))
+        return;
+    for (const DayLines& l : lines) {
+        if (l.needsOne && m_rowsToSave.value(l.grid).isEmpty()) {
+            m_rowsToSave.clear();
+            ui::MsgBox::show(QStringLiteral("Some rows are not complete."), vbCritical, QStringLiteral("Error!"));
+            l.grid->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (!validateDay()) {
+        m_rowsToSave.clear();
+        return;
+    }
+    if ((rewritesStored() && !UserHasRight("chkModifyEntries"))
+        || (removesStored() && !UserHasRight("chkDeleteEntries"))) {
+        m_rowsToSave.clear();
+        ui::MsgBox::show(refused, vbInformation);
+        return;
+    }
+    ui::MousePointer::Busy busy;
+    saveDay(day);
+}
+
+QStringList DayEntryForm::dayLedgers(const QDate& day) const
+{
+    QStringList out;
+    const QString key = day.toString(Qt::ISODate);
+    for (const QString& source : m_config.movementSources)
+        out += BalanceRefresh::ledgersOf(source, key);
+    return out;
+}
+
+void DayEntryForm::ledgersMovingFrom(const QDate& otherDay)
+{
+    if (otherDay.isValid())
+        m_movingLedgers += dayLedgers(otherDay);
+}
+
+void DayEntryForm::saveDay(const QDate& day)
+{
+    m_saving = true;
+    QPointer<DayEntryForm> self(this);
+    SaveLock lock(m_config.formName);
+    bool taken = false;
+    try {
+        taken = lock.take([self](int) { return !self.isNull() && self->isVisible(); });
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+    if (!self)
+        return;
+    if (!taken) {
+        m_rowsToSave.clear();
+        m_saving = false;
+        return;
+    }
+    db::Connection& cn = objADO->CmnConection();
+    bool saved = false;
+    try {
+        cn.beginTrans();
+        m_movingLedgers.clear();
+        QStringList ledgers = dayLedgers(day);
+        writeDay(day);
+        ledgers += m_movingLedgers;
+        ledgers += dayLedgers(day);
+        BalanceRefresh::refreshAfterCommit(ledgers);
+        cn.commitTrans();
+        saved = true;
+    } catch (...) {
+        try {
+            if (cn.inTransaction())
+                cn.rollbackTrans();
+        } catch (...) {
+        }
+        ShowErrorMessage(std::current_exception());
+    }
+    try {
+        lock.release();
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+    m_rowsToSave.clear();
+    m_saving = false;
+    if (!saved)
+        return;
+    m_dayEdited = false;
+    cmdClear_Click();
+    ui::MsgBox::show(QStringLiteral("Saved Successfully."), vbInformation, QStringLiteral("Information!"));
+    datDate->setFocus(Qt::OtherFocusReason);
+}
+
+bool DayEntryForm::escapePressed()
+{
+    // A grid's editor showing is hidden first; otherwise the form may close.
+    for (const DayLines& l : dayLines()) {
+        if (l.inputs && l.inputs->IC_R_Visible) {
+            l.inputs->HideControls();
+            l.grid->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    if (ui::MsgBox::show(QStringLiteral("Do you want to close this form?"), vbYesNo, QStringLiteral("Confirm!"))
+        == vbYes)
+        cmdReturn_Click();
+    return true;
+}
+
+bool DayEntryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !isAncestorOf(w) || !w->hasFocus())
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape)
+        return escapePressed();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (w == datDate || datDate->isAncestorOf(w))) {
+        focusNextChild();
+        return true;
+    }
+    if (handleKey(key))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The date-wise entry form: everything entered on one day in one screen, loaded when the date
+// box is left and saved back as a whole. A form on it builds its grids and hooks; the base owns
+// the date box, the day the grids hold, Clear, Return, Esc and the save skeleton:
+//
+//     class frmSomeDay : public DayEntryForm {
+//     public:
+//         frmSomeDay() : DayEntryForm({ .formName = "frmSomeDay", .caption = "Some Day" })
+//         {
+//             ... grids into dayLayout() ...
+//             Form_Load();
+//         }
+//     protected:
+//         bool loadDay(const QDate& day) override;           // false: the day has no entries
+//         void clearDay() override;                          // grids emptied
+//         QList<DayLines> dayLines() override;               // grids the save checks for gaps
+//         void writeDay(const QDate& day) override;          // inside the save's transaction
+//     };
+//
+// The grids hold the day they were loaded for (loadedDate()); the date box may show another
+// date (an activation puts the working date there): a save then stops instead of writing the
+// rows under the box's date. Leaving the box loads its day, except that edits in the grids stay
+// until another date is typed into the box. The save: the date, the day's rows, the user's rights, a line
+// partly filled asked about ("Row N is incomplete …"), the form's checks, then the save lock
+// "IN_SESSION_<formName>" and one transaction around writeDay; any error rolls the whole day
+// back and leaves the grids as typed.
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class FlexGrid;
+class Nedo;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class clsGridInputs;
+
+struct DayEntryConfig {
+    QString formName; // objectName, registry name and save lock name
+    QString caption;
+    // Sources of ledger movements (their member's strSource) whose key is the day as ISO text;
+    // the save refreshes the balance buffer for their ledgers.
+    QStringList movementSources;
+};
+
+// A grid whose lines the save checks: wholly empty lines are passed over, partly filled ones
+// asked about.
+struct DayLines {
+    FlexGrid* grid = nullptr;
+    clsGridInputs* inputs = nullptr;
+    std::function<bool(int row)> empty; // nothing typed in the line
+    std::function<int(int row)> firstGap; // column of the first missing cell; -1: complete
+    bool needsOne = false; // the day is saved only with at least one complete line here
+};
+
+class DayEntryForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit DayEntryForm(DayEntryConfig config, QWidget* parent = nullptr);
+    ~DayEntryForm() override;
+
+    const DayEntryConfig& config() const { return m_config; }
+
+    Nedo* datDate = nullptr;
+    QLabel* lblDate = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdReturn = nullptr;
+
+    // Loads the day the date box shows (the box's leave; the drill-down calls it by name).
+    Q_INVOKABLE void datDate_LostFocus();
+    void datDate_Change();
+    void cmdSave_Click();
+    void cmdClear_Click();
+    void cmdReturn_Click();
+    void Form_Activate();
+
+    // The day the grids hold (null before a day was loaded, or after a date that is no date).
+    QDate loadedDate() const { return m_loadedDate; }
+    bool dayEdited() const { return m_dayEdited; }
+    // A date was typed or put into the box (not by an activation) since the day was loaded.
+    bool boxTyped() const { return m_boxTyped; }
+    bool boxShowsAnotherDay() const;
+    void setDayEdited(bool on) { m_dayEdited = on; }
+    // The rows of a grid the running save writes: its complete lines.
+    QList<int> rowsToSave(const FlexGrid* grid) const;
+
+protected:
+    // Builds the frame; a form calls it last in its constructor.
+    void Form_Load();
+    // Where the form lays out its grids (between the date and the buttons).
+    QVBoxLayout* dayLayout() const { return m_dayLayout; }
+
+    virtual void FillLookupLists() { }
+    // Every activation, after the lists were filled (e.g. rate tables read again).
+    virtual void activated() { }
+    // Shows the stored entries of day; false when it has none (the form is then cleared).
+    virtual bool loadDay(const QDate& day) = 0;
+    // Empties the grids and working values; the date box keeps its text.
+    virtual void clearDay() = 0;
+    virtual QList<DayLines> dayLines() = 0;
+    // The form's checks after the lines; false stops the save (the check showed its message).
+    virtual bool validateDay() { return true; }
+    // Whether the save rewrites entries already stored, or removes some (rights).
+    virtual bool rewritesStored() const { return false; }
+    virtual bool removesStored() const { return false; }
+    // Writes the day inside the save's transaction, under the save lock. Throw to roll back.
+    virtual void writeDay(const QDate& day) = 0;
+    // Before writeDay moves entries of another day into this one: their ledgers are refreshed.
+    void ledgersMovingFrom(const QDate& otherDay);
+    // A key the form takes itself (Esc is the base's); true when taken.
+    virtual bool handleKey(int /*key*/) { return false; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool askAboutIncompleteLines(const QList<DayLines>& lines);
+    void saveDay(const QDate& day);
+    bool escapePressed();
+    QStringList dayLedgers(const QDate& day) const;
+
+    DayEntryConfig m_config;
+    QVBoxLayout* m_dayLayout = nullptr;
+    QDate m_loadedDate;
+    bool m_dayEdited = false;
+    bool m_boxTyped = false;
+    bool m_activating = false;
+    bool m_loading = false;
+    bool m_saving = false;
+    QHash<const FlexGrid*, QList<int>> m_rowsToSave;
+    QStringList m_movingLedgers;
+};

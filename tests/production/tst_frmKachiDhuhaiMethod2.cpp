@@ -1,0 +1,909 @@
+// The date-wise carrying entry on a company made from the real schema: loading a day, the grid
+// rules, the carrier summary, the save (numbers, one transaction under the lock, incomplete
+// rows, rights, the day the grids hold) and what its carryings pay each ledger.
+#include "tests/production/ProductionFixture.h"
+#include "tests/support/TestMain.h"
+
+#include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/BalanceRefresh.h"
+#include "core/SaveLock.h"
+#include "core/clsADO.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmKachiDhuhaiMethod2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using F = frmKachiDhuhaiMethod2;
+
+namespace {
+
+const QDate kDay(2026, 12, 5);
+
+struct Row {
+    QString carrier, location, pather;
+    double briks = 0, tiles = 0, kharabaBriks = 0, kharabaTiles = 0;
+    QString unloadedAt = QStringLiteral("Kothi");
+    QString remarks = QStringLiteral("NA");
+    QString vno;
+};
+
+}
+
+class tst_frmKachiDhuhaiMethod2 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProductionFixture> f;
+    std::unique_ptr<ui::TestScript> script;
+    F* form = nullptr;
+
+    void open()
+    {
+        form = new F();
+        form->resize(1200, 700);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    QLineEdit* boxOf(QWidget* control) const
+    {
+        return control->findChild<QLineEdit*>(
+            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+    }
+    // Types a date into the box and leaves it, as a user does.
+    void loadDay(const QDate& day)
+    {
+        QLineEdit* box = boxOf(form->datDate);
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, day.toString(QStringLiteral("dd-MM-yyyy")));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // A carrying line as the editors leave it: the typed cells, the carrier's and the pather's
+    // rates from the masters, then the row's recomputation.
+    void putRow(int r, const Row& row)
+    {
+        FlexGrid* g = form->fGrid_DSFOE;
+        if (g->rows() <= r)
+            g->setRows(r + 1);
+        g->setTextMatrix(r, F::cVno, row.vno);
+        g->setTextMatrix(r, F::cCarrier, row.carrier);
+        g->setTextMatrix(r, F::cLocation, row.location);
+        g->setTextMatrix(r, F::cPather, row.pather);
+        g->setTextMatrix(r, F::cBriks, QString::number(row.briks));
+        g->setTextMatrix(r, F::cTiles, QString::number(row.tiles));
+        g->setTextMatrix(r, F::cKharabaBriks, QString::number(row.kharabaBriks));
+        g->setTextMatrix(r, F::cKharabaTiles, QString::number(row.kharabaTiles));
+        g->setTextMatrix(r, F::cUnloadedAt, row.unloadedAt);
+        g->setTextMatrix(r, F::cRemarks, row.remarks);
+        const auto carrier = f->rows(QStringLiteral("SELECT A.numLabourRate, A.numPerItems, C.numKatPercent FROM "
+                                                    "Ac_LedgerMaster C LEFT JOIN Ac_LedgerMaster A ON "
+                                                    "A.strLedgerName = C.strContracterName WHERE C.strLedgerName = ?"),
+            { row.carrier });
+        const bool agent = carrier.value(0).value(0).toDouble() > 0 && carrier.value(0).value(1).toDouble() > 0;
+        g->setTextMatrix(r, F::cAgentRate, agent ? carrier.value(0).value(0).toString() : QStringLiteral("0"));
+        g->setTextMatrix(r, F::cAgentPer, agent ? carrier.value(0).value(1).toString() : QStringLiteral("0"));
+        g->setTextMatrix(r, F::cAgentAmount, QStringLiteral("0"));
+        g->setTextMatrix(r, F::cBrikKatRate, QString::number(carrier.value(0).value(2).toDouble()));
+        for (int c = F::cDRate; c <= F::cTotalDAmount; ++c)
+            g->setTextMatrix(r, c, QStringLiteral("0"));
+        const auto pather = f->rows(QStringLiteral("SELECT numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, "
+                                                   "numTileP_RatePerItems FROM Ac_LedgerMaster WHERE strLedgerName = ?"),
+            { row.pather });
+        for (int i = 0; i < 4; ++i)
+            g->setTextMatrix(r, F::cBrikPRate + i, QString::number(pather.value(0).value(i).toDouble()));
+        g->setRow(r);
+        form->GI_Change();
+    }
+    QString cell(int r, int c) const { return form->fGrid_DSFOE->textMatrix(r, c); }
+    QString kat(int r, int c) const { return form->fGrid_Kat_DSFOE->textMatrix(r, c); }
+    // A carrying stored as the single-voucher form stores one: its own kat and carrier amount.
+    void storeSingleVoucher(int vno, const QDate& day, const QString& carrier, const QString& location,
+        const QString& pather, double briks, double katQty, double dRate, double dPer)
+    {
+        const double net = briks - katQty;
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, strCarrierName, "
+                                  "numTotalBriks, numTotalTiles, strPatherName, strRawStorageLocationID, numD_Rate, "
+                                  "numD_RatePerItems, numTotalBrik_D_Amount, numTotalTile_D_Amount, numTotal_D_Amount, "
+                                  "numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, "
+                                  "numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount, numTotalBriksBeforeKat, "
+                                  "numTotalTilesBeforeKat, numBrikKatRate, numBrikKatQty) "
+                                  "VALUES (?, ?, ?, ?, ?, 0, ?, 'Kothi', ?, ?, ?, 0, ?, 250, 1000, 0, 0, ?, 0, ?, ?, 0, "
+                                  "?, ?)"),
+            { vno, day, location, carrier, net, pather, dRate, dPer, net * dRate / dPer, net * dRate / dPer,
+                briks * 0.25, briks * 0.25, briks, katQty * 100 / briks, katQty });
+    }
+    double balance(const QString& ledger)
+    {
+        auto fresh = BuildBalanceBuffer();
+        if (!fresh->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
+            return qQNaN();
+        return fresh->value(QStringLiteral("Cbal")).toDouble();
+    }
+    // The first ledger whose buffered balance differs from a fresh build; empty when none does.
+    QString bufferMismatch()
+    {
+        auto fresh = BuildBalanceBuffer();
+        for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
+            const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
+            if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
+                return name + QStringLiteral(" missing");
+            const double buffered = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
+            const double stored = fresh->value(QStringLiteral("Cbal")).toDouble();
+            if (qAbs(buffered - stored) > 0.005)
+                return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
+        }
+        return {};
+    }
+    QStringList boxes() const { return script->shownTexts(); }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ProductionFixture>();
+        ProductionFixture::logIn();
+        script = std::make_unique<ui::TestScript>();
+        InstallBalanceRefresh();
+        SaveLock::setRetryPauseMs(1);
+        f->addLocation(QStringLiteral("Bhatta Road"));
+        f->addLocation(QStringLiteral("Nahar"));
+        f->addLocation(QStringLiteral("Godown"), QStringLiteral("Stock"));
+        f->addLocation(QStringLiteral("Kothi"), QStringLiteral("Kachi Bharai"));
+        f->addLocation(QStringLiteral("Gher 4"), QStringLiteral("Kachi Bharai"));
+        f->addLedger(QStringLiteral("Labour A/c"), QStringLiteral("Indirect Expenses"));
+        f->addLedger(QStringLiteral("Mukhiya"), QStringLiteral("Agent Carriers"));
+        f->execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numLabourRate = 20, numPerItems = 1000 "
+                                  "WHERE strLedgerName = 'Mukhiya'"));
+        f->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "strContracterName, numKatPercent) VALUES ('Kalu', 'Carrier', 'Mukhiya', 2), "
+                                  "('Bholu', 'Carrier', NULL, 1.5)"));
+        f->addPather(QStringLiteral("Ramu"), QStringLiteral("RM"), QString(), 250, 1000, 300, 1000);
+        f->addPather(QStringLiteral("Shyam"), QString(), QString(), 200, 1000, 0, 0);
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhaiRates VALUES ('Kalu', 'Bhatta Road', 100, 1000), "
+                                  "('Kalu', 'Nahar', 120, 1000), ('Bholu', 'Bhatta Road', 0, 1000), "
+                                  "('Bholu', 'Godown', 90, 1000)"));
+        f->execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double'), ('Single')"));
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        script.reset();
+        rstBFR_TB.reset();
+        f.reset();
+    }
+
+    // ---------------------------------------------------------------------------- loading a day
+
+    void loadingADay()
+    {
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, "
+                                  "strPatherName, numTotalBriksBeforeKat, numTotalBriks, numBrikKatRate, strRemarks) "
+                                  "VALUES (12, '2026-12-05 14:30:00', 'Kalu', 'Bhatta Road', NULL, 500, 500, 2, NULL), "
+                                  "(7, '2026-12-05', 'Bholu', 'Nahar', 'Ramu', 300, 300, 1.5, 'late'), "
+                                  "(9, '2026-12-06', 'Kalu', 'Nahar', 'Ramu', 100, 100, 2, NULL)"));
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, strLocationName, "
+                                  "numBriksB4Kat, numKatPer, numKatQty, numNetQty) VALUES "
+                                  "('2026-12-06', 'Kalu', 'Nahar', 100, 2, 2, 98)"));
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, numQty, "
+                                  "numChappa) VALUES ('2026-12-06', 1, 'Gher 4', 'Double', 4000, 2)"));
+        open();
+        QCOMPARE(form->numKatRateBriks, QStringLiteral("0"));
+        loadDay(kDay);
+        FlexGrid* g = form->fGrid_DSFOE;
+        // Ordered by number; a stored time of day still matches; none shows "NA".
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(cell(1, F::cVno), QStringLiteral("7"));
+        QCOMPARE(cell(2, F::cVno), QStringLiteral("12"));
+        QCOMPARE(cell(2, F::cDate), QStringLiteral("05/12/2026"));
+        QCOMPARE(cell(2, F::cPather), QStringLiteral("NA"));
+        QCOMPARE(cell(2, F::cRemarks), QStringLiteral("NA"));
+        QCOMPARE(cell(1, F::cRemarks), QStringLiteral("late"));
+        QCOMPARE(cell(2, F::cKharabaBriks), QStringLiteral("0"));
+        QCOMPARE(form->numKatRateBriks, QStringLiteral("2"));
+        QCOMPARE(form->numTotalBriksB4Kat, QStringLiteral("800"));
+        // No pawa lines: one line numbered 1; no kat lines: none.
+        QCOMPARE(form->fGrid_Pawa_DSFOE->rows(), 2);
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(form->fGrid_Kat_DSFOE->rows(), 1);
+        QVERIFY(!form->dayEdited());
+
+        loadDay(kDay.addDays(1));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 2), QStringLiteral("Double"));
+        QCOMPARE(form->fGrid_Kat_DSFOE->rows(), 2);
+        QCOMPARE(kat(1, F::kNetQty), QStringLiteral("98"));
+
+        // A day without carryings clears everything, its stored kat lines too.
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName) VALUES "
+                                  "('2026-12-07', 'Kalu')"));
+        loadDay(kDay.addDays(2));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(cell(1, F::cCarrier), QString());
+        QCOMPARE(form->fGrid_Kat_DSFOE->rows(), 2);
+        QCOMPARE(kat(1, F::kCarrier), QString());
+        QCOMPARE(form->numKatRateBriks, QString());
+        QCOMPARE(form->loadedDate(), kDay.addDays(2));
+        QVERIFY(boxes().isEmpty());
+    }
+
+    void activationKeepsTheGridsDay()
+    {
+        storeSingleVoucher(5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
+            20, 100, 1000);
+        open();
+        loadDay(kDay);
+        putRow(2,
+            { .carrier = "Kalu", .location = "Nahar", .pather = "Ramu", .briks = 400, .remarks = "second" });
+        QVERIFY(form->dayEdited());
+        // Coming back to the form puts the working date into the box; the grids keep 05/12.
+        form->Form_Activate();
+        QCOMPARE(form->datDate->text(), QStringLiteral("16-12-2026"));
+        QCOMPARE(form->fGrid_DSFOE->rows(), 3);
+        form->cmdSave->click();
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().startsWith(QStringLiteral("The rows shown are of 05/12/2026")));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
+        // Leaving the box keeps the edits; with the day's date back the save writes that day.
+        loadDay(kDay);
+        QCOMPARE(form->fGrid_DSFOE->rows(), 3);
+        form->cmdSave->click();
+        QCOMPARE(boxes().last(), QStringLiteral("Saved Successfully."));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai WHERE datDate = '2026-12-05'")).toInt(), 2);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai WHERE datDate = '2026-12-16'")).toInt(), 0);
+    }
+
+    void escapeHidesTheEditorFirst()
+    {
+        open();
+        loadDay(kDay);
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
+        g->setCol(F::cCarrier);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(form->GI->IC_R_Visible);
+        script->answer(vbNo);
+        QTest::keyClick(boxOf(form->strCarrierName), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!form->GI->IC_R_Visible);
+        QVERIFY(boxes().isEmpty());
+        QTest::keyClick(g, Qt::Key_Escape);
+        QCOMPARE(boxes(), QStringList { "Do you want to close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
+        QVERIFY(form->isVisible());
+    }
+
+    // ------------------------------------------------------------------------- the carrying grid
+
+    void typingALine()
+    {
+        open();
+        loadDay(kDay);
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
+        g->setCol(F::cCarrier);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        auto type = [&](QWidget* editor, const QString& text) {
+            QLineEdit* box = boxOf(editor);
+            QVERIFY2(editor->isVisible(), qPrintable(editor->objectName()));
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        type(form->strCarrierName, QStringLiteral("Kalu"));
+        type(form->strLocationName, QStringLiteral("Bhatta Road"));
+        type(form->strPatherName, QStringLiteral("RM"));
+        type(form->numNumbers, QStringLiteral("1234"));
+        type(form->numNumbers, QStringLiteral("0"));
+        type(form->numNumbers, QStringLiteral("40"));
+        type(form->numNumbers, QStringLiteral("0"));
+        type(form->strRawStorageLocationID, QStringLiteral("Kothi"));
+        // Passing through the remark leaves "NA" in it.
+        QVERIFY(form->nedoGrdStr_DSFOE->isVisible());
+        QTest::keyClick(boxOf(form->nedoGrdStr_DSFOE), Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(boxes().isEmpty());
+        QCOMPARE(cell(1, F::cCarrier), QStringLiteral("Kalu"));
+        QCOMPARE(cell(1, F::cPather), QStringLiteral("Ramu"));
+        QCOMPARE(cell(1, F::cVno), QStringLiteral("0"));
+        QCOMPARE(cell(1, F::cDate), QStringLiteral("05/12/2026"));
+        QCOMPARE(cell(1, F::cBrikPAmount), QStringLiteral("308.5"));
+        QCOMPARE(cell(1, F::cTotalBriks), QStringLiteral("1234"));
+        QCOMPARE(cell(1, F::cBrikKatRate), QStringLiteral("2"));
+        QCOMPARE(cell(1, F::cAgentRate), QStringLiteral("20"));
+        QCOMPARE(cell(1, F::cRemarks), QStringLiteral("NA"));
+        // The remark's commit derived the summary from the line.
+        QCOMPARE(kat(1, F::kBricks), QStringLiteral("1194"));
+        QCOMPARE(kat(1, F::kKatQty), QStringLiteral("24"));
+        QCOMPARE(kat(1, F::kCarrierAmt), QStringLiteral("117.00"));
+        QCOMPARE(kat(1, F::kAgentAmt), QStringLiteral("23.40"));
+        QVERIFY(form->dayEdited());
+    }
+
+    void cellRules_data()
+    {
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("pather without location") << "Kalu" << "" << int(F::cPather) << "Ramu"
+                                                 << "Select Location first." << "Error!";
+        QTest::newRow("no rate") << "Bholu" << "Nahar" << int(F::cPather) << "Ramu"
+                                 << "Kachi Bharai Rates For the selected location and Carrier is not Defined. You wont "
+                                    "be able to enter this record until you define Kachi Bharai Rates."
+                                 << "Information!";
+        QTest::newRow("zero rate") << "Bholu" << "Bhatta Road" << int(F::cPather) << "Ramu"
+                                   << "Kachi Bharai Rates For the selected location and Carrier is not Defined. You "
+                                      "wont be able to save this record until you define Kachi Bharai Rates."
+                                   << "Information!";
+        QTest::newRow("rate in other case") << "KALU" << "bhatta road" << int(F::cPather) << "Ramu" << "" << "";
+        QTest::newRow("no quantity") << "Kalu" << "Nahar" << int(F::cTiles) << "0"
+                                     << "Either of the Brik or Tile quantity must be given." << "Error!";
+        QTest::newRow("unloaded where lifted") << "Kalu" << "Nahar" << int(F::cUnloadedAt) << "Nahar"
+                                               << "Location and Unload Location Cannot be Same." << "Validation";
+        QTest::newRow("unloaded in other case") << "Kalu" << "Nahar" << int(F::cUnloadedAt) << "nahar" << "" << "";
+    }
+    void cellRules()
+    {
+        QFETCH(QString, carrier);
+        QFETCH(QString, location);
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        open();
+        loadDay(kDay);
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setTextMatrix(1, F::cCarrier, carrier);
+        g->setTextMatrix(1, F::cLocation, location);
+        g->setRow(1);
+        g->setCol(col);
+        int row = 1, c = col;
+        bool cancel = false;
+        form->GI_AddText(row, c, text, cancel);
+        QCOMPARE(cancel, !message.isEmpty());
+        QCOMPARE(boxes(), message.isEmpty() ? QStringList() : QStringList { message });
+        if (!message.isEmpty())
+            QCOMPARE(script->shown().first().title, title);
+    }
+
+    void anEmptyRateTableChecksNothing()
+    {
+        f->execute(QStringLiteral("DELETE FROM KachiDhuhaiRates"));
+        open();
+        loadDay(kDay);
+        form->fGrid_DSFOE->setTextMatrix(1, F::cCarrier, QStringLiteral("Bholu"));
+        form->fGrid_DSFOE->setTextMatrix(1, F::cLocation, QStringLiteral("Nahar"));
+        int row = 1, col = F::cPather;
+        QString text = QStringLiteral("Ramu");
+        bool cancel = false;
+        form->GI_AddText(row, col, text, cancel);
+        QVERIFY(!cancel);
+        QVERIFY(boxes().isEmpty());
+    }
+
+    void stockLocationAndDeleteKey()
+    {
+        storeSingleVoucher(12, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"),
+            1000, 0, 100, 1000);
+        open();
+        loadDay(kDay);
+        FlexGrid* g = form->fGrid_DSFOE;
+        // A stock location: no pather, no pather rates, and the pather column takes no typing.
+        putRow(2, { .carrier = "Bholu", .location = "Nahar", .pather = "Ramu", .briks = 100 });
+        g->setRow(2);
+        g->setCol(F::cLocation);
+        form->strLocationName->setText(QStringLiteral("Godown"));
+        int row = 2, col = F::cLocation;
+        QString text = QStringLiteral("Godown");
+        bool cancel = false;
+        form->GI_AddText(row, col, text, cancel);
+        QCOMPARE(cell(2, F::cPather), QStringLiteral("NA"));
+        QCOMPARE(cell(2, F::cBrikPRate), QStringLiteral("0"));
+        QCOMPARE(cell(2, F::cBrikPAmount), QStringLiteral("0"));
+        g->setCol(F::cPather);
+        form->GI->Set_IC_OnCurCell();
+        QVERIFY(!form->strPatherName->isVisible());
+
+        // Delete on a stored line keeps its number; on a new line nothing.
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(2);
+        QTest::keyClick(g, Qt::Key_Delete);
+        g->setRow(1);
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(form->deletedVouchers(), QList<double> { 12 });
+        // The day's last carrying cannot go through this form: one blank line is left.
+        QCOMPARE(g->rows(), 2);
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Some rows are not complete." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
+        // Loading a day forgets the removals of the one shown before.
+        loadDay(kDay.addDays(-1));
+        loadDay(kDay);
+        QVERIFY(form->deletedVouchers().isEmpty());
+    }
+
+    // ---------------------------------------------------------------------------- the kat grid
+
+    void katGrid_data()
+    {
+        QTest::addColumn<QList<double>>("briks");
+        QTest::addColumn<QList<double>>("kharaba");
+        QTest::addColumn<QString>("katPer");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("katQty");
+        QTest::addColumn<QString>("net");
+        QTest::newRow("two lines, kat 2") << QList<double> { 1000, 500 } << QList<double> { 50, 0 } << "2"
+                                          << "1450" << "29" << "1421";
+        QTest::newRow("kat 1.5 on 1250") << QList<double> { 1250 } << QList<double> { 0 } << "1.5" << "1250" << "19"
+                                         << "1231";
+        QTest::newRow("kat 0.5 on 1250") << QList<double> { 1250 } << QList<double> { 0 } << "0.5" << "1250" << "6"
+                                         << "1244";
+        QTest::newRow("half away from zero") << QList<double> { 250 } << QList<double> { 0 } << "1" << "250" << "3"
+                                             << "247";
+    }
+    void katGrid()
+    {
+        QFETCH(QList<double>, briks);
+        QFETCH(QList<double>, kharaba);
+        QFETCH(QString, katPer);
+        QFETCH(QString, total);
+        QFETCH(QString, katQty);
+        QFETCH(QString, net);
+        f->execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numKatPercent = ? WHERE strLedgerName = 'Kalu'"),
+            { katPer.toDouble() });
+        open();
+        loadDay(kDay);
+        for (int i = 0; i < briks.size(); ++i)
+            putRow(1 + i, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = briks[i],
+                              .kharabaBriks = kharaba[i] });
+        // Another carrier, and the same carrier elsewhere, give lines of their own.
+        putRow(int(briks.size()) + 1, { .carrier = "Kalu", .location = "Nahar", .pather = "Ramu", .briks = 10 });
+        form->RebuildKatGrid();
+        QCOMPARE(form->fGrid_Kat_DSFOE->rows(), 3);
+        QCOMPARE(kat(1, F::kTotal), total);
+        QCOMPARE(kat(1, F::kKatPer), katPer);
+        QCOMPARE(kat(1, F::kKatQty), katQty);
+        QCOMPARE(kat(1, F::kNetQty), net);
+        QCOMPARE(kat(1, F::kDRate), QStringLiteral("100"));
+        QCOMPARE(kat(1, F::kCarrierAmt), QString::number(net.toDouble() * 0.1, 'f', 2));
+        QCOMPARE(kat(2, F::kLocation), QStringLiteral("Nahar"));
+    }
+
+    void katTypedEitherWay()
+    {
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 1000 });
+        putRow(2, { .carrier = "Bholu", .location = "Godown", .pather = "NA", .briks = 0, .tiles = 0 });
+        form->RebuildKatGrid();
+        // Kat Qty typed: the percentage worked back, both amounts on the net.
+        int row = 1, col = F::kKatQty;
+        QString text = QStringLiteral("30");
+        bool cancel = false;
+        form->GI_Kat_AddText(row, col, text, cancel);
+        QCOMPARE(kat(1, F::kKatPer), QStringLiteral("3.00"));
+        QCOMPARE(kat(1, F::kNetQty), QStringLiteral("970"));
+        QCOMPARE(kat(1, F::kCarrierAmt), QStringLiteral("97.00"));
+        QCOMPARE(kat(1, F::kAgentAmt), QStringLiteral("19.40"));
+        // Kat % typed.
+        col = F::kKatPer;
+        text = QStringLiteral("2.5");
+        form->GI_Kat_AddText(row, col, text, cancel);
+        QCOMPARE(kat(1, F::kKatQty), QStringLiteral("25"));
+        QCOMPARE(kat(1, F::kNetQty), QStringLiteral("975"));
+        // A total of 0 keeps the percentage and gives a negative net.
+        row = 2;
+        col = F::kKatQty;
+        text = QStringLiteral("5");
+        const QString per = kat(2, F::kKatPer);
+        form->GI_Kat_AddText(row, col, text, cancel);
+        QCOMPARE(kat(2, F::kKatPer), per);
+        QCOMPARE(kat(2, F::kNetQty), QStringLiteral("-5"));
+        QCOMPARE(kat(2, F::kAgentAmt), QStringLiteral("0"));
+        QVERIFY(!cancel);
+        // The carrying grid losing the focus derives the summary again: typed kat is gone.
+        form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        form->cmdClear->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(kat(1, F::kKatQty), QStringLiteral("20"));
+    }
+
+    void pawaDefaults()
+    {
+        open();
+        loadDay(kDay);
+        FlexGrid* p = form->fGrid_Pawa_DSFOE;
+        p->setTextMatrix(1, F::pChappa, QStringLiteral("5"));
+        int row = 1, col = F::pPawaType;
+        QString text = QStringLiteral("Double");
+        bool cancel = false;
+        form->GI_Pawa_AddText(row, col, text, cancel);
+        QCOMPARE(p->textMatrix(1, F::pChappa), QStringLiteral("5"));
+        QCOMPARE(p->textMatrix(1, F::pRemarks), QStringLiteral("NA"));
+        p->setRows(3);
+        row = 2;
+        form->GI_Pawa_AddText(row, col, text, cancel);
+        QCOMPARE(p->textMatrix(2, F::pChappa), QStringLiteral("0"));
+    }
+
+    // ----------------------------------------------------------------------------------- saving
+
+    void savingADay()
+    {
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName) "
+                                  "VALUES (120, '2026-11-01', 'Kalu', 'Nahar')"));
+        // A carrying of 100 bricks with 5 kat and 3 waste, entered one at a time.
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, "
+                                  "strPatherName, strRawStorageLocationID, numTotalBriksBeforeKat, numTotalBriks, "
+                                  "numBrikKatQty, numKharabaBricks, numBrik_P_Rate, numBrik_P_RatePerItems, "
+                                  "numTotal_P_Amount, strRemarks) "
+                                  "VALUES (57, '2026-12-05', 'Bholu', 'Godown', 'Shyam', 'Kothi', 100, 95, 5, 3, 200, "
+                                  "1000, 20, 'kept')"));
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) "
+                                  "VALUES ('2026-12-05', 1, 'Single')"));
+        const int before = objADO->TRANSACTION_NO;
+        open();
+        loadDay(kDay);
+        putRow(2, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "NA", .briks = 500, .remarks = "na" });
+        putRow(3, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 1000,
+                      .kharabaBriks = 40, .remarks = "Na" });
+        putRow(4, { .carrier = "Bholu", .location = "Godown", .pather = "Shyam", .tiles = 10, .remarks = "ok" });
+        // The stored line's pather shown as "NA" keeps the stored one.
+        form->fGrid_DSFOE->setTextMatrix(1, F::cPather, QStringLiteral("NA"));
+        form->RebuildKatGrid();
+        QCOMPARE(kat(1, F::kBricks), QStringLiteral("97"));
+        FlexGrid* p = form->fGrid_Pawa_DSFOE;
+        p->setRows(4);
+        const QStringList pawa1 { "1", "Gher 4", "Double", "4000", "2", "NA" };
+        const QStringList pawa3 { "3", "", "Single", "12", "0", "" };
+        for (int c = 0; c < 6; ++c) {
+            p->setTextMatrix(1, c, pawa1[c]);
+            p->setTextMatrix(3, c, pawa3[c]);
+        }
+        p->setTextMatrix(2, 0, QStringLiteral("2"));
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(f->rows(QStringLiteral("SELECT numDhuhaiVno, strPatherName, strRemarks, numKharabaBrickAmt FROM "
+                                        "KachiDhuhai WHERE datDate = '2026-12-05' ORDER BY numDhuhaiVno")),
+            (QList<QVariantList> { { 57, "Shyam", "kept", 0.6 }, { 121, QVariant(), QVariant(), 0.0 },
+                { 122, "Ramu", QVariant(), 10.0 }, { 123, "Shyam", "ok", 0.0 } }));
+        QVERIFY(objADO->TRANSACTION_NO > before);
+        QCOMPARE(f->rows(QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty, numChappa, strRemarks FROM "
+                                        "KachiDhuhai_PawaDetail ORDER BY numSrNo")),
+            (QList<QVariantList> { { 1, "Gher 4", "Double", 4000.0, 2.0, "NA" },
+                { 3, QVariant(), "Single", 12.0, 0.0, QVariant() } }));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai_CarrierDetail")).toInt(), 2);
+        // The waste-bearing carrying of 57 kept no kat of its own: the summary took it.
+        QCOMPARE(f->rows(QStringLiteral("SELECT numBrikKatQty, numTotalBriks FROM KachiDhuhai WHERE numDhuhaiVno = 57")),
+            (QList<QVariantList> { { 0.0, 100.0 } }));
+        // Cleared, the date kept; leaving the box brings the day back.
+        QCOMPARE(form->fGrid_DSFOE->rows(), 2);
+        QCOMPARE(cell(1, F::cCarrier), QString());
+        QCOMPARE(form->datDate->text(), QStringLiteral("05-12-2026"));
+        loadDay(kDay);
+        QCOMPARE(form->fGrid_DSFOE->rows(), 5);
+    }
+
+    void aPatherNamedNaIsStoredAsTyped()
+    {
+        f->addPather(QStringLiteral("na"), QString(), QString(), 250, 1000, 0, 0);
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "na", .briks = 100 });
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strPatherName FROM KachiDhuhai")).toString(), QStringLiteral("na"));
+    }
+
+    void aLineStoredUnderAnotherDateIsRewritten()
+    {
+        storeSingleVoucher(8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
+            0, 100, 1000);
+        open();
+        loadDay(kDay);
+        // Meanwhile the carrying was moved to another day.
+        f->execute(QStringLiteral("UPDATE KachiDhuhai SET datDate = '2026-12-01' WHERE numDhuhaiVno = 8"));
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->rows(QStringLiteral("SELECT numDhuhaiVno, datDate FROM KachiDhuhai")),
+            (QList<QVariantList> { { 8, "2026-12-05" } }));
+    }
+
+    void incompleteRows_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes saves the other rows") << int(vbYes);
+        QTest::newRow("no writes nothing") << int(vbNo);
+    }
+    void incompleteRows()
+    {
+        QFETCH(int, answer);
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 100 });
+        putRow(2, { .carrier = "Kalu", .location = "Nahar", .pather = "Ramu", .briks = 50 });
+        form->fGrid_DSFOE->setTextMatrix(2, F::cUnloadedAt, QString());
+        // A wholly empty line is passed over without a word.
+        form->fGrid_DSFOE->setRows(4);
+        script->answer(answer);
+        form->cmdSave->click();
+        QCOMPARE(boxes().first(), QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?"));
+        if (answer == vbYes) {
+            QCOMPARE(boxes().size(), 2);
+            QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
+        } else {
+            QCOMPARE(boxes().size(), 1);
+            QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
+            QCOMPARE(form->fGrid_DSFOE->row(), 2);
+            QCOMPARE(form->fGrid_DSFOE->col(), int(F::cUnloadedAt));
+            QCOMPARE(form->fGrid_DSFOE->rows(), 4);
+        }
+    }
+
+    void checksBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no date") << "" << "Enter Date.";
+        QTest::newRow("outside the year") << "05-12-2025" << "Invalid Date";
+    }
+    void checksBeforeWriting()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 100 });
+        form->datDate->setText(date);
+        form->setDayEdited(true);
+        form->cmdSave_Click();
+        QVERIFY(boxes().value(0).startsWith(message));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
+        QCOMPARE(cell(1, F::cCarrier), QStringLiteral("Kalu"));
+    }
+
+    void katBoxChecks()
+    {
+        // A stored carrying whose kat stands without bricks before kat.
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, "
+                                  "strPatherName, strRawStorageLocationID, numTotalBriksBeforeKat, "
+                                  "numTotalTilesBeforeKat, numBrikKatQty, numTileKatQty) VALUES (3, '2026-12-05', "
+                                  "'Kalu', 'Nahar', 'Ramu', 'Kothi', 0, 10, 10, 0), (4, '2026-12-06', 'Kalu', "
+                                  "'Nahar', 'Ramu', 'Kothi', 10, 0, 0, 2)"));
+        open();
+        loadDay(kDay);
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "You cannot enter Kat Quantity if total briks are zero." });
+        QCOMPARE(form->numBrikKatQty, QStringLiteral("0"));
+        script->clearRecords();
+        loadDay(kDay.addDays(1));
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "You cannot enter Kat Quantity if total Tiles are zero." });
+        QCOMPARE(form->numTileKatQty, QStringLiteral("0"));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT sum(numBrikKatQty + numTileKatQty) FROM KachiDhuhai")).toInt(), 12);
+    }
+
+    void rights_data()
+    {
+        QTest::addColumn<bool>("make");
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("deleteOne");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no entries") << false << true << true << false << false;
+        QTest::newRow("no changes") << true << false << true << false << false;
+        QTest::newRow("no removals") << true << true << false << true << false;
+        QTest::newRow("removal allowed") << true << true << true << true << true;
+        QTest::newRow("changes without removal") << true << true << false << false << true;
+    }
+    void rights()
+    {
+        QFETCH(bool, make);
+        QFETCH(bool, modify);
+        QFETCH(bool, remove);
+        QFETCH(bool, deleteOne);
+        QFETCH(bool, saved);
+        storeSingleVoucher(1, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 100,
+            0, 100, 1000);
+        storeSingleVoucher(2, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Ramu"), 100, 0,
+            100, 1000);
+        ProductionFixture::logIn(make, modify, remove);
+        open();
+        loadDay(kDay);
+        if (deleteOne) {
+            form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+            form->fGrid_DSFOE->setRow(2);
+            QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Delete);
+        }
+        form->cmdSave->click();
+        QCOMPARE(boxes(),
+            QStringList { saved ? QStringLiteral("Saved Successfully.")
+                                : QStringLiteral("Tester is not authorized to use this option.") });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), saved && deleteOne ? 1 : 2);
+    }
+
+    void aFailureLeavesTheDayAsItWas()
+    {
+        storeSingleVoucher(1, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 100,
+            0, 100, 1000);
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) "
+                                  "VALUES ('2026-12-05', 1, 'Single')"));
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, numDhuhaiAmt) "
+                                  "VALUES ('2026-12-05', 'Kalu', 10)"));
+        const auto snapshot = [this] {
+            return f->rows(QStringLiteral("SELECT 'K', numDhuhaiVno, numTotalBriks, numTotal_D_Amount FROM KachiDhuhai "
+                                          "UNION ALL SELECT 'P', numSrNo, strPawaName, 0 FROM KachiDhuhai_PawaDetail "
+                                          "UNION ALL SELECT 'C', strCarrierName, numDhuhaiAmt, 0 FROM "
+                                          "KachiDhuhai_CarrierDetail ORDER BY 1, 2"));
+        };
+        const auto stored = snapshot();
+        open();
+        loadDay(kDay);
+        for (int r = 2; r <= 200; ++r)
+            putRow(r, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = double(r) });
+        form->RebuildKatGrid();
+        // The 200th line (the 199th new one, numbered 200) is refused by the database.
+        f->execute(QStringLiteral("CREATE TRIGGER Refuse200 BEFORE INSERT ON KachiDhuhai WHEN NEW.numDhuhaiVno = 200 "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        form->cmdSave->click();
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().contains(QStringLiteral("refused")));
+        QCOMPARE(snapshot(), stored);
+        QCOMPARE(form->fGrid_DSFOE->rows(), 201);
+        QCOMPARE(cell(200, F::cBriks), QStringLiteral("200"));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = "
+                                          "'IN_SESSION_frmKachiDhuhaiMethod2'"))
+                     .toString(),
+            QStringLiteral("No"));
+        // Once the database takes it, the same grids save whole.
+        f->execute(QStringLiteral("DROP TRIGGER Refuse200"));
+        script->clearRecords();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 200);
+    }
+
+    void aHeldLockWaitsThenGivesUp()
+    {
+        db::Connection other;
+        other.open(f->filePath());
+        SaveLock held(QStringLiteral("frmKachiDhuhaiMethod2"), &other);
+        QVERIFY(held.tryTake());
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 100 });
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Unable to Save the Record." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
+        QCOMPARE(cell(1, F::cCarrier), QStringLiteral("Kalu"));
+        held.release();
+        script->clearRecords();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+    }
+
+    // ------------------------------------------------------------------------- ledger balances
+
+    void aCarryingPaysEachLedgerOnce()
+    {
+        CreateBuffers(QStringLiteral("TB"));
+        // Entered one at a time: 1000 bricks, 20 kat, at 100 per 1000: the carrier is owed 98.
+        storeSingleVoucher(5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
+            20, 100, 1000);
+        QCOMPARE(balance(QStringLiteral("Kalu")), -98.0);
+        QCOMPARE(balance(QStringLiteral("Ramu")), -250.0);
+        rstBFR_TB = BuildBalanceBuffer();
+
+        // Its day loaded and saved by the date-wise form without touching the grid: the summary
+        // takes its bricks (kat 2 % of 1000: 20, net 980 at 100) and it keeps no pay of its own.
+        open();
+        loadDay(kDay);
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai")).toDouble(), 0.0);
+        QCOMPARE(f->rows(QStringLiteral("SELECT numBriksB4Kat, numKatQty, numNetQty, numDhuhaiAmt, "
+                                        "numCarrierAgentAmt FROM KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { 1000.0, 20.0, 980.0, 98.0, 0.0 } }));
+        QCOMPARE(balance(QStringLiteral("Kalu")), -98.0);
+        QCOMPARE(balance(QStringLiteral("Ramu")), -250.0);
+        QCOMPARE(balance(QStringLiteral("Labour A/c")), 98.0 + 250.0);
+        QCOMPARE(bufferMismatch(), QString());
+
+        // The same again after the grid was worked in (the summary derived from it).
+        script->clearRecords();
+        loadDay(kDay);
+        putRow(2, { .carrier = "Kalu", .location = "Nahar", .pather = "Shyam", .briks = 500 });
+        form->RebuildKatGrid();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(balance(QStringLiteral("Kalu")), -(98.0 + 58.8));
+        QCOMPARE(balance(QStringLiteral("Shyam")), -100.0);
+        QCOMPARE(bufferMismatch(), QString());
+
+        // A change: a line moved to another carrier; then a removal.
+        script->clearRecords();
+        loadDay(kDay);
+        putRow(2, { .carrier = "Bholu", .location = "Godown", .pather = "Shyam", .briks = 500, .vno = "6" });
+        form->RebuildKatGrid();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(balance(QStringLiteral("Kalu")), -98.0);
+        script->clearRecords();
+        loadDay(kDay);
+        form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+        form->fGrid_DSFOE->setRow(2);
+        QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Delete);
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(balance(QStringLiteral("Shyam")), 0.0);
+        QCOMPARE(bufferMismatch(), QString());
+    }
+
+    void pathersArePaidOnMouldingOtherwise()
+    {
+        storeSingleVoucher(5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
+            0, 100, 1000);
+        f->execute(QStringLiteral("INSERT OR REPLACE INTO Defs (strOptionName, strValue) VALUES ('PATHAI_LINK_METHOD', '1')"));
+        QCOMPARE(balance(QStringLiteral("Ramu")), 0.0);
+        QStringList ledgers = MovementLedgers(QStringLiteral("KachiDhuhai"), QStringLiteral("2026-12-05"));
+        ledgers.sort();
+        QCOMPARE(ledgers, (QStringList { "Kalu", "Labour A/c" }));
+        db::Recordset details;
+        details.open(QStringLiteral("SELECT strSaleTransactionID FROM Ac_qryMovements WHERE strLedgerName = 'Kalu'"),
+            &f->connection(), 0, 1, 1);
+        QCOMPARE(details.value(0).toString(), QStringLiteral("05/12/2026~5,CUSTOM,frmKachiDhuhai"));
+    }
+
+    // ----------------------------------------------------------------------------- screenshot
+
+    void screenshotOfALoadedDay()
+    {
+        storeSingleVoucher(5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000,
+            0, 100, 1000);
+        open();
+        loadDay(kDay);
+        putRow(2, { .carrier = "Kalu", .location = "Nahar", .pather = "Shyam", .briks = 1500, .kharabaBriks = 30,
+                      .remarks = "morning" });
+        putRow(3, { .carrier = "Bholu", .location = "Godown", .pather = "NA", .briks = 800, .tiles = 200 });
+        form->RebuildKatGrid();
+        FlexGrid* p = form->fGrid_Pawa_DSFOE;
+        const QStringList pawa { "1", "Gher 4", "Double", "4000", "2", "NA" };
+        for (int c = 0; c < 6; ++c)
+            p->setTextMatrix(1, c, pawa[c]);
+        form->resize(1280, 720);
+        QApplication::processEvents();
+        const QString dir = testsupport::outputDir();
+        QDir().mkpath(dir);
+        QVERIFY(form->grab().save(dir + QStringLiteral("/kachi-bharai-day.png")));
+    }
+};
+
+TEJORA_TEST(tst_frmKachiDhuhaiMethod2)
+#include "tst_frmKachiDhuhaiMethod2.moc"
