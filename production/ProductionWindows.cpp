@@ -2,6 +2,7 @@
 
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
+#include "production/frmJalaiVoucherNew.h"
 #include "production/frmKachiDhuhaiMethod2.h"
 #include "production/frmMarkAbsents.h"
 #include "production/frmNikasi.h"
@@ -18,6 +19,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmNikasiStep1>("mnuNikasiStep1"),
         WindowRow::form<frmNikasi>("mnuNikasi"),
         WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
+        WindowRow::form<frmJalaiVoucherNew>("mnuJalaiVoucher"),
     };
     return rows;
 }
