@@ -2,6 +2,7 @@
 
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
+#include "production/frmJalaiVoucher.h"
 #include "production/frmJalaiVoucherNew.h"
 #include "production/frmKachiDhuhaiMethod2.h"
 #include "production/frmMarkAbsents.h"
@@ -20,6 +21,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmNikasi>("mnuNikasi"),
         WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
         WindowRow::form<frmJalaiVoucherNew>("mnuJalaiVoucher"),
+        WindowRow::form<frmJalaiVoucher>(),
     };
     return rows;
 }
