@@ -72,7 +72,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("mnuUpdateOpeningBalances"),
         QStringLiteral("frmIssueMiscItems"),
         QStringLiteral("frmKachiDhuhai"),
-        QStringLiteral("frmAddStockAdjustment"),
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),
         QStringLiteral("frmSaleVoucher"),

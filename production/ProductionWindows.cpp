@@ -1,5 +1,6 @@
 #include "production/ProductionWindows.h"
 
+#include "production/frmAddStockAdjustment.h"
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmJalaiVoucher.h"
@@ -22,6 +23,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
         WindowRow::form<frmJalaiVoucherNew>("mnuJalaiVoucher"),
         WindowRow::form<frmJalaiVoucher>(),
+        WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
     };
     return rows;
 }

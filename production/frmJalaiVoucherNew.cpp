@@ -121,11 +121,23 @@ void frmJalaiVoucherNew::FormatEntryGrid()
         = { strLineType, numNumbers, strGherNo, strItemNameOther, strStockLocation, cmbStockStatus, strRemarks_DSFOE };
     for (int c = 0; c < editors.size(); ++c)
         GI->SetUnset_IC(0, c, editors[c], true);
+    applyWidths();
+    fGrid_DSFOE->setCol(0);
+    fGrid_DSFOE->setRedraw(true);
+}
+
+void frmJalaiVoucherNew::applyWidths()
+{
     const double width = ui::twips::fromPixels(std::max(fGrid_DSFOE->width(), 100));
     for (int c = 0; c < cCount; ++c)
         fGrid_DSFOE->setColWidth(c, int(std::lround(width * kWidths[c] / 100)));
-    fGrid_DSFOE->setCol(0);
-    fGrid_DSFOE->setRedraw(true);
+}
+
+void frmJalaiVoucherNew::resizeEvent(QResizeEvent* event)
+{
+    // The columns keep their shares of the grid's width.
+    DayEntryForm::resizeEvent(event);
+    applyWidths();
 }
 
 QString frmJalaiVoucherNew::cell(int r, int c) const { return fGrid_DSFOE->textMatrix(r, c); }

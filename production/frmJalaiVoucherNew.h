@@ -45,9 +45,11 @@ protected:
     QList<DayLines> dayLines() override;
     bool rewritesStored() const override { return m_storedRows > 0; }
     void writeDay(const QDate& day) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildUi();
+    void applyWidths();
     QString cell(int r, int c) const;
     bool lineEmpty(int r) const;
     int lineGap(int r) const;

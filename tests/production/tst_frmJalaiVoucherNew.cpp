@@ -330,6 +330,18 @@ private slots:
         QVERIFY(script->shownTexts().last().endsWith(QStringLiteral(" is not authorized to use this option.")));
         QCOMPARE(dayRows(kMay2).size(), 1);
     }
+
+    void screenshot()
+    {
+        store(1, kMay2, { .status = QStringLiteral("Running"), .batch = 0 });
+        store(2, kMay2,
+            { .status = QStringLiteral("Finished"), .batch = 3, .remarks = QStringLiteral("Bill 3 used up") });
+        store(3, kMay2, { .item = QStringLiteral("Husk"), .status = QStringLiteral("NA"), .batch = 4 });
+        open();
+        loadDay(kMay2);
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmJalaiVoucherNew.png")));
+    }
 };
 
 TEJORA_TEST(tst_frmJalaiVoucherNew)
