@@ -42,13 +42,13 @@ const QList<double> kPawaWidths = { 8, 15, 20, 12, 12, 25 };
 const QList<double> kKatWidths = { 16, 13, 8, 8, 9, 7, 8, 8, 0, 0, 0, 0, 0, 0, 19.5 };
 
 // The columns of KachiDhuhai the carrying grid shows, by column (none for the removed-only ones).
-const char* const kCarryingFields[] = { "numDhuhaiVno", "datDate", "strCarrierName", "strLocationName", "strPatherName",
-    "numTotalBriksBeforeKat", "numTotalTilesBeforeKat", "numKharabaBricks", "numKharabaTiles", "numTotalBriks",
-    "numTotalTiles", "strRawStorageLocationID", "numD_Rate", "numD_RatePerItems", "numTotalBrik_D_Amount",
-    "numTotalTile_D_Amount", "numTotal_D_Amount", "numBrik_P_Rate", "numBrik_P_RatePerItems", "numTile_P_Rate",
-    "numTile_P_RatePerItems", "numBrik_P_Amount", "numTile_P_Amount", "numTotal_P_Amount", "numBrikKatRate",
-    "numBrikKatQty", "numTileKatRate", "numTileKatQty", "numAgentCarrierRate", "numAgentCarrierPerItem",
-    "numAgentCarrierAmount", "strRemarks" };
+const char* const kCarryingFields[] = { "numDhuhaiVno", "datDate", "strCarrierName", "strLocationName",
+    "strPatherName", "numTotalBriksBeforeKat", "numTotalTilesBeforeKat", "numKharabaBricks", "numKharabaTiles",
+    "numTotalBriks", "numTotalTiles", "strRawStorageLocationID", "numD_Rate", "numD_RatePerItems",
+    "numTotalBrik_D_Amount", "numTotalTile_D_Amount", "numTotal_D_Amount", "numBrik_P_Rate", "numBrik_P_RatePerItems",
+    "numTile_P_Rate", "numTile_P_RatePerItems", "numBrik_P_Amount", "numTile_P_Amount", "numTotal_P_Amount",
+    "numBrikKatRate", "numBrikKatQty", "numTileKatRate", "numTileKatQty", "numAgentCarrierRate",
+    "numAgentCarrierPerItem", "numAgentCarrierAmount", "strRemarks" };
 
 const QString kNA = QStringLiteral("NA");
 
@@ -67,11 +67,10 @@ QString keyOf(const QString& s) { return s.toLower(); }
 }
 
 frmKachiDhuhaiMethod2::frmKachiDhuhaiMethod2(QWidget* parent)
-    : DayEntryForm(
-        { .formName = QStringLiteral("frmKachiDhuhaiMethod2"),
-            .caption = QStringLiteral("Kachi Bharai"),
-            .movementSources = { QStringLiteral("KachiDhuhai"), QStringLiteral("KachiDhuhai_CarrierDetail") } },
-        parent)
+    : DayEntryForm({ .formName = QStringLiteral("frmKachiDhuhaiMethod2"),
+                       .caption = QStringLiteral("Kachi Bharai"),
+                       .movementSources = { QStringLiteral("KachiDhuhai"), QStringLiteral("KachiDhuhai_CarrierDetail") } },
+          parent)
 {
     buildUi();
     Form_Load();
@@ -135,23 +134,18 @@ void frmKachiDhuhaiMethod2::buildUi()
     strCarrRemarks_DSFOE = text(QStringLiteral("strCarrRemarks_DSFOE"));
 
     // The form's editor handlers run before the grids' own (which listen once bound).
-    connect(
-        strPatherName, &Pikro::keyPress, this, &frmKachiDhuhaiMethod2::strPatherName_KeyPress, Qt::DirectConnection);
-    connect(
-        strCarrierName, &Pikro::keyDown, this, [this](int& keyCode, int&) { carrierOrLocation_KeyDown(keyCode, true); },
+    connect(strPatherName, &Pikro::keyPress, this, &frmKachiDhuhaiMethod2::strPatherName_KeyPress,
         Qt::DirectConnection);
-    connect(
-        strLocationName, &Pikro::keyDown, this,
+    connect(strCarrierName, &Pikro::keyDown, this,
+        [this](int& keyCode, int&) { carrierOrLocation_KeyDown(keyCode, true); }, Qt::DirectConnection);
+    connect(strLocationName, &Pikro::keyDown, this,
         [this](int& keyCode, int&) { carrierOrLocation_KeyDown(keyCode, false); }, Qt::DirectConnection);
-    connect(
-        strRawStorageLocationID, &Pikro::keyDown, this,
+    connect(strRawStorageLocationID, &Pikro::keyDown, this,
         [this](int& keyCode, int&) { strRawStorageLocationID_KeyDown(keyCode); }, Qt::DirectConnection);
-    connect(
-        strPawaType_DSFOE, &Pikro::keyDown, this, [this](int& keyCode, int&) { strPawaType_KeyDown(keyCode); },
-        Qt::DirectConnection);
-    connect(
-        strCarrRemarks_DSFOE, &Nedo::keyDown, this, [this](int& keyCode, int&) { strCarrRemarks_KeyDown(keyCode); },
-        Qt::DirectConnection);
+    connect(strPawaType_DSFOE, &Pikro::keyDown, this,
+        [this](int& keyCode, int&) { strPawaType_KeyDown(keyCode); }, Qt::DirectConnection);
+    connect(strCarrRemarks_DSFOE, &Nedo::keyDown, this,
+        [this](int& keyCode, int&) { strCarrRemarks_KeyDown(keyCode); }, Qt::DirectConnection);
     connect(numNumbers, &Nedo::gotFocus, this, &frmKachiDhuhaiMethod2::numNumbers_GotFocus);
     connect(nedoGrdStr_DSFOE, &Nedo::gotFocus, this, &frmKachiDhuhaiMethod2::nedoGrdStr_GotFocus);
     connect(numKatQty, &Nedo::gotFocus, this, &frmKachiDhuhaiMethod2::numKatQty_GotFocus);
@@ -194,9 +188,8 @@ void frmKachiDhuhaiMethod2::buildUi()
 
 void frmKachiDhuhaiMethod2::applyWidths(FlexGrid* grid)
 {
-    const QList<double>& widths = grid == fGrid_DSFOE ? kCarryingWidths
-        : grid == fGrid_Pawa_DSFOE                    ? kPawaWidths
-                                                      : kKatWidths;
+    const QList<double>& widths
+        = grid == fGrid_DSFOE ? kCarryingWidths : grid == fGrid_Pawa_DSFOE ? kPawaWidths : kKatWidths;
     const double width = ui::twips::fromPixels(std::max(grid->width(), 100));
     for (int c = 0; c < widths.size() && c < grid->cols(); ++c)
         grid->setColWidth(c, int(std::lround(width * widths[c] / 100)));
@@ -218,9 +211,8 @@ void frmKachiDhuhaiMethod2::FormatEntryGrid()
     fGrid_Pawa_DSFOE->setRedraw(false);
     fGrid_Pawa_DSFOE->setFormatString(kPawaFormat);
     GI_Pawa->setAutoNumCol(pSrNo);
-    for (auto [c, w] :
-        { std::pair<int, QWidget*> { pGherNo, strRawStorageLocationID }, { pPawaType, strPawaType_DSFOE },
-            { pQty, numBrickQty_DSFOE }, { pChappa, numBrickQty_DSFOE }, { pRemarks, strRemarks_DSFOE } })
+    for (auto [c, w] : { std::pair<int, QWidget*> { pGherNo, strRawStorageLocationID }, { pPawaType, strPawaType_DSFOE },
+             { pQty, numBrickQty_DSFOE }, { pChappa, numBrickQty_DSFOE }, { pRemarks, strRemarks_DSFOE } })
         GI_Pawa->SetUnset_IC(0, c, w, true);
     applyWidths(fGrid_Pawa_DSFOE);
     fGrid_Pawa_DSFOE->setCol(pGherNo);
@@ -229,8 +221,8 @@ void frmKachiDhuhaiMethod2::FormatEntryGrid()
     fGrid_Kat_DSFOE->setRedraw(false);
     GI_Kat->setAutoRowAdd(false);
     fGrid_Kat_DSFOE->setFormatString(kKatFormat);
-    for (auto [c, w] :
-        { std::pair<int, QWidget*> { kKatPer, numKatPer }, { kKatQty, numKatQty }, { kRemarks, strCarrRemarks_DSFOE } })
+    for (auto [c, w] : { std::pair<int, QWidget*> { kKatPer, numKatPer }, { kKatQty, numKatQty },
+             { kRemarks, strCarrRemarks_DSFOE } })
         GI_Kat->SetUnset_IC(0, c, w, true);
     applyWidths(fGrid_Kat_DSFOE);
     fGrid_Kat_DSFOE->setCol(kKatPer);
@@ -345,10 +337,10 @@ bool frmKachiDhuhaiMethod2::loadDay(const QDate& day)
     FlexGrid* p = fGrid_Pawa_DSFOE;
     p->setRedraw(false);
     p->setRows(p->fixedRows());
-    const QList<QVariantList> pawa
-        = cn().rows(QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty, numChappa, strRemarks FROM "
-                                   "KachiDhuhai_PawaDetail WHERE datDate >= ? AND datDate < ? ORDER BY numSrNo, rowid"),
-            { dayKey(day), nextDayKey(day) });
+    const QList<QVariantList> pawa = cn().rows(
+        QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty, numChappa, strRemarks FROM "
+                       "KachiDhuhai_PawaDetail WHERE datDate >= ? AND datDate < ? ORDER BY numSrNo, rowid"),
+        { dayKey(day), nextDayKey(day) });
     for (const QVariantList& row : pawa) {
         const int i = p->rows();
         p->setRows(i + 1);
@@ -461,8 +453,8 @@ void frmKachiDhuhaiMethod2::GI_AddText(int& Row, int& Col, QString& Text, bool& 
     }
     case cTiles:
         if (vb::val(Text) == 0 && value(Row, cBriks) == 0) {
-            ui::MsgBox::show(QStringLiteral("Either of the Brik or Tile quantity must be given."), vbCritical,
-                QStringLiteral("Error!"));
+            ui::MsgBox::show(
+                QStringLiteral("Either of the Brik or Tile quantity must be given."), vbCritical, QStringLiteral("Error!"));
             Cancel = true;
         }
         break;
@@ -488,7 +480,8 @@ void frmKachiDhuhaiMethod2::GI_Change()
     if (r < fGrid_DSFOE->fixedRows())
         return;
     setCell(r, cVno, num(value(r, cVno)));
-    setCell(r, cDate, loadedDate().isValid() ? loadedDate().toString(QStringLiteral("dd/MM/yyyy")) : datDate->text());
+    setCell(r, cDate,
+        loadedDate().isValid() ? loadedDate().toString(QStringLiteral("dd/MM/yyyy")) : datDate->text());
     for (int c : { cTileKatRate, cBrikKatQty, cTileKatQty })
         setCell(r, c, QStringLiteral("0"));
     setCell(r, cTotalBriks, num(value(r, cBriks) - value(r, cBrikKatQty)));
@@ -609,11 +602,11 @@ void frmKachiDhuhaiMethod2::showKatLine(int r, const KatLine& l)
     k->setTextMatrix(r, kNetQty, num(l.net));
     k->setTextMatrix(r, kDRate, l.rateFound ? num(l.dRate) : QString());
     k->setTextMatrix(r, kDRatePer, l.rateFound ? num(l.dPer) : QString());
-    k->setTextMatrix(r, kCarrierAmt, l.dPer > 0 ? vb::format(l.dAmount, QStringLiteral("0.00")) : QStringLiteral("0"));
+    k->setTextMatrix(
+        r, kCarrierAmt, l.dPer > 0 ? vb::format(l.dAmount, QStringLiteral("0.00")) : QStringLiteral("0"));
     k->setTextMatrix(r, kAgentRate, num(l.agentRate));
     k->setTextMatrix(r, kAgentPer, num(l.agentPer));
-    k->setTextMatrix(
-        r, kAgentAmt, l.agentPer > 0 ? vb::format(l.agentAmount, QStringLiteral("0.00")) : QStringLiteral("0"));
+    k->setTextMatrix(r, kAgentAmt, l.agentPer > 0 ? vb::format(l.agentAmount, QStringLiteral("0.00")) : QStringLiteral("0"));
     k->setTextMatrix(r, kRemarks, l.remarks);
 }
 
@@ -750,8 +743,8 @@ int frmKachiDhuhaiMethod2::carryingLineGap(int r) const
         if (!cell(r, c).isEmpty())
             continue;
         // The cursor goes to a cell the user can type.
-        for (int t :
-            { cCarrier, cLocation, cPather, cBriks, cTiles, cKharabaBriks, cKharabaTiles, cUnloadedAt, cRemarks })
+        for (int t : { cCarrier, cLocation, cPather, cBriks, cTiles, cKharabaBriks, cKharabaTiles, cUnloadedAt,
+                 cRemarks })
             if (cell(r, t).isEmpty())
                 return t;
         gap = cCarrier;
@@ -897,10 +890,10 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
     }
 
     // Every field but the voucher number, the pather and the remark, which are written apart.
-    static const QList<int> numbers = { cBriks, cTiles, cKharabaBriks, cKharabaTiles, cTotalBriks, cTotalTiles, cDRate,
-        cDRatePer, cBrikDAmount, cTileDAmount, cTotalDAmount, cBrikPRate, cBrikPRatePer, cTilePRate, cTilePRatePer,
-        cBrikPAmount, cTilePAmount, cTotalPAmount, cBrikKatRate, cBrikKatQty, cTileKatRate, cTileKatQty, cAgentRate,
-        cAgentPer, cAgentAmount };
+    static const QList<int> numbers = { cBriks, cTiles, cKharabaBriks, cKharabaTiles, cTotalBriks, cTotalTiles,
+        cDRate, cDRatePer, cBrikDAmount, cTileDAmount, cTotalDAmount, cBrikPRate, cBrikPRatePer, cTilePRate,
+        cTilePRatePer, cBrikPAmount, cTilePAmount, cTotalPAmount, cBrikKatRate, cBrikKatQty, cTileKatRate,
+        cTileKatQty, cAgentRate, cAgentPer, cAgentAmount };
     for (int r : rowsToSave(fGrid_DSFOE)) {
         QStringList names { QStringLiteral("datDate"), QStringLiteral("strCarrierName"),
             QStringLiteral("strLocationName"), QStringLiteral("strRawStorageLocationID") };
@@ -954,8 +947,7 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
             for (const QString& n : std::as_const(names))
                 sets << n + QStringLiteral(" = ?");
             values << vno;
-            c.execute(
-                QStringLiteral("UPDATE KachiDhuhai SET %1 WHERE numDhuhaiVno = ?").arg(sets.join(QStringLiteral(", "))),
+            c.execute(QStringLiteral("UPDATE KachiDhuhai SET %1 WHERE numDhuhaiVno = ?").arg(sets.join(QStringLiteral(", "))),
                 values);
         } else {
             names.prepend(QStringLiteral("numDhuhaiVno"));
@@ -977,9 +969,8 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
             const QString t = p->textMatrix(r, col);
             return t.isEmpty() ? QVariant() : QVariant(t);
         };
-        c.execute(
-            QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, numQty, "
-                           "numChappa, strRemarks) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        c.execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, numQty, "
+                                 "numChappa, strRemarks) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             { day, qlonglong(vb::val(p->textMatrix(r, pSrNo))), text(pGherNo), text(pPawaType),
                 vb::val(p->textMatrix(r, pQty)), vb::val(p->textMatrix(r, pChappa)), text(pRemarks) });
     }
@@ -1000,7 +991,8 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
 bool frmKachiDhuhaiMethod2::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
-    if (t == QEvent::Resize && (watched == fGrid_DSFOE || watched == fGrid_Pawa_DSFOE || watched == fGrid_Kat_DSFOE))
+    if (t == QEvent::Resize
+        && (watched == fGrid_DSFOE || watched == fGrid_Pawa_DSFOE || watched == fGrid_Kat_DSFOE))
         applyWidths(static_cast<FlexGrid*>(watched));
     if (watched == fGrid_DSFOE && t == QEvent::FocusOut)
         RebuildKatGrid();

@@ -24,58 +24,15 @@ class frmKachiDhuhaiMethod2 : public DayEntryForm {
 public:
     // Columns of the carrying grid.
     enum {
-        cVno,
-        cDate,
-        cCarrier,
-        cLocation,
-        cPather,
-        cBriks,
-        cTiles,
-        cKharabaBriks,
-        cKharabaTiles,
-        cTotalBriks,
-        cTotalTiles,
-        cUnloadedAt,
-        cDRate,
-        cDRatePer,
-        cBrikDAmount,
-        cTileDAmount,
-        cTotalDAmount,
-        cBrikPRate,
-        cBrikPRatePer,
-        cTilePRate,
-        cTilePRatePer,
-        cBrikPAmount,
-        cTilePAmount,
-        cTotalPAmount,
-        cBrikKatRate,
-        cBrikKatQty,
-        cTileKatRate,
-        cTileKatQty,
-        cAgentRate,
-        cAgentPer,
-        cAgentAmount,
-        cRemarks,
-        cCount
+        cVno, cDate, cCarrier, cLocation, cPather, cBriks, cTiles, cKharabaBriks, cKharabaTiles, cTotalBriks,
+        cTotalTiles, cUnloadedAt, cDRate, cDRatePer, cBrikDAmount, cTileDAmount, cTotalDAmount, cBrikPRate,
+        cBrikPRatePer, cTilePRate, cTilePRatePer, cBrikPAmount, cTilePAmount, cTotalPAmount, cBrikKatRate,
+        cBrikKatQty, cTileKatRate, cTileKatQty, cAgentRate, cAgentPer, cAgentAmount, cRemarks, cCount
     };
     // Columns of the kat grid.
     enum {
-        kCarrier,
-        kLocation,
-        kBricks,
-        kTiles,
-        kTotal,
-        kKatPer,
-        kKatQty,
-        kNetQty,
-        kDRate,
-        kDRatePer,
-        kCarrierAmt,
-        kAgentRate,
-        kAgentPer,
-        kAgentAmt,
-        kRemarks,
-        kCount
+        kCarrier, kLocation, kBricks, kTiles, kTotal, kKatPer, kKatQty, kNetQty, kDRate, kDRatePer, kCarrierAmt,
+        kAgentRate, kAgentPer, kAgentAmt, kRemarks, kCount
     };
     // Columns of the pawa grid.
     enum { pSrNo, pGherNo, pPawaType, pQty, pChappa, pRemarks, pCount };
