@@ -67,7 +67,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmOpeningBharai"),
         QStringLiteral("frmAc_CreateLedger"),
         QStringLiteral("frmAc_CreateGroup"),
-        QStringLiteral("frmOpeningofNikasiStep1"),
         QStringLiteral("mnuCloseCurFinYear"),
         QStringLiteral("mnuUpdateOpeningBalances"),
         QStringLiteral("frmIssueMiscItems"),

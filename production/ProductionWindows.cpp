@@ -9,6 +9,7 @@
 #include "production/frmMarkAbsents.h"
 #include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
+#include "production/frmOpeningofNikasiStep1.h"
 #include "production/frmRecordPathai.h"
 
 const QList<WindowRow>& productionWindows()
@@ -24,6 +25,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmJalaiVoucherNew>("mnuJalaiVoucher"),
         WindowRow::form<frmJalaiVoucher>(),
         WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
+        WindowRow::form<frmOpeningofNikasiStep1>("mnuOpeningOfNikasiStep1"),
     };
     return rows;
 }
