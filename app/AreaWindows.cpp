@@ -64,7 +64,6 @@ const QStringList& WindowsNotAvailableYet()
     static const QStringList names = {
         QStringLiteral("frmApplyNewPathaiRates"),
         QStringLiteral("frmApplyNewDuhaiRates"),
-        QStringLiteral("frmOpeningBharai"),
         QStringLiteral("frmAc_CreateLedger"),
         QStringLiteral("frmAc_CreateGroup"),
         QStringLiteral("mnuCloseCurFinYear"),

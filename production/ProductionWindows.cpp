@@ -9,6 +9,7 @@
 #include "production/frmMarkAbsents.h"
 #include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
+#include "production/frmOpeningBharai.h"
 #include "production/frmOpeningofNikasiStep1.h"
 #include "production/frmRecordPathai.h"
 
@@ -26,6 +27,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmJalaiVoucher>(),
         WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
         WindowRow::form<frmOpeningofNikasiStep1>("mnuOpeningOfNikasiStep1"),
+        WindowRow::form<frmOpeningBharai>("mnuOpeningBharai"),
     };
     return rows;
 }
