@@ -142,30 +142,6 @@ void mdiMain::registerAccountsCommands()
     // The accounting voucher: an entry, no report right needed.
     set(QStringLiteral("mnuVoucher"), [](auto& c) { c.right = Right::None; });
 
-    // Every click a further ledger view of its own; the view's main window, which other windows
-    // drive with a ledger and dates, is never the one opened here. The ledger view's window
-    // table gives the command a factory that makes a further window on each call.
-    set(QStringLiteral("mnuLgrActualEntries"), [](auto& c) {
-        c.action = [] {
-            ui::MousePointer::Busy busy;
-            const QString form = QStringLiteral("frmAC_ViewLedgersNew");
-            QWidget* w = nullptr;
-            if (auto factory = CommandRegistry::instance().factory(QStringLiteral("mnuLgrActualEntries")))
-                w = factory();
-            else
-                w = ui::FormRegistry::open(form);
-            if (!w)
-                return;
-            if (!ui::FormRegistry::loadedForms().contains(w))
-                ui::FormRegistry::add(w, form, false);
-            CommandRegistry::instance().host(w);
-            w->show();
-            w->raise();
-            w->activateWindow();
-            w->setFocus();
-        };
-    });
-
     // The day book is the period dialog set for it; shown, not given the focus.
     set(QStringLiteral("mnuDayBookGeneral"), [](auto& c) {
         c.kind = Kind::C;

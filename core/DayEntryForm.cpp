@@ -68,6 +68,8 @@ DayEntryForm::DayEntryForm(DayEntryConfig config, QWidget* parent)
 
 DayEntryForm::~DayEntryForm()
 {
+    // The focus leaving the date box as the children go must not reach a form half taken apart.
+    datDate->blockSignals(true);
     if (qApp)
         qApp->removeEventFilter(this);
     disconnectControls();

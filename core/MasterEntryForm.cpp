@@ -1265,6 +1265,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             }
             writeDetails(mode);
         }
+        afterWrites(mode);
         if (!source.isEmpty() && mode != SaveMode::Delete)
             ledgers += BalanceRefresh::ledgersOf(source, newKey.toString());
         BalanceRefresh::refreshAfterCommit(ledgers);

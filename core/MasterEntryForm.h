@@ -255,6 +255,8 @@ protected:
     virtual void beforeDuplicateCheck() { }
     virtual void beforeWriteMaster(SaveMode /*mode*/) { }
     virtual void writeDetails(SaveMode /*mode*/) { }
+    // After every write of a save or delete, inside its transaction (values derived from the table).
+    virtual void afterWrites(SaveMode /*mode*/) { }
     virtual void afterCommit(SaveMode /*mode*/) { }
     virtual void loadStep() { }
     virtual void unloadStep() { }

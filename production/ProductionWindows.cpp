@@ -1,11 +1,16 @@
 #include "production/ProductionWindows.h"
 
+#include "production/frmAddStockAdjustment.h"
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
+#include "production/frmJalaiVoucher.h"
+#include "production/frmJalaiVoucherNew.h"
 #include "production/frmKachiDhuhaiMethod2.h"
 #include "production/frmMarkAbsents.h"
 #include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
+#include "production/frmOpeningBharai.h"
+#include "production/frmOpeningofNikasiStep1.h"
 #include "production/frmRecordPathai.h"
 
 const QList<WindowRow>& productionWindows()
@@ -18,6 +23,11 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmNikasiStep1>("mnuNikasiStep1"),
         WindowRow::form<frmNikasi>("mnuNikasi"),
         WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
+        WindowRow::form<frmJalaiVoucherNew>("mnuJalaiVoucher"),
+        WindowRow::form<frmJalaiVoucher>(),
+        WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
+        WindowRow::form<frmOpeningofNikasiStep1>("mnuOpeningOfNikasiStep1"),
+        WindowRow::form<frmOpeningBharai>("mnuOpeningBharai"),
     };
     return rows;
 }

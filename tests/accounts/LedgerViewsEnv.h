@@ -4,6 +4,10 @@
 // recording windows for the drill-down targets this program does not have yet.
 #include "AccountsEnv.h"
 
+#include "accounts/frmAc_CreateLedger.h"
+#include "accounts/frmAc_Voucher.h"
+#include "controls/nedo/Nedo.h"
+
 #include "core/CompanyHeading.h"
 #include "core/KeyFieldHost.h"
 #include "core/ReportView.h"
@@ -29,7 +33,7 @@ struct LedgerViewsEnv : AccountsEnv {
             return CompanyHeading { QStringLiteral("Tejora Bricks"), QStringLiteral("Kiln Road"),
                 QStringLiteral("Sonipat") };
         });
-        for (const char* name : { "frmAc_Voucher", "frmAc_CreateLedger", "frmSaleVoucher" }) {
+        for (const char* name : { "frmSaleVoucher" }) {
             const QString n = QLatin1String(name);
             if (ui::FormRegistry::isRegistered(n))
                 continue;
@@ -48,6 +52,20 @@ struct LedgerViewsEnv : AccountsEnv {
             ui::FormRegistry::unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rptCommon::releaseShared();
+    }
+
+    // The voucher id the real general voucher shows; 0 when it is not open.
+    static qint64 shownVoucherID()
+    {
+        auto* v = qobject_cast<frmAc_Voucher*>(ui::FormRegistry::find(QStringLiteral("frmAc_Voucher")));
+        return v ? v->currentVoucherID() : 0;
+    }
+
+    // The ledger the real ledger master shows; empty when it is not open.
+    static QString shownLedger()
+    {
+        auto* m = qobject_cast<frmAc_CreateLedger*>(ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger")));
+        return m ? m->strLedgerName->text() : QString();
     }
 
     static RecordingForm* recorded(const char* name)

@@ -419,8 +419,8 @@ private slots:
         g.setRow(2);
         g.setFocus();
         QTest::keyClick(&g, Qt::Key_Return);
-        QVERIFY(LedgerViewsEnv::recorded("frmAc_Voucher"));
-        QCOMPARE(LedgerViewsEnv::recorded("frmAc_Voucher")->keys, QStringList { QString::number(id) });
+        qWarning() << "DBG" << script.shownTexts() << ui::FormRegistry::isLoaded(QStringLiteral("frmAc_Voucher"));
+        QCOMPARE(LedgerViewsEnv::shownVoucherID(), qint64(id));
 
         // The moulding line opens the moulding voucher through its source reference.
         g.setRow(3);
@@ -432,8 +432,8 @@ private slots:
         for (const char* label : { "Opening Balance", "Total", "Grand Total", "Balance" }) {
             g.setRow(rowOf(g, QLatin1String(label)));
             view->fGrid_DblClick();
+            QCOMPARE(LedgerViewsEnv::shownLedger(), QStringLiteral("Pather A"));
         }
-        QCOMPARE(LedgerViewsEnv::recorded("frmAc_CreateLedger")->keys, QStringList(4, QStringLiteral("Pather A")));
         QCOMPARE(script.shownTexts(), QStringList());
     }
 

@@ -352,9 +352,9 @@ private slots:
             g.setRow(r);
             view->fGrid_DblClick();
         }
-        QCOMPARE(LedgerViewsEnv::recorded("frmAc_CreateLedger")->keys, QStringList { "Gupta Builders" });
+        QCOMPARE(LedgerViewsEnv::shownLedger(), QStringLiteral("Gupta Builders"));
         QCOMPARE(LedgerViewsEnv::recorded("frmSaleVoucher")->keys, QStringList { "7" });
-        QCOMPARE(LedgerViewsEnv::recorded("frmAc_Voucher")->keys, QStringList { QString::number(id) });
+        QCOMPARE(LedgerViewsEnv::shownVoucherID(), qint64(id));
         QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmEnterWaste")));
         QCOMPARE(script.shownTexts(), QStringList());
     }

@@ -536,6 +536,9 @@ private slots:
 
     void graphsDrawnWhereTheirTablesExist()
     {
+        // A company made before the purchase and firing tables: they are left out here.
+        env->exec(QStringLiteral("DROP TABLE PurchaseDetails"));
+        env->exec(QStringLiteral("DROP TABLE Jalai"));
         QVERIFY(openMain());
         frmBackPicture* back = dashboard();
         const QImage blankCoal = back->pictCoal->pixmap().toImage();

@@ -152,3 +152,45 @@ CREATE TABLE KachiDhuhai_CarrierDetail (
 );
 CREATE INDEX KachiDhuhai_CarrierDetail_Date ON KachiDhuhai_CarrierDetail (datDate);
 CREATE INDEX KachiDhuhai_CarrierDetail_Carrier ON KachiDhuhai_CarrierDetail (strCarrierName);
+
+-- Firing: one row per fired line of a day. The first four columns stand first because the
+-- single firing voucher's search reads them by position. A row of the single voucher fills only
+-- those four. numStockVoucherNo names the fuel batch: 0 the opening batch of the item at the
+-- stock location, otherwise the purchase bill.
+CREATE TABLE Jalai (
+    numVoucherNo INTEGER NOT NULL PRIMARY KEY,
+    datDate DATE,
+    numTotalLinesJalied REAL DEFAULT 0,
+    strRemarks TEXT(200) COLLATE NOCASE,
+    strLineType TEXT(50) COLLATE NOCASE,
+    strGherNo TEXT(200) COLLATE NOCASE,
+    strItemName TEXT(100) COLLATE NOCASE,
+    strStockLocation TEXT(200) COLLATE NOCASE,
+    strStockStatus TEXT(20) COLLATE NOCASE,
+    numStockVoucherNo INTEGER DEFAULT 0
+);
+CREATE INDEX Jalai_Date ON Jalai (datDate);
+CREATE INDEX Jalai_Batch ON Jalai (numStockVoucherNo, strItemName, strStockLocation);
+
+-- Opening stock of the first unloading step, per finished item. Positions 0 to 4 are read by
+-- the form's search.
+CREATE TABLE NikasiStep1OStock (
+    numNikasiS1OsVno INTEGER NOT NULL PRIMARY KEY,
+    datDate DATE,
+    strItemName TEXT(100) COLLATE NOCASE,
+    numTotalNikasi REAL DEFAULT 0,
+    strRemarks TEXT(100) COLLATE NOCASE
+);
+
+-- Plus or minus adjustments of a finished item's stock in a chakkar. The quantity is entered
+-- positive; strAdjType gives the sign.
+CREATE TABLE StockAdjustment (
+    numVoucherNo INTEGER NOT NULL PRIMARY KEY,
+    strItemName TEXT(100) COLLATE NOCASE,
+    strChakkarNo TEXT(255) COLLATE NOCASE,
+    strAdjType TEXT(10) COLLATE NOCASE,
+    numQty REAL DEFAULT 0,
+    datDate DATE,
+    strRemarks TEXT(100) COLLATE NOCASE
+);
+CREATE INDEX StockAdjustment_Date ON StockAdjustment (datDate);

@@ -1,0 +1,168 @@
+// firing-day: a day of 60 firing rows loaded and saved again through the date-wise firing entry,
+// on a season of 12,000 firing rows and 400 purchase batches, against the bare select, delete,
+// inserts and mark updates of the same day in one transaction. Target: under 150 ms, under 4
+// times the bare statements.
+#include "bench/Bench.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmJalaiVoucherNew.h"
+
+#include <QApplication>
+#include <QDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 60;
+constexpr int kDays = 200;
+constexpr int kBills = 400;
+
+QDate dayOf(int d) { return QDate(2026, 4, 1).addDays(d); }
+int billOf(int d, int i) { return (d * kRows + i) % kBills + 1; }
+QString statusOf(int d, int i)
+{
+    return (d * kRows + i) % 7 == 0 ? QStringLiteral("Finished") : QStringLiteral("Running");
+}
+
+void makeCompany(const QString& folder)
+{
+    QDir().mkpath(folder);
+    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
+    objADO->CloseConnection();
+    objADO->DBPath = folder + QLatin1Char('/');
+    objADO->DBName = QString();
+    objADO->OpenConnection();
+    db::Connection& cn = objADO->CmnConection();
+    cn.beginTrans();
+    cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
+        { QDate(2026, 4, 1), QDate(2027, 3, 31) });
+    cn.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Yard', 'Jalai "
+                              "Stock'), ('Gher 1', 'Kachi Bharai')"));
+    cn.execute(QStringLiteral("INSERT OR IGNORE INTO ItemMaster (strItemNameOther) VALUES ('Coal')"));
+    cn.execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double')"));
+    for (int b = 1; b <= kBills; ++b) {
+        cn.execute(
+            QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strUnloadLocation) VALUES (?, 'Yard')"), { b });
+        cn.execute(QStringLiteral("INSERT INTO PurchaseDetails (numPurchVoucherNo, numSrNo, strItemNameOther) "
+                                  "VALUES (?, 1, 'Coal')"),
+            { b });
+    }
+    int vno = 0;
+    for (int d = 0; d < kDays; ++d)
+        for (int i = 0; i < kRows; ++i)
+            cn.execute(QStringLiteral("INSERT INTO Jalai VALUES (?, ?, 2, 'NA', 'Double', 'Gher 1', 'Coal', 'Yard', "
+                                      "?, ?)"),
+                { ++vno, dayOf(d).toString(Qt::ISODate), statusOf(d, i), billOf(d, i) });
+    cn.execute(QStringLiteral("UPDATE Purchase SET strStockFinished = CASE WHEN EXISTS (SELECT 1 FROM Jalai J WHERE "
+                              "J.numStockVoucherNo = Purchase.numPurchVoucherNo AND J.strStockStatus = 'Finished') "
+                              "THEN 'Yes' ELSE 'No' END"));
+    cn.commitTrans();
+    datFinYearStart = QDate(2026, 4, 1);
+    datFinYearEnd = QDate(2027, 3, 31);
+
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
+        user->setValue(QString::fromLatin1(right), -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+}
+
+// The same day's work in bare statements: read, replace, mark.
+void bareDay(db::Connection& cn, const QDate& day)
+{
+    const QString key = day.toString(Qt::ISODate);
+    cn.beginTrans();
+    const auto rows = cn.rows(QStringLiteral("SELECT numVoucherNo, numStockVoucherNo, strStockStatus FROM Jalai "
+                                             "WHERE datDate = ? ORDER BY numVoucherNo"),
+        { key });
+    cn.execute(QStringLiteral("DELETE FROM Jalai WHERE datDate = ?"), { key });
+    QStringList marks;
+    QVariantList bills;
+    for (const QVariantList& r : rows) {
+        cn.execute(QStringLiteral("INSERT INTO Jalai VALUES (?, ?, 2, 'NA', 'Double', 'Gher 1', 'Coal', 'Yard', ?, ?)"),
+            { r.value(0), key, r.value(2), r.value(1) });
+        marks << QStringLiteral("?");
+        bills << r.value(1);
+    }
+    cn.execute(QStringLiteral("UPDATE Purchase SET strStockFinished = CASE WHEN EXISTS (SELECT 1 FROM Jalai J WHERE "
+                              "J.numStockVoucherNo = Purchase.numPurchVoucherNo AND J.strStockStatus = 'Finished') "
+                              "THEN 'Yes' ELSE 'No' END WHERE numPurchVoucherNo IN (")
+            + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+        bills);
+    cn.commitTrans();
+}
+
+}
+
+TEJORA_BENCH(firing_day, "firing-day",
+    "load and save a day of 60 firing rows through the date-wise firing entry on a season of 12,000 rows")
+{
+    ui::TestScript script;
+    makeCompany(bench::scratchDir() + QStringLiteral("/firing-day"));
+    db::Connection& cn = objADO->CmnConection();
+    constexpr int runs = 5;
+    auto median = [](QList<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    QList<double> references;
+    for (int i = 0; i < runs; ++i)
+        references << bench::timeMs([&] { bareDay(cn, dayOf(10 + i)); });
+    const double reference = median(references);
+
+    double ours = 0;
+    bool wrong = false;
+    {
+        frmJalaiVoucherNew form;
+        form.resize(1100, 620);
+        form.show();
+        form.Form_Activate();
+        QApplication::processEvents();
+        QList<double> times;
+        for (int i = 0; i < runs; ++i) {
+            const int d = 100 + i;
+            // The day's first row now finishes its bill.
+            times << bench::timeMs([&] {
+                form.datDate->setText(dayOf(d).toString(QStringLiteral("dd-MM-yyyy")));
+                form.datDate_LostFocus();
+                form.fGrid_DSFOE->setTextMatrix(1, frmJalaiVoucherNew::cStatus, QStringLiteral("Finished"));
+                form.setDayEdited(true);
+                form.cmdSave_Click();
+            });
+            QStringList faults;
+            const auto stored = cn.rows(QStringLiteral("SELECT COUNT(*), MIN(numVoucherNo), (SELECT strStockFinished "
+                                                       "FROM Purchase WHERE numPurchVoucherNo = ?) FROM Jalai WHERE "
+                                                       "datDate = ?"),
+                { billOf(d, 0), dayOf(d).toString(Qt::ISODate) });
+            if (stored.value(0).value(0).toInt() != kRows || stored.value(0).value(1).toInt() != d * kRows + 1
+                || stored.value(0).value(2).toString() != QStringLiteral("Yes"))
+                faults << QStringLiteral("stored day %1 differs").arg(d);
+            for (const auto& shown : script.shown())
+                if (shown.text != QStringLiteral("Saved Successfully."))
+                    faults << QStringLiteral("message: ") + shown.text;
+            for (const QString& fault : faults)
+                std::fprintf(stderr, "firing-day: %s\n", qPrintable(fault));
+            wrong = wrong || !faults.isEmpty();
+        }
+        ours = median(times);
+    }
+    rstCurrentUser.reset();
+    objADO.reset();
+    if (ours >= 150 || ours >= 4 * reference)
+        std::fprintf(stderr, "firing-day: target missed (under 150 ms and 4 times the bare statements)\n");
+    const int rc = bench::report(QStringLiteral("firing-day"), ours, reference);
+    return wrong ? 1 : rc;
+}

@@ -1,0 +1,77 @@
+#include "production/frmAddStockAdjustment.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+
+#include <QComboBox>
+
+namespace {
+
+MasterEntryConfig adjustmentConfig()
+{
+    MasterEntryConfig c;
+    c.formName = QStringLiteral("frmAddStockAdjustment");
+    c.caption = QStringLiteral("Add StockAdjustment");
+    c.recordSource = QStringLiteral("Select * from StockAdjustment order by numVoucherNo");
+    c.keyField = QStringLiteral("numVoucherNo");
+    c.keyCaption = QStringLiteral("Voucher No");
+    c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Item Name"), 1 },
+        { QStringLiteral("Chakkar No"), 2 }, { QStringLiteral("Adj Type"), 3 }, { QStringLiteral("Qty"), 4 } };
+    c.listTitle = QStringLiteral("List Of StockAdjustment");
+    c.listQuery = QStringLiteral(
+        "Select '' as strSrNo, StockAdjustment.numVoucherNo as numVoucherNo, StockAdjustment.strItemName as "
+        "strItemName, StockAdjustment.strChakkarNo as strChakkarNo, StockAdjustment.strAdjType as strAdjType, "
+        "StockAdjustment.numQty as numQty From StockAdjustment Order By numVoucherNo");
+    c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strItemName"),
+        QStringLiteral("strChakkarNo"), QStringLiteral("strAdjType"), QStringLiteral("numQty") };
+    // Stock changes like any other entry: the user's entry rights apply.
+    c.checkRights = true;
+    c.saveLock = true;
+    c.pageKeys = true;
+    c.clearChecksAndDates = true;
+    c.requeryBeforeDuplicateCheck = true;
+    c.renumberUnderLock = true;
+    c.noTipWhileDisplaying = { QStringLiteral("strItemName") };
+    return c;
+}
+
+}
+
+frmAddStockAdjustment::frmAddStockAdjustment(QWidget* parent)
+    : VoucherEntryForm(adjustmentConfig(), QStringLiteral("StockAdjustment"), parent)
+{
+    numVoucherNo = addVoucherNoField(0);
+    datDate = addVoucherDateField(1);
+    strItemName = newPikro(this, QStringLiteral("strItemName"), QStringLiteral("Item Name"));
+    addFieldRow(2, QStringLiteral("&1 Item Name *"), strItemName);
+    strChakkarNo = addNedoField(
+        3, QStringLiteral("&2 Chakkar No *"), QStringLiteral("strChakkarNo"), QStringLiteral("Chakkar No"), 255, true);
+    strAdjType = addListField(4, QStringLiteral("&3 Adj Type *"), QStringLiteral("strAdjType"), QString(),
+        { QStringLiteral("Plus"), QStringLiteral("Minus") });
+    strAdjType->setCurrentIndex(0);
+    numQty = addNedoField(5, QStringLiteral("&4 Qty *"), QStringLiteral("numQty"), QStringLiteral("Qty"), 0, true);
+    makeNumberBox(numQty);
+    strRemarks
+        = addNedoField(6, QStringLiteral("&5 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
+    Form_Load();
+}
+
+frmAddStockAdjustment::~frmAddStockAdjustment() = default;
+
+QWidget* frmAddStockAdjustment::keyFocusTarget() const { return datDate; }
+
+void frmAddStockAdjustment::FillLookupLists()
+{
+    FillLookupList(
+        strItemName, QStringLiteral("SELECT DISTINCT strItemName FROM FinishedItems_Master ORDER BY strItemName"));
+}
+
+bool frmAddStockAdjustment::validateFields()
+{
+    if (!VoucherEntryForm::validateFields())
+        return false;
+    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+}

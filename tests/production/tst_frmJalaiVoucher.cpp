@@ -1,0 +1,160 @@
+// The single firing voucher: numbering under the save lock with a second machine, a failed save
+// freeing the lock, the date-wise entry's rows kept whole on modify and their batch marks given
+// again on delete.
+#include "tests/production/ProductionFixture.h"
+#include "tests/support/TestMain.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/SaveLock.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmJalaiVoucher.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class tst_frmJalaiVoucher : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProductionFixture> f;
+    std::unique_ptr<ui::TestScript> script;
+    db::Connection other; // the second machine
+    frmJalaiVoucher* form = nullptr;
+
+    void open()
+    {
+        form = new frmJalaiVoucher();
+        form->resize(700, 560);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    void enter(const QString& lines, const QString& remarks)
+    {
+        form->datDate->setText(QStringLiteral("12-05-2026"));
+        form->numTotalLinesJalied->setText(lines);
+        form->strRemarks->setText(remarks);
+    }
+    QString stored() const
+    {
+        return f
+            ->scalar(QStringLiteral("SELECT group_concat(numVoucherNo || '=' || numTotalLinesJalied, ',') FROM "
+                                    "(SELECT * FROM Jalai ORDER BY numVoucherNo)"))
+            .toString();
+    }
+    bool lockFree()
+    {
+        SaveLock probe(QStringLiteral("frmJalaiVoucher"), &other);
+        const bool free = probe.tryTake();
+        if (free)
+            probe.release();
+        return free;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ProductionFixture>();
+        ProductionFixture::logIn();
+        script = std::make_unique<ui::TestScript>();
+        SaveLock::setRetryPauseMs(0);
+        f->execute(QStringLiteral("DELETE FROM Jalai"));
+        other.open(f->filePath());
+        datWorkingDate = QDate(2026, 5, 12);
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        other.close();
+        script.reset();
+        f.reset();
+    }
+
+    void aHeldLockWaitsThenRefuses()
+    {
+        open();
+        SaveLock theirs(QStringLiteral("frmJalaiVoucher"), &other);
+        QVERIFY(theirs.tryTake());
+        enter(QStringLiteral("4"), QStringLiteral("Night"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList({ "Unable to Save the Record." }));
+        QCOMPARE(stored(), QString());
+        theirs.release();
+    }
+
+    // Another machine saves number 1 while this one waits: the typed number gives way to the
+    // next free one, and the following save takes the one after.
+    void savesTakeConsecutiveNumbersUnderTheLock()
+    {
+        SaveLock::setRetryPauseMs(1);
+        open();
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        form->numVoucherNo->setText(QStringLiteral("77"));
+        enter(QStringLiteral("4"), QStringLiteral("Night"));
+        SaveLock theirs(QStringLiteral("frmJalaiVoucher"), &other);
+        QVERIFY(theirs.tryTake());
+        QTimer::singleShot(20, [&] {
+            other.execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied) "
+                                         "VALUES (1, '2026-05-11', 3)"));
+            theirs.release();
+        });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        enter(QStringLiteral("5"), QString());
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(stored(), QStringLiteral("1=3.0,2=4.0,3=5.0"));
+        QVERIFY(lockFree());
+    }
+
+    void aFailedSaveFreesTheLock()
+    {
+        f->execute(QStringLiteral("CREATE TRIGGER Jalai_Boom BEFORE INSERT ON Jalai BEGIN "
+                                  "SELECT RAISE(ABORT, 'disk full'); END"));
+        open();
+        enter(QStringLiteral("4"), QStringLiteral("Night"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY(!script->shownTexts().isEmpty());
+        QCOMPARE(stored(), QString());
+        QVERIFY(lockFree());
+    }
+
+    void aDateWiseRowModifiedKeepsItsOtherColumns()
+    {
+        f->execute(QStringLiteral("INSERT INTO Jalai VALUES (3, '2026-05-12', 2, 'NA', 'Double', 'Gher 1', 'Coal', "
+                                  "'Yard', 'Finished', 5)"));
+        open();
+        form->FindKeyFieldOfMaster(3);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->numTotalLinesJalied->setText(QStringLiteral("6"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        const auto row = f->rows(QStringLiteral("SELECT numTotalLinesJalied, strLineType, strGherNo, strItemName, "
+                                                "strStockLocation, strStockStatus, numStockVoucherNo FROM Jalai"));
+        QCOMPARE(row.value(0),
+            (QVariantList { 6.0, QStringLiteral("Double"), QStringLiteral("Gher 1"), QStringLiteral("Coal"),
+                QStringLiteral("Yard"), QStringLiteral("Finished"), 5 }));
+    }
+
+    void deletingTheFinishingRowReopensItsBatch()
+    {
+        f->execute(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strUnloadLocation, strStockFinished) "
+                                  "VALUES (5, 'Yard', 'Yes')"));
+        f->execute(QStringLiteral("INSERT INTO Jalai VALUES (3, '2026-05-12', 2, 'NA', 'Double', 'Gher 1', 'Coal', "
+                                  "'Yard', 'Finished', 5), (4, '2026-05-02', 2, 'NA', 'Double', 'Gher 1', 'Coal', "
+                                  "'Yard', 'Running', 5)"));
+        open();
+        form->FindKeyFieldOfMaster(3);
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(stored(), QStringLiteral("4=2.0"));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strStockFinished FROM Purchase")).toString(), QStringLiteral("No"));
+    }
+};
+
+TEJORA_TEST(tst_frmJalaiVoucher)
+#include "tst_frmJalaiVoucher.moc"

@@ -1,0 +1,348 @@
+// The date-wise firing entry on a company made from the real schema: loading a day, the batch
+// found for a row, the save (numbers, incomplete rows, rights, one transaction), Delete, and the
+// finished marks of the fuel batches derived from every firing row.
+#include "tests/production/ProductionFixture.h"
+#include "tests/support/TestMain.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/SaveLock.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmJalaiVoucherNew.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using F = frmJalaiVoucherNew;
+
+namespace {
+
+const QDate kMay2(2026, 5, 2);
+const QDate kMay10(2026, 5, 10);
+
+struct Line {
+    QString item = QStringLiteral("Coal");
+    QString location = QStringLiteral("Yard");
+    QString status = QStringLiteral("Running");
+    int batch = 0;
+    QString vno = QStringLiteral("0");
+    QString remarks = QStringLiteral("NA");
+};
+
+}
+
+class tst_frmJalaiVoucherNew : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProductionFixture> f;
+    std::unique_ptr<ui::TestScript> script;
+    F* form = nullptr;
+
+    void open()
+    {
+        form = new F();
+        form->resize(1100, 600);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    void loadDay(const QDate& day)
+    {
+        QLineEdit* box = form->datDate->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, day.toString(QStringLiteral("dd-MM-yyyy")));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    void putRow(int r, const Line& l)
+    {
+        FlexGrid* g = form->fGrid_DSFOE;
+        if (g->rows() <= r)
+            g->setRows(r + 1);
+        const QStringList cells = { QStringLiteral("Double"), QStringLiteral("2"), QStringLiteral("Gher 1"), l.item,
+            l.location, l.status, l.remarks, l.vno, QString::number(l.batch) };
+        for (int c = 0; c < cells.size(); ++c)
+            g->setTextMatrix(r, c, cells[c]);
+        form->setDayEdited(true);
+    }
+    void store(int vno, const QDate& day, const Line& l)
+    {
+        f->execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks, "
+                                  "strLineType, strGherNo, strItemName, strStockLocation, strStockStatus, "
+                                  "numStockVoucherNo) VALUES (?, ?, 2, ?, 'Double', 'Gher 1', ?, ?, ?, ?)"),
+            { vno, day.toString(Qt::ISODate), l.remarks, l.item, l.location, l.status, l.batch });
+    }
+    QString openingMark() const
+    {
+        return f
+            ->scalar(QStringLiteral("SELECT strFinished FROM ItemMaster_OpnStock WHERE strItemNameOther = "
+                                    "'Coal' AND strLocationName = 'Yard'"))
+            .toString();
+    }
+    QString billMark(int bill) const
+    {
+        return f->scalar(QStringLiteral("SELECT strStockFinished FROM Purchase WHERE numPurchVoucherNo = ?"), { bill })
+            .toString();
+    }
+    QList<QVariantList> dayRows(const QDate& day) const
+    {
+        return f->rows(QStringLiteral("SELECT numVoucherNo, strStockStatus, numStockVoucherNo, strRemarks FROM Jalai "
+                                      "WHERE datDate = ? ORDER BY numVoucherNo"),
+            { day.toString(Qt::ISODate) });
+    }
+    void save()
+    {
+        form->cmdSave_Click();
+        QApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ProductionFixture>();
+        ProductionFixture::logIn();
+        script = std::make_unique<ui::TestScript>();
+        SaveLock::setRetryPauseMs(1);
+        f->addLocation(QStringLiteral("Yard"), QStringLiteral("Jalai Stock"));
+        f->addLocation(QStringLiteral("Shed"), QStringLiteral("Jalai Stock"));
+        f->addLocation(QStringLiteral("Gher 1"), QStringLiteral("Kachi Bharai"));
+        f->execute(QStringLiteral("DELETE FROM Jalai"));
+        f->execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double'), ('Single')"));
+        f->execute(QStringLiteral("INSERT OR IGNORE INTO ItemMaster (strItemNameOther) VALUES ('Coal'), ('Husk')"));
+        f->execute(QStringLiteral("DELETE FROM ItemMaster_OpnStock"));
+        f->execute(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, "
+                                  "numOpeningStock) VALUES ('Coal', 'Yard', 100)"));
+        // Bills 5 and 3 hold coal at the yard, 4 holds husk.
+        for (int bill : { 5, 3, 4 }) {
+            f->execute(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strUnloadLocation) VALUES (?, 'Yard')"),
+                { bill });
+            f->execute(QStringLiteral("INSERT INTO PurchaseDetails (numPurchVoucherNo, numSrNo, strItemNameOther) "
+                                      "VALUES (?, 1, ?)"),
+                { bill, bill == 4 ? QStringLiteral("Husk") : QStringLiteral("Coal") });
+        }
+        datWorkingDate = kMay2;
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        script.reset();
+        f.reset();
+    }
+
+    void aDayWithoutRowsLoadsOneEmptyRow()
+    {
+        // The single voucher's row of that day (no line type) is not shown.
+        f->execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied) "
+                                  "VALUES (40, '2026-05-02', 7)"));
+        open();
+        loadDay(kMay2);
+        QCOMPARE(form->fGrid_DSFOE->rows(), 2);
+        for (int c = 0; c < F::cCount; ++c)
+            QVERIFY(form->fGrid_DSFOE->textMatrix(1, c).isEmpty());
+        script->answer(vbYes);
+        save();
+        QCOMPARE(script->shownTexts().last(), QStringLiteral("Some rows are not complete."));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT COUNT(*) FROM Jalai")).toInt(), 1);
+    }
+
+    void loadedRowsKeepNumbersNewOnesFollowTheHighest()
+    {
+        store(20, kMay2, {});
+        store(8, kMay2, { .remarks = QStringLiteral("first") });
+        store(31, kMay10, {});
+        open();
+        loadDay(kMay2);
+        QCOMPARE(form->fGrid_DSFOE->rows(), 3);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, F::cVno), QStringLiteral("8"));
+        putRow(3, {});
+        putRow(4, { .remarks = QStringLiteral("last") });
+        save();
+        QCOMPARE(script->shownTexts().last(), QStringLiteral("Saved Successfully."));
+        const auto rows = dayRows(kMay2);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0][0].toInt(), 8);
+        QCOMPARE(rows[1][0].toInt(), 20);
+        QCOMPARE(rows[2][0].toInt(), 32);
+        QCOMPARE(rows[3][0].toInt(), 33);
+        QCOMPARE(rows[3][3].toString(), QStringLiteral("last"));
+    }
+
+    void aPartlyFilledRowIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes saves the others") << int(vbYes);
+        QTest::newRow("no writes nothing") << int(vbNo);
+    }
+    void aPartlyFilledRowIsAskedAbout()
+    {
+        QFETCH(int, answer);
+        open();
+        loadDay(kMay2);
+        putRow(1, {});
+        putRow(2, {});
+        form->fGrid_DSFOE->setTextMatrix(2, F::cGher, QString());
+        script->answer(answer);
+        save();
+        QVERIFY(script->shownTexts().contains(
+            QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?")));
+        QCOMPARE(dayRows(kMay2).size(), answer == vbYes ? 1 : 0);
+        if (answer == vbNo) {
+            QCOMPARE(form->fGrid_DSFOE->row(), 2);
+            QCOMPARE(form->fGrid_DSFOE->col(), int(F::cGher));
+        }
+    }
+
+    void theBatchOfANewRow()
+    {
+        open();
+        loadDay(kMay2);
+        putRow(1, {});
+        int row = 1, col = F::cLocation;
+        bool cancel = false;
+        QString text = QStringLiteral("Yard");
+        form->GI_AddText(row, col, text, cancel);
+        QVERIFY(!cancel);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, F::cBatch), QStringLiteral("0"));
+
+        // The opening batch finished: the lowest open coal bill at the yard.
+        f->execute(QStringLiteral("UPDATE ItemMaster_OpnStock SET strFinished = 'Yes'"));
+        form->GI_AddText(row, col, text, cancel);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, F::cBatch), QStringLiteral("3"));
+        f->execute(QStringLiteral("UPDATE Purchase SET strStockFinished = 'Yes' WHERE numPurchVoucherNo = 3"));
+        form->GI_AddText(row, col, text, cancel);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, F::cBatch), QStringLiteral("5"));
+
+        // No open batch of the item there: refused.
+        text = QStringLiteral("Shed");
+        form->GI_AddText(row, col, text, cancel);
+        QVERIFY(cancel);
+        QCOMPARE(script->shownTexts().last(), QStringLiteral("Selected Item Do not have Stock at Selected Location."));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, F::cBatch), QStringLiteral("5"));
+    }
+
+    void marksFollowEveryDate()
+    {
+        // Bill 3 finished on 10 May; 2 May burns it too, still running.
+        store(1, kMay2, { .status = QStringLiteral("Running"), .batch = 3 });
+        store(2, kMay10, { .status = QStringLiteral("Finished"), .batch = 3 });
+        store(3, kMay10, { .status = QStringLiteral("Finished"), .batch = 0 });
+        f->execute(QStringLiteral("UPDATE Purchase SET strStockFinished = 'Yes' WHERE numPurchVoucherNo = 3"));
+        f->execute(QStringLiteral("UPDATE ItemMaster_OpnStock SET strFinished = 'Yes'"));
+        open();
+        loadDay(kMay2);
+        putRow(1, { .status = QStringLiteral("Running"), .batch = 3, .vno = QStringLiteral("1") });
+        save();
+        QCOMPARE(billMark(3), QStringLiteral("Yes"));
+        QCOMPARE(openingMark(), QStringLiteral("Yes"));
+
+        // 10 May's row of bill 3 becomes running: the bill reopens; the opening batch stays done.
+        loadDay(kMay10);
+        QCOMPARE(form->fGrid_DSFOE->rows(), 3);
+        form->fGrid_DSFOE->setTextMatrix(1, F::cStatus, QStringLiteral("Running"));
+        form->setDayEdited(true);
+        save();
+        QCOMPARE(billMark(3), QStringLiteral("No"));
+        QCOMPARE(openingMark(), QStringLiteral("Yes"));
+        QCOMPARE(billMark(5), QStringLiteral("Stock"));
+    }
+
+    void deletingTheOnlyFinishingDateReopens()
+    {
+        store(1, kMay2, { .status = QStringLiteral("Running"), .batch = 0 });
+        store(2, kMay10, { .status = QStringLiteral("Finished"), .batch = 0 });
+        f->execute(QStringLiteral("UPDATE ItemMaster_OpnStock SET strFinished = 'Yes'"));
+        // A single voucher's row that day is no part of the day's entry.
+        f->execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied) "
+                                  "VALUES (9, '2026-05-10', 3)"));
+        open();
+        loadDay(kMay10);
+        script->answer(vbYes);
+        form->cmdDelete_Click();
+        QVERIFY(script->shownTexts().contains(QStringLiteral("Are you Sure to Delete All entries of Selected Date?")));
+        QCOMPARE(openingMark(), QStringLiteral("No"));
+        QCOMPARE(dayRows(kMay10).size(), 1);
+        QCOMPARE(dayRows(kMay10)[0][0].toInt(), 9);
+        QCOMPARE(dayRows(kMay2).size(), 1);
+    }
+
+    void aFailureOnTheTenthRowLeavesDayAndMarks()
+    {
+        for (int i = 1; i <= 3; ++i)
+            store(i, kMay2, { .status = i == 3 ? QStringLiteral("Finished") : QStringLiteral("Running"), .batch = 5 });
+        f->execute(QStringLiteral("UPDATE Purchase SET strStockFinished = 'Yes' WHERE numPurchVoucherNo = 5"));
+        f->execute(QStringLiteral("CREATE TRIGGER Jalai_Boom BEFORE INSERT ON Jalai WHEN NEW.strRemarks = 'boom' "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        open();
+        loadDay(kMay2);
+        form->fGrid_DSFOE->setTextMatrix(3, F::cStatus, QStringLiteral("Running"));
+        for (int r = 4; r <= 10; ++r)
+            putRow(r,
+                { .status = QStringLiteral("Running"),
+                    .batch = 0,
+                    .remarks = r == 10 ? QStringLiteral("boom") : QStringLiteral("NA") });
+        save();
+        QVERIFY(!script->shownTexts().contains(QStringLiteral("Saved Successfully.")));
+        QCOMPARE(dayRows(kMay2).size(), 3);
+        QCOMPARE(dayRows(kMay2)[2][1].toString(), QStringLiteral("Finished"));
+        QCOMPARE(billMark(5), QStringLiteral("Yes"));
+        QCOMPARE(openingMark(), QStringLiteral("Stock"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(10, F::cRemarks), QStringLiteral("boom"));
+    }
+
+    void missingRightsAreRefusedInTheHandlers_data()
+    {
+        QTest::addColumn<bool>("make");
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save without entry right") << false << true << true << "save";
+        QTest::newRow("save of a stored day without modify right") << true << false << true << "save";
+        QTest::newRow("delete without delete right") << true << true << false << "delete";
+    }
+    void missingRightsAreRefusedInTheHandlers()
+    {
+        QFETCH(bool, make);
+        QFETCH(bool, modify);
+        QFETCH(bool, remove);
+        QFETCH(QString, action);
+        store(1, kMay2, {});
+        ProductionFixture::logIn(make, modify, remove);
+        open();
+        QCOMPARE(form->cmdSave->isEnabled(), make);
+        QCOMPARE(form->cmdDelete->isEnabled(), remove);
+        loadDay(kMay2);
+        putRow(2, {});
+        script->answer(vbYes);
+        if (action == QStringLiteral("save"))
+            form->cmdSave_Click();
+        else
+            form->cmdDelete_Click();
+        QVERIFY(script->shownTexts().last().endsWith(QStringLiteral(" is not authorized to use this option.")));
+        QCOMPARE(dayRows(kMay2).size(), 1);
+    }
+
+    void screenshot()
+    {
+        store(1, kMay2, { .status = QStringLiteral("Running"), .batch = 0 });
+        store(2, kMay2,
+            { .status = QStringLiteral("Finished"), .batch = 3, .remarks = QStringLiteral("Bill 3 used up") });
+        store(3, kMay2, { .item = QStringLiteral("Husk"), .status = QStringLiteral("NA"), .batch = 4 });
+        open();
+        loadDay(kMay2);
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmJalaiVoucherNew.png")));
+    }
+};
+
+TEJORA_TEST(tst_frmJalaiVoucherNew)
+#include "tst_frmJalaiVoucherNew.moc"
