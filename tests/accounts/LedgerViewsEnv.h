@@ -48,11 +48,18 @@ struct LedgerViewsEnv : AccountsEnv {
     }
     ~LedgerViewsEnv()
     {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
         for (QWidget* w : ui::FormRegistry::loadedForms())
             ui::FormRegistry::unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rptCommon::releaseShared();
     }
+
+    // The engine's buffers read as the program reads them when the company opens, so the
+    // general voucher finds the vouchers written here.
+    void readBuffers() { CreateBuffers(QStringLiteral("All")); }
 
     // The voucher id the real general voucher shows; 0 when it is not open.
     static qint64 shownVoucherID()

@@ -402,6 +402,7 @@ private slots:
             "INSERT INTO Pathai_Master (numID, datDate, strLocationName) VALUES (7, '2024-05-02', 'Ground')"));
         env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, "
                                 "numTotalPAmount) VALUES (7, 1, 'Pather A', 5000, 500)"));
+        env.readBuffers();
         ui::TestScript script;
         V* view = openView();
         load(view, QStringLiteral("Pather A"));
@@ -419,7 +420,6 @@ private slots:
         g.setRow(2);
         g.setFocus();
         QTest::keyClick(&g, Qt::Key_Return);
-        qWarning() << "DBG" << script.shownTexts() << ui::FormRegistry::isLoaded(QStringLiteral("frmAc_Voucher"));
         QCOMPARE(LedgerViewsEnv::shownVoucherID(), qint64(id));
 
         // The moulding line opens the moulding voucher through its source reference.

@@ -343,6 +343,7 @@ private slots:
             = env.voucher(QStringLiteral("2024-05-09"), QStringLiteral("Cash"), QStringLiteral("Gupta Builders"), 3800);
         env.exec(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, numTotal_P_Amount) "
                                 "VALUES (4, '2024-05-10', 'Gupta Builders', 25)"));
+        env.readBuffers();
         ui::TestScript script;
         P* view = openView();
         load(view, QStringLiteral("Gupta Builders"));
