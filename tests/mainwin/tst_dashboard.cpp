@@ -2,6 +2,7 @@
 // help, the letter pad, the accounts menu's windows, the dashboard and the summary pane.
 
 #include "accounts/mdlAccount.h"
+#include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
 #include "app/frmBackPicture.h"
@@ -292,9 +293,7 @@ private slots:
 
     void everyLedgerClickIsAFurtherWindow()
     {
-        registerStandIn(QStringLiteral("frmAC_ViewLedgersNew"));
-        CommandRegistry::registerWindow(
-            QStringLiteral("mnuLgrActualEntries"), [] { return new StandIn(QStringLiteral("frmAC_ViewLedgersNew")); });
+        RegisterAreaWindows();
         QVERIFY(openMain());
         QWidget* mainView = ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew"));
         for (int i = 0; i < 3; ++i)
@@ -309,7 +308,6 @@ private slots:
             QVERIFY(v->isVisible() && qobject_cast<QMdiSubWindow*>(v->parentWidget()));
         // The main window of the view is still the one reached by name.
         QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")), mainView);
-        CommandRegistry::registerWindow(QStringLiteral("mnuLgrActualEntries"), {});
     }
 
     void dayBookIsThePeriodDialogSetForIt()
