@@ -6,6 +6,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/OpenSourceDocument.h"
 #include "core/ReportFilter.h"
+#include "core/SummaryPane.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -81,6 +82,7 @@ frmViewPartyLedger::frmViewPartyLedger(QWidget* parent)
     paramLedgerID->setAllowUserResizing(0);
     chkOrientation->setChecked(true);
     m_built = true;
+    SummaryPane::Show();
 }
 
 QString frmViewPartyLedger::partyName() const
@@ -272,6 +274,7 @@ void frmViewPartyLedger::FillReportGrid()
     FormatReportGrid();
     fGrid->setVisible(true);
     fGrid->setFocus();
+    SummaryPane::FillData(datStartDate->text(), datEndDate->text(), party->name, QString());
 }
 
 void frmViewPartyLedger::applyColumnWidths()

@@ -17,6 +17,7 @@
 #include "app/mdlUpgrades.h"
 #include "accounts/clsAccounts.h"
 #include "core/BalanceRefresh.h"
+#include "core/SummaryPane.h"
 #include "core/KeyFieldHost.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
@@ -308,6 +309,18 @@ mdiMain::mdiMain(QWidget *parent)
             // The figure stays as it was; the dashboard's next activation tries again.
         }
     });
+    // The party ledger shows and fills the summary pane. A later main window installs its own;
+    // a closed one is skipped.
+    SummaryPane::install(
+        [w = QPointer<mdiMain>(this)] {
+            if (w)
+                w->pictSummary->setVisible(true);
+        },
+        [w = QPointer<mdiMain>(this)](
+            const QString& start, const QString& end, const QString& party, const QString& vehicle) {
+            if (w)
+                w->FillData(start, end, party, vehicle);
+        });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);

@@ -7,6 +7,7 @@
 #include "accounts/frmViewPartyLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/SummaryPane.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -329,6 +330,28 @@ private slots:
         QCOMPARE(list->textMatrix(row, 0), QStringLiteral("GUPTA"));
         QCOMPARE(list->textMatrix(row, 2), QStringLiteral("1500 Dr"));
         QVERIFY(view->chkOrientation->isChecked());
+    }
+
+    // The view shows the main window's summary pane when it opens and fills it with the party's
+    // period once loaded.
+    void summaryPane()
+    {
+        PartyEnv env;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Gupta Builders"), 10, QStringLiteral("Dr"));
+        int shown = 0;
+        QStringList filled;
+        SummaryPane::install([&shown] { ++shown; },
+            [&filled](const QString& start, const QString& end, const QString& party, const QString& vehicle) {
+                filled = QStringList { start, end, party, vehicle };
+            });
+        P* view = openView();
+        QCOMPARE(shown, 1);
+        QVERIFY(filled.isEmpty());
+        load(view, QStringLiteral("Gupta Builders"));
+        SummaryPane::install({}, {});
+        QCOMPARE(filled, (QStringList { view->datStartDate->text(), view->datEndDate->text(), "Gupta Builders", "" }));
+        QCOMPARE(filled.first(), QStringLiteral("01-04-2024"));
     }
 
     // Each kind of row opens its own form; the opening row the party's ledger master.

@@ -8,6 +8,7 @@
 #include "app/frmBackPicture.h"
 #include "app/mdiMain.h"
 #include "core/BalanceRefresh.h"
+#include "core/SummaryPane.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
@@ -682,8 +683,10 @@ private slots:
             QStringLiteral("-- params: datStartDate, datEndDate\nSELECT 'x' AS strKey, 8800.5 AS numTotal, "
                            "120 AS numFreight, NULL AS numTax WHERE :datStartDate <= :datEndDate"));
         QVERIFY(openMain());
-        w->pictSummary->setVisible(true);
-        w->FillData(QString(), QString(), QString(), QString());
+        // As the party ledger reaches the pane.
+        SummaryPane::Show();
+        QVERIFY(w->pictSummary->isVisible());
+        SummaryPane::FillData(QString(), QString(), QString(), QString());
         FlexGrid* g = w->fGrid;
         auto rowText = [g](int r) {
             QStringList cells;

@@ -1,0 +1,39 @@
+#include "core/SummaryPane.h"
+
+namespace {
+
+std::function<void()>& showStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
+SummaryPane::Fill& fillStep()
+{
+    static SummaryPane::Fill step;
+    return step;
+}
+
+}
+
+namespace SummaryPane {
+
+void install(std::function<void()> show, Fill fill)
+{
+    showStep() = std::move(show);
+    fillStep() = std::move(fill);
+}
+
+void Show()
+{
+    if (showStep())
+        showStep()();
+}
+
+void FillData(const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle)
+{
+    if (fillStep())
+        fillStep()(datStartDate, datEndDate, PartyName, Vehicle);
+}
+
+}
