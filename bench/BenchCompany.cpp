@@ -2,12 +2,17 @@
 
 #include "app/TemplateDatabase.h"
 #include "bench/Bench.h"
+#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace bench {
 
@@ -29,6 +34,77 @@ QString openGeneratedCompany(const QString& name, const std::function<void(db::C
     objADO->DBPath = folder;
     objADO->OpenConnection();
     return folder;
+}
+
+db::Connection& openEmptyCompany(const QString& folder)
+{
+    QDir().mkpath(folder);
+    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
+    objADO->CloseConnection();
+    objADO->DBPath = folder + QLatin1Char('/');
+    objADO->DBName = QString();
+    objADO->OpenConnection();
+    return objADO->CmnConection();
+}
+
+void logInBenchUser(const QStringList& rights, const std::optional<QString>& userName)
+{
+    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    if (userName)
+        user->appendField(QStringLiteral("strUserName"));
+    for (const QString& right : rights)
+        user->appendField(right, db::FieldType::Integer);
+    user->open();
+    user->addNew();
+    if (userName && !userName->isNull())
+        user->setValue(QStringLiteral("strUserName"), *userName);
+    for (const QString& right : rights)
+        user->setValue(right, -1);
+    user->update();
+    user->moveFirst();
+    rstCurrentUser = std::move(user);
+    if (userName && !userName->isNull())
+        strCurrentUser = *userName;
+}
+
+QStringList entryRights()
+{
+    return { QStringLiteral("chkMakeEntries"), QStringLiteral("chkModifyEntries"), QStringLiteral("chkDeleteEntries") };
+}
+
+int stepBareQuery(const QString& file, const QString& sql, const QByteArrayList& binds)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);
+    for (int i = 0; i < binds.size(); ++i)
+        sqlite3_bind_text(st, i + 1, binds[i].constData(), int(binds[i].size()), SQLITE_STATIC);
+    int rows = 0;
+    const int cols = sqlite3_column_count(st);
+    volatile std::size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < cols; ++c)
+            if (const unsigned char* t = sqlite3_column_text(st, c))
+                bytes = bytes + std::strlen(reinterpret_cast<const char*>(t));
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+    return rows;
+}
+
+BareAndLoad fastestOfBareQueryAndLoad(
+    const QString& file, const QString& sql, const QByteArrayList& binds, const std::function<void()>& load)
+{
+    BareAndLoad best;
+    stepBareQuery(file, sql, binds);
+    for (int i = 0; i < 3; ++i) {
+        best.bareMs = std::min(best.bareMs, timeMs([&] { best.bareRows = stepBareQuery(file, sql, binds); }));
+        best.loadMs = std::min(best.loadMs, timeMs(load));
+    }
+    return best;
 }
 
 namespace season {

@@ -4,13 +4,41 @@
 
 #include "platform/db/Connection.h"
 
+#include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace bench {
 
 // Returns the company's folder (ending in '/').
 QString openGeneratedCompany(const QString& name, const std::function<void(db::Connection&)>& fill);
+
+// An empty company of the current schema in `folder` (made if missing), objADO reopened on it;
+// returns objADO's connection for the scenario to fill.
+db::Connection& openEmptyCompany(const QString& folder);
+
+// rstCurrentUser as an in-memory user holding each of `rights` (set to -1). With `userName` the
+// user has a strUserName field too; a non-null name is stored there and made strCurrentUser.
+void logInBenchUser(const QStringList& rights, const std::optional<QString>& userName = std::nullopt);
+
+// The making and changing of entries.
+QStringList entryRights();
+
+// `sql` prepared on its own read-only sqlite3 handle to `file`, `binds` bound as text in order,
+// and stepped to the end reading every column as text; returns the rows read.
+int stepBareQuery(const QString& file, const QString& sql, const QByteArrayList& binds);
+
+// The bare query (stepBareQuery) run once to warm the page cache for both sides, then three
+// rounds of the bare query and of `load` in turn, each side keeping its fastest time.
+struct BareAndLoad {
+    double bareMs = 1e300;
+    double loadMs = 1e300;
+    int bareRows = 0;
+};
+BareAndLoad fastestOfBareQueryAndLoad(
+    const QString& file, const QString& sql, const QByteArrayList& binds, const std::function<void()>& load);
 
 // A season of the accounts: 2,000 ledgers (150 of them pathers, 20 salaried), 100,000 general
 // vouchers, 150 pathers x 200 days of moulding paid on moulding, waste, absences and a salary

@@ -3,11 +3,11 @@
 // inserts of the same rows in one transaction. Target: under 150 ms, at most 3 times the bare
 // inserts.
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 
 #include "accounts/frmBulkPayments.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
-#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -18,7 +18,6 @@
 #include "controls/nedo/Nedo.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -32,13 +31,7 @@ QString party(int p) { return QStringLiteral("Party %1").arg(p, 4, 10, QLatin1Ch
 
 void makeCompany(const QString& folder)
 {
-    QDir().mkpath(folder);
-    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
-    objADO->CloseConnection();
-    objADO->DBPath = folder + QLatin1Char('/');
-    objADO->DBName = QString();
-    objADO->OpenConnection();
-    db::Connection& cn = objADO->CmnConection();
+    db::Connection& cn = bench::openEmptyCompany(folder);
     cn.beginTrans();
     cn.execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
     cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES "
@@ -60,22 +53,7 @@ void makeCompany(const QString& folder)
     datFinYearEnd = QDate(2025, 3, 31);
     datWorkingDate = QDate(2024, 12, 1);
 
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-}
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    bench::logInBenchUser(bench::entryRights());
 }
 
 double amountOf(int run, int r) { return 5.0 + (run * 7 + r) % 300; }
@@ -109,16 +87,13 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
         });
         cn.execute(QStringLiteral("DELETE FROM Ac_Payments WHERE datDate = ?"), { day });
     }
-    const double reference = median(references);
+    const double reference = bench::median(references);
 
     bool wrong = false;
     QList<double> times;
     {
         frmBulkPayments form;
-        form.resize(900, 700);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 900, 700);
         for (int run = 0; run < runs; ++run) {
             const QDate day = QDate(2025, 2, 1).addDays(run);
             form.datDate->setText(day.toString(QStringLiteral("dd-MM-yyyy")));
@@ -153,12 +128,10 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
                         > 0.005)
                     faults << QStringLiteral("buffer of %1 stale").arg(name);
             }
-            for (const QString& fault : faults)
-                std::fprintf(stderr, "bulk-payments-save: %s\n", qPrintable(fault));
-            wrong = wrong || !faults.isEmpty();
+            wrong = bench::printFaults("bulk-payments-save", faults) || wrong;
         }
     }
-    const double ours = median(times);
+    const double ours = bench::median(times);
     // What the buffer refresh alone costs: the balances of the day's parties, "Cash" and
     // "Discount" read again.
     QStringList ledgers { QStringLiteral("Cash"), QStringLiteral("Discount") };
@@ -167,7 +140,7 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
     QList<double> refreshTimes;
     for (int i = 0; i < runs; ++i)
         refreshTimes << bench::timeMs([&] { RefreshBalanceBuffer(ledgers); });
-    std::fprintf(stdout, "bulk-payments-save: of which the buffer refresh: %.1f ms\n", median(refreshTimes));
+    std::fprintf(stdout, "bulk-payments-save: of which the buffer refresh: %.1f ms\n", bench::median(refreshTimes));
     rstCurrentUser.reset();
     rstBFR_TB.reset();
     objADO.reset();

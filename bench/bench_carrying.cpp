@@ -5,10 +5,10 @@
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 
 #include "controls/nedo/Nedo.h"
 #include "core/SaveLock.h"
-#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -18,7 +18,6 @@
 #include "production/frmKachiDhuhaiMethod2.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
@@ -37,13 +36,7 @@ QString pather(int i) { return QStringLiteral("Pather %1").arg(i % kPathers, 3, 
 
 void makeSeason(const QString& folder)
 {
-    QDir().mkpath(folder);
-    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
-    objADO->CloseConnection();
-    objADO->DBPath = folder + QLatin1Char('/');
-    objADO->DBName = QString();
-    objADO->OpenConnection();
-    db::Connection& cn = objADO->CmnConection();
+    db::Connection& cn = bench::openEmptyCompany(folder);
     cn.beginTrans();
     cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
         { QDate(2026, 4, 1), QDate(2027, 3, 31) });
@@ -104,17 +97,7 @@ void makeSeason(const QString& folder)
     datFinYearEnd = QDate(2027, 3, 31);
     datWorkingDate = QDate(2026, 12, 16);
 
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
+    bench::logInBenchUser(bench::entryRights(), QString());
 }
 
 // The day's rows read as text through sqlite3, then the rows written back and the day's detail
@@ -223,23 +206,16 @@ TEJORA_BENCH(carrying_day, "carrying-day",
     const QString file = folder + QStringLiteral("/Data.mdb");
 
     constexpr int runs = 5;
-    auto median = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
     QList<double> references;
     for (int i = 0; i < runs; ++i)
         references << referenceRun(file, QDate(2026, 6, 1).addDays(i));
-    const double reference = median(references);
+    const double reference = bench::median(references);
 
     QList<double> times;
     QStringList faults;
     {
         frmKachiDhuhaiMethod2 form;
-        form.resize(1280, 720);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 1280, 720);
         for (int i = 0; i < runs; ++i) {
             const QDate day = QDate(2026, 9, 1).addDays(i);
             script.clearRecords();
@@ -290,7 +266,7 @@ TEJORA_BENCH(carrying_day, "carrying-day",
     rstBFR_TB.reset();
     rstCurrentUser.reset();
     objADO.reset();
-    const double ours = median(times);
+    const double ours = bench::median(times);
     const int rc = bench::report(QStringLiteral("carrying-day"), ours, reference);
     if (ours >= 300)
         std::fprintf(stderr, "carrying-day: %.1f ms, over the 300 ms target\n", ours);

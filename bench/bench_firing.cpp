@@ -3,9 +3,9 @@
 // inserts and mark updates of the same day in one transaction. Target: under 150 ms, under 4
 // times the bare statements.
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 
 #include "controls/nedo/Nedo.h"
-#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -15,7 +15,6 @@
 #include "production/frmJalaiVoucherNew.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -34,13 +33,7 @@ QString statusOf(int d, int i)
 
 void makeCompany(const QString& folder)
 {
-    QDir().mkpath(folder);
-    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
-    objADO->CloseConnection();
-    objADO->DBPath = folder + QLatin1Char('/');
-    objADO->DBName = QString();
-    objADO->OpenConnection();
-    db::Connection& cn = objADO->CmnConection();
+    db::Connection& cn = bench::openEmptyCompany(folder);
     cn.beginTrans();
     cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
         { QDate(2026, 4, 1), QDate(2027, 3, 31) });
@@ -68,16 +61,7 @@ void makeCompany(const QString& folder)
     datFinYearStart = QDate(2026, 4, 1);
     datFinYearEnd = QDate(2027, 3, 31);
 
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
+    bench::logInBenchUser(bench::entryRights());
 }
 
 // The same day's work in bare statements: read, replace, mark.
@@ -114,23 +98,13 @@ TEJORA_BENCH(firing_day, "firing-day",
     makeCompany(bench::scratchDir() + QStringLiteral("/firing-day"));
     db::Connection& cn = objADO->CmnConection();
     constexpr int runs = 5;
-    auto median = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
-    QList<double> references;
-    for (int i = 0; i < runs; ++i)
-        references << bench::timeMs([&] { bareDay(cn, dayOf(10 + i)); });
-    const double reference = median(references);
+    const double reference = bench::medianMs(runs, [&](int i) { bareDay(cn, dayOf(10 + i)); });
 
     double ours = 0;
     bool wrong = false;
     {
         frmJalaiVoucherNew form;
-        form.resize(1100, 620);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 1100, 620);
         QList<double> times;
         for (int i = 0; i < runs; ++i) {
             const int d = 100 + i;
@@ -153,11 +127,9 @@ TEJORA_BENCH(firing_day, "firing-day",
             for (const auto& shown : script.shown())
                 if (shown.text != QStringLiteral("Saved Successfully."))
                     faults << QStringLiteral("message: ") + shown.text;
-            for (const QString& fault : faults)
-                std::fprintf(stderr, "firing-day: %s\n", qPrintable(fault));
-            wrong = wrong || !faults.isEmpty();
+            wrong = bench::printFaults("firing-day", faults) || wrong;
         }
-        ours = median(times);
+        ours = bench::median(times);
     }
     rstCurrentUser.reset();
     objADO.reset();

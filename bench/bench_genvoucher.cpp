@@ -27,27 +27,13 @@ namespace {
 
 constexpr int kLines = 10;
 
-void logIn()
-{
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-}
-
 void openSeason()
 {
     bench::openGeneratedCompany(QStringLiteral("season"), bench::season::fill);
     datFinYearStart = QDate(2024, 4, 1);
     datFinYearEnd = QDate(2025, 3, 31);
     datWorkingDate = QDate(2024, 12, 16);
-    logIn();
+    bench::logInBenchUser(bench::entryRights());
     InstallBalanceRefresh();
     CreateBuffers(QStringLiteral("All"));
 }
@@ -62,12 +48,6 @@ QStringList lines(int run)
 }
 
 double amountOf(int i) { return 100 + i * 10.5; }
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 }
 
@@ -98,16 +78,13 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
     }
     cn.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster WHERE numVoucherID >= 900000"));
     CreateBuffers(QStringLiteral("All"));
-    const double reference = median(references);
+    const double reference = bench::median(references);
 
     QStringList faults;
     QList<double> times;
     {
         frmAc_Voucher form;
-        form.resize(1000, 640);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 1000, 640);
         for (int run = 0; run < runs; ++run) {
             form.strVoucherTypeID->setText(QStringLiteral("Journal"));
             form.numVoucherNo->setText(QString::number(100000 + run));
@@ -143,7 +120,7 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
             form.cmdClear_Click();
         }
     }
-    const double ours = median(times);
+    const double ours = bench::median(times);
     if (!faults.isEmpty()) {
         std::fprintf(stderr, "general-voucher-save: %s\n", qPrintable(faults.join(QStringLiteral("; "))));
         return 1;

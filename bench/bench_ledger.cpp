@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <sqlite3.h>
 
 namespace {
 
@@ -47,28 +45,6 @@ void generateLedger(db::Connection& c)
     c.commitTrans();
 }
 
-int stepBareQuery(const QString& file, const QString& sql)
-{
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);
-    sqlite3_bind_text(st, 1, "Big Party", -1, SQLITE_STATIC);
-    int rows = 0;
-    const int cols = sqlite3_column_count(st);
-    volatile std::size_t bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < cols; ++c)
-            if (const unsigned char* t = sqlite3_column_text(st, c))
-                bytes = bytes + std::strlen(reinterpret_cast<const char*>(t));
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(handle);
-    return rows;
-}
-
 }
 
 TEJORA_BENCH(ledger_view, "ledger-view",
@@ -89,13 +65,8 @@ TEJORA_BENCH(ledger_view, "ledger-view",
     view->datStartDate->setText(QStringLiteral("01/04/2024"));
     view->datEndDate->setText(QStringLiteral("31/03/2025"));
 
-    int refRows = 0;
-    stepBareQuery(folder + QStringLiteral("Data.mdb"), sql);
-    double ref = 1e300, ours = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        ref = std::min(ref, bench::timeMs([&] { refRows = stepBareQuery(folder + QStringLiteral("Data.mdb"), sql); }));
-        ours = std::min(ours, bench::timeMs([&] { view->cmdOK_Click(); }));
-    }
+    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(
+        folder + QStringLiteral("Data.mdb"), sql, { QByteArrayLiteral("Big Party") }, [&] { view->cmdOK_Click(); });
     const int gridRows = view->fGrid->rows();
     std::printf("ledger-view: %d query rows, grid %d rows, closing \"%s\" (target under 500 ms, ratio under 3)\n",
         refRows, gridRows,

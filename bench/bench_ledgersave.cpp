@@ -23,26 +23,6 @@
 
 namespace {
 
-void logInKeeper()
-{
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    user->appendField(QStringLiteral("chkAddModiDelMasters"), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("bench"));
-    user->setValue(QStringLiteral("chkAddModiDelMasters"), -1);
-    user->update();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("bench");
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 QString bufferedBalance(const QString& ledger)
 {
     return rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger)
@@ -58,7 +38,7 @@ TEJORA_BENCH(ledger_save, "ledger-save",
     bench::openGeneratedCompany(QStringLiteral("season"), bench::season::fill);
     InstallBalanceRefresh();
     CreateBuffers(QStringLiteral("TB"));
-    logInKeeper();
+    bench::logInBenchUser({ QStringLiteral("chkAddModiDelMasters") }, QStringLiteral("bench"));
     datWorkingDate = QDate(2024, 6, 1);
     auto& cn = objADO->CmnConection();
     ui::TestScript script; // any message is recorded, never waited on
@@ -105,11 +85,11 @@ TEJORA_BENCH(ledger_save, "ledger-save",
                            .toInt();
     std::printf("ledger-save: %d parties added and modified (add %.1f ms, modify %.1f ms), %d messages; target ratio "
                 "under 10, under 50 ms\n",
-        stored, median(adds), median(modifies), int(script.shown().size()));
+        stored, bench::median(adds), bench::median(modifies), int(script.shown().size()));
     if (!right || stored != kRuns || !script.shown().isEmpty()) {
         std::fprintf(stderr, "ledger-save: wrong result%s\n",
             script.shown().isEmpty() ? "" : qPrintable(QStringLiteral(" (") + script.shownTexts().first() + ")"));
         return 1;
     }
-    return bench::report(QStringLiteral("ledger-save"), median(ours), median(reference));
+    return bench::report(QStringLiteral("ledger-save"), bench::median(ours), bench::median(reference));
 }

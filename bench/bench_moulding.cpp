@@ -2,8 +2,8 @@
 // bare inserts of the same header and lines in one transaction.
 // moulding-open: the moulding voucher form opened on a season of 30,000 vouchers.
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 
-#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
@@ -18,7 +18,6 @@
 #include "controls/pikro/Pikro.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
@@ -30,13 +29,7 @@ constexpr int kPathers = 150;
 // A company with the moulding location and pathers, objADO pointed at it, a user with the rights.
 void makeCompany(const QString& folder)
 {
-    QDir().mkpath(folder);
-    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
-    objADO->CloseConnection();
-    objADO->DBPath = folder + QLatin1Char('/');
-    objADO->DBName = QString();
-    objADO->OpenConnection();
-    db::Connection& cn = objADO->CmnConection();
+    db::Connection& cn = bench::openEmptyCompany(folder);
     cn.beginTrans();
     cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
         { QDate(2026, 4, 1), QDate(2027, 3, 31) });
@@ -52,16 +45,7 @@ void makeCompany(const QString& folder)
     datFinYearEnd = QDate(2027, 3, 31);
     datWorkingDate = QDate(2026, 12, 16);
 
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
+    bench::logInBenchUser(bench::entryRights());
 }
 
 void fillLines(frmRecordPathai& form)
@@ -103,29 +87,18 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
 
     // Each side runs a few times and keeps its median: a commit's flush to disk varies a lot.
     constexpr int runs = 5;
-    auto median = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
     // Reference: the same voucher as bare inserts in one transaction.
-    QList<double> references;
-    for (int i = 0; i < runs; ++i) {
-        references << bench::timeMs([&] {
-            cn.beginTrans();
-            insertVoucherDirectly(cn, 900 + i, QDate(2026, 12, 15), kPathers);
-            cn.commitTrans();
-        });
-    }
-    const double reference = median(references);
+    const double reference = bench::medianMs(runs, [&](int i) {
+        cn.beginTrans();
+        insertVoucherDirectly(cn, 900 + i, QDate(2026, 12, 15), kPathers);
+        cn.commitTrans();
+    });
 
     double ours = 0;
     bool wrong = false;
     {
         frmRecordPathai form;
-        form.resize(900, 640);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 900, 640);
         QList<double> times;
         for (int i = 0; i < runs; ++i) {
             form.strLocationName->setText(QStringLiteral("Bhatta Road"));
@@ -155,12 +128,10 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
                 faults << QStringLiteral("stored voucher %1 differs").arg(number);
             if (!script.shown().isEmpty())
                 faults << QStringLiteral("message: ") + script.shown().first().text;
-            for (const QString& fault : faults)
-                std::fprintf(stderr, "moulding-save: %s\n", qPrintable(fault));
-            wrong = wrong || !faults.isEmpty();
+            wrong = bench::printFaults("moulding-save", faults) || wrong;
             form.cmdClear_Click();
         }
-        ours = median(times);
+        ours = bench::median(times);
     }
     rstCurrentUser.reset();
     objADO.reset();

@@ -2,8 +2,8 @@
 // form and shown again, on a season of 3,000 vouchers, against bare inserts of the same rows in
 // one transaction. Target: under 50 ms, under 3 times the bare inserts.
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 
-#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -17,7 +17,6 @@
 #include "controls/pikro/Pikro.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -32,13 +31,7 @@ QString labourer(int i) { return QStringLiteral("Labourer %1").arg(i, 2, 10, QLa
 
 void makeCompany(const QString& folder)
 {
-    QDir().mkpath(folder);
-    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
-    objADO->CloseConnection();
-    objADO->DBPath = folder + QLatin1Char('/');
-    objADO->DBName = QString();
-    objADO->OpenConnection();
-    db::Connection& cn = objADO->CmnConection();
+    db::Connection& cn = bench::openEmptyCompany(folder);
     cn.beginTrans();
     cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
         { QDate(2026, 4, 1), QDate(2027, 3, 31) });
@@ -74,16 +67,7 @@ void makeCompany(const QString& folder)
     datWorkingDate = QDate(2026, 12, 16);
     blnUseChakka = true;
 
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
+    bench::logInBenchUser(bench::entryRights());
 }
 
 void fill(FlexGrid* g, int rows, const std::function<QStringList(int)>& line)
@@ -137,28 +121,17 @@ TEJORA_BENCH(nikasi_save, "nikasi-save",
     makeCompany(bench::scratchDir() + QStringLiteral("/nikasi-save"));
     db::Connection& cn = objADO->CmnConection();
     constexpr int runs = 5;
-    auto median = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
-    QList<double> references;
-    for (int i = 0; i < runs; ++i) {
-        references << bench::timeMs([&] {
-            cn.beginTrans();
-            insertDirectly(cn, 90000 + i, QDate(2027, 1, 1).addDays(i));
-            cn.commitTrans();
-        });
-    }
-    const double reference = median(references);
+    const double reference = bench::medianMs(runs, [&](int i) {
+        cn.beginTrans();
+        insertDirectly(cn, 90000 + i, QDate(2027, 1, 1).addDays(i));
+        cn.commitTrans();
+    });
 
     double ours = 0;
     bool wrong = false;
     {
         frmNikasi form;
-        form.resize(1000, 620);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 1000, 620);
         QList<double> times;
         for (int i = 0; i < runs; ++i) {
             form.datDate->setText(QDate(2027, 2, 1).addDays(i).toString(QStringLiteral("dd-MM-yyyy")));
@@ -184,12 +157,10 @@ TEJORA_BENCH(nikasi_save, "nikasi-save",
                 faults << QStringLiteral("stored voucher %1 differs").arg(number);
             if (!script.shown().isEmpty())
                 faults << QStringLiteral("message: ") + script.shown().first().text;
-            for (const QString& fault : faults)
-                std::fprintf(stderr, "nikasi-save: %s\n", qPrintable(fault));
-            wrong = wrong || !faults.isEmpty();
+            wrong = bench::printFaults("nikasi-save", faults) || wrong;
             form.cmdClear_Click();
         }
-        ours = median(times);
+        ours = bench::median(times);
     }
     rstCurrentUser.reset();
     objADO.reset();

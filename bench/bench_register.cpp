@@ -15,11 +15,9 @@
 #include "platform/ui/TestScript.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 
@@ -48,31 +46,6 @@ void generateSeason(db::Connection& c)
     c.commitTrans();
 }
 
-// The reference: the expanded catalog query prepared, bound and stepped with the C API.
-int stepBareQuery(const QString& file, const QString& sql)
-{
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);
-    sqlite3_bind_text(st, 1, "2024-04-01", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, "2025-03-31", -1, SQLITE_STATIC);
-    int rows = 0;
-    const int cols = sqlite3_column_count(st);
-    volatile std::size_t bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < cols; ++c) {
-            if (const unsigned char* t = sqlite3_column_text(st, c))
-                bytes = bytes + std::strlen(reinterpret_cast<const char*>(t));
-        }
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(handle);
-    return rows;
-}
-
 }
 
 TEJORA_BENCH(moulding_register, "moulding-register",
@@ -89,13 +62,8 @@ TEJORA_BENCH(moulding_register, "moulding-register",
     view->show();
     view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
 
-    int refRows = 0;
-    stepBareQuery(folder + QStringLiteral("Data.mdb"), sql); // warm the page cache for both sides
-    double ref = 1e300, ours = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        ref = std::min(ref, bench::timeMs([&] { refRows = stepBareQuery(folder + QStringLiteral("Data.mdb"), sql); }));
-        ours = std::min(ours, bench::timeMs([&] { view->cmdOK_Click(); }));
-    }
+    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
+        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31") }, [&] { view->cmdOK_Click(); });
     const int gridRows = view->fGrid->rows();
     std::printf("moulding-register: %d query rows, grid %d rows x %d columns, total row \"%s\" (target under 500 ms, "
                 "ratio under 2)\n",

@@ -4,11 +4,11 @@
 // sale-open: the sale voucher opened (its bills and look-up lists) on 20,000 bills and 2,000
 // ledgers, against its master SELECT stepped to the end. Target: under 0.5 s, ratio at most 3.
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "core/BalanceRefresh.h"
-#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -21,7 +21,6 @@
 #include "controls/pikro/Pikro.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
@@ -38,13 +37,7 @@ QString item(int i) { return QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char
 
 void makeCompany(const QString& folder)
 {
-    QDir().mkpath(folder);
-    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
-    objADO->CloseConnection();
-    objADO->DBPath = folder + QLatin1Char('/');
-    objADO->DBName = QString();
-    objADO->OpenConnection();
-    db::Connection& cn = objADO->CmnConection();
+    db::Connection& cn = bench::openEmptyCompany(folder);
     cn.beginTrans();
     cn.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES "
                               "('2024-04-01', '2025-03-31', 1)"));
@@ -78,25 +71,10 @@ void makeCompany(const QString& folder)
                 { b, l, item((b + l) % kItems) });
     }
     cn.commitTrans();
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
+    bench::logInBenchUser(bench::entryRights());
     datFinYearStart = QDate(2024, 4, 1);
     datFinYearEnd = QDate(2025, 3, 31);
     datWorkingDate = QDate(2025, 3, 1);
-}
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // The 20 lines, their chakka split and a loader, typed into the form's grids.
@@ -172,7 +150,7 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
     cn.execute(QStringLiteral("DELETE FROM InvoiceMaster WHERE numSaleVoucherNo >= 900000"));
     for (const char* t : { "InvoiceDetails", "Invoice_Chakka_Details", "InvoiceLoadingDetail" })
         cn.execute(QStringLiteral("DELETE FROM %1 WHERE numSaleVoucherNo >= 900000").arg(QString::fromLatin1(t)));
-    const double reference = median(references);
+    const double reference = bench::median(references);
     // Where a save's time goes besides its writes: the bill's ledgers and their balances.
     const double probe
         = bench::timeMs([&] { BalanceRefresh::ledgersOf(QStringLiteral("InvoiceMaster"), QStringLiteral("77")); });
@@ -185,10 +163,7 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
     QList<double> times;
     {
         frmSaleVoucher form;
-        form.resize(1000, 900);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 1000, 900);
         for (int i = 0; i < runs; ++i) {
             const int no = kBills + 1 + i;
             const QString buffered = [&] {
@@ -213,13 +188,11 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
                 != BalanceValue(buffered) + 100000.0 - 1000.0)
                 faults << QStringLiteral("buffer of %1 not moved: %2 -> %3")
                               .arg(party(i), buffered, rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-            for (const QString& fault : faults)
-                std::fprintf(stderr, "sale-save: %s\n", qPrintable(fault));
-            wrong = wrong || !faults.isEmpty();
+            wrong = bench::printFaults("sale-save", faults) || wrong;
             script.clearRecords();
         }
     }
-    const double ours = median(times);
+    const double ours = bench::median(times);
     rstCurrentUser.reset();
     objADO.reset();
     const bool onTarget = ours < 50.0 && ours <= 3 * reference;
@@ -234,29 +207,22 @@ TEJORA_BENCH(sale_open, "sale-open", "open the sale voucher on 20,000 bills and 
     makeCompany(bench::scratchDir() + QStringLiteral("/sale-open"));
     db::Connection& cn = objADO->CmnConection();
     constexpr int runs = 5;
-    QList<double> references;
-    for (int i = 0; i < runs; ++i) {
-        references << bench::timeMs([&] {
-            db::Recordset rs;
-            rs.open(QStringLiteral("Select * from InvoiceMaster order by numSaleVoucherNo"), &cn, 0, 1, 1);
-            int n = 0;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                n += rs.value(0).toInt() > 0;
-            if (n != kBills)
-                std::fprintf(stderr, "sale-open: reference stepped %d bills\n", n);
-        });
-    }
-    const double reference = median(references);
+    const double reference = bench::medianMs(runs, [&](int) {
+        db::Recordset rs;
+        rs.open(QStringLiteral("Select * from InvoiceMaster order by numSaleVoucherNo"), &cn, 0, 1, 1);
+        int n = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            n += rs.value(0).toInt() > 0;
+        if (n != kBills)
+            std::fprintf(stderr, "sale-open: reference stepped %d bills\n", n);
+    });
     bool wrong = false;
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
         frmSaleVoucher* form = nullptr;
         times << bench::timeMs([&] {
             form = new frmSaleVoucher;
-            form->resize(1000, 900);
-            form->show();
-            form->Form_Activate();
-            QApplication::processEvents();
+            bench::showForm(*form, 1000, 900);
         });
         if (form->numSaleVoucherNo->text().remove(QLatin1Char(',')) != QString::number(kBills + 1)
             || form->strLedgerName->rows() < kLedgers || !script.shown().isEmpty()) {
@@ -266,7 +232,7 @@ TEJORA_BENCH(sale_open, "sale-open", "open the sale voucher on 20,000 bills and 
         }
         delete form;
     }
-    const double ours = median(times);
+    const double ours = bench::median(times);
     rstCurrentUser.reset();
     objADO.reset();
     const bool onTarget = ours < 500.0 && ours <= 3 * reference;

@@ -2,10 +2,10 @@
 // company of 500 vehicles and 20,000 rate rows, against the bare delete, inserts and select of the
 // same rates in one transaction. Target: under 40 ms, at most 5 times the bare statements.
 #include "bench/Bench.h"
+#include "bench/BenchCompany.h"
 
 #include "core/DetailGrid.h"
 #include "core/SaveLock.h"
-#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "masters/frmVehicleMaster.h"
@@ -17,7 +17,6 @@
 #include "controls/nedo/Nedo.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
@@ -33,13 +32,7 @@ QString location(int l) { return QStringLiteral("Location %1").arg(l, 2, 10, QLa
 
 void makeCompany(const QString& folder)
 {
-    QDir().mkpath(folder);
-    SchemaManager::createDatabaseFile(folder + QStringLiteral("/Data.mdb"));
-    objADO->CloseConnection();
-    objADO->DBPath = folder + QLatin1Char('/');
-    objADO->DBName = QString();
-    objADO->OpenConnection();
-    db::Connection& cn = objADO->CmnConection();
+    db::Connection& cn = bench::openEmptyCompany(folder);
     cn.beginTrans();
     cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES "
                               "('Ram Kumar', 'Ramu', 'Driver')"));
@@ -55,22 +48,7 @@ void makeCompany(const QString& folder)
     }
     cn.commitTrans();
 
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-}
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    bench::logInBenchUser(bench::entryRights());
 }
 
 }
@@ -102,16 +80,13 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
                 std::fprintf(stderr, "vehicle-save: reference read %lld rates\n", qlonglong(rows.size()));
         });
     }
-    const double reference = median(references);
+    const double reference = bench::median(references);
 
     bool wrong = false;
     QList<double> times;
     {
         frmVehicleMaster form;
-        form.resize(800, 700);
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
+        bench::showForm(form, 800, 700);
         for (int i = 0; i < runs; ++i) {
             const QString number = vehicle(100 + i);
             form.FindKeyFieldOfMaster(number);
@@ -144,13 +119,11 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
                 faults << QStringLiteral("vehicle %1 stored differently").arg(number);
             if (cn.scalar(QStringLiteral("SELECT count(*) FROM Mitti_Charges_Details")).toInt() != kVehicles * kRates)
                 faults << QStringLiteral("rate rows of other vehicles touched");
-            for (const QString& fault : faults)
-                std::fprintf(stderr, "vehicle-save: %s\n", qPrintable(fault));
-            wrong = wrong || !faults.isEmpty();
+            wrong = bench::printFaults("vehicle-save", faults) || wrong;
             form.cmdClear_Click();
         }
     }
-    const double ours = median(times);
+    const double ours = bench::median(times);
     // What the save lock alone costs: two committed writes of its own around every save.
     QList<double> lockTimes;
     for (int i = 0; i < runs; ++i) {
@@ -160,7 +133,8 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
             lock.release();
         });
     }
-    std::fprintf(stdout, "vehicle-save: of which the save lock's take and release: %.1f ms\n", median(lockTimes));
+    std::fprintf(
+        stdout, "vehicle-save: of which the save lock's take and release: %.1f ms\n", bench::median(lockTimes));
     rstCurrentUser.reset();
     objADO.reset();
     const bool onTarget = ours < 40.0 && ours <= 5 * reference;
