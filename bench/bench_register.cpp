@@ -28,6 +28,11 @@ void generateSeason(db::Connection& c)
 {
     c.execute(QStringLiteral("INSERT INTO Ac_FinancialYear VALUES ('2024-04-01', '2025-03-31', 1)"));
     c.beginTrans();
+    // Pathers are ledgers: their vouchers refer to them.
+    for (int p = 0; p < kPathers; ++p)
+        c.execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) VALUES (?, 'Pather')"),
+            { QStringLiteral("Pather %1").arg(p, 3, 10, QLatin1Char('0')) });
     int id = 0;
     for (int day = 0; day < kDays; ++day) {
         const QString date = QDate(2024, 4, 1).addDays(day).toString(Qt::ISODate);
