@@ -227,6 +227,8 @@ void frmLogin::fillUserList(const QString &preselect)
         chosen = names->value(0).toString();
     }
     strUserName->setText(chosen);
+    if (!chosen.isEmpty())
+        txtPassword->setFocus(); // given when the window comes up
 }
 
 bool frmLogin::ensureFirstAdministrator()

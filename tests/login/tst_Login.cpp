@@ -201,6 +201,7 @@ private slots:
         frmLogin* form = loadLogin();
         QVERIFY(form->Form_Load());
         QCOMPARE(form->strUserName->text(), offered);
+        QCOMPARE(form->focusWidget() == form->txtPassword, !offered.isEmpty());
         form->txtPassword->setText(QStringLiteral("pw"));
         if (offered.isEmpty())
             form->strUserName->setText(users.last());
