@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -179,6 +182,12 @@ void frmCreateSelectCompany::buildUi()
         l->addWidget(cmdEnterPasswordOK, 2, 0);
         l->addWidget(cmdEnterPasswordCancel, 2, 1);
         l->addWidget(cmdChange, 2, 2);
+        lblNoPassword = new QLabel(
+            QStringLiteral("This company has no password: leave the box empty and press OK."), FrameEnterPassword);
+        lblNoPassword->setObjectName(QStringLiteral("lblNoPassword"));
+        lblNoPassword->setWordWrap(true);
+        lblNoPassword->hide();
+        l->addWidget(lblNoPassword, 3, 0, 1, 3);
     }
     FrameChangePassword = frame(framePassword, QStringLiteral("FrameChangePassword"));
     {
@@ -317,6 +326,7 @@ void frmCreateSelectCompany::Form_Load()
             source + QStringLiteral("Collection FilesRequired2CreateCmp has not been initialized."));
     if (CallForm)
         CallForm->hide();
+    placeOnScreen();
     // Every other form closes while a company is chosen; the main window stays loaded, hidden.
     for (QWidget *form : ui::FormRegistry::loadedForms()) {
         if (form == this || form == CallForm.data())
@@ -435,8 +445,40 @@ void frmCreateSelectCompany::ClearPasswordBoxes()
     txtConfimPass->clear();
 }
 
+void frmCreateSelectCompany::placeOnScreen()
+{
+    // Centred in the screen's free area (without panels), a little above the middle, never off it.
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    const int left = free.left() + std::max(0, (free.width() - outer.width()) / 2);
+    const int top = free.top() + std::max(0, (free.height() - outer.height()) / 2 - 33);
+    move(left, top);
+}
+
+bool frmCreateSelectCompany::companyHasPassword(qint32 number) const
+{
+    CompanyRecord record;
+    if (index().FindCompanyRecord(number, true, &record) >= 1 && !record.strCompPassword.trimmed().isEmpty())
+        return true;
+    try {
+        clsADO& config = Startup::configDatabase();
+        config.OpenConnection();
+        return !config.CmnConection()
+                    .scalar(QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = ?"), { number })
+                    .toString()
+                    .isEmpty();
+    } catch (const std::exception&) {
+        return true; // unknown: ask as for any password
+    }
+}
+
 void frmCreateSelectCompany::showPasswordFrame()
 {
+    const qint32 number = selectedNumber();
+    lblNoPassword->setVisible(number >= 0 && !companyHasPassword(number));
     frameSelectCompany->setEnabled(false);
     framePassword->show();
     framePassword->raise();

@@ -53,6 +53,7 @@ public:
     QPushButton *cmdEnterPasswordOK = nullptr;
     QPushButton *cmdEnterPasswordCancel = nullptr;
     QPushButton *cmdChange = nullptr;
+    QLabel* lblNoPassword = nullptr; // shown when the selected company has no password
     QPushButton *cmdChangePasswordOK = nullptr;
     QPushButton *cmdChangePasswordCancel = nullptr;
     QFrame *frameCompDetail = nullptr;
@@ -65,6 +66,8 @@ public:
     QLabel *lblProgress = nullptr;
 
     Nedo *box(const QString &fieldName) const;
+    bool companyHasPassword(qint32 number) const;
+    void placeOnScreen();
 
     // The loading steps; throws vb::Error when the caller's settings are incomplete.
     void Form_Load();

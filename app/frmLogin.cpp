@@ -220,7 +220,15 @@ void frmLogin::fillUserList(const QString &preselect)
     m_config->PopulateGrid(names.get(), *strUserName, false, true);
     strUserName->setColWidth(0, strUserName->listWidth());
     strUserName->setText(QString());
-    strUserName->setText(preselect);
+    QString chosen = preselect;
+    // With a single account there is nothing to choose: it is offered, the password is what is asked.
+    if (chosen.isEmpty() && names && names->recordCount() == 1) {
+        names->moveFirst();
+        chosen = names->value(0).toString();
+    }
+    strUserName->setText(chosen);
+    if (!chosen.isEmpty())
+        txtPassword->setFocus(); // given when the window comes up
 }
 
 bool frmLogin::ensureFirstAdministrator()
@@ -231,9 +239,11 @@ bool frmLogin::ensureFirstAdministrator()
         return true;
     // A new installation: the first administrator is named here, once; no password is built in.
     const QString title = QStringLiteral("First Administrator");
+    QString typedName; // offered again after a refused attempt
     for (;;) {
         const QString name = ui::InputBox::ask(
-            QStringLiteral("No administrator is set up yet. Enter the name of the first administrator:"), title)
+            QStringLiteral("No administrator is set up yet. Enter the name of the first administrator:"), title,
+            typedName)
                                  .trimmed();
         if (name.isEmpty()) {
             ui::MsgBox::show(QStringLiteral("The program cannot be used without an administrator."), vbCritical,
@@ -243,8 +253,10 @@ bool frmLogin::ensureFirstAdministrator()
         }
         if (name.contains(QLatin1Char('\'')) || name.size() > 50) {
             ui::MsgBox::show(QStringLiteral(" ' is not allowed in User Name."), vbOKOnly, QStringLiteral("Error!"));
+            typedName = name;
             continue;
         }
+        typedName = name;
         // Masked, and typed twice since nobody sees it.
         const QString first
             = ui::InputBox::ask(QStringLiteral("Enter the administrator's password:"), title, {}, true).trimmed();
@@ -255,8 +267,7 @@ bool frmLogin::ensureFirstAdministrator()
             continue;
         }
         if (first != second) {
-            ui::MsgBox::show(QStringLiteral("'Password' does not match with 'Confirm Password'."), vbCritical,
-                QStringLiteral("Manager Users"));
+            ui::MsgBox::show(QStringLiteral("'Password' does not match with 'Confirm Password'."), vbCritical, title);
             continue;
         }
         config.beginTrans();

@@ -63,15 +63,17 @@ int settingWidth(const QString& element)
 
 bool isLowerCaseLetter(QChar c) { return c.unicode() >= 'a' && c.unicode() <= 'z'; }
 
-QSize mainClientSize()
+// The main window's client area in screen coordinates: the list lies over it, below the menu
+// and the shortcut bar, never over them.
+QRect mainClientRect()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->centralWidget())
-            return main->centralWidget()->size();
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && main->centralWidget())
+            return QRect(main->centralWidget()->mapToGlobal(QPoint(0, 0)), main->centralWidget()->size());
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry().size();
-    return { 800, 600 };
+        return screen->availableGeometry();
+    return { 0, 0, 800, 600 };
 }
 
 }
@@ -303,8 +305,9 @@ void frmViewLists::Form_Load()
     txtReportCaption->setText(GetOption(QStringLiteral("RptCap_") + ReportTitle));
 
     fGrid->setDragIcon(windowIcon().pixmap(32, 32));
-    move(0, 0);
-    resize(mainClientSize());
+    const QRect client = mainClientRect();
+    move(client.topLeft());
+    resize(client.size());
 
     FitFrameToDialogLabel(lblDialogFind, frameFind);
     MakeDialogOfLabel(lblDialogFind, QStringLiteral(" Find"), 236, 234, 239, 0xFF0000, 0xFFFFFF);

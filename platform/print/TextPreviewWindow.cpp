@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TextPreviewWindow::TextPreviewWindow(QWidget *parent)
@@ -43,7 +45,13 @@ TextPreviewWindow::TextPreviewWindow(QWidget *parent)
 
     connect(m_print, &QPushButton::clicked, this, &TextPreviewWindow::printFile);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    resize(800, 700);
+    // Never taller or wider than the screen's free area, so the buttons stay reachable.
+    QSize wanted(800, 700);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 40); // the window frame
+        wanted = wanted.boundedTo(room.expandedTo(QSize(200, 200)));
+    }
+    resize(wanted);
 }
 
 QString TextPreviewWindow::pageBreakMarker(int nextPage)

@@ -6,9 +6,11 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -57,7 +59,13 @@ ReportPreviewWindow::ReportPreviewWindow(Report *report)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
-    resize(900, 800);
+    // Never taller or wider than the screen's free area, so the buttons stay reachable.
+    QSize wanted(900, 800);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 40); // the window frame
+        wanted = wanted.boundedTo(room.expandedTo(QSize(200, 200)));
+    }
+    resize(wanted);
 }
 
 void ReportPreviewWindow::setZoom(double zoom)

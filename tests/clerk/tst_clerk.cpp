@@ -15,6 +15,9 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/TextPreviewWindow.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -26,8 +29,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -328,6 +333,57 @@ private slots:
         QVERIFY(view->fGrid->isVisible());
         QCOMPARE(view->fGrid->leftCol(), 0);
         QCOMPARE(frameOf(view)->geometry(), w.mdiArea->viewport()->rect());
+    }
+
+    // The list of a master lies over the work area: the menu and the shortcut bar stay in sight.
+    void listWindowLeavesTheMenuInSight()
+    {
+        mdiMain w;
+        w.resize(1024, 700);
+        w.move(30, 20);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QCOMPARE(reg.run(QStringLiteral("mnuAddCities")), CommandRegistry::Result::Ran);
+        settle();
+        QWidget* cities = reg.lastOpened();
+        QVERIFY(cities);
+        auto* list = cities->findChild<QPushButton*>(QStringLiteral("cmdList"));
+        QVERIFY(list);
+        QTest::mouseClick(list, Qt::LeftButton);
+        settle();
+        QWidget* shown = ui::FormRegistry::find(QStringLiteral("frmViewLists"));
+        QVERIFY(shown && shown->isVisible());
+        const QRect menu(w.menuBar()->mapToGlobal(QPoint(0, 0)), w.menuBar()->size());
+        const QRect client(w.centralWidget()->mapToGlobal(QPoint(0, 0)), w.centralWidget()->size());
+        QVERIFY(!shown->frameGeometry().intersects(menu));
+        QCOMPARE(shown->frameGeometry().topLeft(), client.topLeft());
+        QCOMPARE(shown->size(), client.size());
+    }
+
+    // Both previews open within the screen's free area, their buttons reachable.
+    void previewsFitTheScreen()
+    {
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        Report rpt;
+        ReportPreviewWindow* report = rpt.showPreview();
+        QVERIFY(report);
+        QVERIFY2(report->frameGeometry().height() <= free.height(), qPrintable(QString::number(report->height())));
+        QVERIFY(report->frameGeometry().width() <= free.width());
+        rpt.unload();
+
+        const QString file = dir->filePath(QStringLiteral("page.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("17/12/2026  Bricks sold\r\n");
+        out.close();
+        TextPreviewWindow* text = TextPreviewWindow::show(file, QStringLiteral("Day Book"));
+        QVERIFY(text);
+        QVERIFY(text->frameGeometry().height() <= free.height());
+        QVERIFY(text->frameGeometry().width() <= free.width());
+        text->close();
+        settle();
     }
 
     void keyboardFlow_data()

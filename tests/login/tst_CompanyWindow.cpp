@@ -221,6 +221,7 @@ private slots:
         selectRow(form, QStringLiteral("Beta"));
         QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
         QVERIFY(form->framePassword->isVisible());
+        QVERIFY(!form->lblNoPassword->isVisible());
         form->txtPass->setText(QStringLiteral("Kiln8"));
         QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
         QCOMPARE(script.shownTexts(), QStringList { "Invalid Password" });
@@ -247,6 +248,8 @@ private slots:
         form = openWindow();
         selectRow(form, QStringLiteral("Alpha"));
         QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        // The question says so when there is nothing to type.
+        QVERIFY(form->lblNoPassword->isVisible());
         QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(CurrentCompany.numCompNo, 1000);
@@ -258,6 +261,27 @@ private slots:
         QVERIFY(!FinancialYearKnownFor(objADO->GetDB_Path_Name()));
         QCOMPARE(strCurrentUser, QStringLiteral("Admin"));
         QVERIFY(UserHasRight("chkAdmin"));
+    }
+
+    void placedOnScreen()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        frmCreateSelectCompany* form = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QRect free = form->screen()->availableGeometry();
+        const QRect placed = form->frameGeometry();
+        QVERIFY2(free.contains(placed),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(placed.x())
+                           .arg(placed.y())
+                           .arg(placed.width())
+                           .arg(placed.height())));
+        QVERIFY(qAbs((placed.left() - free.left()) - (free.right() - placed.right())) <= 2);
+        // A little above the middle, not at the screen's corner.
+        QVERIFY(placed.top() > free.top());
+        QVERIFY(placed.top() - free.top() <= free.bottom() - placed.bottom());
     }
 
     void changePassword()

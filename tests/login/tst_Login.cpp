@@ -132,6 +132,12 @@ private slots:
         frmLogin *form = loadLogin();
         QVERIFY(form->Form_Load());
         QCOMPARE(script.shownTexts(), QStringList { "'Password' does not match with 'Confirm Password'." });
+        QCOMPARE(script.shown().first().title, QStringLiteral("First Administrator"));
+        // The name typed before the mismatch is offered again; the first time nothing is.
+        QCOMPARE(script.inputs().at(0).proposed, QString());
+        QCOMPARE(script.inputs().at(3).proposed, QStringLiteral("Boss"));
+        // The only account is offered at the login: its password is all that is asked.
+        QCOMPARE(form->strUserName->text(), QStringLiteral("Boss"));
         QCOMPARE(inst.userValue(QStringLiteral("Boss"), QStringLiteral("chkAdmin")).toInt(), -1);
         const QString stored = inst.userValue(QStringLiteral("Boss"), QStringLiteral("strPassword")).toString();
         QVERIFY(PasswordHash::isHashed(stored));
@@ -175,6 +181,32 @@ private slots:
         QCOMPARE(PasswordHash::check(inst.userValue(QStringLiteral("Boss"), QStringLiteral("strPassword")).toString(),
                      QStringLiteral("pw1")),
             PasswordHash::Accepted);
+    }
+
+    void onlyUserPreselected_data()
+    {
+        QTest::addColumn<QStringList>("users");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("one user") << QStringList { "Clerk" } << QStringLiteral("Clerk");
+        QTest::newRow("two users") << QStringList { "Clerk", "Munshi" } << QString();
+    }
+    void onlyUserPreselected()
+    {
+        QFETCH(QStringList, users);
+        QFETCH(QString, offered);
+        Installation inst;
+        for (const QString& name : users)
+            inst.addUser(name, PasswordHash::hash(QStringLiteral("pw")), true);
+        ui::TestScript script;
+        frmLogin* form = loadLogin();
+        QVERIFY(form->Form_Load());
+        QCOMPARE(form->strUserName->text(), offered);
+        QCOMPARE(form->focusWidget() == form->txtPassword, !offered.isEmpty());
+        form->txtPassword->setText(QStringLiteral("pw"));
+        if (offered.isEmpty())
+            form->strUserName->setText(users.last());
+        QTest::mouseClick(form->cmdLogin, Qt::LeftButton);
+        QCOMPARE(strCurrentUser, offered.isEmpty() ? users.last() : offered);
     }
 
     void firstAdministratorCancelled()
