@@ -714,10 +714,7 @@ void frmAC_ViewLedgersNew::FormatReportGrid()
     }
     ReportView::FormatReportGrid();
     fGrid->setColWidth(cID, 0);
-    // With no setting kept yet, the chooser shows the columns in view ticked.
-    if (strColSetting.isEmpty() && lstCols)
-        for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
-            lstCols->item(i)->setCheckState(fGrid->colWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
+    tickShownColumnsWithoutSetting();
 }
 
 // ---------------------------------------------------------------- drill-down

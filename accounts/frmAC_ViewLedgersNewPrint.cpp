@@ -511,16 +511,7 @@ void frmAC_ViewLedgersNew::PrintPreviewToDosAsShown(bool Preview, int Output)
                 }
             }
             rpt.NewLine();
-            if (pageFull(rpt)) {
-                rpt.DrawLine(QStringLiteral("-"));
-                rpt.WriteLine(QStringLiteral("Page ") + QString::number(page), false, 0);
-                ++page;
-                rpt.EjectPage(true);
-                rpt.WriteParagraph(strReportTitle, 0, 0);
-                rpt.NewLine();
-                rpt.DrawLine(QStringLiteral("-"));
-                WriteReportHeaderLine(rpt);
-            }
+            breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));
     }

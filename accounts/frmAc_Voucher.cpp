@@ -1712,17 +1712,9 @@ void frmAc_Voucher::cmdShowDetails_Click()
 
 void frmAc_Voucher::cmdVoucherApplyFilter_Click()
 {
+    if (!searchCriteriaAccepted())
+        return;
     const QString t = txtSearchCriteria->text();
-    if (t.contains(QLatin1Char('\'')) || t == QLatin1String("*")) {
-        ui::MsgBox::show(QStringLiteral("Invalid Search Criteria."), vbOKOnly, QStringLiteral("Error!"));
-        txtSearchCriteria->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (lstSearch->currentIndex() < 0) {
-        ui::MsgBox::show(QStringLiteral("Select an item from List and enter value in Condition."), vbOKOnly,
-            QStringLiteral("Error!"));
-        return;
-    }
     db::Recordset* rs = masterRecordset();
     if (!rs)
         return;

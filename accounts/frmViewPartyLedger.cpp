@@ -298,10 +298,7 @@ void frmViewPartyLedger::FormatReportGrid()
     ReportView::FormatReportGrid();
     for (int c : { cAcNaration, cObal, cFilterDt })
         fGrid->setColWidth(c, 0);
-    // With no setting kept yet, the chooser shows the columns in view ticked.
-    if (strColSetting.isEmpty() && lstCols)
-        for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
-            lstCols->item(i)->setCheckState(fGrid->colWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
+    tickShownColumnsWithoutSetting();
 }
 
 void frmViewPartyLedger::fGrid_DblClick()

@@ -812,19 +812,27 @@ void MasterEntryForm::cmdFilter_Click()
 
 void MasterEntryForm::cmdHideFrameSearch_Click() { FrameSearch->hide(); }
 
-void MasterEntryForm::cmdApplyFilter_Click()
+bool MasterEntryForm::searchCriteriaAccepted()
 {
     const QString t = txtSearchCriteria->text();
     if (t.contains(QLatin1Char('\'')) || t == QLatin1String("*")) {
         ui::MsgBox::show(QStringLiteral("Invalid Search Criteria."), vbOKOnly, QStringLiteral("Error!"));
         txtSearchCriteria->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     if (lstSearch->currentIndex() < 0) {
         ui::MsgBox::show(QStringLiteral("Select an item from List and enter value in Condition."), vbOKOnly,
             QStringLiteral("Error!"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void MasterEntryForm::cmdApplyFilter_Click()
+{
+    if (!searchCriteriaAccepted())
+        return;
+    const QString t = txtSearchCriteria->text();
     db::Recordset* rs = masterRecordset();
     if (!rs)
         return;

@@ -207,6 +207,8 @@ public:
     void FillRecordList();
 
 protected:
+    // The search frame's criteria: no quote and not "*" alone, a field chosen; else its message.
+    bool searchCriteriaAccepted();
     // Building the data area, in tab order.
     QGridLayout* fieldsLayout() const { return m_fields; }
     // A caption label "&<digit> <caption>[ *]" named lblCaptions(index) and a Nedo named name

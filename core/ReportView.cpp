@@ -1186,6 +1186,28 @@ void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
     rpt.DrawLine(QStringLiteral("-"));
 }
 
+void ReportView::tickShownColumnsWithoutSetting()
+{
+    if (!strColSetting.isEmpty() || !lstCols)
+        return;
+    for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
+        lstCols->item(i)->setCheckState(fGrid->colWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
+}
+
+void ReportView::breakTextPageWhenFull(clsZarelsReporting& rpt, int& page)
+{
+    if (rpt.LineCounter < rpt.PageLength - rpt.BottomMargin() - 2)
+        return;
+    rpt.DrawLine(QStringLiteral("-"));
+    rpt.WriteLine(QStringLiteral("Page ") + QString::number(page), false, 0);
+    ++page;
+    rpt.EjectPage(true);
+    rpt.WriteParagraph(strReportTitle, 0, 0);
+    rpt.NewLine();
+    rpt.DrawLine(QStringLiteral("-"));
+    WriteReportHeaderLine(rpt);
+}
+
 int ReportView::longestDate(int col) const
 {
     static const QRegularExpression date(QStringLiteral("^\\d{1,2}[-/.]\\d{1,2}[-/.]\\d{2,4}$"));
@@ -1276,16 +1298,7 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
                 }
             }
             rpt.NewLine();
-            if (rpt.LineCounter >= rpt.PageLength - rpt.BottomMargin() - 2) {
-                rpt.DrawLine(QStringLiteral("-"));
-                rpt.WriteLine(QStringLiteral("Page ") + QString::number(page), false, 0);
-                ++page;
-                rpt.EjectPage(true);
-                rpt.WriteParagraph(strReportTitle, 0, 0);
-                rpt.NewLine();
-                rpt.DrawLine(QStringLiteral("-"));
-                WriteReportHeaderLine(rpt);
-            }
+            breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));
         rpt.EjectPage(true);

@@ -148,10 +148,15 @@ protected:
     void centreFrame(QWidget* frame);
     void ApplyColumnSetting();
     void applyColumnChoice(bool byUser);
+    // With no column setting kept yet, the chooser shows the columns in view ticked.
+    void tickShownColumnsWithoutSetting();
     virtual void PrintGridToCommonReport(bool Preview);
     // A text choice of the print dispatcher (Output 0 for choice 2, 1 above it).
     virtual void printAsText(bool Preview, int Output) { PrintPreviewToDos(Preview, Output); }
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
+    // On a full text page: its foot and number, then a new page headed by the title and the
+    // header line.
+    void breakTextPageWhenFull(clsZarelsReporting& rpt, int& page);
     QString settingKey(const QString& prefix) const { return prefix + objectName(); }
     QWidget* firstFilterBox() const;
     bool widthsFromSetting() const;
