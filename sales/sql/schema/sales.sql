@@ -99,3 +99,28 @@ CREATE TABLE InvoiceLoadingDetail (
 );
 CREATE INDEX InvoiceLoadingDetail_Bill ON InvoiceLoadingDetail (numSaleVoucherNo, strLoading, numSrNo);
 CREATE INDEX InvoiceLoadingDetail_Labour ON InvoiceLoadingDetail (strLabourName);
+
+-- Booked orders; the first six columns stand in this order (the order form searches by position).
+CREATE TABLE OrderMaster (
+    numOrderNo INTEGER PRIMARY KEY,
+    datDate DATE,
+    strLedgerName TEXT(255) COLLATE NOCASE REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE,
+    strRemarks TEXT(255) COLLATE NOCASE,
+    numTotalQuantity REAL,
+    numTotalAmount REAL,
+    strLedgerAddress TEXT(255) COLLATE NOCASE,
+    numAdvance REAL
+);
+CREATE INDEX OrderMaster_Ledger ON OrderMaster (strLedgerName);
+
+-- An order's item lines, numbered 1..n; they go with their order (and follow its renumbering).
+CREATE TABLE OrderDetail (
+    numOrderNo INTEGER NOT NULL REFERENCES OrderMaster (numOrderNo) ON DELETE CASCADE ON UPDATE CASCADE,
+    numSrNo INTEGER NOT NULL,
+    strItemName TEXT(100) COLLATE NOCASE,
+    numQuantity REAL,
+    numCommittedRate REAL,
+    numAmount REAL,
+    PRIMARY KEY (numOrderNo, numSrNo)
+);
+CREATE INDEX OrderDetail_Item ON OrderDetail (strItemName);
