@@ -254,7 +254,7 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
 
     buildPrintControls();
     m_built = true;
-    placeOwnControls();
+    addToButtonRow(chkOpenInNewWindow);
     FormatReportGrid();
     paramLedgerID->setFocus();
 }
@@ -284,20 +284,6 @@ void frmAC_ViewLedgersNew::cmdFilter_Click()
         return;
     }
     ReportView::cmdFilter_Click();
-}
-
-void frmAC_ViewLedgersNew::resizeEvent(QResizeEvent* event)
-{
-    ReportView::resizeEvent(event);
-    if (m_built)
-        placeOwnControls();
-}
-
-void frmAC_ViewLedgersNew::placeOwnControls()
-{
-    // Right of Auto Refresh on the button row, centred on it.
-    chkOpenInNewWindow->move(chkAutoRefresh->x() + chkAutoRefresh->width() + px(100), chkAutoRefresh->y());
-    chkOpenInNewWindow->raise();
 }
 
 bool frmAC_ViewLedgersNew::eventFilter(QObject* watched, QEvent* event)

@@ -102,7 +102,6 @@ protected:
     void otherButton_Click(const QString& name) override;
     void PrintGridToCommonReport(bool Preview) override;
     void printAsText(bool Preview, int Output) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -111,7 +110,6 @@ private:
     void pikroOptions_Change();
     // The ledger's name for a text of the ledger list: a ledger name, or an entry of column 0.
     QString ledgerNameOf(const QString& text) const;
-    void placeOwnControls();
     void buildPrintControls();
     void chkPrintAll_Click();
     void takeStartPage();

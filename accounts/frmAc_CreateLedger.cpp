@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString strLastSavedLedger;
@@ -456,6 +457,23 @@ bool frmAc_CreateLedger::otherDetailsRequired() const
     return m_otherDetails.value(strSecondaryGroupName->text().toLower(), false);
 }
 
+void frmAc_CreateLedger::fitToShownFrames()
+{
+    // The group decides which frames show: the window grows to hold them, never cutting a box.
+    if (!layout())
+        return;
+    layout()->activate();
+    const QSize need = layout()->totalMinimumSize();
+    const QSize grow = size().expandedTo(need) - size();
+    if (grow.isNull())
+        return;
+    setMinimumSize(minimumSize().expandedTo(need));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->resize(frame->size() + grow);
+    else
+        resize(size() + grow);
+}
+
 void frmAc_CreateLedger::strSecondaryGroupName_Change()
 {
     const QString group = strSecondaryGroupName->text();
@@ -478,6 +496,7 @@ void frmAc_CreateLedger::strSecondaryGroupName_Change()
         if (QLabel* city = findChild<QLabel*>(QStringLiteral("lblCaptions(8)")))
             city->setText(chkCityCompulsory->isChecked() ? QStringLiteral("&8 City *") : QStringLiteral("&8 City"));
     }
+    fitToShownFrames();
 }
 
 void frmAc_CreateLedger::fillAgentList(const QString& agentGroup)

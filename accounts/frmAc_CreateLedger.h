@@ -23,7 +23,6 @@ public:
     explicit frmAc_CreateLedger(QWidget* parent = nullptr);
     ~frmAc_CreateLedger() override;
 
-
     // Set on every loaded window when a further one opens: the next activation reads the
     // ledgers and rates again.
     bool blnRefreshRst = false;
@@ -31,6 +30,7 @@ public:
 
     // The group layout of the group box's text (also run by every change of it).
     void strSecondaryGroupName_Change();
+    void fitToShownFrames();
     // The agent list of the group and, for a new ledger, the group's last labour rate.
     void strSecondaryGroupName_LostFocus();
     void cmdOptions_Click();

@@ -407,6 +407,17 @@ void ReportView::Form_Load()
     for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString() },
              Dress { &m_lblDialogFind, frameFind, QStringLiteral(" Find") },
              Dress { &m_lblDialogFilter, frameFilter, QStringLiteral(" Filter ") } }) {
+        // Enlarged fonts make the controls taller than the design: the dialog grows to hold them.
+        if (!d.labels->isEmpty()) {
+            QLabel* body = d.labels->first();
+            QRect content;
+            for (QWidget* c : d.frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!d.labels->contains(qobject_cast<QLabel*>(c)) && !c->isHidden())
+                    content |= c->geometry();
+            if (!content.isEmpty())
+                body->resize(
+                    qMax(body->width(), content.right() + px(60)), qMax(body->height(), content.bottom() + px(90)));
+        }
         FitFrameToDialogLabel(*d.labels, d.frame);
         MakeDialogOfLabel(*d.labels, d.caption, kDialogColour, kDialogColour, kDialogColour, 0xFF0000, 0xFFFFFF);
         for (QLabel* l : *d.labels)
@@ -429,6 +440,12 @@ void ReportView::centreFrame(QWidget* frame)
     frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
 }
 
+void ReportView::addToButtonRow(QWidget* w)
+{
+    m_rowExtras << w;
+    Form_Resize();
+}
+
 void ReportView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -444,26 +461,42 @@ void ReportView::Form_Resize()
         } catch (...) {
         }
     };
-    int x = px(50);
-    int rowHeight = chkOrientation->height();
-    for (QPushButton* b : m_buttonRow) {
-        b->move(x, 0);
-        rowHeight = qMax(rowHeight, b->height());
-        x += b->width() + 1;
-        if (b == cmdColumns && frameCols) {
-            frameCols->move(cmdColumns->x(), cmdColumns->height() + 1);
-            frameCols->raise();
-            frameCols->hide();
+    // The button row, then the row's check boxes and a view's own controls; what does not fit
+    // the window's width goes on a further line, so nothing is cut in a narrow work area.
+    const int left = px(50);
+    int x = left, top = 0, lineHeight = 0;
+    auto place = [&](QWidget* w, int gapBefore, int gapAfter) {
+        if (x > left && x + gapBefore + w->width() > width()) {
+            top += lineHeight + 1;
+            x = left;
+            lineHeight = 0;
+            gapBefore = 0;
         }
+        lineHeight = qMax(lineHeight, w->height());
+        w->move(x + gapBefore, top);
+        x += gapBefore + w->width() + gapAfter;
+    };
+    for (QPushButton* b : m_buttonRow)
+        place(b, 0, 1);
+    QList<QWidget*> checks { chkOrientation, chkAutoRefresh };
+    checks << m_rowExtras;
+    chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
+    for (QWidget* w : std::as_const(checks))
+        place(w, px(150), px(10));
+    // Check boxes sit centred on their line's buttons.
+    for (QWidget* w : std::as_const(checks)) {
+        int line = w->height();
+        for (QPushButton* b : m_buttonRow)
+            if (b->y() == w->y())
+                line = qMax(line, b->height());
+        w->move(w->x(), w->y() + (line - w->height()) / 2);
     }
-    step([&] {
-        chkOrientation->move(x + px(150), rowHeight / 2 - chkOrientation->height() / 2);
-        x += chkOrientation->width() + px(160);
-    });
-    step([&] {
-        chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
-        chkAutoRefresh->move(x + px(150), chkOrientation->y());
-    });
+    if (cmdColumns && frameCols) {
+        frameCols->move(cmdColumns->x(), cmdColumns->y() + cmdColumns->height() + 1);
+        frameCols->raise();
+        frameCols->hide();
+    }
+    const int rowHeight = top + lineHeight;
     step([&] {
         const int h = height() - (sBar->height() + rowHeight + 1);
         if (h > 0)

@@ -123,6 +123,8 @@ public:
     virtual void fGrid_DblClick();
 
 protected:
+    // Puts a view's own control on the button row after its check boxes (wrapping with it).
+    void addToButtonRow(QWidget* w);
     // Steps a view family may replace.
     virtual bool ValidateFilter();
     virtual void FillReportGrid();
@@ -189,6 +191,7 @@ private:
     ReportViewConfig m_config;
     std::unique_ptr<ReportFilter> m_filter;
     QList<QPushButton*> m_buttonRow;
+    QList<QWidget*> m_rowExtras; // a view's own controls after the row's check boxes
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
     int m_hintCounter = 0;
     QSet<int> m_paintedRows; // rows holding colours other than the window's

@@ -56,11 +56,6 @@ struct PartyEnv : LedgerViewsEnv {
                             "strLedgerName TEXT COLLATE NOCASE, numAmount REAL)"));
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TestBillLines (numBillNo INTEGER, numSrNo INTEGER, "
                             "strItemName TEXT COLLATE NOCASE, numQuantity REAL, numRate REAL, strOrderNo TEXT)"));
-        // The order tables of the order booking form, where this company does not have them yet.
-        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS OrderMaster (numOrderNo INTEGER PRIMARY KEY, datDate DATE, "
-                            "strLedgerName TEXT COLLATE NOCASE)"));
-        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS OrderDetail (numOrderNo INTEGER, numSrNo INTEGER, "
-                            "strItemName TEXT COLLATE NOCASE, numQuantity REAL)"));
         db::QueryCatalog::addQuery(QStringLiteral("Ac_Mov_TestBills"), QLatin1String(kBillMovements));
         db::QueryCatalog::addQuery(QStringLiteral("PL_Lines_TestBills"), QLatin1String(kBillLines));
         ledger(QStringLiteral("Sales A/c"), 0, QStringLiteral("Cr"), QStringLiteral("Sales Accounts"));
@@ -90,8 +85,11 @@ struct PartyEnv : LedgerViewsEnv {
     }
     void order(int no, const QString& party, const QString& item, double quantity)
     {
-        exec(QStringLiteral("INSERT INTO OrderMaster VALUES (?, '2024-04-01', ?)"), { no, party });
-        exec(QStringLiteral("INSERT INTO OrderDetail VALUES (?, 1, ?, ?)"), { no, item, quantity });
+        exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (?, '2024-04-01', ?)"),
+            { no, party });
+        exec(QStringLiteral(
+                 "INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (?, 1, ?, ?)"),
+            { no, item, quantity });
     }
 };
 

@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -90,6 +91,41 @@ QString controlTextOf(QWidget* w)
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text();
     return {};
+}
+
+// The captions and boxes a window cuts: a control counts as cut when part of it lies outside
+// one of its ancestors up to the window itself. (A window larger than the work area is
+// reached by scrolling the area.)
+QStringList cutControls(QWidget* win)
+{
+    QStringList cut;
+    const auto controls = win->findChildren<QWidget*>();
+    for (QWidget* c : controls) {
+        const bool caption = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)
+            || (qobject_cast<QLabel*>(c) && !static_cast<QLabel*>(c)->text().trimmed().isEmpty());
+        if (!caption || !c->isVisibleTo(win) || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QRect r = c->rect();
+        bool clipped = false;
+        for (QWidget* w = c; w && w != win; w = w->parentWidget()) {
+            QWidget* parent = w->parentWidget();
+            if (!parent)
+                break;
+            const QRect inParent = r.translated(w->pos());
+            if (!parent->rect().contains(inParent)) {
+                clipped = true;
+                break;
+            }
+            r = inParent;
+        }
+        if (clipped) {
+            const QString text = qobject_cast<QAbstractButton*>(c) ? static_cast<QAbstractButton*>(c)->text()
+                : qobject_cast<QLabel*>(c)                         ? static_cast<QLabel*>(c)->text()
+                                                                   : QString();
+            cut << QStringLiteral("%1 \"%2\"").arg(c->objectName(), text);
+        }
+    }
+    return cut;
 }
 
 // The windows the menus open in the work area: command name and window name.
@@ -217,7 +253,8 @@ private slots:
                                   .arg(sub->height())
                                   .arg(work.width())
                                   .arg(work.height());
-                if (!view && win->size() != own)
+                // A form may grow to hold the frames its preset shows; it never shrinks.
+                if (!view && (win->width() < own.width() || win->height() < own.height()))
                     faults << QStringLiteral("%1 %2: %3x%4, made %5x%6")
                                   .arg(command, when)
                                   .arg(win->width())
@@ -230,6 +267,16 @@ private slots:
                     faults << command + QLatin1Char(' ') + when + QStringLiteral(": outside the area");
             };
             check(QStringLiteral("opened"));
+            if (const QStringList cut = cutControls(win); !cut.isEmpty())
+                faults << command + QStringLiteral(": cut ") + cut.join(QStringLiteral(", "));
+            // The search panel a form's Filter shows.
+            if (auto* filter = win->findChild<QPushButton*>(QStringLiteral("cmdFilter"));
+                !view && filter && filter->isVisible() && filter->isEnabled()) {
+                filter->click();
+                settle();
+                if (const QStringList cut = cutControls(win); !cut.isEmpty())
+                    faults << command + QStringLiteral(" filter: cut ") + cut.join(QStringLiteral(", "));
+            }
             w.mnuCascade_Click();
             if (view) {
                 if (sub->width() < work.width() / 2 || sub->height() < work.height() / 2)

@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-static std::map<QString, TestFactory> &registry()
+static std::map<QString, TestFactory>& registry()
 {
     static std::map<QString, TestFactory> tests;
     return tests;
@@ -25,7 +25,7 @@ bool registerApplication(ApplicationFactory factory)
     return true;
 }
 
-bool registerTest(const char *name, TestFactory factory)
+bool registerTest(const char* name, TestFactory factory)
 {
     registry()[QString::fromLatin1(name)] = std::move(factory);
     return true;
@@ -42,7 +42,7 @@ QString outputDir()
 
 }
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,11 +51,17 @@ int main(int argc, char *argv[])
         = factory ? factory(argc, argv) : std::make_unique<QApplication>(argc, argv);
     const QString only = qEnvironmentVariable("TEJORA_TEST_CLASS");
     int failed = 0;
-    for (const auto &[name, factory] : testsupport::registry()) {
+    for (const auto& [name, factory] : testsupport::registry()) {
         if (!only.isEmpty() && name != only)
             continue;
         std::unique_ptr<QObject> test = factory();
-        failed += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
+        // Qt Test reports an escaped exception as a failure and throws it on; counted here, so
+        // the other classes still run and the run ends at once instead of in the abort handler.
+        try {
+            failed += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
+        } catch (...) {
+            ++failed;
+        }
     }
     return failed == 0 ? 0 : 1;
 }
