@@ -443,6 +443,7 @@ void ReportView::centreFrame(QWidget* frame)
 void ReportView::addToButtonRow(QWidget* w)
 {
     m_rowExtras << w;
+    w->lower(); // under the floating filter and find frames
     Form_Resize();
 }
 

@@ -539,7 +539,7 @@ private slots:
     void screenshots()
     {
         QFETCH(QSize, screen);
-        for (const char* command : { "mnuDtWiseReportingOfPathai", "mnuPathai" }) {
+        for (const char* command : { "mnuDtWiseReportingOfPathai", "mnuPathai", "mnuLgrActualEntries" }) {
             mdiMain w;
             w.resize(screen);
             w.show();
