@@ -127,8 +127,7 @@ void SaleBillReport::buildFormat1()
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setVisible(true);
     rh->setHeight(705);
-    caption(rh, "lblCompanyName", 112, 44, 10274, {}, true, ReportControl::AlignCenter)
-        ->setFont(arial(12, true, true));
+    caption(rh, "lblCompanyName", 112, 44, 10274, {}, true, ReportControl::AlignCenter)->setFont(arial(12, true, true));
     caption(rh, "lblAddress", 112, 419, 10274, {}, false, ReportControl::AlignCenter);
 
     ReportSection* ph = section(QStringLiteral("PH"));
@@ -232,8 +231,7 @@ void SaleBillReport::buildCopies()
     caption(gh, "lblPhoneNo", 6727, 26, 3600, {}, false, ReportControl::AlignRight);
     caption(gh, "lblReportTitle", 28, 578, 10308, QStringLiteral("Sale Invoice"), true, ReportControl::AlignCenter)
         ->setFont(arial(11.25, true));
-    caption(gh, "lblCompanyName", 25, 943, 10332, {}, true, ReportControl::AlignCenter)
-        ->setFont(arial(12, true, true));
+    caption(gh, "lblCompanyName", 25, 943, 10332, {}, true, ReportControl::AlignCenter)->setFont(arial(12, true, true));
     caption(gh, "lblAddress", 25, 1318, 10332, {}, false, ReportControl::AlignCenter);
     gh->addImage(QStringLiteral("imgCompanyLogo"), 9367, 1131, 944, 1270);
     caption(gh, "lblGH_VoucherNo", 50, 2465, 1230, QStringLiteral("Voucher No"));
@@ -268,30 +266,35 @@ void SaleBillReport::buildCopies()
         int left, width, alignment;
         bool amount;
     };
-    const std::vector<Column> columns = f3
-        ? std::vector<Column> {
-              { "lblGH_SrNo", "Sr No", 50, 563, "txtDet_numSrNo", 50, 563, ReportControl::AlignCenter, false },
-              { "lblGH_ItemName", "Item Name", 704, 2825, "txtDet_strItemName", 704, 2767, ReportControl::AlignLeft,
-                  false },
-              { "lblGH_Unit", "Unit", 3562, 795, "txtDet_strUnit", 3542, 795, ReportControl::AlignCenter, false },
-              { "lblGH_Quantity", "Quantity", 4419, 1143, "txtDet_numTotalQuantity", 4419, 1143,
-                  ReportControl::AlignRight, true },
-              { "lblGH_NetRate", "Rate", 5685, 853, "txtDet_numRate", 5685, 853, ReportControl::AlignRight, true },
-              { "lblGH_FrRate", "Fr. Rate", 6674, 960, "txtDet_numFreight", 6654, 968, ReportControl::AlignRight,
-                  true },
-              { "Label7", "Net Rate", 7744, 1201, "txtDet_numNetRate", 7715, 1201, ReportControl::AlignRight, true },
-              { "lblGH_Amount", "Amount", 9355, 998, "txtDet_numAmount", 9355, 969, ReportControl::AlignRight, true } }
-        : std::vector<Column> {
-              { "lblGH_SrNo", "Sr No", 50, 563, "txtDet_numSrNo", 50, 563, ReportControl::AlignCenter, false },
-              { "lblGH_ItemName", "Item Name", 646, 3492, "txtDet_strItemName", 704, 3405, ReportControl::AlignLeft,
-                  false },
-              { "lblGH_Unit", "Unit", 4200, 1404, "txtDet_strUnit", 4209, 1414, ReportControl::AlignCenter, false },
-              { "lblGH_Quantity", "Quantity", 5724, 1868, "txtDet_numTotalQuantity", 5724, 1868,
-                  ReportControl::AlignRight, true },
-              { "lblGH_NetRate", "Rate", 7715, 1230, "txtDet_numNetRate", 7715, 1201, ReportControl::AlignRight,
-                  true },
-              { "lblGH_Amount", "Amount", 8949, 1433, "txtDet_numAmount", 8949, 1375, ReportControl::AlignRight,
-                  true } };
+    const std::vector<Column> columns = f3 ? std::
+                                            vector<Column> { { "lblGH_SrNo", "Sr No", 50, 563, "txtDet_numSrNo", 50,
+                                                                 563, ReportControl::AlignCenter, false },
+                                                { "lblGH_ItemName", "Item Name", 704, 2825, "txtDet_strItemName", 704,
+                                                    2767, ReportControl::AlignLeft, false },
+                                                { "lblGH_Unit", "Unit", 3562, 795, "txtDet_strUnit", 3542, 795,
+                                                    ReportControl::AlignCenter, false },
+                                                { "lblGH_Quantity", "Quantity", 4419, 1143, "txtDet_numTotalQuantity",
+                                                    4419, 1143, ReportControl::AlignRight, true },
+                                                { "lblGH_NetRate", "Rate", 5685, 853, "txtDet_numRate", 5685, 853,
+                                                    ReportControl::AlignRight, true },
+                                                { "lblGH_FrRate", "Fr. Rate", 6674, 960, "txtDet_numFreight", 6654, 968,
+                                                    ReportControl::AlignRight, true },
+                                                { "Label7", "Net Rate", 7744, 1201, "txtDet_numNetRate", 7715, 1201,
+                                                    ReportControl::AlignRight, true },
+                                                { "lblGH_Amount", "Amount", 9355, 998, "txtDet_numAmount", 9355,
+                                                    969, ReportControl::AlignRight, true } }
+                                           : std::vector<Column> { { "lblGH_SrNo", "Sr No", 50, 563, "txtDet_numSrNo",
+                                                                       50, 563, ReportControl::AlignCenter, false },
+                                                 { "lblGH_ItemName", "Item Name", 646, 3492, "txtDet_strItemName", 704,
+                                                     3405, ReportControl::AlignLeft, false },
+                                                 { "lblGH_Unit", "Unit", 4200, 1404, "txtDet_strUnit", 4209, 1414,
+                                                     ReportControl::AlignCenter, false },
+                                                 { "lblGH_Quantity", "Quantity", 5724, 1868, "txtDet_numTotalQuantity",
+                                                     5724, 1868, ReportControl::AlignRight, true },
+                                                 { "lblGH_NetRate", "Rate", 7715, 1230, "txtDet_numNetRate", 7715, 1201,
+                                                     ReportControl::AlignRight, true },
+                                                 { "lblGH_Amount", "Amount", 8949, 1433, "txtDet_numAmount", 8949, 1375,
+                                                     ReportControl::AlignRight, true } };
     const std::vector<int> separators = f3 ? std::vector<int> { 625, 3512, 4398, 5632, 6608, 7681, 8957 }
                                            : std::vector<int> { 625, 4179, 5674, 7662, 8957 };
 
@@ -419,7 +422,7 @@ void SaleBillReport::fill(db::Recordset& bill, const SaleBillOptions& options, c
         textBox(QStringLiteral("txtGH_strPartyName"))->setVisible(detail != 0);
 
         QString terms = GetOption(m_format == SaleBillFormat::Format3 ? QStringLiteral("strTermCondition3")
-                                                                       : QStringLiteral("strTermCondition"));
+                                                                      : QStringLiteral("strTermCondition"));
         terms.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         label(QStringLiteral("lblTerms"))->setCaption(terms);
         label(QStringLiteral("lblFor"))->setCaption(QStringLiteral("For ") + company.nameLine());
@@ -490,7 +493,8 @@ std::unique_ptr<db::Recordset> GroupSaleBill(SaleBillFormat format, db::Recordse
     for (const QString& f : copyFields) {
         const int i = rows.fieldIndex(f);
         if (i < 0)
-            throw vb::Error(3265, QStringLiteral("SaleBill"), QStringLiteral("Item not found in this collection: ") + f);
+            throw vb::Error(
+                3265, QStringLiteral("SaleBill"), QStringLiteral("Item not found in this collection: ") + f);
         keep.push_back(i);
     }
     const int sortField = rows.fieldIndex(QStringLiteral("sort"));
@@ -574,7 +578,8 @@ bool PrintSaleBillReport(SaleBillFormat format, int voucherNo, bool preview, con
         if (preview) {
             rpt.showPreview();
         } else if (!rpt.printReport()) {
-            throw vb::Error(482, QStringLiteral("SaleBill"), QStringLiteral("Printer error: the bill could not be printed."));
+            throw vb::Error(
+                482, QStringLiteral("SaleBill"), QStringLiteral("Printer error: the bill could not be printed."));
         }
         return true;
     } catch (const vb::Error& e) {

@@ -63,7 +63,8 @@ SaleBillOptions frmSaleVoucher::billPrintOptions() const
 void frmSaleVoucher::cmdPrint_Click()
 {
     if (!recordShown()) {
-        ui::MsgBox::show(QStringLiteral("Search the Bill you want to Preview."), vbOKOnly, QStringLiteral("Print Bill"));
+        ui::MsgBox::show(
+            QStringLiteral("Search the Bill you want to Preview."), vbOKOnly, QStringLiteral("Print Bill"));
         return;
     }
     PrintSaleBill(false);
@@ -72,7 +73,8 @@ void frmSaleVoucher::cmdPrint_Click()
 void frmSaleVoucher::cmdPreview_Click()
 {
     if (!recordShown()) {
-        ui::MsgBox::show(QStringLiteral("Search the Bill you want to Preview."), vbOKOnly, QStringLiteral("Print Bill"));
+        ui::MsgBox::show(
+            QStringLiteral("Search the Bill you want to Preview."), vbOKOnly, QStringLiteral("Print Bill"));
         return;
     }
     PrintSaleBill(true);

@@ -84,8 +84,8 @@ QStringList printed(const QString& list, const QString& control)
 // The top of a control's first print on the paper, -1 when it prints nothing.
 int printedTop(const QString& list, const QString& control)
 {
-    const QRegularExpression line(
-        QStringLiteral("^  %1 \\d+,(\\d+) ").arg(QRegularExpression::escape(control)), QRegularExpression::MultilineOption);
+    const QRegularExpression line(QStringLiteral("^  %1 \\d+,(\\d+) ").arg(QRegularExpression::escape(control)),
+        QRegularExpression::MultilineOption);
     const auto m = line.match(list);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
@@ -121,9 +121,10 @@ class tst_SaleBillPrint : public QObject {
         for (int i = 1; i <= b.lines; ++i) {
             const double qty = 500.0 * i;
             const double rate = i % 2 ? 5000 : 8000;
-            env->exec(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, numQuantity, "
-                                     "numTotalQuantity, strUnit, numRate, numRatePerItems, numFreight, numNetRate, "
-                                     "numAmount, strItemType_DontUse) VALUES (?, ?, ?, ?, ?, 'Nos', ?, 1000, ?, ?, ?, ?)"),
+            env->exec(
+                QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, numQuantity, "
+                               "numTotalQuantity, strUnit, numRate, numRatePerItems, numFreight, numNetRate, "
+                               "numAmount, strItemType_DontUse) VALUES (?, ?, ?, ?, ?, 'Nos', ?, 1000, ?, ?, ?, ?)"),
                 { b.no, i, i % 2 ? QStringLiteral("Brick A") : QStringLiteral("Tile B"), qty, qty, rate,
                     b.freightRate == 0 ? QVariant() : QVariant(b.freightRate), rate + b.freightRate,
                     qty * (rate + b.freightRate) / 1000, i % 2 ? QStringLiteral("Brik") : QStringLiteral("Tile") });
@@ -359,7 +360,8 @@ private slots:
             QVERIFY(print(format, 6));
             const QStringList shown = printed(listing(format),
                 format == SaleBillFormat::Format1 ? QStringLiteral("lblCurrentBalance") : QStringLiteral("lblCurrBal"));
-            QCOMPARE(shown, line.isEmpty() ? QStringList() : QStringList(format == SaleBillFormat::Format1 ? 1 : 2, line));
+            QCOMPARE(
+                shown, line.isEmpty() ? QStringList() : QStringList(format == SaleBillFormat::Format1 ? 1 : 2, line));
         }
     }
 
@@ -367,7 +369,8 @@ private slots:
     // captions the number "Bill No"; empty head values hide their captions only.
     void optionsAreSetAgainOnEveryBill()
     {
-        addBill({ .no = 8, .party = QStringLiteral("Ram Traders (Site)"), .distance = QVariant(), .gatePass = QVariant() });
+        addBill(
+            { .no = 8, .party = QStringLiteral("Ram Traders (Site)"), .distance = QVariant(), .gatePass = QVariant() });
         SaleBillOptions options;
         options.partyDetail = 1;
         options.manualBilling = true;
@@ -376,7 +379,8 @@ private slots:
         QCOMPARE(printed(list, QStringLiteral("lblGH_LedgerName")), (QStringList { "Party Name", "Party Name" }));
         QVERIFY(printed(list, QStringLiteral("txtGH_strLedgerName")).isEmpty());
         QVERIFY(printed(list, QStringLiteral("Label3")).isEmpty());
-        QCOMPARE(printedTop(list, QStringLiteral("lblGH_LedgerName")), printedTop(list, QStringLiteral("txtGH_strPartyName")));
+        QCOMPARE(printedTop(list, QStringLiteral("lblGH_LedgerName")),
+            printedTop(list, QStringLiteral("txtGH_strPartyName")));
         QCOMPARE(printed(list, QStringLiteral("txtGH_strGroup")), (QStringList { "Party Copy", "Office Copy" }));
         QCOMPARE(printed(list, QStringLiteral("lblGH_VoucherNo")).value(0), QStringLiteral("Bill No"));
         QVERIFY(printed(list, QStringLiteral("lblGH_Distance_Km_")).isEmpty());
@@ -513,7 +517,8 @@ private slots:
         QCOMPARE(printed(list, QStringLiteral("lblGH_VoucherNo")).value(0), QStringLiteral("Bill No"));
         setOption(QStringLiteral("CmbPartyDetail"), QStringLiteral("2"));
         form->cmdPreview_Click();
-        QCOMPARE(printed(rpt->textListing(), QStringLiteral("lblGH_LedgerName")).value(0), QStringLiteral("Ledger Name"));
+        QCOMPARE(
+            printed(rpt->textListing(), QStringLiteral("lblGH_LedgerName")).value(0), QStringLiteral("Ledger Name"));
 
         // A second bill previewed goes into the same window.
         ReportPreviewWindow* window = rpt->previewWindow();
@@ -523,7 +528,8 @@ private slots:
         form->cmdPreview_Click();
         QCOMPARE(SaleBillReport::loaded(SaleBillFormat::Format2), rpt);
         QCOMPARE(rpt->previewWindow(), window);
-        QCOMPARE(printed(rpt->textListing(), QStringLiteral("txtGH_strLedgerName")).value(0), QStringLiteral("Sham & Co"));
+        QCOMPARE(
+            printed(rpt->textListing(), QStringLiteral("txtGH_strLedgerName")).value(0), QStringLiteral("Sham & Co"));
 
         setOption(QStringLiteral("CmbPrintFormat"), QStringLiteral("-1"));
         SaleBillReport::releaseShared(SaleBillFormat::Format2);
@@ -538,8 +544,11 @@ private slots:
 
     void screenshotOfTheFormat2Preview()
     {
-        addBill({ .no = 12, .narration = QStringLiteral("Delivered at the site gate"), .taxType = QStringLiteral("VAT"),
-            .taxRate = 0.5, .lines = 6 });
+        addBill({ .no = 12,
+            .narration = QStringLiteral("Delivered at the site gate"),
+            .taxType = QStringLiteral("VAT"),
+            .taxRate = 0.5,
+            .lines = 6 });
         SaleBillOptions options;
         options.showVat = true;
         QVERIFY(print(SaleBillFormat::Format2, 12, options));
