@@ -38,7 +38,7 @@ void RegisterAreaWindows()
 {
     SetCompanyHeadingSource([] {
         return CompanyHeading { CurrentCompany.strCompName, CurrentCompany.strAddress, CurrentCompany.strDistrict,
-            CurrentCompany.strPhoneOff, CurrentCompany.strPhoneResi };
+            CurrentCompany.strPhoneOff, CurrentCompany.strPhoneResi, CurrentCompany.strVAT };
     });
     registerYearWindows();
     // A window a report opens by drill-down goes into the main window's work area.

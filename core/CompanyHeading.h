@@ -17,6 +17,7 @@ struct CompanyHeading {
     QString strDistrict;
     QString strPhoneOff; // office and residence phones, for the slips that print them
     QString strPhoneResi;
+    QString strVAT; // the VAT number the sale bills print
 
     // The trimmed name.
     QString nameLine() const;

@@ -282,6 +282,7 @@ void frmSaleVoucher::buildUi()
     sms->addWidget(strSMSMessage, 1);
     sms->addWidget(txtLog, 1);
     extraLayout()->addLayout(sms);
+    buildPrintButtons();
 
     // The item's unit, rate and type are copied before the grid takes the chosen item.
     connect(

@@ -13,7 +13,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class clsGridInputs;
+struct SaleBillOptions;
 
 class frmSaleVoucher : public VoucherEntryForm {
     Q_OBJECT
@@ -123,6 +125,21 @@ public:
     void SplitLabourAmounts();
     void numBalance_Refresh();
     void strCity_Change();
+
+    // Printing the shown bill (sales/frmSaleVoucherPrint.cpp).
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdPreview = nullptr;
+    void cmdPrint_Click();
+    void cmdPreview_Click();
+    void PrintSaleBill(bool Preview);
+    void PrintSaleBillFormat1(int VoucherNo, bool Preview);
+    void PrintSaleBillFormat2(int VoucherNo, bool Preview);
+    void PrintSaleBillFormat3(int VoucherNo, bool Preview);
+    // The chosen entry of CmbPrintFormat (-1: none) and the options the bill follows: the options
+    // frame's controls when the form has them, else the stored settings of the same names.
+    int billPrintFormat() const;
+    SaleBillOptions billPrintOptions() const;
+    void buildPrintButtons();
 
 protected:
     void FillLookupLists() override;

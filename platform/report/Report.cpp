@@ -478,6 +478,44 @@ bool Report::printReport() const
     return print(Printers::defaultPrinter());
 }
 
+QString Report::textListing() const
+{
+    const auto quoted = [](QString text) {
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+        text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+        text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        text.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    QString out;
+    for (int p = 1; p <= pageCount(); ++p) {
+        out += QStringLiteral("Page %1\n").arg(p);
+        for (const Band &band : m_pages[p - 1].bands) {
+            const ReportSection &section = m_sections[band.section];
+            out += QStringLiteral("%1 %2\n").arg(section.key()).arg(band.top);
+            for (const auto &c : section.controls()) {
+                if (!c->isVisible())
+                    continue;
+                const QString place
+                    = QStringLiteral("  %1 %2,%3 ").arg(c->name()).arg(leftMargin() + c->left()).arg(band.top + c->top());
+                if (c->kind() == ReportControl::Kind::Image) {
+                    const QImage picture = static_cast<const ReportImage &>(*c).picture();
+                    if (!picture.isNull())
+                        out += place + QStringLiteral("[picture %1x%2]\n").arg(picture.width()).arg(picture.height());
+                    continue;
+                }
+                if (c->kind() == ReportControl::Kind::Line || c->kind() == ReportControl::Kind::Shape)
+                    continue;
+                const QString text = textOf(*c, band, p);
+                if (!text.trimmed().isEmpty())
+                    out += place + quoted(text) + QLatin1Char('\n');
+            }
+        }
+    }
+    return out;
+}
+
 ReportPreviewWindow *Report::showPreview()
 {
     if (!m_refreshed)
@@ -498,6 +536,11 @@ void Report::unload()
 {
     if (m_preview)
         m_preview->close();
+    restoreDesign();
+}
+
+void Report::restoreDesign()
+{
     m_sections = m_design;
     m_pages.clear();
     m_rows.clear();

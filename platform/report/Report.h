@@ -103,11 +103,19 @@ public:
     bool printReport() const;
     bool print(const QString &printerName) const;
 
+    // What the refreshed pages print, one line each, for comparing a layout with a stored copy:
+    // "Page n"; under it every band as its section key and top; under each band every text it
+    // prints (blank ones left out) and every picture, as the control's name, its place on the
+    // paper in twips ("left,top") and the quoted text (line breaks as \n) or "[picture WxH]".
+    QString textListing() const;
+
     // Shows the preview window (modeless, in front), refreshing first when never refreshed.
     ReportPreviewWindow *showPreview();
     ReportPreviewWindow *previewWindow() const { return m_preview; }
     // Closes the preview and returns to the design.
     void unload();
+    // Returns to the design and forgets the pages, leaving an open preview for the next refresh.
+    void restoreDesign();
 
 private:
     struct Row {

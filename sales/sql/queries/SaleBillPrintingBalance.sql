@@ -1,0 +1,12 @@
+-- params: strLedgerName
+-- One ledger's closing balance as Ac_TB_NoDates_Final words it ("1234.50 Dr"), the name matched
+-- exactly; the movements are filtered by ledger before they are summed, so only its lines are read.
+SELECT B.strLedgerName AS strLedgerName,
+       printf('%.2f', abs(B.Cbal)) || ' ' || CASE WHEN B.Cbal < 0 THEN 'Cr' ELSE 'Dr' END AS ClosingBalance
+FROM (SELECT M.strLedgerName AS strLedgerName,
+             round(CASE WHEN M.strDrCr = 'Cr' THEN -ifnull(M.numOpeningBalance, 0) ELSE ifnull(M.numOpeningBalance, 0) END
+                   + ifnull(T.numDr, 0) - ifnull(T.numCr, 0), 2) + 0.0 AS Cbal
+      FROM Ac_LedgerMaster AS M
+      LEFT JOIN (SELECT sum(numDr) AS numDr, sum(numCr) AS numCr
+                 FROM Ac_qryMovements WHERE strLedgerName = :strLedgerName) AS T ON 1 = 1
+      WHERE M.strLedgerName = :strLedgerName COLLATE BINARY) AS B
