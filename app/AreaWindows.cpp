@@ -68,7 +68,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("mnuCloseCurFinYear"),
         QStringLiteral("mnuUpdateOpeningBalances"),
         QStringLiteral("frmIssueMiscItems"),
-        QStringLiteral("frmKachiDhuhai"),
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),
         QStringLiteral("frmPurchaseVoucher"),
