@@ -521,7 +521,8 @@ void mdiMain::registerCommands()
         }
         return false;
     };
-    const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuIssuePathaiAccessory"),
+    const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuApplyNewDuhaiRates"),
+        QStringLiteral("mnuIssuePathaiAccessory"),
         QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuSetFinancialYear") };
 
     QPointer<mdiMain> self(this);

@@ -1,6 +1,7 @@
 #include "production/ProductionWindows.h"
 
 #include "production/frmAddStockAdjustment.h"
+#include "production/frmApplyNewPathaiRates.h"
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmJalaiVoucher.h"
@@ -25,6 +26,8 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmNikasi>("mnuNikasi"),
         WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
         WindowRow::form<frmKachiDhuhai>("mnuKachiDhuhaiMethod1"),
+        WindowRow::form<frmApplyNewPathaiRates>("mnuApplyNewPathaiRates"),
+        WindowRow::form<frmApplyNewDuhaiRates>("mnuApplyNewDuhaiRates"),
         WindowRow::form<frmJalaiVoucherNew>("mnuJalaiVoucher"),
         WindowRow::form<frmJalaiVoucher>(),
         WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
