@@ -522,8 +522,8 @@ void mdiMain::registerCommands()
         return false;
     };
     const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuApplyNewDuhaiRates"),
-        QStringLiteral("mnuIssuePathaiAccessory"),
-        QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuSetFinancialYear") };
+        QStringLiteral("mnuIssuePathaiAccessory"), QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"),
+        QStringLiteral("mnuSetFinancialYear") };
 
     QPointer<mdiMain> self(this);
     auto own = [self](void (mdiMain::*slot)()) {
