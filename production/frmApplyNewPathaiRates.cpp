@@ -71,38 +71,47 @@ public:
     {
         const QString inSet
             = QStringLiteral("rowid IN (SELECT numRowID FROM %1 WHERE %2 IN %3)").arg(t.query, t.nameCol, kNames);
-        auto part = [&](const Part& p, double rate) -> qint64 {
-            if (rate <= 0 || p.rate.isEmpty())
-                return 0;
-            const QString per = t.perThousand ? QStringLiteral("1000") : p.per;
-            QString sql = QStringLiteral("UPDATE %1 SET %2 = :rate, %3 = round(:rate / %4 * ifnull(%5, 0), 2)")
-                              .arg(t.table, p.rate, p.amount, per, p.qty);
-            if (t.perThousand)
-                sql += QStringLiteral(", %1 = 1000").arg(p.per);
-            sql += QStringLiteral(" WHERE ") + inSet;
-            if (!t.perThousand)
-                sql += QStringLiteral(" AND ifnull(%1, 0) <> 0").arg(p.per);
-            return exec(sql, { rate });
+        const bool twoRates = !t.tile.rate.isEmpty();
+        // A part is priced when its rate is given and the row knows its per-items (or takes 1000).
+        auto applies = [&](const Part& p, const QString& rate) -> QString {
+            if (p.rate.isEmpty())
+                return QStringLiteral("0");
+            return t.perThousand ? QStringLiteral(":%1 > 0").arg(rate)
+                                 : QStringLiteral("(:%1 > 0 AND ifnull(%2, 0) <> 0)").arg(rate, p.per);
         };
-        const qint64 brikRows = part(t.brik, brik);
-        const qint64 tileRows = part(t.tile, tile);
-        if (t.total.isEmpty())
-            return std::max(brikRows, tileRows);
-        // The total of every row priced again: the two amounts as they now stand.
-        QString priced = t.perThousand
-            ? QStringLiteral("1")
-            : QStringLiteral("(:brik > 0 AND ifnull(%1, 0) <> 0) OR (:tile > 0 AND ifnull(%2, 0) <> 0)")
-                  .arg(t.brik.per, t.tile.per);
-        const qint64 changed = exec(QStringLiteral("UPDATE %1 SET %2 = ifnull(%3, 0) + ifnull(%4, 0) WHERE %5 AND (%6)")
-                                        .arg(t.table, t.total, t.brik.amount, t.tile.amount, inSet, priced),
-            t.perThousand ? QVariantList {} : QVariantList { brik, tile });
+        auto amount = [&](const Part& p, const QString& rate) -> QString {
+            if (p.rate.isEmpty())
+                return QStringLiteral("0");
+            const QString per = t.perThousand ? QStringLiteral("1000") : p.per;
+            return QStringLiteral("CASE WHEN %1 THEN round(:%2 / %3 * ifnull(%4, 0), 2) ELSE %5 END")
+                .arg(applies(p, rate), rate, per, p.qty, p.amount);
+        };
+        const QString b = QStringLiteral("brik");
+        const QString tl = QStringLiteral("tile");
+        QStringList sets;
+        for (const auto& [p, rate] : { std::pair { t.brik, b }, std::pair { t.tile, tl } }) {
+            if (p.rate.isEmpty())
+                continue;
+            sets << QStringLiteral("%1 = CASE WHEN %2 THEN :%3 ELSE %1 END").arg(p.rate, applies(p, rate), rate);
+            sets << QStringLiteral("%1 = %2").arg(p.amount, amount(p, rate));
+            if (t.perThousand)
+                sets << QStringLiteral("%1 = CASE WHEN :%2 > 0 THEN 1000 ELSE %1 END").arg(p.per, rate);
+        }
+        // The total from the two amounts as the row now holds them.
+        if (!t.total.isEmpty())
+            sets << QStringLiteral("%1 = ifnull(%2, 0) + ifnull(%3, 0)")
+                        .arg(t.total, amount(t.brik, b), amount(t.tile, tl));
+        const QVariantList rates = twoRates ? QVariantList { brik, tile } : QVariantList { brik };
         if (!t.perThousand)
             skipped
                 += count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IN %3 AND ((:brik > 0 AND ifnull(%4, 0) = "
                                         "0) OR (:tile > 0 AND ifnull(%5, 0) = 0))")
                              .arg(t.query, t.nameCol, kNames, t.brik.per, t.tile.per),
                     { brik, tile });
-        return changed;
+        // One write of each row priced again, one statement per table.
+        return exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4 OR %5)")
+                        .arg(t.table, sets.join(QStringLiteral(", ")), inSet, applies(t.brik, b), applies(t.tile, tl)),
+            rates);
     }
 
     // A default rate of the ticked workers (further bound values before the rate: none).
@@ -506,10 +515,6 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
         try {
             for (const QString& name : names)
                 cn.execute(QStringLiteral("INSERT INTO temp.ApplyRateNames (strName) VALUES (?)"), { name });
-            QStringList ledgers;
-            const QStringList sources = movementSources(k);
-            for (const QString& source : sources)
-                ledgers += BalanceRefresh::ledgersOf(source, QString());
             RateApply apply(cn, queryValues);
             qint64 skipped = 0;
             auto priced = [&](const PricedTable& t) {
@@ -557,7 +562,10 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
             }
             if (k == kPathai || k == kCarried)
                 lines << QStringLiteral("Skipped (per items 0): %1").arg(skipped);
-            for (const QString& source : sources)
+            // Prices change, names do not: the ledgers the re-priced rows move are the ticked
+            // workers and the other side of their movements, as stored now.
+            QStringList ledgers = names;
+            for (const QString& source : movementSources(k))
                 ledgers += BalanceRefresh::ledgersOf(source, QString());
             BalanceRefresh::refreshAfterCommit(ledgers);
             cn.commitTrans();

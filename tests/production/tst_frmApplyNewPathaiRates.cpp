@@ -399,6 +399,18 @@ private slots:
         QCOMPARE(bufferMismatch(), QString());
     }
 
+    void screenshot()
+    {
+        open<frmApplyNewPathaiRates>();
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        chooseKind(QStringLiteral("Pathai"));
+        tick(QStringLiteral("Ramu"));
+        tick(QStringLiteral("D'Souza"));
+        typeInto(form->numBrikRate, QStringLiteral("500"));
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmApplyNewPathaiRates.png")));
+    }
+
     void escUnticksAndKeepsTheWindow()
     {
         open<frmApplyNewDuhaiRates>();

@@ -368,6 +368,21 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
     }
 
+    // For review: the rates dialog over a voucher in entry and the list of stored vouchers.
+    void screenshot()
+    {
+        addCarrying(1, QStringLiteral("Kallu"), 1000);
+        addCarrying(2, QStringLiteral("Bhola"), 800);
+        open();
+        form->cmdClear_Click();
+        header();
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("1060"));
+        typeInto(form->numBrikKatRate, QStringLiteral("2.5"));
+        QTest::mouseClick(form->chkShowRates, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmKachiDhuhai.png")));
+    }
+
     void emptyListKeepsOneRow()
     {
         open();
