@@ -95,9 +95,8 @@ public:
 protected:
     void afterRecordsetsOpened() override
     {
-        addGroup(
-            objADO->MakeRecordSet(QStringLiteral("Select * from TstExtra order by numVno"), clsADO::CursorType::Keyset,
-                clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client),
+        addGroup(objADO->MakeRecordSet(QStringLiteral("Select * from TstExtra order by numVno"), clsADO::CursorType::Keyset,
+                     clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client),
             QStringLiteral("OtherControls"));
         VoucherEntryForm::afterRecordsetsOpened();
     }
