@@ -63,12 +63,9 @@ const QStringList& WindowsNotAvailableYet()
 {
     // In the order of the menus; entries opened only by drill-down stand in their menu's place.
     static const QStringList names = {
-        QStringLiteral("frmApplyNewPathaiRates"),
-        QStringLiteral("frmApplyNewDuhaiRates"),
         QStringLiteral("mnuCloseCurFinYear"),
         QStringLiteral("mnuUpdateOpeningBalances"),
         QStringLiteral("frmIssueMiscItems"),
-        QStringLiteral("frmKachiDhuhai"),
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),
         QStringLiteral("frmPurchaseVoucher"),

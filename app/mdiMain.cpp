@@ -521,8 +521,9 @@ void mdiMain::registerCommands()
         }
         return false;
     };
-    const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuIssuePathaiAccessory"),
-        QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuSetFinancialYear") };
+    const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuApplyNewDuhaiRates"),
+        QStringLiteral("mnuIssuePathaiAccessory"), QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"),
+        QStringLiteral("mnuSetFinancialYear") };
 
     QPointer<mdiMain> self(this);
     auto own = [self](void (mdiMain::*slot)()) {

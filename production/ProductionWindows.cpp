@@ -1,10 +1,12 @@
 #include "production/ProductionWindows.h"
 
 #include "production/frmAddStockAdjustment.h"
+#include "production/frmApplyNewPathaiRates.h"
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmJalaiVoucher.h"
 #include "production/frmJalaiVoucherNew.h"
+#include "production/frmKachiDhuhai.h"
 #include "production/frmKachiDhuhaiMethod2.h"
 #include "production/frmMarkAbsents.h"
 #include "production/frmNikasi.h"
@@ -23,6 +25,9 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmNikasiStep1>("mnuNikasiStep1"),
         WindowRow::form<frmNikasi>("mnuNikasi"),
         WindowRow::form<frmKachiDhuhaiMethod2>("mnuKachiDhuhai"),
+        WindowRow::form<frmKachiDhuhai>("mnuKachiDhuhaiMethod1"),
+        WindowRow::form<frmApplyNewPathaiRates>("mnuApplyNewPathaiRates"),
+        WindowRow::form<frmApplyNewDuhaiRates>("mnuApplyNewDuhaiRates"),
         WindowRow::form<frmJalaiVoucherNew>("mnuJalaiVoucher"),
         WindowRow::form<frmJalaiVoucher>(),
         WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),

@@ -1,0 +1,6 @@
+-- params: datStartDate, strLocation
+-- A day's carrying per carrier at one moulding location, on or after the effective date:
+-- priced again per thousand items on the net quantity.
+SELECT rowid AS numRowID, strCarrierName, numNetQty, numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt
+FROM KachiDhuhai_CarrierDetail
+WHERE datDate >= :datStartDate AND strLocationName = :strLocation

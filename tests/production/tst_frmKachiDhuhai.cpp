@@ -1,0 +1,397 @@
+// The carrying voucher: kat and amounts as the boxes show them, the carried-against-moulded
+// check of a new voucher, the carrier's rate look-up, saving, and the list of vouchers.
+#include "tests/production/ProductionFixture.h"
+#include "tests/support/TestMain.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmKachiDhuhai.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_frmKachiDhuhai : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProductionFixture> f;
+    std::unique_ptr<ui::TestScript> script;
+    frmKachiDhuhai* form = nullptr;
+
+    void open()
+    {
+        form = new frmKachiDhuhai();
+        form->resize(900, 760);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    QLineEdit* boxOf(QWidget* control) const
+    {
+        return control->findChild<QLineEdit*>(
+            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+    }
+    void typeInto(QWidget* control, const QString& text)
+    {
+        QLineEdit* box = boxOf(control);
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    void choose(Pikro* list, const QString& typed)
+    {
+        QLineEdit* box = boxOf(list);
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void leave(QWidget* control)
+    {
+        boxOf(control)->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(boxOf(control), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Location, pather and carrier chosen, the carrier's rate looked up.
+    void header()
+    {
+        choose(form->strLocationName, QStringLiteral("Bhatta Road"));
+        choose(form->strPatherName, QStringLiteral("RM"));
+        choose(form->strCarrierName, QStringLiteral("KL"));
+        choose(form->strRawStorageLocationID, QStringLiteral("Kachcha Yard"));
+    }
+    void addCarrying(int number, const QString& carrier, double briks, double dRate = 450)
+    {
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, strCarrierName, "
+                                  "numTotalBriks, numTotalTiles, strPatherName, strRawStorageLocationID, numD_Rate, "
+                                  "numD_RatePerItems, numTotalBrik_D_Amount, numTotal_D_Amount, numBrik_P_Rate, "
+                                  "numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, numBrik_P_Amount, "
+                                  "numTotal_P_Amount, numTotalBriksBeforeKat, numTotalTilesBeforeKat) "
+                                  "VALUES (?, '2026-12-01', 'Bhatta Road', ?, ?, 0, 'Ramu', 'Kachcha Yard', ?, 1000, "
+                                  "?, ?, 500, 1000, 300, 1000, ?, ?, ?, 0)"),
+            { number, carrier, briks, dRate, briks * dRate / 1000, briks * dRate / 1000, briks / 2, briks / 2, briks });
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ProductionFixture>();
+        ProductionFixture::logIn();
+        script = std::make_unique<ui::TestScript>();
+        f->addLocation(QStringLiteral("Bhatta Road"));
+        f->addLocation(QStringLiteral("Kachcha Yard"), QStringLiteral("Kachi Bharai"));
+        f->addPather(QStringLiteral("Ramu"), QStringLiteral("RM"), QString(), 500, 1000, 300, 1000);
+        f->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                  "VALUES ('Kallu', 'KL', 'Carrier'), ('Bhola', 'BH', 'Carrier')"));
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhaiRates VALUES ('Kallu', 'Bhatta Road', 450, 1000)"));
+        f->addVoucher(1, QDate(2026, 12, 1), QStringLiteral("Bhatta Road"), { { QStringLiteral("Ramu"), 5000, 1000 } });
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        script.reset();
+        f.reset();
+    }
+
+    void katAndAmountsAsShown_data()
+    {
+        QTest::addColumn<QString>("briks");
+        QTest::addColumn<QString>("katRate");
+        QTest::addColumn<QString>("tiles");
+        QTest::addColumn<QString>("dRate");
+        QTest::addColumn<QString>("dPer");
+        QTest::addColumn<QString>("katQty");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("brikD");
+        QTest::addColumn<QString>("tileD");
+        QTest::addColumn<QString>("totalD");
+        QTest::addColumn<QString>("brikP");
+        QTest::newRow("26.5 rounds up") << "1060"
+                                        << "2.50"
+                                        << ""
+                                        << "450"
+                                        << "1000"
+                                        << "27"
+                                        << "1033"
+                                        << "464.85"
+                                        << ".00"
+                                        << "464.85"
+                                        << "530.00";
+        QTest::newRow("25.5 rounds up") << "1020"
+                                        << "2.50"
+                                        << ""
+                                        << "450"
+                                        << "1000"
+                                        << "26"
+                                        << "994"
+                                        << "447.30"
+                                        << ".00"
+                                        << "447.30"
+                                        << "510.00";
+        QTest::newRow("25.25 rounds down") << "1010"
+                                           << "2.50"
+                                           << ""
+                                           << "450"
+                                           << "1000"
+                                           << "25"
+                                           << "985"
+                                           << "443.25"
+                                           << ".00"
+                                           << "443.25"
+                                           << "505.00";
+        // The carrier total adds the amounts shown, not the unrounded ones (344.67).
+        QTest::newRow("one per three") << "1033"
+                                       << ""
+                                       << "1"
+                                       << "1"
+                                       << "3"
+                                       << ""
+                                       << "1033"
+                                       << "344.33"
+                                       << ".33"
+                                       << "344.66"
+                                       << "516.50";
+    }
+    void katAndAmountsAsShown()
+    {
+        QFETCH(QString, briks);
+        QFETCH(QString, katRate);
+        QFETCH(QString, tiles);
+        QFETCH(QString, dRate);
+        QFETCH(QString, dPer);
+        open();
+        header();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numD_Rate->text(), QStringLiteral("450.00"));
+        QCOMPARE(form->numBrik_P_Rate->text(), QStringLiteral("500.00"));
+        QTest::mouseClick(form->chkShowRates, Qt::LeftButton);
+        QVERIFY(form->frameRatesDialog->isVisible());
+        QVERIFY(!form->chkShowRates->isChecked());
+        typeInto(form->numD_Rate, dRate);
+        typeInto(form->numD_RatePerItems, dPer);
+        QTest::mouseClick(form->cmdOK, Qt::LeftButton);
+        QVERIFY(!form->frameRatesDialog->isVisible());
+        typeInto(form->numTotalBriksBeforeKat, briks);
+        typeInto(form->numBrikKatRate, katRate);
+        typeInto(form->numTotalTilesBeforeKat, tiles);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QTEST(form->numBrikKatQty->text(), "katQty");
+        QTEST(form->numTotalBriks->text(), "net");
+        QTEST(form->numTotalBrik_D_Amount->text(), "brikD");
+        QTEST(form->numTotalTile_D_Amount->text(), "tileD");
+        QTEST(form->numTotal_D_Amount->text(), "totalD");
+        QTEST(form->numBrik_P_Amount->text(), "brikP");
+    }
+
+    // Moulded 5,000; 3,000 carried before: 2,000 more passes, 2,001 is refused.
+    void carriedAgainstMoulded_data()
+    {
+        QTest::addColumn<QString>("briks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("exactly reached") << "2000" << QString();
+        QTest::newRow("one more") << "2001"
+                                  << "Total Carried Briks cannot be greater than 5000\r3000 Briks has already been "
+                                     "carried from the selected location.";
+    }
+    void carriedAgainstMoulded()
+    {
+        QFETCH(QString, briks);
+        QFETCH(QString, message);
+        addCarrying(1, QStringLiteral("Kallu"), 3000);
+        open();
+        form->cmdClear_Click();
+        header();
+        QCOMPARE(form->lblCaption(25)->text(), QStringLiteral("Total Briks: 5000 Total Tiles: 1000"));
+        typeInto(form->numTotalBriksBeforeKat, briks);
+        if (message.isEmpty()) {
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+            QCOMPARE(form->numTotalBriks->text(), briks);
+        } else {
+            QCOMPARE(script->shown().size(), 1);
+            QCOMPARE(script->shown().first().text, message);
+            QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+            QCOMPARE(script->shown().first().icon, vbCritical);
+            QCOMPARE(form->numTotalBriksBeforeKat->text(), briks);
+            QCOMPARE(form->numTotalBriks->text(), QString());
+        }
+    }
+
+    void checkNeedsLocationPatherAndTotals_data()
+    {
+        QTest::addColumn<bool>("location");
+        QTest::addColumn<bool>("pather");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no location") << false << false << "Enter Location.";
+        QTest::newRow("no pather") << true << false << "Enter Pather Name.";
+        QTest::newRow("totals never loaded") << true << true << "Error Validating Kachi Bharai.";
+    }
+    void checkNeedsLocationPatherAndTotals()
+    {
+        QFETCH(bool, location);
+        QFETCH(bool, pather);
+        QFETCH(QString, message);
+        open();
+        // Filled without leaving the lists: the pather's totals are not loaded.
+        if (location)
+            form->strLocationName->setText(QStringLiteral("Bhatta Road"));
+        if (pather)
+            form->strPatherName->setText(QStringLiteral("RM"));
+        typeInto(form->numTotalTilesBeforeKat, QStringLiteral("10"));
+        QVERIFY(!script->shown().isEmpty());
+        QCOMPARE(script->shown().first().text, message);
+        QCOMPARE(form->numTotalTilesBeforeKat->text(), QString());
+    }
+
+    // A stored voucher keeps the rates it was saved with while the focus passes the carrier and
+    // location boxes, though the rate table holds another rate now.
+    void shownVoucherKeepsItsRates()
+    {
+        addCarrying(1, QStringLiteral("Kallu"), 1000, 300);
+        open();
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(form->numD_Rate->text(), QStringLiteral("300.00"));
+        leave(form->strCarrierName);
+        leave(form->strLocationName);
+        QCOMPARE(form->strCarrierName->text(), QStringLiteral("Kallu"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numD_Rate->text(), QStringLiteral("300.00"));
+        QCOMPARE(form->numTotal_D_Amount->text(), QStringLiteral("300.00"));
+        QCOMPARE(form->lblCaption(25)->text(), QStringLiteral("Total Briks: 5000 Total Tiles: 1000"));
+        // Modifying it looks the rate up again.
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        leave(form->strCarrierName);
+        QCOMPARE(form->strCarrierName->text(), QStringLiteral("Kallu"));
+        QCOMPARE(form->numD_Rate->text(), QStringLiteral("450.00"));
+    }
+
+    void carrierWithoutRate()
+    {
+        open();
+        choose(form->strLocationName, QStringLiteral("Bhatta Road"));
+        choose(form->strPatherName, QStringLiteral("RM"));
+        choose(form->strCarrierName, QStringLiteral("BH"));
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY(script->shown().first().text.startsWith(
+            QStringLiteral("Kachi Bharai Rates For the selected location and Carrier is not Defined.")));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(form->numD_Rate->text(), QString());
+        choose(form->strRawStorageLocationID, QStringLiteral("Kachcha Yard"));
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("100"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shown().last().text, QStringLiteral("Enter Dhuhai Rate"));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
+    }
+
+    void eitherCheck()
+    {
+        open();
+        header();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(
+            script->shown().first().text, QStringLiteral("Either of 'Total Tiles' or 'Total Briks' must be entered."));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
+    }
+
+    // A save stores the amounts as shown, adds its row at the bottom of the list and proposes
+    // the next number.
+    void saveAppendsItsListRow()
+    {
+        addCarrying(1, QStringLiteral("Kallu"), 100);
+        open();
+        form->cmdClear_Click();
+        QCOMPARE(form->fGrid->rows(), 2);
+        header();
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("1060"));
+        typeInto(form->numBrikKatRate, QStringLiteral("2.5"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        const auto row = f->rows(QStringLiteral("SELECT numBrikKatQty, numTotalBriks, numTotal_D_Amount, "
+                                                "numTotal_P_Amount, strCarrierName, strPatherName FROM KachiDhuhai "
+                                                "WHERE numDhuhaiVno = 2"));
+        QCOMPARE(row.size(), 1);
+        QCOMPARE(row[0][0].toDouble(), 27.0);
+        QCOMPARE(row[0][1].toDouble(), 1033.0);
+        QCOMPARE(row[0][2].toDouble(), 464.85);
+        QCOMPARE(row[0][3].toDouble(), 530.0);
+        QCOMPARE(row[0][4].toString(), QStringLiteral("Kallu"));
+        QCOMPARE(row[0][5].toString(), QStringLiteral("Ramu"));
+        QCOMPARE(form->fGrid->rows(), 3);
+        QCOMPARE(form->fGrid->textMatrix(2, 0), QStringLiteral("2"));
+        QCOMPARE(form->fGrid->textMatrix(0, 0).trimmed(), QStringLiteral("V No"));
+        QCOMPARE(form->numDhuhaiVno->text(), QStringLiteral("3"));
+    }
+
+    void listRowOpensItsVoucher_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("double click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void listRowOpensItsVoucher()
+    {
+        QFETCH(bool, enter);
+        addCarrying(4, QStringLiteral("Kallu"), 100);
+        addCarrying(7, QStringLiteral("Kallu"), 200);
+        addCarrying(9, QStringLiteral("Bhola"), 300);
+        open();
+        form->cmdClear_Click();
+        FlexGrid* list = form->fGrid;
+        QCOMPARE(list->rows(), 4);
+        list->setRow(3);
+        if (enter) {
+            list->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            emit list->dblClick();
+        }
+        QApplication::processEvents();
+        QCOMPARE(form->numDhuhaiVno->text(), QStringLiteral("9"));
+        QCOMPARE(form->strCarrierName->text(), QStringLiteral("Bhola"));
+        QCOMPARE(list->row(), 3);
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+    }
+
+    // For review: the rates dialog over a voucher in entry and the list of stored vouchers.
+    void screenshot()
+    {
+        addCarrying(1, QStringLiteral("Kallu"), 1000);
+        addCarrying(2, QStringLiteral("Bhola"), 800);
+        open();
+        form->cmdClear_Click();
+        header();
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("1060"));
+        typeInto(form->numBrikKatRate, QStringLiteral("2.5"));
+        QTest::mouseClick(form->chkShowRates, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmKachiDhuhai.png")));
+    }
+
+    void emptyListKeepsOneRow()
+    {
+        open();
+        QCOMPARE(form->fGrid->rows(), 2);
+        QCOMPARE(form->fGrid->cols(), 8);
+        form->FindKeyFieldOfMaster(57);
+        QCOMPARE(script->shown().last().text, QStringLiteral("No Record entered yet."));
+    }
+};
+
+TEJORA_TEST(tst_frmKachiDhuhai)
+#include "tst_frmKachiDhuhai.moc"
