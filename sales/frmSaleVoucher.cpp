@@ -935,7 +935,6 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
     if (strTaxType->currentIndex() < 0)
         strTaxType->setCurrentIndex(0);
     numGrossAmount->setText(plain(GI->Sum(colAmount, 1, 2) - GI->Sum(colFreightAmt, 1, 2)));
-    CalculateBillTotals();
     if (vb::val(numTaxAmount->text()) > 0 && strTaxType->currentText() == QLatin1String("NA")) {
         frameDetail->setVisible(true);
         return fail(QStringLiteral("You cannot impose tax if Tax Type is 'NA'"), strTaxType);
