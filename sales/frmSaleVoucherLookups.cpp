@@ -12,6 +12,7 @@
 #include "core/mdlVariables.h"
 #include "masters/FreightRate.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -261,8 +262,11 @@ void frmSaleVoucher::numOrderNo_GotFocus()
                        "numOrderNo"),
         { party });
     const QString kept = numOrderNo->text();
-    fillRows(numOrderNo, rows, 2);
+    numOrderNo->setCols(2);
+    numOrderNo->setRows(2);
+    numOrderNo->setFixedRows(1);
     numOrderNo->setFormatString(QStringLiteral("< Order No |> Balance Qty"));
+    fillRows(numOrderNo, rows, 2);
     numOrderNo->setLimitToList(true);
     numOrderNo->setShowTip(false);
     numOrderNo->setText(QString());
@@ -348,9 +352,11 @@ void frmSaleVoucher::nedoGrdSrc_DSFOE_GotFocus()
             const QString item = fGrid_DSFOE->textMatrix(r, colItem);
             frmChakkaInput dialog(this);
             dialog.setWindowTitle(item);
+            // The item is a bound value, never part of the text.
             dialog.fillChakkas(objADO->CmnConection().rows(
-                QStringLiteral("SELECT strChakkaNo, numBalance FROM ChakkaWiseStock WHERE strItemName = ? ORDER BY "
-                               "strChakkaNo"),
+                db::QueryCatalog::expand(QStringLiteral("SELECT strChakkaNo, numBalance FROM ChakkaWiseStock WHERE "
+                                                        "strItemName = ? ORDER BY strChakkaNo"))
+                    .sql,
                 { item }));
             QList<QStringList> earlier;
             for (int k = fgChakkaDet->fixedRows(); k < fgChakkaDet->rows(); ++k)
@@ -362,6 +368,7 @@ void frmSaleVoucher::nedoGrdSrc_DSFOE_GotFocus()
             if (dialog.exec() == QDialog::Accepted)
                 ReturnChakkaRows(item, dialog);
             nedoGrdSrc_DSFOE->setProperty("Tag", QStringLiteral("No"));
+            window()->activateWindow();
             // The quantity goes through the grid's usual checks, as if typed.
             QTimer::singleShot(0, nedoGrdSrc_DSFOE, [this] {
                 if (!nedoGrdSrc_DSFOE->isVisible())

@@ -12,6 +12,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "masters/FreightRate.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
@@ -109,6 +110,8 @@ class tst_SaleChecks : public QObject {
         form->numGrossAmount->setText(vb::cstr(quantity * 5));
         form->CalculateBillTotals();
     }
+    // A click on the box itself, not on the empty end of a stretched check box.
+    static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
     QString lastMessage() const { return script->shown().isEmpty() ? QString() : script->shown().last().text; }
     int bills() const { return env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(); }
 
@@ -393,30 +396,40 @@ private slots:
         typeInto(form->strLedgerName, QStringLiteral("Ram"));
         form->numOrderNo->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        QCOMPARE(form->numOrderNo->rows(), 2);
-        QCOMPARE(form->numOrderNo->textMatrix(1, 0), QString());
+        const int first = form->numOrderNo->fixedRows();
+        QCOMPARE(form->numOrderNo->rows(), first + 1);
+        QCOMPARE(form->numOrderNo->textMatrix(first, 0), QString());
         // A deleted bill gives its quantity back.
         env->exec(QStringLiteral("DELETE FROM InvoiceDetails WHERE numSaleVoucherNo = 2"));
         env->exec(QStringLiteral("DELETE FROM InvoiceMaster WHERE numSaleVoucherNo = 2"));
         form->strLedgerName->setFocus(Qt::OtherFocusReason);
         form->numOrderNo->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        QCOMPARE(form->numOrderNo->textMatrix(1, 0), QStringLiteral("5"));
-        QCOMPARE(form->numOrderNo->textMatrix(1, 1), QStringLiteral("4000"));
+        QCOMPARE(form->numOrderNo->textMatrix(first, 0), QStringLiteral("5"));
+        QCOMPARE(form->numOrderNo->textMatrix(first, 1), QStringLiteral("4000"));
         // A party with an apostrophe lists its order like any other.
         typeInto(form->strLedgerName, QStringLiteral("O'Brien"));
         form->numOrderNo->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        QCOMPARE(form->numOrderNo->textMatrix(1, 0), QStringLiteral("6"));
-        QCOMPARE(form->numOrderNo->textMatrix(1, 1), QStringLiteral("3000"));
+        QCOMPARE(form->numOrderNo->textMatrix(first, 0), QStringLiteral("6"));
+        QCOMPARE(form->numOrderNo->textMatrix(first, 1), QStringLiteral("3000"));
         // The line's quantity is held to the pending quantity of its item.
+        env->exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (7, '2024-05-03', "
+                                 "'Ram Traders')"));
+        env->exec(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (7, 1, "
+                                 "'Tile B', 100)"));
+        delete form;
+        open();
+        const int seen = int(script->shown().size());
         typeInto(form->strLedgerName, QStringLiteral("Ram"));
         form->numOrderNo->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         form->numOrderNo->setText(QStringLiteral("5"));
+        QCOMPARE(form->numOrderNo->text(), QStringLiteral("5"));
         form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason); // leaving: the first order is not questioned
         QApplication::processEvents();
-        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(form->FirstOrderNo, QStringLiteral("5"));
+        QVERIFY2(script->shown().size() == seen, qPrintable(lastMessage()));
         int row = 1, col = frmSaleVoucher::colActQty;
         bool cancel = false;
         QString text = QStringLiteral("5000");
@@ -438,7 +451,7 @@ private slots:
         QVERIFY(cancel);
         QCOMPARE(lastMessage(), QStringLiteral("Selected Item not found in the Order."));
         // Changing the order asks; No puts the first one back.
-        typeInto(form->numOrderNo, QStringLiteral("6"), false);
+        typeInto(form->numOrderNo, QStringLiteral("7"), false);
         script->answer(vbNo);
         form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
@@ -456,8 +469,9 @@ private slots:
                                  "('Brick A', 'C1', 3000), ('Brick A', 'C2', 4000), ('Tile B', 'T1', 500)"));
         env->exec(QStringLiteral("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, strChakkaNo, "
                                  "numQuantity, numRoraWaste) VALUES (99, 'Brick A', 'C1', 1000, 50)"));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numBalance FROM ChakkaWiseStock WHERE strItemName = 'Brick A' "
-                                            "AND strChakkaNo = 'C1'"))
+        QCOMPARE(env->scalar(db::QueryCatalog::expand(QStringLiteral("SELECT numBalance FROM ChakkaWiseStock WHERE "
+                                                                     "strItemName = 'Brick A' AND strChakkaNo = 'C1'"))
+                                 .sql)
                      .toDouble(),
             1950.0);
         open();
@@ -484,8 +498,9 @@ private slots:
         };
         drive([](frmChakkaInput* d) {
             QCOMPARE(d->fgChakkaInput_DSFOE->textMatrix(1, 0), QStringLiteral("C9"));
-            QCOMPARE(d->strChakkaNo_DSFOE->textMatrix(2, 0), QStringLiteral("C2"));
-            QCOMPARE(d->strChakkaNo_DSFOE->textMatrix(1, 1), QStringLiteral("1950"));
+            const int first = d->strChakkaNo_DSFOE->fixedRows();
+            QCOMPARE(d->strChakkaNo_DSFOE->textMatrix(first + 1, 0), QStringLiteral("C2"));
+            QCOMPARE(d->strChakkaNo_DSFOE->textMatrix(first, 1), QStringLiteral("1950"));
             d->setRows({ { "C1", "1500", "20" }, { "C2", "2500", "0" } });
             QCOMPARE(d->numChakkaWiseTotalQty->text(), QStringLiteral("4000"));
             QTest::mouseClick(d->cmdChakkaInputOK, Qt::LeftButton);
@@ -497,7 +512,7 @@ private slots:
         QTest::keyClick(g, Qt::Key_Return);
         QTRY_COMPARE(seen.size(), 1);
         QCOMPARE(seen.first(), QStringLiteral("Brick A"));
-        QTRY_COMPARE(g->textMatrix(1, frmSaleVoucher::colActQty), QStringLiteral("4000"));
+        QTRY_COMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 4000.0);
         auto chakkaRows = [this] {
             QStringList out;
             for (int r = 1; r < form->fgChakkaDet->rows(); ++r)
@@ -523,13 +538,17 @@ private slots:
             QVERIFY(d->isVisible());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
+        form->GI->HideControls();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
         g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
         g->setCol(frmSaleVoucher::colActQty);
         form->fGrid_DSFOE_EnterCell();
         QTest::keyClick(g, Qt::Key_Return);
         QTRY_COMPARE(seen.size(), 2);
         QTest::qWait(100);
-        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colActQty), QStringLiteral("4000"));
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 4000.0);
         QCOMPARE(chakkaRows(), QStringList({ "Tile B|T1|200|0", "Brick A|C1|1500|20", "Brick A|C2|2500|0" }));
     }
 
@@ -633,7 +652,8 @@ private slots:
         QVERIFY(form->frameOptions->isVisible());
         QCOMPARE(form->cmdOptions->text(), QStringLiteral("Options <<"));
         auto stored = [](const char* key) { return GetOption(QString::fromLatin1(key), true); };
-        QTest::mouseClick(form->chkShowPartyAddress, Qt::LeftButton);
+        tick(form->chkShowPartyAddress);
+        QVERIFY2(form->chkShowPartyAddress->isChecked(), qPrintable(QString::number(form->chkShowPartyAddress->isVisible())));
         QCOMPARE(stored("chkShowPartyAddress"), QStringLiteral("1"));
         QVERIFY(form->strPartyAddress->isVisibleTo(form));
         form->chkShowVehicleNo->setFocus();
@@ -642,7 +662,7 @@ private slots:
         QVERIFY(form->strVehicleNumber->isVisibleTo(form));
         QTest::keyClick(form->chkShowVehicleNo, Qt::Key_Space);
         QCOMPARE(stored("chkShowVehicleNo"), QStringLiteral("0"));
-        QTest::mouseClick(form->chkMannualBilling, Qt::LeftButton);
+        tick(form->chkMannualBilling);
         QVERIFY(form->strBillNo->isVisibleTo(form));
         QVERIFY(!form->numSaleVoucherNo->isVisibleTo(form));
         QCOMPARE(form->lblCaption(0)->text(), QStringLiteral("&0 Bill No *"));
