@@ -159,40 +159,40 @@ void frmSaleVoucher::buildUi()
     strAgentName = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QString(), 0, 1);
     numOrderNo = list(35, QStringLiteral("Order No"), QStringLiteral("numOrderNo"), QString(), 0, 2);
     strGatePassPrefix
-        = text(11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 1, 1, 50);
+        = text(11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
     numGatePassNo = newNedo(this, QStringLiteral("numGatePassNo"), Nedo::dtWholeNumber);
     numGatePassNo->setProperty("Tag", QStringLiteral("GP No"));
-    place(numGatePassNo, 10, QStringLiteral(" GP No"), 1, 2);
-    strLedgerName = list(3, QStringLiteral("&3 Ledger *"), QStringLiteral("strLedgerName"), QString(), 2, 0);
+    place(numGatePassNo, 10, QStringLiteral(" GP No"), 1, 1);
+    strLedgerName = list(3, QStringLiteral("&3 Ledger *"), QStringLiteral("strLedgerName"), QString(), 1, 2);
     strPartyName = text(
-        4, QStringLiteral("&4 Party Name *"), QStringLiteral("strPartyName"), QStringLiteral("Party Name"), 2, 1);
+        4, QStringLiteral("&4 Party Name *"), QStringLiteral("strPartyName"), QStringLiteral("Party Name"), 1, 3);
     strPartyAddress = text(5, QStringLiteral("&5 Party Address"), QStringLiteral("strPartyAddress"),
-        QStringLiteral("Party Address"), 2, 2);
+        QStringLiteral("Party Address"), 2, 0);
     strContactNos = text(
-        6, QStringLiteral("&6 Contact Nos"), QStringLiteral("strContactNos"), QStringLiteral("Contact Nos"), 3, 0);
+        6, QStringLiteral("&6 Contact Nos"), QStringLiteral("strContactNos"), QStringLiteral("Contact Nos"), 2, 1);
     strTargetLocation = text(7, QStringLiteral("&7 Target Location *"), QStringLiteral("strTargetLocation"),
-        QStringLiteral("Target Location"), 3, 1);
-    strCity = list(8, QStringLiteral("&8 City *"), QStringLiteral("strCity"), QString(), 3, 2);
-    strVillage = list(9, QStringLiteral("&9 Village "), QStringLiteral("strVillage"), QString(), 4, 0);
+        QStringLiteral("Target Location"), 2, 2);
+    strCity = list(8, QStringLiteral("&8 City *"), QStringLiteral("strCity"), QString(), 2, 3);
+    strVillage = list(9, QStringLiteral("&9 Village "), QStringLiteral("strVillage"), QString(), 3, 0);
     numDistance = number(
-        12, QStringLiteral("&G Distance (KM)"), QStringLiteral("numDistance"), QStringLiteral("Distance"), 4, 1);
+        12, QStringLiteral("&G Distance (KM)"), QStringLiteral("numDistance"), QStringLiteral("Distance"), 3, 1);
     strVehicleNumber
-        = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 4, 2);
-    strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 5, 0);
+        = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 3, 2);
+    strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);
     numDrvrLbrRate = number(
-        28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Driver Rate"), 5, 1);
+        28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Driver Rate"), 4, 0);
     numDrvrLbrRatePerItems = number(29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"),
-        QStringLiteral("Per Items"), 5, 2);
+        QStringLiteral("Per Items"), 4, 1);
     numDeiselQty = number(
-        22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"), QStringLiteral("Diesel (Liters)"), 6, 0);
+        22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"), QStringLiteral("Diesel (Liters)"), 4, 2);
     numCurDeiselRate = number(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),
-        QStringLiteral("Current Rate of Deisel (Per Liter)"), 6, 1);
+        QStringLiteral("Current Rate of Deisel (Per Liter)"), 4, 3);
     numCashPaidForDeisel = number(24, QStringLiteral("&U Cash For Diesel"), QStringLiteral("numCashPaidForDeisel"),
-        QStringLiteral("Cash For Diesel"), 6, 2);
+        QStringLiteral("Cash For Diesel"), 5, 0);
     numOtherVehicleExp = number(25, QStringLiteral("&Y Other Vehicle Exp"), QStringLiteral("numOtherVehicleExp"),
-        QStringLiteral("Other Vehicle Exp"), 7, 0);
-    numOldReading = number(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 7, 1);
-    numNewReading = number(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 7, 2);
+        QStringLiteral("Other Vehicle Exp"), 5, 1);
+    numOldReading = number(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 5, 2);
+    numNewReading = number(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 5, 3);
     lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).
     ShowMeterReadings(false);
@@ -232,20 +232,18 @@ void frmSaleVoucher::buildUi()
         amounts->addWidget(box, row, column * 2 + 1);
         return box;
     };
+    // Five pairs to a row.
     numTotalQuantity = amountBox(QStringLiteral("Total Quantity *"), QStringLiteral("numTotalQuantity"), 0, true);
     numGrossAmount = amountBox(QStringLiteral("Gross Amount *"), QStringLiteral("numGrossAmount"), 1);
-    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 2, true);
     numGrossAmount->setProperty("Tag", QStringLiteral("Gross Amount"));
-    numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
-    ++row;
     strFreightBase = new QComboBox(frameDetail);
     strFreightBase->setObjectName(QStringLiteral("strFreightBase"));
     strFreightBase->addItems({ QStringLiteral("Per Kilometer"), QStringLiteral("Per Thousand") });
     strFreightBase->setCurrentIndex(-1);
-    amounts->addWidget(new QLabel(QStringLiteral("Freight Base"), frameDetail), row, 0);
-    amounts->addWidget(strFreightBase, row, 1);
-    numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 1);
-    numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 2);
+    amounts->addWidget(new QLabel(QStringLiteral("Freight Base"), frameDetail), row, 4);
+    amounts->addWidget(strFreightBase, row, 5);
+    numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 3);
+    numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 4);
     ++row;
     strTaxType = new QComboBox(frameDetail);
     strTaxType->setObjectName(QStringLiteral("strTaxType"));
@@ -254,17 +252,18 @@ void frmSaleVoucher::buildUi()
     amounts->addWidget(strTaxType, row, 1);
     numTaxRate = amountBox(QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate"), 1);
     numTaxAmount = amountBox(QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount"), 2, true);
+    numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 3);
+    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 4, true);
+    numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
     ++row;
-    numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 0);
-    numCashReceived = amountBox(QStringLiteral("Amount Received"), QStringLiteral("numCashReceived"), 1);
-    numBalance = amountBox(QStringLiteral("Balance of this bill"), QStringLiteral("numBalance"), 2, true);
-    ++row;
-    numReceiptNo = amountBox(QStringLiteral("&J Receipt No"), QStringLiteral("numReceiptNo"), 0);
-    lblReceiptNo = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 0)->widget());
+    numCashReceived = amountBox(QStringLiteral("Amount Received"), QStringLiteral("numCashReceived"), 0);
+    numBalance = amountBox(QStringLiteral("Balance of this bill"), QStringLiteral("numBalance"), 1, true);
+    numReceiptNo = amountBox(QStringLiteral("&J Receipt No"), QStringLiteral("numReceiptNo"), 2);
+    lblReceiptNo = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 4)->widget());
     numReceiptNo->setDataType(Nedo::dtWholeNumber);
     numReceiptNo->setProperty("Tag", QStringLiteral("Receipt No"));
-    strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 1);
-    strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 2);
+    strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 3);
+    strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 4);
     ++row;
     // Cheque details, for any payment mode but cash.
     FrmChequeDetail = new QFrame(frameDetail);
@@ -287,15 +286,14 @@ void frmSaleVoucher::buildUi()
     cheque->addWidget(new QLabel(QStringLiteral("Bank Name"), FrmChequeDetail));
     cheque->addWidget(strBankName, 2);
     amounts->addWidget(FrmChequeDetail, row, 0, 1, 6);
+    strLoadingBy = listBox(QStringLiteral("Loading By"), QStringLiteral("strLoadingBy"), 3);
+    numLoadingRate = amountBox(QStringLiteral("Loading Rate"), QStringLiteral("numLoadingRate"), 4);
     ++row;
-    strLoadingBy = listBox(QStringLiteral("Loading By"), QStringLiteral("strLoadingBy"), 0);
-    numLoadingRate = amountBox(QStringLiteral("Loading Rate"), QStringLiteral("numLoadingRate"), 1);
-    numLoadingLabourAmt = amountBox(QStringLiteral("Loading Amount"), QStringLiteral("numLoadingLabourAmt"), 2, true);
-    ++row;
-    strUnloadingBy = listBox(QStringLiteral("Unloading By"), QStringLiteral("strUnloadingBy"), 0);
-    numUnloadingRate = amountBox(QStringLiteral("Unloading Rate"), QStringLiteral("numUnloadingRate"), 1);
+    numLoadingLabourAmt = amountBox(QStringLiteral("Loading Amount"), QStringLiteral("numLoadingLabourAmt"), 0, true);
+    strUnloadingBy = listBox(QStringLiteral("Unloading By"), QStringLiteral("strUnloadingBy"), 1);
+    numUnloadingRate = amountBox(QStringLiteral("Unloading Rate"), QStringLiteral("numUnloadingRate"), 2);
     numUnloadingLabourAmt
-        = amountBox(QStringLiteral("Unloading Amount"), QStringLiteral("numUnloadingLabourAmt"), 2, true);
+        = amountBox(QStringLiteral("Unloading Amount"), QStringLiteral("numUnloadingLabourAmt"), 3, true);
 
     for (Nedo* box :
         { numGrossAmount, numFreightRate, numFreightAmount, numTaxRate, numDiscount, numLoadingRate, numUnloadingRate })
@@ -311,14 +309,13 @@ void frmSaleVoucher::buildUi()
     fDetail->setFixedRows(0);
     fDetail->setFixedCols(0);
     fDetail->setRows(0);
-    fDetail->setMinimumHeight(80);
-    fDetail->setMaximumHeight(90);
+    fDetail->setMinimumHeight(60);
 
     auto* gridCaption = new QLabel(QStringLiteral("&H Item Details"), this);
     gridCaption->setObjectName(QStringLiteral("lblCaptions(17)"));
     lines = addDetailGrid(itemLines());
     fGrid_DSFOE = lines->grid();
-    fGrid_DSFOE->setMinimumSize(700, 120);
+    fGrid_DSFOE->setMinimumSize(640, 130);
     gridCaption->setBuddy(fGrid_DSFOE);
     GI = lines->inputs();
     strItemName_DSFOE = lines->pikro(QStringLiteral("strItemName_DSFOE"));
@@ -329,8 +326,7 @@ void frmSaleVoucher::buildUi()
 
     fgChakkaDet = new FlexGrid(this);
     fgChakkaDet->setObjectName(QStringLiteral("fgChakkaDet"));
-    fgChakkaDet->setMinimumHeight(80);
-    fgChakkaDet->setMaximumHeight(90);
+    fgChakkaDet->setMinimumHeight(60);
 
     chkSendSms = new QCheckBox(QStringLiteral("Send SMS "), this);
     chkSendSms->setObjectName(QStringLiteral("chkSendSms"));
@@ -348,13 +344,16 @@ void frmSaleVoucher::buildUi()
     cmdOptions = new QPushButton(QStringLiteral("Options >>"), this);
     cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
 
+    // The lines, with the bill's summary and chakka rows beside them.
     extraLayout()->addWidget(gridCaption);
-    extraLayout()->addWidget(fGrid_DSFOE, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(fGrid_DSFOE, 3);
+    auto* side = new QVBoxLayout;
+    side->addWidget(fDetail);
+    side->addWidget(fgChakkaDet);
+    middle->addLayout(side, 2);
+    extraLayout()->addLayout(middle, 1);
     extraLayout()->addWidget(frameDetail);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(fDetail, 3);
-    bottom->addWidget(fgChakkaDet, 2);
-    extraLayout()->addLayout(bottom);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkDetail);
     buttons->addWidget(chkLoadUnLoading);

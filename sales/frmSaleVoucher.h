@@ -90,6 +90,7 @@ public:
     Nedo* numBalance = nullptr;
     Nedo* numReceiptNo = nullptr;
     Pikro* strPaymentMode = nullptr;
+    QFrame* frameDetail = nullptr; // the bill's amounts, labour and payment
     QLabel* lblReceiptNo = nullptr;
     QLabel* lblStatus = nullptr; // the party's previous balance
     QFrame* FrmChequeDetail = nullptr;
@@ -243,7 +244,6 @@ private:
     qint64 CurrentGatePassNo = 0;
     QString ShownLoadingBy;
     QString ShownUnloadingBy;
-    QFrame* frameDetail = nullptr;
     // Order balance of the bill's order: item -> pending quantity; open while orderBalanceOf holds
     // the order number.
     QHash<QString, double> orderBalance;
