@@ -31,6 +31,7 @@ frmChakkaInput::frmChakkaInput(QWidget* parent)
     fgChakkaInput_DSFOE = new FlexGrid(this);
     fgChakkaInput_DSFOE->setObjectName(QStringLiteral("fgChakkaInput_DSFOE"));
     fgChakkaInput_DSFOE->setMinimumSize(380, 200);
+    fgChakkaInput_DSFOE->setFixedCols(0);
     grid->addWidget(fgChakkaInput_DSFOE, 0, 0, 1, 4);
     strChakkaNo_DSFOE = new Pikro(this);
     strChakkaNo_DSFOE->setObjectName(QStringLiteral("strChakkaNo_DSFOE"));

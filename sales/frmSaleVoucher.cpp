@@ -142,8 +142,7 @@ void frmSaleVoucher::buildUi()
         place(box, index, caption, row, column);
         return box;
     };
-    auto number = [&](int index, const QString& caption, const QString& name, const QString& tag, int row,
-                      int column) {
+    auto number = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column) {
         Nedo* box = newNedo(this, name, Nedo::dtNumberDecimal);
         makeNumberBox(box, QStringLiteral("0.00"));
         box->setProperty("Tag", tag);
@@ -158,8 +157,8 @@ void frmSaleVoucher::buildUi()
     // The lists carry no tag: their messages name the control.
     strAgentName = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QString(), 0, 1);
     numOrderNo = list(35, QStringLiteral("Order No"), QStringLiteral("numOrderNo"), QString(), 0, 2);
-    strGatePassPrefix
-        = text(11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
+    strGatePassPrefix = text(
+        11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
     numGatePassNo = newNedo(this, QStringLiteral("numGatePassNo"), Nedo::dtWholeNumber);
     numGatePassNo->setProperty("Tag", QStringLiteral("GP No"));
     place(numGatePassNo, 10, QStringLiteral(" GP No"), 1, 1);
@@ -181,10 +180,10 @@ void frmSaleVoucher::buildUi()
     strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);
     numDrvrLbrRate = number(
         28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Driver Rate"), 4, 0);
-    numDrvrLbrRatePerItems = number(29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"),
-        QStringLiteral("Per Items"), 4, 1);
-    numDeiselQty = number(
-        22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"), QStringLiteral("Diesel (Liters)"), 4, 2);
+    numDrvrLbrRatePerItems = number(
+        29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"), QStringLiteral("Per Items"), 4, 1);
+    numDeiselQty = number(22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"),
+        QStringLiteral("Diesel (Liters)"), 4, 2);
     numCurDeiselRate = number(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),
         QStringLiteral("Current Rate of Deisel (Per Liter)"), 4, 3);
     numCashPaidForDeisel = number(24, QStringLiteral("&U Cash For Diesel"), QStringLiteral("numCashPaidForDeisel"),
@@ -232,7 +231,9 @@ void frmSaleVoucher::buildUi()
         amounts->addWidget(box, row, column * 2 + 1);
         return box;
     };
-    // Five pairs to a row.
+    // Five pairs to a row, the boxes sharing the width.
+    for (int c = 0; c < 5; ++c)
+        amounts->setColumnStretch(c * 2 + 1, 1);
     numTotalQuantity = amountBox(QStringLiteral("Total Quantity *"), QStringLiteral("numTotalQuantity"), 0, true);
     numGrossAmount = amountBox(QStringLiteral("Gross Amount *"), QStringLiteral("numGrossAmount"), 1);
     numGrossAmount->setProperty("Tag", QStringLiteral("Gross Amount"));
@@ -390,12 +391,27 @@ void frmSaleVoucher::FormatEntryGrid()
 {
     // The item grid is laid out by the template; the options show or hide its optional columns.
     lines->format();
+    // The optional columns take input only while they are shown: with loaded quantity and
+    // breakage, Act Qty is their difference and is not typed.
     if (chkShowBreakageAndLoadedQty->isChecked()) {
-        fGrid_DSFOE->setColWidth(colLoaded, 1000);
-        fGrid_DSFOE->setColWidth(colBreakage, 1000);
+        lines->setColumnWidth(colLoaded, 10);
+        lines->setColumnWidth(colBreakage, 8);
+        GI->SetUnset_IC(0, colLoaded, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(0, colBreakage, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(1, colActQty, nedoGrdSrc_DSFOE, true);
+    } else {
+        lines->setColumnWidth(colLoaded, 0);
+        lines->setColumnWidth(colBreakage, 0);
+        GI->SetUnset_IC(1, colLoaded, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(1, colBreakage, nedoGrdSrc_DSFOE, true);
     }
-    if (chkShowFreightColumn->isChecked())
-        fGrid_DSFOE->setColWidth(colFreight, 900);
+    if (chkShowFreightColumn->isChecked()) {
+        lines->setColumnWidth(colFreight, 8);
+        GI->SetUnset_IC(0, colFreight, nedoGrdSrc_DSFOE, true);
+    } else {
+        lines->setColumnWidth(colFreight, 0);
+        GI->SetUnset_IC(1, colFreight, nedoGrdSrc_DSFOE, true);
+    }
     FormatSideGrids();
 }
 
@@ -406,6 +422,10 @@ void frmSaleVoucher::FormatSideGrids()
     fgChakkaDet->setFixedCols(0);
     fgChakkaDet->setFormatString(QStringLiteral("Item | Chakka No | Quantity | Rora Waste"));
     fgChakkaDet->setRows(2);
+    const int chakkaWidth = std::max(fgChakkaDet->width(), 300) * 15;
+    fgChakkaDet->setColWidth(0, chakkaWidth * 40 / 100);
+    for (int c = 1; c < 4; ++c)
+        fgChakkaDet->setColWidth(c, chakkaWidth * 18 / 100);
     fgLoading_DSFOE->setRows(1);
     fgLoading_DSFOE->setFixedRows(1);
     fgLoading_DSFOE->setFixedCols(0);
@@ -472,7 +492,7 @@ void frmSaleVoucher::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel)
     if (vb::val(Text) > pending) {
         ui::MsgBox::show(pending == 0 ? QStringLiteral("No items are pending in the selected order.")
                                       : QStringLiteral("Only ") + vb::cstr(pending)
-                                 + QStringLiteral(" items are pending in the selected order."),
+                    + QStringLiteral(" items are pending in the selected order."),
             vbOKOnly, QStringLiteral("Information!"));
         Cancel = true;
     }
@@ -552,7 +572,8 @@ void frmSaleVoucher::CalculateBillTotals()
     if (m_displaying)
         return;
     numTotalQuantity->setText(plain(GI->Sum(colActQty, 1, 2)));
-    const double base = chkShowBreakageAndLoadedQty->isChecked() ? GI->Sum(colLoaded, 1, 2) : vb::val(numTotalQuantity->text());
+    const double base
+        = chkShowBreakageAndLoadedQty->isChecked() ? GI->Sum(colLoaded, 1, 2) : vb::val(numTotalQuantity->text());
     numLoadingLabourAmt->setText(fixed2(vb::val(numLoadingRate->text()) / 1000.0 * base));
     numUnloadingLabourAmt->setText(fixed2(vb::val(numUnloadingRate->text()) / 1000.0 * base));
     CalculateFooterFreight();
@@ -677,7 +698,8 @@ void frmSaleVoucher::FillLookupLists()
         { .dataCol = 1 });
     // Agents and contractors: the sales agents and labour contractors, the rate in column 2.
     const QString contractors = nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
-        QStringLiteral("numLabourRate"), QStringLiteral("strSecondaryGroupName IN ('Agent Sales', 'Agent Other Labour')"));
+        QStringLiteral("numLabourRate"),
+        QStringLiteral("strSecondaryGroupName IN ('Agent Sales', 'Agent Other Labour')"));
     FillLookupList(strAgentName, contractors, { .dataCol = 1 });
     FillLookupList(strLoadingBy, contractors, { .dataCol = 1 });
     FillLookupList(strUnloadingBy, contractors, { .dataCol = 1 });

@@ -110,9 +110,8 @@ void frmSaleVoucher::strLedgerName_Change()
     if (r >= 0 && !cash) {
         strPartyName->setFocusPolicy(Qt::ClickFocus);
         strPartyAddress->setFocusPolicy(cellOf(strLedgerName, 2).isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
-        strContactNos->setFocusPolicy(cellOf(strLedgerName, 4).isEmpty() && !chkSkipContactNos->isChecked()
-                ? Qt::StrongFocus
-                : Qt::ClickFocus);
+        strContactNos->setFocusPolicy(
+            cellOf(strLedgerName, 4).isEmpty() && !chkSkipContactNos->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
         strCity->setFocusPolicy(cellOf(strLedgerName, 3).isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
     } else {
         for (QWidget* w : { static_cast<QWidget*>(strPartyName), static_cast<QWidget*>(strPartyAddress),
@@ -203,8 +202,9 @@ void frmSaleVoucher::strVehicleNumber_LostFocus()
 int frmSaleVoucher::LastMeterReading(const QString& vehicle) const
 {
     const auto rows = objADO->CmnConection().rows(
-        QStringLiteral("SELECT numNewReading FROM HourBaseVehicleDetail WHERE strVehicle = ? ORDER BY numVoucherNo DESC "
-                       "LIMIT 1"),
+        QStringLiteral(
+            "SELECT numNewReading FROM HourBaseVehicleDetail WHERE strVehicle = ? ORDER BY numVoucherNo DESC "
+            "LIMIT 1"),
         { vehicle });
     return rows.isEmpty() ? -1 : int(std::lround(vb::val(vb::cstr(rows[0][0]))));
 }
@@ -224,7 +224,8 @@ void frmSaleVoucher::strLoadingBy_LostFocus()
     if (recordShown() && strLoadingBy->text() == ShownLoadingBy && vb::val(numLoadingLabourAmt->text()) != 0
         && vb::val(numLoadingRate->text()) != 0)
         return;
-    numLoadingRate->setText(strLoadingBy->text().isEmpty() ? QStringLiteral("0") : vb::cstr(vb::val(cellOf(strLoadingBy, 2))));
+    numLoadingRate->setText(
+        strLoadingBy->text().isEmpty() ? QStringLiteral("0") : vb::cstr(vb::val(cellOf(strLoadingBy, 2))));
     CalculateBillTotals();
 }
 
@@ -305,10 +306,11 @@ void frmSaleVoucher::openOrderBalance()
     // One read per bill and order: ordered quantity less every stored bill against it.
     orderBalance.clear();
     const auto rows = objADO->CmnConection().rows(
-        QStringLiteral("SELECT strItemName, sum(q) FROM (SELECT strItemName, ifnull(numQuantity, 0) AS q FROM "
-                       "OrderDetail WHERE numOrderNo = ?1 UNION ALL SELECT L.strItemName, -ifnull(L.numTotalQuantity, 0) "
-                       "FROM InvoiceDetails AS L JOIN InvoiceMaster AS I ON I.numSaleVoucherNo = L.numSaleVoucherNo "
-                       "WHERE I.numOrderNo = ?1 AND I.numSaleVoucherNo <> ?2) GROUP BY strItemName COLLATE NOCASE"),
+        QStringLiteral(
+            "SELECT strItemName, sum(q) FROM (SELECT strItemName, ifnull(numQuantity, 0) AS q FROM "
+            "OrderDetail WHERE numOrderNo = ?1 UNION ALL SELECT L.strItemName, -ifnull(L.numTotalQuantity, 0) "
+            "FROM InvoiceDetails AS L JOIN InvoiceMaster AS I ON I.numSaleVoucherNo = L.numSaleVoucherNo "
+            "WHERE I.numOrderNo = ?1 AND I.numSaleVoucherNo <> ?2) GROUP BY strItemName COLLATE NOCASE"),
         { vb::val(numOrderNo->text()), recordShown() ? shownKey() : QVariant(-1) });
     for (const auto& r : rows)
         orderBalance.insert(r[0].toString().toLower(), r[1].toDouble());
@@ -319,7 +321,8 @@ void frmSaleVoucher::openOrderBalance()
 
 void frmSaleVoucher::fGrid_DSFOE_EnterCell()
 {
-    nedoGrdSrc_DSFOE->setProperty("Tag", fGrid_DSFOE->col() == colActQty ? QStringLiteral("Yes") : QStringLiteral("No"));
+    nedoGrdSrc_DSFOE->setProperty(
+        "Tag", fGrid_DSFOE->col() == colActQty ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 bool frmSaleVoucher::lastRate(const QString& party, const QString& item, double* rate) const

@@ -9,8 +9,8 @@
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/VbKeys.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/VbKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,9 +24,8 @@
 void frmSaleVoucher::setVisibleWithCaption(QWidget* box, bool on)
 {
     box->setVisible(on);
-    if (auto* label = qobject_cast<QLabel*>(fieldsLayout()->itemAt(
-            fieldsLayout()->indexOf(box) > 0 ? fieldsLayout()->indexOf(box) - 1 : 0)
-                ->widget());
+    if (auto* label = qobject_cast<QLabel*>(
+            fieldsLayout()->itemAt(fieldsLayout()->indexOf(box) > 0 ? fieldsLayout()->indexOf(box) - 1 : 0)->widget());
         label && label->buddy() == box)
         label->setVisible(on);
 }
@@ -143,7 +142,8 @@ void frmSaleVoucher::buildOptions()
     });
     options->addCheckBox(chkAutoShowGPNo);
     options->addCheckBox(chkGPNoIsCompulsory, [this](bool) {
-        lblCaption(10)->setText(chkGPNoIsCompulsory->isChecked() ? QStringLiteral(" GP No *") : QStringLiteral(" GP No"));
+        lblCaption(10)->setText(
+            chkGPNoIsCompulsory->isChecked() ? QStringLiteral(" GP No *") : QStringLiteral(" GP No"));
     });
     options->addCheckBox(chkReceiptNoCompulsory);
     options->addCheckBox(chkSkipDistance);
@@ -270,10 +270,12 @@ void frmSaleVoucher::buildLabour()
     cmdOkLoading->setObjectName(QStringLiteral("cmdOkLoading"));
     box->addWidget(cmdOkLoading, 0, Qt::AlignRight);
     connect(cmdOkLoading, &QPushButton::clicked, FrameLoading, &QWidget::hide);
-    connect(GI_Load, &clsGridInputs::AddText, this,
+    connect(
+        GI_Load, &clsGridInputs::AddText, this,
         [this](int& r, int& c, QString& t, bool& cancel) { labourAddText(GI_Load, r, c, t, cancel); },
         Qt::DirectConnection);
-    connect(GI_UnLoad, &clsGridInputs::AddText, this,
+    connect(
+        GI_UnLoad, &clsGridInputs::AddText, this,
         [this](int& r, int& c, QString& t, bool& cancel) { labourAddText(GI_UnLoad, r, c, t, cancel); },
         Qt::DirectConnection);
     // Enter on an empty name below the first row leaves the grid without its empty rows; the
@@ -350,4 +352,7 @@ void frmSaleVoucher::strPaymentMode_Change()
     }
 }
 
-void frmSaleVoucher::strSMSMessage_LostFocus() { SaveOption(QStringLiteral("strSMSMessage"), strSMSMessage->toPlainText()); }
+void frmSaleVoucher::strSMSMessage_LostFocus()
+{
+    SaveOption(QStringLiteral("strSMSMessage"), strSMSMessage->toPlainText());
+}

@@ -145,21 +145,36 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message"); // empty: saved
-        QTest::newRow("cash sale 1000 / 999") << "cash 999" << "In case of Cash Sale 'Cash Received' must be equal to 'Net Amount'.";
-        QTest::newRow("cash sale 1000 / 1000") << "cash 1000" << "";
-        QTest::newRow("credit sale, any amount") << "credit 999" << "";
-        QTest::newRow("tax 10 with NA") << "tax NA" << "You cannot impose tax if Tax Type is 'NA'";
-        QTest::newRow("tax 10 with VAT") << "tax VAT" << "";
-        QTest::newRow("Self without driver") << "self" << "";
-        QTest::newRow("other vehicle without driver") << "no driver" << "Enter strDriverName";
-        QTest::newRow("gate pass 12 in A beside 12 in B") << "gp A" << "";
-        QTest::newRow("gate pass 12 twice in B") << "gp B" << "Duplicate Gate Pass No.";
-        QTest::newRow("gate pass 12A") << "gp 12A" << "Only numeric Gate Pass No is acceptable.";
-        QTest::newRow("diesel without rate") << "diesel" << "Enter Current Rate of Deisel (Per Liter)";
-        QTest::newRow("receipt no compulsory") << "receipt" << "Enter Receipt No";
-        QTest::newRow("duplicate bill number") << "duplicate" << "Duplicate Bill No.";
-        QTest::newRow("line without unit") << "no unit" << "Enter Unit";
-        QTest::newRow("line without type") << "no type" << "Item Type is Empty";
+        QTest::newRow("cash sale 1000 / 999") << "cash 999"
+                                              << "In case of Cash Sale 'Cash Received' must be equal to 'Net Amount'.";
+        QTest::newRow("cash sale 1000 / 1000") << "cash 1000"
+                                               << "";
+        QTest::newRow("credit sale, any amount") << "credit 999"
+                                                 << "";
+        QTest::newRow("tax 10 with NA") << "tax NA"
+                                        << "You cannot impose tax if Tax Type is 'NA'";
+        QTest::newRow("tax 10 with VAT") << "tax VAT"
+                                         << "";
+        QTest::newRow("Self without driver") << "self"
+                                             << "";
+        QTest::newRow("other vehicle without driver") << "no driver"
+                                                      << "Enter strDriverName";
+        QTest::newRow("gate pass 12 in A beside 12 in B") << "gp A"
+                                                          << "";
+        QTest::newRow("gate pass 12 twice in B") << "gp B"
+                                                 << "Duplicate Gate Pass No.";
+        QTest::newRow("gate pass 12A") << "gp 12A"
+                                       << "Only numeric Gate Pass No is acceptable.";
+        QTest::newRow("diesel without rate") << "diesel"
+                                             << "Enter Current Rate of Deisel (Per Liter)";
+        QTest::newRow("receipt no compulsory") << "receipt"
+                                               << "Enter Receipt No";
+        QTest::newRow("duplicate bill number") << "duplicate"
+                                               << "Duplicate Bill No.";
+        QTest::newRow("line without unit") << "no unit"
+                                           << "Enter Unit";
+        QTest::newRow("line without type") << "no type"
+                                           << "Item Type is Empty";
     }
     void checksBeforeSaving()
     {
@@ -198,7 +213,8 @@ private slots:
             form->numTaxRate->setText(QStringLiteral("0.05"));
         }
         if (vehicles) {
-            form->strVehicleNumber->setText(setup == QLatin1String("self") ? QStringLiteral("Self") : QStringLiteral("PB10"));
+            form->strVehicleNumber->setText(
+                setup == QLatin1String("self") ? QStringLiteral("Self") : QStringLiteral("PB10"));
             form->strDriverName->setText(QString());
         }
         if (setup == QLatin1String("gp A") || setup == QLatin1String("gp B")) {
@@ -379,8 +395,9 @@ private slots:
     {
         env->exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (5, "
                                  "'2024-05-01', 'Ram Traders'), (6, '2024-05-02', 'O''Brien & Sons')"));
-        env->exec(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (5, 1, "
-                                 "'Brick A', 10000), (6, 1, 'Brick A', 3000)"));
+        env->exec(
+            QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (5, 1, "
+                           "'Brick A', 10000), (6, 1, 'Brick A', 3000)"));
         for (int no : { 1, 2 }) {
             env->addBill({ .no = no, .party = QStringLiteral("Ram Traders"), .gross = 100 });
             env->exec(QStringLiteral("UPDATE InvoiceMaster SET numOrderNo = 5 WHERE numSaleVoucherNo = ?"), { no });
@@ -414,10 +431,12 @@ private slots:
         QCOMPARE(form->numOrderNo->textMatrix(first, 0), QStringLiteral("6"));
         QCOMPARE(form->numOrderNo->textMatrix(first, 1), QStringLiteral("3000"));
         // The line's quantity is held to the pending quantity of its item.
-        env->exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (7, '2024-05-03', "
-                                 "'Ram Traders')"));
-        env->exec(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (7, 1, "
-                                 "'Tile B', 100)"));
+        env->exec(
+            QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (7, '2024-05-03', "
+                           "'Ram Traders')"));
+        env->exec(
+            QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (7, 1, "
+                           "'Tile B', 100)"));
         delete form;
         open();
         const int seen = int(script->shown().size());
@@ -503,6 +522,10 @@ private slots:
             QCOMPARE(d->strChakkaNo_DSFOE->textMatrix(first, 1), QStringLiteral("1950"));
             d->setRows({ { "C1", "1500", "20" }, { "C2", "2500", "0" } });
             QCOMPARE(d->numChakkaWiseTotalQty->text(), QStringLiteral("4000"));
+            QCOMPARE(d->numTotalWaste->text(), QStringLiteral("20"));
+            const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+            if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
+                d->grab().save(dir + QStringLiteral("/frmChakkaInput.png"));
             QTest::mouseClick(d->cmdChakkaInputOK, Qt::LeftButton);
         });
         g->setFocus(Qt::OtherFocusReason);
@@ -552,6 +575,34 @@ private slots:
         QCOMPARE(chakkaRows(), QStringList({ "Tile B|T1|200|0", "Brick A|C1|1500|20", "Brick A|C2|2500|0" }));
     }
 
+    // With loaded quantity and breakage shown, Act Qty is their difference and labour is
+    // reckoned on the loaded quantity.
+    void loadedQuantityAndBreakage()
+    {
+        env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('chkShowBreakageAndLoadedQty', "
+                                 "'1')"));
+        open();
+        QVERIFY(form->chkShowBreakageAndLoadedQty->isChecked());
+        typeInto(form->strLedgerName, QStringLiteral("Ram"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
+        g->setCol(frmSaleVoucher::colItem);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(form->strItemName_DSFOE, QStringLiteral("BA"));
+        QCOMPARE(g->col(), int(frmSaleVoucher::colLoaded));
+        typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("1000"));
+        QCOMPARE(g->col(), int(frmSaleVoucher::colBreakage));
+        typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("50"));
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 950.0);
+        QCOMPARE(g->col(), int(frmSaleVoucher::colRate));
+        form->numLoadingRate->setText(QStringLiteral("100"));
+        form->CalculateBillTotals();
+        QCOMPARE(form->numLoadingLabourAmt->text(), QStringLiteral("100.00"));
+        QCOMPARE(vb::val(form->numTotalQuantity->text()), 950.0);
+    }
+
     // Without chakka-wise stock, or on a line of another type, nothing opens the dialog.
     void noDialogWithoutChakkas()
     {
@@ -596,7 +647,8 @@ private slots:
     // The party's details and previous balance; a vehicle's last reading.
     void partyAndVehicleLookUps()
     {
-        env->exec(QStringLiteral("UPDATE Ac_LedgerMaster SET strAddress = 'GT Road' WHERE strLedgerName = 'Ram Traders'"));
+        env->exec(
+            QStringLiteral("UPDATE Ac_LedgerMaster SET strAddress = 'GT Road' WHERE strLedgerName = 'Ram Traders'"));
         env->exec(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName, chkThisVehicleisHired, "
                                  "strDriverName, numOpeningReading) VALUES ('PB10 1', 'OWN', 0, 'Raju Driver', 900), "
                                  "('PB10 2', 'NEW', 0, NULL, 700), ('HR 5', 'HIRED', 1, NULL, 0)"));
@@ -653,7 +705,8 @@ private slots:
         QCOMPARE(form->cmdOptions->text(), QStringLiteral("Options <<"));
         auto stored = [](const char* key) { return GetOption(QString::fromLatin1(key), true); };
         tick(form->chkShowPartyAddress);
-        QVERIFY2(form->chkShowPartyAddress->isChecked(), qPrintable(QString::number(form->chkShowPartyAddress->isVisible())));
+        QVERIFY2(form->chkShowPartyAddress->isChecked(),
+            qPrintable(QString::number(form->chkShowPartyAddress->isVisible())));
         QCOMPARE(stored("chkShowPartyAddress"), QStringLiteral("1"));
         QVERIFY(form->strPartyAddress->isVisibleTo(form));
         form->chkShowVehicleNo->setFocus();
@@ -727,11 +780,16 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("criterion");
         QTest::addColumn<int>("shown"); // bill shown; 0: refused
-        QTest::newRow("Bill No 12abc") << "Bill No" << "12abc" << 12;
-        QTest::newRow("Date 31/12/2010") << "Date" << "31/12/2010" << 13;
-        QTest::newRow("star") << "Party Name" << "*" << 0;
-        QTest::newRow("apostrophe") << "Party Name" << "O'Brien" << 0;
-        QTest::newRow("Party Name contains") << "Party Name" << "Sham" << 13;
+        QTest::newRow("Bill No 12abc") << "Bill No"
+                                       << "12abc" << 12;
+        QTest::newRow("Date 31/12/2010") << "Date"
+                                         << "31/12/2010" << 13;
+        QTest::newRow("star") << "Party Name"
+                              << "*" << 0;
+        QTest::newRow("apostrophe") << "Party Name"
+                                    << "O'Brien" << 0;
+        QTest::newRow("Party Name contains") << "Party Name"
+                                             << "Sham" << 13;
     }
     void filter()
     {

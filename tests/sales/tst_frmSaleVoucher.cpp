@@ -84,7 +84,7 @@ class tst_frmSaleVoucher : public QObject {
     void open()
     {
         form = new frmSaleVoucher();
-        form->resize(1000, 900);
+        form->resize(1366, 650);
         form->show();
         qApp->setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
