@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <algorithm>
 
 OptionBoxes::OptionBoxes(QObject* parent)
     : QObject(parent)
