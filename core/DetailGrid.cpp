@@ -188,6 +188,14 @@ void DetailGrid::format()
         m_grid->setCol(c);
 }
 
+void DetailGrid::setColumnWidth(int col, double percent)
+{
+    if (col < 0 || col >= m_setup.columns.size())
+        return;
+    m_setup.columns[col].width = percent;
+    applyWidths();
+}
+
 void DetailGrid::applyWidths()
 {
     const double width = ui::twips::fromPixels(std::max(m_grid->width(), 300));

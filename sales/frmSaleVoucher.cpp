@@ -4,6 +4,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
+#include "core/OptionBoxes.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlLocal.h"
@@ -15,7 +16,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/VbKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -74,17 +77,30 @@ MasterEntryConfig saleConfig()
     c.keyField = QStringLiteral("numSaleVoucherNo");
     c.keyCaption = QStringLiteral("Bill No");
     c.numericKey = true;
-    c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
-        { QStringLiteral("Agent Name"), 2 }, { QStringLiteral("Ledger Name"), 3 }, { QStringLiteral("Party Name"), 4 },
-        { QStringLiteral("City"), 8 }, { QStringLiteral("Gate Pass No"), 9 }, { QStringLiteral("Vehicle Number"), 14 },
-        { QStringLiteral("Net Amount"), 22 } };
-    c.requiredFields = { QStringLiteral("numSaleVoucherNo"), QStringLiteral("strBillNo"), QStringLiteral("datDate"),
-        QStringLiteral("strLedgerName"), QStringLiteral("strPartyName"), QStringLiteral("strCity"),
-        QStringLiteral("numGrossAmount"), QStringLiteral("numNetAmount") };
+    c.filterFields = { { QStringLiteral("Bill No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Ledger"), 3 },
+        { QStringLiteral("Party Name"), 4 }, { QStringLiteral("Party Address"), 5 },
+        { QStringLiteral("Contact Nos"), 6 }, { QStringLiteral("City"), 8 }, { QStringLiteral("GP Prefix"), 10 },
+        { QStringLiteral("GP No"), 9 }, { QStringLiteral("Gross Amount"), 17 }, { QStringLiteral("Freight Base"), 18 },
+        { QStringLiteral("Freight Rate"), 19 }, { QStringLiteral("Distance"), 20 },
+        { QStringLiteral("Freight Amount"), 21 }, { QStringLiteral("Net Amount"), 22 },
+        { QStringLiteral("Cash Received"), 23 }, { QStringLiteral("Receipt No"), 24 },
+        { QStringLiteral("Naration"), 25 }, { QStringLiteral("Vehicle Number"), 14 },
+        { QStringLiteral("Driver Name"), 11 }, { QStringLiteral("Drvr Lbr Rate"), 12 },
+        { QStringLiteral("Drvr Lbr Rate Per Items"), 13 }, { QStringLiteral("Cash Paid For Deisel"), 15 },
+        { QStringLiteral("Other Vehicle Exp"), 16 } };
+    // The required fields are checked by the form, in their place among its checks.
     c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"),
         QStringLiteral("strPartyName"), QStringLiteral("strCity") };
     c.movementSource = QStringLiteral("InvoiceMaster");
     c.saveFailedNote = QStringLiteral("Nothing was saved.");
+    c.listTitle = QStringLiteral("List Of Sale Vouchers");
+    c.listQuery = QStringLiteral(
+        "SELECT '' AS strSrNo, numSaleVoucherNo AS numVoucherNo, strBillNo, datDate, strAgentName, strLedgerName, "
+        "strPartyName, strPartyAddress, strContactNos, strTargetLocation, strCity, numTotalQuantity, numGatePassNo, "
+        "strGatePassPrefix, strDriverName, numDrvrLbrRate, strVehicleNumber, numCashPaidForDeisel, "
+        "numOtherVehicleExp, numGrossAmount, strFreightBase, numFreightRate, numDistance, numFreightAmount, "
+        "strTaxType, numTaxRate, numTaxAmount, numNetAmount, numCashReceived, numReceiptNo, strNaration FROM "
+        "InvoiceMaster ORDER BY numSaleVoucherNo");
     return c;
 }
 
@@ -102,121 +118,183 @@ frmSaleVoucher::~frmSaleVoucher() = default;
 
 void frmSaleVoucher::buildUi()
 {
-    auto text = [&](int index, const QString& caption, const QString& name, const QString& tag, int len = 255) {
-        return addNedoField(index, caption, name, tag, len);
-    };
-    auto number = [&](int index, const QString& caption, const QString& name, const QString& tag) {
-        Nedo* box = addNedoField(index, caption, name, tag, 0, false, Nedo::dtNumberDecimal);
-        makeNumberBox(box, QStringLiteral("0.00"));
-        return box;
-    };
-    auto list = [&](int index, const QString& caption, const QString& name, const QString& tag) {
-        Pikro* p = newPikro(this, name, tag);
-        addFieldRow(index, caption, p);
-        return p;
-    };
-
+    // The header in three columns beside the key and date rows, so that the whole bill fits a
+    // 1366 x 768 screen.
     numSaleVoucherNo = addVoucherNoField(0);
+    datDate = addVoucherDateField(1);
     strBillNo = newNedo(this, QStringLiteral("strBillNo"));
     strBillNo->setProperty("Tag", QStringLiteral("Bill No"));
+    strBillNo->setMaxLength(50);
     strBillNo->setVisible(false);
-    datDate = addVoucherDateField(1);
-    strAgentName
-        = text(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QStringLiteral("Agent Name"));
-    strLedgerName = list(3, QStringLiteral("&3 Ledger *"), QStringLiteral("strLedgerName"), QStringLiteral("Ledger"));
-    strPartyName
-        = text(4, QStringLiteral("&4 Party Name *"), QStringLiteral("strPartyName"), QStringLiteral("Party Name"));
-    strPartyAddress = text(
-        5, QStringLiteral("&5 Party Address"), QStringLiteral("strPartyAddress"), QStringLiteral("Party Address"));
-    strContactNos
-        = text(6, QStringLiteral("&6 Contact Nos"), QStringLiteral("strContactNos"), QStringLiteral("Contact Nos"));
+    fieldsLayout()->addWidget(strBillNo, 0, 1);
+    auto place = [&](QWidget* box, int index, const QString& caption, int row, int column) {
+        QLabel* label = makeCaption(index, caption);
+        label->setBuddy(box);
+        fieldsLayout()->addWidget(label, row, column * 2);
+        fieldsLayout()->addWidget(box, row, column * 2 + 1);
+        addTabStop(box);
+    };
+    auto text = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column,
+                    int len = 255) {
+        Nedo* box = newNedo(this, name);
+        box->setMaxLength(len);
+        box->setProperty("Tag", tag);
+        place(box, index, caption, row, column);
+        return box;
+    };
+    auto number = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column) {
+        Nedo* box = newNedo(this, name, Nedo::dtNumberDecimal);
+        makeNumberBox(box, QStringLiteral("0.00"));
+        box->setProperty("Tag", tag);
+        place(box, index, caption, row, column);
+        return box;
+    };
+    auto list = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column) {
+        Pikro* p = newPikro(this, name, tag);
+        place(p, index, caption, row, column);
+        return p;
+    };
+    // The lists carry no tag: their messages name the control.
+    strAgentName = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QString(), 0, 1);
+    numOrderNo = list(35, QStringLiteral("Order No"), QStringLiteral("numOrderNo"), QString(), 0, 2);
+    strGatePassPrefix = text(
+        11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
+    numGatePassNo = newNedo(this, QStringLiteral("numGatePassNo"), Nedo::dtWholeNumber);
+    numGatePassNo->setProperty("Tag", QStringLiteral("GP No"));
+    place(numGatePassNo, 10, QStringLiteral(" GP No"), 1, 1);
+    strLedgerName = list(3, QStringLiteral("&3 Ledger *"), QStringLiteral("strLedgerName"), QString(), 1, 2);
+    strPartyName = text(
+        4, QStringLiteral("&4 Party Name *"), QStringLiteral("strPartyName"), QStringLiteral("Party Name"), 1, 3);
+    strPartyAddress = text(5, QStringLiteral("&5 Party Address"), QStringLiteral("strPartyAddress"),
+        QStringLiteral("Party Address"), 2, 0);
+    strContactNos = text(
+        6, QStringLiteral("&6 Contact Nos"), QStringLiteral("strContactNos"), QStringLiteral("Contact Nos"), 2, 1);
     strTargetLocation = text(7, QStringLiteral("&7 Target Location *"), QStringLiteral("strTargetLocation"),
-        QStringLiteral("Target Location"));
-    strCity = list(8, QStringLiteral("&8 City *"), QStringLiteral("strCity"), QStringLiteral("City"));
-    strVillage = list(9, QStringLiteral("&9 Village "), QStringLiteral("strVillage"), QStringLiteral("Village"));
-    numDistance
-        = number(10, QStringLiteral("&G Distance (KM)"), QStringLiteral("numDistance"), QStringLiteral("Distance"));
-    strGatePassPrefix
-        = text(11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 50);
-    numGatePassNo = addNedoField(12, QStringLiteral("& GP No"), QStringLiteral("numGatePassNo"),
-        QStringLiteral("GP No"), 0, false, Nedo::dtWholeNumber);
-    strVehicleNumber = list(13, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"),
-        QStringLiteral("Vehicle Number"));
-    strDriverName
-        = list(14, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QStringLiteral("Driver Name"));
-    numCashPaidForDeisel = number(15, QStringLiteral("&U Cash For Diesel"), QStringLiteral("numCashPaidForDeisel"),
-        QStringLiteral("Cash For Diesel"));
-    numOtherVehicleExp = number(16, QStringLiteral("&Y Other Vehicle Exp"), QStringLiteral("numOtherVehicleExp"),
-        QStringLiteral("Other Vehicle Exp"));
-    numOldReading = newNedo(this, QStringLiteral("numOldReading"), Nedo::dtNumberDecimal);
-    numNewReading = newNedo(this, QStringLiteral("numNewReading"), Nedo::dtNumberDecimal);
+        QStringLiteral("Target Location"), 2, 2);
+    strCity = list(8, QStringLiteral("&8 City *"), QStringLiteral("strCity"), QString(), 2, 3);
+    strVillage = list(9, QStringLiteral("&9 Village "), QStringLiteral("strVillage"), QString(), 3, 0);
+    numDistance = number(
+        12, QStringLiteral("&G Distance (KM)"), QStringLiteral("numDistance"), QStringLiteral("Distance"), 3, 1);
+    strVehicleNumber
+        = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 3, 2);
+    strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);
+    numDrvrLbrRate = number(
+        28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Driver Rate"), 4, 0);
+    numDrvrLbrRatePerItems = number(
+        29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"), QStringLiteral("Per Items"), 4, 1);
+    numDeiselQty = number(22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"),
+        QStringLiteral("Diesel (Liters)"), 4, 2);
+    numCurDeiselRate = number(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),
+        QStringLiteral("Current Rate of Deisel (Per Liter)"), 4, 3);
+    numCashPaidForDeisel = number(24, QStringLiteral("&U Cash For Diesel"), QStringLiteral("numCashPaidForDeisel"),
+        QStringLiteral("Cash For Diesel"), 5, 0);
+    numOtherVehicleExp = number(25, QStringLiteral("&Y Other Vehicle Exp"), QStringLiteral("numOtherVehicleExp"),
+        QStringLiteral("Other Vehicle Exp"), 5, 1);
+    numOldReading = number(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 5, 2);
+    numNewReading = number(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 5, 3);
+    lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).
-    numOldReading->setVisible(false);
-    numNewReading->setVisible(false);
+    ShowMeterReadings(false);
 
     // Labour, amounts and payment: boxes in their own grid under the lines.
-    auto* amounts = new QGridLayout;
+    frameDetail = new QFrame(this);
+    frameDetail->setObjectName(QStringLiteral("frameDetail"));
+    auto* amounts = new QGridLayout(frameDetail);
+    amounts->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     auto amountBox = [&](const QString& caption, const QString& name, int column, bool locked = false) {
-        auto* label = new QLabel(caption, this);
-        Nedo* box = newNedo(this, name, Nedo::dtNumberDecimal);
+        auto* label = new QLabel(caption, frameDetail);
+        Nedo* box = newNedo(frameDetail, name, Nedo::dtNumberDecimal);
         makeNumberBox(box, QStringLiteral("0.00"));
         box->setProperty("Tag", caption);
         if (locked)
             box->setEnabled(false);
+        label->setBuddy(box);
         amounts->addWidget(label, row, column * 2);
         amounts->addWidget(box, row, column * 2 + 1);
         return box;
     };
     auto textBox = [&](const QString& caption, const QString& name, int column) {
-        auto* label = new QLabel(caption, this);
-        Nedo* box = newNedo(this, name);
+        auto* label = new QLabel(caption, frameDetail);
+        Nedo* box = newNedo(frameDetail, name);
         box->setProperty("Tag", caption);
+        label->setBuddy(box);
         amounts->addWidget(label, row, column * 2);
         amounts->addWidget(box, row, column * 2 + 1);
         return box;
     };
+    auto listBox = [&](const QString& caption, const QString& name, int column) {
+        auto* label = new QLabel(caption, frameDetail);
+        Pikro* box = newPikro(frameDetail, name);
+        label->setBuddy(box);
+        amounts->addWidget(label, row, column * 2);
+        amounts->addWidget(box, row, column * 2 + 1);
+        return box;
+    };
+    // Five pairs to a row, the boxes sharing the width.
+    for (int c = 0; c < 5; ++c)
+        amounts->setColumnStretch(c * 2 + 1, 1);
     numTotalQuantity = amountBox(QStringLiteral("Total Quantity *"), QStringLiteral("numTotalQuantity"), 0, true);
     numGrossAmount = amountBox(QStringLiteral("Gross Amount *"), QStringLiteral("numGrossAmount"), 1);
-    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 2, true);
-    ++row;
-    strFreightBase = new QComboBox(this);
+    numGrossAmount->setProperty("Tag", QStringLiteral("Gross Amount"));
+    strFreightBase = new QComboBox(frameDetail);
     strFreightBase->setObjectName(QStringLiteral("strFreightBase"));
     strFreightBase->addItems({ QStringLiteral("Per Kilometer"), QStringLiteral("Per Thousand") });
     strFreightBase->setCurrentIndex(-1);
-    amounts->addWidget(new QLabel(QStringLiteral("Freight Base"), this), row, 0);
-    amounts->addWidget(strFreightBase, row, 1);
-    numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 1);
-    numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 2);
+    amounts->addWidget(new QLabel(QStringLiteral("Freight Base"), frameDetail), row, 4);
+    amounts->addWidget(strFreightBase, row, 5);
+    numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 3);
+    numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 4);
     ++row;
-    strTaxType = new QComboBox(this);
+    strTaxType = new QComboBox(frameDetail);
     strTaxType->setObjectName(QStringLiteral("strTaxType"));
     strTaxType->addItems({ QStringLiteral("NA"), QStringLiteral("VAT"), QStringLiteral("CST") });
-    strTaxType->setCurrentIndex(0);
-    amounts->addWidget(new QLabel(QStringLiteral("Tax"), this), row, 0);
+    amounts->addWidget(new QLabel(QStringLiteral("Tax Type"), frameDetail), row, 0);
     amounts->addWidget(strTaxType, row, 1);
-    numTaxRate = amountBox(QStringLiteral("(Tax is calculate on total quantity)"), QStringLiteral("numTaxRate"), 1);
+    numTaxRate = amountBox(QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate"), 1);
     numTaxAmount = amountBox(QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount"), 2, true);
+    numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 3);
+    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 4, true);
+    numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
     ++row;
-    numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 0);
-    numCashReceived = amountBox(QStringLiteral("Amount Received"), QStringLiteral("numCashReceived"), 1);
-    numBalance = amountBox(QStringLiteral("Balance of this bill"), QStringLiteral("numBalance"), 2, true);
-    ++row;
-    numReceiptNo = amountBox(QStringLiteral("&J Receipt No"), QStringLiteral("numReceiptNo"), 0);
+    numCashReceived = amountBox(QStringLiteral("Amount Received"), QStringLiteral("numCashReceived"), 0);
+    numBalance = amountBox(QStringLiteral("Balance of this bill"), QStringLiteral("numBalance"), 1, true);
+    numReceiptNo = amountBox(QStringLiteral("&J Receipt No"), QStringLiteral("numReceiptNo"), 2);
+    lblReceiptNo = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 4)->widget());
     numReceiptNo->setDataType(Nedo::dtWholeNumber);
-    strPaymentMode = newPikro(this, QStringLiteral("strPaymentMode"), QStringLiteral("Payment Mode"));
-    amounts->addWidget(new QLabel(QStringLiteral("Payment Mode"), this), row, 2);
-    amounts->addWidget(strPaymentMode, row, 3);
-    strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 2);
+    numReceiptNo->setProperty("Tag", QStringLiteral("Receipt No"));
+    strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 3);
+    strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 4);
     ++row;
-    strLoadingBy = textBox(QStringLiteral("Loading By"), QStringLiteral("strLoadingBy"), 0);
-    numLoadingRate = amountBox(QStringLiteral("Loading Rate"), QStringLiteral("numLoadingRate"), 1);
-    numLoadingLabourAmt = amountBox(QStringLiteral("Loading Amount"), QStringLiteral("numLoadingLabourAmt"), 2, true);
+    // Cheque details, for any payment mode but cash.
+    FrmChequeDetail = new QFrame(frameDetail);
+    FrmChequeDetail->setObjectName(QStringLiteral("FrmChequeDetail"));
+    auto* cheque = new QHBoxLayout(FrmChequeDetail);
+    cheque->setContentsMargins(0, 0, 0, 0);
+    strChequeNo = newNedo(FrmChequeDetail, QStringLiteral("strChequeNo"));
+    strChequeNo->setMaxLength(20);
+    strChequeNo->setProperty("Tag", QStringLiteral("Cheque No."));
+    datChequeDate = newNedo(FrmChequeDetail, QStringLiteral("datChequeDate"), Nedo::dtDate);
+    datChequeDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datChequeDate->setMaxLength(10);
+    datChequeDate->setProperty("Tag", QStringLiteral("Cheque Date"));
+    strBankName = newNedo(FrmChequeDetail, QStringLiteral("strBankName"));
+    strBankName->setProperty("Tag", QStringLiteral("Bank Name"));
+    cheque->addWidget(new QLabel(QStringLiteral("Cheque No."), FrmChequeDetail));
+    cheque->addWidget(strChequeNo, 1);
+    cheque->addWidget(new QLabel(QStringLiteral("Cheque Date"), FrmChequeDetail));
+    cheque->addWidget(datChequeDate, 1);
+    cheque->addWidget(new QLabel(QStringLiteral("Bank Name"), FrmChequeDetail));
+    cheque->addWidget(strBankName, 2);
+    amounts->addWidget(FrmChequeDetail, row, 0, 1, 6);
+    strLoadingBy = listBox(QStringLiteral("Loading By"), QStringLiteral("strLoadingBy"), 3);
+    numLoadingRate = amountBox(QStringLiteral("Loading Rate"), QStringLiteral("numLoadingRate"), 4);
     ++row;
-    strUnloadingBy = textBox(QStringLiteral("Unloading By"), QStringLiteral("strUnloadingBy"), 0);
-    numUnloadingRate = amountBox(QStringLiteral("Unloading Rate"), QStringLiteral("numUnloadingRate"), 1);
+    numLoadingLabourAmt = amountBox(QStringLiteral("Loading Amount"), QStringLiteral("numLoadingLabourAmt"), 0, true);
+    strUnloadingBy = listBox(QStringLiteral("Unloading By"), QStringLiteral("strUnloadingBy"), 1);
+    numUnloadingRate = amountBox(QStringLiteral("Unloading Rate"), QStringLiteral("numUnloadingRate"), 2);
     numUnloadingLabourAmt
-        = amountBox(QStringLiteral("Unloading Amount"), QStringLiteral("numUnloadingLabourAmt"), 2, true);
+        = amountBox(QStringLiteral("Unloading Amount"), QStringLiteral("numUnloadingLabourAmt"), 3, true);
 
     for (Nedo* box :
         { numGrossAmount, numFreightRate, numFreightAmount, numTaxRate, numDiscount, numLoadingRate, numUnloadingRate })
@@ -224,8 +302,6 @@ void frmSaleVoucher::buildUi()
     connect(numNetAmount, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numCashReceived, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numReceiptNo, &Nedo::lostFocus, this, &frmSaleVoucher::ShowBillSummary);
-    connect(strLedgerName, &Pikro::lostFocus, this, &frmSaleVoucher::CalculateBillTotals);
-    connect(strCity, &Pikro::change, this, &frmSaleVoucher::strCity_Change);
     connect(strTaxType, &QComboBox::currentIndexChanged, this, &frmSaleVoucher::CalculateBillTotals);
 
     fDetail = new FlexGrid(this);
@@ -234,13 +310,13 @@ void frmSaleVoucher::buildUi()
     fDetail->setFixedRows(0);
     fDetail->setFixedCols(0);
     fDetail->setRows(0);
-    fDetail->setMinimumHeight(90);
+    fDetail->setMinimumHeight(60);
 
     auto* gridCaption = new QLabel(QStringLiteral("&H Item Details"), this);
     gridCaption->setObjectName(QStringLiteral("lblCaptions(17)"));
     lines = addDetailGrid(itemLines());
     fGrid_DSFOE = lines->grid();
-    fGrid_DSFOE->setMinimumSize(700, 180);
+    fGrid_DSFOE->setMinimumSize(640, 130);
     gridCaption->setBuddy(fGrid_DSFOE);
     GI = lines->inputs();
     strItemName_DSFOE = lines->pikro(QStringLiteral("strItemName_DSFOE"));
@@ -251,38 +327,48 @@ void frmSaleVoucher::buildUi()
 
     fgChakkaDet = new FlexGrid(this);
     fgChakkaDet->setObjectName(QStringLiteral("fgChakkaDet"));
-    fgLoading_DSFOE = new FlexGrid(this);
-    fgLoading_DSFOE->setObjectName(QStringLiteral("fgLoading_DSFOE"));
-    fGUnloading_DSFOE = new FlexGrid(this);
-    fGUnloading_DSFOE->setObjectName(QStringLiteral("fGUnloading_DSFOE"));
-    for (FlexGrid* g : { fgChakkaDet, fgLoading_DSFOE, fGUnloading_DSFOE })
-        g->setMinimumHeight(70);
+    fgChakkaDet->setMinimumHeight(60);
 
-    chkSendSms = new QCheckBox(QStringLiteral("Send SMS"), this);
+    chkSendSms = new QCheckBox(QStringLiteral("Send SMS "), this);
     chkSendSms->setObjectName(QStringLiteral("chkSendSms"));
     strSMSMessage = new QPlainTextEdit(this);
     strSMSMessage->setObjectName(QStringLiteral("strSMSMessage"));
-    strSMSMessage->setMaximumHeight(50);
     txtLog = new QPlainTextEdit(this);
     txtLog->setObjectName(QStringLiteral("txtLog"));
     txtLog->setReadOnly(true);
-    txtLog->setMaximumHeight(50);
+    txtLog->setMaximumHeight(40);
 
+    chkDetail = new QCheckBox(QStringLiteral("Detail"), this);
+    chkDetail->setObjectName(QStringLiteral("chkDetail"));
+    chkLoadUnLoading = new QCheckBox(QStringLiteral("Loading / Unloading"), this);
+    chkLoadUnLoading->setObjectName(QStringLiteral("chkLoadUnLoading"));
+    cmdOptions = new QPushButton(QStringLiteral("Options >>"), this);
+    cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
+
+    // The lines, with the bill's summary and chakka rows beside them.
     extraLayout()->addWidget(gridCaption);
-    extraLayout()->addWidget(fGrid_DSFOE, 1);
-    auto* side = new QHBoxLayout;
-    side->addWidget(fgChakkaDet, 1);
-    side->addWidget(fgLoading_DSFOE, 1);
-    side->addWidget(fGUnloading_DSFOE, 1);
-    extraLayout()->addLayout(side);
-    extraLayout()->addLayout(amounts);
-    extraLayout()->addWidget(fDetail);
-    auto* sms = new QHBoxLayout;
-    sms->addWidget(chkSendSms);
-    sms->addWidget(strSMSMessage, 1);
-    sms->addWidget(txtLog, 1);
-    extraLayout()->addLayout(sms);
-    buildPrintButtons();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(fGrid_DSFOE, 3);
+    auto* side = new QVBoxLayout;
+    side->addWidget(fDetail);
+    side->addWidget(fgChakkaDet);
+    middle->addLayout(side, 2);
+    extraLayout()->addLayout(middle, 1);
+    extraLayout()->addWidget(frameDetail);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkDetail);
+    buttons->addWidget(chkLoadUnLoading);
+    buttons->addWidget(cmdOptions);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus(1)"));
+    buttons->addWidget(lblStatus, 1);
+    buttons->addWidget(txtLog, 1);
+    buildPrintButtons(buttons);
+    extraLayout()->addLayout(buttons);
+
+    buildLabour();
+    buildOptions();
+    connectLookups();
 
     // The item's unit, rate and type are copied before the grid takes the chosen item.
     connect(
@@ -292,18 +378,41 @@ void frmSaleVoucher::buildUi()
     connect(GI, &clsGridInputs::OnHotKey, this, &frmSaleVoucher::GI_OnHotKey, Qt::DirectConnection);
 }
 
+void frmSaleVoucher::centreFrame(QWidget* frame)
+{
+    frame->adjustSize();
+    frame->move(std::max(0, (width() - frame->width()) / 2), std::max(0, (height() - frame->height()) / 2));
+    frame->raise();
+    frame->show();
+}
+
 // ------------------------------------------------------------------------------------ grids
 
 void frmSaleVoucher::FormatEntryGrid()
 {
     // The item grid is laid out by the template; the options show or hide its optional columns.
     lines->format();
-    if (chkShowBreakageAndLoadedQty) {
-        fGrid_DSFOE->setColWidth(colLoaded, 1000);
-        fGrid_DSFOE->setColWidth(colBreakage, 1000);
+    // The optional columns take input only while they are shown: with loaded quantity and
+    // breakage, Act Qty is their difference and is not typed.
+    if (chkShowBreakageAndLoadedQty->isChecked()) {
+        lines->setColumnWidth(colLoaded, 10);
+        lines->setColumnWidth(colBreakage, 8);
+        GI->SetUnset_IC(0, colLoaded, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(0, colBreakage, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(1, colActQty, nedoGrdSrc_DSFOE, true);
+    } else {
+        lines->setColumnWidth(colLoaded, 0);
+        lines->setColumnWidth(colBreakage, 0);
+        GI->SetUnset_IC(1, colLoaded, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(1, colBreakage, nedoGrdSrc_DSFOE, true);
     }
-    if (chkShowFreightColumn)
-        fGrid_DSFOE->setColWidth(colFreight, 900);
+    if (chkShowFreightColumn->isChecked()) {
+        lines->setColumnWidth(colFreight, 8);
+        GI->SetUnset_IC(0, colFreight, nedoGrdSrc_DSFOE, true);
+    } else {
+        lines->setColumnWidth(colFreight, 0);
+        GI->SetUnset_IC(1, colFreight, nedoGrdSrc_DSFOE, true);
+    }
     FormatSideGrids();
 }
 
@@ -314,6 +423,10 @@ void frmSaleVoucher::FormatSideGrids()
     fgChakkaDet->setFixedCols(0);
     fgChakkaDet->setFormatString(QStringLiteral("Item | Chakka No | Quantity | Rora Waste"));
     fgChakkaDet->setRows(2);
+    const int chakkaWidth = std::max(fgChakkaDet->width(), 300) * 15;
+    fgChakkaDet->setColWidth(0, chakkaWidth * 40 / 100);
+    for (int c = 1; c < 4; ++c)
+        fgChakkaDet->setColWidth(c, chakkaWidth * 18 / 100);
     fgLoading_DSFOE->setRows(1);
     fgLoading_DSFOE->setFixedRows(1);
     fgLoading_DSFOE->setFixedCols(0);
@@ -324,6 +437,21 @@ void frmSaleVoucher::FormatSideGrids()
     fGUnloading_DSFOE->setFixedCols(0);
     fGUnloading_DSFOE->setFormatString(QStringLiteral("^Sr|<Labour Name|> UnLoadingRate |> Total Labour|<Labour Amt"));
     fGUnloading_DSFOE->setRows(2);
+    const QList<QPair<clsGridInputs*, Pikro*>> gangs
+        = { { GI_Load, strLoadingLabour_DSFOE }, { GI_UnLoad, strUnLoadingLabour_DSFOE } };
+    for (const auto& [gi, editor] : gangs) {
+        gi->Clear_Cstm();
+        gi->setAutoNumCol(0);
+        gi->SetUnset_IC(0, 1, editor, true);
+        gi->RestrictDuplicates(clsGridInputs::rdSingleCol, QStringLiteral("1"), true);
+    }
+    for (FlexGrid* g : { fgLoading_DSFOE, fGUnloading_DSFOE }) {
+        const int w = std::max(g->width(), 360) * 15;
+        g->setColWidth(0, w * 15 / 100);
+        g->setColWidth(1, w * 75 / 100);
+        for (int c = 2; c < 5; ++c)
+            g->setColWidth(c, 0);
+    }
 }
 
 void frmSaleVoucher::strItemName_DSFOE_KeyPress(int& KeyAscii)
@@ -339,11 +467,36 @@ void frmSaleVoucher::strItemName_DSFOE_KeyPress(int& KeyAscii)
     fGrid_DSFOE->setTextMatrix(r, colItemType, strItemName_DSFOE->textMatrix(lr, 5));
 }
 
-void frmSaleVoucher::GI_AddText(int& /*Row*/, int& Col, QString& Text, bool& Cancel)
+void frmSaleVoucher::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel)
 {
-    // The order checks of a bill made against an order come with the order reference.
-    if ((Col == colActQty || Col == colAmount) && vb::val(Text) == 0)
+    if ((Col == colActQty || Col == colAmount) && vb::val(Text) == 0) {
         Cancel = true;
+        return;
+    }
+    if (Col != colActQty || vb::val(numOrderNo->text()) == 0)
+        return;
+    openOrderBalance();
+    const QString item = fGrid_DSFOE->textMatrix(Row, colItem);
+    if (item.isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("Select Item."), vbCritical | vbOKOnly, QStringLiteral("Error!"));
+        Cancel = true;
+        return;
+    }
+    const auto it = orderBalance.constFind(item.toLower());
+    if (it == orderBalance.constEnd()) {
+        ui::MsgBox::show(
+            QStringLiteral("Selected Item not found in the Order."), vbOKOnly, QStringLiteral("Information!"));
+        Cancel = true;
+        return;
+    }
+    const double pending = std::max(0.0, round2(*it));
+    if (vb::val(Text) > pending) {
+        ui::MsgBox::show(pending == 0 ? QStringLiteral("No items are pending in the selected order.")
+                                      : QStringLiteral("Only ") + vb::cstr(pending)
+                    + QStringLiteral(" items are pending in the selected order."),
+            vbOKOnly, QStringLiteral("Information!"));
+        Cancel = true;
+    }
 }
 
 void frmSaleVoucher::GI_Change()
@@ -355,7 +508,7 @@ void frmSaleVoucher::GI_Change()
     if (r >= fGrid_DSFOE->fixedRows() && r < fGrid_DSFOE->rows()) {
         auto cell = [&](int col) { return vb::val(fGrid_DSFOE->textMatrix(r, col)); };
         auto set = [&](int col, const QString& t) { fGrid_DSFOE->setTextMatrix(r, col, t); };
-        if (!chkShowBreakageAndLoadedQty) {
+        if (!chkShowBreakageAndLoadedQty->isChecked()) {
             set(colLoaded, QStringLiteral("0"));
             set(colBreakage, QStringLiteral("0"));
         } else {
@@ -420,7 +573,8 @@ void frmSaleVoucher::CalculateBillTotals()
     if (m_displaying)
         return;
     numTotalQuantity->setText(plain(GI->Sum(colActQty, 1, 2)));
-    const double base = chkShowBreakageAndLoadedQty ? GI->Sum(colLoaded, 1, 2) : vb::val(numTotalQuantity->text());
+    const double base
+        = chkShowBreakageAndLoadedQty->isChecked() ? GI->Sum(colLoaded, 1, 2) : vb::val(numTotalQuantity->text());
     numLoadingLabourAmt->setText(fixed2(vb::val(numLoadingRate->text()) / 1000.0 * base));
     numUnloadingLabourAmt->setText(fixed2(vb::val(numUnloadingRate->text()) / 1000.0 * base));
     CalculateFooterFreight();
@@ -437,7 +591,7 @@ void frmSaleVoucher::CalculateBillTotals()
 
 void frmSaleVoucher::CalculateFooterFreight()
 {
-    if (!chkShowFooterFreight) {
+    if (!chkShowFooterFreight->isChecked()) {
         numFreightAmount->setText(QString());
         numFreightRate->setText(QString());
         return;
@@ -449,7 +603,7 @@ void frmSaleVoucher::CalculateFooterFreight()
     if (rate == 0)
         return;
     numFreightRate->setText(vb::cstr(rate));
-    if (!chkCalcuateFreightOnThousand) {
+    if (!chkCalcuateFreightOnThousand->isChecked()) {
         numFreightAmount->setText(plain(distance * rate));
         return;
     }
@@ -458,21 +612,6 @@ void frmSaleVoucher::CalculateFooterFreight()
         = strItemName_DSFOE->rows() > 0 ? vb::val(strItemName_DSFOE->textMatrix(strItemName_DSFOE->row(), 4)) : 0;
     if (units != 0)
         numFreightAmount->setText(plain(vb::val(numTotalQuantity->text()) * (rate / units) * distance));
-}
-
-void frmSaleVoucher::strCity_Change()
-{
-    // A new bill takes the city's freight: its rate, or the slab of its distance when the city
-    // is charged by the kilometre.
-    dblFreightRate = 0;
-    if (recordShown() || strCity->text().isEmpty())
-        return;
-    const int r = strCity->row();
-    if (r < 0 || r >= strCity->rows())
-        return;
-    dblFreightRate = strCity->textMatrix(r, 4).contains(QLatin1String("Kilometer"), Qt::CaseInsensitive)
-        ? FreightRateForDistance(vb::val(strCity->textMatrix(r, 2)))
-        : vb::val(strCity->textMatrix(r, 3));
 }
 
 void frmSaleVoucher::numBalance_Refresh()
@@ -558,6 +697,17 @@ void frmSaleVoucher::FillLookupLists()
                            "Hand', 'Agent Carriers', 'Agent Pathers', 'Agent Sales', 'Capital Account', 'Carrier', "
                            "'Driver', 'Employee', 'Jalai Personnel', 'Muneem', 'Nikasi Personnel', 'Pather')")),
         { .dataCol = 1 });
+    // Agents and contractors: the sales agents and labour contractors, the rate in column 2.
+    const QString contractors = nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
+        QStringLiteral("numLabourRate"),
+        QStringLiteral("strSecondaryGroupName IN ('Agent Sales', 'Agent Other Labour')"));
+    FillLookupList(strAgentName, contractors, { .dataCol = 1 });
+    FillLookupList(strLoadingBy, contractors, { .dataCol = 1 });
+    FillLookupList(strUnloadingBy, contractors, { .dataCol = 1 });
+    const QString labourers = QStringLiteral("SELECT strLedgerName FROM Src_LedgerMaster WHERE strSecondaryGroupName "
+                                             "IN ('Agent Other Labour', 'Driver') ORDER BY strLedgerName");
+    FillLookupList(strLoadingLabour_DSFOE, labourers);
+    FillLookupList(strUnLoadingLabour_DSFOE, labourers);
     FillLookupList(strPaymentMode,
         QStringLiteral("SELECT strLedgerName FROM Src_LedgerMaster WHERE strSecondaryGroupName IN ('Cash in Hand', "
                        "'Bank Accounts') ORDER BY strLedgerName"));
@@ -585,14 +735,10 @@ void frmSaleVoucher::FillLookupLists()
 
 void frmSaleVoucher::LoadBillOptions()
 {
-    auto on = [](const char* name) { return GetOption(QString::fromLatin1(name)).toDouble() != 0; };
-    // The loaded quantity and breakage columns come with their editors and the bill options
-    // window; until then Act Qty is typed.
-    chkShowFreightColumn = on("chkShowFreightColumn");
-    chkShowFooterFreight = on("chkShowFooterFreight");
-    chkCalcuateFreightOnThousand = on("chkCalcuateFreightOnThousand");
-    chkReceiptNoCompulsory = on("chkReceiptNoCompulsory");
-    chkSendSms->setChecked(on("chkSendSms"));
+    // Restoring runs every box's handler and writes nothing.
+    options->restore();
+    strSMSMessage->setPlainText(GetOption(QStringLiteral("strSMSMessage")));
+    ShowVehicleDetailsFrame();
 }
 
 void frmSaleVoucher::afterRecordsetsOpened()
@@ -636,17 +782,16 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
     numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][1]));
     numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][2]));
     // A bill with a reading keeps it through a modification.
-    if (!reading.isEmpty()) {
-        numOldReading->setVisible(true);
-        numNewReading->setVisible(true);
-    }
+    if (!reading.isEmpty())
+        ShowMeterReadings(true);
 }
 
 void frmSaleVoucher::DisplayRecord()
 {
     m_displaying = true;
     // The lists show the stored names without opening their tips.
-    const QList<Pikro*> lists { strLedgerName, strCity, strVillage, strVehicleNumber, strDriverName, strPaymentMode };
+    const QList<Pikro*> lists { strLedgerName, strCity, strVillage, strVehicleNumber, strDriverName, strPaymentMode,
+        strAgentName, strLoadingBy, strUnloadingBy, numOrderNo };
     for (Pikro* p : lists)
         p->setShowTip(false);
     VoucherEntryForm::DisplayRecord();
@@ -667,6 +812,12 @@ void frmSaleVoucher::DisplayRecord()
             strFreightBase->findText(rs->value(QStringLiteral("strFreightBase")).toString()));
         loadSideRows(rs->value(QStringLiteral("numSaleVoucherNo")));
     }
+    ShownLoadingBy = strLoadingBy->text();
+    ShownUnloadingBy = strUnloadingBy->text();
+    ShownOrderNo = numOrderNo->text();
+    CurrentGatePassNo = qint64(vb::val(numGatePassNo->text()));
+    orderBalanceOf.clear();
+    FrmChequeDetail->setVisible(strPaymentMode->text() != QLatin1String("Cash"));
     m_displaying = false;
     // A line edited later keeps the bill's freight.
     dblFreightRate = fGrid_DSFOE->rows() > fGrid_DSFOE->fixedRows()
@@ -678,14 +829,31 @@ void frmSaleVoucher::DisplayRecord()
 
 void frmSaleVoucher::ClearEntryFields()
 {
+    // The SMS text is a setting, not part of the bill.
+    const QString sms = strSMSMessage->toPlainText();
     VoucherEntryForm::ClearEntryFields();
+    strSMSMessage->setPlainText(sms);
     strTaxType->setCurrentIndex(0);
     strFreightBase->setCurrentIndex(-1);
     numOldReading->setText(QString());
     numNewReading->setText(QString());
-    numOldReading->setVisible(false);
-    numNewReading->setVisible(false);
+    ShowMeterReadings(false);
     ReadingVoucherNo = -1;
+    ShownOrderNo.clear();
+    FirstOrderNo.clear();
+    orderBalanceOf.clear();
+    ShownLoadingBy.clear();
+    ShownUnloadingBy.clear();
+    lblStatus->clear();
+    nedoGrdSrc_DSFOE->setLocked(false);
+    if (chkAutoShowGPNo->isChecked() && masterRecordset()) {
+        const auto last = objADO->CmnConection().rows(QStringLiteral(
+            "SELECT numGatePassNo, strGatePassPrefix FROM InvoiceMaster ORDER BY numSaleVoucherNo DESC LIMIT 1"));
+        if (!last.isEmpty()) {
+            strGatePassPrefix->setText(last[0][1].toString());
+            numGatePassNo->setText(QString::number(last[0][0].toInt() + 1));
+        }
+    }
     dblFreightRate = 0;
     FormatEntryGrid();
     ShowBillSummary();
@@ -696,6 +864,38 @@ void frmSaleVoucher::LockDataControls(bool locked)
     VoucherEntryForm::LockDataControls(locked);
     strTaxType->setEnabled(!locked);
     strFreightBase->setEnabled(!locked);
+    GI_Load->setLocked(locked);
+    GI_UnLoad->setLocked(locked);
+    for (QWidget* w : { chkShowFooterFreight, chkShowFreightColumn, chkDetail })
+        w->setEnabled(true);
+    // The options are the company's, not the bill's.
+    for (QCheckBox* c : frameOptions->findChildren<QCheckBox*>())
+        c->setEnabled(true);
+    strSMSMessage->setEnabled(chkSendSms->isChecked());
+    chkLoadUnLoading->setEnabled(true);
+}
+
+bool frmSaleVoucher::handleKey(int& keyCode, int /*shift*/)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (QFrame* frame : { FrameLoading, frameOptions }) {
+        if (!frame->isVisible() || !focus || !frame->isAncestorOf(focus))
+            continue;
+        if (keyCode == vbKeyEscape) {
+            // An open cell editor first, then the dialog.
+            if (GI_Load->IC_R_Visible || GI_UnLoad->IC_R_Visible) {
+                GI_Load->HideControls();
+                GI_UnLoad->HideControls();
+            } else {
+                frame->hide();
+            }
+            keyCode = 0;
+            return true;
+        }
+        // Enter stays with the labour grids' editors.
+        return keyCode == vbKeyReturn && frame == FrameLoading;
+    }
+    return false;
 }
 
 QWidget* frmSaleVoucher::keyFocusTarget() const { return datDate; }
@@ -708,6 +908,14 @@ void frmSaleVoucher::refuseLine(int row, int col, const QString& message)
     fGrid_DSFOE->setRow(row);
     fGrid_DSFOE->setCol(col);
     fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmSaleVoucher::fail(const QString& message, QWidget* focus, bool critical)
+{
+    ui::MsgBox::show(message, (critical ? vbCritical : 0) | vbOKOnly, QStringLiteral("Error!"));
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool frmSaleVoucher::validateBeforeKeyCheck()
@@ -734,50 +942,111 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
         if (v(colActQty) == 0)
             return refuseLine(r, colActQty, QStringLiteral("Enter Quantity")), false;
         if (fGrid_DSFOE->textMatrix(r, colUnit).trimmed().isEmpty())
-            return refuseLine(r, colUnit, QStringLiteral("Enter Unit")), false;
+            return refuseLine(r, colItem, QStringLiteral("Enter Unit")), false;
         if (v(colRate) == 0)
             return refuseLine(r, colRate, QStringLiteral("Enter Rate")), false;
         if (v(colRatePer) == 0)
-            return refuseLine(r, colRatePer, QStringLiteral("Enter Rate Per Items")), false;
-        if (fGrid_DSFOE->textMatrix(r, colItemType).trimmed().isEmpty())
-            return refuseLine(r, colItemType, QStringLiteral("Item Type is Empty")), false;
+            return refuseLine(r, colItem, QStringLiteral("Enter Rate Per Items")), false;
         if (v(colAmount) == 0)
             return refuseLine(r, colAmount, QStringLiteral("Enter Amount")), false;
+        if (fGrid_DSFOE->textMatrix(r, colItemType).trimmed().isEmpty())
+            return refuseLine(r, colItem, QStringLiteral("Item Type is Empty")), false;
     }
     // The stored figures are those of the lines as they stand now.
+    numTotalQuantity->setText(plain(GI->Sum(colActQty, 1, 2)));
+    if (strTaxType->currentIndex() < 0)
+        strTaxType->setCurrentIndex(0);
     numGrossAmount->setText(plain(GI->Sum(colAmount, 1, 2) - GI->Sum(colFreightAmt, 1, 2)));
-    CalculateBillTotals();
+    if (vb::val(numTaxAmount->text()) > 0 && strTaxType->currentText() == QLatin1String("NA")) {
+        frameDetail->setVisible(true);
+        return fail(QStringLiteral("You cannot impose tax if Tax Type is 'NA'"), strTaxType);
+    }
+    if (!chkShowFooterFreight->isChecked()) {
+        numFreightRate->setText(QString());
+        // The lines' freight stays the bill's freight.
+        numFreightAmount->setText(plain(GI->Sum(colFreightAmt, 1, 2)));
+    }
+    // Without chakka-wise stock every brick or tile line is booked on chakka "1".
+    if (!blnUseChakka) {
+        fgChakkaDet->setRows(fgChakkaDet->fixedRows());
+        for (int r = first; r < fGrid_DSFOE->rows(); ++r) {
+            const QString type = fGrid_DSFOE->textMatrix(r, colItemType);
+            if (type != QLatin1String("Brik") && type != QLatin1String("Tile"))
+                continue;
+            const int n = fgChakkaDet->rows();
+            fgChakkaDet->setRows(n + 1);
+            fgChakkaDet->setTextMatrix(n, 0, fGrid_DSFOE->textMatrix(r, colItem));
+            fgChakkaDet->setTextMatrix(n, 1, QStringLiteral("1"));
+            fgChakkaDet->setTextMatrix(n, 2, vb::cstr(vb::val(fGrid_DSFOE->textMatrix(r, colActQty))));
+            fgChakkaDet->setTextMatrix(n, 3, QStringLiteral("0"));
+        }
+        if (fgChakkaDet->rows() == fgChakkaDet->fixedRows())
+            fgChakkaDet->setRows(fgChakkaDet->fixedRows() + 1);
+    }
     return true;
 }
 
 bool frmSaleVoucher::validateFields()
 {
-    if (strTaxType->currentText() == QLatin1String("NA") && vb::val(numTaxRate->text()) != 0) {
-        ui::MsgBox::show(QStringLiteral("You cannot impose tax if Tax Type is 'NA'"), vbCritical | vbOKOnly,
-            QStringLiteral("Error!"));
-        numTaxRate->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
     if (strLedgerName->text() == clsAccounts::GetReservedAccounts(0)
-        && vb::val(numCashReceived->text()) != vb::val(numNetAmount->text())) {
-        ui::MsgBox::show(QStringLiteral("In case of Cash Sale 'Cash Received' must be equal to 'Net Amount'."),
-            vbCritical | vbOKOnly, QStringLiteral("Error!"));
-        numCashReceived->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
+        && vb::val(numCashReceived->text()) != vb::val(numNetAmount->text()))
+        return fail(QStringLiteral("In case of Cash Sale 'Cash Received' must be equal to 'Net Amount'."),
+            numCashReceived, false);
     // Without manual billing the bill number is the voucher number.
-    strBillNo->setText(numSaleVoucherNo->text().remove(QLatin1Char(',')));
+    if (!chkMannualBilling->isChecked())
+        strBillNo->setText(numSaleVoucherNo->text().remove(QLatin1Char(',')));
+    QList<QWidget*> required { numSaleVoucherNo, strBillNo, datDate, strLedgerName, strPartyName, strCity,
+        numGrossAmount, numNetAmount };
+    if (vb::val(numDeiselQty->text()) > 0)
+        required << numCurDeiselRate;
+    if (chkReceiptNoCompulsory->isChecked() && vb::val(numCashReceived->text()) > 0)
+        required << numReceiptNo;
+    if (binder.RequiredFieldsREmpty(required))
+        return false;
     if (!VoucherEntryForm::validateFields())
         return false;
-    if (!numGatePassNo->text().trimmed().isEmpty() && !vb::isNumeric(numGatePassNo->text())) {
-        ui::MsgBox::show(QStringLiteral("Only numeric Gate Pass No is acceptable."), vbCritical | vbOKOnly,
-            QStringLiteral("Error!"));
-        numGatePassNo->setFocus(Qt::OtherFocusReason);
+    if (!strVehicleNumber->isHidden()) {
+        if (binder.RequiredFieldsREmpty({ strVehicleNumber }))
+            return false;
+    } else {
+        strVehicleNumber->setText(QString());
+    }
+    if (!strDriverName->isHidden()) {
+        if (strVehicleNumber->text() != QLatin1String("Self") && binder.RequiredFieldsREmpty({ strDriverName }))
+            return false;
+    } else {
+        strDriverName->setText(QString());
+    }
+    if (vb::val(numDrvrLbrRatePerItems->text()) == 0)
+        numDrvrLbrRatePerItems->setText(QStringLiteral("1000"));
+    if (!numGatePassNo->text().trimmed().isEmpty() && !vb::isNumeric(numGatePassNo->text()))
+        return fail(QStringLiteral("Only numeric Gate Pass No is acceptable."), numGatePassNo);
+    CalculateBillTotals();
+    if (objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true)) {
+        keyFocusTarget()->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true))
-        return false;
     SplitLabourAmounts();
+    // A changed bill number is searched among the stored bills here, before its gate pass.
+    const int billNo = enteredVoucherNo();
+    try {
+        db::Connection& cn = objADO->CmnConection();
+        if (billNo != currentVoucherNo()
+            && !cn.rows(QStringLiteral("SELECT 1 FROM InvoiceMaster WHERE numSaleVoucherNo = ?"), { billNo }).isEmpty())
+            return fail(QStringLiteral("Duplicate Bill No."), keyFocusTarget(), false);
+        // Gate pass numbers are unique within their series only.
+        const double gatePass = vb::val(numGatePassNo->text());
+        const qint64 current = recordShown() ? CurrentGatePassNo : 0;
+        if (gatePass > 0 && qint64(gatePass) != current
+            && !cn.rows(QStringLiteral("SELECT 1 FROM InvoiceMaster WHERE ifnull(strGatePassPrefix, '') = ? AND "
+                                       "numGatePassNo = ? AND numSaleVoucherNo <> ?"),
+                      { strGatePassPrefix->text(), gatePass, recordShown() ? shownKey() : QVariant(-1) })
+                    .isEmpty())
+            return fail(QStringLiteral("Duplicate Gate Pass No."), keyFocusTarget());
+    } catch (const db::DbError& e) {
+        ui::MsgBox::show(e.message, vbOKOnly, QString::number(e.sqliteCode));
+        return false;
+    }
     return true;
 }
 

@@ -6,11 +6,15 @@
 
 #include "core/VoucherEntryForm.h"
 
+#include <QHash>
+
 class FlexGrid;
 class Nedo;
+class OptionBoxes;
 class Pikro;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -44,7 +48,7 @@ public:
     Nedo* numSaleVoucherNo = nullptr;
     Nedo* strBillNo = nullptr;
     Nedo* datDate = nullptr;
-    Nedo* strAgentName = nullptr;
+    Pikro* strAgentName = nullptr;
     Pikro* strLedgerName = nullptr;
     Nedo* strPartyName = nullptr;
     Nedo* strPartyAddress = nullptr;
@@ -55,16 +59,21 @@ public:
     Nedo* numDistance = nullptr;
     Nedo* strGatePassPrefix = nullptr;
     Nedo* numGatePassNo = nullptr;
+    Pikro* numOrderNo = nullptr;
     Pikro* strVehicleNumber = nullptr;
     Pikro* strDriverName = nullptr;
     Nedo* numCashPaidForDeisel = nullptr;
     Nedo* numOtherVehicleExp = nullptr;
+    Nedo* numDeiselQty = nullptr;
+    Nedo* numCurDeiselRate = nullptr;
+    Nedo* numDrvrLbrRate = nullptr;
+    Nedo* numDrvrLbrRatePerItems = nullptr;
     Nedo* numOldReading = nullptr;
     Nedo* numNewReading = nullptr;
-    Nedo* strLoadingBy = nullptr;
+    Pikro* strLoadingBy = nullptr;
     Nedo* numLoadingRate = nullptr;
     Nedo* numLoadingLabourAmt = nullptr;
-    Nedo* strUnloadingBy = nullptr;
+    Pikro* strUnloadingBy = nullptr;
     Nedo* numUnloadingRate = nullptr;
     Nedo* numUnloadingLabourAmt = nullptr;
     // Amounts.
@@ -82,6 +91,13 @@ public:
     Nedo* numBalance = nullptr;
     Nedo* numReceiptNo = nullptr;
     Pikro* strPaymentMode = nullptr;
+    QFrame* frameDetail = nullptr; // the bill's amounts, labour and payment
+    QLabel* lblReceiptNo = nullptr;
+    QLabel* lblStatus = nullptr; // the party's previous balance
+    QFrame* FrmChequeDetail = nullptr;
+    Nedo* strChequeNo = nullptr;
+    Nedo* datChequeDate = nullptr;
+    Nedo* strBankName = nullptr;
     Nedo* strNaration = nullptr;
     FlexGrid* fDetail = nullptr;
     // SMS after the save.
@@ -98,13 +114,40 @@ public:
     FlexGrid* fGUnloading_DSFOE = nullptr;
     DetailGrid* lines = nullptr;
     clsGridInputs* GI = nullptr;
+    // Labour dialog: two gangs, each labourer picked from a list.
+    QFrame* FrameLoading = nullptr;
+    clsGridInputs* GI_Load = nullptr;
+    clsGridInputs* GI_UnLoad = nullptr;
+    Pikro* strLoadingLabour_DSFOE = nullptr;
+    Pikro* strUnLoadingLabour_DSFOE = nullptr;
+    QPushButton* cmdOkLoading = nullptr;
+    QCheckBox* chkLoadUnLoading = nullptr;
+    QCheckBox* chkDetail = nullptr;
 
-    // Bill options (stored settings; the options window comes with the bill's options).
-    bool chkShowBreakageAndLoadedQty = false;
-    bool chkShowFreightColumn = false;
-    bool chkShowFooterFreight = false;
-    bool chkCalcuateFreightOnThousand = false;
-    bool chkReceiptNoCompulsory = false;
+    // Bill options, kept in Defs under their own names.
+    QFrame* frameOptions = nullptr;
+    QPushButton* cmdOptions = nullptr;
+    QPushButton* cmdOptionsOK = nullptr;
+    QCheckBox* chkShowFreightColumn = nullptr;
+    QCheckBox* chkShowFooterFreight = nullptr;
+    QCheckBox* chkShowPartyAddress = nullptr;
+    QCheckBox* chkSkipContactNos = nullptr;
+    QCheckBox* chkShowVehicleNo = nullptr;
+    QCheckBox* chkShowDriverName = nullptr;
+    QCheckBox* chkShowDeiselLtrs = nullptr;
+    QCheckBox* chkShowCashPaidForDeisel = nullptr;
+    QCheckBox* chkShowOtherVehicleExpenses = nullptr;
+    QCheckBox* chkAutoShowGPNo = nullptr;
+    QCheckBox* chkGPNoIsCompulsory = nullptr;
+    QCheckBox* chkReceiptNoCompulsory = nullptr;
+    QCheckBox* chkSkipDistance = nullptr;
+    QCheckBox* chkMannualBilling = nullptr;
+    QCheckBox* chkShowBreakageAndLoadedQty = nullptr;
+    QCheckBox* chkShowVat = nullptr;
+    QCheckBox* chkCalcuateFreightOnThousand = nullptr;
+    QComboBox* CmbPrintFormat = nullptr;
+    QComboBox* CmbPartyDetail = nullptr;
+    OptionBoxes* options = nullptr;
 
     // The bill's current freight rate, given to every edited line.
     double dblFreightRate = 0;
@@ -135,11 +178,57 @@ public:
     void PrintSaleBillFormat1(int VoucherNo, bool Preview);
     void PrintSaleBillFormat2(int VoucherNo, bool Preview);
     void PrintSaleBillFormat3(int VoucherNo, bool Preview);
-    // The chosen entry of CmbPrintFormat (-1: none) and the options the bill follows: the options
-    // frame's controls when the form has them, else the stored settings of the same names.
+    // The chosen entry of CmbPrintFormat (-1: none) and the options the bill follows.
     int billPrintFormat() const;
     SaleBillOptions billPrintOptions() const;
-    void buildPrintButtons();
+    void buildPrintButtons(class QBoxLayout* row);
+
+    // Look-ups of party, place, vehicle and contractors.
+    void strLedgerName_Change();
+    void strLedgerName_LostFocus();
+    void strDriverName_Change();
+    void strVehicleNumber_Change();
+    void strVehicleNumber_LostFocus();
+    void strLoadingBy_LostFocus();
+    void strUnloadingBy_LostFocus();
+    // The vehicle's last new meter reading; -1 when it has none.
+    int LastMeterReading(const QString& vehicle) const;
+    void ShowMeterReadings(bool show);
+    void ShowVehicleDetailsFrame();
+    double CityFreightRate() const { return dblFreightRate; }
+
+    // Order reference.
+    void numOrderNo_GotFocus();
+    void numOrderNo_LostFocus();
+    // Per item: ordered quantity less the stored bills' quantity against the order.
+    void openOrderBalance();
+    void ReturnChakkaRows(const QString& item, class frmChakkaInput& dialog);
+    QString ShownOrderNo;
+    QString FirstOrderNo;
+
+    // Chakka pick-up through the quantity editor.
+    void nedoGrdSrc_DSFOE_GotFocus();
+    void nedoGrdSrc_DSFOE_KeyPress(int& KeyAscii);
+    void fGrid_DSFOE_EnterCell();
+    // The party's rate of the item on its latest bill; false when never sold to it.
+    bool lastRate(const QString& party, const QString& item, double* rate) const;
+
+    // Labour.
+    void CopyLabourersToUnloading();
+    void labourAddText(clsGridInputs* gi, int& Row, int& Col, QString& Text, bool& Cancel);
+
+    // Options and dialogs.
+    void cmdOptions_Click();
+    void cmdOptionsOK_Click();
+    void chkDetail_Click();
+    void chkLoadUnLoading_Click();
+    void cmdOK_Click();
+    void CmbPrintFormat_Click();
+
+    // Payment.
+    void numCashReceived_LostFocus();
+    void strPaymentMode_Change();
+    void strSMSMessage_LostFocus();
 
 protected:
     void FillLookupLists() override;
@@ -151,14 +240,28 @@ protected:
     bool validateFields() override;
     void writeDetails(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
+    bool handleKey(int& keyCode, int shift) override;
 
 private:
     void buildUi();
+    void buildOptions();
+    void buildLabour();
+    void connectLookups();
+    void centreFrame(QWidget* frame);
+    bool fail(const QString& message, QWidget* focus, bool critical = true);
+    void setVisibleWithCaption(QWidget* box, bool on);
     void DeleteDetailRows(const QVariantList& keys);
     void WriteDetailRows(int billNo);
     void loadSideRows(const QVariant& key);
     void refuseLine(int row, int col, const QString& message);
 
     int ReadingVoucherNo = -1;
+    qint64 CurrentGatePassNo = 0;
+    QString ShownLoadingBy;
+    QString ShownUnloadingBy;
+    // Order balance of the bill's order: item -> pending quantity; open while orderBalanceOf holds
+    // the order number.
+    QHash<QString, double> orderBalance;
+    QString orderBalanceOf;
     bool m_displaying = false; // DisplayRecord is filling the controls
 };

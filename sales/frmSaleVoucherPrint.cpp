@@ -13,49 +13,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// A stored setting read as the option controls read it: an absent key is 0.
-int storedNumber(const char* key) { return int(vb::val(GetOption(QString::fromLatin1(key)))); }
-
-}
-
-void frmSaleVoucher::buildPrintButtons()
+void frmSaleVoucher::buildPrintButtons(QBoxLayout* row)
 {
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPreview = new QPushButton(QStringLiteral("Pr&eview"), this);
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
     row->addWidget(cmdPrint);
     row->addWidget(cmdPreview);
-    extraLayout()->addLayout(row);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSaleVoucher::cmdPrint_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmSaleVoucher::cmdPreview_Click);
 }
 
-int frmSaleVoucher::billPrintFormat() const
-{
-    if (auto* list = findChild<QComboBox*>(QStringLiteral("CmbPrintFormat")))
-        return list->currentIndex();
-    return storedNumber("CmbPrintFormat");
-}
+int frmSaleVoucher::billPrintFormat() const { return CmbPrintFormat->currentIndex(); }
 
 SaleBillOptions frmSaleVoucher::billPrintOptions() const
 {
     SaleBillOptions options;
-    if (auto* list = findChild<QComboBox*>(QStringLiteral("CmbPartyDetail")))
-        options.partyDetail = std::max(0, list->currentIndex());
-    else
-        options.partyDetail = storedNumber("CmbPartyDetail");
-    const auto ticked = [this](const char* name) {
-        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(name)))
-            return box->isChecked();
-        return storedNumber(name) != 0;
-    };
-    options.showVat = ticked("chkShowVat");
-    options.manualBilling = ticked("chkMannualBilling");
+    options.partyDetail = std::max(0, CmbPartyDetail->currentIndex());
+    options.showVat = chkShowVat->isChecked();
+    options.manualBilling = chkMannualBilling->isChecked();
     options.logoPath = GetOption(QStringLiteral("SB_CompanyLogoPath"));
     return options;
 }

@@ -84,7 +84,7 @@ class tst_frmSaleVoucher : public QObject {
     void open()
     {
         form = new frmSaleVoucher();
-        form->resize(1000, 900);
+        form->resize(1366, 650);
         form->show();
         qApp->setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -166,6 +166,7 @@ private slots:
         datFinYearStart = QDate(2024, 4, 1);
         datFinYearEnd = QDate(2025, 3, 31);
         datWorkingDate = QDate(2024, 5, 10);
+        blnUseChakka = false;
         logIn();
         script = std::make_unique<ui::TestScript>();
     }
@@ -216,6 +217,7 @@ private slots:
         QCOMPARE(vb::val(form->numNetAmount->text()), 5000.0);
         QCOMPARE(vb::val(form->numBalance->text()), 3000.0);
         // The side rows a bill may carry: a chakka split, a loader, a meter reading.
+        blnUseChakka = true;
         form->fgChakkaDet->setTextMatrix(1, 0, QStringLiteral("Brick A"));
         form->fgChakkaDet->setTextMatrix(1, 1, QStringLiteral("C-7"));
         form->fgChakkaDet->setTextMatrix(1, 2, QStringLiteral("500"));
@@ -416,7 +418,7 @@ private slots:
             for (int r = 0; r < form->fDetail->rows(); ++r)
                 QVERIFY(form->fDetail->textMatrix(r, 0) != QLatin1String("NA"));
         } else {
-            form->chkShowFooterFreight = true;
+            form->chkShowFooterFreight->setChecked(true);
             form->strFreightBase->setCurrentIndex(0);
             form->numDistance->setText(QString::number(input));
             form->CalculateBillTotals();
