@@ -72,7 +72,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmKachiDhuhai"),
         QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),
-        QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),

@@ -1147,8 +1147,9 @@ bool MasterEntryForm::ValidateRecord()
                 releaseSaveLock();
                 hideMessageButton();
             }
-            ui::MsgBox::show(
-                QStringLiteral("Duplicate ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
+            ui::MsgBox::show(QStringLiteral("Duplicate ")
+                    + (m_config.duplicateCaption.isEmpty() ? caption : m_config.duplicateCaption) + QLatin1Char('.'),
+                vbOKOnly, QStringLiteral("Error!"));
             focusKeyBox();
             return false;
         }
