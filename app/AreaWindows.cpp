@@ -10,6 +10,7 @@
 #include "core/frmCalculator.h"
 #include "masters/MastersWindows.h"
 #include "production/ProductionWindows.h"
+#include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
 
@@ -22,8 +23,8 @@ namespace {
 QList<WindowRow> areaTables()
 {
     QList<WindowRow> rows;
-    for (const QList<WindowRow>* table : { &settingsWindows(), &mastersWindows(), &productionWindows(), &reportsWindows(),
-             &accountsWindows(), &salesWindows() })
+    for (const QList<WindowRow>* table : { &settingsWindows(), &mastersWindows(), &productionWindows(),
+             &reportsWindows(), &accountsWindows(), &salesWindows(), &purchasesWindows() })
         rows.append(*table);
     // The program's own tools.
     rows.append(WindowRow::form<frmCalculator>("mnuCalculator"));
@@ -65,11 +66,7 @@ const QStringList& WindowsNotAvailableYet()
     static const QStringList names = {
         QStringLiteral("mnuCloseCurFinYear"),
         QStringLiteral("mnuUpdateOpeningBalances"),
-        QStringLiteral("frmIssueMiscItems"),
-        QStringLiteral("frmMitti_Master"),
         QStringLiteral("frmBookOrders"),
-        QStringLiteral("frmPurchaseVoucher"),
-        QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),

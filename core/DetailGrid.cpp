@@ -406,7 +406,11 @@ QVariant DetailGrid::storedValue(int row, int c) const
     }
     if (cellEmpty(row, c))
         return QVariant();
-    return m_grid->textMatrix(row, c).trimmed();
+    // A date typed in a cell is stored as a date, so that it sorts and compares as one.
+    const QString text = m_grid->textMatrix(row, c).trimmed();
+    if (column.field.startsWith(QLatin1String("dat"), Qt::CaseInsensitive) && vb::isDate(text))
+        return vb::cdate(text).date();
+    return text;
 }
 
 void DetailGrid::writeLines(const QVariant& key) const

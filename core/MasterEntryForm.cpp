@@ -450,8 +450,10 @@ void MasterEntryForm::chainTabOrder(bool modifyMode)
     // The button reading "&Save" always comes first after the data controls; the declared
     // grids follow the header boxes, so Enter from the last box goes into the lines.
     QList<QWidget*> order = m_tabFields;
+    // A grid the form placed among its boxes keeps that place.
     for (DetailGrid* g : std::as_const(m_grids))
-        order << g->grid();
+        if (!order.contains(g->grid()))
+            order << g->grid();
     if (modifyMode)
         order << cmdModify << cmdSave;
     else
@@ -983,10 +985,29 @@ void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
     if (gridKey(keyCode, m_keyTarget ? m_keyTarget.data() : QApplication::focusWidget()))
         return;
     switch (keyCode) {
-    case vbKeyReturn:
+    case vbKeyReturn: {
         keyCode = 0;
-        focusNextChild();
+        // From a look-up list whose drop-down is open the focus goes on past the list's own
+        // parts, so that leaving it completes the entry (the drop-down is next in the chain).
+        QWidget* focus = m_keyTarget ? m_keyTarget.data() : QApplication::focusWidget();
+        Pikro* openList = nullptr;
+        for (QWidget* w = focus; w && w != this; w = w->parentWidget())
+            if (auto* list = qobject_cast<Pikro*>(w); list && list->listIsOpen())
+                openList = list;
+        if (!openList) {
+            focusNextChild();
+            return;
+        }
+        QWidget* next = focus;
+        do
+            next = next->nextInFocusChain();
+        while (next && next != focus
+            && (openList->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) || !next->isVisible()
+                || !next->isEnabled()));
+        if (next && next != focus)
+            next->setFocus(Qt::TabFocusReason);
         return;
+    }
     case vbKeyEscape:
         keyCode = 0;
         if (FrameSearch->isVisible()) {
@@ -1126,8 +1147,9 @@ bool MasterEntryForm::ValidateRecord()
                 releaseSaveLock();
                 hideMessageButton();
             }
-            ui::MsgBox::show(
-                QStringLiteral("Duplicate ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
+            ui::MsgBox::show(QStringLiteral("Duplicate ")
+                    + (m_config.duplicateCaption.isEmpty() ? caption : m_config.duplicateCaption) + QLatin1Char('.'),
+                vbOKOnly, QStringLiteral("Error!"));
             focusKeyBox();
             return false;
         }

@@ -1,0 +1,17 @@
+#include "purchases/PurchasesWindows.h"
+
+#include "purchases/frmIssueMiscItems.h"
+#include "purchases/frmMaterialIssueVoucher.h"
+#include "purchases/frmMitti_Master.h"
+#include "purchases/frmPurchaseVoucher.h"
+
+const QList<WindowRow>& purchasesWindows()
+{
+    static const QList<WindowRow> rows = {
+        WindowRow::form<frmPurchaseVoucher>("mnuPurchase"),
+        WindowRow::form<frmMaterialIssueVoucher>("mnuMaterialIssue"),
+        WindowRow::form<frmIssueMiscItems>("mnuIssuePathaiAccessory"),
+        WindowRow::form<frmMitti_Master>("mnuMittiTransaction"),
+    };
+    return rows;
+}

@@ -1,0 +1,147 @@
+#include "purchases/frmIssueMiscItems.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString kRemarks = QStringLiteral("strRemarks");
+
+MasterEntryConfig accessoryConfig()
+{
+    MasterEntryConfig c;
+    c.formName = QStringLiteral("frmIssueMiscItems");
+    c.caption = QStringLiteral("Issue Misc Items (Pathai Accessory)");
+    c.recordSource = QStringLiteral("Select * from AccessoryIssue order by numEntryNo");
+    c.keyField = QStringLiteral("numEntryNo");
+    c.keyCaption = QStringLiteral("Entry No");
+    c.filterFields
+        = { { QStringLiteral("Entry No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Issued To"), 2 } };
+    c.listTitle = QStringLiteral("Issue Register");
+    c.listQuery = QStringLiteral(
+        "SELECT '' AS strSrNo, numEntryNo, datDate, strLedgerName FROM AccessoryIssue ORDER BY numEntryNo");
+    c.requiredFields = { QStringLiteral("numEntryNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName") };
+    c.noTipWhileDisplaying = { QStringLiteral("strLedgerName") };
+    c.saveLock = true;
+    c.renumberUnderLock = true;
+    c.requeryBeforeDuplicateCheck = true;
+    return c;
+}
+
+DetailGridSetup linesSetup()
+{
+    using C = DetailColumn;
+    return { .name = QStringLiteral("fGrid_DSFOE"),
+        .table = QStringLiteral("AccessoryIssueDetail"),
+        .keyField = QStringLiteral("numEntryNo"),
+        .orderBy = QStringLiteral("numSrNo"),
+        .columns = {
+            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr No"), .width = 6.5, .autoNumber = true },
+            { .field = QStringLiteral("strAccessoryName"), .heading = QStringLiteral("<Item Name"), .width = 32,
+                .editor = C::PikroEditor, .editorName = QStringLiteral("strAccessoryName_DSFOE"), .required = true },
+            { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral(">Quantity"),
+                .format = QStringLiteral("#0.00"), .width = 11.6626794258373, .editor = C::NedoEditor,
+                .editorName = QStringLiteral("nedoGrdSrc_DSFOE"), .required = true },
+            { .field = QStringLiteral("datIssueDate"), .heading = QStringLiteral("<Issue Date"),
+                .format = QStringLiteral("dd-MM-yyyy"), .width = 12.5598086124402, .editor = C::NedoEditor,
+                .editorName = QStringLiteral("datDate_DSFOE"), .required = true },
+            { .field = kRemarks, .heading = QStringLiteral("<Remarks"), .width = 32.7950558213716,
+                .editor = C::NedoEditor, .editorName = QStringLiteral("strText_DSFOE") },
+        },
+        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine };
+}
+
+}
+
+frmIssueMiscItems::frmIssueMiscItems(QWidget* parent)
+    : VoucherEntryForm(accessoryConfig(), QStringLiteral("AccessoryIssue"), parent)
+{
+    buildUi();
+    Form_Load();
+}
+
+frmIssueMiscItems::~frmIssueMiscItems() = default;
+
+void frmIssueMiscItems::buildUi()
+{
+    numEntryNo = addNedoField(0, QStringLiteral("&0 Entry No *"), QStringLiteral("numEntryNo"),
+        QStringLiteral("Entry No"), 0, true, Nedo::dtWholeNumber);
+    numEntryNo->setDataFormat(QStringLiteral("#,###"));
+    numEntryNo->setAlignment(1);
+    datDate = addNedoField(1, QStringLiteral("&1 Entry Date *"), QStringLiteral("datDate"),
+        QStringLiteral("Entry Date"), 10, true, Nedo::dtDate);
+    datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    strLedgerName = newPikro(this, QStringLiteral("strLedgerName"), QStringLiteral("Issued To"));
+    addFieldRow(2, QStringLiteral("&2 Issued To *"), strLedgerName);
+
+    lines = addDetailGrid(linesSetup());
+    fGrid_DSFOE = lines->grid();
+    fGrid_DSFOE->setMinimumSize(520, 220);
+    GI = lines->inputs();
+    strAccessoryName_DSFOE = lines->pikro(QStringLiteral("strAccessoryName_DSFOE"));
+    strAccessoryName_DSFOE->setSpaceSensitive(true);
+    nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
+    makeNumberBox(nedoGrdSrc_DSFOE);
+    datDate_DSFOE = lines->nedo(QStringLiteral("datDate_DSFOE"));
+    datDate_DSFOE->setDataType(Nedo::dtDate);
+    datDate_DSFOE->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datDate_DSFOE->setMaxLength(10);
+    strText_DSFOE = lines->nedo(QStringLiteral("strText_DSFOE"));
+    strText_DSFOE->setMaxLength(10);
+    QLabel* gridCaption = addFieldRow(3, QStringLiteral("&3  Item Details"), fGrid_DSFOE);
+    gridCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Remarks entered on an empty cell start as "NA".
+    connect(strText_DSFOE, &Nedo::gotFocus, this, [this] {
+        if (fGrid_DSFOE->textMatrix(fGrid_DSFOE->row(), lines->col(kRemarks)).isEmpty() && !lines->locked())
+            strText_DSFOE->setText(QStringLiteral("NA"));
+    });
+}
+
+QWidget* frmIssueMiscItems::keyFocusTarget() const { return datDate; }
+
+void frmIssueMiscItems::FillLookupLists()
+{
+    FillLookupList(
+        strLedgerName, QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster ORDER BY strLedgerName"));
+    FillLookupList(strAccessoryName_DSFOE,
+        QStringLiteral("SELECT DISTINCT strAccessoryName FROM AccessoryMaster ORDER BY strAccessoryName"),
+        { .focusWhenCleared = false });
+}
+
+void frmIssueMiscItems::DisplayRecord()
+{
+    strLedgerName->setLimitToList(false);
+    VoucherEntryForm::DisplayRecord();
+    strLedgerName->setLimitToList(true);
+}
+
+void frmIssueMiscItems::ClearEntryFields()
+{
+    VoucherEntryForm::ClearEntryFields();
+    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+// After the grid dropped its empty lines (and the user let incomplete ones go).
+bool frmIssueMiscItems::validateBeforeKeyCheck()
+{
+    const int first = fGrid_DSFOE->fixedRows();
+    if (fGrid_DSFOE->rows() <= first || lines->lineEmpty(first)) {
+        lines->ensureLine();
+        ui::MsgBox::show(QStringLiteral("Incomplete Details."), vbOKOnly, QStringLiteral("Error!"));
+        fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    for (int r = first; r < fGrid_DSFOE->rows(); ++r)
+        if (lines->cellText(r, kRemarks).trimmed().isEmpty())
+            fGrid_DSFOE->setTextMatrix(r, lines->col(kRemarks), QStringLiteral("NA"));
+    return true;
+}

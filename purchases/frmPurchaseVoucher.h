@@ -1,0 +1,104 @@
+#pragma once
+// The purchase voucher: one bill received from a supplier, its stock-head lines and the amounts
+// that lead from their gross total to the bill amount (freight, challan expenses, other
+// charges, discount, tax, rounding), the labour agents who loaded and unloaded the goods and
+// where they were unloaded. The bill credits its supplier and the agents their labour.
+
+#include "core/VoucherEntryForm.h"
+
+class FlexGrid;
+class Nedo;
+class Pikro;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class clsGridInputs;
+
+class frmPurchaseVoucher : public VoucherEntryForm {
+    Q_OBJECT
+public:
+    explicit frmPurchaseVoucher(QWidget* parent = nullptr);
+    ~frmPurchaseVoucher() override;
+
+    // Header.
+    Nedo* numPurchVoucherNo = nullptr;
+    Nedo* strBillNo = nullptr;
+    Nedo* datBillDate = nullptr;
+    Pikro* strSupplierName = nullptr;
+    // Lines.
+    DetailGrid* lines = nullptr;
+    FlexGrid* fGrid_DSFOE = nullptr;
+    Pikro* strItemNameOther_DSFOE = nullptr;
+    Nedo* nedoGrdSrc_DSFOE = nullptr;
+    clsGridInputs* GI = nullptr;
+    // Amounts.
+    Nedo* numTotalGrossAmt = nullptr;
+    QComboBox* strFreightCalcBase = nullptr;
+    Nedo* numFreightRate = nullptr;
+    QComboBox* strFreightType = nullptr;
+    Nedo* numFreight = nullptr;
+    Pikro* strLoadingBy = nullptr;
+    Nedo* numLoadingAmt = nullptr;
+    Pikro* strUnloadingBy = nullptr;
+    Nedo* numUnLoadingAmt = nullptr;
+    QComboBox* strOCRateBase = nullptr;
+    Nedo* numOCRate = nullptr;
+    Nedo* numOCAmount = nullptr;
+    Nedo* numOtherCharges = nullptr;
+    Nedo* numDiscount = nullptr;
+    Nedo* numSubTotal = nullptr;
+    QComboBox* strTaxType = nullptr;
+    Nedo* numTaxRate = nullptr;
+    Nedo* numTaxAmount = nullptr;
+    Nedo* numRounding = nullptr;
+    Nedo* numBillAmount = nullptr;
+    Nedo* datNxtOrderDate = nullptr;
+    Pikro* strUnloadLocation = nullptr;
+    Nedo* strNaration = nullptr;
+    Nedo* strAutoNaration = nullptr; // hidden
+    Nedo* strStockFinished = nullptr; // hidden
+    // Options.
+    QPushButton* cmdOptions = nullptr;
+    QFrame* frameOptions = nullptr;
+    QLabel* lblOptions = nullptr;
+    QCheckBox* chkStopCursoronGrossAmount = nullptr;
+    QCheckBox* chkStopFreightRate = nullptr;
+    QPushButton* cmdOptionsOK = nullptr;
+
+    bool FreightTypedByHand = false;
+    bool OCAmountTypedByHand = false;
+
+    // The bill's arithmetic: sub-total, tax, bill amount (with the rounding).
+    void CalculateBillAmounts();
+    void CalculateFreight();
+    void CalculateChallanExpenses();
+    void numRounding_GotFocus();
+    void numTaxRate_GotFocus();
+    void numTaxRate_LostFocus();
+    void cmdOptions_Click();
+    void cmdOptionsOK_Click();
+    void chkStopCursoronGrossAmount_Click();
+    void chkStopFreightRate_Click();
+    void GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel);
+    void GI_Change();
+    // Lays out the item grid anew (emptied), the gross amount typed only with the option.
+    void FormatEntryGrid();
+
+protected:
+    void FillLookupLists() override;
+    void DisplayRecord() override;
+    void ClearEntryFields() override;
+    bool validateBeforeKeyCheck() override;
+    bool validateFields() override;
+    void beforeWriteMaster(SaveMode mode) override;
+    QWidget* keyFocusTarget() const override;
+
+private:
+    void buildUi();
+    void strItemNameOther_DSFOE_KeyPress(int& KeyAscii);
+    double amount(const Nedo* box) const;
+    void setAmount(Nedo* box, double value);
+    bool m_displaying = false;
+};

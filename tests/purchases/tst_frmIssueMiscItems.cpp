@@ -1,0 +1,172 @@
+// The accessory issue voucher: lines with their own issue dates, remarks "NA", incomplete
+// lines, renumbering under the save lock and a changed number found taken.
+#include "tests/production/ProductionFixture.h"
+#include "tests/support/TestMain.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/SaveLock.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "purchases/frmIssueMiscItems.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void putRows(FlexGrid* g, const QList<QStringList>& rows)
+{
+    g->setRows(g->fixedRows() + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < g->cols(); ++c)
+            g->setTextMatrix(g->fixedRows() + i, c, rows[i].value(c));
+}
+
+}
+
+class tst_frmIssueMiscItems : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProductionFixture> f;
+    std::unique_ptr<ui::TestScript> script;
+    db::Connection other;
+    frmIssueMiscItems* form = nullptr;
+
+    void open()
+    {
+        form = new frmIssueMiscItems();
+        form->resize(900, 560);
+        form->show();
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Form_Activate();
+    }
+    static void typeInto(QWidget* control, const QString& text)
+    {
+        auto* box = control->findChild<QLineEdit*>(
+            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (!text.isEmpty())
+            QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    static void startGrid(FlexGrid* g, int row, int col)
+    {
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(row);
+        g->setCol(col);
+        QApplication::processEvents();
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QString stored(const QString& sql) { return f->scalar(sql).toString(); }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ProductionFixture>();
+        ProductionFixture::logIn();
+        script = std::make_unique<ui::TestScript>();
+        SaveLock::setRetryPauseMs(0);
+        f->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) VALUES ('Babu "
+                                  "Pather', 'Pather')"));
+        f->execute(QStringLiteral("INSERT INTO AccessoryMaster (strAccessoryName, numTotalQtyAvailable) VALUES "
+                                  "('Sancha', 10), ('Tarpal', 5)"));
+        other.open(f->filePath());
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        other.close();
+        script.reset();
+        f.reset();
+    }
+
+    // Lines typed in the grid: a remark entered empty starts as "NA"; each line keeps its own
+    // issue date; more than is available is accepted; the voucher is numbered as the table
+    // stands when it is saved.
+    void savesTheLines()
+    {
+        open();
+        typeInto(form->strLedgerName, QStringLiteral("Babu"));
+        startGrid(form->fGrid_DSFOE, 1, 1);
+        typeInto(form->strAccessoryName_DSFOE, QStringLiteral("Sancha"));
+        typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("12"));
+        typeInto(form->datDate_DSFOE, QStringLiteral("10-12-2026"));
+        QCOMPARE(form->strText_DSFOE->text(), QStringLiteral("NA"));
+        QTest::keyClick(form->strText_DSFOE->findChild<QLineEdit*>(QStringLiteral("txtTextBox")), Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(form->strAccessoryName_DSFOE, QStringLiteral("Tarpal"));
+        typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("2"));
+        typeInto(form->datDate_DSFOE, QStringLiteral("11-12-2026"));
+        typeInto(form->strText_DSFOE, QStringLiteral("Torn"));
+        other.execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate, strLedgerName) VALUES (1, "
+                                     "'2026-12-01', 'Babu Pather')"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(f->rows(QStringLiteral("SELECT numEntryNo, numSrNo, strAccessoryName, numQuantity, datIssueDate, "
+                                        "strRemarks FROM AccessoryIssueDetail ORDER BY numSrNo")),
+            (QList<QVariantList> {
+                { 2, 1, QStringLiteral("Sancha"), 12.0, QStringLiteral("2026-12-10"), QStringLiteral("NA") },
+                { 2, 2, QStringLiteral("Tarpal"), 2.0, QStringLiteral("2026-12-11"), QStringLiteral("Torn") } }));
+        QCOMPARE(form->numEntryNo->text(), QStringLiteral("3"));
+        // A changed number that another voucher has is refused.
+        form->FindKeyFieldOfMaster(2);
+        form->cmdModify_Click();
+        form->numEntryNo->setText(QStringLiteral("1"));
+        form->cmdModify_Click();
+        QCOMPARE(script->shownTexts(), QStringList { "Duplicate Entry No." });
+        SaveLock probe(QStringLiteral("frmIssueMiscItems"), &other);
+        QVERIFY(probe.tryTake());
+        probe.release();
+        // Deleted, the voucher takes its lines with it.
+        script->answer(vbYes);
+        form->FindKeyFieldOfMaster(2);
+        form->cmdDelete_Click();
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssueDetail")).toInt(), 0);
+    }
+
+    void incompleteLinesAsk_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(vbYes);
+        QTest::newRow("no") << int(vbNo);
+    }
+    void incompleteLinesAsk()
+    {
+        QFETCH(int, answer);
+        open();
+        typeInto(form->strLedgerName, QStringLiteral("Babu"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "10-12-2026", "NA" }, { "2", "Tarpal", "1", "", "NA" } });
+        script->answer(answer);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?") });
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssueDetail")).toInt(), answer == vbYes ? 1 : 0);
+        if (answer == vbYes)
+            return;
+        QCOMPARE(form->fGrid_DSFOE->row(), 2);
+        script->clearRecords();
+        form->fGrid_DSFOE->removeItem(1);
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(),
+            (QStringList { QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?"),
+                QStringLiteral("Incomplete Details.") }));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssue")).toInt(), 0);
+    }
+};
+
+TEJORA_TEST(tst_frmIssueMiscItems)
+#include "tst_frmIssueMiscItems.moc"
