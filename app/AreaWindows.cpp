@@ -70,7 +70,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmIssueMiscItems"),
         QStringLiteral("frmKachiDhuhai"),
         QStringLiteral("frmMitti_Master"),
-        QStringLiteral("frmBookOrders"),
         QStringLiteral("frmPurchaseVoucher"),
         QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
