@@ -141,8 +141,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewStockLedger"),
         QStringLiteral("frmViewApprosimateBalanceNikasi"),
         QStringLiteral("mnuDCCBasedonJalai"),
-        QStringLiteral("frmViewPendingOrders"),
-        QStringLiteral("frmViewOrderRegister"),
         QStringLiteral("frmViewPartyWiseIssueofMiscItems"),
         QStringLiteral("frmViewPathaiAccStkSmry"),
         QStringLiteral("frmViewPathaiAssIsuReg"),
