@@ -141,6 +141,10 @@ private slots:
         // A stored order shown and modified keeps each line's per-units.
         form->FindKeyFieldOfMaster(1);
         QCOMPARE(cell(2, frmBookOrders::colItem), QStringLiteral("Thirds"));
+        // TEJORA_SCREENS=1 renews the picture of the docs.
+        const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+        if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
+            form->grab().save(dir + QStringLiteral("/frmBookOrders.png"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         editCell(2, frmBookOrders::colQuantity);
         typeInto(editor(), QStringLiteral("3"));

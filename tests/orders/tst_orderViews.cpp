@@ -219,6 +219,10 @@ private slots:
         QCOMPARE(cols(7), (QStringList { "", "", "Overall Balance", "2300", "5100" }));
         QCOMPARE(g->colWidth(2), 0);
         QCOMPARE(g->colAlignment(7), int(FlexGrid::AlignRightCenter));
+        // TEJORA_SCREENS=1 renews the picture of the docs.
+        const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+        if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
+            v->grab().save(dir + QStringLiteral("/frmViewOrderRegister.png"));
         g->setRow(1);
         g->setCol(0);
         QVERIFY(g->cellFontBold());
