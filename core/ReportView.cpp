@@ -694,7 +694,7 @@ void ReportView::cmdOK_Click()
             frameFilter->hide();
             if (!wasTicked)
                 lngSeenTransactionNo = objADO->TRANSACTION_NO;
-        } else if (firstFilterBox() && frameFilter->isVisible()) {
+        } else if (firstFilterBox() && (!m_config.secondGen() || frameFilter->isVisible())) {
             firstFilterBox()->setFocus();
         }
     });

@@ -155,6 +155,17 @@ private slots:
         v->cmdShowSelected_Click();
         QCOMPARE(g->rows(), 4);
         QVERIFY(!v->rowMarked(2));
+
+        // A heading dropped on another column moves its column there.
+        g->setTag(QStringLiteral(" 2"));
+        QApplication::processEvents();
+        const QPoint over = g->cellRect(1, 0).center();
+        QMouseEvent move(
+            QEvent::MouseMove, over, g->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g->viewport(), &move);
+        emit g->dragDrop(nullptr, 0, 0);
+        QCOMPARE(g->textMatrix(0, 0), QStringLiteral(" Balance Quantity"));
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("2000"));
     }
 
     void autoRefreshKeepsTheRowAndEscClosesBoxesFirst()
