@@ -66,7 +66,6 @@ const QStringList& WindowsNotAvailableYet()
     static const QStringList names = {
         QStringLiteral("mnuCloseCurFinYear"),
         QStringLiteral("mnuUpdateOpeningBalances"),
-        QStringLiteral("frmBookOrders"),
         QStringLiteral("frmHourlyBasisVehicleTransaction"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),
@@ -136,8 +135,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewStockLedger"),
         QStringLiteral("frmViewApprosimateBalanceNikasi"),
         QStringLiteral("mnuDCCBasedonJalai"),
-        QStringLiteral("frmViewPendingOrders"),
-        QStringLiteral("frmViewOrderRegister"),
         QStringLiteral("frmViewPartyWiseIssueofMiscItems"),
         QStringLiteral("frmViewPathaiAccStkSmry"),
         QStringLiteral("frmViewPathaiAssIsuReg"),

@@ -785,6 +785,9 @@ void MasterEntryForm::cmdDelete_Click()
         return;
     strKeyValue = controlText(keyBox());
     ui::MousePointer::Busy busy;
+    // SaveRecord frees the lock on every way out.
+    if (m_config.saveLock && m_config.deleteTakesLock && !takeSaveLock())
+        return;
     SaveRecord(SaveMode::Delete);
     cmdNext_Click();
 }

@@ -105,6 +105,7 @@ struct MasterEntryConfig {
     // entry rights: for a window also reached by ways the menu's rights do not guard.
     QString saveRight;
     bool saveLock = false; // the save lock around each save
+    bool deleteTakesLock = false; // a deletion waits for the save lock and holds it while it runs
     QString saveLockKey; // its Defs key; empty: "IN_SESSION_" + formName
     // Documents whose saves move ledger balances: the balance buffer's name of them (the table
     // of their amount lines); empty: none.

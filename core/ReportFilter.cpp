@@ -140,3 +140,88 @@ std::function<std::unique_ptr<ReportFilter>()> PeriodNameFilter::factory(const N
 {
     return [list] { return std::make_unique<PeriodNameFilter>(list); };
 }
+
+// ---------------------------------------------------------------- none
+
+std::function<std::unique_ptr<ReportFilter>()> NoFilter::factory()
+{
+    return [] { return std::make_unique<NoFilter>(); };
+}
+
+// ---------------------------------------------------------------- name list alone
+
+NameFilter::NameFilter(PeriodNameFilter::NameList list)
+    : m_list(std::move(list))
+{
+}
+
+int NameFilter::build(QFrame* frame, int top, int width)
+{
+    m_frame = frame;
+    reportui::label(frame, QStringLiteral("lbl") + m_list.box, m_list.label, 240, top, 1500, 255);
+    m_names = new Pikro(frame);
+    m_names->setObjectName(m_list.box);
+    m_names->readProperties(ui::PropertyBag());
+    // Drivers put a name into the box that the list may not hold yet.
+    m_names->setLimitToList(false);
+    m_names->setSpaceSensitive(true);
+    m_names->setAutoTab(true);
+    m_names->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
+    return top + 450;
+}
+
+void NameFilter::fillLists() { FillLookupList(m_names, m_list.source, { .dataCol = 0, .clearMissing = false }); }
+
+bool NameFilter::isComplete() const { return !m_names->text().isEmpty(); }
+
+bool NameFilter::validate(const Refuse& refuse)
+{
+    if (m_names->text().isEmpty())
+        return refuse(m_list.missing, m_names);
+    return true;
+}
+
+QList<db::QueryParameter> NameFilter::parameters() const { return { { m_list.box, 8, 255, m_names->text() } }; }
+
+QString NameFilter::caption() const { return m_list.captionSeparator + m_names->text(); }
+
+QWidget* NameFilter::firstBox() const { return m_names; }
+
+std::function<std::unique_ptr<ReportFilter>()> NameFilter::factory(const PeriodNameFilter::NameList& list)
+{
+    return [list] { return std::make_unique<NameFilter>(list); };
+}
+
+// ---------------------------------------------------------------- one date
+
+int OneDateFilter::build(QFrame* frame, int top, int)
+{
+    reportui::label(frame, QStringLiteral("lbldatDate"), QStringLiteral("Date"), 240, top, 1200, 255);
+    m_date = new Nedo(frame);
+    m_date->setObjectName(QStringLiteral("datDate"));
+    m_date->readProperties(ui::PropertyBag());
+    m_date->setDataType(Nedo::dtDate);
+    m_date->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    m_date->setMaxLength(10);
+    m_date->setAutoTab(true);
+    m_date->setGeometry(px(1800), px(top - 30), px(1500), px(315));
+    return top + 450;
+}
+
+void OneDateFilter::setDefaults() { m_date->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy"))); }
+
+bool OneDateFilter::validate(const Refuse& refuse)
+{
+    if (m_date->text().isEmpty())
+        return refuse(QStringLiteral("Enter Date"), m_date);
+    return true;
+}
+
+QString OneDateFilter::caption() const { return m_date->text(); }
+
+QWidget* OneDateFilter::firstBox() const { return m_date; }
+
+std::function<std::unique_ptr<ReportFilter>()> OneDateFilter::factory()
+{
+    return [] { return std::make_unique<OneDateFilter>(); };
+}

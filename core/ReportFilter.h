@@ -93,3 +93,56 @@ private:
     QFrame* m_frame = nullptr;
     Pikro* m_names = nullptr;
 };
+
+// No filter at all: the view shows every row of its query and fills at its first activation.
+class NoFilter : public ReportFilter {
+public:
+    int build(QFrame*, int top, int) override { return top; }
+    bool isComplete() const override { return true; }
+    bool validate(const Refuse&) override { return true; }
+    QList<db::QueryParameter> parameters() const override { return {}; }
+    QString caption() const override { return {}; }
+    QWidget* firstBox() const override { return nullptr; }
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory();
+};
+
+// A name chosen from a one-column look-up list, alone (no period); the name is the query's only
+// parameter and follows the separator in the caption. A view without a name does not load.
+class NameFilter : public ReportFilter {
+public:
+    explicit NameFilter(PeriodNameFilter::NameList list);
+
+    int build(QFrame* frame, int top, int width) override;
+    void fillLists() override;
+    bool isComplete() const override;
+    bool validate(const Refuse& refuse) override;
+    QList<db::QueryParameter> parameters() const override;
+    QString caption() const override;
+    QWidget* firstBox() const override;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory(const PeriodNameFilter::NameList& list);
+
+private:
+    PeriodNameFilter::NameList m_list;
+    QFrame* m_frame = nullptr;
+    Pikro* m_names = nullptr;
+};
+
+// One date box, datDate, completed from the financial year's start; refused only when empty. It
+// narrows nothing (no parameter): it completes the caption.
+class OneDateFilter : public ReportFilter {
+public:
+    int build(QFrame* frame, int top, int width) override;
+    void setDefaults() override;
+    bool isComplete() const override { return true; }
+    bool validate(const Refuse& refuse) override;
+    QList<db::QueryParameter> parameters() const override { return {}; }
+    QString caption() const override;
+    QWidget* firstBox() const override;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory();
+
+private:
+    Nedo* m_date = nullptr;
+};

@@ -133,6 +133,41 @@ QList<ReportButton> ReportViewConfig::standardButtons(bool withColumns)
     return row;
 }
 
+QList<ReportButton> ReportViewConfig::secondGenerationButtons(bool withFilter, bool withPreview)
+{
+    QList<ReportButton> row;
+    if (withFilter)
+        row << ReportButton { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} };
+    row << ReportButton { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") }
+        << ReportButton { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} }
+        << ReportButton { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
+               QStringLiteral("Auto Adjusts Width of Columns") }
+        << ReportButton { QStringLiteral("cmdShowSelected"), QStringLiteral("&Highlighted"), 1185,
+               QStringLiteral("Shows highlighted rows only") }
+        << ReportButton { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") };
+    if (withPreview)
+        row << ReportButton { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780,
+            QStringLiteral("Cntrl + F2") };
+    row << ReportButton { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") };
+    return row;
+}
+
+ReportViewConfig ReportViewConfig::secondGeneration(const QString& formName, const QString& title)
+{
+    ReportViewConfig c;
+    c.generation = Generation::Second;
+    c.formName = formName;
+    c.title = title;
+    c.filter = NoFilter::factory();
+    c.filterShownAtLoad = false;
+    c.totalRows = false;
+    c.columnChooser = ColumnChooser::WidthsOnly;
+    c.gridHintAlternates = false;
+    c.print = { 11000, 16000, true };
+    c.buttons = secondGenerationButtons(false);
+    return c;
+}
+
 void ReportView::buildButtonRow()
 {
     const QList<ReportButton> row
@@ -143,6 +178,7 @@ void ReportView::buildButtonRow()
         { QStringLiteral("cmdClearBookmarks"), &cmdClearBookmarks },
         { QStringLiteral("cmdColumns"), &cmdColumns },
         { QStringLiteral("cmdAutoFit"), &cmdAutoFit },
+        { QStringLiteral("cmdShowSelected"), &cmdShowSelected },
         { QStringLiteral("cmdPrint"), &cmdPrint },
         { QStringLiteral("cmdPreview"), &cmdPreview },
         { QStringLiteral("cmdReturn"), &cmdReturn },
@@ -167,7 +203,8 @@ void ReportView::buildButtonRow()
     wire(cmdFind, [this] { cmdFind_Click(); });
     wire(cmdClearBookmarks, [this] { cmdClearBookmarks_Click(); });
     wire(cmdAutoFit, [this] { cmdAutoFit_Click(); });
-    wire(cmdPrint, [this] { runGuarded([this] { ChoosePrintMode(false); }); });
+    wire(cmdShowSelected, [this] { cmdShowSelected_Click(); });
+    wire(cmdPrint, [this] { runGuarded([this] { cmdPrint_Click(); }); });
     wire(cmdPreview, [this] { runGuarded([this] { ChoosePrintMode(true); }); });
     wire(cmdReturn, [this] { close(); });
 }
@@ -387,7 +424,16 @@ void ReportView::Form_Load()
         txtReportCaption->setText(GetOption(settingKey(QStringLiteral("RptCap_"))));
     fGrid->setDragIcon(windowIcon().pixmap(32, 32));
     m_filter->setDefaults();
-    if (m_config.print.keepOrientation) {
+    if (m_config.print.keepOrientation && m_config.secondGen()) {
+        // Kept on the user's clicks only, never when code sets the box.
+        chkOrientation->setChecked(vb::val(GetOption(objectName() + QStringLiteral("_chkOrientation"))) != 0);
+        connect(chkOrientation, &QCheckBox::clicked, this, [this](bool on) {
+            runGuarded([&] {
+                SaveOption(
+                    objectName() + QStringLiteral("_chkOrientation"), on ? QStringLiteral("1") : QStringLiteral("0"));
+            });
+        });
+    } else if (m_config.print.keepOrientation) {
         chkOrientation->setChecked(vb::val(GetOption(objectName() + QStringLiteral("_chkOrientation"))) != 0);
         connect(chkOrientation, &QCheckBox::toggled, this, [this](bool on) {
             runGuarded([&] {
@@ -397,7 +443,13 @@ void ReportView::Form_Load()
         });
     }
     blnCtrlDown = false;
-    resize(px(11400), px(7000));
+    if (m_config.windowSize.isEmpty()) {
+        resize(px(11400), px(7000));
+    } else {
+        // A view of its own size is placed at the work area's corner, not stretched over it.
+        setProperty("workAreaPlacement", QVariant());
+        setGeometry(0, 0, px(m_config.windowSize.width()), px(m_config.windowSize.height()));
+    }
 
     struct Dress {
         QList<QLabel*>* labels;
@@ -426,7 +478,7 @@ void ReportView::Form_Load()
     }
     frameFilter->raise();
     centreFrame(frameFilter);
-    frameFilter->show();
+    frameFilter->setVisible(m_config.filterShownAtLoad);
 }
 
 QSize ReportView::sizeHint() const
@@ -656,7 +708,7 @@ void ReportView::cmdFilter_Click()
     centreFrame(frameFilter);
     frameFilter->raise();
     frameFilter->setVisible(!frameFilter->isVisible());
-    if (frameFilter->isVisible())
+    if (frameFilter->isVisible() && firstFilterBox())
         firstFilterBox()->setFocus();
 }
 
@@ -676,7 +728,7 @@ void ReportView::cmdOK_Click()
             frameFilter->hide();
             if (!wasTicked)
                 lngSeenTransactionNo = objADO->TRANSACTION_NO;
-        } else {
+        } else if (firstFilterBox() && (!m_config.secondGen() || frameFilter->isVisible())) {
             firstFilterBox()->setFocus();
         }
     });
@@ -707,6 +759,8 @@ void ReportView::FillReportGrid()
     blnHighlightRow = true;
     if (chkAutoRefresh->isChecked())
         lngKeptRow = fGrid->row();
+    if (cmdShowSelected)
+        cmdShowSelected->setText(QStringLiteral("&Highlighted"));
     if (!m_filter->isComplete())
         return;
 
@@ -723,7 +777,8 @@ void ReportView::FillReportGrid()
     setWindowTitle(strReportTitle);
 
     fGrid->setRedraw(false);
-    AddTotalRows();
+    if (m_config.totalRows)
+        AddTotalRows();
     if (chkAutoRefresh->isChecked() && lngKeptRow > 0) {
         try {
             if (lngKeptRow < fGrid->rows())
@@ -740,7 +795,9 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
     QList<QueryParameter> all = params;
     all << QueryParameter {};
     objADO->SetQueryParameters(all);
-    QString sql = QStringLiteral("SELECT * FROM ") + m_config.query;
+    // A statement of the view's own runs as it is; a catalog query is read whole.
+    const bool own = m_config.query.trimmed().startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive);
+    QString sql = own ? m_config.query : QStringLiteral("SELECT * FROM ") + m_config.query;
     const QString condition = m_filter->condition();
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
@@ -788,8 +845,12 @@ void ReportView::applyColumnWidths()
             fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
         return;
     }
-    for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i)
-        fGrid->setColWidth(i, int(std::lround(gridWidth * m_config.widthFactors.at(i))));
+    for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i) {
+        if (m_config.fixedWidths.contains(i))
+            fGrid->setColWidth(i, m_config.fixedWidths.value(i));
+        else if (m_config.widthFactors.at(i) >= 0)
+            fGrid->setColWidth(i, int(std::lround(gridWidth * m_config.widthFactors.at(i))));
+    }
 }
 
 void ReportView::FormatReportGrid()
@@ -853,6 +914,10 @@ DrillTarget ReportView::drillTargetFor(int row) const
     if (row < 0 || row >= fGrid->rows())
         return {};
     QString choice;
+    if (drill.kindColumn >= 0 && drill.kindColumn < fGrid->cols() && drill.exactKind) {
+        const QString kind = fGrid->textMatrix(row, drill.kindColumn);
+        return drill.choices.contains(kind) ? drill.choices.value(kind) : drill.fixed;
+    }
     if (drill.kindColumn >= 0 && drill.kindColumn < fGrid->cols()) {
         choice = fGrid->textMatrix(row, drill.kindColumn).trimmed().toUpper();
     } else if (drill.byKeyLetter && drill.fixed.keyColumn >= 0 && drill.fixed.keyColumn < fGrid->cols()) {
@@ -886,9 +951,11 @@ void ReportView::fGrid_DblClick()
         showForm(form);
         ui::doEvents();
         if (auto* host = dynamic_cast<KeyFieldHost*>(form))
-            host->FindKeyFieldOfMaster(QString::number(std::lround(key)));
+            host->FindKeyFieldOfMaster(
+                QString::number(m_config.secondGen() ? qint64(vb::roundHalfEven(key)) : qint64(std::lround(key))));
     } else if (drill.kind == DrillTarget::Kind::ReportView) {
-        if (r >= fGrid->rows() - 2)
+        // The separator and total rows lead nowhere; a view without them drills from every row.
+        if (r < fGrid->fixedRows() || (m_config.totalRows && r >= fGrid->rows() - 2))
             return;
         auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(drill.form));
         if (!target)
@@ -981,7 +1048,7 @@ void ReportView::cmdClearBookmarks_Click()
 
 void ReportView::fGrid_EnterCell()
 {
-    if (!blnEnterCellOn)
+    if (!blnEnterCellOn || !m_config.currentRowBand)
         return;
     blnEnterCellOn = false;
     try {
@@ -1018,8 +1085,12 @@ void ReportView::fGrid_KeyPress(int& keyAscii)
 
 // ---------------------------------------------------------------- range totals
 
-void ReportView::fGrid_MouseDown(int, int)
+void ReportView::fGrid_MouseDown(int button, int)
 {
+    // While every row is shown a right click marks or unmarks the row under the mouse.
+    if (cmdShowSelected && button == 2 && fGrid->mouseRow() >= fGrid->fixedRows()
+        && cmdShowSelected->text() == QLatin1String("&Highlighted"))
+        toggleRowMark(fGrid->mouseRow());
     if (!blnCtrlDown)
         lngRangeStartRow = fGrid->row();
     fGrid->setTag(QString());
@@ -1200,6 +1271,12 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     job.preview = Preview;
     job.portraitWidth = m_config.print.portraitWidth;
     job.landscapeWidth = m_config.print.landscapeWidth;
+    if (m_config.secondGen()) {
+        // The address line names the district: "<address>, Distt. <district>".
+        CompanyHeading company = CurrentCompanyHeading();
+        company.strDistrict = QStringLiteral("Distt. ") + company.strDistrict.trimmed();
+        job.company = company;
+    }
     rptCommon::PrintGridToCommonReport(*fGrid, job, this);
 }
 
@@ -1256,6 +1333,10 @@ int ReportView::longestDate(int col) const
 
 void ReportView::PrintPreviewToDos(bool Preview, int Output)
 {
+    if (m_config.secondGen()) {
+        printSecondGenerationText(Preview, Output);
+        return;
+    }
     clsZarelsReporting rpt;
     rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
     rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
@@ -1322,6 +1403,160 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
                     const QString text
                         = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
                     rpt.WriteColumns(c, text, 1, false);
+                } else {
+                    rpt.WriteColumns(c, cell, 0, false);
+                }
+                ++c;
+                if (c <= rpt.Columns() - 1) {
+                    rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
+                    ++c;
+                }
+            }
+            rpt.NewLine();
+            breakTextPageWhenFull(rpt, page);
+        }
+        rpt.DrawLine(QStringLiteral("-"));
+        rpt.EjectPage(true);
+    }
+    rpt.ShowReport(Preview ? 1 : 2, Output, QString());
+}
+
+// ---------------------------------------------------------------- highlighted rows
+
+bool ReportView::rowMarked(int row) const
+{
+    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+        return false;
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    auto* grid = const_cast<FlexGrid*>(fGrid);
+    const bool was = blnEnterCellOn;
+    const_cast<ReportView*>(this)->blnEnterCellOn = false;
+    grid->setRow(row);
+    grid->setCol(0);
+    const bool bold = grid->cellFontBold();
+    grid->setRow(r);
+    grid->setCol(c);
+    const_cast<ReportView*>(this)->blnEnterCellOn = was;
+    return bold;
+}
+
+void ReportView::toggleRowMark(int row)
+{
+    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+        return;
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    fGrid->setRedraw(false);
+    const int c = fGrid->col();
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    fGrid->setRow(row);
+    fGrid->setCol(0);
+    const bool bold = !fGrid->cellFontBold();
+    const bool italic = !fGrid->cellFontItalic();
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setCellFontBold(bold);
+    fGrid->setCellFontItalic(italic);
+    fGrid->setCellTextStyle(bold ? 1 : 0);
+    fGrid->setCol(c);
+    fGrid->setRedraw(true);
+    blnEnterCellOn = was;
+}
+
+void ReportView::cmdShowSelected_Click()
+{
+    if (!cmdShowSelected)
+        return;
+    if (cmdShowSelected->text() != QLatin1String("&Highlighted")) {
+        cmdShowSelected->setText(QStringLiteral("&Highlighted"));
+        runGuarded([this] { FillReportGrid(); });
+        return;
+    }
+    const int first = fGrid->fixedRows();
+    bool any = false;
+    for (int r = first; r < fGrid->rows() && !any; ++r)
+        any = rowMarked(r);
+    // With nothing marked every row stays: a filter that kept one unmarked row would mislead.
+    if (!any) {
+        ui::MsgBox::show(
+            QStringLiteral("No row is highlighted."), vbOKOnly | vbInformation, QStringLiteral("Information!"));
+        return;
+    }
+    cmdShowSelected->setText(QStringLiteral("All (&H)"));
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    fGrid->setRedraw(false);
+    try {
+        for (int r = fGrid->rows() - 1; r >= first; --r)
+            if (!rowMarked(r))
+                fGrid->removeItem(r);
+    } catch (...) {
+    }
+    m_paintedRows.clear();
+    fGrid->setRedraw(true);
+    blnEnterCellOn = was;
+}
+
+// ---------------------------------------------------------------- second-generation text page
+
+void ReportView::printSecondGenerationText(bool Preview, int Output)
+{
+    clsZarelsReporting rpt;
+    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
+    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
+    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
+    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
+    rpt.setBottomMargin(intPrnBottomMargin);
+    rpt.setTopMargin(intPrnTopMargin);
+    if (chkOrientation->isChecked()) {
+        // Landscape is a fixed wide, short page whatever the page setup says.
+        rpt.setReportWidth(120);
+        rpt.PageLength = 35;
+    }
+    rpt.OperatingSystem = strOperatingSystem;
+    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
+    int page = 1;
+
+    const int cols = fGrid->cols();
+    QList<int> printable;
+    double total = 0;
+    for (int c = fGrid->fixedCols(); c < cols; ++c) {
+        if (fGrid->colWidth(c) > 30) {
+            printable << c;
+            total += fGrid->colWidth(c);
+        }
+    }
+    rpt.setColumns(qint16(2 * printable.size() - 1));
+    qint16 rc = 1;
+    const double text = rpt.ReportWidth() - rpt.LeftMargin() - rpt.RightMargin();
+    for (int c : printable) {
+        // A column too narrow for a character prints nothing rather than a negative width.
+        rpt.setColWidth(rc, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
+        ++rc;
+        if (rc <= rpt.Columns() - 1) {
+            rpt.setColWidth(rc, 1);
+            ++rc;
+        }
+    }
+
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.WriteLine(company.strCompName.trimmed(), false, 2);
+    rpt.WriteLine(company.strAddress.trimmed() + QStringLiteral(", Distt. ") + company.strDistrict.trimmed(), false, 2);
+    rpt.NewLine();
+    rpt.NewLine();
+    rpt.WriteParagraph(strReportTitle, 0, 0);
+    rpt.DrawLine(QStringLiteral("-"));
+    WriteReportHeaderLine(rpt);
+    {
+        ui::MousePointer::Busy busy;
+        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+            qint16 c = 1;
+            for (int col : printable) {
+                const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
+                if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
+                    const QString shown
+                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
+                    rpt.WriteColumns(c, shown, 1, false);
                 } else {
                     rpt.WriteColumns(c, cell, 0, false);
                 }

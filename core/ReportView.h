@@ -78,7 +78,8 @@ public:
     // The controls, named as on screen; a button left out of the row, or a box the filter part
     // does not have, is nullptr.
     QPushButton *cmdFilter = nullptr, *cmdFind = nullptr, *cmdClearBookmarks = nullptr, *cmdColumns = nullptr,
-                *cmdAutoFit = nullptr, *cmdPrint = nullptr, *cmdPreview = nullptr, *cmdReturn = nullptr;
+                *cmdAutoFit = nullptr, *cmdShowSelected = nullptr, *cmdPrint = nullptr, *cmdPreview = nullptr,
+                *cmdReturn = nullptr;
     QCheckBox *chkOrientation = nullptr, *chkAutoRefresh = nullptr;
     FlexGrid* fGrid = nullptr;
     QLabel* sBar = nullptr;
@@ -117,6 +118,12 @@ public:
     void cmdColOK_Click();
     void cmdColCancle_Click();
     void cmdAutoFit_Click();
+    // "&Highlighted": only the rows marked by a right click; "All (&H)": every row again.
+    void cmdShowSelected_Click();
+    // A right click on a data row marks or unmarks it (bold and italic).
+    void toggleRowMark(int row);
+    bool rowMarked(int row) const;
+    virtual void cmdPrint_Click() { ChoosePrintMode(false); }
     void lblOK_Click();
     // The drill-down of the current row (a double click or Enter); views with their own rules
     // replace it.
@@ -156,6 +163,9 @@ protected:
     // A text choice of the print dispatcher (Output 0 for choice 2, 1 above it).
     virtual void printAsText(bool Preview, int Output) { PrintPreviewToDos(Preview, Output); }
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
+    // The text a second-generation text page prints for a cell (a view may blank repeats).
+    virtual QString textPrintCell(int /*row*/, int /*col*/, const QString& text) const { return text; }
+    void printSecondGenerationText(bool Preview, int Output);
     // On a full text page: its foot and number, then a new page headed by the title and the
     // header line.
     void breakTextPageWhenFull(clsZarelsReporting& rpt, int& page);

@@ -45,6 +45,8 @@ struct DrillDown {
     DrillTarget fixed;
     int kindColumn = -1;
     bool byKeyLetter = false;
+    // The kind column's whole text must equal a choice as written (no trimming, case counts).
+    bool exactKind = false;
     QHash<QString, DrillTarget> choices;
 };
 
@@ -58,6 +60,9 @@ struct ReportButton {
 };
 
 struct ReportViewConfig {
+    // Second-generation views share the frame and differ in the switches below; secondGeneration()
+    // gives a configuration with their defaults.
+    enum class Generation { First, Second };
     enum class ColumnChooser {
         None,
         VariantA, // asks whether to keep a choice
@@ -83,10 +88,13 @@ struct ReportViewConfig {
         bool keepOrientation = false;
     };
 
+    Generation generation = Generation::First;
     QString formName; // the window's objectName and registry name; also keys its settings
     QString title; // built-in title and the caption before the first load
     QString loadedTitle; // the title as the loaded caption uses it (empty: title)
-    QString query; // catalog query read as "SELECT * FROM <query>" with the filter's parameters
+    // Catalog query read as "SELECT * FROM <query>" with the filter's parameters, or a statement of
+    // the view's own (beginning with SELECT) run as it is.
+    QString query;
     // The filter part of the frame (empty: the period alone).
     std::function<std::unique_ptr<ReportFilter>()> filter;
     QList<ReportButton> buttons; // empty: the standard row
@@ -104,6 +112,18 @@ struct ReportViewConfig {
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.
     bool gridHintAlternates = true;
     PrintPolicy print;
+    // A separator row and a total row after the data (sumColumns).
+    bool totalRows = true;
+    // The filter frame is up when the view opens (else the first fill comes from the first
+    // activation, through Auto Refresh).
+    bool filterShownAtLoad = true;
+    // Entering a data row paints it in the current-row band.
+    bool currentRowBand = true;
+    // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
+    // negative factor leaves the column's width as it is).
+    QHash<int, int> fixedWidths;
+    // The window's own size in twips at Top 0, Left 0; empty: the main window's work area.
+    QSize windowSize;
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };
@@ -111,6 +131,12 @@ struct ReportViewConfig {
 
     // Filter, Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
     static QList<ReportButton> standardButtons(bool withColumns);
+    // Second generation: [Filter,] Find, Clear Bookmarks, Auto Fit, Highlighted, Print, [Preview,] Return.
+    static QList<ReportButton> secondGenerationButtons(bool withFilter, bool withPreview = true);
+    // A second-generation view: no filter, no total rows, widths kept at every close, the common
+    // report at 11000/16000 twips with the landscape box kept, the second-generation button row.
+    static ReportViewConfig secondGeneration(const QString& formName, const QString& title);
+    bool secondGen() const { return generation == Generation::Second; }
     bool hasChooser() const
     {
         return columnChooser == ColumnChooser::VariantA || columnChooser == ColumnChooser::VariantB;

@@ -1,11 +1,17 @@
 #include "sales/SalesWindows.h"
 
+#include "sales/OrderViews.h"
+#include "sales/frmBookOrders.h"
 #include "sales/frmSaleVoucher.h"
 
 const QList<WindowRow>& salesWindows()
 {
     static const QList<WindowRow> rows = {
         WindowRow::form<frmSaleVoucher>("mnuSaleVoucher"),
+        WindowRow::form<frmBookOrders>("mnuOrderBook"),
+        WindowRow::configuredView("mnuPendingOrders", &frmViewPendingOrders::config),
+        WindowRow::view<frmViewOrderRegister>("mnuPartyWiseOrderDetail"),
+        WindowRow::configuredView("", &frmViewPayment_Reminder::config),
     };
     return rows;
 }
