@@ -535,7 +535,8 @@ void ReportView::Form_Resize()
     checks << m_rowExtras;
     chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
     for (QWidget* w : std::as_const(checks))
-        place(w, px(150), px(10));
+        if (!w->isHidden())
+            place(w, px(150), px(10));
     // Check boxes sit centred on their line's buttons.
     for (QWidget* w : std::as_const(checks)) {
         int line = w->height();
