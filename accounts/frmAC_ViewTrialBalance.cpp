@@ -172,6 +172,11 @@ void frmAC_ViewTrialBalance::FillReportGrid()
     const bool openingMode = chkShowOpeningBalanceOnly->isChecked();
     if (!openingMode && datStartDate->text().isEmpty() && datEndDate->text().isEmpty())
         return;
+    // The work table's refill lets events run; a fill they start meanwhile would refill the
+    // table under this one.
+    if (m_filling)
+        return;
+    m_filling = true;
     ui::MousePointer::Busy busy;
     blnHighlightRow = true;
     blnEnterCellOn = true;
@@ -183,6 +188,7 @@ void frmAC_ViewTrialBalance::FillReportGrid()
         frmAC_ViewTrialBalance* v;
         ~Restore()
         {
+            v->m_filling = false;
             v->fGrid->setRedraw(true);
             v->ProgBar->hide();
         }

@@ -17,6 +17,8 @@ public:
     static ReportViewConfig config();
 
     void fGrid_DblClick() override;
+    // No Auto Refresh: the trial balance fills on OK, Refresh and the mode box only.
+    void Form_Activate() override { }
     void cmdRefresh_Click();
     void chkShowOpeningBalanceOnly_Click();
 
@@ -51,4 +53,5 @@ private:
     void typePrefix(const QString& key, bool backspace);
     void paintOpeningMode();
     bool m_built = false;
+    bool m_filling = false;
 };
