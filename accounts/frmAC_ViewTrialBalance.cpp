@@ -6,8 +6,10 @@
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportWidgets.h"
 #include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlPeriodList.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -350,4 +352,95 @@ bool frmAC_ViewTrialBalance::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return StatementView::eventFilter(watched, event);
+}
+
+void frmAC_ViewTrialBalance::PrintPreviewToDos(bool Preview, int Output)
+{
+    clsZarelsReporting rpt;
+    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
+    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
+    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
+    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
+    rpt.setBottomMargin(intPrnBottomMargin != 0 ? intPrnBottomMargin : 5);
+    rpt.setTopMargin(intPrnTopMargin != 0 ? intPrnTopMargin : 5);
+    rpt.OperatingSystem = strOperatingSystem;
+    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
+    int page = 1;
+
+    // Each column takes its share of the grid's width (not of the columns' sum).
+    QList<int> printable;
+    const double total = qMax(1.0, ui::twips::fromPixels(fGrid->width()));
+    for (int c = 0; c < fGrid->cols(); ++c)
+        if (fGrid->colWidth(c) >= 21)
+            printable << c;
+    const int n = int(printable.size());
+    rpt.setColumns(qint16(qMax(1, 2 * n - 1)));
+    const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
+    qint16 rc = 1;
+    for (int c : printable) {
+        rpt.setColWidth(rc++, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
+        if (rc <= rpt.Columns() - 1)
+            rpt.setColWidth(rc++, 1);
+    }
+    int sum = 0;
+    for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
+        sum += rpt.ColWidth(k);
+    if (sum > (intPrnPaperWidth != 0 ? intPrnPaperWidth : 80))
+        rpt.setReportWidth(sum + 3);
+
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.WriteLine(company.nameLine(), false, 2);
+    rpt.WriteLine(company.addressLine(), false, 2);
+    rpt.NewLine();
+    rpt.NewLine();
+    rpt.WriteParagraph(strReportTitle, 0, 0);
+    rpt.DrawLine(QStringLiteral("-"));
+    WriteReportHeaderLine(rpt);
+    {
+        ui::MousePointer::Busy busy;
+        QString group;
+        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+            qint16 c = 1;
+            for (int col : printable) {
+                const QString cell = fGrid->textMatrix(r, col);
+                if (col == cDebit || col == cCredit)
+                    rpt.WriteColumns(
+                        c, cell.isEmpty() ? cell : vb::format(vb::val(cell), QStringLiteral("#0.00;; ")), 1, false);
+                else if (col == cGroup)
+                    rpt.WriteColumns(c, group.isEmpty() || group != cell ? cell : QString(), 0, false);
+                else
+                    rpt.WriteColumns(c, cell, 0, false);
+                ++c;
+                if (c <= rpt.Columns() - 1)
+                    rpt.WriteColumns(c++, QStringLiteral("|"), 2, false);
+            }
+            rpt.NewLine();
+            group = fGrid->textMatrix(r, cGroup);
+            const int before = page;
+            breakTextPageWhenFull(rpt, page);
+            // The first row of a new page names its group again.
+            if (page != before)
+                group.clear();
+        }
+        rpt.DrawLine(QStringLiteral("-"));
+        if (rpt.Columns() >= 7) {
+            rpt.WriteColumns(2, QStringLiteral("|"), 2, false);
+            rpt.WriteColumns(3, QStringLiteral("Total"), 0, false);
+            rpt.WriteColumns(4, QStringLiteral("|"), 2, false);
+            rpt.WriteColumns(5, vb::format(dblDrTotal, QStringLiteral("#0.00")), 1, false);
+            rpt.WriteColumns(6, QStringLiteral("|"), 2, false);
+            rpt.WriteColumns(7, vb::format(dblCrTotal, QStringLiteral("#0.00")), 1, false);
+            rpt.NewLine();
+        } else {
+            // A window too narrow for every column: the totals as one line.
+            rpt.WriteLine(QStringLiteral("Total ") + vb::format(dblDrTotal, QStringLiteral("#0.00")) + QLatin1Char(' ')
+                    + vb::format(dblCrTotal, QStringLiteral("#0.00")),
+                false, 0);
+        }
+        rpt.DrawLine(QStringLiteral("-"));
+        rpt.WriteLine(QStringLiteral("Differance (Debit - Credit) = ")
+                + vb::format(double(ToPaise(dblDrTotal) - ToPaise(dblCrTotal)) / 100.0, QStringLiteral("#0.00")),
+            false, 0);
+    }
+    rpt.ShowReport(Preview ? 1 : 2, Output, QString());
 }

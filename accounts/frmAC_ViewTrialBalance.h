@@ -21,6 +21,8 @@ public:
     void Form_Activate() override { }
     void cmdRefresh_Click();
     void chkShowOpeningBalanceOnly_Click();
+    // The text page: each group named once per page, the totals and the difference at the end.
+    void PrintPreviewToDos(bool Preview, int Output) override;
 
     QCheckBox* chkShowOpeningBalanceOnly = nullptr;
     QCheckBox* chkShowZeroBalances = nullptr;

@@ -14,11 +14,15 @@
 #include "accounts/frmViewPartyLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -553,6 +557,107 @@ private slots:
         QCOMPARE(g.textMatrix(4, 3), QStringLiteral("0.00"));
         QVERIFY(a->windowTitle().startsWith(QStringLiteral("Annexure of Sundry Debtors From ")));
         QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // Range totals of the Debit and Credit columns over the rows between two clicks; with
+    // TEJORA_SCREEN_DIR set, the trial balance, the statement and the sheet are saved as images.
+    void tbRangeTotalsAndScreens()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 1500, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Bank of Baroda"), 2250.75, QStringLiteral("Dr"), QStringLiteral("Bank Accounts"));
+        env.ledger(QStringLiteral("Owner"), 5000, QStringLiteral("Cr"), QStringLiteral("Capital Account"));
+        env.ledger(QStringLiteral("Coal Supplier"), 0, QStringLiteral("Cr"), QStringLiteral("Sundry Creditors"));
+        env.ledger(QStringLiteral("Coal"), 0, QStringLiteral("Dr"), QStringLiteral("Purchase Accounts"));
+        env.ledger(QStringLiteral("Brick Sales"), 0, QStringLiteral("Cr"), QStringLiteral("Sale Accounts"));
+        env.ledger(QStringLiteral("Ram Traders"), 0, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"));
+        env.ledger(QStringLiteral("Loading Wages"), 0, QStringLiteral("Dr"), QStringLiteral("Direct Expenses"));
+        env.ledger(QStringLiteral("Office Rent"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.ledger(QStringLiteral("Stock in Yard"), 1249.25, QStringLiteral("Dr"), QStringLiteral("Opening Stock"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Coal"), QStringLiteral("Coal Supplier"), 3200);
+        env.voucher(QStringLiteral("2024-06-01"), QStringLiteral("Ram Traders"), QStringLiteral("Brick Sales"), 9800.5);
+        env.voucher(QStringLiteral("2024-07-01"), QStringLiteral("Loading Wages"), QStringLiteral("Cash"), 640);
+        env.voucher(
+            QStringLiteral("2024-08-01"), QStringLiteral("Office Rent"), QStringLiteral("Bank of Baroda"), 1200);
+        env.voucher(QStringLiteral("2024-09-01"), QStringLiteral("Cash"), QStringLiteral("Ram Traders"), 5000);
+        ui::TestScript script;
+        TB* v = fillTB();
+        QCOMPARE(v->fGrid->textMatrix(1, TB::cLedger), QStringLiteral("Bank of Baroda"));
+        v->fGrid->setRow(1);
+        v->lngRangeStartRow = 1;
+        v->fGrid->setRow(3);
+        v->blnCtrlDown = true;
+        emit v->fGrid->mouseUp(1, 2, 0, 0);
+        QVERIFY(v->frameTotals->isVisible());
+        // Bank 1050.75 Dr, Cash 5860 Dr, Capital 5000 Cr.
+        QCOMPARE(v->findChild<QLineEdit*>(QStringLiteral("txtDr"))->text(), QStringLiteral("6,910.75"));
+        QCOMPARE(v->findChild<QLineEdit*>(QStringLiteral("txtCr"))->text(), QStringLiteral("5,000.00"));
+        const QString dir = qEnvironmentVariable("TEJORA_SCREEN_DIR");
+        if (!dir.isEmpty())
+            v->grab().save(dir + QStringLiteral("/trial-balance.png"));
+        PL* pl = buildPL();
+        if (!dir.isEmpty())
+            pl->grab().save(dir + QStringLiteral("/profit-and-loss.png"));
+        pl->cmdBalanceSheet_Click();
+        auto* sheet = qobject_cast<BS*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewBalanceSheet")));
+        QVERIFY(sheet);
+        sheet->resize(1300, 700);
+        QCOMPARE(sheet->lastSheet().differencePaise, 0);
+        if (!dir.isEmpty())
+            sheet->grab().save(dir + QStringLiteral("/balance-sheet.png"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // The text page: an 11595-twip grid gives columns of 13, 1, 33, 1, 12, 1 and 11 characters;
+    // 54 rows on the first page and 57 on later ones; each group named once a page; zero amounts
+    // blank; the totals and the difference at the end.
+    void tbTextPage()
+    {
+        StatementsEnv env;
+        for (int i = 0; i < 120; ++i)
+            env.ledger(QStringLiteral("Debtor %1").arg(i, 3, 10, QLatin1Char('0')), i == 0 ? 0 : 10,
+                QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"));
+        env.ledger(QStringLiteral("Owner"), 1000, QStringLiteral("Cr"), QStringLiteral("Capital Account"));
+        ui::TestScript script;
+        TB* v = fillTB(kStart, kEnd, true);
+        v->resize(ui::twips::toPixels(11595), 700);
+        v->fGrid->resize(ui::twips::toPixels(11595), v->fGrid->height());
+        v->PrintPreviewToDos(true, 0);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList pages = vb::fromAnsi(f.readAll()).split(QLatin1Char('\f'));
+        QCOMPARE(pages.size(), 3);
+        const QStringList first = pages.at(0).split(QStringLiteral("\r\n"));
+        // Company, address, 2 empty, title, dash, header, dash, then the rows.
+        const QString header = first.at(6);
+        const QStringList cells = header.mid(2).split(QLatin1Char('|'));
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells.at(0).size(), 13);
+        QCOMPARE(cells.at(1).size(), 33);
+        QCOMPARE(cells.at(2).size(), 12);
+        QCOMPARE(cells.at(3).trimmed(), QStringLiteral("Credit"));
+        auto rowsOf = [](const QStringList& lines) {
+            int n = 0;
+            for (const QString& l : lines)
+                n += l.contains(QLatin1String("Debtor ")) || l.contains(QLatin1String("Owner"));
+            return n;
+        };
+        QCOMPARE(rowsOf(first), 54);
+        QCOMPARE(rowsOf(pages.at(1).split(QStringLiteral("\r\n"))), 57);
+        QVERIFY(first.at(9).contains(QLatin1String("Sundry Debto")));
+        QVERIFY(!first.at(10).contains(QLatin1String("Sundry Debto")));
+        for (const QString& l : pages.at(1).split(QStringLiteral("\r\n")))
+            if (l.contains(QLatin1String("Debtor "))) {
+                QVERIFY(l.contains(QLatin1String("Sundry Debto")));
+                break;
+            }
+        // Debtor 000 has a zero balance: no amount printed.
+        QCOMPARE(first.at(9).section(QLatin1Char('|'), 2).trimmed(), QStringLiteral("|"));
+        const QString last = pages.at(2);
+        QVERIFY(last.contains(QLatin1String("Total")));
+        QVERIFY(last.contains(QLatin1String("1190.00")));
+        QVERIFY(last.contains(QLatin1String("1000.00")));
+        QVERIFY(last.contains(QLatin1String("Differance (Debit - Credit) = 190.00")));
     }
 };
 
