@@ -39,6 +39,12 @@ void OpenLedgerInView(const QString& viewForm, const QString& ledger, const QStr
     view->cmdOK_Click();
 }
 
+void StatementView::cmdOK_Click()
+{
+    ReportView::cmdOK_Click();
+    chkAutoRefresh->hide();
+}
+
 void StatementView::showSheetRows(
     const QList<QStringList>& rows, int fixedRows, const std::function<bool(int, int)>& bold)
 {

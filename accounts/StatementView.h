@@ -15,6 +15,8 @@ class StatementView : public ReportView {
     Q_OBJECT
 public:
     using ReportView::ReportView;
+    // The statements have no "Auto Refresh" box: the frame's OK shows it, this hides it again.
+    void cmdOK_Click() override;
 
 protected:
     // The rows below the grid's fixed rows whose cells copy a sheet's (bold cells kept).
