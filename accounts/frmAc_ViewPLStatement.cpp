@@ -106,7 +106,7 @@ frmAc_ViewPLStatement::frmAc_ViewPLStatement(QWidget* parent)
     cmdBalanceSheet->setEnabled(false);
     connect(cmdBalanceSheet, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdBalanceSheet_Click(); }); });
     connect(numClosingStock, &Nedo::change, this, [this] {
-        if (numClosingStock->isAncestorOf(QApplication::focusWidget()) || numClosingStock->hasFocus())
+        if (!m_computing && (numClosingStock->isAncestorOf(QApplication::focusWidget()) || numClosingStock->hasFocus()))
             blnClosingStockTyped = vb::val(numClosingStock->text()) != 0;
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -324,7 +324,10 @@ void frmAc_ViewPLStatement::numClosingStock_GotFocus()
     double sum = 0;
     for (rst->moveFirst(); !rst->eof(); rst->moveNext())
         sum += field >= 0 ? vb::leadingNumber(rst->fieldText(field)) : 0.0;
+    // The computed amount is not the user's typing: the next entry computes again.
+    m_computing = true;
     numClosingStock->setText(vb::cstr(sum));
+    m_computing = false;
 }
 
 void frmAc_ViewPLStatement::numClosingStock_LostFocus()

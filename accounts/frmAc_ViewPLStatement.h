@@ -53,4 +53,5 @@ protected:
 private:
     void ColourStatementColumns();
     bool m_built = false;
+    bool m_computing = false;
 };

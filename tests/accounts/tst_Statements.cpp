@@ -21,6 +21,11 @@
 #include "platform/ui/Twips.h"
 #include "tests/support/TestMain.h"
 
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/QueryCatalog.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -658,6 +663,61 @@ private slots:
         QVERIFY(last.contains(QLatin1String("1190.00")));
         QVERIFY(last.contains(QLatin1String("1000.00")));
         QVERIFY(last.contains(QLatin1String("Differance (Debit - Credit) = 190.00")));
+    }
+
+    // Entering the closing stock box adds up the stock query's rows for the period; a query the
+    // book does not have leaves the box as it was with one message; a typed amount stays.
+    void plClosingStockComputed()
+    {
+        StatementsEnv env;
+        db::QueryCatalog::addQuery(QStringLiteral("StockValueForTest"),
+            QStringLiteral("-- params: strKiln, datStartDate, datEndDate\n"
+                           "SELECT 100.5 AS numVal WHERE :strKiln = 'K1' UNION ALL SELECT 20 UNION ALL SELECT NULL"));
+        ui::TestScript script;
+        auto* v = openView<PL>("frmAc_ViewPLStatement");
+        v->activateWindow();
+        QApplication::setActiveWindow(v);
+        v->datStartDate->setText(kStart);
+        v->datEndDate->setText(kEnd);
+        v->CLOSING_STOCK_AUTO_CALCULATE = true;
+        v->CLOSING_STOCK_FIELD_NAME = QStringLiteral("numVal");
+        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT * FROM StockValueForTest");
+        v->CLOSING_ADDITIONAL_PARAMETERS = QStringLiteral("strKiln~K1~adBSTR");
+        v->numClosingStock->setText(QStringLiteral("5"));
+        v->numClosingStock->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(vb::val(v->numClosingStock->text()), 120.5);
+        v->numGPPercentage->setFocus();
+        QApplication::processEvents();
+
+        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT Sum(numValue) AS numVal FROM PakkaStkSmry_Final");
+        v->CLOSING_ADDITIONAL_PARAMETERS.clear();
+        v->numClosingStock->setText(QStringLiteral("7"));
+        v->numClosingStock->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(vb::val(v->numClosingStock->text()), 7.0);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        db::QueryCatalog::removeQuery(QStringLiteral("StockValueForTest"));
+    }
+
+    // A save elsewhere (the change counter moved) rebuilds the statement when the view is
+    // activated again; without one nothing is rebuilt.
+    void plRebuildsAfterSaveElsewhere()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 0, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Rent"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Rent"), QStringLiteral("Cash"), 100);
+        PL* v = buildPL();
+        v->Form_Activate();
+        QCOMPARE(v->dblProfitLossAmount, 100.0);
+        env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Rent"), QStringLiteral("Cash"), 50);
+        v->Form_Activate();
+        QCOMPARE(v->dblProfitLossAmount, 100.0);
+        objADO->TRANSACTION_NO += 1;
+        v->Form_Activate();
+        QCOMPARE(v->dblProfitLossAmount, 150.0);
     }
 };
 
