@@ -2,9 +2,13 @@
 
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_CreateGroup.h"
 #include "accounts/frmAc_CreateLedger.h"
 #include "accounts/frmAc_CreateVoucherTypes.h"
+#include "accounts/frmAc_ViewAnnexure.h"
+#include "accounts/frmAc_ViewBalanceSheet.h"
+#include "accounts/frmAc_ViewPLStatement.h"
 #include "accounts/frmAc_Voucher.h"
 #include "accounts/frmBulkPayments.h"
 #include "accounts/frmCashReturn.h"
@@ -83,6 +87,12 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::form<frmReceivables>("mnuReceivables"));
         list.append(WindowRow::form<frmCashReturn>("mnuCashReturn"));
         list.append(WindowRow::form<frmBulkPayments>("mnuBulkPayment"));
+        // The statements; the balance sheet is opened by the profit and loss statement, the
+        // annexure by the balance sheet.
+        list.append(WindowRow::view<frmAC_ViewTrialBalance>("mnuTrialBalance"));
+        list.append(WindowRow::view<frmAc_ViewPLStatement>("mnuPLStatement"));
+        list.append(WindowRow::view<frmAc_ViewBalanceSheet>());
+        list.append(WindowRow::view<frmAc_ViewAnnexure>());
         return list;
     }();
     return rows;

@@ -73,8 +73,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewSaleAgentSummary"),
         QStringLiteral("frmViewAgentWisePartyDetails"),
         QStringLiteral("frmDatesCommon"),
-        QStringLiteral("frmAC_ViewTrialBalance"),
-        QStringLiteral("frmAc_ViewPLStatement"),
         QStringLiteral("frmViewVehicleWisePLSmry"),
         QStringLiteral("frmViewVehicleWisePLDetail"),
         QStringLiteral("frmViewListOfDrAndCr"),

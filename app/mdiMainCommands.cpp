@@ -161,7 +161,7 @@ void mdiMain::registerAccountsCommands()
             if (typed) {
                 const QString stock = vb::cstr(vb::val(GetOption(QStringLiteral("Stock_Closing_Balance"))));
                 if (QWidget* box = w->findChild<QWidget*>(QStringLiteral("numClosingStock")))
-                    box->setProperty("text", stock);
+                    box->setProperty(box->metaObject()->indexOfProperty("Text") >= 0 ? "Text" : "text", stock);
                 w->setProperty("CLOSING_STOCK_AUTO_CALCULATE", false);
                 w->setProperty("CLOSING_STOCK_FIELD_NAME", QString());
                 w->setProperty("CLOSING_STOCK_QUERY_STRING", QString());

@@ -364,7 +364,13 @@ private slots:
         QCOMPARE(view->property("CLOSING_STOCK_QUERY_STRING").toString(),
             automatic ? mdiMain::ClosingStockQuery() : QString());
         QCOMPARE(view->property("CLOSING_ADDITIONAL_PARAMETERS").toString(), QString());
-        QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("numClosingStock"))->text(), box);
+        // The statement's box is a typed number box showing its own format.
+        QWidget* stockBox = view->findChild<QWidget*>(QStringLiteral("numClosingStock"));
+        QVERIFY(stockBox);
+        const QString shown
+            = stockBox->property(stockBox->metaObject()->indexOfProperty("Text") >= 0 ? "Text" : "text").toString();
+        QCOMPARE(shown.isEmpty(), box.isEmpty());
+        QCOMPARE(shown.toDouble(), box.toDouble());
     }
 
     // The query handed to the statement gives the finished stock's value and the stock heads'

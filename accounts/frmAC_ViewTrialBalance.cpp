@@ -1,0 +1,446 @@
+#include "accounts/frmAC_ViewTrialBalance.h"
+
+#include "accounts/LedgerViewSupport.h"
+#include "accounts/StatementLayout.h"
+#include "accounts/clsAccounts.h"
+#include "accounts/mdlMovements.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
+#include "core/ReportWidgets.h"
+#include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlPeriodList.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+
+using reportui::px;
+
+namespace {
+
+const QString kFormName = QStringLiteral("frmAC_ViewTrialBalance");
+constexpr quint32 kOpeningBack = 0xF9EBCA; // RGB(202, 235, 249)
+
+QDate dateOf(const QString& text)
+{
+    const auto d = vb::parseDate(text);
+    return d ? d->date() : QDate();
+}
+
+// General number form: no trailing zeros, no separators.
+QString general(qint64 paise)
+{
+    QString s = FormatPaise(paise);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+}
+
+ReportViewConfig frmAC_ViewTrialBalance::config()
+{
+    ReportViewConfig c;
+    c.formName = kFormName;
+    c.title = QStringLiteral("Trial Balance");
+    c.filter = TrialBalanceFilter::factory();
+    c.formatString = QStringLiteral("<Group |<Ledger Name |> Debit |> Credit");
+    c.widthFactors = { 1020.0 / 5420, 2360.0 / 5420, 920.0 / 5420, 870.0 / 5420 };
+    c.rangeTotals = { { cDebit, QStringLiteral("txtDr"), QStringLiteral("Dr") },
+        { cCredit, QStringLiteral("txtCr"), QStringLiteral("Cr") } };
+    c.buttons = {
+        { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },
+        { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
+        { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
+        { QStringLiteral("cmdRefresh"), QStringLiteral("Refres&h"), 900, {} },
+        { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") },
+        { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, QStringLiteral("Cntrl + F2") },
+        { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
+    };
+    c.filterSize = { 3750, 2700 };
+    return c;
+}
+
+frmAC_ViewTrialBalance::frmAC_ViewTrialBalance(QWidget* parent)
+    : StatementView(config(), parent)
+{
+    auto* part = static_cast<TrialBalanceFilter*>(filter());
+    pikroOptions = part->period();
+    chkShowZeroBalances = part->zeroBalances();
+    cmdRefresh = findChild<QPushButton*>(QStringLiteral("cmdRefresh"));
+    chkOrientation->hide();
+    chkAutoRefresh->hide();
+
+    chkShowOpeningBalanceOnly = new QCheckBox(QStringLiteral("Show Opening Balance Only"), this);
+    chkShowOpeningBalanceOnly->setObjectName(QStringLiteral("chkShowOpeningBalanceOnly"));
+    chkShowOpeningBalanceOnly->resize(chkShowOpeningBalanceOnly->sizeHint().width(), cmdRefresh->height());
+    connect(chkShowOpeningBalanceOnly, &QCheckBox::clicked, this,
+        [this] { runGuarded([this] { chkShowOpeningBalanceOnly_Click(); }); });
+    ProgBar = new QProgressBar(this);
+    ProgBar->setObjectName(QStringLiteral("ProgBar"));
+    ProgBar->resize(px(2000), cmdRefresh->height());
+    ProgBar->hide();
+    txtTotal = new QLineEdit(this);
+    txtTotal->setObjectName(QStringLiteral("txtTotal"));
+    txtTotal->setReadOnly(true);
+
+    runGuarded([this] { FillPeriodList(pikroOptions, true, true, false, false); });
+    connect(pikroOptions, &Pikro::change, this, [this] { pikroOptions_Change(); });
+    fGrid->installEventFilter(this);
+    // The filter stands 2000 twips from the top, centred on the window's width.
+    frameFilter->move(width() / 2 - frameFilter->width() / 2, px(2000));
+    setWindowTitle(QStringLiteral("Trial Balance"));
+    m_built = true;
+    resizeEvent(nullptr);
+}
+
+void frmAC_ViewTrialBalance::resizeEvent(QResizeEvent* event)
+{
+    if (event)
+        ReportView::resizeEvent(event);
+    if (!m_built)
+        return;
+    // The check box and the progress bar follow the button row; the totals line lies under
+    // the grid.
+    int x = cmdReturn->x() + cmdReturn->width() + px(20);
+    chkShowOpeningBalanceOnly->move(x, 0);
+    x += chkShowOpeningBalanceOnly->width() + px(30);
+    ProgBar->move(x, 0);
+    const int h = txtTotal->sizeHint().height();
+    const int gridHeight = height() - (sBar->height() + cmdReturn->height() + 1) - h;
+    if (gridHeight > 0)
+        fGrid->setGeometry(0, cmdReturn->height() + 1, width(), gridHeight);
+    txtTotal->setGeometry(0, fGrid->y() + fGrid->height() + 1, width(), h);
+}
+
+void frmAC_ViewTrialBalance::pikroOptions_Change()
+{
+    const int r = pikroOptions->row();
+    if (r < 0 || r >= pikroOptions->rows() || pikroOptions->cols() < 3)
+        return;
+    if (pikroOptions->textMatrix(r, 0) != QLatin1String("Custom Dates")) {
+        datStartDate->setEnabled(false);
+        datEndDate->setEnabled(false);
+        datStartDate->setText(pikroOptions->textMatrix(r, 1));
+        datEndDate->setText(pikroOptions->textMatrix(r, 2));
+    } else if (pikroOptions->hasFocus() || pikroOptions->isAncestorOf(QApplication::focusWidget())) {
+        datStartDate->setEnabled(true);
+        datEndDate->setEnabled(true);
+        datStartDate->setText(QString());
+        datEndDate->setText(QString());
+    }
+}
+
+void frmAC_ViewTrialBalance::otherButton_Click(const QString& name)
+{
+    if (name == QLatin1String("cmdRefresh"))
+        cmdRefresh_Click();
+}
+
+void frmAC_ViewTrialBalance::cmdRefresh_Click() { FillReportGrid(); }
+
+void frmAC_ViewTrialBalance::chkShowOpeningBalanceOnly_Click()
+{
+    if (frameFilter->isVisible())
+        cmdFilter_Click();
+    cmdFilter->setEnabled(!chkShowOpeningBalanceOnly->isChecked());
+    FillReportGrid();
+}
+
+qint64 frmAC_ViewTrialBalance::ClosingPaise(
+    double opening, const QString& side, double drBefore, double crBefore, double drWithin, double crWithin)
+{
+    const qint64 ob = ToPaise(opening);
+    const qint64 start = side == QLatin1String("Dr") ? ob + ToPaise(drBefore) - ToPaise(crBefore)
+                                                     : ToPaise(drBefore) - (ob + ToPaise(crBefore));
+    return start + ToPaise(drWithin) - ToPaise(crWithin);
+}
+
+void frmAC_ViewTrialBalance::FillReportGrid()
+{
+    const bool openingMode = chkShowOpeningBalanceOnly->isChecked();
+    if (!openingMode && datStartDate->text().isEmpty() && datEndDate->text().isEmpty())
+        return;
+    // The work table's refill lets events run; a fill they start meanwhile would refill the
+    // table under this one.
+    if (m_filling)
+        return;
+    m_filling = true;
+    ui::MousePointer::Busy busy;
+    blnHighlightRow = true;
+    blnEnterCellOn = true;
+    const bool zeros = chkShowZeroBalances->isChecked();
+    QStringList cells { QStringLiteral("Group"), QStringLiteral("Ledger Name"), QStringLiteral("Debit"),
+        QStringLiteral("Credit") };
+    // A failed fill leaves the window usable and says what went wrong.
+    struct Restore {
+        frmAC_ViewTrialBalance* v;
+        ~Restore()
+        {
+            v->m_filling = false;
+            v->fGrid->setRedraw(true);
+            v->ProgBar->hide();
+        }
+    } restore { this };
+    fGrid->setRedraw(false);
+    if (!openingMode) {
+        ProgBar->show();
+        // Both boxes hold a date here (OK completes them, Refresh needs one of them).
+        const QDate start = dateOf(datStartDate->text().isEmpty() ? datEndDate->text() : datStartDate->text());
+        const QDate end = dateOf(datEndDate->text().isEmpty() ? datStartDate->text() : datEndDate->text());
+        FillTrialBalanceWorkTable(objADO->CmnConection(), start, end, ProgBar);
+        const QList<QVariantList> rows = objADO->CmnConection().rows(QStringLiteral(
+            "SELECT M.strSecondaryGroupName, M.strLedgerName, M.numOpeningBalance, M.strDrCr, "
+            "T.numTotalDrAmtAdB4, T.numTotalCrAmtAdB4, T.numTotalDrAmt, T.numTotalCrAmt "
+            "FROM Ac_LedgerMaster AS M LEFT JOIN temp.Ac_Temp_TB AS T ON T.strLedgerName = M.strLedgerName "
+            "ORDER BY M.strSecondaryGroupName, M.strLedgerName"));
+        ProgBar->setValue(ProgBar->value() + 1);
+        cells.reserve((rows.size() + 1) * 4);
+        for (const QVariantList& r : rows) {
+            const qint64 closing = ClosingPaise(r.at(2).toDouble(), r.at(3).toString(), r.at(4).toDouble(),
+                r.at(5).toDouble(), r.at(6).toDouble(), r.at(7).toDouble());
+            if (!zeros && closing == 0)
+                continue;
+            const QString amount = FormatPaise(std::abs(closing));
+            cells << r.at(0).toString() << r.at(1).toString() << (closing >= 0 ? amount : QString())
+                  << (closing < 0 ? amount : QString());
+        }
+        ProgBar->setValue(ProgBar->maximum());
+        strReportTitle = QStringLiteral("Trial Balance --- From ") + datStartDate->text() + QStringLiteral(" To ")
+            + datEndDate->text();
+    } else {
+        const QString where = zeros ? QString() : QStringLiteral(" WHERE numOpeningBalance > 0");
+        const QList<QVariantList> rows = objADO->CmnConection().rows(
+            QStringLiteral("SELECT strSecondaryGroupName, strLedgerName, "
+                           "CASE WHEN strDrCr = 'Dr' COLLATE BINARY THEN printf('%.2f', numOpeningBalance) END, "
+                           "CASE WHEN strDrCr = 'Cr' COLLATE BINARY THEN printf('%.2f', numOpeningBalance) END "
+                           "FROM Ac_LedgerMaster")
+            + where + QStringLiteral(" ORDER BY strSecondaryGroupName, strLedgerName"));
+        for (const QVariantList& r : rows)
+            for (int c = 0; c < 4; ++c)
+                cells << r.at(c).toString();
+        strReportTitle = QStringLiteral("Trial Balance --- (Opening Balances Only)");
+    }
+    fGrid->clear();
+    fGrid->setFixedCols(0);
+    fGrid->setCols(4);
+    fGrid->setRows(int(cells.size() / 4));
+    fGrid->setFixedRows(1);
+    fGrid->setTextArrayRange(0, std::move(cells));
+    setWindowTitle(strReportTitle);
+    FormatReportGrid();
+    fGrid->setFocus();
+    fGrid->setCol(0);
+    ShowTrialBalanceTotals();
+}
+
+void frmAC_ViewTrialBalance::FormatReportGrid()
+{
+    if (!m_built)
+        return;
+    if (fGrid->cols() != 4) {
+        fGrid->setCols(4);
+        fGrid->setRows(1);
+    }
+    ReportView::FormatReportGrid();
+    fGrid->setMergeCells(3); // restrict rows
+    for (int c = 0; c < fGrid->cols(); ++c)
+        fGrid->setMergeCol(c, c == 0);
+    paintOpeningMode();
+}
+
+void frmAC_ViewTrialBalance::paintOpeningMode()
+{
+    const bool opening = chkShowOpeningBalanceOnly->isChecked();
+    chkShowOpeningBalanceOnly->setStyleSheet(
+        opening ? QStringLiteral("background-color: rgb(202, 235, 249);") : QString());
+    if (fGrid->rows() <= fGrid->fixedRows())
+        return;
+    const int r = fGrid->row(), c = fGrid->col();
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    fGrid->setRow(fGrid->fixedRows());
+    fGrid->setCol(0);
+    fGrid->setRowSel(fGrid->rows() - 1);
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setCellBackColor(opening ? kOpeningBack : 0x80000005);
+    fGrid->setRow(qMin(r, fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, fGrid->cols() - 1));
+}
+
+void frmAC_ViewTrialBalance::ShowTrialBalanceTotals()
+{
+    qint64 dr = 0, cr = 0;
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        dr += ToPaise(vb::leadingNumber(fGrid->textMatrix(r, cDebit)));
+        cr += ToPaise(vb::leadingNumber(fGrid->textMatrix(r, cCredit)));
+    }
+    dblDrTotal = double(dr) / 100.0;
+    dblCrTotal = double(cr) / 100.0;
+    txtTotal->setText(QStringLiteral("Dr Total: ") + general(dr) + QStringLiteral("      Cr Total: ") + general(cr)
+        + QStringLiteral("      Difference (Debit - Credit): ") + general(dr - cr));
+}
+
+void frmAC_ViewTrialBalance::fGrid_DblClick()
+{
+    const int r = fGrid->row();
+    if (r < fGrid->fixedRows() || r >= fGrid->rows() || fGrid->cols() != 4)
+        return;
+    const QString ledger = fGrid->textMatrix(r, cLedger);
+    if (ledger.isEmpty())
+        return;
+    runGuarded([&] {
+        if (chkShowOpeningBalanceOnly->isChecked()) {
+            OpenFormAtKey(QStringLiteral("frmAc_CreateLedger"), ledger);
+            return;
+        }
+        const bool party = fGrid->textMatrix(r, cGroup) == clsAccounts::GetGroupName(19);
+        OpenLedgerInView(party ? QStringLiteral("frmViewPartyLedger") : QStringLiteral("frmAC_ViewLedgersNew"), ledger,
+            datStartDate->text(), datEndDate->text());
+    });
+}
+
+void frmAC_ViewTrialBalance::typePrefix(const QString& key, bool backspace)
+{
+    if (backspace) {
+        if (!strTypedPrefix.isEmpty())
+            strTypedPrefix.chop(1);
+    } else {
+        strTypedPrefix += key;
+    }
+    const int col = qBound(0, fGrid->col(), fGrid->cols() - 1);
+    if (fGrid->rows() <= fGrid->fixedRows())
+        return;
+    if (strTypedPrefix.isEmpty()) {
+        fGrid->setRow(fGrid->fixedRows());
+        return;
+    }
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        if (fGrid->textMatrix(r, col).startsWith(strTypedPrefix, Qt::CaseInsensitive)) {
+            fGrid->setRow(r);
+            if (!fGrid->rowIsVisible(r))
+                fGrid->setTopRow(r);
+            return;
+        }
+    }
+}
+
+bool frmAC_ViewTrialBalance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fGrid && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (key->key() == Qt::Key_Backspace) {
+            typePrefix(QString(), true);
+            return true;
+        }
+        if (mods == Qt::NoModifier && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            typePrefix(key->text(), false);
+            return true;
+        }
+    }
+    return StatementView::eventFilter(watched, event);
+}
+
+void frmAC_ViewTrialBalance::PrintPreviewToDos(bool Preview, int Output)
+{
+    clsZarelsReporting rpt;
+    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
+    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
+    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
+    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
+    rpt.setBottomMargin(intPrnBottomMargin != 0 ? intPrnBottomMargin : 5);
+    rpt.setTopMargin(intPrnTopMargin != 0 ? intPrnTopMargin : 5);
+    rpt.OperatingSystem = strOperatingSystem;
+    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
+    int page = 1;
+
+    // Each column takes its share of the grid's width (not of the columns' sum).
+    QList<int> printable;
+    const double total = qMax(1.0, ui::twips::fromPixels(fGrid->width()));
+    for (int c = 0; c < fGrid->cols(); ++c)
+        if (fGrid->colWidth(c) >= 21)
+            printable << c;
+    const int n = int(printable.size());
+    rpt.setColumns(qint16(qMax(1, 2 * n - 1)));
+    const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
+    qint16 rc = 1;
+    for (int c : printable) {
+        rpt.setColWidth(rc++, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
+        if (rc <= rpt.Columns() - 1)
+            rpt.setColWidth(rc++, 1);
+    }
+    int sum = 0;
+    for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
+        sum += rpt.ColWidth(k);
+    if (sum > (intPrnPaperWidth != 0 ? intPrnPaperWidth : 80))
+        rpt.setReportWidth(sum + 3);
+
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.WriteLine(company.nameLine(), false, 2);
+    rpt.WriteLine(company.addressLine(), false, 2);
+    rpt.NewLine();
+    rpt.NewLine();
+    rpt.WriteParagraph(strReportTitle, 0, 0);
+    rpt.DrawLine(QStringLiteral("-"));
+    WriteReportHeaderLine(rpt);
+    {
+        ui::MousePointer::Busy busy;
+        QString group;
+        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+            qint16 c = 1;
+            for (int col : printable) {
+                const QString cell = fGrid->textMatrix(r, col);
+                if (col == cDebit || col == cCredit)
+                    rpt.WriteColumns(
+                        c, cell.isEmpty() ? cell : vb::format(vb::val(cell), QStringLiteral("#0.00;; ")), 1, false);
+                else if (col == cGroup)
+                    rpt.WriteColumns(c, group.isEmpty() || group != cell ? cell : QString(), 0, false);
+                else
+                    rpt.WriteColumns(c, cell, 0, false);
+                ++c;
+                if (c <= rpt.Columns() - 1)
+                    rpt.WriteColumns(c++, QStringLiteral("|"), 2, false);
+            }
+            rpt.NewLine();
+            group = fGrid->textMatrix(r, cGroup);
+            const int before = page;
+            breakTextPageWhenFull(rpt, page);
+            // The first row of a new page names its group again.
+            if (page != before)
+                group.clear();
+        }
+        rpt.DrawLine(QStringLiteral("-"));
+        if (rpt.Columns() >= 7) {
+            rpt.WriteColumns(2, QStringLiteral("|"), 2, false);
+            rpt.WriteColumns(3, QStringLiteral("Total"), 0, false);
+            rpt.WriteColumns(4, QStringLiteral("|"), 2, false);
+            rpt.WriteColumns(5, vb::format(dblDrTotal, QStringLiteral("#0.00")), 1, false);
+            rpt.WriteColumns(6, QStringLiteral("|"), 2, false);
+            rpt.WriteColumns(7, vb::format(dblCrTotal, QStringLiteral("#0.00")), 1, false);
+            rpt.NewLine();
+        } else {
+            // A window too narrow for every column: the totals as one line.
+            rpt.WriteLine(QStringLiteral("Total ") + vb::format(dblDrTotal, QStringLiteral("#0.00")) + QLatin1Char(' ')
+                    + vb::format(dblCrTotal, QStringLiteral("#0.00")),
+                false, 0);
+        }
+        rpt.DrawLine(QStringLiteral("-"));
+        rpt.WriteLine(QStringLiteral("Differance (Debit - Credit) = ")
+                + vb::format(double(ToPaise(dblDrTotal) - ToPaise(dblCrTotal)) / 100.0, QStringLiteral("#0.00")),
+            false, 0);
+    }
+    rpt.ShowReport(Preview ? 1 : 2, Output, QString());
+}

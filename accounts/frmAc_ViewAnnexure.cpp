@@ -1,0 +1,94 @@
+#include "accounts/frmAc_ViewAnnexure.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+
+#include <QCheckBox>
+#include <QFrame>
+
+ReportViewConfig frmAc_ViewAnnexure::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmAc_ViewAnnexure");
+    c.title = QStringLiteral("Annexure");
+    c.query = QStringLiteral("Ac_qryAnnextures");
+    c.filter = PeriodNameFilter::factory(
+        { QStringLiteral("strGroup"), QStringLiteral("Group"), QStringLiteral("Enter Group"),
+            QStringLiteral("SELECT DISTINCT strSecondaryGroupName AS strName, strSecondaryGroupName FROM "
+                           "Ac_SecondaryGroups ORDER BY strSecondaryGroupName"),
+            QStringLiteral(" of ") });
+    c.formatString = QStringLiteral("<Sr No |< Ledger Name |> Debit |> Crredit");
+    c.widthFactors = { 900.0 / 13550, 7125.0 / 13550, 1725.0 / 13550, 2000.0 / 13550 };
+    c.rangeTotals = { { 2, QStringLiteral("txtDr"), QStringLiteral("Dr") },
+        { 3, QStringLiteral("txtCr"), QStringLiteral("Cr") } };
+    return c;
+}
+
+frmAc_ViewAnnexure::frmAc_ViewAnnexure(QWidget* parent)
+    : StatementView(config(), parent)
+{
+    strGroup = frameFilter->findChild<Pikro*>(QStringLiteral("strGroup"));
+    strNameList = strGroup;
+    chkAutoRefresh->hide();
+    fGrid->setGridLines(1);
+    fGrid->setGridColor(0x80000000);
+}
+
+void frmAc_ViewAnnexure::Form_Activate()
+{
+    // No Auto Refresh box: a save elsewhere always reloads.
+    if (lngLastTransactionNo != objADO->TRANSACTION_NO) {
+        FillReportGrid();
+        FillFilterList();
+    }
+    lngLastTransactionNo = objADO->TRANSACTION_NO;
+}
+
+void frmAc_ViewAnnexure::FillReportGrid()
+{
+    ReportView::FillReportGrid();
+    if (strGroup->text().isEmpty() || datStartDate->text().isEmpty() || datEndDate->text().isEmpty())
+        return;
+    strReportTitle = QStringLiteral("Annexure of ") + strGroup->text() + QStringLiteral(" From ") + datStartDate->text()
+        + QStringLiteral(" To ") + datEndDate->text();
+    setWindowTitle(strReportTitle);
+}
+
+void frmAc_ViewAnnexure::AddTotalRows()
+{
+    if (fGrid->cols() < 4)
+        fGrid->setCols(4);
+    qint64 dr = 0, cr = 0;
+    const int n = fGrid->rows();
+    for (int r = fGrid->fixedRows(); r < n; ++r) {
+        fGrid->setTextMatrix(r, 0, QString::number(r));
+        dr += qint64(std::llround(vb::leadingNumber(fGrid->textMatrix(r, 2)) * 100));
+        cr += qint64(std::llround(vb::leadingNumber(fGrid->textMatrix(r, 3)) * 100));
+    }
+    fGrid->addItem(QString());
+    const int sep = fGrid->rows() - 1;
+    for (int c = 0; c < fGrid->cols(); ++c)
+        fGrid->setTextMatrix(sep, c, QString(50, QLatin1Char('=')));
+    fGrid->addItem(QString());
+    const int tot = fGrid->rows() - 1;
+    fGrid->setTextMatrix(tot, 1, QStringLiteral("Total"));
+    fGrid->setTextMatrix(tot, 2, vb::format(double(dr) / 100.0, QStringLiteral("#0.00")));
+    fGrid->setTextMatrix(tot, 3, vb::format(double(cr) / 100.0, QStringLiteral("#0.00")));
+}
+
+void frmAc_ViewAnnexure::fGrid_DblClick()
+{
+    const int r = fGrid->row();
+    if (r < fGrid->fixedRows() || r >= fGrid->rows() - 2)
+        return;
+    const QString ledger = fGrid->textMatrix(r, 1);
+    if (ledger.isEmpty())
+        return;
+    runGuarded([&] {
+        OpenLedgerInView(QStringLiteral("frmAC_ViewLedgersNew"), ledger, datStartDate->text(), datEndDate->text());
+    });
+}

@@ -1,0 +1,337 @@
+#include "accounts/frmAc_ViewPLStatement.h"
+
+#include "accounts/clsAccounts.h"
+#include "accounts/frmAc_ViewBalanceSheet.h"
+#include "controls/nedo/Nedo.h"
+#include "core/ReportWidgets.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlMessages.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <stdexcept>
+
+using reportui::px;
+
+namespace {
+
+const QString kFormName = QStringLiteral("frmAc_ViewPLStatement");
+
+// The period and the two boxes of the statement: closing stock and gross-profit percentage.
+class PLFilter : public PeriodFilter {
+public:
+    int build(QFrame* frame, int top, int width) override
+    {
+        top = PeriodFilter::build(frame, top, width);
+        for (auto [name, caption] : { std::pair { "lbldatStartDate", "Start Date....................." },
+                 { "lbldatEndDate", "End Date......................." } })
+            if (auto* l = frame->findChild<QLabel*>(QLatin1String(name)))
+                l->setText(QLatin1String(caption));
+        auto number = [&](const char* name, const char* label, const QString& caption) {
+            reportui::label(frame, QLatin1String(label), caption, 240, top, 1500, 255);
+            auto* box = new Nedo(frame);
+            box->setObjectName(QLatin1String(name));
+            box->readProperties(ui::PropertyBag());
+            box->setDataType(Nedo::dtNumberDecimal);
+            box->setAutoTab(true);
+            box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
+            top += 450;
+        };
+        number("numClosingStock", "lblnumClosingStock", QStringLiteral("Closing Stock"));
+        number("numGPPercentage", "lblnumGPPercentage", QStringLiteral("G.P. %"));
+        return top;
+    }
+    QString caption() const override { return {}; }
+};
+
+int parameterType(const QString& name)
+{
+    const QString n = name.trimmed().toLower();
+    if (n == QLatin1String("addate") || n == QLatin1String("7"))
+        return 7;
+    if (n == QLatin1String("addouble") || n == QLatin1String("5"))
+        return 5;
+    return 8;
+}
+
+QString dayFirst(const QString& text)
+{
+    const auto d = vb::parseDate(text);
+    return d ? d->date().toString(QStringLiteral("dd/MM/yyyy")) : text;
+}
+
+}
+
+ReportViewConfig frmAc_ViewPLStatement::config()
+{
+    ReportViewConfig c;
+    c.formName = kFormName;
+    c.title = QStringLiteral("Profit and Loss Statement");
+    c.filter = [] { return std::make_unique<PLFilter>(); };
+    c.buttons = {
+        { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },
+        { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
+        { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
+        { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, {} },
+        { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, {} },
+        { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
+    };
+    c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
+    c.gridHintAlternates = false;
+    c.filterSize = { 3750, 2900 };
+    return c;
+}
+
+frmAc_ViewPLStatement::frmAc_ViewPLStatement(QWidget* parent)
+    : StatementView(config(), parent)
+{
+    numClosingStock = frameFilter->findChild<Nedo*>(QStringLiteral("numClosingStock"));
+    numGPPercentage = frameFilter->findChild<Nedo*>(QStringLiteral("numGPPercentage"));
+    chkOrientation->hide();
+    chkAutoRefresh->hide();
+    cmdBalanceSheet
+        = reportui::button(this, QStringLiteral("cmdBalanceSheet"), QStringLiteral("Balance Sheet"), 1365, 345);
+    cmdBalanceSheet->setEnabled(false);
+    connect(cmdBalanceSheet, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdBalanceSheet_Click(); }); });
+    connect(numClosingStock, &Nedo::change, this, [this] {
+        if (!m_computing && (numClosingStock->isAncestorOf(QApplication::focusWidget()) || numClosingStock->hasFocus()))
+            blnClosingStockTyped = vb::val(numClosingStock->text()) != 0;
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inside = [this](QWidget* w) { return w && (w == numClosingStock || numClosingStock->isAncestorOf(w)); };
+        if (inside(now) && !inside(old))
+            runGuarded([this] { numClosingStock_GotFocus(); });
+        else if (inside(old) && !inside(now))
+            runGuarded([this] { numClosingStock_LostFocus(); });
+    });
+    fGrid->setCols(kCols);
+    fGrid->setRows(kFixedRows + 1);
+    fGrid->setFixedRows(kFixedRows);
+    fGrid->setFixedCols(0);
+    m_built = true;
+    resizeEvent(nullptr);
+}
+
+void frmAc_ViewPLStatement::resizeEvent(QResizeEvent* event)
+{
+    if (event)
+        ReportView::resizeEvent(event);
+    if (!m_built)
+        return;
+    cmdBalanceSheet->move(width() - cmdBalanceSheet->width(), 0);
+    FormatStatementGrid();
+}
+
+void frmAc_ViewPLStatement::closeEvent(QCloseEvent* event)
+{
+    ReportView::closeEvent(event);
+    CLOSING_STOCK_AUTO_CALCULATE = false;
+    CLOSING_STOCK_FIELD_NAME.clear();
+    CLOSING_STOCK_QUERY_STRING.clear();
+    CLOSING_ADDITIONAL_PARAMETERS.clear();
+}
+
+void frmAc_ViewPLStatement::Form_Activate()
+{
+    if (lngLastTransactionNo != objADO->TRANSACTION_NO)
+        BuildStatement();
+    lngLastTransactionNo = objADO->TRANSACTION_NO;
+}
+
+void frmAc_ViewPLStatement::BuildStatement()
+{
+    blnHighlightRow = true;
+    blnEnterCellOn = true;
+    if (datStartDate->text().isEmpty() || datEndDate->text().isEmpty())
+        return;
+    ui::MousePointer::Busy busy;
+    // A failed build still leaves the grid drawing.
+    struct Redraw {
+        FlexGrid* g;
+        ~Redraw() { g->setRedraw(true); }
+    } redraw { fGrid };
+    fGrid->setRedraw(false);
+
+    PLInput in;
+    in.ledgers = ReadStatementLedgers(datStartDate->text(), datEndDate->text(), false);
+    in.gpPercentage = vb::val(numGPPercentage->text());
+    in.closingStockBox = vb::val(numClosingStock->text());
+    for (auto [index, name] :
+        { std::pair { 13, &in.purchase }, { 15, &in.sale }, { 5, &in.directExpenses }, { 6, &in.directIncome } }) {
+        const QString g = clsAccounts::GetGroupName(index);
+        if (!g.isEmpty())
+            *name = g;
+    }
+    const PLResult result = BuildPLStatement(in);
+
+    fGrid->setCols(kCols);
+    fGrid->setFixedRows(kFixedRows);
+    for (int r = kFixedRows; r < fGrid->rows(); ++r)
+        for (int c = 0; c < kCols; ++c)
+            fGrid->setTextMatrix(r, c, QString());
+    showSheetRows(result.sheet.rows(), kFixedRows);
+    dblClosingStock = result.closingStock;
+    strProfitLoss = result.profitLoss;
+    dblProfitLossAmount = result.profitLossAmount;
+    strReportTitle = QStringLiteral("Profit and Loss Statement as on ") + datEndDate->text();
+    setWindowTitle(strReportTitle);
+    FormatStatementGrid();
+    fGrid->setFocus();
+    cmdBalanceSheet->setEnabled(true);
+}
+
+void frmAc_ViewPLStatement::FormatStatementGrid()
+{
+    if (!m_built || fGrid->cols() != kCols)
+        return;
+    blnEnterCellOn = false;
+    const bool wasVisible = !fGrid->isHidden();
+    fGrid->setVisible(false);
+    static const char* heads[3][kCols] = {
+        { "Expenses", "Expenses", "Expenses", "Expenses", "Incomes", "Incomes", "Incomes", "Incomes" },
+        { "Particulars", "Particulars", "Particulars", "Amount", "Particulars", "Particulars", "Particulars",
+            "Amount" },
+        { "Group", "Detail", "Amount", "", "Group", "Detail", "Amount", "" },
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < kCols; ++c)
+            fGrid->setTextMatrix(r, c, QLatin1String(heads[r][c]));
+    fGrid->setMergeCells(FlexGrid::MergeFree);
+    fGrid->setMergeRow(0, true);
+    fGrid->setMergeRow(1, true);
+
+    static const double factors[kCols] = { 0.10062893081761, 0.205974842767296, 0.089622641509434, 0.0738993710691824,
+        0.102201257861635, 0.221698113207547, 0.0927672955974843, 0.0911949685534591 };
+    if (strColSetting.isEmpty()) {
+        const double w = ui::twips::fromPixels(fGrid->width());
+        for (int c = 0; c < kCols; ++c)
+            fGrid->setColWidth(c, int(std::lround(w * factors[c])));
+    } else if (strColSetting.contains(QLatin1Char(','))) {
+        const QStringList parts = strColSetting.split(QLatin1Char(','));
+        for (int k = 0; k < parts.size() && k < kCols; ++k)
+            fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
+    }
+    for (int c = 0; c < kCols; ++c) {
+        fGrid->setFixedAlignment(c, FlexGrid::AlignCenterCenter);
+        fGrid->setColAlignment(c, c % 4 >= 2 ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);
+    }
+    ColourStatementColumns();
+    lstFind->clear();
+    for (int c = 0; c < kCols; ++c) {
+        const QString sub = fGrid->textMatrix(2, c);
+        lstFind->addItem(
+            fGrid->textMatrix(0, c) + QStringLiteral(" - ") + (sub.isEmpty() ? QStringLiteral("Summed") : sub), c);
+    }
+    lstFind->setCurrentIndex(-1);
+    fGrid->setVisible(wasVisible || isVisible());
+    blnEnterCellOn = true;
+}
+
+void frmAc_ViewPLStatement::ColourStatementColumns()
+{
+    if (fGrid->rows() <= fGrid->fixedRows())
+        return;
+    static const quint32 back[kCols]
+        = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF };
+    const int r = fGrid->row(), c = fGrid->col();
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    for (int col = 0; col < kCols; ++col) {
+        fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(col);
+        fGrid->setRowSel(fGrid->rows() - 1);
+        fGrid->setColSel(col);
+        fGrid->setCellBackColor(back[col]);
+        fGrid->setCellForeColor(0x80000008);
+    }
+    fGrid->setRow(qMin(qMax(r, fGrid->fixedRows()), fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, kCols - 1));
+}
+
+void frmAc_ViewPLStatement::fGrid_DblClick()
+{
+    const int r = fGrid->row(), c = fGrid->col();
+    if ((c != cDrItem && c != cCrItem) || r < fGrid->fixedRows() || r >= fGrid->rows())
+        return;
+    const QString text = fGrid->textMatrix(r, c);
+    if (text.isEmpty() || text.contains(QLatin1String("__")) || text.contains(QString(2, QChar(0x00AF))))
+        return;
+    runGuarded([&] {
+        OpenLedgerInView(QStringLiteral("frmAC_ViewLedgersNew"), text, datStartDate->text(), datEndDate->text());
+    });
+}
+
+void frmAc_ViewPLStatement::cmdBalanceSheet_Click()
+{
+    if (strProfitLoss.isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("Make Profit and Loss Statement First."), vbOKOnly, QStringLiteral("Error!"));
+        return;
+    }
+    auto* sheet
+        = qobject_cast<frmAc_ViewBalanceSheet*>(ui::FormRegistry::open(QStringLiteral("frmAc_ViewBalanceSheet")));
+    if (!sheet)
+        return;
+    sheet->datStartDate->setText(datStartDate->text());
+    sheet->datEndDate->setText(datEndDate->text());
+    sheet->CLOSING_STOCK = dblClosingStock;
+    sheet->PROFIT_LOSS = strProfitLoss;
+    sheet->PROFIT_LOSS_AMOUNT = dblProfitLossAmount;
+    sheet->MANNUAL_GP = vb::val(numGPPercentage->text()) > 0;
+    // The sheet always shows what was handed over last.
+    sheet->FillSheet();
+    ReportView::showForm(sheet);
+    sheet->setFocus();
+}
+
+void frmAc_ViewPLStatement::numClosingStock_GotFocus()
+{
+    if (blnClosingStockTyped || !CLOSING_STOCK_AUTO_CALCULATE)
+        return;
+    if (!ValidateFilter())
+        return;
+    QList<db::QueryParameter> params;
+    if (!CLOSING_ADDITIONAL_PARAMETERS.isEmpty()) {
+        if (!CLOSING_ADDITIONAL_PARAMETERS.contains(QLatin1Char('|'))
+            && !CLOSING_ADDITIONAL_PARAMETERS.contains(QLatin1Char('~')))
+            throw std::runtime_error("Invalid value of CLOSING_ADDITIONAL_PARAMETERS.");
+        for (const QString& entry : CLOSING_ADDITIONAL_PARAMETERS.split(QLatin1Char('|'))) {
+            const QStringList p = entry.split(QLatin1Char('~'));
+            if (p.size() < 3)
+                throw std::runtime_error("Invalid value of CLOSING_ADDITIONAL_PARAMETERS.");
+            params << db::QueryParameter { p.at(0), parameterType(p.at(2)), 0, p.at(1) };
+        }
+    }
+    params << db::QueryParameter { QStringLiteral("datStartDate"), 7, 0, dayFirst(datStartDate->text()) }
+           << db::QueryParameter { QStringLiteral("datEndDate"), 7, 0, dayFirst(datEndDate->text()) }
+           << db::QueryParameter {};
+    objADO->SetQueryParameters(params);
+    // A stock query this book does not have yet fails here, once, and leaves the box as it was.
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(CLOSING_STOCK_QUERY_STRING);
+    if (!rst || rst->recordCount() <= 0)
+        return;
+    const int field = rst->fieldIndex(CLOSING_STOCK_FIELD_NAME);
+    double sum = 0;
+    for (rst->moveFirst(); !rst->eof(); rst->moveNext())
+        sum += field >= 0 ? vb::leadingNumber(rst->fieldText(field)) : 0.0;
+    // The computed amount is not the user's typing: the next entry computes again.
+    m_computing = true;
+    numClosingStock->setText(vb::cstr(sum));
+    m_computing = false;
+}
+
+void frmAc_ViewPLStatement::numClosingStock_LostFocus()
+{
+    if (!CLOSING_STOCK_AUTO_CALCULATE)
+        SaveOption(QStringLiteral("Stock_Closing_Balance"), vb::cstr(vb::val(numClosingStock->text())));
+}
