@@ -90,8 +90,11 @@ struct PartyEnv : LedgerViewsEnv {
     }
     void order(int no, const QString& party, const QString& item, double quantity)
     {
-        exec(QStringLiteral("INSERT INTO OrderMaster VALUES (?, '2024-04-01', ?)"), { no, party });
-        exec(QStringLiteral("INSERT INTO OrderDetail VALUES (?, 1, ?, ?)"), { no, item, quantity });
+        exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (?, '2024-04-01', ?)"),
+            { no, party });
+        exec(QStringLiteral(
+                 "INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (?, 1, ?, ?)"),
+            { no, item, quantity });
     }
 };
 
