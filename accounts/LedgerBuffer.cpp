@@ -26,6 +26,8 @@ void BufferLedgerSaved(const QString& oldName, const QString& newName, double op
         rstBFR_TB->setValue(QStringLiteral("ClosingBalance"), balance);
         rstBFR_TB->setValue(QStringLiteral("Cbal"), BalanceValue(balance));
         rstBFR_TB->setValue(QStringLiteral("NewCbal"), balance);
+        if (rstBFR_TB->fieldIndex(QStringLiteral("numBalance")) >= 0)
+            rstBFR_TB->setValue(QStringLiteral("numBalance"), openingBalance);
         rstBFR_TB->update();
         rstBFR_TB->moveFirst();
         return;

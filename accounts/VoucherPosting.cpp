@@ -1,10 +1,10 @@
 #include "accounts/VoucherPosting.h"
 
-#include "core/frmPBar.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlRenumber.h"
 #include "core/BalanceRefresh.h"
 #include "core/clsADO.h"
+#include "core/frmPBar.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbError.h"
@@ -307,6 +307,10 @@ void VoucherPosting::writeVoucher(VoucherAction Action, const VoucherRecord& rec
     QStringList touched;
     if (Action != VoucherAction::New)
         touched = BalanceRefresh::ledgersOf(EntriesSource, QString::number(PrevVoucherID));
+    // The voucher's own ID asked before the writes too, so that the refresh adds its change.
+    if (Action == VoucherAction::New ? blnRefreshNewBalances
+                                     : Action == VoucherAction::Modify && rec.numVoucherID != PrevVoucherID)
+        touched += BalanceRefresh::ledgersOf(EntriesSource, QString::number(rec.numVoucherID));
 
     rstBFR_VM->clearFilter();
     if (Action == VoucherAction::Delete) {

@@ -1,5 +1,6 @@
 #include "accounts/mdlAccount.h"
 
+#include "accounts/mdlMovements.h"
 #include "core/clsADO.h"
 #include "core/frmPBar.h"
 #include "core/mdlVariables.h"
@@ -21,11 +22,10 @@ bool voucherBuffersDue = false;
 // Reads both voucher buffers; on failure neither changes.
 void buildVoucherBuffers()
 {
-    auto master
-        = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"),
-            clsADO::CursorType::Dynamic, clsADO::LockType::Optimistic, db::Command::Text);
-    auto entries = objADO->MakeRecordSet(QStringLiteral("Ac_Entries_Ac"), clsADO::CursorType::Dynamic,
-        clsADO::LockType::Optimistic, db::Command::Table);
+    auto master = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"),
+        clsADO::CursorType::Dynamic, clsADO::LockType::Optimistic, db::Command::Text);
+    auto entries = objADO->MakeRecordSet(
+        QStringLiteral("Ac_Entries_Ac"), clsADO::CursorType::Dynamic, clsADO::LockType::Optimistic, db::Command::Table);
     if (!master || !entries)
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
     master->setOptimized(QStringLiteral("numVoucherID"));
@@ -64,6 +64,7 @@ void CreateBuffers(const QString& BufferList)
 
     if (tb) {
         rstBFR_TB = BuildBalanceBuffer();
+        WatchBalanceWrites();
         step(pb);
     }
     if (vm) {

@@ -6,12 +6,20 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbError.h"
+#include "platform/runtime/vb.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <cmath>
+#include <sqlite3.h>
+#include <tuple>
 
 namespace {
 
@@ -52,9 +60,146 @@ QList<QVariantList> queryRows(const QString& sql, const QVariantList& values)
 
 }
 
-QStringList MovementLedgers(const QString& source, const QString& key)
+namespace {
+
+// Each save notes, inside its transaction and before its writes, what every document it touches
+// moved per ledger; once it commits the buffer adds each document's change (as stored now, less
+// as noted) instead of summing a busy head's every line again. Whatever the notes cannot vouch
+// for is read whole, as before.
+struct DocumentNote {
+    QHash<QString, double> before; // lower-case ledger -> debit less credit
+    bool trusted = false; // taken before any write that could have moved the document
+};
+
+struct PendingRefresh {
+    QPointer<db::Connection> cn;
+    sqlite3* handle = nullptr;
+    // Tables written in the open transaction, as the update hook reports them; the hook does not
+    // see every change (a DELETE with no WHERE), so its count is checked against SQLite's.
+    QSet<QString> written;
+    QByteArray lastWritten;
+    qint64 hookCount = 0;
+    qint64 hookBase = 0;
+    qint64 changesBase = 0;
+    QHash<QString, DocumentNote> documents; // source + '\n' + key
+    QHash<QString, QSet<QString>> sourceTables; // lower-case source -> tables its movements read
+    QSet<QString> anySourceTables; // read by a member whose source is not a plain name
+    bool sourcesRead = false;
+    const db::Recordset* buffer = nullptr;
+    QSet<QString> readWhole; // ledgers refreshed in full while the transaction was open
+    bool applied = false; // this commit's changes are in the buffer
+    QSet<QString> settled; // ledgers right after this commit
+    bool blind = false; // watching began inside the open transaction: its earlier writes unseen
+};
+
+PendingRefresh& pending()
 {
-    QString sql = QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_qryMovements WHERE strSource = ?");
+    static PendingRefresh p;
+    return p;
+}
+
+void clearPending()
+{
+    PendingRefresh& p = pending();
+    p.written.clear();
+    p.lastWritten.clear();
+    p.documents.clear();
+    p.sourceTables.clear();
+    p.anySourceTables.clear();
+    p.sourcesRead = false;
+    p.buffer = nullptr;
+    p.readWhole.clear();
+    p.applied = false;
+    p.settled.clear();
+    p.blind = false;
+    if (p.handle) {
+        p.hookBase = p.hookCount;
+        p.changesBase = sqlite3_total_changes(p.handle);
+    }
+}
+
+void onRowChanged(void* context, int, const char*, const char* table, sqlite3_int64)
+{
+    auto* p = static_cast<PendingRefresh*>(context);
+    ++p->hookCount;
+    if (sqlite3_get_autocommit(p->handle))
+        return;
+    if (p->lastWritten == table)
+        return;
+    p->lastWritten = table;
+    p->written.insert(QString::fromUtf8(table).toLower());
+}
+
+// Watches objADO's connection: which tables each transaction writes, and the end of it.
+void watch(db::Connection& cn)
+{
+    PendingRefresh& p = pending();
+    sqlite3* handle = cn.handle();
+    if (p.cn == &cn && p.handle == handle)
+        return;
+    if (p.cn != &cn) {
+        // After objADO's own step, which runs the refreshes queued by the transaction.
+        QObject::connect(&cn, &db::Connection::commitComplete, &cn, [] { clearPending(); });
+        QObject::connect(&cn, &db::Connection::rolledBack, &cn, [] { clearPending(); });
+    }
+    p.cn = &cn;
+    p.handle = handle;
+    if (handle)
+        sqlite3_update_hook(handle, onRowChanged, &p);
+    clearPending();
+    p.blind = cn.inTransaction();
+}
+
+// Tables named after FROM or JOIN in a query, stored queries read through to their tables.
+void tablesOf(const QString& sql, QSet<QString>& out, int depth = 0)
+{
+    static const QRegularExpression from(
+        QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_]*)"), QRegularExpression::CaseInsensitiveOption);
+    for (auto it = from.globalMatch(sql); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (name.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (depth < 8 && db::QueryCatalog::contains(name))
+            tablesOf(db::QueryCatalog::sql(name), out, depth + 1);
+        else
+            out.insert(name.toLower());
+    }
+}
+
+void readSources(PendingRefresh& p)
+{
+    if (p.sourcesRead)
+        return;
+    static const QRegularExpression named(
+        QStringLiteral("'([^']*)'\\s+AS\\s+strSource\\b"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& member : db::QueryCatalog::unionMembers(QStringLiteral("Ac_qryMovements"))) {
+        const QString sql = db::QueryCatalog::sql(member);
+        QSet<QString> tables;
+        tablesOf(sql, tables);
+        QSet<QString> sources;
+        static const QRegularExpression unionAll(
+            QStringLiteral("\\bUNION\\s+ALL\\b"), QRegularExpression::CaseInsensitiveOption);
+        int arms = 1, literal = 0;
+        for (auto it = unionAll.globalMatch(sql); it.hasNext(); it.next())
+            ++arms;
+        for (auto it = named.globalMatch(sql); it.hasNext();) {
+            sources.insert(it.next().captured(1).toLower());
+            ++literal;
+        }
+        if (literal < arms)
+            p.anySourceTables.unite(tables); // a source worked out row by row: any may be it
+        for (const QString& source : std::as_const(sources))
+            p.sourceTables[source].unite(tables);
+    }
+    p.sourcesRead = true;
+}
+
+QString documentKey(const QString& source, const QString& key) { return source + QLatin1Char('\n') + key.trimmed(); }
+
+// What the document moves per ledger as stored now; names keeps each ledger's spelling.
+QHash<QString, double> documentMovements(const QString& source, const QString& key, QStringList* names = nullptr)
+{
+    QString sql = QStringLiteral("SELECT strLedgerName, numDr, numCr FROM Ac_qryMovements WHERE strSource = ?");
     QVariantList values { source };
     if (!key.trimmed().isEmpty()) {
         bool ok = false;
@@ -62,67 +207,247 @@ QStringList MovementLedgers(const QString& source, const QString& key)
         sql += QStringLiteral(" AND numVoucherID = ?");
         values.append(ok ? QVariant(number) : QVariant(key.trimmed()));
     }
-    QStringList out;
+    // Summed here, in the order the lines come, which is the order the names are given in.
+    QHash<QString, double> out;
     for (const QVariantList& row : queryRows(sql, values)) {
         const QString name = row.value(0).toString();
-        if (!name.isEmpty() && !out.contains(name, Qt::CaseInsensitive))
-            out.append(name);
+        if (name.isEmpty())
+            continue;
+        const QString lower = name.toLower();
+        if (names && !out.contains(lower))
+            names->append(name);
+        out[lower] += row.value(1).toDouble() - row.value(2).toDouble();
     }
     return out;
 }
 
-void RefreshBalanceBuffer(const QStringList& ledgers)
+bool bufferOpen() { return rstBFR_TB && rstBFR_TB->isOpen(); }
+
+// Reads the given ledgers' balances whole from the database into the buffer; a ledger missing
+// from the buffer (opened since it was built) makes it read whole again.
+void readBalances(const QStringList& names)
 {
-    if (!rstBFR_TB || !rstBFR_TB->isOpen())
-        return;
-    QStringList names;
-    for (const QString& name : ledgers) {
-        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
-            names.append(name);
-    }
-    // The movements are filtered by ledger before they are grouped, so each voucher table's
-    // index on its ledger column serves and only these ledgers' lines are read.
-    QList<QPair<QString, double>> balances;
+    QList<std::tuple<QString, double, double>> balances;
     for (int from = 0; from < names.size(); from += chunkSize) {
         const QStringList part = names.mid(from, chunkSize);
         const QString marks = placeholders(int(part.size()));
+        // The movements are filtered by ledger before they are grouped, so each voucher table's
+        // index on its ledger column serves and only these ledgers' lines are read.
         const QString sql = QStringLiteral(
-            "SELECT M.strLedgerName, round(CASE WHEN M.strDrCr = 'Cr' THEN -ifnull(M.numOpeningBalance, 0) "
-            "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.numDr, 0) - ifnull(T.numCr, 0), 2) + 0.0 "
+            "SELECT strLedgerName, round(B, 2) + 0.0, B FROM ("
+            "SELECT M.strLedgerName AS strLedgerName, CASE WHEN M.strDrCr = 'Cr' THEN -ifnull(M.numOpeningBalance, 0) "
+            "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.numDr, 0) - ifnull(T.numCr, 0) + 0.0 AS B "
             "FROM Ac_LedgerMaster AS M "
             "LEFT JOIN (SELECT strLedgerName COLLATE NOCASE AS lgr, sum(numDr) AS numDr, sum(numCr) AS numCr "
             "FROM Ac_qryMovements WHERE strLedgerName IN (%1) GROUP BY strLedgerName COLLATE NOCASE) AS T "
             "ON T.lgr = M.strLedgerName "
-            "WHERE M.strLedgerName IN (%1)")
+            "WHERE M.strLedgerName IN (%1))")
                                 .arg(marks);
         QVariantList values;
         for (int twice = 0; twice < 2; ++twice)
             for (const QString& n : part)
                 values.append(n);
         for (const QVariantList& row : queryRows(sql, values))
-            balances.append({ row.value(0).toString(), row.value(1).toDouble() });
+            balances.append({ row.value(0).toString(), row.value(1).toDouble(), row.value(2).toDouble() });
     }
     // One pass over the buffer: a search per ledger would re-index it after every write.
-    QHash<QString, double> due;
-    for (const auto& [name, balance] : std::as_const(balances))
-        due.insert(name.toLower(), balance);
+    QHash<QString, std::pair<double, double>> due;
+    for (const auto& [name, shown, exact] : std::as_const(balances))
+        due.insert(name.toLower(), { shown, exact });
     if (due.isEmpty())
         return;
     const int nameField = rstBFR_TB->fieldIndex(QStringLiteral("strLedgerName"));
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
+    const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
     if (rstBFR_TB->recordCount() > 0) {
         for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
             const auto it = due.constFind(rstBFR_TB->value(nameField).toString().toLower());
             if (it == due.cend())
                 continue;
-            rstBFR_TB->setValue(newCbal, BalanceText(it.value()));
+            rstBFR_TB->setValue(newCbal, BalanceText(it.value().first));
+            if (exactField >= 0)
+                rstBFR_TB->setValue(exactField, it.value().second);
             due.erase(it);
         }
         rstBFR_TB->moveFirst();
     }
-    // A ledger opened since the buffer was read: read it whole.
     if (!due.isEmpty())
         rstBFR_TB = BuildBalanceBuffer();
+}
+
+// A balance this close to half a paisa may round either way depending on the order it was
+// added up in: such a ledger is read whole.
+bool nearHalfPaisa(double balance)
+{
+    const double paise = std::fabs(balance) * 100.0;
+    return std::fabs(paise - std::floor(paise) - 0.5) < 1e-6;
+}
+
+// Adds each ledger's change to its buffered balance; the ledgers it cannot add to safely (no
+// unrounded balance kept, or a figure another step has changed since) go to readWhole.
+void addChanges(const QHash<QString, double>& changes, QStringList& readWhole, QSet<QString>& settled)
+{
+    if (changes.isEmpty())
+        return;
+    QHash<QString, double> due = changes;
+    const int nameField = rstBFR_TB->fieldIndex(QStringLiteral("strLedgerName"));
+    const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
+    const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
+    if (exactField >= 0 && rstBFR_TB->recordCount() > 0) {
+        for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
+            const QString name = rstBFR_TB->value(nameField).toString();
+            const auto it = due.constFind(name.toLower());
+            if (it == due.cend())
+                continue;
+            const QVariant exact = rstBFR_TB->value(exactField);
+            const double shown = BalanceValue(rstBFR_TB->value(newCbal).toString());
+            const double now = exact.toDouble() + it.value();
+            if (exact.isNull() || std::fabs(vb::roundPaise(exact.toDouble()) - shown) > 1e-6 || nearHalfPaisa(now)) {
+                readWhole.append(name);
+            } else {
+                rstBFR_TB->setValue(exactField, now);
+                rstBFR_TB->setValue(newCbal, BalanceText(now));
+                settled.insert(it.key());
+            }
+            due.erase(it);
+        }
+        rstBFR_TB->moveFirst();
+    }
+    // Not in the buffer (or no unrounded balance kept): read whole, which reads a new ledger in.
+    for (auto it = due.cbegin(); it != due.cend(); ++it)
+        readWhole.append(it.key());
+}
+
+QStringList distinctNames(const QStringList& ledgers)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString& name : ledgers) {
+        if (!name.isEmpty() && !seen.contains(name.toLower())) {
+            seen.insert(name.toLower());
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+// The first refresh after a commit that noted documents: every noted document's change added.
+void applyNotes(PendingRefresh& p, const QStringList& handed)
+{
+    QHash<QString, double> changes;
+    QStringList readWhole = QStringList(p.readWhole.cbegin(), p.readWhole.cend());
+    QSet<QString> explained;
+    const bool sameBuffer = p.buffer == rstBFR_TB.get();
+    for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
+        const int cut = int(it.key().indexOf(QLatin1Char('\n')));
+        const QHash<QString, double> now = documentMovements(it.key().left(cut), it.key().mid(cut + 1));
+        const DocumentNote& note = it.value();
+        QSet<QString> ledgers(note.before.keyBegin(), note.before.keyEnd());
+        ledgers.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
+        explained.unite(ledgers);
+        for (const QString& ledger : std::as_const(ledgers)) {
+            if (note.trusted && sameBuffer)
+                changes[ledger] += now.value(ledger) - note.before.value(ledger);
+            else
+                readWhole.append(ledger);
+        }
+    }
+    // A ledger handed over that no noted document moves means writes the notes do not cover;
+    // so do writes to a voucher table of a source nothing was noted for: read those whole.
+    bool uncovered = false;
+    for (const QString& name : handed)
+        uncovered = uncovered || !explained.contains(name.toLower());
+    readSources(p);
+    QSet<QString> notedSources;
+    for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it)
+        notedSources.insert(it.key().left(int(it.key().indexOf(QLatin1Char('\n')))).toLower());
+    for (auto it = p.sourceTables.cbegin(); it != p.sourceTables.cend() && !uncovered; ++it)
+        uncovered = !notedSources.contains(it.key()) && it.value().intersects(p.written);
+    uncovered = uncovered || p.anySourceTables.intersects(p.written);
+    if (uncovered)
+        readWhole += handed;
+    for (const QString& name : std::as_const(readWhole))
+        changes.remove(name.toLower());
+    addChanges(changes, readWhole, p.settled);
+    readWhole = distinctNames(readWhole);
+    readBalances(readWhole);
+    for (const QString& name : std::as_const(readWhole))
+        p.settled.insert(name.toLower());
+    p.applied = true;
+}
+
+}
+
+QStringList MovementLedgers(const QString& source, const QString& key)
+{
+    QStringList names;
+    db::Connection& cn = connection();
+    const bool note = bufferOpen() && cn.inTransaction();
+    if (bufferOpen())
+        watch(cn);
+    const QHash<QString, double> moved = documentMovements(source, key, &names);
+    if (!note)
+        return names;
+    PendingRefresh& p = pending();
+    if (p.applied) {
+        // A transaction begun while the last commit's steps still run: its writes so far unseen.
+        clearPending();
+        p.blind = true;
+    }
+    const QString doc = documentKey(source, key);
+    if (p.documents.contains(doc))
+        return names;
+    if (p.documents.isEmpty())
+        p.buffer = rstBFR_TB.get();
+    readSources(p);
+    // Trusted only when nothing this document's movements read has been written yet in the
+    // transaction, and every change made so far was seen by the hook.
+    const bool allSeen = sqlite3_total_changes(p.handle) - p.changesBase <= p.hookCount - p.hookBase;
+    const auto tables = p.sourceTables.constFind(source.toLower());
+    const bool trusted = allSeen && !p.blind && tables != p.sourceTables.cend() && !tables.value().intersects(p.written)
+        && !p.anySourceTables.intersects(p.written);
+    p.documents.insert(doc, DocumentNote { moved, trusted });
+    return names;
+}
+
+void RefreshBalanceBuffer(const QStringList& ledgers)
+{
+    if (!bufferOpen())
+        return;
+    const QStringList names = distinctNames(ledgers);
+    db::Connection& cn = connection();
+    PendingRefresh& p = pending();
+    const bool noted = p.cn == &cn && !p.documents.isEmpty();
+    if (noted && cn.inTransaction()) {
+        // Read as stored mid-transaction: the commit reads them whole again rather than add.
+        readBalances(names);
+        for (const QString& name : names)
+            p.readWhole.insert(name.toLower());
+        return;
+    }
+    if (noted && !p.applied) {
+        applyNotes(p, names);
+        return;
+    }
+    if (noted) {
+        // A further refresh queued by the same transaction: what the first left out.
+        QStringList rest;
+        for (const QString& name : names) {
+            if (!p.settled.contains(name.toLower()))
+                rest.append(name);
+        }
+        readBalances(rest);
+        for (const QString& name : std::as_const(rest))
+            p.settled.insert(name.toLower());
+        return;
+    }
+    readBalances(names);
+}
+
+void WatchBalanceWrites()
+{
+    if (bufferOpen() && objADO->OpenConnection())
+        watch(objADO->CmnConection());
 }
 
 void InstallBalanceRefresh() { BalanceRefresh::install(MovementLedgers, RefreshBalanceBuffer); }
@@ -151,16 +476,18 @@ void FillTrialBalanceWorkTable(db::Connection& cn, const QDate& datFrom, const Q
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     progress(2);
-    cn.execute(
-        QStringLiteral(
-            "INSERT INTO temp.Ac_Temp_TB (strLedgerName, numTotalDrAmtAdB4, numTotalCrAmtAdB4, numTotalDrAmt, "
-            "numTotalCrAmt) "
-            "SELECT LedgerID, sum(DrB4), sum(CrB4), sum(Dr), sum(Cr) FROM ("
-            "SELECT LedgerID, ifnull(TotalDrAmtAdB4, 0) AS DrB4, 0 AS CrB4, ifnull(TotalDrAmt, 0) AS Dr, 0 AS Cr "
-            "FROM Ac_qryTB_New_Dr "
-            "UNION ALL "
-            "SELECT LedgerID, 0, ifnull(TotalCrAmtAdB4, 0), 0, ifnull(TotalCrAmt, 0) FROM Ac_qryTB_New_Cr) "
-            "GROUP BY LedgerID COLLATE NOCASE"),
+    cn.execute(QStringLiteral(
+                   "INSERT INTO temp.Ac_Temp_TB (strLedgerName, numTotalDrAmtAdB4, numTotalCrAmtAdB4, numTotalDrAmt, "
+                   "numTotalCrAmt) "
+                   // What Ac_qryTB_New_Dr and Ac_qryTB_New_Cr give, joined per ledger, in one pass over the
+                   // movements: a ledger with debits or credits up to the period's end, its four totals.
+                   "SELECT strLedgerName COLLATE NOCASE, "
+                   "ifnull(sum(CASE WHEN datDate < :datStartDate AND numDr <> 0 THEN numDr END), 0), "
+                   "ifnull(sum(CASE WHEN datDate < :datStartDate AND numCr <> 0 THEN numCr END), 0), "
+                   "ifnull(sum(CASE WHEN datDate >= :datStartDate AND numDr <> 0 THEN numDr END), 0), "
+                   "ifnull(sum(CASE WHEN datDate >= :datStartDate AND numCr <> 0 THEN numCr END), 0) "
+                   "FROM Ac_qryMovements WHERE datDate <= :datEndDate AND (numDr <> 0 OR numCr <> 0) "
+                   "GROUP BY strLedgerName COLLATE NOCASE"),
         { datFrom, datTo });
     progress(3);
     progress(4);
@@ -172,9 +499,9 @@ void PostSalaries(const QDate& today)
     static const QString groups
         = QStringLiteral("('Employee', 'Driver', 'Agent Other Labour', 'Jalai Personnel', 'Muneem', 'Agent Carriers', "
                          "'Agent Pathers', 'Agent Sales')");
-    const QStringList before = rstBFR_TB ? MovementLedgers(QStringLiteral("PostSalary"), QString()) : QStringList();
     cn.beginTrans();
     try {
+        const QStringList before = rstBFR_TB ? MovementLedgers(QStringLiteral("PostSalary"), QString()) : QStringList();
         cn.execute(QStringLiteral("DELETE FROM PostSalary"));
         // Per ledger L (joined J, left V or not, salary S) and month M (F to E, N days), with T
         // today: nothing when M ended before J, began after V or has not begun; else from the

@@ -13,11 +13,21 @@ class Connection;
 // The ledgers the document <source, key> moves as stored now: source is the voucher table
 // ("PathaiDetails", "Kharaba", "MarkAbsent", "Ac_Entries_Ac", "PostSalary"), key the
 // document's key in it (an empty key: every document of the source).
+// Asked inside a transaction of objADO's connection, before the document's writes, it also
+// notes what the document moves per ledger, so that the refresh after the commit can add the
+// document's change instead of reading the ledgers' every line.
 QStringList MovementLedgers(const QString& source, const QString& key);
-// Recomputes the balance of the given ledgers from the database into NewCbal of the balance
-// buffer. Nothing when the buffer is not built; a ledger missing from the buffer (opened since
-// it was built) makes it read whole again.
+// Brings the balance of the given ledgers in NewCbal of the balance buffer up to the database.
+// Run after the commit of a transaction that noted documents (above), it adds each noted
+// document's change to its ledgers' unrounded balances (numBalance); a ledger the notes cannot
+// vouch for (its document first asked after writes that may have moved it, a voucher table
+// written that nothing was noted for, a ledger no noted document moves) is read whole, as every
+// ledger is outside that case. Nothing when the buffer is not built; a ledger missing from the
+// buffer (opened since it was built) makes it read whole again.
 void RefreshBalanceBuffer(const QStringList& ledgers);
+// Starts following the writes on objADO's connection (the buffer builder calls it), so that
+// the first save after the buffer is built already adds rather than reads whole.
+void WatchBalanceWrites();
 // Hands the two steps above to the entry templates' saves (BalanceRefresh).
 void InstallBalanceRefresh();
 

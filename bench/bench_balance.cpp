@@ -165,34 +165,44 @@ TEJORA_BENCH(trial_balance, "trial-balance", "FillTrialBalanceWorkTable for a mo
 }
 
 TEJORA_BENCH(buffer_refresh, "buffer-refresh",
-    "the balance refresh after one moulding voucher of 150 pathers is saved, on a season, vs bare SQL")
+    "one moulding voucher of 150 pathers saved again with its balance refresh, on a season, vs bare SQL "
+    "balances of its ledgers")
 {
     openSeason();
     InstallBalanceRefresh();
     CreateBuffers(QStringLiteral("TB"));
     auto& cn = objADO->CmnConection();
-    // The day's voucher is saved again with every pather's amount raised by 10.
+    // The day's voucher is saved again with every pather's amount raised by 10, as the template
+    // saves it: its ledgers asked before and after the writes, refreshed once it commits.
     const QString key = QString::number(bench::season::kDays / 2);
-    cn.execute(QStringLiteral("UPDATE PathaiDetails SET numTotalPAmount = numTotalPAmount + 10 WHERE numID = ?"),
-        { key.toInt() });
+    const QString source = QStringLiteral("PathaiDetails");
     QStringList ledgers;
-    auto ours = [&] {
-        // What the template does around the save: the voucher's ledgers, then their refresh.
-        ledgers = BalanceRefresh::ledgersOf(QStringLiteral("PathaiDetails"), key);
-        ledgers += BalanceRefresh::ledgersOf(QStringLiteral("PathaiDetails"), key);
-        RefreshBalanceBuffer(ledgers);
+    auto save = [&] {
+        cn.beginTrans();
+        ledgers = BalanceRefresh::ledgersOf(source, key);
+        cn.execute(QStringLiteral("UPDATE PathaiDetails SET numTotalPAmount = numTotalPAmount + 10 WHERE numID = ?"),
+            { key.toInt() });
+        ledgers += BalanceRefresh::ledgersOf(source, key);
+        BalanceRefresh::refreshAfterCommit(ledgers);
+        cn.commitTrans();
     };
-    ours();
-    QHash<QString, double> ref;
+    save();
     const QStringList names = ledgers.mid(0, ledgers.size() / 2);
+    const double oursMs = best(5, save);
+    // The same ledgers read whole, as every refresh did before saves noted their documents.
+    const double wholeMs = best(3, [&] { RefreshBalanceBuffer(names); });
+    QHash<QString, double> ref;
     cn.createTempTable(QStringLiteral("RefLedgers"), QStringLiteral("strLedgerName TEXT COLLATE NOCASE PRIMARY KEY"));
     for (const QString& n : names)
         cn.execute(QStringLiteral("INSERT INTO temp.RefLedgers VALUES (?)"), { n });
     const double refMs = best(5, [&] { ref = bareBalances(cn, true); });
-    const double oursMs = best(5, ours);
-    const int wrong = wrongInBuffer(ref);
-    std::printf(
-        "buffer-refresh: %lld ledgers refreshed, %d differ; target under 50 ms\n", qlonglong(names.size()), wrong);
+    // Saved again after the whole read, so that the buffer checked (every ledger) is the one the
+    // saves left.
+    save();
+    const int wrong = wrongInBuffer(bareBalances(cn));
+    std::printf("buffer-refresh: %lld ledgers refreshed, %d differ; the whole save %.1f ms, the same ledgers read "
+                "whole %.1f ms; target under 50 ms\n",
+        qlonglong(names.size()), wrong, oursMs, wholeMs);
     if (wrong > 0 || names.size() != bench::season::kPathers + 1) {
         std::fprintf(stderr, "buffer-refresh: wrong result\n");
         return 1;

@@ -261,6 +261,22 @@ TEJORA_BENCH(carrying_day, "carrying-day",
         const double probe = bench::timeMs([&] { MovementLedgers(QStringLiteral("KachiDhuhai"), "2026-09-01"); });
         std::fprintf(stderr, "ledgers of a day: %.1f ms\n", probe);
     }
+    {
+        // The saves' refreshes left every balance as a fresh read gives it.
+        auto fresh = BuildBalanceBuffer();
+        int differ = 0;
+        for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
+            const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
+            if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name)
+                || rstBFR_TB->value(QStringLiteral("NewCbal")).toString()
+                    != fresh->value(QStringLiteral("ClosingBalance")).toString())
+                ++differ;
+        }
+        std::printf(
+            "carrying-day: %d of %d buffered balances differ from a fresh read\n", differ, int(fresh->recordCount()));
+        if (differ > 0)
+            faults << QStringLiteral("%1 buffered balances differ from a fresh read").arg(differ);
+    }
     for (const QString& fault : std::as_const(faults))
         std::fprintf(stderr, "carrying-day: %s\n", qPrintable(fault));
     rstBFR_TB.reset();

@@ -5,6 +5,11 @@
 // and a rollback drops the refresh. The accounts area installs the two steps at start-up; until
 // then nothing is asked or refreshed.
 //
+// Asked before the writes, the document's movements are noted, and the refresh after the
+// commit adds each noted document's change rather than reading its ledgers' every line; so
+// ask for every document the save writes (a new one under its new key too) before writing
+// it. A document first asked after writes that may have moved it has its ledgers read whole.
+//
 //     const QStringList before = BalanceRefresh::ledgersOf(QStringLiteral("PathaiDetails"), oldKey);
 //     ... writes ...
 //     BalanceRefresh::refreshAfterCommit(before + BalanceRefresh::ledgersOf(source, newKey));

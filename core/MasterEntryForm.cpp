@@ -1259,6 +1259,10 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         QStringList ledgers;
         if (!source.isEmpty() && mode != SaveMode::Add)
             ledgers += BalanceRefresh::ledgersOf(source, oldKey.toString());
+        // A new key asked before the writes as well, so that the refresh adds the change.
+        if (!source.isEmpty() && mode != SaveMode::Delete && !newKey.toString().trimmed().isEmpty()
+            && (mode == SaveMode::Add || newKey.toString() != oldKey.toString()))
+            ledgers += BalanceRefresh::ledgersOf(source, newKey.toString());
         if (mode != SaveMode::Add) {
             // Lines another user changed since they were shown are not overwritten.
             for (DetailGrid* g : std::as_const(m_grids))

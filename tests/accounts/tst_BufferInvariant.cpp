@@ -49,6 +49,59 @@ QString mismatch()
     return {};
 }
 
+// A save as a form that asks for its documents before writing them: the old key and the new
+// one before the writes (so that the refresh adds their change), the new one again after.
+// failAtEnd makes its last write fail, which rolls the whole save back.
+void saveAhead(
+    const QString& source, const QString& oldKey, const QString& newKey, const Writes& writes, bool failAtEnd = false)
+{
+    db::Connection& cn = objADO->CmnConection();
+    cn.beginTrans();
+    try {
+        QStringList ledgers;
+        if (!oldKey.isEmpty())
+            ledgers += BalanceRefresh::ledgersOf(source, oldKey);
+        if (!newKey.isEmpty() && newKey != oldKey)
+            ledgers += BalanceRefresh::ledgersOf(source, newKey);
+        writes(cn);
+        if (failAtEnd)
+            cn.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) "
+                                      "VALUES (-1, 1, 'Pather A', 1)"));
+        if (!newKey.isEmpty())
+            ledgers += BalanceRefresh::ledgersOf(source, newKey);
+        BalanceRefresh::refreshAfterCommit(ledgers);
+        cn.commitTrans();
+    } catch (...) {
+        cn.rollbackTrans();
+        throw;
+    }
+}
+
+// The first ledger whose NewCbal does not read exactly as a fresh build's; empty when none.
+QString textMismatch()
+{
+    auto fresh = BuildBalanceBuffer();
+    if (fresh->recordCount() != rstBFR_TB->recordCount())
+        return QStringLiteral("%1 ledgers buffered, %2 stored").arg(rstBFR_TB->recordCount()).arg(fresh->recordCount());
+    for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
+        const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
+        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
+            return name + QStringLiteral(" missing");
+        const QString buffered = rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+        const QString stored = fresh->value(QStringLiteral("ClosingBalance")).toString();
+        if (buffered != stored)
+            return QStringLiteral("%1: %2 buffered, %3 stored").arg(name, buffered, stored);
+    }
+    return {};
+}
+
+QString newCbal(const QString& ledger)
+{
+    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
+        return QStringLiteral("missing");
+    return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+}
+
 }
 
 class tst_BufferInvariant : public QObject {
@@ -202,6 +255,303 @@ private slots:
             QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, wrong)));
         }
         QVERIFY(!moulding.isEmpty() || !waste.isEmpty());
+    }
+
+    // Saves that ask for their documents before writing them have the refresh add each
+    // document's change: the buffer still reads exactly as a fresh build after every step, with
+    // amounts in odd paise and fractions of a paisa, renumbered documents, deletions and saves
+    // that fail at their last write.
+    void addedChangesStayExact_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("seed 3") << 3u;
+        QTest::newRow("seed 41") << 41u;
+        QTest::newRow("seed 977") << 977u;
+    }
+    void addedChangesStayExact()
+    {
+        QFETCH(quint32, seed);
+        AccountsEnv env;
+        env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, datDate, "
+                                "numOpeningBalance, strDrCr) VALUES ('Shyam', 'Driver', '2024-04-01', 0.005, 'Cr'), "
+                                "('Pather C', 'Pather', '2024-04-01', 10.335, 'Dr'), ('Bank', 'Bank Accounts', "
+                                "'2024-04-01', 0, 'Dr')"));
+        CreateBuffers(QStringLiteral("TB VM"));
+        VoucherPosting posting;
+        QRandomGenerator rnd(seed);
+        const QStringList pathers { "Pather A", "Pather B", "Pather C" };
+        const QStringList employees { "Ramu", "Shyam" };
+        const QStringList parties { "D'Souza", "Pather A", "Ramu", "Labour A/c" };
+        const QStringList all { "Cash", "Bank", "D'Souza", "Labour A/c", "Salary A/c", "Pather A", "Shyam" };
+        auto pick = [&](const QStringList& from) { return from.at(int(rnd.bounded(quint32(from.size())))); };
+        // Whole paise, odd paise and fractions of a paisa.
+        auto amount = [&] {
+            switch (rnd.bounded(3u)) {
+            case 0:
+                return double(rnd.bounded(1u, 100000u)) / 100.0;
+            case 1:
+                return double(rnd.bounded(1u, 10000u)) + 0.01 * double(rnd.bounded(0u, 5u) * 2 + 1);
+            default:
+                return double(rnd.bounded(1u, 1000000u)) / 1000.0;
+            }
+        };
+        QList<qint64> keys[5];
+        qint64 next = 1;
+        int day = 0;
+        int failed = 0;
+        for (int step = 0; step < 90; ++step) {
+            const int kind = int(rnd.bounded(5u));
+            QList<qint64>& list = keys[kind];
+            const int action = list.isEmpty() ? 0 : int(rnd.bounded(3u));
+            const qint64 old = action == 0 ? 0 : list.at(int(rnd.bounded(quint32(list.size()))));
+            const qint64 key = action == 0 || rnd.bounded(3u) == 0 ? next++ : old;
+            const QString oldKey = action == 0 ? QString() : QString::number(old);
+            const QString newKey = action == 2 ? QString() : QString::number(key);
+            const QDate d = QDate(2024, 4, 1).addDays(day++ % 360);
+            const bool fail = rnd.bounded(8u) == 0;
+            QString what = QStringLiteral("kind %1 action %2 %3 -> %4%5")
+                               .arg(kind)
+                               .arg(action)
+                               .arg(old)
+                               .arg(key)
+                               .arg(fail ? QStringLiteral(" failing") : QString());
+            const QString before = fail ? env.dump(QStringLiteral("Ac_Entries_Ac")) : QString();
+            bool threw = false;
+            try {
+                if (kind == 0) {
+                    const qint64 id = action == 0 ? key : old;
+                    const double a = amount(), b = amount();
+                    VoucherRecord header;
+                    header.numVoucherID = id;
+                    header.numVoucherNo = key;
+                    header.strVoucherTypeID = QStringLiteral("Journal");
+                    header.datVoucherDate = d;
+                    header.strSaleTransactionID = QStringLiteral("-1");
+                    if (action != 2) {
+                        const QString dr = pick(all), cr = pick(all);
+                        posting.CreateBuffer();
+                        posting.DoEntry(0, { .strDrSideLgrID = dr, .numDrAmount = a + b }, id);
+                        posting.DoEntry(1, { .strCrSideLgrID = cr, .numCrAmount = a }, id);
+                        posting.DoEntry(1, { .strCrSideLgrID = QStringLiteral("Cash"), .numCrAmount = b }, id);
+                    }
+                    if (fail) {
+                        // The posting joins the caller's transaction, which then fails.
+                        db::Connection& cn = objADO->CmnConection();
+                        cn.beginTrans();
+                        try {
+                            posting.Voucher(VoucherAction(action), header, old, false);
+                            cn.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo) VALUES (-1, 1)"));
+                            cn.commitTrans();
+                        } catch (...) {
+                            cn.rollbackTrans();
+                            throw;
+                        }
+                    } else {
+                        posting.Voucher(VoucherAction(action), header, old, false);
+                    }
+                    if (!fail) {
+                        list.removeAll(old);
+                        if (action != 2)
+                            list.append(id);
+                    }
+                } else {
+                    QString source;
+                    Writes writes;
+                    if (kind == 1) {
+                        source = QStringLiteral("PathaiDetails");
+                        const QString p1 = pick(pathers), p2 = pick(pathers);
+                        const double a = amount(), b = amount();
+                        writes = [=](db::Connection& cn) {
+                            if (action == 2) {
+                                cn.execute(QStringLiteral("DELETE FROM Pathai_Master WHERE numID = ?"), { old });
+                                return;
+                            }
+                            if (action == 0)
+                                cn.execute(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (?, ?)"),
+                                    { key, d });
+                            else
+                                cn.execute(
+                                    QStringLiteral("UPDATE Pathai_Master SET numID = ?, datDate = ? WHERE numID = ?"),
+                                    { key, d, old });
+                            cn.execute(QStringLiteral("DELETE FROM PathaiDetails WHERE numID = ?"), { key });
+                            cn.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, "
+                                                      "numTotalPAmount) VALUES (?, 1, ?, ?), (?, 2, ?, ?)"),
+                                { key, p1, a, key, p2, b });
+                        };
+                    } else if (kind == 2) {
+                        source = QStringLiteral("Kharaba");
+                        const QString p = pick(pathers);
+                        const double a = amount();
+                        writes = [=](db::Connection& cn) {
+                            if (action != 0)
+                                cn.execute(QStringLiteral("DELETE FROM Kharaba WHERE numKharabaVno = ?"), { old });
+                            if (action != 2)
+                                cn.execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, "
+                                                          "numTotal_P_Amount) VALUES (?, ?, ?, ?)"),
+                                    { key, d, p, a });
+                        };
+                    } else if (kind == 3) {
+                        source = QStringLiteral("MarkAbsent");
+                        const QString e = pick(employees);
+                        const double a = amount() / 10;
+                        writes = [=](db::Connection& cn) {
+                            if (action != 0)
+                                cn.execute(QStringLiteral("DELETE FROM MarkAbsent WHERE numVoucherNo = ?"), { old });
+                            if (action != 2)
+                                cn.execute(
+                                    QStringLiteral("INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName, "
+                                                   "numPerDaySalary) VALUES (?, ?, ?, ?)"),
+                                    { key, d, e, a });
+                        };
+                    } else {
+                        source = QStringLiteral("Ac_Receipts");
+                        const QString party = pick(parties);
+                        const QString into = rnd.bounded(2u) ? QStringLiteral("Cash") : QStringLiteral("Bank");
+                        const double a = amount(), discount = rnd.bounded(2u) ? amount() / 100 : 0;
+                        writes = [=](db::Connection& cn) {
+                            if (action != 0)
+                                cn.execute(
+                                    QStringLiteral("DELETE FROM Ac_Receipts WHERE numReceiptVoucherNo = ?"), { old });
+                            if (action != 2)
+                                cn.execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, "
+                                                          "strDrSideLgrID, numAmount, strCrSideLgrID, numDiscount) "
+                                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                                    { key, d, into, a, party, discount });
+                        };
+                    }
+                    saveAhead(source, oldKey, newKey, writes, fail);
+                    list.removeAll(old);
+                    if (action != 2)
+                        list.append(key);
+                }
+            } catch (const std::exception&) {
+                threw = true;
+            }
+            if (fail) {
+                QVERIFY2(threw, qPrintable(what));
+                QCOMPARE(env.dump(QStringLiteral("Ac_Entries_Ac")), before);
+                ++failed;
+            } else {
+                QVERIFY2(!threw, qPrintable(what));
+            }
+            QVERIFY(!objADO->CmnConection().inTransaction());
+            const QString wrong = textMismatch();
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, wrong)));
+        }
+        QVERIFY(failed > 0);
+    }
+
+    // Which saves add their change and which read their ledgers whole: a movement written behind
+    // the buffer's back (outside any save) stays missing from "Labour A/c" after a save that
+    // adds, and is read in by one that reads whole. Either way the save's own pathers are right.
+    void addsOnlyWhatItCanVouchFor_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("adds");
+        QTest::newRow("modified in place") << "modify" << true;
+        QTest::newRow("new, key asked before the writes") << "new ahead" << true;
+        QTest::newRow("renumbered, new key asked before") << "renumber ahead" << true;
+        QTest::newRow("deleted") << "delete" << true;
+        QTest::newRow("general voucher through the posting") << "general" << true;
+        QTest::newRow("new, key asked only after the writes") << "new after" << false;
+        QTest::newRow("renumbered, new key asked only after") << "renumber after" << false;
+        QTest::newRow("another voucher table written unasked") << "unasked" << false;
+        QTest::newRow("refreshed in the middle of the transaction") << "midway" << false;
+    }
+    void addsOnlyWhatItCanVouchFor()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, adds);
+        AccountsEnv env;
+        env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) "
+                                "VALUES ('Pather C', 'Pather')"));
+        env.exec(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (5, '2024-05-01')"));
+        env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) "
+                                "VALUES (5, 1, 'Pather A', 400)"));
+        CreateBuffers(QStringLiteral("TB VM"));
+        // Behind the buffer's back: 1.25 more to "Labour A/c" and "Pather C".
+        env.exec(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, numTotal_P_Amount) "
+                                "VALUES (90, '2024-05-02', 'Pather C', 1.25)"));
+        const QString stale = newCbal(QStringLiteral("Labour A/c"));
+        QCOMPARE(stale, QStringLiteral("400.00 Dr"));
+
+        auto moulding = [](qint64 key, double amount) {
+            return [=](db::Connection& cn) {
+                cn.execute(QStringLiteral("DELETE FROM PathaiDetails WHERE numID = ?"), { key });
+                cn.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) "
+                                          "VALUES (?, 1, 'Pather B', ?)"),
+                    { key, amount });
+            };
+        };
+        auto insertMaster = [](qint64 key) {
+            return [=](db::Connection& cn) {
+                cn.execute(
+                    QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (?, '2024-05-03')"), { key });
+            };
+        };
+        const QString source = QStringLiteral("PathaiDetails");
+        double labour = 400;
+        if (pattern == QLatin1String("modify")) {
+            saveAhead(source, "5", "5", moulding(5, 300));
+            labour = 300;
+        } else if (pattern == QLatin1String("new ahead")) {
+            saveAhead(source, QString(), "6", [&](db::Connection& cn) {
+                insertMaster(6)(cn);
+                moulding(6, 300)(cn);
+            });
+            labour = 700;
+        } else if (pattern == QLatin1String("renumber ahead") || pattern == QLatin1String("renumber after")) {
+            const auto writes = [&](db::Connection& cn) {
+                cn.execute(QStringLiteral("UPDATE Pathai_Master SET numID = 7 WHERE numID = 5"));
+                moulding(7, 300)(cn);
+            };
+            if (pattern == QLatin1String("renumber ahead"))
+                saveAhead(source, "5", "7", writes);
+            else
+                save(source, "5", "7", writes);
+            labour = 300;
+        } else if (pattern == QLatin1String("delete")) {
+            saveAhead(source, "5", QString(),
+                [](db::Connection& cn) { cn.execute(QStringLiteral("DELETE FROM Pathai_Master WHERE numID = 5")); });
+            labour = 0;
+        } else if (pattern == QLatin1String("general")) {
+            VoucherPosting posting;
+            posting.CreateBuffer();
+            posting.DoEntry(0, { .strDrSideLgrID = QStringLiteral("Labour A/c"), .numDrAmount = 50 }, 1);
+            posting.DoEntry(1, { .strCrSideLgrID = QStringLiteral("Cash"), .numCrAmount = 50 }, 1);
+            VoucherRecord header;
+            header.numVoucherID = 1;
+            header.numVoucherNo = 1;
+            header.strVoucherTypeID = QStringLiteral("Journal");
+            header.datVoucherDate = QDate(2024, 5, 4);
+            header.strSaleTransactionID = QStringLiteral("-1");
+            posting.Voucher(VoucherAction::New, header, 0, false);
+            labour = 450;
+        } else if (pattern == QLatin1String("new after")) {
+            save(source, QString(), "6", [&](db::Connection& cn) {
+                insertMaster(6)(cn);
+                moulding(6, 300)(cn);
+            });
+            labour = 700;
+        } else if (pattern == QLatin1String("unasked")) {
+            saveAhead(source, "5", "5", [&](db::Connection& cn) {
+                moulding(5, 300)(cn);
+                cn.execute(QStringLiteral("INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName, "
+                                          "numPerDaySalary) VALUES (1, '2024-05-05', 'Ramu', 100)"));
+            });
+            labour = 300;
+        } else if (pattern == QLatin1String("midway")) {
+            saveAhead(source, "5", "5", [&](db::Connection& cn) {
+                moulding(5, 300)(cn);
+                RefreshBalanceBuffer({ QStringLiteral("Labour A/c") });
+            });
+            labour = 300;
+        }
+        QCOMPARE(newCbal(QStringLiteral("Labour A/c")), BalanceText(adds ? labour : labour + 1.25));
+        const bool moved = pattern != QLatin1String("delete") && pattern != QLatin1String("general");
+        QCOMPARE(newCbal(QStringLiteral("Pather B")), BalanceText(moved ? -350 : -50));
+        if (!adds)
+            QCOMPARE(textMismatch(), QStringLiteral("Pather C: 0.00 Dr buffered, 1.25 Cr stored"));
     }
 
     // A save that fails at its last write changes neither the tables nor the buffer.

@@ -95,8 +95,9 @@ public:
 protected:
     void afterRecordsetsOpened() override
     {
-        addGroup(objADO->MakeRecordSet(QStringLiteral("Select * from TstExtra order by numVno"), clsADO::CursorType::Keyset,
-                     clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client),
+        addGroup(
+            objADO->MakeRecordSet(QStringLiteral("Select * from TstExtra order by numVno"), clsADO::CursorType::Keyset,
+                clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Client),
             QStringLiteral("OtherControls"));
         VoucherEntryForm::afterRecordsetsOpened();
     }
@@ -410,8 +411,9 @@ private slots:
         QCOMPARE(form->nedoGrdStr_DSFOE->text().size(), 200); // strRemarks TEXT(200)
     }
 
-    // A voucher that moves balances asks which ledgers it touches before its writes (old number)
-    // and after them (new number), inside the transaction, and has them refreshed after commit.
+    // A voucher that moves balances asks which ledgers it touches before its writes (old number
+    // and new) and after them (new number), inside the transaction, and has them refreshed after
+    // commit.
     void balancesRefreshedAfterTheSave()
     {
         QStringList asked;
@@ -436,7 +438,7 @@ private slots:
         form->numKharabaVno->setText(QStringLiteral("6"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(asked, QStringList({ "Kharaba:4", "Kharaba:6" }));
+        QCOMPARE(asked, QStringList({ "Kharaba:4", "Kharaba:6", "Kharaba:6" }));
         QCOMPARE(refreshed, QList<QStringList>({ { "Ledger 4", "Pather", "Ledger 6" } }));
 
         // A save that fails refreshes nothing.
