@@ -12,6 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,20 +24,9 @@ namespace {
 
 void logInAs(bool admin)
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    for (const char* right :
-        { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters", "chkAdmin" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("clerk"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->setValue(QStringLiteral("chkAdmin"), admin ? -1 : 0);
-    user->update();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("clerk");
+    testsupport::logInAs(QStringLiteral("clerk"),
+        { { "chkMakeEntries" }, { "chkModifyEntries" }, { "chkDeleteEntries" }, { "chkAddModiDelMasters" },
+            { "chkAdmin", admin } });
 }
 
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,23 +29,9 @@ namespace {
 
 void logIn(bool masters, bool admin = false)
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
-             "chkViewReports", "chkAdmin" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), masters ? QStringLiteral("clerk") : QStringLiteral("viewer"));
-    user->setValue(QStringLiteral("chkMakeEntries"), -1);
-    user->setValue(QStringLiteral("chkModifyEntries"), -1);
-    user->setValue(QStringLiteral("chkDeleteEntries"), -1);
-    user->setValue(QStringLiteral("chkAddModiDelMasters"), masters ? -1 : 0);
-    user->setValue(QStringLiteral("chkViewReports"), -1);
-    user->setValue(QStringLiteral("chkAdmin"), admin ? -1 : 0);
-    user->update();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = masters ? QStringLiteral("clerk") : QStringLiteral("viewer");
+    testsupport::logInAs(masters ? QStringLiteral("clerk") : QStringLiteral("viewer"),
+        { { "chkMakeEntries" }, { "chkModifyEntries" }, { "chkDeleteEntries" }, { "chkAddModiDelMasters", masters },
+            { "chkViewReports" }, { "chkAdmin", admin } });
 }
 
 }

@@ -17,6 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,20 +31,7 @@ namespace {
 
 void logIn(bool make, bool modify, bool remove)
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-    user->setValue(QStringLiteral("chkMakeEntries"), make ? -1 : 0);
-    user->setValue(QStringLiteral("chkModifyEntries"), modify ? -1 : 0);
-    user->setValue(QStringLiteral("chkDeleteEntries"), remove ? -1 : 0);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("Tester");
+    testsupport::logInWithEntryRights(make, modify, remove);
 }
 
 struct VoucherEnv : CompanyEnv {

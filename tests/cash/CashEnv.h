@@ -8,6 +8,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,20 +35,7 @@ struct CashEnv : AccountsEnv {
     // The logged-in user's row with the three entry rights.
     static void logIn(bool make = true, bool modify = true, bool remove = true)
     {
-        auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-        user->appendField(QStringLiteral("strUserName"));
-        for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-            user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-        user->open();
-        user->addNew();
-        user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-        user->setValue(QStringLiteral("chkMakeEntries"), make ? -1 : 0);
-        user->setValue(QStringLiteral("chkModifyEntries"), modify ? -1 : 0);
-        user->setValue(QStringLiteral("chkDeleteEntries"), remove ? -1 : 0);
-        user->update();
-        user->moveFirst();
-        rstCurrentUser = std::move(user);
-        strCurrentUser = QStringLiteral("Tester");
+        testsupport::logInWithEntryRights(make, modify, remove);
     }
 
     // The buffered balance of a ledger, signed (debit positive); NaN when not buffered.

@@ -22,6 +22,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,21 +45,7 @@ const bool guardedApplication = testsupport::registerApplication(
 
 void logInWithEveryRight()
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    const char* rights[] = { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
-        "chkViewReports", "chkAdmin" };
-    for (const char* right : rights)
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("owner"));
-    for (const char* right : rights)
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("owner");
+    testsupport::logInWithEveryRight();
 }
 
 void settle()

@@ -20,6 +20,7 @@
 #include "platform/ui/TestScript.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -36,21 +37,7 @@ const bool guardedApplication = testsupport::registerApplication(
 
 void logInWithEveryRight()
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    const char* rights[] = { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
-        "chkViewReports", "chkAdmin" };
-    for (const char* right : rights)
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("owner"));
-    for (const char* right : rights)
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("owner");
+    testsupport::logInWithEveryRight();
 }
 
 // A menu item with a command (parent menus, separators and the empty items have none).

@@ -5,6 +5,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TestUser.h"
 
 MastersFixture::MastersFixture()
 {
@@ -42,17 +43,6 @@ int MastersFixture::count(const QString& table, const QString& where, const QVar
 
 void MastersFixture::logIn(bool make, bool modify, bool remove)
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    user->appendField(QStringLiteral("chkMakeEntries"), db::FieldType::Integer);
-    user->appendField(QStringLiteral("chkModifyEntries"), db::FieldType::Integer);
-    user->appendField(QStringLiteral("chkDeleteEntries"), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("clerk"));
-    user->setValue(QStringLiteral("chkMakeEntries"), make ? -1 : 0);
-    user->setValue(QStringLiteral("chkModifyEntries"), modify ? -1 : 0);
-    user->setValue(QStringLiteral("chkDeleteEntries"), remove ? -1 : 0);
-    user->update();
-    rstCurrentUser = std::move(user);
+    testsupport::logInAs(QStringLiteral("clerk"),
+        { { "chkMakeEntries", make }, { "chkModifyEntries", modify }, { "chkDeleteEntries", remove } });
 }

@@ -5,6 +5,7 @@
 
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TestUser.h"
 
 struct OrdersEnv : SalesEnv {
     OrdersEnv()
@@ -52,21 +53,7 @@ struct OrdersEnv : SalesEnv {
 
     static void logIn(bool viewReports = true)
     {
-        auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-        user->appendField(QStringLiteral("strUserName"));
-        const char* rights[] = { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkViewReports" };
-        for (const char* right : rights)
-            user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-        user->open();
-        user->addNew();
-        user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-        for (const char* right : rights)
-            user->setValue(QString::fromLatin1(right), -1);
-        if (!viewReports)
-            user->setValue(QStringLiteral("chkViewReports"), 0);
-        user->update();
-        user->moveFirst();
-        rstCurrentUser = std::move(user);
-        strCurrentUser = QStringLiteral("Tester");
+        testsupport::logInAs(QStringLiteral("Tester"),
+            { { "chkMakeEntries" }, { "chkModifyEntries" }, { "chkDeleteEntries" }, { "chkViewReports", viewReports } });
     }
 };

@@ -5,6 +5,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TestUser.h"
 
 ProductionFixture::ProductionFixture()
 {
@@ -89,18 +90,5 @@ void ProductionFixture::addVoucher(
 
 void ProductionFixture::logIn(bool make, bool modify, bool remove)
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-    user->setValue(QStringLiteral("chkMakeEntries"), make ? -1 : 0);
-    user->setValue(QStringLiteral("chkModifyEntries"), modify ? -1 : 0);
-    user->setValue(QStringLiteral("chkDeleteEntries"), remove ? -1 : 0);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("Tester");
+    testsupport::logInWithEntryRights(make, modify, remove);
 }

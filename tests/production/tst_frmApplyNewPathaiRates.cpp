@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmApplyNewPathaiRates.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,17 +31,7 @@ class tst_frmApplyNewPathaiRates : public QObject {
 
     static void logIn(bool admin)
     {
-        auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-        user->appendField(QStringLiteral("strUserName"));
-        user->appendField(QStringLiteral("chkAdmin"), db::FieldType::Integer);
-        user->open();
-        user->addNew();
-        user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-        user->setValue(QStringLiteral("chkAdmin"), admin ? -1 : 0);
-        user->update();
-        user->moveFirst();
-        rstCurrentUser = std::move(user);
-        strCurrentUser = QStringLiteral("Tester");
+        testsupport::logInAs(QStringLiteral("Tester"), { { "chkAdmin", admin } });
     }
     template <class T> void open()
     {

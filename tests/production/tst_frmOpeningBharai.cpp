@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmOpeningBharai.h"
+#include "tests/support/TestUser.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -22,17 +23,7 @@ class tst_frmOpeningBharai : public QObject {
 
     static void logIn(bool masters)
     {
-        auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-        user->appendField(QStringLiteral("strUserName"));
-        user->appendField(QStringLiteral("chkAddModiDelMasters"), db::FieldType::Integer);
-        user->open();
-        user->addNew();
-        user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-        user->setValue(QStringLiteral("chkAddModiDelMasters"), masters ? -1 : 0);
-        user->update();
-        user->moveFirst();
-        rstCurrentUser = std::move(user);
-        strCurrentUser = QStringLiteral("Tester");
+        testsupport::logInAs(QStringLiteral("Tester"), { { "chkAddModiDelMasters", masters } });
     }
     QString stored(const QString& key) const
     {

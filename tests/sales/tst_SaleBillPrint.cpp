@@ -15,6 +15,7 @@
 #include "platform/ui/TestScript.h"
 #include "sales/SaleBillPrint.h"
 #include "sales/frmSaleVoucher.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,19 +50,7 @@ struct PrintBill {
 
 void logIn()
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("Tester");
+    testsupport::logInWithEntryRights();
 }
 
 QString listing(SaleBillFormat format)
@@ -498,7 +487,7 @@ private slots:
         form->cmdModify_Click();
         form->strNaration->setText(QStringLiteral("Unsaved words"));
         form->numSaleVoucherNo->setText(QStringLiteral("2"));
-        setOption(QStringLiteral("CmbPrintFormat"), QStringLiteral("1"));
+        form->CmbPrintFormat->setCurrentIndex(1);
         QTest::mouseClick(form->cmdPreview, Qt::LeftButton);
         QVERIFY(script->shown().isEmpty());
         SaleBillReport* rpt = SaleBillReport::loaded(SaleBillFormat::Format2);
@@ -508,14 +497,14 @@ private slots:
         QCOMPARE(printed(list, QStringLiteral("txtGH_numSaleVoucherNo")).value(0), QStringLiteral("1"));
         QCOMPARE(printed(list, QStringLiteral("txtGH_strLedgerName")).value(0), QStringLiteral("Ram Traders"));
 
-        // The party detail and manual billing as stored, read again at every print.
-        setOption(QStringLiteral("CmbPartyDetail"), QStringLiteral("1"));
-        setOption(QStringLiteral("chkMannualBilling"), QStringLiteral("1"));
+        // The party detail and manual billing as the options frame shows them, read again at every print.
+        form->CmbPartyDetail->setCurrentIndex(1);
+        form->chkMannualBilling->setChecked(true);
         form->cmdPreview_Click();
         list = rpt->textListing();
         QCOMPARE(printed(list, QStringLiteral("lblGH_LedgerName")).value(0), QStringLiteral("Party Name"));
         QCOMPARE(printed(list, QStringLiteral("lblGH_VoucherNo")).value(0), QStringLiteral("Bill No"));
-        setOption(QStringLiteral("CmbPartyDetail"), QStringLiteral("2"));
+        form->CmbPartyDetail->setCurrentIndex(2);
         form->cmdPreview_Click();
         QCOMPARE(
             printed(rpt->textListing(), QStringLiteral("lblGH_LedgerName")).value(0), QStringLiteral("Ledger Name"));
@@ -531,7 +520,7 @@ private slots:
         QCOMPARE(
             printed(rpt->textListing(), QStringLiteral("txtGH_strLedgerName")).value(0), QStringLiteral("Sham & Co"));
 
-        setOption(QStringLiteral("CmbPrintFormat"), QStringLiteral("-1"));
+        form->CmbPrintFormat->setCurrentIndex(-1);
         SaleBillReport::releaseShared(SaleBillFormat::Format2);
         script->clearRecords();
         form->cmdPrint_Click();

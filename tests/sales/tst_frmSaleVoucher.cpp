@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "sales/frmSaleVoucher.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,19 +59,7 @@ private:
 
 void logIn()
 {
-    auto user = std::make_unique<db::Recordset>(db::Recordset::inMemory());
-    user->appendField(QStringLiteral("strUserName"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->appendField(QString::fromLatin1(right), db::FieldType::Integer);
-    user->open();
-    user->addNew();
-    user->setValue(QStringLiteral("strUserName"), QStringLiteral("Tester"));
-    for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries" })
-        user->setValue(QString::fromLatin1(right), -1);
-    user->update();
-    user->moveFirst();
-    rstCurrentUser = std::move(user);
-    strCurrentUser = QStringLiteral("Tester");
+    testsupport::logInWithEntryRights();
 }
 
 }
