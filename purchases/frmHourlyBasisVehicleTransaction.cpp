@@ -307,6 +307,10 @@ void frmHourlyBasisVehicleTransaction::GI_AddText(int& Row, int& Col, QString& T
             g->setTextMatrix(Row, cOldReading, QString());
         } else {
             const int list = strVehicleName->row();
+            // Another vehicle in a filled row: the old reading was the other vehicle's meter.
+            const bool changed = !cell(Row, cVehicle).isEmpty() && cell(Row, cVehicle) != Text;
+            if (changed)
+                g->setTextMatrix(Row, cOldReading, QString());
             if (cell(Row, cOldReading).isEmpty()) {
                 const int last = LastNewReading(Text, Row);
                 g->setTextMatrix(
@@ -318,6 +322,10 @@ void frmHourlyBasisVehicleTransaction::GI_AddText(int& Row, int& Col, QString& T
                 g->setTextMatrix(Row, cRemarks, kNA);
             g->setTextMatrix(Row, cHourRate, vb::format(vb::val(strVehicleName->textMatrix(list, 2)), QStringLiteral("0.00")));
             g->setTextMatrix(Row, cLedger, strVehicleName->textMatrix(list, 1));
+            if (changed && !cell(Row, cNewReading).isEmpty()) {
+                g->setTextMatrix(Row, cTotalHr, hoursFromReadings(cell(Row, cNewReading), cell(Row, cOldReading)));
+                g->setTextMatrix(Row, cAmount, amountOf(cell(Row, cTotalHr), cell(Row, cHourRate)));
+            }
         }
     } else if (Col == cNewReading) {
         g->setTextMatrix(Row, cTotalHr, hoursFromReadings(Text, cell(Row, cOldReading)));

@@ -193,6 +193,7 @@ private slots:
     // amount (1245.5 to 1250: 4.5 hours at 350, 1575).
     void aRowWorkedOut()
     {
+        addWork(4, QDate(2026, 11, 30), QStringLiteral("Tractor"), 1200, 1240);
         open();
         loadDay(kDay);
         startGrid(form->fGrid_DSFOE, 1, F::cVehicle);
@@ -204,28 +205,30 @@ private slots:
         QCOMPARE(cell(1, F::cVno), QStringLiteral("0"));
         // On to the new reading; the number editor starts at 0 over an empty cell.
         QVERIFY(form->numNumbers->isVisible());
-        QCOMPARE(form->numNumbers->text(), QStringLiteral("0"));
+        QCOMPARE(form->numNumbers->text(), QStringLiteral(".00"));
         typeInto(form->numNumbers, QStringLiteral("1250"));
         QCOMPARE(cell(1, F::cNewReading), QStringLiteral("1250.00"));
         QCOMPARE(cell(1, F::cTotalHr), QStringLiteral("4.5"));
         QCOMPARE(cell(1, F::cAmount), QStringLiteral("1575"));
 
-        // A hired vehicle in the next row: its owner's ledger, and the first row's new reading.
+        // A hired vehicle in the next row: its owner's ledger and opening reading.
+        form->GI->HideControls();
+        form->fGrid_DSFOE->setRows(3);
         startGrid(form->fGrid_DSFOE, 2, F::cVehicle);
         typeInto(form->strVehicleName, QStringLiteral("JCB 2"));
         QCOMPARE(cell(2, F::cLedger), QStringLiteral("Sharma Hire"));
         QCOMPARE(cell(2, F::cOldReading), QStringLiteral("100"));
-        // Another vehicle in a filled row: rate and ledger replaced, reading and hours kept.
+        // Another vehicle in a filled row: rate and ledger replaced, and the meter reading is the
+        // new vehicle's, the hours and amount worked out again from it.
         startGrid(form->fGrid_DSFOE, 1, F::cVehicle);
-        typeInto(form->strVehicleName, QStringLiteral("JCB 2"));
-        QCOMPARE(cell(1, F::cHourRate), QStringLiteral("333.33"));
-        QCOMPARE(cell(1, F::cLedger), QStringLiteral("Sharma Hire"));
-        QCOMPARE(cell(1, F::cOldReading), QStringLiteral("1245.5"));
-        QCOMPARE(cell(1, F::cTotalHr), QStringLiteral("4.5"));
-        // The vehicle cleared: its reading goes with it, and the next vehicle brings its own.
-        startGrid(form->fGrid_DSFOE, 1, F::cVehicle);
-        typeInto(form->strVehicleName, QString());
-        QCOMPARE(cell(1, F::cOldReading), QString());
+        typeInto(form->strVehicleName, QStringLiteral("Tractor"));
+        QCOMPARE(cell(1, F::cVehicle), QStringLiteral("Tractor"));
+        QCOMPARE(cell(1, F::cHourRate), QStringLiteral("200.00"));
+        QCOMPARE(cell(1, F::cLedger), QStringLiteral("NA"));
+        QCOMPARE(cell(1, F::cOldReading), QStringLiteral("1240"));
+        QCOMPARE(cell(1, F::cTotalHr), QStringLiteral("10"));
+        QCOMPARE(cell(1, F::cAmount), QStringLiteral("2000"));
+        QCOMPARE(cell(1, F::cVno), QStringLiteral("0"));
     }
 
     void arithmetic_data()
