@@ -254,6 +254,37 @@ private slots:
         QCOMPARE(F::amountOf(hours, rate), amount);
     }
 
+    // Enter in the type goes on to the grid shown; Enter on an empty vehicle below the first
+    // row leaves the grid for Save; Esc hides an open editor first, then asks to close.
+    void keys()
+    {
+        open();
+        loadDay(kDay);
+        form->cmbType->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(form->cmbType, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(form->fGrid_DSFOE->hasFocus());
+
+        putRows(form->fGrid_DSFOE, { workRow("JCB 1", 1245.5, 1250, 350), QStringList() });
+        startGrid(form->fGrid_DSFOE, 2, F::cVehicle);
+        QVERIFY(form->strVehicleName->isVisible());
+        QTest::keyClick(boxOf(form->strVehicleName), Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(form->cmdSave->hasFocus());
+        QVERIFY(!form->strVehicleName->isVisible());
+
+        startGrid(form->fGrid_DSFOE, 1, F::cRemarks);
+        QVERIFY(form->GI->IC_R_Visible);
+        QTest::keyClick(boxOf(form->strRemarks_DSFOE), Qt::Key_Escape);
+        QVERIFY(!form->GI->IC_R_Visible);
+        QVERIFY(boxes().isEmpty());
+        script->answer(vbNo);
+        QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Escape);
+        QCOMPARE(boxes(), QStringList { "Do you want to close this form?" });
+        QVERIFY(form->isVisible());
+    }
+
     // Hours typed: the amount follows, the new reading stays.
     void hoursTyped()
     {
