@@ -66,7 +66,6 @@ const QStringList& WindowsNotAvailableYet()
     static const QStringList names = {
         QStringLiteral("mnuCloseCurFinYear"),
         QStringLiteral("mnuUpdateOpeningBalances"),
-        QStringLiteral("frmHourlyBasisVehicleTransaction"),
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),
         QStringLiteral("frmViewBirdsEyeView"),

@@ -1,5 +1,6 @@
 #include "purchases/PurchasesWindows.h"
 
+#include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
 #include "purchases/frmMaterialIssueVoucher.h"
 #include "purchases/frmMitti_Master.h"
@@ -12,6 +13,7 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::form<frmMaterialIssueVoucher>("mnuMaterialIssue"),
         WindowRow::form<frmIssueMiscItems>("mnuIssuePathaiAccessory"),
         WindowRow::form<frmMitti_Master>("mnuMittiTransaction"),
+        WindowRow::form<frmHourlyBasisVehicleTransaction>("mnuHourlyBasisVehicleTran"),
     };
     return rows;
 }

@@ -19,6 +19,8 @@ CREATE TABLE HourBaseVehicleDetail (
 CREATE INDEX HourBaseVehicleDetail_Date ON HourBaseVehicleDetail (datDate);
 CREATE INDEX HourBaseVehicleDetail_Vehicle ON HourBaseVehicleDetail (strVehicle, numVoucherNo);
 CREATE INDEX HourBaseVehicleDetail_Bill ON HourBaseVehicleDetail (numSaleVoucherNo);
+-- A ledger's balance reads only its own hourly work.
+CREATE INDEX HourBaseVehicleDetail_Ledger ON HourBaseVehicleDetail (strLedgerName);
 
 -- Purchase bills. The first fourteen columns stand first and in this order: the voucher's
 -- search reads them by position. strStockFinished is the bill's mark as a fuel batch ("Yes"
@@ -149,3 +151,4 @@ CREATE TABLE LedgerWiseWorkCredit (
     strRemarks TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX LedgerWiseWorkCredit_Date ON LedgerWiseWorkCredit (datDate);
+CREATE INDEX LedgerWiseWorkCredit_Ledger ON LedgerWiseWorkCredit (strLedgerName);
