@@ -429,7 +429,8 @@ void frmBackPicture::DrawGraphs()
                     burn = number(rst->value(1));
             }
             drawChart(pictCoal, QStringLiteral("Coal"),
-                { { purchase, QStringLiteral("Purchase"), kDarkVb }, { burn, QStringLiteral("Consumption"), kLightVb } });
+                { { purchase, QStringLiteral("Purchase"), kDarkVb },
+                    { burn, QStringLiteral("Consumption"), kLightVb } });
         } catch (const ProgramEnd&) {
             throw;
         } catch (...) {

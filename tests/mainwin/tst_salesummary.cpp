@@ -61,8 +61,8 @@ class tst_salesummary : public QObject {
             { vehicle, no });
     }
 
-    void receipt(int no, const QDate& date, const QString& party, const QString& into, double amount,
-        double discount = 0)
+    void receipt(
+        int no, const QDate& date, const QString& party, const QString& into, double amount, double discount = 0)
     {
         env->exec(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
                                  "strCrSideLgrID, numDiscount) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -160,21 +160,19 @@ private slots:
         QTest::addColumn<double>("withBills");
         QTest::addColumn<double>("byReceipts");
         QTest::newRow("May") << QDate(2024, 5, 1) << QDate(2024, 5, 31) << QString() << 12500.0 << 7500.0 << 5000.0;
-        QTest::newRow("year") << QDate(2024, 4, 1) << QDate(2025, 3, 31) << QString() << 13200.0 << 7500.0
-                              << 5700.0;
+        QTest::newRow("year") << QDate(2024, 4, 1) << QDate(2025, 3, 31) << QString() << 13200.0 << 7500.0 << 5700.0;
         QTest::newRow("one day") << QDate(2024, 5, 5) << QDate(2024, 5, 5) << QString() << 2000.0 << 0.0 << 2000.0;
-        QTest::newRow("nothing received") << QDate(2024, 7, 1) << QDate(2024, 7, 31) << QString() << 0.0 << 0.0
-                                          << 0.0;
-        QTest::newRow("party May") << QDate(2024, 5, 1) << QDate(2024, 5, 31) << QStringLiteral("Ram Traders")
-                                   << 7000.0 << 5000.0 << 2000.0;
+        QTest::newRow("nothing received") << QDate(2024, 7, 1) << QDate(2024, 7, 31) << QString() << 0.0 << 0.0 << 0.0;
+        QTest::newRow("party May") << QDate(2024, 5, 1) << QDate(2024, 5, 31) << QStringLiteral("Ram Traders") << 7000.0
+                                   << 5000.0 << 2000.0;
         QTest::newRow("party any case") << QDate(2024, 5, 1) << QDate(2024, 6, 30) << QStringLiteral("ram traders")
                                         << 7700.0 << 5000.0 << 2700.0;
         QTest::newRow("party by bank") << QDate(2024, 5, 1) << QDate(2024, 5, 31) << QStringLiteral("Sham & Co")
                                        << 3000.0 << 0.0 << 3000.0;
         QTest::newRow("cash sales") << QDate(2024, 5, 1) << QDate(2024, 5, 31) << QStringLiteral("Cash") << 2500.0
                                     << 2500.0 << 0.0;
-        QTest::newRow("party without any") << QDate(2024, 5, 1) << QDate(2024, 5, 31) << QStringLiteral("D'Souza")
-                                           << 0.0 << 0.0 << 0.0;
+        QTest::newRow("party without any")
+            << QDate(2024, 5, 1) << QDate(2024, 5, 31) << QStringLiteral("D'Souza") << 0.0 << 0.0 << 0.0;
     }
     void receiptsOfThePeriod()
     {
@@ -188,7 +186,8 @@ private slots:
         if (!party.isEmpty())
             values << party;
         const auto rows = env->query(
-            party.isEmpty() ? QStringLiteral("TotalCashReceipt") : QStringLiteral("TotalCashReceivedPartyWise"), values);
+            party.isEmpty() ? QStringLiteral("TotalCashReceipt") : QStringLiteral("TotalCashReceivedPartyWise"),
+            values);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).at(1).toDouble(), total);
         QCOMPARE(rows.at(0).at(2).toDouble(), withBills);
@@ -210,7 +209,9 @@ private slots:
         QVERIFY(env->query(QStringLiteral("SaleB4Freight"), { QDate(2024, 7, 1), QDate(2024, 7, 31) }).isEmpty());
         // A gross amount typed on the bill counts as typed.
         env->exec(QStringLiteral("UPDATE InvoiceMaster SET numGrossAmount = 14990.55 WHERE numSaleVoucherNo = 1"));
-        QCOMPARE(env->query(QStringLiteral("SaleB4Freight"), { QDate(2024, 5, 1), QDate(2024, 5, 1) }).at(0).at(1)
+        QCOMPARE(env->query(QStringLiteral("SaleB4Freight"), { QDate(2024, 5, 1), QDate(2024, 5, 1) })
+                     .at(0)
+                     .at(1)
                      .toDouble(),
             14990.55);
     }
@@ -225,8 +226,8 @@ private slots:
                 "Discount", "Net Amount" }));
         QCOMPARE(rowText(1), (QStringList { "Brick A", "22500", "4500", "120", "12500.00", "", "", "", "", "" }));
         QCOMPARE(rowText(2), (QStringList { "Tile B", "4000", "500", "0", "", "", "", "", "", "" }));
-        QCOMPARE(rowText(3),
-            (QStringList { "Sale Before Freight", "26500", "", "", "", "", "120", "0", "100", "26520" }));
+        QCOMPARE(
+            rowText(3), (QStringList { "Sale Before Freight", "26500", "", "", "", "", "120", "0", "100", "26520" }));
         QCOMPARE(w->fGrid->rows(), 4);
         // The item values add up to the sale before freight.
         QCOMPARE(w->fGrid->textMatrix(1, 1).toDouble() + w->fGrid->textMatrix(2, 1).toDouble(),
@@ -251,8 +252,8 @@ private slots:
         QCOMPARE(w->fGrid->rows(), 2);
 
         // A party without bills in the period: no rows, no receipt column though it paid.
-        w->FillData(QStringLiteral("01/06/2024"), QStringLiteral("10/06/2024"), QStringLiteral("Ram Traders"),
-            QString());
+        w->FillData(
+            QStringLiteral("01/06/2024"), QStringLiteral("10/06/2024"), QStringLiteral("Ram Traders"), QString());
         // (the grid takes its captions from a first row, so the header stays blank)
         QCOMPARE(w->fGrid->rows(), 1);
         QCOMPARE(rowText(0), (QStringList { "", "", "", "" }));
