@@ -385,7 +385,7 @@ void frmBackPicture::ApplyNegativeCashRule()
     lblCashInHand->setAutoFillBackground(false);
 }
 
-void frmBackPicture::drawChart(QLabel* box, const QString& title, const QList<std::pair<double, quint32>>& segments)
+void frmBackPicture::drawChart(QLabel* box, const QString& title, const QList<Slice>& segments)
 {
     QPixmap pm(box->size());
     pm.fill(Qt::white);
@@ -394,8 +394,8 @@ void frmBackPicture::drawChart(QLabel* box, const QString& title, const QList<st
     clsPie pie;
     pie.SizeX2 = 60;
     pie.SizeY2 = 80;
-    for (const auto& [value, colour] : segments)
-        pie.AddSegment(value, QString(), colour);
+    for (const Slice& s : segments)
+        pie.AddSegment(s.value, s.name, s.colour);
     pie.DrawPie(&p, box, true, title);
     pie.Clear();
     p.end();
@@ -428,7 +428,9 @@ void frmBackPicture::DrawGraphs()
                 if (rst->find(QStringLiteral("strItemNameOther = 'Burn'")) && !rst->eof())
                     burn = number(rst->value(1));
             }
-            drawChart(pictCoal, QStringLiteral("Coal"), { { purchase, kDarkVb }, { burn, kLightVb } });
+            drawChart(pictCoal, QStringLiteral("Coal"),
+                { { purchase, QStringLiteral("Purchase"), kDarkVb },
+                    { burn, QStringLiteral("Consumption"), kLightVb } });
         } catch (const ProgramEnd&) {
             throw;
         } catch (...) {
@@ -447,8 +449,8 @@ void frmBackPicture::DrawGraphs()
             if (rst && rst->recordCount() > 0) {
                 rst->moveFirst();
                 drawChart(pictFinished, QStringLiteral("Finished Stock"),
-                    { { number(rst->value(QStringLiteral("numNikasi"))), kLightVb },
-                        { number(rst->value(QStringLiteral("numSale"))), kDarkVb } });
+                    { { number(rst->value(QStringLiteral("numNikasi"))), QString(), kLightVb },
+                        { number(rst->value(QStringLiteral("numSale"))), QString(), kDarkVb } });
             }
         } catch (const ProgramEnd&) {
             throw;

@@ -91,7 +91,12 @@ private:
     mdiMain* main() const;
     bool menuEnabled(const QString& name) const;
     void popUp(const QString& menuName, const QPoint& globalPos);
-    void drawChart(QLabel* box, const QString& title, const QList<std::pair<double, quint32>>& segments);
+    struct Slice {
+        double value;
+        QString name;
+        quint32 colour;
+    };
+    void drawChart(QLabel* box, const QString& title, const QList<Slice>& segments);
 
     QList<QPixmap> m_imgList; // released and pressed looks of the image buttons (1-based pairs)
     bool m_cashBlinkOn = false;

@@ -574,6 +574,70 @@ private slots:
         QVERIFY(back->pictFinished->pixmap().toImage() != emptyFinished);
     }
 
+    // The coal chart on the company's own purchase and firing tables: purchases of Coal dark,
+    // the fired lines light. Measured as the share of the pie's pixels in each grey.
+    void coalChart_data()
+    {
+        QTest::addColumn<QStringList>("purchases"); // "item quantity"
+        QTest::addColumn<QList<double>>("fired");
+        QTest::addColumn<double>("lightShare"); // -1: no light part at all
+        QTest::newRow("purchases and firing")
+            << QStringList { "Coal 30", "COAL 10", "Sand 99" } << QList<double> { 15, 10 } << 25.0 / 65;
+        QTest::newRow("no coal purchases") << QStringList { "Sand 99" } << QList<double> { 25 } << 1.0;
+        QTest::newRow("no firing") << QStringList { "Coal 40" } << QList<double> {} << -1.0;
+        // Both 0: the chart object's own all-zero drawing, whatever it is.
+        QTest::newRow("neither") << QStringList {} << QList<double> {} << -2.0;
+    }
+    void coalChart()
+    {
+        QFETCH(QStringList, purchases);
+        QFETCH(QList<double>, fired);
+        QFETCH(double, lightShare);
+        env->exec(QStringLiteral("INSERT OR IGNORE INTO ItemMaster (strItemNameOther) VALUES ('Coal'), ('Sand')"));
+        env->exec(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo) VALUES (1)"));
+        int sr = 0;
+        for (const QString& p : purchases)
+            env->exec(QStringLiteral("INSERT INTO PurchaseDetails (numPurchVoucherNo, numSrNo, strItemNameOther, "
+                                     "numActualPurchQuantity) VALUES (1, ?, ?, ?)"),
+                { ++sr, p.section(QLatin1Char(' '), 0, 0), p.section(QLatin1Char(' '), 1).toDouble() });
+        int no = 0;
+        for (double lines : fired)
+            env->exec(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied) VALUES (?, "
+                                     "'2024-05-01', ?)"),
+                { ++no, lines });
+        QVERIFY(openMain());
+        frmBackPicture* back = dashboard();
+        const QImage blankFinished = back->pictFinished->pixmap().toImage();
+        ui::TestScript script;
+        back->DrawGraphs();
+        QVERIFY(script.shown().isEmpty());
+        const QImage coal = back->pictCoal->pixmap().toImage();
+        QVERIFY(!coal.isNull());
+        int dark = 0, light = 0;
+        for (int y = 20; y < coal.height(); ++y)
+            for (int x = 0; x < coal.width(); ++x) {
+                const QRgb p = coal.pixel(x, y);
+                if (p == qRgb(38, 38, 38))
+                    ++dark;
+                else if (p == qRgb(177, 177, 177))
+                    ++light;
+            }
+        QVERIFY(dark + light > 500); // a pie is there
+        if (lightShare == -1.0) {
+            QCOMPARE(light, 0);
+        } else if (lightShare >= 0) {
+            const double share = double(light) / (dark + light);
+            QVERIFY2(qAbs(share - lightShare) < 0.04, qPrintable(QString::number(share)));
+        }
+        // The finished-stock chart has no stock query yet: its box stays blank.
+        QCOMPARE(back->pictFinished->pixmap().toImage(), blankFinished);
+        if (QTest::currentDataTag() == QByteArray("purchases and firing")) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            back->lblTime->setText(frmBackPicture::ClockText(QTime(21, 5), true));
+            QVERIFY(w->grab().save(testsupport::outputDir() + QStringLiteral("/frmBackPicture_charts.png")));
+        }
+    }
+
     void closeQuestionOnce()
     {
         QVERIFY(openMain());
