@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 
 namespace {
@@ -79,18 +78,19 @@ void mdiMain::mnuCloseCurFinYear_Click()
         && ui::MsgBox::show(question, vbYesNo | vbQuestion | vbDefaultButton2, confirmTitle) != vbYes)
         return;
 
-    // The new year is chosen before anything changes; without OK nothing does.
-    QPointer<frmSetFinancialYear> dialog = ui::FormRegistry::instance<frmSetFinancialYear>();
-    dialog->POPULATE_DATES_TABLE = true;
-    dialog->SAVE_YEAR = false;
-    dialog->PresetNewYear(closedEnd);
-    const bool chosen = dialog->exec() == QDialog::Accepted && dialog && dialog->ChosenStart.isValid();
-    const QDate newStart = chosen ? dialog->ChosenStart : QDate();
-    const QDate newEnd = chosen ? dialog->ChosenEnd : QDate();
-    if (dialog)
-        ui::FormRegistry::unload(dialog);
-    if (!chosen)
-        return;
+    // The new year is chosen before anything changes; without OK nothing does. The dialog is
+    // the closing's own (not the menu's window), so it outlives its exec and is read after it.
+    QDate newStart, newEnd;
+    {
+        frmSetFinancialYear dialog;
+        dialog.POPULATE_DATES_TABLE = true;
+        dialog.SAVE_YEAR = false;
+        dialog.PresetNewYear(closedEnd);
+        if (dialog.exec() != QDialog::Accepted || !dialog.ChosenStart.isValid())
+            return;
+        newStart = dialog.ChosenStart;
+        newEnd = dialog.ChosenEnd;
+    }
 
     try {
         ui::MousePointer::Busy busy;

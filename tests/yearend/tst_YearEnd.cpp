@@ -20,6 +20,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -175,18 +176,24 @@ class tst_YearEnd : public QObject {
     // Runs the closing; atDialog sees the year dialog when it comes up (nullptr: OK as proposed).
     bool runClosing(const std::function<void(frmSetFinancialYear*)>& atDialog = {})
     {
+        // Watches for the modal dialog: whatever runs before it may let events through.
         bool dialogShown = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<frmSetFinancialYear*>(ui::FormRegistry::find(QStringLiteral("frmSetFinancialYear")));
-            if (!d || !d->isVisible())
+        QTimer watcher;
+        watcher.setInterval(10);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<frmSetFinancialYear*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || dialogShown)
                 return;
             dialogShown = true;
+            watcher.stop();
             if (atDialog)
                 atDialog(d);
             else
                 QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
+        watcher.start();
         CommandRegistry::instance().run(QStringLiteral("mnuCloseCurFinYear"));
+        watcher.stop();
         QCoreApplication::processEvents();
         return dialogShown;
     }
@@ -235,6 +242,8 @@ private slots:
             user.setValue(i, -1);
         user.update();
         rstCurrentUser = std::make_unique<db::Recordset>(std::move(user));
+        // One main window for the whole run: closing it asks the program to end, after which no
+        // modal dialog would run its loop.
         w = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(w->OpenNeccessaryAccounts());
         w->show();
@@ -246,10 +255,19 @@ private slots:
         db::QueryCatalog::removeQuery(yearend::FinishedStockSummary);
         blnCloseWithoutAsking = true;
         for (QWidget* f : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(f);
+            if (f != w)
+                ui::FormRegistry::unload(f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(startFolder);
+        objADO->CloseConnection();
         env.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        for (QWidget* f : ui::FormRegistry::loadedForms())
+            ui::FormRegistry::unload(f);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void openingIsRoundedBeforeItsSide_data()
@@ -418,7 +436,7 @@ private slots:
         const bool shown = runClosing([](frmSetFinancialYear* d) { QTest::keyClick(d, Qt::Key_Escape); });
         setPreviousYearMode(false);
         QCOMPARE(shown, dialog);
-        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmSetFinancialYear")));
+        QVERIFY(!QApplication::activeModalWidget());
         if (!lastText.isEmpty())
             QVERIFY2(script.shownTexts().last().startsWith(lastText), qPrintable(script.shownTexts().last()));
         QCOMPARE(snapshot(), before);
@@ -505,13 +523,13 @@ private slots:
     {
         seedClosedYear();
         env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock, numStockValue) VALUES "
-                                 "('Coal', 10, 99), ('Diesel', 5, 11)"));
+                                 "('Slack Coal', 10, 99), ('Mobil Oil', 5, 11)"));
         env->exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName) VALUES ('Awwal'), ('Dom')"));
         env->exec(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) "
                                  "VALUES ('Awwal', 'Old', 1)"));
         db::QueryCatalog::addQuery(yearend::StockHeadSummary,
-            QStringLiteral("SELECT 'Coal' AS strItemNameOther, 42.5 AS numClosingStock UNION ALL "
-                           "SELECT 'Gone', 7 UNION ALL SELECT 'Diesel''s Twin', NULL"));
+            QStringLiteral("SELECT 'Slack Coal' AS strItemNameOther, 42.5 AS numClosingStock UNION ALL "
+                           "SELECT 'Gone', 7 UNION ALL SELECT 'Mobil Oil''s Twin', NULL"));
         db::QueryCatalog::addQuery(yearend::FinishedStockSummary,
             QStringLiteral("-- params: datStartDate, datEndDate\n"
                            "SELECT strItem, strChakkaNo, numBalance FROM (SELECT 'Awwal - First' AS strItem, 'C1' AS "
@@ -521,13 +539,13 @@ private slots:
         script.answer(vbYes);
         QVERIFY(runClosing());
         QCOMPARE(script.shownTexts().size(), 2); // the question and the success, no stock question
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Coal'"))
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
                      .toDouble(),
             42.5);
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numStockValue FROM ItemMaster WHERE strItemNameOther = 'Coal'"))
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numStockValue FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
                      .toDouble(),
             99.0);
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Diesel'"))
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Mobil Oil'"))
                      .toDouble(),
             5.0);
         QCOMPARE(env->dump(QStringLiteral("FinishedItems_O_Bal")),
@@ -538,7 +556,7 @@ private slots:
     void withoutStockSummariesStockOpeningsStay()
     {
         seedClosedYear();
-        env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Coal', 10)"));
+        env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Slack Coal', 10)"));
         env->exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName) VALUES ('Awwal')"));
         env->exec(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) "
                                  "VALUES ('Awwal', 'C1', 9)"));
@@ -550,7 +568,7 @@ private slots:
         QVERIFY(question.text.contains(QStringLiteral("the chakka-wise opening stock of the finished items")));
         QCOMPARE(question.buttons, vbYesNo);
         QCOMPARE(script.shownTexts().last(), QStringLiteral("Current Financial year has successfuly been closed."));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster")).toDouble(), 10.0);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'")).toDouble(), 10.0);
         QCOMPARE(env->dump(QStringLiteral("FinishedItems_O_Bal")), QStringLiteral("Awwal|C1|9"));
     }
 
@@ -672,9 +690,9 @@ private slots:
     void aFailedUpdateChangesNothing()
     {
         makeArchive();
-        env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Coal', 10)"));
+        env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Slack Coal', 10)"));
         db::QueryCatalog::addQuery(
-            yearend::StockHeadSummary, QStringLiteral("SELECT 'Coal' AS strItemNameOther, 20 AS numClosingStock"));
+            yearend::StockHeadSummary, QStringLiteral("SELECT 'Slack Coal' AS strItemNameOther, 20 AS numClosingStock"));
         env->exec(QStringLiteral("CREATE TRIGGER StockKept BEFORE UPDATE ON ItemMaster "
                                  "BEGIN SELECT RAISE(ABORT, 'stock head locked'); END"));
         const QString before = snapshot();
@@ -692,7 +710,7 @@ private slots:
         script.answer(vbYes);
         CommandRegistry::instance().run(QStringLiteral("mnuUpdateOpeningBalances"));
         QCOMPARE(script.shownTexts().last(), QStringLiteral("Opening Balances has been updated successfully."));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster")).toDouble(), 20.0);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'")).toDouble(), 20.0);
         QCOMPARE(opening(QStringLiteral("Party U")), -250.5);
     }
 };
