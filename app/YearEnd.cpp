@@ -68,9 +68,8 @@ namespace {
     // the bills.
     const QStringList& billLines()
     {
-        static const QStringList tables
-            = { QStringLiteral("InvoiceDetails"), QStringLiteral("Invoice_Chakka_Details"),
-                  QStringLiteral("InvoiceLoadingDetail") };
+        static const QStringList tables = { QStringLiteral("InvoiceDetails"), QStringLiteral("Invoice_Chakka_Details"),
+            QStringLiteral("InvoiceLoadingDetail") };
         return tables;
     }
 
@@ -182,8 +181,8 @@ int CarryForwardFinishedStock(
     db::Connection& archive, db::Connection& company, const QDate& closedStart, const QDate& closedEnd)
 {
     db::Recordset summary;
-    summary.open(FinishedStockSummary, &archive, 0, 1, db::Command::StoredQuery,
-        { isoDate(closedStart), isoDate(closedEnd) });
+    summary.open(
+        FinishedStockSummary, &archive, 0, 1, db::Command::StoredQuery, { isoDate(closedStart), isoDate(closedEnd) });
     company.execute(QStringLiteral("DELETE FROM FinishedItems_O_Bal"));
     const bool hasValue = company.columnNames(QStringLiteral("FinishedItems_O_Bal"))
                               .contains(QStringLiteral("numStockValue"), Qt::CaseInsensitive);

@@ -129,10 +129,11 @@ void mdiMain::mnuUpdateOpeningBalances_Click()
             vbYesNo | vbQuestion, confirmTitle)
         != vbYes)
         return;
-    const QString folder = companyFolder()
-        + yearend::ArchiveFolderName(datFinYearStart.addYears(-1), datFinYearEnd.addYears(-1));
+    const QString folder
+        = companyFolder() + yearend::ArchiveFolderName(datFinYearStart.addYears(-1), datFinYearEnd.addYears(-1));
     if (!QFileInfo(folder).isDir()) {
-        ui::MsgBox::show(QDir::toNativeSeparators(folder) + QStringLiteral(" not found. Unable to update opening balances."),
+        ui::MsgBox::show(
+            QDir::toNativeSeparators(folder) + QStringLiteral(" not found. Unable to update opening balances."),
             vbInformation, informationTitle);
         return;
     }
@@ -157,8 +158,8 @@ void mdiMain::mnuUpdateOpeningBalances_Click()
         if (hasLedgers && archive->scalar(QStringLiteral("SELECT count(*) FROM Ac_FinancialYear")).toInt() == 0) {
             frmPBar::unload();
             ui::MousePointer::set(vbDefault);
-            ui::MsgBox::show(QStringLiteral("No Financial Year found for the selected year."), vbCritical,
-                QStringLiteral("Error!"));
+            ui::MsgBox::show(
+                QStringLiteral("No Financial Year found for the selected year."), vbCritical, QStringLiteral("Error!"));
             return;
         }
         // One transaction: a failure half-way leaves every opening as it was.
@@ -180,8 +181,13 @@ void mdiMain::mnuUpdateOpeningBalances_Click()
                     "'Sale Accounts','Duties and Taxes')"));
             company.commitTrans();
         } catch (...) {
-            if (company.inTransaction())
-                company.rollbackTrans();
+            if (company.inTransaction()) {
+                try {
+                    company.rollbackTrans();
+                } catch (const std::exception&) {
+                    // The first error is the one to show; closing the connection releases it.
+                }
+            }
             throw;
         }
     } catch (const ProgramEnd&) {

@@ -154,7 +154,8 @@ struct Bare {
         sqlite3* archive = open(archiveFile);
         sqlite3_stmt* tb = nullptr;
         const QByteArray tbSql
-            = db::QueryCatalog::expand(QStringLiteral("SELECT strLedgerName, Cbal FROM Ac_TB_NoDates_Final")).sql.toUtf8();
+            = db::QueryCatalog::expand(QStringLiteral("SELECT strLedgerName, Cbal FROM Ac_TB_NoDates_Final"))
+                  .sql.toUtf8();
         sqlite3_prepare_v2(archive, tbSql.constData(), int(tbSql.size()), &tb, nullptr);
         sqlite3_stmt* up = nullptr;
         sqlite3_prepare_v2(db,
@@ -285,7 +286,7 @@ TEJORA_BENCH(year_end_close, "year-end-close",
 
     const double ours = bench::median(ourTimes);
     const double ref = bench::median(bareTimes);
-    std::printf("year-end-close: %.1f MB keyed; closing %.1f ms (target under 10000 ms, ratio at most 1.5)\n",
-        megabytes, ours);
+    std::printf(
+        "year-end-close: %.1f MB keyed; closing %.1f ms (target under 10000 ms, ratio at most 1.5)\n", megabytes, ours);
     return bench::report(QStringLiteral("year-end-close"), ours, ref);
 }

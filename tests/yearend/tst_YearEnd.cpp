@@ -86,10 +86,12 @@ class tst_YearEnd : public QObject {
         env->check.commitTrans();
     }
 
-    void ledger(const QString& name, const QString& group, double opening = 0, const QString& side = QStringLiteral("Dr"))
+    void ledger(
+        const QString& name, const QString& group, double opening = 0, const QString& side = QStringLiteral("Dr"))
     {
-        env->exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
-                                 "strDrCr) VALUES (?, ?, ?, ?)"),
+        env->exec(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                           "strDrCr) VALUES (?, ?, ?, ?)"),
             { name, group, opening, side });
     }
 
@@ -229,7 +231,8 @@ private slots:
         env = std::make_unique<AccountsEnv>();
         keyCompany();
         // No salary posting at activation: the test's salary rows are the only ones.
-        env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('Post_Salary_Date', '31/12/2099')"));
+        env->exec(
+            QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('Post_Salary_Date', '31/12/2099')"));
         db::Recordset user = db::Recordset::inMemory();
         user.appendField(QStringLiteral("strUserName"));
         for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
@@ -314,7 +317,8 @@ private slots:
         QCOMPARE(proposedEnd, QDate(2025, 3, 31));
         QVERIFY(cancelHidden);
         const QStringList texts = script.shownTexts();
-        QCOMPARE(texts.first(), QStringLiteral("This action will close current financial year. Do you want to continue?"));
+        QCOMPARE(
+            texts.first(), QStringLiteral("This action will close current financial year. Do you want to continue?"));
         QVERIFY(texts.at(1).startsWith(QStringLiteral("The stock summaries")));
         QCOMPARE(texts.last(), QStringLiteral("Current Financial year has successfuly been closed."));
         QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
@@ -322,8 +326,10 @@ private slots:
         // The archive of the closed year, the new year with its days.
         QCOMPARE(yearFolders(), QStringList { QStringLiteral("2023-2024") });
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_FinancialYear")).toInt(), 1);
-        QCOMPARE(StoredDate(env->scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))), QDate(2024, 4, 1));
-        QCOMPARE(StoredDate(env->scalar(QStringLiteral("SELECT datEndDate FROM Ac_FinancialYear"))), QDate(2025, 3, 31));
+        QCOMPARE(
+            StoredDate(env->scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))), QDate(2024, 4, 1));
+        QCOMPARE(
+            StoredDate(env->scalar(QStringLiteral("SELECT datEndDate FROM Ac_FinancialYear"))), QDate(2025, 3, 31));
         QCOMPARE(count(QStringLiteral("tblDates")), 365);
         QCOMPARE(datFinYearStart, QDate(2024, 4, 1));
 
@@ -387,13 +393,15 @@ private slots:
         keyed.open(archive, kKey);
         QCOMPARE(keyed.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 3);
         QCOMPARE(keyed.scalar(QStringLiteral("SELECT count(*) FROM InvoiceDetails")).toInt(), 1);
-        QCOMPARE(StoredDate(keyed.scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))), QDate(2023, 4, 1));
-        QCOMPARE(keyed.scalar(QStringLiteral("SELECT numOpeningBalance FROM Ac_LedgerMaster WHERE strLedgerName = "
-                                             "'Party Cr'"))
+        QCOMPARE(
+            StoredDate(keyed.scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))), QDate(2023, 4, 1));
+        QCOMPARE(keyed
+                     .scalar(QStringLiteral("SELECT numOpeningBalance FROM Ac_LedgerMaster WHERE strLedgerName = "
+                                            "'Party Cr'"))
                      .toDouble(),
             0.0);
-        QCOMPARE(keyed.scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = 'Last_numVoucherID'"))
-                     .toInt(),
+        QCOMPARE(
+            keyed.scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = 'Last_numVoucherID'")).toInt(),
             1);
     }
 
@@ -511,8 +519,8 @@ private slots:
         other.join();
         QVERIFY(!failed);
         QVERIFY(saved);
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numAmount FROM Ac_Receipts WHERE numReceiptVoucherNo = 77"))
-                     .toDouble(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numAmount FROM Ac_Receipts WHERE numReceiptVoucherNo = 77")).toDouble(),
             300.0);
         db::Connection archive;
         archive.open(closing.archiveFolder + QStringLiteral("/Data.mdb"), kKey);
@@ -531,32 +539,37 @@ private slots:
             QStringLiteral("SELECT 'Slack Coal' AS strItemNameOther, 42.5 AS numClosingStock UNION ALL "
                            "SELECT 'Gone', 7 UNION ALL SELECT 'Mobil Oil''s Twin', NULL"));
         db::QueryCatalog::addQuery(yearend::FinishedStockSummary,
-            QStringLiteral("-- params: datStartDate, datEndDate\n"
-                           "SELECT strItem, strChakkaNo, numBalance FROM (SELECT 'Awwal - First' AS strItem, 'C1' AS "
-                           "strChakkaNo, 1200 AS numBalance UNION ALL SELECT ' Dom ', 'C2', -15 UNION ALL "
-                           "SELECT 'Awwal', 'C3', 0) WHERE :datStartDate = '2023-04-01' AND :datEndDate = '2024-03-31'"));
+            QStringLiteral(
+                "-- params: datStartDate, datEndDate\n"
+                "SELECT strItem, strChakkaNo, numBalance FROM (SELECT 'Awwal - First' AS strItem, 'C1' AS "
+                "strChakkaNo, 1200 AS numBalance UNION ALL SELECT ' Dom ', 'C2', -15 UNION ALL "
+                "SELECT 'Awwal', 'C3', 0) WHERE :datStartDate = '2023-04-01' AND :datEndDate = '2024-03-31'"));
         ui::TestScript script;
         script.answer(vbYes);
         QVERIFY(runClosing());
         QCOMPARE(script.shownTexts().size(), 2); // the question and the success, no stock question
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
-                     .toDouble(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
+                .toDouble(),
             42.5);
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numStockValue FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
-                     .toDouble(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numStockValue FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
+                .toDouble(),
             99.0);
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Mobil Oil'"))
-                     .toDouble(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Mobil Oil'"))
+                .toDouble(),
             5.0);
-        QCOMPARE(env->dump(QStringLiteral("FinishedItems_O_Bal")),
-            QStringLiteral("Awwal|C1|1200\nAwwal|C3|0\nDom|C2|-15"));
+        QCOMPARE(
+            env->dump(QStringLiteral("FinishedItems_O_Bal")), QStringLiteral("Awwal|C1|1200\nAwwal|C3|0\nDom|C2|-15"));
     }
 
     // Without the stock summaries nothing is carried for stock, and the company keeps them.
     void withoutStockSummariesStockOpeningsStay()
     {
         seedClosedYear();
-        env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Slack Coal', 10)"));
+        env->exec(
+            QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Slack Coal', 10)"));
         env->exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName) VALUES ('Awwal')"));
         env->exec(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) "
                                  "VALUES ('Awwal', 'C1', 9)"));
@@ -568,7 +581,10 @@ private slots:
         QVERIFY(question.text.contains(QStringLiteral("the chakka-wise opening stock of the finished items")));
         QCOMPARE(question.buttons, vbYesNo);
         QCOMPARE(script.shownTexts().last(), QStringLiteral("Current Financial year has successfuly been closed."));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'")).toDouble(), 10.0);
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
+                .toDouble(),
+            10.0);
         QCOMPARE(env->dump(QStringLiteral("FinishedItems_O_Bal")), QStringLiteral("Awwal|C1|9"));
     }
 
@@ -595,8 +611,9 @@ private slots:
         archive.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 900, strDrCr = 'Cr' "
                                        "WHERE strLedgerName = 'Sales'"));
         archive.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName IN ('Office Exp', 'Party Z')"));
-        archive.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
-                                       "numOpeningBalance, strDrCr) VALUES ('Only Archive', 'Sundry Debtors', 5, 'Dr')"));
+        archive.execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                           "numOpeningBalance, strDrCr) VALUES ('Only Archive', 'Sundry Debtors', 5, 'Dr')"));
         if (!withYear)
             archive.execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
         archive.close();
@@ -626,16 +643,18 @@ private slots:
         QCOMPARE(side(QStringLiteral("Office Exp")), QStringLiteral("Cr"));
         QCOMPARE(opening(QStringLiteral("Party Z")), 123.0);
         QCOMPARE(opening(QStringLiteral("Cash")), 1000.0);
-        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Only Archive'"))
-                     .toInt(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Only Archive'"))
+                .toInt(),
             0);
         QVERIFY(!frmPBar::isLoaded());
         QVERIFY(w->companyOpen());
         // The archive was only read.
         db::Connection archive;
         archive.open(env->companyFolder + QStringLiteral("2023-2024/Data.mdb"), kKey);
-        QCOMPARE(archive.scalar(QStringLiteral("SELECT numOpeningBalance FROM Ac_LedgerMaster WHERE strLedgerName = "
-                                               "'Sales'"))
+        QCOMPARE(archive
+                     .scalar(QStringLiteral("SELECT numOpeningBalance FROM Ac_LedgerMaster WHERE strLedgerName = "
+                                            "'Sales'"))
                      .toDouble(),
             900.0);
     }
@@ -690,9 +709,10 @@ private slots:
     void aFailedUpdateChangesNothing()
     {
         makeArchive();
-        env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Slack Coal', 10)"));
-        db::QueryCatalog::addQuery(
-            yearend::StockHeadSummary, QStringLiteral("SELECT 'Slack Coal' AS strItemNameOther, 20 AS numClosingStock"));
+        env->exec(
+            QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, numOpeningStock) VALUES ('Slack Coal', 10)"));
+        db::QueryCatalog::addQuery(yearend::StockHeadSummary,
+            QStringLiteral("SELECT 'Slack Coal' AS strItemNameOther, 20 AS numClosingStock"));
         env->exec(QStringLiteral("CREATE TRIGGER StockKept BEFORE UPDATE ON ItemMaster "
                                  "BEGIN SELECT RAISE(ABORT, 'stock head locked'); END"));
         const QString before = snapshot();
@@ -710,7 +730,10 @@ private slots:
         script.answer(vbYes);
         CommandRegistry::instance().run(QStringLiteral("mnuUpdateOpeningBalances"));
         QCOMPARE(script.shownTexts().last(), QStringLiteral("Opening Balances has been updated successfully."));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'")).toDouble(), 20.0);
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
+                .toDouble(),
+            20.0);
         QCOMPARE(opening(QStringLiteral("Party U")), -250.5);
     }
 };
