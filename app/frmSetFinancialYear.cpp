@@ -169,6 +169,13 @@ void frmSetFinancialYear::cmdOK_Click()
         return;
     const QDate start = *boxDate(datStartDate);
     const QDate end = *boxDate(datEndDate);
+    if (!SAVE_YEAR) {
+        ChosenStart = start;
+        ChosenEnd = end;
+        m_closing = true;
+        accept();
+        return;
+    }
 
     // The year row and the days go in one transaction: a failure leaves the old year, its
     // days and the globals as they were, and the dialog open.
@@ -254,8 +261,9 @@ void frmSetFinancialYear::cmdCancel_Click()
 
 void frmSetFinancialYear::reject()
 {
-    // With Cancel hidden the year must be confirmed with OK.
-    if (!m_closing && cmdCancel->isHidden())
+    // With Cancel hidden the year must be confirmed with OK, unless OK would only choose it
+    // (nothing has been changed then).
+    if (!m_closing && cmdCancel->isHidden() && SAVE_YEAR)
         return;
     m_closing = true;
     QDialog::reject();

@@ -4,6 +4,7 @@
 // datFinYearStart/datFinYearEnd at once and, when asked, rebuilds tblDates with one row per
 // day of the year. Shown modally by the menu and by the year-end closing.
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <memory>
@@ -21,12 +22,18 @@ class frmSetFinancialYear : public QDialog {
     // The opener's switches, set between loading and showing.
     Q_PROPERTY(bool POPULATE_DATES_TABLE MEMBER POPULATE_DATES_TABLE)
     Q_PROPERTY(bool ALLOW_MORE_THAN_12_MONTHS MEMBER ALLOW_MORE_THAN_12_MONTHS)
+    Q_PROPERTY(bool SAVE_YEAR MEMBER SAVE_YEAR)
 public:
     explicit frmSetFinancialYear(QWidget* parent = nullptr);
     ~frmSetFinancialYear() override;
 
     bool POPULATE_DATES_TABLE = true;
     bool ALLOW_MORE_THAN_12_MONTHS = false;
+    // False: OK only checks the dates and keeps them in ChosenStart/ChosenEnd; nothing is
+    // written and the globals stay (the year-end closing writes the year in its own transaction).
+    bool SAVE_YEAR = true;
+    QDate ChosenStart;
+    QDate ChosenEnd;
 
     QList<QLabel*> Label1;
     Nedo* datStartDate = nullptr;

@@ -728,6 +728,8 @@ void mdiMain::registerCommands()
              { "mnuChangeDate", &mdiMain::mnuChangeDate_Click },
              { "mnuShowHelp", &mdiMain::mnuShowHelp_Click },
              { "mnuLetterPad", &mdiMain::mnuLetterPad_Click },
+             { "mnuCloseCurFinYear", &mdiMain::mnuCloseCurFinYear_Click },
+             { "mnuUpdateOpeningBalances", &mdiMain::mnuUpdateOpeningBalances_Click },
          })
         reg.setAction(QString::fromLatin1(name), own(slot));
 }

@@ -146,6 +146,10 @@ public slots:
     // the financial year's ends.
     void FillData(
         const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle);
+    // The financial period's year-end commands (administrators): the closing of the current year
+    // into its archive, and the openings of the current year from the previous year's archive.
+    void mnuCloseCurFinYear_Click();
+    void mnuUpdateOpeningBalances_Click();
 
 protected:
     bool event(QEvent *e) override;

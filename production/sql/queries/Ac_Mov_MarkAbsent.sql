@@ -1,5 +1,7 @@
 -- An absence costs the employee the day's salary: debited to him, credited to the salary
--- head's ledger.
+-- head's ledger. The table keeps its rows when a year is closed, and the closed year's absences
+-- are in the carried openings: only absences dated inside the open year (its days in tblDates)
+-- move a ledger. A company whose days are not filled counts every absence.
 -- source-table: MarkAbsent
 SELECT A.datDate AS datDate, A.strLedgerName AS strLedgerName, A.numPerDaySalary AS numDr, 0 AS numCr,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
@@ -10,6 +12,8 @@ SELECT A.datDate AS datDate, A.strLedgerName AS strLedgerName, A.numPerDaySalary
        A.numVoucherNo AS numVoucherID
 FROM MarkAbsent AS A
 WHERE A.numPerDaySalary <> 0 AND ifnull(A.strLedgerName, '') <> ''
+  AND (NOT EXISTS (SELECT 1 FROM tblDates)
+       OR date(A.datDate) BETWEEN (SELECT min(datDate) FROM tblDates) AND (SELECT max(datDate) FROM tblDates))
 UNION ALL
 SELECT A.datDate AS datDate,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
@@ -21,3 +25,5 @@ SELECT A.datDate AS datDate,
        A.numVoucherNo AS numVoucherID
 FROM MarkAbsent AS A
 WHERE A.numPerDaySalary <> 0 AND ifnull(A.strLedgerName, '') <> ''
+  AND (NOT EXISTS (SELECT 1 FROM tblDates)
+       OR date(A.datDate) BETWEEN (SELECT min(datDate) FROM tblDates) AND (SELECT max(datDate) FROM tblDates))

@@ -1,0 +1,302 @@
+#include "app/YearEnd.h"
+
+#include "accounts/clsAccounts.h"
+#include "core/DatesTable.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/QueryCatalog.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/vb.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace yearend {
+
+namespace {
+
+    // A figure as the archive gives it: a number, the leading number of a text, or 0.
+    double number(const QVariant& v)
+    {
+        if (v.isNull())
+            return 0;
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok && v.typeId() != QMetaType::QString)
+            return d;
+        return vb::val(v.toString());
+    }
+
+    QString isoDate(const QDate& d) { return d.toString(Qt::ISODate); }
+
+    // Rows of a stored query without parameters, read through the catalog.
+    QList<QVariantList> queryRows(db::Connection& c, const QString& select)
+    {
+        return c.rows(db::QueryCatalog::expand(select).sql);
+    }
+
+    // The year row a company opening looks for: the first row, flagged current.
+    void writeFinancialYear(db::Connection& company, const QDate& start, const QDate& end)
+    {
+        const QVariant first
+            = company.scalar(QStringLiteral("SELECT rowid FROM Ac_FinancialYear ORDER BY rowid LIMIT 1"));
+        if (first.isNull())
+            company.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) "
+                                           "VALUES (?, ?, 1)"),
+                { isoDate(start), isoDate(end) });
+        else
+            company.execute(QStringLiteral("UPDATE Ac_FinancialYear SET datStartDate = ?, datEndDate = ?, "
+                                           "CurrentYear = 1 WHERE rowid = ?"),
+                { isoDate(start), isoDate(end), first });
+    }
+
+    // The settings that belong to the closed year: the last numbers used ("Last_…") and the
+    // bill counters.
+    const QStringList& closedYearSettings()
+    {
+        static const QStringList statements = {
+            QStringLiteral("DELETE FROM Defs WHERE substr(strOptionName, 1, 5) = 'Last_' COLLATE NOCASE"),
+            QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'Retail Invoice'"),
+            QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'VAT Invoice'"),
+        };
+        return statements;
+    }
+
+    // Lines of a sale bill follow its number without a cascading reference: they leave with
+    // the bills.
+    const QStringList& billLines()
+    {
+        static const QStringList tables = { QStringLiteral("InvoiceDetails"), QStringLiteral("Invoice_Chakka_Details"),
+            QStringLiteral("InvoiceLoadingDetail") };
+        return tables;
+    }
+
+}
+
+const QStringList& NominalGroups()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (int index : { 5, 9, 6, 10, 7, 13, 15 })
+            list << clsAccounts::GetGroupName(index);
+        return list;
+    }();
+    return names;
+}
+
+QString ArchiveFolderName(const QDate& start, const QDate& end)
+{
+    return QStringLiteral("%1-%2").arg(start.year()).arg(end.year());
+}
+
+bool CanCarryStockHeads() { return db::QueryCatalog::contains(StockHeadSummary); }
+
+bool CanCarryFinishedStock() { return db::QueryCatalog::contains(FinishedStockSummary); }
+
+QString MissingOpeningsQuestion(bool stockHeads, bool finishedStock)
+{
+    QStringList missing;
+    if (stockHeads)
+        missing << QStringLiteral("- the opening stock of the stock heads");
+    if (finishedStock)
+        missing << QStringLiteral("- the chakka-wise opening stock of the finished items");
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("The stock summaries these openings are worked out from are not available, so they "
+                          "will not be carried forward:\n%1\n\nDo you want to continue?")
+        .arg(missing.join(QLatin1Char('\n')));
+}
+
+std::unique_ptr<db::Connection> OpenArchive(const QString& file, const QString& key)
+{
+    auto archive = std::make_unique<db::Connection>();
+    archive->open(file, key);
+    archive->execute(QStringLiteral("PRAGMA query_only = ON"));
+    return archive;
+}
+
+Opening OpeningOf(double closingBalance)
+{
+    // "0.00" rounds half away from zero, as the figures are shown.
+    const double rounded = vb::val(vb::format(closingBalance, QStringLiteral("0.00")));
+    Opening o;
+    o.side = rounded < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr");
+    o.amount = std::abs(rounded) + 0.0;
+    return o;
+}
+
+CarryCounts CarryForwardOpenings(db::Connection& archive, db::Connection& company, bool carryStockHeads,
+    const std::function<void(int, int)>& ledgerDone)
+{
+    CarryCounts counts;
+    const QList<QVariantList> balances
+        = queryRows(archive, QStringLiteral("SELECT strLedgerName, Cbal FROM Ac_TB_NoDates_Final"));
+    counts.ledgerRows = int(balances.size());
+    // The group is compared by its exact name; a ledger of a group of another name carries its
+    // balance whatever kind of group that is.
+    const QStringList& nominal = NominalGroups();
+    QString placeholders;
+    QVariantList groups;
+    for (const QString& g : nominal) {
+        placeholders += placeholders.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        groups << g;
+    }
+    const QString update = QStringLiteral(
+        "UPDATE Ac_LedgerMaster SET "
+        "numOpeningBalance = CASE WHEN ifnull(strSecondaryGroupName, '') COLLATE BINARY IN (%1) THEN 0 ELSE ? END, "
+        "strDrCr = CASE WHEN ifnull(strSecondaryGroupName, '') COLLATE BINARY IN (%1) THEN 'Dr' ELSE ? END "
+        "WHERE strLedgerName = ?")
+                               .arg(placeholders);
+    int done = 0;
+    for (const QVariantList& row : balances) {
+        if (!row.at(0).isNull()) {
+            const Opening o = OpeningOf(number(row.at(1)));
+            QVariantList values = groups;
+            values << o.amount;
+            values += groups;
+            values << o.side << row.at(0).toString();
+            counts.ledgers += int(company.execute(update, values));
+        }
+        if (ledgerDone)
+            ledgerDone(++done, counts.ledgerRows);
+    }
+
+    if (carryStockHeads) {
+        const QList<QVariantList> stock = queryRows(
+            archive, QStringLiteral("SELECT strItemNameOther, numClosingStock FROM %1").arg(StockHeadSummary));
+        for (const QVariantList& row : stock) {
+            if (row.at(0).isNull())
+                continue;
+            counts.stockHeads += int(
+                company.execute(QStringLiteral("UPDATE ItemMaster SET numOpeningStock = ? WHERE strItemNameOther = ?"),
+                    { number(row.at(1)), row.at(0).toString() }));
+        }
+    }
+    return counts;
+}
+
+int CarryForwardFinishedStock(
+    db::Connection& archive, db::Connection& company, const QDate& closedStart, const QDate& closedEnd)
+{
+    db::Recordset summary;
+    summary.open(
+        FinishedStockSummary, &archive, 0, 1, db::Command::StoredQuery, { isoDate(closedStart), isoDate(closedEnd) });
+    company.execute(QStringLiteral("DELETE FROM FinishedItems_O_Bal"));
+    const bool hasValue = company.columnNames(QStringLiteral("FinishedItems_O_Bal"))
+                              .contains(QStringLiteral("numStockValue"), Qt::CaseInsensitive);
+    const QString insert = hasValue
+        ? QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty, numStockValue) "
+                         "VALUES (?, ?, ?, 0)")
+        : QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES (?, ?, ?)");
+    int written = 0;
+    if (summary.recordCount() == 0)
+        return 0;
+    for (summary.moveFirst(); !summary.eof(); summary.moveNext()) {
+        const QString item = summary.value(QStringLiteral("strItem")).toString();
+        const qsizetype dash = item.indexOf(QLatin1Char('-'));
+        const QString name = (dash < 0 ? item : item.left(dash)).trimmed();
+        const QVariant chakka = summary.value(QStringLiteral("strChakkaNo"));
+        company.execute(insert,
+            { name, chakka.isNull() ? QString() : chakka.toString(),
+                number(summary.value(QStringLiteral("numBalance"))) });
+        ++written;
+    }
+    return written;
+}
+
+const QStringList& EmptiedTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("Ac_VoucherMaster"),
+        QStringLiteral("Bharai"),
+        QStringLiteral("CashReturn"),
+        QStringLiteral("InvoiceMaster"),
+        QStringLiteral("Issues_Master"),
+        QStringLiteral("Jalai"),
+        QStringLiteral("KachiDhuhai"),
+        QStringLiteral("Kharaba"),
+        QStringLiteral("Nikasi"),
+        QStringLiteral("NikasiStep1"),
+        QStringLiteral("Pathai_Master"),
+        QStringLiteral("Purchase"),
+        QStringLiteral("Ac_Payments"),
+        QStringLiteral("Ac_Receipts"),
+        QStringLiteral("Ac_Receivables"),
+    };
+    return tables;
+}
+
+const QStringList& DateOwnedTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("KachiDhuhai_PawaDetail"),
+        QStringLiteral("KachiDhuhai_CarrierDetail"),
+        QStringLiteral("Nikasi_PawaDetail"),
+    };
+    return tables;
+}
+
+void CloseFinancialYear(const Closing& c)
+{
+    if (!c.company)
+        throw db::DbError(db::DbError::Other, 0, QStringLiteral("No company database is open"));
+    db::Connection& company = *c.company;
+    const QString archiveFile = QDir(c.archiveFolder).filePath(QStringLiteral("Data.mdb"));
+    bool madeFolder = false;
+    // Begun before the copy: from here to the commit other saves wait, so the archive and the
+    // changes below see the same year.
+    company.beginTrans();
+    try {
+        if (QFileInfo::exists(c.archiveFolder) || !QDir().mkpath(c.archiveFolder))
+            throw db::DbError(db::DbError::Other, 0,
+                QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(c.archiveFolder)));
+        madeFolder = true;
+        {
+            // The transaction's own connection cannot be the source (its lock refuses the copy);
+            // a reader beside it sees the year as last committed.
+            db::Connection reader;
+            reader.open(c.companyFile, c.key);
+            reader.backupTo(archiveFile);
+        }
+        std::unique_ptr<db::Connection> archive = OpenArchive(archiveFile, c.key);
+        if (archive->scalar(QStringLiteral("SELECT count(*) FROM Ac_FinancialYear")).toInt() == 0)
+            throw db::DbError(db::DbError::Other, 0,
+                QStringLiteral("The archive %1 holds no financial year").arg(QDir::toNativeSeparators(archiveFile)));
+        if (c.archived)
+            c.archived();
+
+        writeFinancialYear(company, c.newStart, c.newEnd);
+        RefillDatesTable(company, c.newStart, c.newEnd);
+        CarryForwardOpenings(*archive, company, c.carryStockHeads);
+        if (c.carryFinishedStock)
+            CarryForwardFinishedStock(*archive, company, c.closedStart, c.closedEnd);
+        archive->close();
+
+        for (const QString& table : EmptiedTables()) {
+            company.execute(QStringLiteral("DELETE FROM %1").arg(db::Connection::quoteIdentifier(table)));
+            if (table == QLatin1String("InvoiceMaster"))
+                for (const QString& lines : billLines())
+                    company.execute(QStringLiteral("DELETE FROM %1").arg(db::Connection::quoteIdentifier(lines)));
+        }
+        for (const QString& table : DateOwnedTables())
+            company.execute(QStringLiteral("DELETE FROM %1").arg(db::Connection::quoteIdentifier(table)));
+        for (const QString& statement : closedYearSettings())
+            company.execute(statement);
+        company.commitTrans();
+    } catch (...) {
+        if (company.inTransaction()) {
+            try {
+                company.rollbackTrans();
+            } catch (const std::exception&) {
+                // Closing the connection would release it; the first error is the one to show.
+            }
+        }
+        if (madeFolder)
+            QDir(c.archiveFolder).removeRecursively();
+        throw;
+    }
+}
+
+}

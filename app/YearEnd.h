@@ -1,0 +1,93 @@
+#pragma once
+// A closed year's figures carried into the open year. The year-end closing archives the company
+// database in a folder named after the closed year (2023-2024) and turns the company into the
+// new year; the opening-balance update reads that archive again later. Both carry openings
+// through CarryForwardOpenings.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace db {
+class Connection;
+}
+
+namespace yearend {
+
+// The seven standard groups whose ledgers start a year at zero, in the order they are compared.
+const QStringList& NominalGroups();
+
+// "2023-2024": the calendar years of a financial year's first and last day.
+QString ArchiveFolderName(const QDate& start, const QDate& end);
+
+// The stored queries the stock openings are read through. A catalog without one cannot carry
+// those openings; the commands ask before going on without them.
+inline const QString StockHeadSummary = QStringLiteral("StkSmry");
+inline const QString FinishedStockSummary = QStringLiteral("ChakkeWiseStockSummary_Rpt");
+bool CanCarryStockHeads();
+bool CanCarryFinishedStock();
+// The question asked when some openings cannot be carried ("" when every one can): each
+// missing opening on a line of its own, then whether to go on.
+QString MissingOpeningsQuestion(bool stockHeads, bool finishedStock);
+
+// An archived year's database opened with the installation's key, for reading only.
+std::unique_ptr<db::Connection> OpenArchive(const QString& file, const QString& key);
+
+// A closing balance as the opening it gives: rounded to paise first, so that a residue such as
+// -1e-13 opens at 0 "Dr"; below zero it is a credit.
+struct Opening {
+    double amount = 0; // never negative
+    QString side; // "Dr" or "Cr"
+};
+Opening OpeningOf(double closingBalance);
+
+struct CarryCounts {
+    int ledgerRows = 0; // rows of the archive's trial balance
+    int ledgers = 0; // ledgers of the company written
+    int stockHeads = 0; // stock heads written
+};
+// Each ledger of the archive's trial balance (Ac_TB_NoDates_Final) found by name in the company
+// gets its opening: 0 "Dr" when its own group is one of the nominal groups (exact name), else
+// its closing balance (OpeningOf). With carryStockHeads each stock head of the archive's
+// StkSmry found in ItemMaster gets its closing stock as its opening stock (Null as 0); its
+// stock value stays. Ledgers and stock heads the archive does not list keep their openings,
+// those only the archive has are passed over. ledgerDone runs after each trial-balance row
+// (done, total). Runs inside the caller's transaction; errors pass to the caller.
+CarryCounts CarryForwardOpenings(db::Connection& archive, db::Connection& company, bool carryStockHeads,
+    const std::function<void(int, int)>& ledgerDone = {});
+
+// FinishedItems_O_Bal rebuilt from the archive's chakka-wise stock summary over the closed
+// year: one row per summary row, every balance kept (zero and negative ones too), the item name
+// being the summary's item text before its first "-". Returns the rows written.
+int CarryForwardFinishedStock(
+    db::Connection& archive, db::Connection& company, const QDate& closedStart, const QDate& closedEnd);
+
+// The voucher tables the closing empties; the vouchers' lines go with them.
+const QStringList& EmptiedTables();
+// Tables of lines kept by date rather than by voucher: they belong to the closed year's days
+// and are emptied too, or the new year would show and pay them again.
+const QStringList& DateOwnedTables();
+
+// One closing, once the new year is chosen.
+struct Closing {
+    db::Connection* company = nullptr; // the company's connection, no transaction open
+    QString companyFile; // its database file
+    QString key; // the installation's database key
+    QString archiveFolder; // the closed year's folder, not yet made
+    QDate closedStart, closedEnd; // the year being closed
+    QDate newStart, newEnd; // the year chosen
+    bool carryStockHeads = true;
+    bool carryFinishedStock = true;
+    // Runs inside the transaction once the archive is made and checked.
+    std::function<void()> archived;
+};
+// The whole closing in one write transaction, begun first so that no other save slips in
+// between the copy and the changes (others' saves wait for it): the archive is copied through a
+// second connection (keyed, read back), then the year and its days, the openings read from the
+// archive, the emptied tables and the settings of the closed year are written, and committed.
+// Any failure rolls back, removes the folder this run made and passes the error on.
+void CloseFinancialYear(const Closing& closing);
+
+}
