@@ -1,7 +1,6 @@
 -- Salary earned: credited to the employee, debited to the salary head's ledger. The table keeps
 -- its rows when a year is closed, and the closed year's salaries are in the carried openings:
--- only months ending inside the open year (its days in tblDates) move a ledger. A company whose
--- days are not filled counts every month.
+-- only months ending inside the open year (Ac_OpenYear) move a ledger.
 -- source-table: PostSalary
 SELECT S.datLastDate AS datDate, S.strLedgerName AS strLedgerName, 0 AS numDr, S.numAmount AS numCr,
        ifnull((SELECT P.strLedgerName FROM SetupPosting AS P
@@ -12,8 +11,7 @@ SELECT S.datLastDate AS datDate, S.strLedgerName AS strLedgerName, 0 AS numDr, S
        S.numID AS numVoucherID
 FROM PostSalary AS S
 WHERE S.numAmount <> 0
-  AND (NOT EXISTS (SELECT 1 FROM tblDates)
-       OR date(S.datLastDate) BETWEEN (SELECT min(datDate) FROM tblDates) AND (SELECT max(datDate) FROM tblDates))
+  AND date(S.datLastDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(S.datLastDate) < (SELECT yAfter FROM Ac_OpenYear)
 UNION ALL
 SELECT S.datLastDate AS datDate,
        ifnull((SELECT P.strLedgerName FROM SetupPosting AS P
@@ -25,5 +23,4 @@ SELECT S.datLastDate AS datDate,
        S.numID AS numVoucherID
 FROM PostSalary AS S
 WHERE S.numAmount <> 0
-  AND (NOT EXISTS (SELECT 1 FROM tblDates)
-       OR date(S.datLastDate) BETWEEN (SELECT min(datDate) FROM tblDates) AND (SELECT max(datDate) FROM tblDates))
+  AND date(S.datLastDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(S.datLastDate) < (SELECT yAfter FROM Ac_OpenYear)

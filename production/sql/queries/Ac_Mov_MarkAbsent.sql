@@ -1,7 +1,7 @@
 -- An absence costs the employee the day's salary: debited to him, credited to the salary
 -- head's ledger. The table keeps its rows when a year is closed, and the closed year's absences
--- are in the carried openings: only absences dated inside the open year (its days in tblDates)
--- move a ledger. A company whose days are not filled counts every absence.
+-- are in the carried openings: only absences dated inside the open year (Ac_OpenYear) move a
+-- ledger.
 -- source-table: MarkAbsent
 SELECT A.datDate AS datDate, A.strLedgerName AS strLedgerName, A.numPerDaySalary AS numDr, 0 AS numCr,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
@@ -12,8 +12,7 @@ SELECT A.datDate AS datDate, A.strLedgerName AS strLedgerName, A.numPerDaySalary
        A.numVoucherNo AS numVoucherID
 FROM MarkAbsent AS A
 WHERE A.numPerDaySalary <> 0 AND ifnull(A.strLedgerName, '') <> ''
-  AND (NOT EXISTS (SELECT 1 FROM tblDates)
-       OR date(A.datDate) BETWEEN (SELECT min(datDate) FROM tblDates) AND (SELECT max(datDate) FROM tblDates))
+  AND date(A.datDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(A.datDate) < (SELECT yAfter FROM Ac_OpenYear)
 UNION ALL
 SELECT A.datDate AS datDate,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
@@ -25,5 +24,4 @@ SELECT A.datDate AS datDate,
        A.numVoucherNo AS numVoucherID
 FROM MarkAbsent AS A
 WHERE A.numPerDaySalary <> 0 AND ifnull(A.strLedgerName, '') <> ''
-  AND (NOT EXISTS (SELECT 1 FROM tblDates)
-       OR date(A.datDate) BETWEEN (SELECT min(datDate) FROM tblDates) AND (SELECT max(datDate) FROM tblDates))
+  AND date(A.datDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(A.datDate) < (SELECT yAfter FROM Ac_OpenYear)

@@ -11,8 +11,7 @@ SELECT H.datDate AS datDate, H.strLedgerName AS strLedgerName, 0 AS numDr, H.num
        'HourBaseVehicleDetail' AS strSource,
        strftime('%d/%m/%Y', H.datDate) || ',CUSTOM,frmHourlyBasisVehicleTransaction' AS strSaleTransactionID,
        date(H.datDate) AS numVoucherID
-FROM (SELECT date(datStartDate) AS yStart, date(datEndDate, '+1 day') AS yAfter FROM Ac_FinancialYear
-      WHERE CurrentYear <> 0 ORDER BY datStartDate DESC LIMIT 1) AS Y
+FROM Ac_OpenYear AS Y
 CROSS JOIN HourBaseVehicleDetail AS H
 WHERE H.datDate >= Y.yStart AND H.datDate < Y.yAfter
   AND ifnull(H.strLedgerName, '') NOT IN ('', 'NA') AND ifnull(H.numAmount, 0) <> 0
@@ -26,8 +25,7 @@ SELECT H.datDate AS datDate, L.lgr AS strLedgerName, H.numAmount AS numDr, 0 AS 
        strftime('%d/%m/%Y', H.datDate) || ',CUSTOM,frmHourlyBasisVehicleTransaction' AS strSaleTransactionID,
        date(H.datDate) AS numVoucherID
 FROM (SELECT 'Other Vehicle Expenses' COLLATE NOCASE AS lgr) AS L
-CROSS JOIN (SELECT date(datStartDate) AS yStart, date(datEndDate, '+1 day') AS yAfter FROM Ac_FinancialYear
-            WHERE CurrentYear <> 0 ORDER BY datStartDate DESC LIMIT 1) AS Y
+CROSS JOIN Ac_OpenYear AS Y
 CROSS JOIN HourBaseVehicleDetail AS H
 WHERE H.datDate >= Y.yStart AND H.datDate < Y.yAfter
   AND ifnull(H.strLedgerName, '') NOT IN ('', 'NA') AND ifnull(H.numAmount, 0) <> 0

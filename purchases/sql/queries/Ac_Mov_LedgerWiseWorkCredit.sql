@@ -7,8 +7,7 @@ SELECT W.datDate AS datDate, W.strLedgerName AS strLedgerName, 0 AS numDr, W.num
        'Hourly Work' AS strVoucherType, W.strRemarks AS strNaration, 'LedgerWiseWorkCredit' AS strSource,
        strftime('%d/%m/%Y', W.datDate) || ',CUSTOM,frmHourlyBasisVehicleTransaction' AS strSaleTransactionID,
        date(W.datDate) AS numVoucherID
-FROM (SELECT date(datStartDate) AS yStart, date(datEndDate, '+1 day') AS yAfter FROM Ac_FinancialYear
-      WHERE CurrentYear <> 0 ORDER BY datStartDate DESC LIMIT 1) AS Y
+FROM Ac_OpenYear AS Y
 CROSS JOIN LedgerWiseWorkCredit AS W
 WHERE W.datDate >= Y.yStart AND W.datDate < Y.yAfter
   AND ifnull(W.strLedgerName, '') <> '' AND ifnull(W.numAmount, 0) <> 0
@@ -19,8 +18,7 @@ SELECT W.datDate AS datDate, L.lgr AS strLedgerName, W.numAmount AS numDr, 0 AS 
        strftime('%d/%m/%Y', W.datDate) || ',CUSTOM,frmHourlyBasisVehicleTransaction' AS strSaleTransactionID,
        date(W.datDate) AS numVoucherID
 FROM (SELECT 'Other Vehicle Expenses' COLLATE NOCASE AS lgr) AS L
-CROSS JOIN (SELECT date(datStartDate) AS yStart, date(datEndDate, '+1 day') AS yAfter FROM Ac_FinancialYear
-            WHERE CurrentYear <> 0 ORDER BY datStartDate DESC LIMIT 1) AS Y
+CROSS JOIN Ac_OpenYear AS Y
 CROSS JOIN LedgerWiseWorkCredit AS W
 WHERE W.datDate >= Y.yStart AND W.datDate < Y.yAfter
   AND ifnull(W.strLedgerName, '') <> '' AND ifnull(W.numAmount, 0) <> 0
