@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(printed(list, QStringLiteral("txtDet_CrSummed")).last(), QStringLiteral("1500.00"));
         QCOMPARE(printed(list, QStringLiteral("lblTotalPages")).value(0), QStringLiteral("1"));
         if (choice == 2)
-            saveScreen(rpt, "balance-sheet-print");
+            saveScreen(rpt, "rptBalanceSheet-preview");
     }
 
     // Openings that do not balance: the sheet's row "Difference in Opening Balances" prints with
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(oneSided > 0);
         QCOMPARE(lines[coal].value(QStringLiteral("txtDet_DrDetail")), QStringLiteral("500.00"));
         QCOMPARE(printed(list, QStringLiteral("lblCurPage")).value(0), QStringLiteral("1"));
-        saveScreen(rpt, "profit-and-loss-print");
+        saveScreen(rpt, "rptPLStatement-preview");
         // Print goes straight to the printer, no box first.
         if (Printers::defaultPrinter().isEmpty()) {
             script.answer(vbOK);
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(printed(list, QStringLiteral("funGrandTotalDr")), QStringList { "824.50" });
         QCOMPARE(printed(list, QStringLiteral("funGrandTotalCr")), QStringList { "824.50" });
         QCOMPARE(printed(list, QStringLiteral("lblTotalPages")).value(0), QString::number(rpt.pageCount()));
-        saveScreen(rpt, "trial-balance-print");
+        saveScreen(rpt, "rptTrialBalanceNew-preview");
     }
 
     // Opening balances through the common report: the group once per run of its ledgers, the
