@@ -3,9 +3,9 @@
 #include "accounts/LedgerViewSupport.h"
 #include "accounts/StatementLayout.h"
 #include "accounts/StatementPrints.h"
-#include "accounts/rptTrialBalanceNew.h"
 #include "accounts/clsAccounts.h"
 #include "accounts/mdlMovements.h"
+#include "accounts/rptTrialBalanceNew.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/CompanyHeading.h"
@@ -472,9 +472,9 @@ void frmAC_ViewTrialBalance::PrintTrialBalanceReport(bool Preview)
     rpt.label(QStringLiteral("lblReportTitle"))->setCaption(strReportTitle);
     rpt.textBox(QStringLiteral("txtGH_strSecondaryGroupName"))->setDataMember(QString());
     rpt.textBox(QStringLiteral("txtGH_strSecondaryGroupName"))->setDataField(QStringLiteral("strSecondaryGroupName"));
-    for (const auto& [name, field] : { std::pair { "txtDet_strLedgerName", "strLedgerName" },
-             { "txtDet_Dr", "Dr" }, { "txtDet_Cr", "Cr" }, { "funGF_Dr", "Dr" }, { "funGF_Cr", "Cr" },
-             { "funGrandTotalDr", "Dr" }, { "funGrandTotalCr", "Cr" } }) {
+    for (const auto& [name, field] :
+        { std::pair { "txtDet_strLedgerName", "strLedgerName" }, { "txtDet_Dr", "Dr" }, { "txtDet_Cr", "Cr" },
+            { "funGF_Dr", "Dr" }, { "funGF_Cr", "Cr" }, { "funGrandTotalDr", "Dr" }, { "funGrandTotalCr", "Cr" } }) {
         ReportTextBox* box = rpt.textBox(QLatin1String(name));
         box->setDataMember(QStringLiteral("rstGrouped"));
         box->setDataField(QLatin1String(field));

@@ -6,10 +6,10 @@
 #include "core/CompanyHeading.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
-#include "core/rptCommon.h"
 #include "core/mdlVariables.h"
-#include "platform/grid/FlexGrid.h"
+#include "core/rptCommon.h"
 #include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
 
@@ -173,8 +173,8 @@ void frmAc_ViewAnnexure::PrintPreviewToDos(bool Preview, int Output)
             for (int col : printable) {
                 const QString cell = fGrid->textMatrix(r, col);
                 if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter)
-                    rpt.WriteColumns(c, vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell,
-                        1, false);
+                    rpt.WriteColumns(c,
+                        vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell, 1, false);
                 else
                     rpt.WriteColumns(c, cell, 0, false);
                 ++c;

@@ -236,7 +236,8 @@ void frmAc_ViewBalanceSheet::PrintBalanceSheet(bool Preview)
     rpt.label(QStringLiteral("lblCompanyName"))->setCaption(vb::trim(company.strCompName));
     rpt.label(QStringLiteral("lblAddress"))
         ->setCaption(vb::trim(company.strAddress) + QLatin1Char(',') + vb::trim(company.strDistrict));
-    rpt.label(QStringLiteral("lblReportTitle"))->setCaption(QStringLiteral("Balance Sheet as on ") + datEndDate->text());
+    rpt.label(QStringLiteral("lblReportTitle"))
+        ->setCaption(QStringLiteral("Balance Sheet as on ") + datEndDate->text());
     rpt.label(QStringLiteral("lblPH_DrParticulars"))->setCaption(QStringLiteral("Liabilities"));
     rpt.label(QStringLiteral("lblPH_CrParticulars"))->setCaption(QStringLiteral("Assets"));
     for (const QString& field : kBalanceSheetPrintFields) {

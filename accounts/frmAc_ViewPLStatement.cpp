@@ -2,8 +2,8 @@
 
 #include "accounts/StatementPrints.h"
 #include "accounts/clsAccounts.h"
-#include "accounts/rptPLStatement.h"
 #include "accounts/frmAc_ViewBalanceSheet.h"
+#include "accounts/rptPLStatement.h"
 #include "controls/nedo/Nedo.h"
 #include "core/CompanyHeading.h"
 #include "core/ReportWidgets.h"
@@ -344,11 +344,11 @@ void frmAc_ViewPLStatement::PrintStatementReport(bool Preview)
 {
     ui::MousePointer::set(vbHourglass);
     // Every row under the headings, hidden or not, all eight columns however narrow on screen.
-    std::unique_ptr<db::Recordset> source = TextRecordset(
-        { QStringLiteral("Dr_Group"), QStringLiteral("Dr_Item"), QStringLiteral("Dr_Detail"),
-            QStringLiteral("Dr_Summed"), QStringLiteral("Cr_Group"), QStringLiteral("Cr_Item"),
-            QStringLiteral("Cr_Detail"), QStringLiteral("Cr_Summed") },
-        GridDataRows(*fGrid));
+    std::unique_ptr<db::Recordset> source
+        = TextRecordset({ QStringLiteral("Dr_Group"), QStringLiteral("Dr_Item"), QStringLiteral("Dr_Detail"),
+                            QStringLiteral("Dr_Summed"), QStringLiteral("Cr_Group"), QStringLiteral("Cr_Item"),
+                            QStringLiteral("Cr_Detail"), QStringLiteral("Cr_Summed") },
+            GridDataRows(*fGrid));
     ui::MousePointer::set(vbDefault);
     rptPLStatement& rpt = rptPLStatement::shared();
     rpt.bind(std::move(source));
@@ -360,8 +360,8 @@ void frmAc_ViewPLStatement::PrintStatementReport(bool Preview)
         ->setCaption(QStringLiteral("Trading Profit and Loss Statement as on ") + datEndDate->text());
     rpt.label(QStringLiteral("lblPH_DrParticulars"))->setCaption(QStringLiteral("Expenses"));
     rpt.label(QStringLiteral("lblPH_CrParticulars"))->setCaption(QStringLiteral("Incomes"));
-    for (const char* name : { "DrGroup", "DrItem", "DrDetail", "DrSummed", "CrGroup", "CrItem", "CrDetail",
-             "CrSummed" }) {
+    for (const char* name :
+        { "DrGroup", "DrItem", "DrDetail", "DrSummed", "CrGroup", "CrItem", "CrDetail", "CrSummed" }) {
         const QString field = QLatin1String(name);
         ReportTextBox* box = rpt.textBox(QStringLiteral("txtDet_") + field);
         box->setDataMember(QString());

@@ -113,10 +113,10 @@ void rptTrialBalanceNew::buildDesign()
         = det->addTextBox(QStringLiteral("txtDet_strLedgerName"), 1008, 0, 5625, 240, QStringLiteral("strLedgerName"));
     ledger->setFont(arial(9));
     ledger->setDataMember(QStringLiteral("rstGrouped"));
-    for (const auto& [name, field, left, width] : { std::tuple { "txtDet_Dr", "Dr", DrLeft, DrWidth },
-             std::tuple { "txtDet_Cr", "Cr", CrLeft, CrWidth } }) {
-        ReportTextBox* box
-            = det->addTextBox(QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00;; "));
+    for (const auto& [name, field, left, width] :
+        { std::tuple { "txtDet_Dr", "Dr", DrLeft, DrWidth }, std::tuple { "txtDet_Cr", "Cr", CrLeft, CrWidth } }) {
+        ReportTextBox* box = det->addTextBox(
+            QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00;; "));
         box->setFont(arial(9));
         box->setAlignment(ReportControl::AlignRight);
         box->setDataMember(QStringLiteral("rstGrouped"));
@@ -130,8 +130,8 @@ void rptTrialBalanceNew::buildDesign()
         l->setAlignment(ReportControl::AlignRight);
         for (const auto& [name, field, left, width] :
             { std::tuple { dr, "Dr", DrLeft, DrWidth }, std::tuple { cr, "Cr", CrLeft, CrWidth } }) {
-            ReportFunction* f
-                = s->addFunction(QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00"));
+            ReportFunction* f = s->addFunction(
+                QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00"));
             f->setFont(arial(9, true));
             f->setAlignment(ReportControl::AlignRight);
             f->setDataMember(QStringLiteral("rstGrouped"));

@@ -179,15 +179,16 @@ private slots:
     // The creditors' ledgers drop out and the liabilities close up beside the assets.
     void bsSummaryFiveRecords()
     {
-        const QList<QStringList> rows = { line({ "CL", "", "", "", "10.00", "FA" }),
-            line({ "", "Sundry Creditors", "", "7.00", "", "", "P" }),
-            line({ "", "", "C1", "3.00", "", "", "", "M1", "1.00" }),
-            line({ "", "", "C2", "4.00", "", "", "", "M2", "2.00" }), line({ "Net Profit", "", "", "", "5.00", "CA" }) };
+        const QList<QStringList> rows
+            = { line({ "CL", "", "", "", "10.00", "FA" }), line({ "", "Sundry Creditors", "", "7.00", "", "", "P" }),
+                  line({ "", "", "C1", "3.00", "", "", "", "M1", "1.00" }),
+                  line({ "", "", "C2", "4.00", "", "", "", "M2", "2.00" }),
+                  line({ "Net Profit", "", "", "", "5.00", "CA" }) };
         const QList<QStringList> records = BalanceSheetPrintRecords(
             rows, true, QStringLiteral("Sundry Creditors"), QStringLiteral("Sundry Debtors"));
         QCOMPARE(sides(records),
-            (QStringList { "CL/10.00 | FA", "Sundry Creditors/7.00 | P", " | M1/1.00", "Net Profit/5.00 | M2/2.00",
-                " | CA" }));
+            (QStringList {
+                "CL/10.00 | FA", "Sundry Creditors/7.00 | P", " | M1/1.00", "Net Profit/5.00 | M2/2.00", " | CA" }));
         // In detail every line prints, each assets line one record below its liabilities line.
         const QList<QStringList> detail = BalanceSheetPrintRecords(
             rows, false, QStringLiteral("Sundry Creditors"), QStringLiteral("Sundry Debtors"));
@@ -202,8 +203,9 @@ private slots:
     void bsSummaryMatching()
     {
         const QList<QStringList> rows = { line({ "", "sundry creditors", "", "", "", "", "Sundry Debtors" }),
-            line({ "", "", "C1", "3.00", "", "", "", "D1", "1.00" }), line({ "", "", "", "", "", "", "", "D2", "2.00" }),
-            line({ "", "", "", "", "", "", "Cash", "" }), line({ "", "", "", "", "", "", "", "Till", "9.00" }) };
+            line({ "", "", "C1", "3.00", "", "", "", "D1", "1.00" }),
+            line({ "", "", "", "", "", "", "", "D2", "2.00" }), line({ "", "", "", "", "", "", "Cash", "" }),
+            line({ "", "", "", "", "", "", "", "Till", "9.00" }) };
         const QList<QStringList> records = BalanceSheetPrintRecords(
             rows, true, QStringLiteral("Sundry Creditors"), QStringLiteral("Sundry Debtors"));
         QCOMPARE(sides(records),
@@ -257,7 +259,8 @@ private slots:
         QVERIFY(rpt.previewWindow() && rpt.previewWindow()->isVisible());
         QCOMPARE(rpt.orientation(), 2);
         const QString list = rpt.textListing();
-        QCOMPARE(printed(list, QStringLiteral("lblReportTitle")).value(0), QStringLiteral("Balance Sheet as on ") + sheet->datEndDate->text());
+        QCOMPARE(printed(list, QStringLiteral("lblReportTitle")).value(0),
+            QStringLiteral("Balance Sheet as on ") + sheet->datEndDate->text());
         QCOMPARE(printed(list, QStringLiteral("lblAddress")).value(0), QStringLiteral("Kiln Road,Sonipat"));
         QCOMPARE(printed(list, QStringLiteral("lblPH_DrParticulars")).value(0), QStringLiteral("Liabilities"));
         QCOMPARE(printed(list, QStringLiteral("lblPH_CrParticulars")).value(0), QStringLiteral("Assets"));
@@ -338,8 +341,8 @@ private slots:
         QCOMPARE(lines[bf].value(QStringLiteral("txtDet_CrSummed")), QStringLiteral("80.00"));
         // Every printed line is its grid row, cell for cell: a side left empty in the grid prints
         // empty, the rules print as they stand, the narrowed column prints.
-        const char* boxes[] = { "DrGroup", "DrItem", "DrDetail", "DrSummed", "CrGroup", "CrItem", "CrDetail",
-            "CrSummed" };
+        const char* boxes[]
+            = { "DrGroup", "DrItem", "DrDetail", "DrSummed", "CrGroup", "CrItem", "CrDetail", "CrSummed" };
         int oneSided = 0;
         for (int i = 0; i < lines.size(); ++i) {
             bool dr = false, cr = false;
@@ -398,10 +401,12 @@ private slots:
         QCOMPARE(groups.mid(0, 3), (QStringList { "Capital Account", "Cash in Hand", "Sundry Debtors" }));
         QCOMPARE(groups.size(), 3 + rpt.pageCount() - 1);
         for (int p = 2; p <= rpt.pageCount(); ++p) {
-            const QString page = list.section(QStringLiteral("Page %1\n").arg(p), 1).section(QStringLiteral("\nPage "), 0, 0);
+            const QString page
+                = list.section(QStringLiteral("Page %1\n").arg(p), 1).section(QStringLiteral("\nPage "), 0, 0);
             const QList<QHash<QString, QString>> heads = bands(page, "GH");
             QVERIFY(!heads.isEmpty());
-            QCOMPARE(heads.first().value(QStringLiteral("txtGH_strSecondaryGroupName")), QStringLiteral("Sundry Debtors"));
+            QCOMPARE(
+                heads.first().value(QStringLiteral("txtGH_strSecondaryGroupName")), QStringLiteral("Sundry Debtors"));
             QVERIFY(page.indexOf(QStringLiteral("\nGH ")) < page.indexOf(QStringLiteral("\nDet ")));
         }
         QCOMPARE(printed(list, QStringLiteral("txtDet_strLedgerName")).size(), 72);
@@ -449,7 +454,8 @@ private slots:
         QCOMPARE(cells(2), (QStringList { "", "Shyam", "200.50", "" }));
         QCOMPARE(cells(3), QStringList(4, QString(50, QLatin1Char('='))));
         QCOMPARE(cells(4), (QStringList { "Total", "", "500.50", "500.50" }));
-        QCOMPARE(printed(rpt.textListing(), QStringLiteral("lblAddress")).value(0), QStringLiteral("Kiln Road, Sonipat"));
+        QCOMPARE(
+            printed(rpt.textListing(), QStringLiteral("lblAddress")).value(0), QStringLiteral("Kiln Road, Sonipat"));
     }
 
     // The mode box of the trial balance: "2abc" is the text page, "0.6" Windows mode, "-1" is
@@ -459,10 +465,14 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("route"); // report, text or none
-        QTest::newRow("2abc") << QStringList { "2abc" } << "2" << "text";
-        QTest::newRow("0.6") << QStringList { "0.6" } << "1" << "report";
-        QTest::newRow("-1 then cancel") << QStringList { "-1", "" } << "-1" << "none";
-        QTest::newRow("abc") << QStringList { "abc" } << "" << "none";
+        QTest::newRow("2abc") << QStringList { "2abc" } << "2"
+                              << "text";
+        QTest::newRow("0.6") << QStringList { "0.6" } << "1"
+                             << "report";
+        QTest::newRow("-1 then cancel") << QStringList { "-1", "" } << "-1"
+                                        << "none";
+        QTest::newRow("abc") << QStringList { "abc" } << ""
+                             << "none";
     }
     void tbPrintModes()
     {

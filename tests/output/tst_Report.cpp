@@ -178,20 +178,21 @@ private slots:
         db::Recordset rs = sales(150);
         db::Recordset grouped = rs.groupBy({ QStringLiteral("strParty") }, QStringLiteral("rstGrouped"));
         Report rpt;
-        ReportSection *gh = rpt.section(QStringLiteral("GH"));
+        ReportSection* gh = rpt.section(QStringLiteral("GH"));
         gh->setHeight(300);
         gh->setRepeatOnNewPage(repeat);
         gh->addTextBox(QStringLiteral("txtParty"), 0, 0, 4000, 255, QStringLiteral("strParty"));
-        ReportSection *det = rpt.section(QStringLiteral("Det"));
+        ReportSection* det = rpt.section(QStringLiteral("Det"));
         det->setHeight(280);
-        det->addTextBox(QStringLiteral("txtAmount"), 4000, 0, 2000, 255, QStringLiteral("numAmount"), QStringLiteral("#0.00"))
+        det->addTextBox(
+               QStringLiteral("txtAmount"), 4000, 0, 2000, 255, QStringLiteral("numAmount"), QStringLiteral("#0.00"))
             ->setDataMember(QStringLiteral("rstGrouped"));
         rpt.setDataSource(&grouped);
         rpt.refresh();
         QVERIFY(rpt.pageCount() >= 3);
-        const QStringList pages = rpt.textListing().split(QRegularExpression(QStringLiteral("^Page \\d+\n"),
-                                                              QRegularExpression::MultilineOption),
-                                                          Qt::SkipEmptyParts);
+        const QStringList pages = rpt.textListing().split(
+            QRegularExpression(QStringLiteral("^Page \\d+\n"), QRegularExpression::MultilineOption),
+            Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), rpt.pageCount());
         int heads = 0;
         for (int p = 0; p < pages.size(); ++p) {
