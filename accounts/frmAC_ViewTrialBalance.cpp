@@ -2,8 +2,10 @@
 
 #include "accounts/LedgerViewSupport.h"
 #include "accounts/StatementLayout.h"
+#include "accounts/StatementPrints.h"
 #include "accounts/clsAccounts.h"
 #include "accounts/mdlMovements.h"
+#include "accounts/rptTrialBalanceNew.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/CompanyHeading.h"
@@ -12,6 +14,8 @@
 #include "core/clsZarelsReporting.h"
 #include "core/mdlPeriodList.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
@@ -443,4 +447,53 @@ void frmAC_ViewTrialBalance::PrintPreviewToDos(bool Preview, int Output)
             false, 0);
     }
     rpt.ShowReport(Preview ? 1 : 2, Output, QString());
+}
+
+void frmAC_ViewTrialBalance::PrintGridToCommonReport(bool Preview)
+{
+    if (chkShowOpeningBalanceOnly->isChecked())
+        PrintOpeningBalances(Preview);
+    else
+        PrintTrialBalanceReport(Preview);
+}
+
+// The balances the grid shows, by group and ledger: what was filled for this window's period is
+// what prints, whatever another window or user has computed since.
+void frmAC_ViewTrialBalance::PrintTrialBalanceReport(bool Preview)
+{
+    ui::MousePointer::set(vbHourglass);
+    std::unique_ptr<db::Recordset> source = TrialBalancePrintSet(GridDataRows(*fGrid));
+    rptTrialBalanceNew& rpt = rptTrialBalanceNew::shared();
+    rpt.bind(std::move(source));
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.label(QStringLiteral("lblCompanyName"))->setCaption(vb::trim(company.strCompName));
+    rpt.label(QStringLiteral("lblAddress"))
+        ->setCaption(vb::trim(company.strAddress) + QLatin1Char(',') + vb::trim(company.strDistrict));
+    rpt.label(QStringLiteral("lblReportTitle"))->setCaption(strReportTitle);
+    rpt.textBox(QStringLiteral("txtGH_strSecondaryGroupName"))->setDataMember(QString());
+    rpt.textBox(QStringLiteral("txtGH_strSecondaryGroupName"))->setDataField(QStringLiteral("strSecondaryGroupName"));
+    for (const auto& [name, field] :
+        { std::pair { "txtDet_strLedgerName", "strLedgerName" }, { "txtDet_Dr", "Dr" }, { "txtDet_Cr", "Cr" },
+            { "funGF_Dr", "Dr" }, { "funGF_Cr", "Cr" }, { "funGrandTotalDr", "Dr" }, { "funGrandTotalCr", "Cr" } }) {
+        ReportTextBox* box = rpt.textBox(QLatin1String(name));
+        box->setDataMember(QStringLiteral("rstGrouped"));
+        box->setDataField(QLatin1String(field));
+    }
+    ShowOrPrintReport(rpt, Preview, &rptTrialBalanceNew::releaseShared, this);
+    ui::MousePointer::set(vbDefault);
+}
+
+void frmAC_ViewTrialBalance::PrintOpeningBalances(bool Preview)
+{
+    ui::MousePointer::set(vbHourglass);
+    fGrid->setLeftCol(fGrid->fixedCols());
+    std::unique_ptr<db::Recordset> source = OpeningBalancePrintSet(*fGrid, dblDrTotal, dblCrTotal);
+    ui::MousePointer::set(vbDefault);
+    rptCommon& rpt = rptCommon::shared();
+    // Back to the design: nothing of an earlier print's layout stays.
+    rpt.unload();
+    rpt.setOrientation(1);
+    rpt.bind(std::move(source), strReportTitle);
+    rpt.LayOutCommonReport(*fGrid, strReportTitle, rptCommon::PortraitWidth, CurrentCompanyHeading());
+    ShowOrPrintReport(rpt, Preview, &rptCommon::releaseShared, this);
 }

@@ -23,6 +23,9 @@ public:
     void chkShowOpeningBalanceOnly_Click();
     // The text page: each group named once per page, the totals and the difference at the end.
     void PrintPreviewToDos(bool Preview, int Output) override;
+    // Windows mode of the print choice: the opening balances through the common report, a
+    // period's balances through the printed trial balance, both from the grid's own rows.
+    void PrintGridToCommonReport(bool Preview) override;
 
     QCheckBox* chkShowOpeningBalanceOnly = nullptr;
     QCheckBox* chkShowZeroBalances = nullptr;
@@ -50,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PrintTrialBalanceReport(bool Preview);
+    void PrintOpeningBalances(bool Preview);
     void ShowTrialBalanceTotals();
     void pikroOptions_Change();
     void typePrefix(const QString& key, bool backspace);

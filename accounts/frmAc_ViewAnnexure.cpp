@@ -1,14 +1,32 @@
 #include "accounts/frmAc_ViewAnnexure.h"
 
+#include "accounts/StatementPrints.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
 #include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MousePointer.h"
 
 #include <QCheckBox>
 #include <QFrame>
+
+namespace {
+
+// The address line with the district named: "<address>, Distt. <district>".
+CompanyHeading annexureHeading()
+{
+    CompanyHeading company = CurrentCompanyHeading();
+    company.strDistrict = QStringLiteral("Distt. ") + vb::trim(company.strDistrict);
+    return company;
+}
+
+}
 
 ReportViewConfig frmAc_ViewAnnexure::config()
 {
@@ -91,4 +109,82 @@ void frmAc_ViewAnnexure::fGrid_DblClick()
     runGuarded([&] {
         OpenLedgerInView(QStringLiteral("frmAC_ViewLedgersNew"), ledger, datStartDate->text(), datEndDate->text());
     });
+}
+
+void frmAc_ViewAnnexure::PrintGridToCommonReport(bool Preview)
+{
+    ui::MousePointer::set(vbHourglass);
+    rptCommon& rpt = rptCommon::shared();
+    rpt.unload();
+    std::unique_ptr<db::Recordset> source = rptCommon::MakeGridRecordset(*fGrid);
+    rpt.setOrientation(chkOrientation->isChecked() ? 2 : 1);
+    const int width = chkOrientation->isChecked() ? config().print.landscapeWidth : config().print.portraitWidth;
+    ui::MousePointer::set(vbDefault);
+    rpt.bind(std::move(source), strReportTitle);
+    rpt.LayOutCommonReport(*fGrid, strReportTitle, width, annexureHeading());
+    rpt.line(QStringLiteral("Line1"))->setWidth(rpt.line(QStringLiteral("HLine0"))->width());
+    ShowOrPrintReport(rpt, Preview, &rptCommon::releaseShared, this);
+}
+
+void frmAc_ViewAnnexure::PrintPreviewToDos(bool Preview, int Output)
+{
+    clsZarelsReporting rpt;
+    const bool landscape = chkOrientation->isChecked();
+    rpt.setReportWidth(landscape ? 120 : 80);
+    rpt.PageLength = landscape ? 35 : 70;
+    rpt.setLeftMargin(2);
+    rpt.setRightMargin(1);
+    rpt.setTopMargin(5);
+    rpt.setBottomMargin(5);
+    rpt.OperatingSystem = strOperatingSystem;
+    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
+    int page = 1;
+
+    const int cols = fGrid->cols();
+    QList<int> printable;
+    double total = 0;
+    for (int c = fGrid->fixedCols(); c < cols; ++c) {
+        if (fGrid->colWidth(c) > 30) {
+            printable << c;
+            total += fGrid->colWidth(c);
+        }
+    }
+    rpt.setColumns(qint16(qMax(1, 2 * int(printable.size()) - 1)));
+    const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
+    qint16 rc = 1;
+    for (int c : printable) {
+        rpt.setColWidth(rc++, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
+        if (rc <= rpt.Columns() - 1)
+            rpt.setColWidth(rc++, 1);
+    }
+
+    const CompanyHeading company = annexureHeading();
+    rpt.WriteLine(company.nameLine(), false, 2);
+    rpt.WriteLine(company.addressLine(), false, 2);
+    rpt.NewLine();
+    rpt.NewLine();
+    rpt.WriteParagraph(strReportTitle, 0, 0);
+    rpt.DrawLine(QStringLiteral("-"));
+    WriteReportHeaderLine(rpt);
+    {
+        ui::MousePointer::Busy busy;
+        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+            qint16 c = 1;
+            for (int col : printable) {
+                const QString cell = fGrid->textMatrix(r, col);
+                if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter)
+                    rpt.WriteColumns(c,
+                        vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell, 1, false);
+                else
+                    rpt.WriteColumns(c, cell, 0, false);
+                ++c;
+                if (c <= rpt.Columns() - 1)
+                    rpt.WriteColumns(c++, QStringLiteral("|"), 2, false);
+            }
+            rpt.NewLine();
+            breakTextPageWhenFull(rpt, page);
+        }
+        rpt.DrawLine(QStringLiteral("-"));
+    }
+    rpt.ShowReport(Preview ? 1 : 2, Output, QString());
 }

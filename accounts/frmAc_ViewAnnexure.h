@@ -12,6 +12,11 @@ public:
 
     void Form_Activate() override;
     void fGrid_DblClick() override;
+    // The text page: 80 characters by 70 lines (120 by 35 in landscape) whatever the print
+    // settings say, the district named "Distt.", no page thrown after the closing rule.
+    void PrintPreviewToDos(bool Preview, int Output) override;
+    // The common report with the district named "Distt." and its closing rule as wide as the table.
+    void PrintGridToCommonReport(bool Preview) override;
     Pikro* strGroup = nullptr;
     int lngLastTransactionNo = -1;
 

@@ -1,13 +1,19 @@
 #include "accounts/frmAc_ViewBalanceSheet.h"
 
+#include "accounts/StatementPrints.h"
 #include "accounts/clsAccounts.h"
+#include "accounts/rptBalanceSheet.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 
@@ -198,4 +204,46 @@ void frmAc_ViewBalanceSheet::fGrid_DblClick()
             annexure->cmdOK_Click();
         }
     });
+}
+
+void frmAc_ViewBalanceSheet::PrintBalanceSheet(bool Preview)
+{
+    bool summary = true;
+    for (;;) {
+        const QString answer = ui::InputBox::ask(QStringLiteral("1. Show Summary of Debtors and Creditor\r"
+                                                                "2. Show Detail of Debtors and Creditor\r\r"
+                                                                "Enter Choice:"),
+            QStringLiteral("Balance Sheet"), QStringLiteral("1"));
+        const double choice = vb::roundHalfEven(vb::val(answer));
+        if (choice == 0)
+            return;
+        if (choice == 1 || choice == 2) {
+            summary = choice == 1;
+            break;
+        }
+        ui::MsgBox::show(QStringLiteral("Invalid Choice"), vbOKOnly, QStringLiteral("Error!"));
+    }
+    ui::MousePointer::set(vbHourglass);
+    // The lines the grid shows, the difference of the sides among them.
+    std::unique_ptr<db::Recordset> source = TextRecordset(kBalanceSheetPrintFields,
+        BalanceSheetPrintRecords(
+            GridDataRows(*fGrid), summary, clsAccounts::GetGroupName(18), clsAccounts::GetGroupName(19)));
+    ui::MousePointer::set(vbDefault);
+    rptBalanceSheet& rpt = rptBalanceSheet::shared();
+    rpt.setOrientation(2);
+    rpt.bind(std::move(source));
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.label(QStringLiteral("lblCompanyName"))->setCaption(vb::trim(company.strCompName));
+    rpt.label(QStringLiteral("lblAddress"))
+        ->setCaption(vb::trim(company.strAddress) + QLatin1Char(',') + vb::trim(company.strDistrict));
+    rpt.label(QStringLiteral("lblReportTitle"))
+        ->setCaption(QStringLiteral("Balance Sheet as on ") + datEndDate->text());
+    rpt.label(QStringLiteral("lblPH_DrParticulars"))->setCaption(QStringLiteral("Liabilities"));
+    rpt.label(QStringLiteral("lblPH_CrParticulars"))->setCaption(QStringLiteral("Assets"));
+    for (const QString& field : kBalanceSheetPrintFields) {
+        ReportTextBox* box = rpt.textBox(QStringLiteral("txtDet_") + QString(field).remove(QLatin1Char('_')));
+        box->setDataMember(QString());
+        box->setDataField(field);
+    }
+    ShowOrPrintReport(rpt, Preview, &rptBalanceSheet::releaseShared, this);
 }

@@ -22,6 +22,11 @@ public:
     void FillSheet();
     void Form_Activate() override;
     void fGrid_DblClick() override;
+    // Print and Preview: asks for the summary or the detail of the debtors and creditors, then
+    // prints the sheet's lines through the two-sided report.
+    void cmdPrint_Click() override { PrintBalanceSheet(false); }
+    void cmdPreview_Click() override { PrintBalanceSheet(true); }
+    void PrintBalanceSheet(bool Preview);
 
     const BSResult& lastSheet() const { return m_last; }
     int lngLastTransactionNo = -1;

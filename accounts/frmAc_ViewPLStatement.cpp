@@ -1,13 +1,17 @@
 #include "accounts/frmAc_ViewPLStatement.h"
 
+#include "accounts/StatementPrints.h"
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAc_ViewBalanceSheet.h"
+#include "accounts/rptPLStatement.h"
 #include "controls/nedo/Nedo.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
@@ -334,4 +338,34 @@ void frmAc_ViewPLStatement::numClosingStock_LostFocus()
 {
     if (!CLOSING_STOCK_AUTO_CALCULATE)
         SaveOption(QStringLiteral("Stock_Closing_Balance"), vb::cstr(vb::val(numClosingStock->text())));
+}
+
+void frmAc_ViewPLStatement::PrintStatementReport(bool Preview)
+{
+    ui::MousePointer::set(vbHourglass);
+    // Every row under the headings, hidden or not, all eight columns however narrow on screen.
+    std::unique_ptr<db::Recordset> source
+        = TextRecordset({ QStringLiteral("Dr_Group"), QStringLiteral("Dr_Item"), QStringLiteral("Dr_Detail"),
+                            QStringLiteral("Dr_Summed"), QStringLiteral("Cr_Group"), QStringLiteral("Cr_Item"),
+                            QStringLiteral("Cr_Detail"), QStringLiteral("Cr_Summed") },
+            GridDataRows(*fGrid));
+    ui::MousePointer::set(vbDefault);
+    rptPLStatement& rpt = rptPLStatement::shared();
+    rpt.bind(std::move(source));
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.label(QStringLiteral("lblCompanyName"))->setCaption(vb::trim(company.strCompName));
+    rpt.label(QStringLiteral("lblAddress"))
+        ->setCaption(vb::trim(company.strAddress) + QLatin1Char(',') + vb::trim(company.strDistrict));
+    rpt.label(QStringLiteral("lblReportTitle"))
+        ->setCaption(QStringLiteral("Trading Profit and Loss Statement as on ") + datEndDate->text());
+    rpt.label(QStringLiteral("lblPH_DrParticulars"))->setCaption(QStringLiteral("Expenses"));
+    rpt.label(QStringLiteral("lblPH_CrParticulars"))->setCaption(QStringLiteral("Incomes"));
+    for (const char* name :
+        { "DrGroup", "DrItem", "DrDetail", "DrSummed", "CrGroup", "CrItem", "CrDetail", "CrSummed" }) {
+        const QString field = QLatin1String(name);
+        ReportTextBox* box = rpt.textBox(QStringLiteral("txtDet_") + field);
+        box->setDataMember(QString());
+        box->setDataField(field.left(2) + QLatin1Char('_') + field.mid(2));
+    }
+    ShowOrPrintReport(rpt, Preview, &rptPLStatement::releaseShared, this);
 }

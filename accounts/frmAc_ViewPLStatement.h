@@ -29,6 +29,11 @@ public:
     void cmdBalanceSheet_Click();
     void numClosingStock_GotFocus();
     void numClosingStock_LostFocus();
+    // Print and Preview: the statement grid row by row through the two-sided report; no choice
+    // of print mode.
+    void cmdPrint_Click() override { PrintStatementReport(false); }
+    void cmdPreview_Click() override { PrintStatementReport(true); }
+    void PrintStatementReport(bool Preview);
 
     Nedo* numClosingStock = nullptr;
     Nedo* numGPPercentage = nullptr;

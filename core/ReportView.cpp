@@ -205,7 +205,7 @@ void ReportView::buildButtonRow()
     wire(cmdAutoFit, [this] { cmdAutoFit_Click(); });
     wire(cmdShowSelected, [this] { cmdShowSelected_Click(); });
     wire(cmdPrint, [this] { runGuarded([this] { cmdPrint_Click(); }); });
-    wire(cmdPreview, [this] { runGuarded([this] { ChoosePrintMode(true); }); });
+    wire(cmdPreview, [this] { runGuarded([this] { cmdPreview_Click(); }); });
     wire(cmdReturn, [this] { close(); });
 }
 

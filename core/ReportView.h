@@ -124,6 +124,7 @@ public:
     void toggleRowMark(int row);
     bool rowMarked(int row) const;
     virtual void cmdPrint_Click() { ChoosePrintMode(false); }
+    virtual void cmdPreview_Click() { ChoosePrintMode(true); }
     void lblOK_Click();
     // The drill-down of the current row (a double click or Enter); views with their own rules
     // replace it.

@@ -277,6 +277,14 @@ void Report::refresh()
                                              [](const Band &x) { return x.section != PH; });
         if (y + b.height > bodyBottom && pageHasBody) {
             y = placeHeader(newPage());
+            // A group that goes on over the page break is named again on top of the new page.
+            if ((b.section == Det || b.section == GF) && b.row && !child.isEmpty() && m_sections[GH].isVisible()
+                && m_sections[GH].repeatOnNewPage()) {
+                Band head { GH, y, 0, b.row, nullptr, b.scope };
+                head.height = bandHeight(m_sections[GH], head, &measure);
+                m_pages.back().bands.push_back(head);
+                y += head.height;
+            }
         }
         Band placed = b;
         placed.top = y;

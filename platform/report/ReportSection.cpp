@@ -26,6 +26,7 @@ ReportSection &ReportSection::operator=(const ReportSection &other)
     m_name = other.m_name;
     m_height = other.m_height;
     m_visible = other.m_visible;
+    m_repeat = other.m_repeat;
     m_controls.clear();
     for (const auto &c : other.m_controls)
         m_controls.push_back(c->clone());

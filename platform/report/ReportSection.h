@@ -32,6 +32,9 @@ public:
     void setHeight(int twips) { m_height = twips; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
+    // A group header printed again at the top of a page on which its group goes on.
+    bool repeatOnNewPage() const { return m_repeat; }
+    void setRepeatOnNewPage(bool repeat) { m_repeat = repeat; }
 
     ReportLabel *addLabel(const QString &name, int left, int top, int width, int height,
                           const QString &caption = QString());
@@ -53,5 +56,6 @@ private:
     QString m_name;
     int m_height = 0;
     bool m_visible = true;
+    bool m_repeat = false;
     std::vector<std::unique_ptr<ReportControl>> m_controls;
 };

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,6 +162,47 @@ private slots:
         QVERIFY(darkPixels(page, QRect(48, 48, 150, 14)) > 10);  // first group header
         QVERIFY(darkPixels(page, QRect(315, 68, 100, 14)) > 10); // first detail amount
         QVERIFY(darkPixels(page, QRect(48, 68, 200, 14)) == 0);  // no party name on detail lines
+    }
+
+    // A group header marked to repeat names its group again on top of a page its lines run on
+    // to; unmarked, it prints once per group.
+    void groupHeaderRepeatsOnNewPage_data()
+    {
+        QTest::addColumn<bool>("repeat");
+        QTest::newRow("once") << false;
+        QTest::newRow("repeated") << true;
+    }
+    void groupHeaderRepeatsOnNewPage()
+    {
+        QFETCH(bool, repeat);
+        db::Recordset rs = sales(150);
+        db::Recordset grouped = rs.groupBy({ QStringLiteral("strParty") }, QStringLiteral("rstGrouped"));
+        Report rpt;
+        ReportSection* gh = rpt.section(QStringLiteral("GH"));
+        gh->setHeight(300);
+        gh->setRepeatOnNewPage(repeat);
+        gh->addTextBox(QStringLiteral("txtParty"), 0, 0, 4000, 255, QStringLiteral("strParty"));
+        ReportSection* det = rpt.section(QStringLiteral("Det"));
+        det->setHeight(280);
+        det->addTextBox(
+               QStringLiteral("txtAmount"), 4000, 0, 2000, 255, QStringLiteral("numAmount"), QStringLiteral("#0.00"))
+            ->setDataMember(QStringLiteral("rstGrouped"));
+        rpt.setDataSource(&grouped);
+        rpt.refresh();
+        QVERIFY(rpt.pageCount() >= 3);
+        const QStringList pages = rpt.textListing().split(
+            QRegularExpression(QStringLiteral("^Page \\d+\n"), QRegularExpression::MultilineOption),
+            Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), rpt.pageCount());
+        int heads = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            heads += pages.at(p).count(QStringLiteral("  txtParty "));
+            const qsizetype head = pages.at(p).indexOf(QStringLiteral("\nGH "));
+            const qsizetype line = pages.at(p).indexOf(QStringLiteral("\nDet "));
+            if (p > 0)
+                QCOMPARE(head >= 0 && head < line, repeat);
+        }
+        QCOMPARE(heads, repeat ? 2 + rpt.pageCount() - 1 : 2);
     }
 
     void pageNumbersKnowTheCount()

@@ -1,0 +1,172 @@
+#include "accounts/rptBalanceSheet.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QFont arial(double points, bool bold = false, bool underline = false, bool italic = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    font.setItalic(italic);
+    return font;
+}
+
+std::unique_ptr<rptBalanceSheet>& sharedInstance()
+{
+    static std::unique_ptr<rptBalanceSheet> instance;
+    return instance;
+}
+
+}
+
+rptBalanceSheet::rptBalanceSheet(QObject* parent)
+    : Report(parent)
+{
+    buildDesign();
+    markDesigned();
+}
+
+rptBalanceSheet::~rptBalanceSheet() = default;
+
+rptBalanceSheet& rptBalanceSheet::shared()
+{
+    auto& instance = sharedInstance();
+    if (!instance) {
+        instance = std::make_unique<rptBalanceSheet>();
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptBalanceSheet::releaseShared);
+    }
+    return *instance;
+}
+
+void rptBalanceSheet::releaseShared() { sharedInstance().reset(); }
+
+void rptBalanceSheet::bind(std::unique_ptr<db::Recordset> source)
+{
+    setDataMember(QString());
+    setDataSource(source.get());
+    m_source = std::move(source);
+}
+
+void rptBalanceSheet::buildDesign()
+{
+    setObjectName(QStringLiteral("rptBalanceSheet"));
+    setTitle(QStringLiteral("Balance Sheet"));
+    setOrientation(2);
+    setReportWidth(LayoutWidth);
+    // 800 + 15035 + 400 twips across a landscape A4 sheet of 16838.
+    setLeftMargin(800);
+    setRightMargin(400);
+    setTopMargin(800);
+    setBottomMargin(400);
+
+    ReportSection* rh = section(QStringLiteral("RH"));
+    rh->setHeight(810);
+    ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 2437, 44, 10216, 315);
+    company->setFont(arial(12, true, true));
+    company->setAlignment(ReportControl::AlignCenter);
+    ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 2437, 419, 10216, 285);
+    address->setFont(arial(9));
+    address->setAlignment(ReportControl::AlignCenter);
+
+    ReportSection* ph = section(QStringLiteral("PH"));
+    ph->setHeight(900);
+    ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 2347, 0, 10397, 314);
+    title->setFont(arial(11.25, true));
+    title->setAlignment(ReportControl::AlignCenter);
+    const struct {
+        const char* name;
+        const char* caption;
+        int left, width;
+    } heads[] = { { "lblPH_DrParticulars", "Particulars", 50, 5652 }, { "lblPH_DrSummed", "Amount", 5811, 1530 },
+        { "lblPH_CrParticulars", "Particulars", 7430, 5934 }, { "lblPH_CrSummed", "Amount", 13450, 1511 } };
+    for (const auto& h : heads) {
+        ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 636, h.width, 255, QLatin1String(h.caption));
+        l->setFont(arial(9, true));
+        l->setAlignment(ReportControl::AlignCenter);
+    }
+    ph->addLine(QStringLiteral("HLine0"), 0, 636, LayoutWidth, 0);
+    ph->addLine(QStringLiteral("HLine8"), 0, 895, LayoutWidth, 0);
+    const std::pair<const char*, int> phRules[]
+        = { { "VLine1", 0 }, { "VLine3", 5775 }, { "VLine4", 7386 }, { "VLine6", 13406 }, { "VLine7", 15016 } };
+    for (const auto& [name, left] : phRules)
+        ph->addLine(QLatin1String(name), left, 636, 0, 255);
+
+    ReportSection* det = section(QStringLiteral("Det"));
+    det->setHeight(255);
+    // Main group, sub group and ledger of a side lie over one another at three indents; a line
+    // of the sheet fills one of them.
+    enum Style { Group, SubGroup, Item, Detail, Summed };
+    const struct {
+        const char* name;
+        const char* field;
+        int left, width;
+        Style style;
+    } boxes[] = {
+        { "txtDet_DrGroup", "Dr_Group", 50, 4360, Group },
+        { "txtDet_DrSubGroup", "Dr_SubGroup", 398, 4012, SubGroup },
+        { "txtDet_DrItem", "Dr_Item", 635, 3777, Item },
+        { "txtDet_DrDetail", "Dr_Detail", 4464, 1245, Detail },
+        { "txtDet_DrSummed", "Dr_Summed", 5811, 1530, Summed },
+        { "txtDet_CrGroup", "Cr_Group", 7459, 5905, Group },
+        { "txtDet_CrSubGroup", "Cr_SubGroup", 7886, 4160, SubGroup },
+        { "txtDet_CrItem", "Cr_Item", 8239, 3799, Item },
+        { "txtDet_CrDetail", "Cr_Detail", 12125, 1230, Detail },
+        { "txtDet_CrSummed", "Cr_Summed", 13450, 1540, Summed },
+    };
+    for (const auto& b : boxes) {
+        const bool amount = b.style == Detail || b.style == Summed;
+        ReportTextBox* box = det->addTextBox(QLatin1String(b.name), b.left, 0, b.width, 240, QLatin1String(b.field),
+            amount ? QStringLiteral("0.00") : QString());
+        switch (b.style) {
+        case Group:
+            box->setFont(arial(9, true, true));
+            break;
+        case SubGroup:
+            box->setFont(arial(8.25, true, true, true));
+            break;
+        case Summed:
+            box->setFont(arial(9, true));
+            break;
+        default:
+            box->setFont(arial(9));
+        }
+        if (amount)
+            box->setAlignment(ReportControl::AlignRight);
+    }
+    const std::pair<const char*, int> detRules[] = { { "VLine9", 0 }, { "Line3", 4441 }, { "VLine11", 5775 },
+        { "VLine12", 7386 }, { "Line4", 12072 }, { "VLine14", 13406 }, { "VLine15", 15016 } };
+    for (const auto& [name, left] : detRules)
+        det->addLine(QLatin1String(name), left, 0, 0, 255);
+    ReportLine* grey = det->addLine(QStringLiteral("HLine16"), 0, 0, LayoutWidth, 0);
+    grey->setBorderColor(0xE0E0E0);
+    grey->setVisible(false);
+
+    ReportSection* pf = section(QStringLiteral("PF"));
+    pf->setHeight(255);
+    const struct {
+        const char* name;
+        int left;
+        const char* caption;
+        int alignment;
+    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
+        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
+        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
+    for (const auto& f : footer) {
+        ReportLabel* l = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
+        l->setFont(arial(8.25));
+        l->setAlignment(f.alignment);
+    }
+
+    ReportSection* rf = section(QStringLiteral("RF"));
+    rf->setHeight(195);
+    rf->addLine(QStringLiteral("Line1"), 0, 0, LayoutWidth, 0);
+
+    section(QStringLiteral("GH"))->setVisible(false);
+    section(QStringLiteral("GF"))->setVisible(false);
+}

@@ -1,0 +1,151 @@
+#include "accounts/rptPLStatement.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QFont arial(double points, bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+std::unique_ptr<rptPLStatement>& sharedInstance()
+{
+    static std::unique_ptr<rptPLStatement> instance;
+    return instance;
+}
+
+// The column rules: left edge, expenses' amount, middle, incomes' amount, right edge.
+constexpr int Rules[] = { 0, 3961, 5137, 9055, 10405 };
+
+}
+
+rptPLStatement::rptPLStatement(QObject* parent)
+    : Report(parent)
+{
+    buildDesign();
+    markDesigned();
+}
+
+rptPLStatement::~rptPLStatement() = default;
+
+rptPLStatement& rptPLStatement::shared()
+{
+    auto& instance = sharedInstance();
+    if (!instance) {
+        instance = std::make_unique<rptPLStatement>();
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptPLStatement::releaseShared);
+    }
+    return *instance;
+}
+
+void rptPLStatement::releaseShared() { sharedInstance().reset(); }
+
+void rptPLStatement::bind(std::unique_ptr<db::Recordset> source)
+{
+    setDataMember(QString());
+    setDataSource(source.get());
+    m_source = std::move(source);
+}
+
+void rptPLStatement::buildDesign()
+{
+    setObjectName(QStringLiteral("rptPLStatement"));
+    setTitle(QStringLiteral("Profit And Loss Statement"));
+    setReportWidth(LayoutWidth);
+    setLeftMargin(720);
+    setRightMargin(720);
+    setTopMargin(567);
+    setBottomMargin(567);
+
+    ReportSection* rh = section(QStringLiteral("RH"));
+    rh->setHeight(825);
+    ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 112, 44, 10216, 315);
+    company->setFont(arial(12, true, true));
+    company->setAlignment(ReportControl::AlignCenter);
+    ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 112, 419, 10216, 285);
+    address->setFont(arial(9));
+    address->setAlignment(ReportControl::AlignCenter);
+
+    ReportSection* ph = section(QStringLiteral("PH"));
+    ph->setHeight(900);
+    ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
+    title->setFont(arial(11.25, true));
+    title->setAlignment(ReportControl::AlignCenter);
+    const struct {
+        const char* name;
+        const char* caption;
+        int left, width;
+    } heads[] = { { "lblPH_DrParticulars", "Particulars", 50, 3869 }, { "lblPH_DrSummed", "Amount", 3968, 1114 },
+        { "lblPH_CrParticulars", "Particulars", 5173, 3840 }, { "lblPH_CrSummed", "Amount", 9091, 1230 } };
+    for (const auto& h : heads) {
+        ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 636, h.width, 255, QLatin1String(h.caption));
+        l->setFont(arial(9, true));
+        l->setAlignment(ReportControl::AlignCenter);
+    }
+    ph->addLine(QStringLiteral("HLine0"), 0, 636, 10400, 0);
+    ph->addLine(QStringLiteral("HLine8"), 0, 895, 10400, 0);
+    const char* phRules[] = { "VLine1", "VLine3", "VLine4", "VLine6", "VLine7" };
+    for (int k = 0; k < 5; ++k)
+        ph->addLine(QLatin1String(phRules[k]), Rules[k], 636, 0, 255);
+
+    ReportSection* det = section(QStringLiteral("Det"));
+    det->setHeight(255);
+    // The caption box spans the side's particulars; item and detail lie inside it. A row fills
+    // one or the other.
+    const struct {
+        const char* name;
+        const char* field;
+        int left, width;
+        bool amount, bold;
+    } boxes[] = {
+        { "txtDet_DrGroup", "Dr_Group", 50, 3867, false, true },
+        { "txtDet_DrItem", "Dr_Item", 432, 2472, false, false },
+        { "txtDet_DrDetail", "Dr_Detail", 2966, 940, true, false },
+        { "txtDet_DrSummed", "Dr_Summed", 3968, 1114, true, true },
+        { "txtDet_CrGroup", "Cr_Group", 5173, 3841, false, true },
+        { "txtDet_CrItem", "Cr_Item", 5558, 2498, false, false },
+        { "txtDet_CrDetail", "Cr_Detail", 8089, 911, true, false },
+        { "txtDet_CrSummed", "Cr_Summed", 9091, 1259, true, true },
+    };
+    for (const auto& b : boxes) {
+        ReportTextBox* box = det->addTextBox(QLatin1String(b.name), b.left, 0, b.width, 240, QLatin1String(b.field),
+            b.amount ? QStringLiteral("0.00") : QString());
+        box->setFont(arial(9, b.bold));
+        if (b.amount)
+            box->setAlignment(ReportControl::AlignRight);
+    }
+    const char* detRules[] = { "VLine9", "VLine11", "VLine12", "VLine14", "VLine15" };
+    for (int k = 0; k < 5; ++k)
+        det->addLine(QLatin1String(detRules[k]), Rules[k], 0, 0, 255);
+
+    ReportSection* pf = section(QStringLiteral("PF"));
+    pf->setHeight(255);
+    const struct {
+        const char* name;
+        int left;
+        const char* caption;
+        int alignment;
+    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
+        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
+        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
+    for (const auto& f : footer) {
+        ReportLabel* l = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
+        l->setFont(arial(8.25));
+        l->setAlignment(f.alignment);
+    }
+
+    ReportSection* rf = section(QStringLiteral("RF"));
+    rf->setHeight(285);
+    rf->addLine(QStringLiteral("Line1"), 0, 0, 10400, 0);
+
+    section(QStringLiteral("GH"))->setVisible(false);
+    section(QStringLiteral("GF"))->setVisible(false);
+}

@@ -1,0 +1,172 @@
+#include "accounts/rptTrialBalanceNew.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QFont arial(double points, bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+std::unique_ptr<rptTrialBalanceNew>& sharedInstance()
+{
+    static std::unique_ptr<rptTrialBalanceNew> instance;
+    return instance;
+}
+
+// The column rules: left edge, after the ledger name, after the debit, right edge.
+constexpr int Rules[] = { 0, 6678, 8489, 10386 };
+constexpr int DrLeft = 6739, DrWidth = 1680, CrLeft = 8554, CrWidth = 1762;
+
+}
+
+rptTrialBalanceNew::rptTrialBalanceNew(QObject* parent)
+    : Report(parent)
+{
+    buildDesign();
+    markDesigned();
+}
+
+rptTrialBalanceNew::~rptTrialBalanceNew() = default;
+
+rptTrialBalanceNew& rptTrialBalanceNew::shared()
+{
+    auto& instance = sharedInstance();
+    if (!instance) {
+        instance = std::make_unique<rptTrialBalanceNew>();
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptTrialBalanceNew::releaseShared);
+    }
+    return *instance;
+}
+
+void rptTrialBalanceNew::releaseShared() { sharedInstance().reset(); }
+
+void rptTrialBalanceNew::bind(std::unique_ptr<db::Recordset> source)
+{
+    setDataMember(QString());
+    setDataSource(source.get());
+    m_source = std::move(source);
+}
+
+void rptTrialBalanceNew::buildDesign()
+{
+    setObjectName(QStringLiteral("rptTrialBalanceNew"));
+    setTitle(QStringLiteral("Tb"));
+    setReportWidth(LayoutWidth);
+    // A4 portrait is 11906 twips across: the layout and its margins fit.
+    setLeftMargin(720);
+    setRightMargin(720);
+    setTopMargin(567);
+    setBottomMargin(567);
+
+    ReportSection* rh = section(QStringLiteral("RH"));
+    rh->setHeight(825);
+    ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 112, 44, 10216, 315);
+    company->setFont(arial(12, true, true));
+    company->setAlignment(ReportControl::AlignCenter);
+    ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 112, 419, 10216, 285);
+    address->setFont(arial(9));
+    address->setAlignment(ReportControl::AlignCenter);
+
+    ReportSection* ph = section(QStringLiteral("PH"));
+    ph->setHeight(720);
+    ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
+    title->setFont(arial(11.25, true));
+    title->setAlignment(ReportControl::AlignCenter);
+    const struct {
+        const char* name;
+        const char* caption;
+        int left, width;
+    } heads[] = { { "lblGH_LedgerName", "Ledger Name", 1008, 5595 }, { "lblGH_Dr", "Dr", 6739, 1680 },
+        { "lblGH_Cr", "Cr", 8554, 1770 } };
+    for (const auto& h : heads) {
+        ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 460, h.width, 255, QLatin1String(h.caption));
+        l->setFont(arial(9, true));
+        l->setAlignment(ReportControl::AlignCenter);
+    }
+    ph->addLine(QStringLiteral("HLine0"), 0, 460, 10395, 0);
+    ph->addLine(QStringLiteral("HLine5"), 0, 715, 10395, 0);
+    for (int k = 0; k < 4; ++k)
+        ph->addLine(QStringLiteral("VLine%1").arg(k + 1), Rules[k], 460, 0, 255);
+
+    ReportSection* gh = section(QStringLiteral("GH"));
+    gh->setHeight(255);
+    // A group that goes on over a page break is named again on top of the next page.
+    gh->setRepeatOnNewPage(true);
+    ReportTextBox* group = gh->addTextBox(
+        QStringLiteral("txtGH_strSecondaryGroupName"), 144, 0, 6134, 240, QStringLiteral("strSecondaryGroupName"));
+    group->setFont(arial(9, true));
+    for (int k = 0; k < 4; ++k)
+        gh->addLine(QStringLiteral("Line%1").arg(k + 2), Rules[k], 0, 0, 255);
+
+    ReportSection* det = section(QStringLiteral("Det"));
+    det->setHeight(255);
+    ReportTextBox* ledger
+        = det->addTextBox(QStringLiteral("txtDet_strLedgerName"), 1008, 0, 5625, 240, QStringLiteral("strLedgerName"));
+    ledger->setFont(arial(9));
+    ledger->setDataMember(QStringLiteral("rstGrouped"));
+    for (const auto& [name, field, left, width] :
+        { std::tuple { "txtDet_Dr", "Dr", DrLeft, DrWidth }, std::tuple { "txtDet_Cr", "Cr", CrLeft, CrWidth } }) {
+        ReportTextBox* box = det->addTextBox(
+            QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00;; "));
+        box->setFont(arial(9));
+        box->setAlignment(ReportControl::AlignRight);
+        box->setDataMember(QStringLiteral("rstGrouped"));
+    }
+    for (int k = 0; k < 4; ++k)
+        det->addLine(QStringLiteral("VLine%1").arg(k + 6), Rules[k], 0, 0, 255);
+
+    auto totals = [](ReportSection* s, const char* label, const char* caption, const char* dr, const char* cr) {
+        ReportLabel* l = s->addLabel(QLatin1String(label), 5069, 0, 1534, 240, QLatin1String(caption));
+        l->setFont(arial(9, true));
+        l->setAlignment(ReportControl::AlignRight);
+        for (const auto& [name, field, left, width] :
+            { std::tuple { dr, "Dr", DrLeft, DrWidth }, std::tuple { cr, "Cr", CrLeft, CrWidth } }) {
+            ReportFunction* f = s->addFunction(
+                QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00"));
+            f->setFont(arial(9, true));
+            f->setAlignment(ReportControl::AlignRight);
+            f->setDataMember(QStringLiteral("rstGrouped"));
+        }
+    };
+    ReportSection* gf = section(QStringLiteral("GF"));
+    gf->setHeight(255);
+    totals(gf, "Label2", "Total", "funGF_Dr", "funGF_Cr");
+    const char* gfRules[] = { "VLine11", "Line1", "VLine12", "VLine13" };
+    for (int k = 0; k < 4; ++k)
+        gf->addLine(QLatin1String(gfRules[k]), Rules[k], 0, 0, 255);
+    gf->addLine(QStringLiteral("HLine14"), 0, 255, 10400, 0);
+
+    ReportSection* pf = section(QStringLiteral("PF"));
+    pf->setHeight(371);
+    const struct {
+        const char* name;
+        int left;
+        const char* caption;
+        int alignment;
+    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
+        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
+        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
+    for (const auto& f : footer) {
+        ReportLabel* l = pf->addLabel(QLatin1String(f.name), f.left, 87, 1230, 255, QLatin1String(f.caption));
+        l->setFont(arial(8.25));
+        l->setAlignment(f.alignment);
+    }
+    pf->addLine(QStringLiteral("Line6"), 0, 0, 10395, 0);
+
+    ReportSection* rf = section(QStringLiteral("RF"));
+    rf->setHeight(469);
+    totals(rf, "Label1", "Grand Total", "funGrandTotalDr", "funGrandTotalCr");
+    const char* rfRules[] = { "Line11", "Line9", "Line7", "Line8" };
+    for (int k = 0; k < 4; ++k)
+        rf->addLine(QLatin1String(rfRules[k]), Rules[k], 0, 0, 255);
+    rf->addLine(QStringLiteral("Line10"), 0, 257, 10395, 0);
+}
