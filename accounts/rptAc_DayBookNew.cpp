@@ -1,23 +1,10 @@
 #include "accounts/rptAc_DayBookNew.h"
+#include "platform/report/ReportParts.h"
 
 #include <QCoreApplication>
 #include <memory>
 
 namespace {
-
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-std::unique_ptr<rptAc_DayBookNew>& sharedInstance()
-{
-    static std::unique_ptr<rptAc_DayBookNew> instance;
-    return instance;
-}
 
 // Column places in twips: date, voucher number, type, side, particulars, debit, credit.
 constexpr int DateLeft = 0, DateWidth = 900;
@@ -40,18 +27,9 @@ rptAc_DayBookNew::rptAc_DayBookNew(QObject* parent)
 
 rptAc_DayBookNew::~rptAc_DayBookNew() = default;
 
-rptAc_DayBookNew& rptAc_DayBookNew::shared()
-{
-    auto& instance = sharedInstance();
-    if (!instance) {
-        instance = std::make_unique<rptAc_DayBookNew>();
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptAc_DayBookNew::releaseShared);
-    }
-    return *instance;
-}
+rptAc_DayBookNew& rptAc_DayBookNew::shared() { return SharedReport<rptAc_DayBookNew>::get(); }
 
-void rptAc_DayBookNew::releaseShared() { sharedInstance().reset(); }
+void rptAc_DayBookNew::releaseShared() { SharedReport<rptAc_DayBookNew>::release(); }
 
 void rptAc_DayBookNew::buildDesign()
 {
@@ -66,18 +44,18 @@ void rptAc_DayBookNew::buildDesign()
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(720);
     ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 0, 0, Right, 360);
-    company->setFont(arial(14, true));
+    company->setFont(arialFont(14, true));
     company->setAlignment(ReportControl::AlignCenter);
     company->setCanGrow(true);
     ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 0, 390, Right, 285);
-    address->setFont(arial(9));
+    address->setFont(arialFont(9));
     address->setAlignment(ReportControl::AlignCenter);
     address->setCanGrow(true);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(720);
     ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, Right, 300);
-    title->setFont(arial(11, true));
+    title->setFont(arialFont(11, true));
     title->setAlignment(ReportControl::AlignCenter);
     ph->addLine(QStringLiteral("HLine0"), 0, 360, Right, 0);
     const struct {
@@ -97,7 +75,7 @@ void rptAc_DayBookNew::buildDesign()
     for (const auto& h : headings) {
         ReportLabel* label
             = ph->addLabel(QLatin1String(h.name), h.left + 45, 405, h.width - 90, 255, QLatin1String(h.caption));
-        label->setFont(arial(9, true));
+        label->setFont(arialFont(9, true));
         label->setAlignment(h.alignment);
     }
     ph->addLine(QStringLiteral("HLine1"), 0, 705, Right, 0);
@@ -118,7 +96,7 @@ void rptAc_DayBookNew::buildDesign()
     for (const auto& v : voucher) {
         ReportTextBox* box = gh->addTextBox(
             QLatin1String(v.name), v.left + 45, 15, v.width - 90, 225, QLatin1String(v.field), QLatin1String(v.format));
-        box->setFont(arial(9, true));
+        box->setFont(arialFont(9, true));
     }
 
     ReportSection* det = section(QStringLiteral("Det"));
@@ -139,7 +117,7 @@ void rptAc_DayBookNew::buildDesign()
         ReportTextBox* box = det->addTextBox(QLatin1String(l.name), l.left + 45, 0, l.width - 90, 225,
             QLatin1String(l.field), l.amount ? QStringLiteral("#0.00;; ") : QString());
         box->setDataMember(QStringLiteral("rstGrouped"));
-        box->setFont(arial(9));
+        box->setFont(arialFont(9));
         if (l.amount)
             box->setAlignment(ReportControl::AlignRight);
     }
@@ -148,31 +126,31 @@ void rptAc_DayBookNew::buildDesign()
     gf->setHeight(330);
     ReportLabel* naration = gf->addLabel(
         QStringLiteral("lblGH_Naration"), TypeLeft + 45, 15, TypeWidth - 90, 225, QStringLiteral("Naration"));
-    naration->setFont(arial(8, false));
+    naration->setFont(arialFont(8, false));
     ReportTextBox* text = gf->addTextBox(QStringLiteral("txtGH_strNaration"), SideLeft + 45, 15, Right - SideLeft - 90,
         225, QStringLiteral("strNaration"));
-    text->setFont(QFont(arial(8)));
+    text->setFont(QFont(arialFont(8)));
     text->setCanGrow(true);
     gf->addLine(QStringLiteral("Line17"), 0, 315, Right, 0);
 
     ReportSection* pf = section(QStringLiteral("PF"));
     pf->setHeight(300);
     ReportLabel* page = pf->addLabel(QStringLiteral("lblPage"), Right - 1200, 30, 500, 240, QStringLiteral("Page"));
-    page->setFont(arial(8));
+    page->setFont(arialFont(8));
     ReportLabel* current = pf->addLabel(QStringLiteral("lblCurPage"), Right - 700, 30, 700, 240, QStringLiteral("%p"));
-    current->setFont(arial(8));
+    current->setFont(arialFont(8));
 
     ReportSection* rf = section(QStringLiteral("RF"));
     rf->setHeight(360);
     rf->addLine(QStringLiteral("HLine2"), 0, 0, Right, 0);
     ReportLabel* total = rf->addLabel(QStringLiteral("Label1"), SideLeft + 45, 60, 2000, 255, QStringLiteral("Total"));
-    total->setFont(arial(9, true));
+    total->setFont(arialFont(9, true));
     for (const auto& [name, field, left] :
         { std::tuple { "funRF_DrAmount", "DrAmount", DrLeft }, std::tuple { "funRF_CrAmount", "CrAmount", CrLeft } }) {
         ReportFunction* sum = rf->addFunction(
             QLatin1String(name), left + 45, 60, AmountWidth - 90, 255, QLatin1String(field), QStringLiteral("0.00"));
         sum->setDataMember(QStringLiteral("rstGrouped"));
-        sum->setFont(arial(9, true));
+        sum->setFont(arialFont(9, true));
         sum->setAlignment(ReportControl::AlignRight);
     }
     rf->addLine(QStringLiteral("HLine3"), 0, 345, Right, 0);

@@ -1,26 +1,11 @@
 #include "accounts/rptBalanceSheet.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/report/ReportParts.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QFont arial(double points, bool bold = false, bool underline = false, bool italic = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    font.setItalic(italic);
-    return font;
-}
-
-std::unique_ptr<rptBalanceSheet>& sharedInstance()
-{
-    static std::unique_ptr<rptBalanceSheet> instance;
-    return instance;
-}
 
 }
 
@@ -33,18 +18,9 @@ rptBalanceSheet::rptBalanceSheet(QObject* parent)
 
 rptBalanceSheet::~rptBalanceSheet() = default;
 
-rptBalanceSheet& rptBalanceSheet::shared()
-{
-    auto& instance = sharedInstance();
-    if (!instance) {
-        instance = std::make_unique<rptBalanceSheet>();
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptBalanceSheet::releaseShared);
-    }
-    return *instance;
-}
+rptBalanceSheet& rptBalanceSheet::shared() { return SharedReport<rptBalanceSheet>::get(); }
 
-void rptBalanceSheet::releaseShared() { sharedInstance().reset(); }
+void rptBalanceSheet::releaseShared() { SharedReport<rptBalanceSheet>::release(); }
 
 void rptBalanceSheet::bind(std::unique_ptr<db::Recordset> source)
 {
@@ -68,16 +44,16 @@ void rptBalanceSheet::buildDesign()
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(810);
     ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 2437, 44, 10216, 315);
-    company->setFont(arial(12, true, true));
+    company->setFont(arialFont(12, true, true));
     company->setAlignment(ReportControl::AlignCenter);
     ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 2437, 419, 10216, 285);
-    address->setFont(arial(9));
+    address->setFont(arialFont(9));
     address->setAlignment(ReportControl::AlignCenter);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(900);
     ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 2347, 0, 10397, 314);
-    title->setFont(arial(11.25, true));
+    title->setFont(arialFont(11.25, true));
     title->setAlignment(ReportControl::AlignCenter);
     const struct {
         const char* name;
@@ -87,7 +63,7 @@ void rptBalanceSheet::buildDesign()
         { "lblPH_CrParticulars", "Particulars", 7430, 5934 }, { "lblPH_CrSummed", "Amount", 13450, 1511 } };
     for (const auto& h : heads) {
         ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 636, h.width, 255, QLatin1String(h.caption));
-        l->setFont(arial(9, true));
+        l->setFont(arialFont(9, true));
         l->setAlignment(ReportControl::AlignCenter);
     }
     ph->addLine(QStringLiteral("HLine0"), 0, 636, LayoutWidth, 0);
@@ -125,16 +101,16 @@ void rptBalanceSheet::buildDesign()
             amount ? QStringLiteral("0.00") : QString());
         switch (b.style) {
         case Group:
-            box->setFont(arial(9, true, true));
+            box->setFont(arialFont(9, true, true));
             break;
         case SubGroup:
-            box->setFont(arial(8.25, true, true, true));
+            box->setFont(arialFont(8.25, true, true, true));
             break;
         case Summed:
-            box->setFont(arial(9, true));
+            box->setFont(arialFont(9, true));
             break;
         default:
-            box->setFont(arial(9));
+            box->setFont(arialFont(9));
         }
         if (amount)
             box->setAlignment(ReportControl::AlignRight);
@@ -149,19 +125,7 @@ void rptBalanceSheet::buildDesign()
 
     ReportSection* pf = section(QStringLiteral("PF"));
     pf->setHeight(255);
-    const struct {
-        const char* name;
-        int left;
-        const char* caption;
-        int alignment;
-    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
-        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
-        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
-    for (const auto& f : footer) {
-        ReportLabel* l = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
-        l->setFont(arial(8.25));
-        l->setAlignment(f.alignment);
-    }
+    addPageOfPagesFooter(pf);
 
     ReportSection* rf = section(QStringLiteral("RF"));
     rf->setHeight(195);

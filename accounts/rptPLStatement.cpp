@@ -1,25 +1,11 @@
 #include "accounts/rptPLStatement.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/report/ReportParts.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QFont arial(double points, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-std::unique_ptr<rptPLStatement>& sharedInstance()
-{
-    static std::unique_ptr<rptPLStatement> instance;
-    return instance;
-}
 
 // The column rules: left edge, expenses' amount, middle, incomes' amount, right edge.
 constexpr int Rules[] = { 0, 3961, 5137, 9055, 10405 };
@@ -35,18 +21,9 @@ rptPLStatement::rptPLStatement(QObject* parent)
 
 rptPLStatement::~rptPLStatement() = default;
 
-rptPLStatement& rptPLStatement::shared()
-{
-    auto& instance = sharedInstance();
-    if (!instance) {
-        instance = std::make_unique<rptPLStatement>();
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptPLStatement::releaseShared);
-    }
-    return *instance;
-}
+rptPLStatement& rptPLStatement::shared() { return SharedReport<rptPLStatement>::get(); }
 
-void rptPLStatement::releaseShared() { sharedInstance().reset(); }
+void rptPLStatement::releaseShared() { SharedReport<rptPLStatement>::release(); }
 
 void rptPLStatement::bind(std::unique_ptr<db::Recordset> source)
 {
@@ -68,16 +45,16 @@ void rptPLStatement::buildDesign()
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(825);
     ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 112, 44, 10216, 315);
-    company->setFont(arial(12, true, true));
+    company->setFont(arialFont(12, true, true));
     company->setAlignment(ReportControl::AlignCenter);
     ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 112, 419, 10216, 285);
-    address->setFont(arial(9));
+    address->setFont(arialFont(9));
     address->setAlignment(ReportControl::AlignCenter);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(900);
     ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
-    title->setFont(arial(11.25, true));
+    title->setFont(arialFont(11.25, true));
     title->setAlignment(ReportControl::AlignCenter);
     const struct {
         const char* name;
@@ -87,7 +64,7 @@ void rptPLStatement::buildDesign()
         { "lblPH_CrParticulars", "Particulars", 5173, 3840 }, { "lblPH_CrSummed", "Amount", 9091, 1230 } };
     for (const auto& h : heads) {
         ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 636, h.width, 255, QLatin1String(h.caption));
-        l->setFont(arial(9, true));
+        l->setFont(arialFont(9, true));
         l->setAlignment(ReportControl::AlignCenter);
     }
     ph->addLine(QStringLiteral("HLine0"), 0, 636, 10400, 0);
@@ -118,7 +95,7 @@ void rptPLStatement::buildDesign()
     for (const auto& b : boxes) {
         ReportTextBox* box = det->addTextBox(QLatin1String(b.name), b.left, 0, b.width, 240, QLatin1String(b.field),
             b.amount ? QStringLiteral("0.00") : QString());
-        box->setFont(arial(9, b.bold));
+        box->setFont(arialFont(9, b.bold));
         if (b.amount)
             box->setAlignment(ReportControl::AlignRight);
     }
@@ -128,19 +105,7 @@ void rptPLStatement::buildDesign()
 
     ReportSection* pf = section(QStringLiteral("PF"));
     pf->setHeight(255);
-    const struct {
-        const char* name;
-        int left;
-        const char* caption;
-        int alignment;
-    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
-        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
-        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
-    for (const auto& f : footer) {
-        ReportLabel* l = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
-        l->setFont(arial(8.25));
-        l->setAlignment(f.alignment);
-    }
+    addPageOfPagesFooter(pf);
 
     ReportSection* rf = section(QStringLiteral("RF"));
     rf->setHeight(285);

@@ -1,25 +1,11 @@
 #include "accounts/rptTrialBalanceNew.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/report/ReportParts.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QFont arial(double points, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-std::unique_ptr<rptTrialBalanceNew>& sharedInstance()
-{
-    static std::unique_ptr<rptTrialBalanceNew> instance;
-    return instance;
-}
 
 // The column rules: left edge, after the ledger name, after the debit, right edge.
 constexpr int Rules[] = { 0, 6678, 8489, 10386 };
@@ -36,18 +22,9 @@ rptTrialBalanceNew::rptTrialBalanceNew(QObject* parent)
 
 rptTrialBalanceNew::~rptTrialBalanceNew() = default;
 
-rptTrialBalanceNew& rptTrialBalanceNew::shared()
-{
-    auto& instance = sharedInstance();
-    if (!instance) {
-        instance = std::make_unique<rptTrialBalanceNew>();
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptTrialBalanceNew::releaseShared);
-    }
-    return *instance;
-}
+rptTrialBalanceNew& rptTrialBalanceNew::shared() { return SharedReport<rptTrialBalanceNew>::get(); }
 
-void rptTrialBalanceNew::releaseShared() { sharedInstance().reset(); }
+void rptTrialBalanceNew::releaseShared() { SharedReport<rptTrialBalanceNew>::release(); }
 
 void rptTrialBalanceNew::bind(std::unique_ptr<db::Recordset> source)
 {
@@ -70,16 +47,16 @@ void rptTrialBalanceNew::buildDesign()
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(825);
     ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 112, 44, 10216, 315);
-    company->setFont(arial(12, true, true));
+    company->setFont(arialFont(12, true, true));
     company->setAlignment(ReportControl::AlignCenter);
     ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 112, 419, 10216, 285);
-    address->setFont(arial(9));
+    address->setFont(arialFont(9));
     address->setAlignment(ReportControl::AlignCenter);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(720);
     ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
-    title->setFont(arial(11.25, true));
+    title->setFont(arialFont(11.25, true));
     title->setAlignment(ReportControl::AlignCenter);
     const struct {
         const char* name;
@@ -89,7 +66,7 @@ void rptTrialBalanceNew::buildDesign()
         { "lblGH_Cr", "Cr", 8554, 1770 } };
     for (const auto& h : heads) {
         ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 460, h.width, 255, QLatin1String(h.caption));
-        l->setFont(arial(9, true));
+        l->setFont(arialFont(9, true));
         l->setAlignment(ReportControl::AlignCenter);
     }
     ph->addLine(QStringLiteral("HLine0"), 0, 460, 10395, 0);
@@ -103,7 +80,7 @@ void rptTrialBalanceNew::buildDesign()
     gh->setRepeatOnNewPage(true);
     ReportTextBox* group = gh->addTextBox(
         QStringLiteral("txtGH_strSecondaryGroupName"), 144, 0, 6134, 240, QStringLiteral("strSecondaryGroupName"));
-    group->setFont(arial(9, true));
+    group->setFont(arialFont(9, true));
     for (int k = 0; k < 4; ++k)
         gh->addLine(QStringLiteral("Line%1").arg(k + 2), Rules[k], 0, 0, 255);
 
@@ -111,13 +88,13 @@ void rptTrialBalanceNew::buildDesign()
     det->setHeight(255);
     ReportTextBox* ledger
         = det->addTextBox(QStringLiteral("txtDet_strLedgerName"), 1008, 0, 5625, 240, QStringLiteral("strLedgerName"));
-    ledger->setFont(arial(9));
+    ledger->setFont(arialFont(9));
     ledger->setDataMember(QStringLiteral("rstGrouped"));
     for (const auto& [name, field, left, width] :
         { std::tuple { "txtDet_Dr", "Dr", DrLeft, DrWidth }, std::tuple { "txtDet_Cr", "Cr", CrLeft, CrWidth } }) {
         ReportTextBox* box = det->addTextBox(
             QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00;; "));
-        box->setFont(arial(9));
+        box->setFont(arialFont(9));
         box->setAlignment(ReportControl::AlignRight);
         box->setDataMember(QStringLiteral("rstGrouped"));
     }
@@ -126,13 +103,13 @@ void rptTrialBalanceNew::buildDesign()
 
     auto totals = [](ReportSection* s, const char* label, const char* caption, const char* dr, const char* cr) {
         ReportLabel* l = s->addLabel(QLatin1String(label), 5069, 0, 1534, 240, QLatin1String(caption));
-        l->setFont(arial(9, true));
+        l->setFont(arialFont(9, true));
         l->setAlignment(ReportControl::AlignRight);
         for (const auto& [name, field, left, width] :
             { std::tuple { dr, "Dr", DrLeft, DrWidth }, std::tuple { cr, "Cr", CrLeft, CrWidth } }) {
             ReportFunction* f = s->addFunction(
                 QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00"));
-            f->setFont(arial(9, true));
+            f->setFont(arialFont(9, true));
             f->setAlignment(ReportControl::AlignRight);
             f->setDataMember(QStringLiteral("rstGrouped"));
         }
@@ -147,19 +124,7 @@ void rptTrialBalanceNew::buildDesign()
 
     ReportSection* pf = section(QStringLiteral("PF"));
     pf->setHeight(371);
-    const struct {
-        const char* name;
-        int left;
-        const char* caption;
-        int alignment;
-    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
-        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
-        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
-    for (const auto& f : footer) {
-        ReportLabel* l = pf->addLabel(QLatin1String(f.name), f.left, 87, 1230, 255, QLatin1String(f.caption));
-        l->setFont(arial(8.25));
-        l->setAlignment(f.alignment);
-    }
+    addPageOfPagesFooter(pf, 87);
     pf->addLine(QStringLiteral("Line6"), 0, 0, 10395, 0);
 
     ReportSection* rf = section(QStringLiteral("RF"));

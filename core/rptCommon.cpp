@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/ReportParts.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
@@ -16,22 +17,7 @@ namespace {
 constexpr int VisibleAbove = 30; // a column this wide or narrower counts as hidden
 constexpr int ScrollBarColour = 0x80000000; // the system's scroll-bar colour
 
-QFont arial(double points, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
 QString slot(const char* prefix, int k) { return QLatin1String(prefix) + QString::number(k); }
-
-std::unique_ptr<rptCommon>& sharedInstance()
-{
-    static std::unique_ptr<rptCommon> instance;
-    return instance;
-}
 
 }
 
@@ -56,21 +42,21 @@ void rptCommon::buildDesign()
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(705);
     ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 0, 44, 10397, 315);
-    company->setFont(arial(12, true, true));
+    company->setFont(arialFont(12, true, true));
     company->setCanGrow(true);
     ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 0, 419, 10397, 285);
-    address->setFont(arial(9));
+    address->setFont(arialFont(9));
     address->setCanGrow(true);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(1156);
     ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
-    title->setFont(arial(11.25, true));
+    title->setFont(arialFont(11.25, true));
     title->setCanGrow(true);
     ph->addLine(QStringLiteral("HLine0"), 0, 462, 10400, 0);
     for (int k = 0; k < Slots; ++k) {
         ReportLabel* caption = ph->addLabel(slot("lblPH_", k), 0, 462, 500, 690);
-        caption->setFont(arial(9, true));
+        caption->setFont(arialFont(9, true));
         caption->setAlignment(ReportControl::AlignCenter);
         caption->setVisible(false);
     }
@@ -82,7 +68,7 @@ void rptCommon::buildDesign()
     det->setHeight(255);
     for (int k = 0; k < Slots; ++k) {
         ReportTextBox* field = det->addTextBox(slot("txtDet_", k), 0, 0, 500, 240, QStringLiteral("Field0"));
-        field->setFont(arial(9));
+        field->setFont(arialFont(9));
         field->setVisible(false);
     }
     for (int k = 0; k <= Slots; ++k)
@@ -91,19 +77,7 @@ void rptCommon::buildDesign()
 
     ReportSection* pf = section(QStringLiteral("PF"));
     pf->setHeight(255);
-    const struct {
-        const char* name;
-        int left;
-        const char* caption;
-        int alignment;
-    } footer[] = { { "lblPage", 0, "Page", ReportControl::AlignLeft },
-        { "lblCurPage", 30, "%p", ReportControl::AlignCenter }, { "lblOf", 420, "Of", ReportControl::AlignCenter },
-        { "lblTotalPages", 840, "%P", ReportControl::AlignCenter } };
-    for (const auto& f : footer) {
-        ReportLabel* label = pf->addLabel(QLatin1String(f.name), f.left, 0, 1230, 255, QLatin1String(f.caption));
-        label->setFont(arial(8.25));
-        label->setAlignment(f.alignment);
-    }
+    addPageOfPagesFooter(pf);
 
     ReportSection* rf = section(QStringLiteral("RF"));
     rf->setHeight(74);
@@ -114,19 +88,9 @@ void rptCommon::buildDesign()
     section(QStringLiteral("GF"))->setVisible(false);
 }
 
-rptCommon& rptCommon::shared()
-{
-    auto& instance = sharedInstance();
-    if (!instance) {
-        instance = std::make_unique<rptCommon>();
-        // Gone with the application, not after it (its preview is a window).
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &rptCommon::releaseShared);
-    }
-    return *instance;
-}
+rptCommon& rptCommon::shared() { return SharedReport<rptCommon>::get(); }
 
-void rptCommon::releaseShared() { sharedInstance().reset(); }
+void rptCommon::releaseShared() { SharedReport<rptCommon>::release(); }
 
 std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(const FlexGrid& grid)
 {
