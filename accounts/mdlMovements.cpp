@@ -122,7 +122,10 @@ void onRowChanged(void* context, int, const char*, const char* table, sqlite3_in
 {
     auto* p = static_cast<PendingRefresh*>(context);
     ++p->hookCount;
-    if (sqlite3_get_autocommit(p->handle))
+    // Only the connection's own transactions are followed: a short one of bare BEGIN and COMMIT
+    // (the save lock's, taken before the save's transaction opens) has committed on its own, and
+    // its tables are none of the next transaction's writes.
+    if (sqlite3_get_autocommit(p->handle) || !p->cn || !p->cn->inTransaction())
         return;
     if (p->lastWritten == table)
         return;
@@ -196,6 +199,42 @@ void readSources(PendingRefresh& p)
 
 QString documentKey(const QString& source, const QString& key) { return source + QLatin1Char('\n') + key.trimmed(); }
 
+// True when every part of the movements of source keys its rows by their day, date(X.datDate),
+// and dates them by X.datDate itself. Such a key is an expression no index serves; the rows'
+// date column is, through its table's date index.
+bool keyedByDay(const QString& source)
+{
+    static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
+    static const QRegularExpression unionAll(
+        QStringLiteral("\\bUNION\\s+ALL\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression named(
+        QStringLiteral("'([^']*)'\\s+AS\\s+strSource\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dayKey(
+        QStringLiteral("\\bdate\\(\\s*(?:([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*)?datDate\\s*\\)\\s+AS\\s+numVoucherID\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dated(
+        QStringLiteral("(?:\\b([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*)?\\bdatDate\\s+AS\\s+datDate\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    bool any = false;
+    for (const QString& member : db::QueryCatalog::unionMembers(QStringLiteral("Ac_qryMovements"))) {
+        QString sql = db::QueryCatalog::sql(member);
+        sql.remove(comment);
+        for (const QString& part : sql.split(unionAll)) {
+            const QRegularExpressionMatch from = named.match(part);
+            if (!from.hasMatch())
+                return false; // a source worked out row by row: it may be this one
+            if (from.captured(1).compare(source, Qt::CaseInsensitive) != 0)
+                continue;
+            const QRegularExpressionMatch key = dayKey.match(part);
+            const QRegularExpressionMatch date = dated.match(part);
+            if (!key.hasMatch() || !date.hasMatch() || key.captured(1).compare(date.captured(1), Qt::CaseInsensitive) != 0)
+                return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
 // What the document moves per ledger as stored now; names keeps each ledger's spelling.
 QHash<QString, double> documentMovements(const QString& source, const QString& key, QStringList* names = nullptr)
 {
@@ -206,6 +245,14 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
         const qlonglong number = key.trimmed().toLongLong(&ok);
         sql += QStringLiteral(" AND numVoucherID = ?");
         values.append(ok ? QVariant(number) : QVariant(key.trimmed()));
+        // A day's rows also lie between the day and the next one, as dates are stored as text
+        // (yyyy-MM-dd, a time after it at most): that range reads them through the date index.
+        const QDate day = QDate::fromString(key.trimmed(), QStringLiteral("yyyy-MM-dd"));
+        if (day.isValid() && keyedByDay(source)) {
+            sql += QStringLiteral(" AND datDate >= ? AND datDate < ?");
+            values.append(day.toString(QStringLiteral("yyyy-MM-dd")));
+            values.append(day.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+        }
     }
     // Summed here, in the order the lines come, which is the order the names are given in.
     QHash<QString, double> out;
@@ -222,6 +269,53 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
 }
 
 bool bufferOpen() { return rstBFR_TB && rstBFR_TB->isOpen(); }
+
+// Commits of other connections to the company file (another user, another program) are not in
+// any note: once one is seen, a buffered balance is trusted to add to only after it has been
+// read whole again. PRAGMA data_version changes with every such commit.
+struct OutsideWrites {
+    const db::Recordset* buffer = nullptr; // the buffer the state below is of
+    qint64 version = -1;
+    bool all = false; // no outside commit since the buffer was built
+    QSet<QString> readSince; // lower-case ledgers read whole since the last outside commit
+};
+
+OutsideWrites& outside()
+{
+    static OutsideWrites o;
+    return o;
+}
+
+qint64 dataVersion() { return connection().scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); }
+
+// The buffer was just built: every balance in it is as stored now.
+void bufferBuilt()
+{
+    OutsideWrites& o = outside();
+    o.buffer = rstBFR_TB.get();
+    o.version = dataVersion();
+    o.all = true;
+    o.readSince.clear();
+}
+
+// Notes another connection's commits since the last look.
+void lookForOutsideWrites()
+{
+    OutsideWrites& o = outside();
+    const qint64 version = dataVersion();
+    if (o.buffer != rstBFR_TB.get() || version != o.version) {
+        o.buffer = rstBFR_TB.get();
+        o.version = version;
+        o.all = false;
+        o.readSince.clear();
+    }
+}
+
+bool readSinceOutsideWrites(const QString& lower)
+{
+    const OutsideWrites& o = outside();
+    return o.buffer == rstBFR_TB.get() && (o.all || o.readSince.contains(lower));
+}
 
 // Reads the given ledgers' balances whole from the database into the buffer; a ledger missing
 // from the buffer (opened since it was built) makes it read whole again.
@@ -271,8 +365,16 @@ void readBalances(const QStringList& names)
         }
         rstBFR_TB->moveFirst();
     }
-    if (!due.isEmpty())
+    if (!due.isEmpty()) {
         rstBFR_TB = BuildBalanceBuffer();
+        bufferBuilt();
+        return;
+    }
+    OutsideWrites& o = outside();
+    if (o.buffer == rstBFR_TB.get() && !o.all) {
+        for (const auto& [name, shown, exact] : std::as_const(balances))
+            o.readSince.insert(name.toLower());
+    }
 }
 
 // A balance this close to half a paisa may round either way depending on the order it was
@@ -338,6 +440,7 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
     QStringList readWhole = QStringList(p.readWhole.cbegin(), p.readWhole.cend());
     QSet<QString> explained;
     const bool sameBuffer = p.buffer == rstBFR_TB.get();
+    lookForOutsideWrites();
     for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
         const int cut = int(it.key().indexOf(QLatin1Char('\n')));
         const QHash<QString, double> now = documentMovements(it.key().left(cut), it.key().mid(cut + 1));
@@ -346,7 +449,7 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
         ledgers.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
         explained.unite(ledgers);
         for (const QString& ledger : std::as_const(ledgers)) {
-            if (note.trusted && sameBuffer)
+            if (note.trusted && sameBuffer && readSinceOutsideWrites(ledger))
                 changes[ledger] += now.value(ledger) - note.before.value(ledger);
             else
                 readWhole.append(ledger);
@@ -446,8 +549,10 @@ void RefreshBalanceBuffer(const QStringList& ledgers)
 
 void WatchBalanceWrites()
 {
-    if (bufferOpen() && objADO->OpenConnection())
+    if (bufferOpen() && objADO->OpenConnection()) {
         watch(objADO->CmnConection());
+        bufferBuilt();
+    }
 }
 
 void InstallBalanceRefresh() { BalanceRefresh::install(MovementLedgers, RefreshBalanceBuffer); }
