@@ -270,53 +270,6 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
 
 bool bufferOpen() { return rstBFR_TB && rstBFR_TB->isOpen(); }
 
-// Commits of other connections to the company file (another user, another program) are not in
-// any note: once one is seen, a buffered balance is trusted to add to only after it has been
-// read whole again. PRAGMA data_version changes with every such commit.
-struct OutsideWrites {
-    const db::Recordset* buffer = nullptr; // the buffer the state below is of
-    qint64 version = -1;
-    bool all = false; // no outside commit since the buffer was built
-    QSet<QString> readSince; // lower-case ledgers read whole since the last outside commit
-};
-
-OutsideWrites& outside()
-{
-    static OutsideWrites o;
-    return o;
-}
-
-qint64 dataVersion() { return connection().scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); }
-
-// The buffer was just built: every balance in it is as stored now.
-void bufferBuilt()
-{
-    OutsideWrites& o = outside();
-    o.buffer = rstBFR_TB.get();
-    o.version = dataVersion();
-    o.all = true;
-    o.readSince.clear();
-}
-
-// Notes another connection's commits since the last look.
-void lookForOutsideWrites()
-{
-    OutsideWrites& o = outside();
-    const qint64 version = dataVersion();
-    if (o.buffer != rstBFR_TB.get() || version != o.version) {
-        o.buffer = rstBFR_TB.get();
-        o.version = version;
-        o.all = false;
-        o.readSince.clear();
-    }
-}
-
-bool readSinceOutsideWrites(const QString& lower)
-{
-    const OutsideWrites& o = outside();
-    return o.buffer == rstBFR_TB.get() && (o.all || o.readSince.contains(lower));
-}
-
 // Reads the given ledgers' balances whole from the database into the buffer; a ledger missing
 // from the buffer (opened since it was built) makes it read whole again.
 void readBalances(const QStringList& names)
@@ -365,16 +318,8 @@ void readBalances(const QStringList& names)
         }
         rstBFR_TB->moveFirst();
     }
-    if (!due.isEmpty()) {
+    if (!due.isEmpty())
         rstBFR_TB = BuildBalanceBuffer();
-        bufferBuilt();
-        return;
-    }
-    OutsideWrites& o = outside();
-    if (o.buffer == rstBFR_TB.get() && !o.all) {
-        for (const auto& [name, shown, exact] : std::as_const(balances))
-            o.readSince.insert(name.toLower());
-    }
 }
 
 // A balance this close to half a paisa may round either way depending on the order it was
@@ -440,7 +385,6 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
     QStringList readWhole = QStringList(p.readWhole.cbegin(), p.readWhole.cend());
     QSet<QString> explained;
     const bool sameBuffer = p.buffer == rstBFR_TB.get();
-    lookForOutsideWrites();
     for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
         const int cut = int(it.key().indexOf(QLatin1Char('\n')));
         const QHash<QString, double> now = documentMovements(it.key().left(cut), it.key().mid(cut + 1));
@@ -449,7 +393,7 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
         ledgers.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
         explained.unite(ledgers);
         for (const QString& ledger : std::as_const(ledgers)) {
-            if (note.trusted && sameBuffer && readSinceOutsideWrites(ledger))
+            if (note.trusted && sameBuffer)
                 changes[ledger] += now.value(ledger) - note.before.value(ledger);
             else
                 readWhole.append(ledger);
@@ -549,10 +493,8 @@ void RefreshBalanceBuffer(const QStringList& ledgers)
 
 void WatchBalanceWrites()
 {
-    if (bufferOpen() && objADO->OpenConnection()) {
+    if (bufferOpen() && objADO->OpenConnection())
         watch(objADO->CmnConection());
-        bufferBuilt();
-    }
 }
 
 void InstallBalanceRefresh() { BalanceRefresh::install(MovementLedgers, RefreshBalanceBuffer); }
