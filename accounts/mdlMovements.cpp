@@ -268,6 +268,59 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
     return out;
 }
 
+// What each of several documents of one source moves per ledger as stored now, read in one go
+// per few hundred keys: key (trimmed) -> lower-case ledger -> debit less credit. names keeps
+// each ledger's spelling.
+QHash<QString, QHash<QString, double>> documentsMovements(
+    const QString& source, const QStringList& keys, QStringList* names = nullptr)
+{
+    QHash<QString, QHash<QString, double>> out;
+    QStringList distinct;
+    for (const QString& key : keys) {
+        const QString k = key.trimmed();
+        if (!k.isEmpty() && !out.contains(k)) {
+            out.insert(k, {});
+            distinct.append(k);
+        }
+    }
+    QSet<QString> named;
+    for (int from = 0; from < distinct.size(); from += chunkSize) {
+        const QStringList part = distinct.mid(from, chunkSize);
+        QVariantList values { source };
+        QHash<QString, QString> byId; // the key as the movements give it back -> the key
+        for (const QString& key : part) {
+            bool ok = false;
+            const qlonglong number = key.toLongLong(&ok);
+            values.append(ok ? QVariant(number) : QVariant(key));
+            byId.insert(ok ? QString::number(number) : key, key);
+        }
+        const QString sql = QStringLiteral("SELECT numVoucherID, strLedgerName, numDr, numCr FROM Ac_qryMovements "
+                                           "WHERE strSource = ? AND numVoucherID IN (%1)")
+                                .arg(placeholders(int(part.size())));
+        for (const QVariantList& row : queryRows(sql, values)) {
+            const QString name = row.value(1).toString();
+            if (name.isEmpty())
+                continue;
+            const QVariant id = row.value(0);
+            QString idText = id.toString().trimmed();
+            if (id.typeId() == QMetaType::LongLong)
+                idText = QString::number(id.toLongLong());
+            else if (id.typeId() == QMetaType::Double && id.toDouble() == std::floor(id.toDouble()))
+                idText = QString::number(qlonglong(id.toDouble()));
+            const auto key = byId.constFind(idText);
+            if (key == byId.cend())
+                continue;
+            const QString lower = name.toLower();
+            if (names && !named.contains(lower)) {
+                named.insert(lower);
+                names->append(name);
+            }
+            out[key.value()][lower] += row.value(2).toDouble() - row.value(3).toDouble();
+        }
+    }
+    return out;
+}
+
 bool bufferOpen() { return rstBFR_TB && rstBFR_TB->isOpen(); }
 
 // Reads the given ledgers' balances whole from the database into the buffer; a ledger missing
@@ -385,9 +438,26 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
     QStringList readWhole = QStringList(p.readWhole.cbegin(), p.readWhole.cend());
     QSet<QString> explained;
     const bool sameBuffer = p.buffer == rstBFR_TB.get();
+    // The documents of a source with several read in one go (a day's by the day each).
+    QHash<QString, QStringList> keysOf;
     for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
         const int cut = int(it.key().indexOf(QLatin1Char('\n')));
-        const QHash<QString, double> now = documentMovements(it.key().left(cut), it.key().mid(cut + 1));
+        keysOf[it.key().left(cut)].append(it.key().mid(cut + 1));
+    }
+    QHash<QString, QHash<QString, double>> stored; // document -> its movements now
+    for (auto it = keysOf.cbegin(); it != keysOf.cend(); ++it) {
+        const bool oneByOne = it.value().size() == 1 || it.value().contains(QString()) || keyedByDay(it.key());
+        if (oneByOne) {
+            for (const QString& key : it.value())
+                stored.insert(documentKey(it.key(), key), documentMovements(it.key(), key));
+            continue;
+        }
+        const auto moved = documentsMovements(it.key(), it.value());
+        for (const QString& key : it.value())
+            stored.insert(documentKey(it.key(), key), moved.value(key));
+    }
+    for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
+        const QHash<QString, double> now = stored.value(it.key());
         const DocumentNote& note = it.value();
         QSet<QString> ledgers(note.before.keyBegin(), note.before.keyEnd());
         ledgers.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
@@ -425,6 +495,37 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
 
 }
 
+namespace {
+
+// Notes what the documents of source move now (key -> ledger -> amount), inside the open
+// transaction and before their writes.
+void noteDocuments(const QString& source, const QHash<QString, QHash<QString, double>>& moved)
+{
+    PendingRefresh& p = pending();
+    if (p.applied) {
+        // A transaction begun while the last commit's steps still run: its writes so far unseen.
+        clearPending();
+        p.blind = true;
+    }
+    readSources(p);
+    // Trusted only when nothing this source's movements read has been written yet in the
+    // transaction, and every change made so far was seen by the hook.
+    const bool allSeen = sqlite3_total_changes(p.handle) - p.changesBase <= p.hookCount - p.hookBase;
+    const auto tables = p.sourceTables.constFind(source.toLower());
+    const bool trusted = allSeen && !p.blind && tables != p.sourceTables.cend() && !tables.value().intersects(p.written)
+        && !p.anySourceTables.intersects(p.written);
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        const QString doc = documentKey(source, it.key());
+        if (p.documents.contains(doc))
+            continue;
+        if (p.documents.isEmpty())
+            p.buffer = rstBFR_TB.get();
+        p.documents.insert(doc, DocumentNote { it.value(), trusted });
+    }
+}
+
+}
+
 QStringList MovementLedgers(const QString& source, const QString& key)
 {
     QStringList names;
@@ -433,27 +534,21 @@ QStringList MovementLedgers(const QString& source, const QString& key)
     if (bufferOpen())
         watch(cn);
     const QHash<QString, double> moved = documentMovements(source, key, &names);
-    if (!note)
-        return names;
-    PendingRefresh& p = pending();
-    if (p.applied) {
-        // A transaction begun while the last commit's steps still run: its writes so far unseen.
-        clearPending();
-        p.blind = true;
-    }
-    const QString doc = documentKey(source, key);
-    if (p.documents.contains(doc))
-        return names;
-    if (p.documents.isEmpty())
-        p.buffer = rstBFR_TB.get();
-    readSources(p);
-    // Trusted only when nothing this document's movements read has been written yet in the
-    // transaction, and every change made so far was seen by the hook.
-    const bool allSeen = sqlite3_total_changes(p.handle) - p.changesBase <= p.hookCount - p.hookBase;
-    const auto tables = p.sourceTables.constFind(source.toLower());
-    const bool trusted = allSeen && !p.blind && tables != p.sourceTables.cend() && !tables.value().intersects(p.written)
-        && !p.anySourceTables.intersects(p.written);
-    p.documents.insert(doc, DocumentNote { moved, trusted });
+    if (note)
+        noteDocuments(source, { { key.trimmed(), moved } });
+    return names;
+}
+
+QStringList MovementLedgers(const QString& source, const QStringList& keys)
+{
+    QStringList names;
+    db::Connection& cn = connection();
+    const bool note = bufferOpen() && cn.inTransaction();
+    if (bufferOpen())
+        watch(cn);
+    const auto moved = documentsMovements(source, keys, &names);
+    if (note)
+        noteDocuments(source, moved);
     return names;
 }
 
@@ -497,7 +592,11 @@ void WatchBalanceWrites()
         watch(objADO->CmnConection());
 }
 
-void InstallBalanceRefresh() { BalanceRefresh::install(MovementLedgers, RefreshBalanceBuffer); }
+void InstallBalanceRefresh()
+{
+    BalanceRefresh::install(
+        [](const QString& source, const QString& key) { return MovementLedgers(source, key); }, RefreshBalanceBuffer);
+}
 
 void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress)
 {
