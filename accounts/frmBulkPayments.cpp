@@ -1,6 +1,7 @@
 #include "accounts/frmBulkPayments.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/BalanceRefresh.h"
@@ -471,6 +472,20 @@ void frmBulkPayments::saveDay(const QDate& day)
         // New numbers follow the highest stored now, whichever form or user stored it.
         qint64 next
             = cn.scalar(QStringLiteral("SELECT ifnull(max(numPaymentVoucherNo), 0) + 1 FROM Ac_Payments")).toLongLong();
+        if (BalanceRefresh::installed()) {
+            // Every payment the save writes, the new ones under the numbers they will take, noted
+            // before the writes: the refresh after the commit adds the day's change to the
+            // balances instead of reading the cash ledger's every line again.
+            QStringList keys;
+            for (qint64 no : touched + deleted)
+                keys << QString::number(no);
+            qint64 number = next;
+            for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+                if (!fGrid->textMatrix(r, colParty).isEmpty() && qint64(vb::val(fGrid->textMatrix(r, colVoucherNo))) <= 0)
+                    keys << QString::number(number++);
+            }
+            MovementLedgers(kSource, keys);
+        }
         QList<qint64> written;
         for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
             const QString party = fGrid->textMatrix(r, colParty);

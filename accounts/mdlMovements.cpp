@@ -122,7 +122,10 @@ void onRowChanged(void* context, int, const char*, const char* table, sqlite3_in
 {
     auto* p = static_cast<PendingRefresh*>(context);
     ++p->hookCount;
-    if (sqlite3_get_autocommit(p->handle))
+    // Only the connection's own transactions are followed: a short one of bare BEGIN and COMMIT
+    // (the save lock's, taken before the save's transaction opens) has committed on its own, and
+    // its tables are none of the next transaction's writes.
+    if (sqlite3_get_autocommit(p->handle) || !p->cn || !p->cn->inTransaction())
         return;
     if (p->lastWritten == table)
         return;
@@ -196,6 +199,42 @@ void readSources(PendingRefresh& p)
 
 QString documentKey(const QString& source, const QString& key) { return source + QLatin1Char('\n') + key.trimmed(); }
 
+// True when every part of the movements of source keys its rows by their day, date(X.datDate),
+// and dates them by X.datDate itself. Such a key is an expression no index serves; the rows'
+// date column is, through its table's date index.
+bool keyedByDay(const QString& source)
+{
+    static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
+    static const QRegularExpression unionAll(
+        QStringLiteral("\\bUNION\\s+ALL\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression named(
+        QStringLiteral("'([^']*)'\\s+AS\\s+strSource\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dayKey(
+        QStringLiteral("\\bdate\\(\\s*(?:([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*)?datDate\\s*\\)\\s+AS\\s+numVoucherID\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dated(
+        QStringLiteral("(?:\\b([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*)?\\bdatDate\\s+AS\\s+datDate\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    bool any = false;
+    for (const QString& member : db::QueryCatalog::unionMembers(QStringLiteral("Ac_qryMovements"))) {
+        QString sql = db::QueryCatalog::sql(member);
+        sql.remove(comment);
+        for (const QString& part : sql.split(unionAll)) {
+            const QRegularExpressionMatch from = named.match(part);
+            if (!from.hasMatch())
+                return false; // a source worked out row by row: it may be this one
+            if (from.captured(1).compare(source, Qt::CaseInsensitive) != 0)
+                continue;
+            const QRegularExpressionMatch key = dayKey.match(part);
+            const QRegularExpressionMatch date = dated.match(part);
+            if (!key.hasMatch() || !date.hasMatch() || key.captured(1).compare(date.captured(1), Qt::CaseInsensitive) != 0)
+                return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
 // What the document moves per ledger as stored now; names keeps each ledger's spelling.
 QHash<QString, double> documentMovements(const QString& source, const QString& key, QStringList* names = nullptr)
 {
@@ -206,6 +245,14 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
         const qlonglong number = key.trimmed().toLongLong(&ok);
         sql += QStringLiteral(" AND numVoucherID = ?");
         values.append(ok ? QVariant(number) : QVariant(key.trimmed()));
+        // A day's rows also lie between the day and the next one, as dates are stored as text
+        // (yyyy-MM-dd, a time after it at most): that range reads them through the date index.
+        const QDate day = QDate::fromString(key.trimmed(), QStringLiteral("yyyy-MM-dd"));
+        if (day.isValid() && keyedByDay(source)) {
+            sql += QStringLiteral(" AND datDate >= ? AND datDate < ?");
+            values.append(day.toString(QStringLiteral("yyyy-MM-dd")));
+            values.append(day.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+        }
     }
     // Summed here, in the order the lines come, which is the order the names are given in.
     QHash<QString, double> out;
@@ -217,6 +264,59 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
         if (names && !out.contains(lower))
             names->append(name);
         out[lower] += row.value(1).toDouble() - row.value(2).toDouble();
+    }
+    return out;
+}
+
+// What each of several documents of one source moves per ledger as stored now, read in one go
+// per few hundred keys: key (trimmed) -> lower-case ledger -> debit less credit. names keeps
+// each ledger's spelling.
+QHash<QString, QHash<QString, double>> documentsMovements(
+    const QString& source, const QStringList& keys, QStringList* names = nullptr)
+{
+    QHash<QString, QHash<QString, double>> out;
+    QStringList distinct;
+    for (const QString& key : keys) {
+        const QString k = key.trimmed();
+        if (!k.isEmpty() && !out.contains(k)) {
+            out.insert(k, {});
+            distinct.append(k);
+        }
+    }
+    QSet<QString> named;
+    for (int from = 0; from < distinct.size(); from += chunkSize) {
+        const QStringList part = distinct.mid(from, chunkSize);
+        QVariantList values { source };
+        QHash<QString, QString> byId; // the key as the movements give it back -> the key
+        for (const QString& key : part) {
+            bool ok = false;
+            const qlonglong number = key.toLongLong(&ok);
+            values.append(ok ? QVariant(number) : QVariant(key));
+            byId.insert(ok ? QString::number(number) : key, key);
+        }
+        const QString sql = QStringLiteral("SELECT numVoucherID, strLedgerName, numDr, numCr FROM Ac_qryMovements "
+                                           "WHERE strSource = ? AND numVoucherID IN (%1)")
+                                .arg(placeholders(int(part.size())));
+        for (const QVariantList& row : queryRows(sql, values)) {
+            const QString name = row.value(1).toString();
+            if (name.isEmpty())
+                continue;
+            const QVariant id = row.value(0);
+            QString idText = id.toString().trimmed();
+            if (id.typeId() == QMetaType::LongLong)
+                idText = QString::number(id.toLongLong());
+            else if (id.typeId() == QMetaType::Double && id.toDouble() == std::floor(id.toDouble()))
+                idText = QString::number(qlonglong(id.toDouble()));
+            const auto key = byId.constFind(idText);
+            if (key == byId.cend())
+                continue;
+            const QString lower = name.toLower();
+            if (names && !named.contains(lower)) {
+                named.insert(lower);
+                names->append(name);
+            }
+            out[key.value()][lower] += row.value(2).toDouble() - row.value(3).toDouble();
+        }
     }
     return out;
 }
@@ -338,9 +438,26 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
     QStringList readWhole = QStringList(p.readWhole.cbegin(), p.readWhole.cend());
     QSet<QString> explained;
     const bool sameBuffer = p.buffer == rstBFR_TB.get();
+    // The documents of a source with several read in one go (a day's by the day each).
+    QHash<QString, QStringList> keysOf;
     for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
         const int cut = int(it.key().indexOf(QLatin1Char('\n')));
-        const QHash<QString, double> now = documentMovements(it.key().left(cut), it.key().mid(cut + 1));
+        keysOf[it.key().left(cut)].append(it.key().mid(cut + 1));
+    }
+    QHash<QString, QHash<QString, double>> stored; // document -> its movements now
+    for (auto it = keysOf.cbegin(); it != keysOf.cend(); ++it) {
+        const bool oneByOne = it.value().size() == 1 || it.value().contains(QString()) || keyedByDay(it.key());
+        if (oneByOne) {
+            for (const QString& key : it.value())
+                stored.insert(documentKey(it.key(), key), documentMovements(it.key(), key));
+            continue;
+        }
+        const auto moved = documentsMovements(it.key(), it.value());
+        for (const QString& key : it.value())
+            stored.insert(documentKey(it.key(), key), moved.value(key));
+    }
+    for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
+        const QHash<QString, double> now = stored.value(it.key());
         const DocumentNote& note = it.value();
         QSet<QString> ledgers(note.before.keyBegin(), note.before.keyEnd());
         ledgers.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
@@ -378,6 +495,37 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
 
 }
 
+namespace {
+
+// Notes what the documents of source move now (key -> ledger -> amount), inside the open
+// transaction and before their writes.
+void noteDocuments(const QString& source, const QHash<QString, QHash<QString, double>>& moved)
+{
+    PendingRefresh& p = pending();
+    if (p.applied) {
+        // A transaction begun while the last commit's steps still run: its writes so far unseen.
+        clearPending();
+        p.blind = true;
+    }
+    readSources(p);
+    // Trusted only when nothing this source's movements read has been written yet in the
+    // transaction, and every change made so far was seen by the hook.
+    const bool allSeen = sqlite3_total_changes(p.handle) - p.changesBase <= p.hookCount - p.hookBase;
+    const auto tables = p.sourceTables.constFind(source.toLower());
+    const bool trusted = allSeen && !p.blind && tables != p.sourceTables.cend() && !tables.value().intersects(p.written)
+        && !p.anySourceTables.intersects(p.written);
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        const QString doc = documentKey(source, it.key());
+        if (p.documents.contains(doc))
+            continue;
+        if (p.documents.isEmpty())
+            p.buffer = rstBFR_TB.get();
+        p.documents.insert(doc, DocumentNote { it.value(), trusted });
+    }
+}
+
+}
+
 QStringList MovementLedgers(const QString& source, const QString& key)
 {
     QStringList names;
@@ -386,27 +534,21 @@ QStringList MovementLedgers(const QString& source, const QString& key)
     if (bufferOpen())
         watch(cn);
     const QHash<QString, double> moved = documentMovements(source, key, &names);
-    if (!note)
-        return names;
-    PendingRefresh& p = pending();
-    if (p.applied) {
-        // A transaction begun while the last commit's steps still run: its writes so far unseen.
-        clearPending();
-        p.blind = true;
-    }
-    const QString doc = documentKey(source, key);
-    if (p.documents.contains(doc))
-        return names;
-    if (p.documents.isEmpty())
-        p.buffer = rstBFR_TB.get();
-    readSources(p);
-    // Trusted only when nothing this document's movements read has been written yet in the
-    // transaction, and every change made so far was seen by the hook.
-    const bool allSeen = sqlite3_total_changes(p.handle) - p.changesBase <= p.hookCount - p.hookBase;
-    const auto tables = p.sourceTables.constFind(source.toLower());
-    const bool trusted = allSeen && !p.blind && tables != p.sourceTables.cend() && !tables.value().intersects(p.written)
-        && !p.anySourceTables.intersects(p.written);
-    p.documents.insert(doc, DocumentNote { moved, trusted });
+    if (note)
+        noteDocuments(source, { { key.trimmed(), moved } });
+    return names;
+}
+
+QStringList MovementLedgers(const QString& source, const QStringList& keys)
+{
+    QStringList names;
+    db::Connection& cn = connection();
+    const bool note = bufferOpen() && cn.inTransaction();
+    if (bufferOpen())
+        watch(cn);
+    const auto moved = documentsMovements(source, keys, &names);
+    if (note)
+        noteDocuments(source, moved);
     return names;
 }
 
@@ -450,7 +592,11 @@ void WatchBalanceWrites()
         watch(objADO->CmnConection());
 }
 
-void InstallBalanceRefresh() { BalanceRefresh::install(MovementLedgers, RefreshBalanceBuffer); }
+void InstallBalanceRefresh()
+{
+    BalanceRefresh::install(
+        [](const QString& source, const QString& key) { return MovementLedgers(source, key); }, RefreshBalanceBuffer);
+}
 
 void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress)
 {

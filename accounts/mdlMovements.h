@@ -17,6 +17,9 @@ class Connection;
 // notes what the document moves per ledger, so that the refresh after the commit can add the
 // document's change instead of reading the ledgers' every line.
 QStringList MovementLedgers(const QString& source, const QString& key);
+// The same for several documents of one source at once (empty keys left out): one read of the
+// movements for a few hundred keys, rather than one for each.
+QStringList MovementLedgers(const QString& source, const QStringList& keys);
 // Brings the balance of the given ledgers in NewCbal of the balance buffer up to the database.
 // Run after the commit of a transaction that noted documents (above), it adds each noted
 // document's change to its ledgers' unrounded balances (numBalance); a ledger the notes cannot

@@ -200,7 +200,6 @@ TEJORA_BENCH(carrying_day, "carrying-day",
     const QString folder = bench::scratchDir() + QStringLiteral("/carrying-day");
     makeSeason(folder);
     InstallBalanceRefresh();
-    CreateBuffers(QStringLiteral("TB"));
     SaveLock::setRetryPauseMs(1);
     db::Connection& cn = objADO->CmnConection();
     const QString file = folder + QStringLiteral("/Data.mdb");
@@ -210,6 +209,9 @@ TEJORA_BENCH(carrying_day, "carrying-day",
     for (int i = 0; i < runs; ++i)
         references << referenceRun(file, QDate(2026, 6, 1).addDays(i));
     const double reference = bench::median(references);
+    // Built after the bare-SQL runs, which write the carrying days behind the buffer's back
+    // through their own connection: the check below is of the form's saves alone.
+    CreateBuffers(QStringLiteral("TB"));
 
     QList<double> times;
     QStringList faults;

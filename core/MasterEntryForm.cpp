@@ -1137,8 +1137,12 @@ bool MasterEntryForm::ValidateRecord()
             rs->requery();
         rs->clearFilter();
         bool found = false;
+        // The key's column and a numeric key's value found once, not for every stored record.
+        const int keyIndex = rs->fieldIndex(m_config.keyField);
+        const double wanted = m_config.numericKey ? vb::val(key) : 0;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            if (rowKeyEquals(rs->value(m_config.keyField), key)) {
+            const QVariant value = keyIndex >= 0 ? rs->value(keyIndex) : rs->value(m_config.keyField);
+            if (m_config.numericKey ? !value.isNull() && value.toDouble() == wanted : rowKeyEquals(value, key)) {
                 found = true;
                 break;
             }

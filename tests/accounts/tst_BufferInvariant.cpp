@@ -3,6 +3,7 @@
 #include "AccountsEnv.h"
 
 #include "accounts/VoucherPosting.h"
+#include "core/SaveLock.h"
 #include "tests/support/TestMain.h"
 
 #include <QRandomGenerator>
@@ -453,6 +454,7 @@ private slots:
         QTest::newRow("renumbered, new key asked before") << "renumber ahead" << true;
         QTest::newRow("deleted") << "delete" << true;
         QTest::newRow("general voucher through the posting") << "general" << true;
+        QTest::newRow("after the save lock's own transaction") << "locked" << true;
         QTest::newRow("new, key asked only after the writes") << "new after" << false;
         QTest::newRow("renumbered, new key asked only after") << "renumber after" << false;
         QTest::newRow("another voucher table written unasked") << "unasked" << false;
@@ -514,6 +516,16 @@ private slots:
             saveAhead(source, "5", QString(),
                 [](db::Connection& cn) { cn.execute(QStringLiteral("DELETE FROM Pathai_Master WHERE numID = 5")); });
             labour = 0;
+        } else if (pattern == QLatin1String("locked")) {
+            // The form's save lock is taken and freed in short transactions of its own, around
+            // the save's: what they write is none of the save's writes.
+            SaveLock lock(QStringLiteral("frmBufferInvariant"));
+            QVERIFY(lock.tryTake());
+            lock.release();
+            QVERIFY(lock.tryTake());
+            saveAhead(source, "5", "5", moulding(5, 300));
+            lock.release();
+            labour = 300;
         } else if (pattern == QLatin1String("general")) {
             VoucherPosting posting;
             posting.CreateBuffer();

@@ -996,6 +996,37 @@ private slots:
         QCOMPARE(bufferMismatch(), QString());
     }
 
+    // A day's carryings are one document however their date is stored (a time after it as an
+    // older program stored it), and no carrying of the day before or after joins it; the day's
+    // save adds its change to the buffer right.
+    void aDayIsOneDocumentWhateverItsTime()
+    {
+        f->execute(
+            QStringLiteral("INSERT OR REPLACE INTO Defs (strOptionName, strValue) VALUES ('PATHAI_LINK_METHOD', '1')"));
+        storeSingleVoucher(
+            5, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        storeSingleVoucher(
+            6, kDay, QStringLiteral("Bholu"), QStringLiteral("Godown"), QStringLiteral("Ramu"), 1000, 0, 90, 1000);
+        storeSingleVoucher(7, kDay.addDays(1), QStringLiteral("Shyam"), QStringLiteral("Bhatta Road"),
+            QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        storeSingleVoucher(8, kDay.addDays(-1), QStringLiteral("Mukhiya"), QStringLiteral("Bhatta Road"),
+            QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        f->execute(QStringLiteral("UPDATE KachiDhuhai SET datDate = datDate || ' 23:59:59' WHERE numDhuhaiVno IN (6, 8)"));
+        QStringList ledgers = MovementLedgers(QStringLiteral("KachiDhuhai"), kDay.toString(Qt::ISODate));
+        ledgers.sort();
+        QCOMPARE(ledgers, (QStringList { "Bholu", "Kalu", "Labour A/c" }));
+
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        loadDay(kDay);
+        QCOMPARE(form->fGrid_DSFOE->rows() - 1, 2);
+        putRow(2, { .carrier = "Bholu", .location = "Godown", .pather = "Ramu", .briks = 500, .vno = "6" });
+        form->RebuildKatGrid();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(bufferMismatch(), QString());
+    }
+
     void pathersArePaidOnMouldingOtherwise()
     {
         storeSingleVoucher(
