@@ -1129,7 +1129,7 @@ bool MasterEntryForm::ValidateRecord()
         return false;
     beforeDuplicateCheck();
     key = controlText(keyBox());
-    if (key.compare(strKeyValue, Qt::CaseInsensitive) == 0)
+    if (key.compare(strKeyValue, Qt::CaseInsensitive) == 0 || m_config.keyCheckedByForm)
         return true;
     db::Recordset* rs = masterRecordset();
     try {

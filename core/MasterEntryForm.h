@@ -121,6 +121,7 @@ struct MasterEntryConfig {
     QStringList clearPrefixes;
     bool clearResetsDate = false; // clearing puts the working date back into datDate
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
+    bool keyCheckedByForm = false; // the form's own checks look the key up in the table: no walk of the records
     bool renumberUnderLock = false; // a new record takes the next free number under the save lock
     // Frames (by name) Esc hides first, before an open grid editor and the filter frame.
     QStringList escHidesFirst;

@@ -77,6 +77,7 @@ MasterEntryConfig saleConfig()
     c.keyField = QStringLiteral("numSaleVoucherNo");
     c.keyCaption = QStringLiteral("Bill No");
     c.numericKey = true;
+    c.keyCheckedByForm = true; // a stored bill number is refused by its own query
     c.filterFields = { { QStringLiteral("Bill No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Ledger"), 3 },
         { QStringLiteral("Party Name"), 4 }, { QStringLiteral("Party Address"), 5 },
         { QStringLiteral("Contact Nos"), 6 }, { QStringLiteral("City"), 8 }, { QStringLiteral("GP Prefix"), 10 },
