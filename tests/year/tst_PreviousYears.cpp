@@ -11,6 +11,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/accounts/AccountsEnv.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,19 +81,7 @@ private slots:
     {
         startFolder = QDir::currentPath();
         env = std::make_unique<AccountsEnv>();
-        // The user's row lives apart from the company, as it does in the configuration database.
-        db::Recordset user = db::Recordset::inMemory();
-        user.appendField(QStringLiteral("strUserName"));
-        for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
-                 "chkViewReports", "chkAdmin" })
-            user.appendField(QString::fromLatin1(right), db::FieldType::Integer);
-        user.open();
-        user.addNew();
-        user.setValue(QStringLiteral("strUserName"), QStringLiteral("owner"));
-        for (int i = 1; i < user.fieldCount(); ++i)
-            user.setValue(i, -1);
-        user.update();
-        rstCurrentUser = std::make_unique<db::Recordset>(std::move(user));
+        testsupport::logInWithEveryRight();
         w = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(w->OpenNeccessaryAccounts());
         w->show();

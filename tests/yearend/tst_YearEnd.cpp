@@ -18,6 +18,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/accounts/AccountsEnv.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,18 +234,7 @@ private slots:
         // No salary posting at activation: the test's salary rows are the only ones.
         env->exec(
             QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('Post_Salary_Date', '31/12/2099')"));
-        db::Recordset user = db::Recordset::inMemory();
-        user.appendField(QStringLiteral("strUserName"));
-        for (const char* right : { "chkMakeEntries", "chkModifyEntries", "chkDeleteEntries", "chkAddModiDelMasters",
-                 "chkViewReports", "chkAdmin" })
-            user.appendField(QString::fromLatin1(right), db::FieldType::Integer);
-        user.open();
-        user.addNew();
-        user.setValue(QStringLiteral("strUserName"), QStringLiteral("owner"));
-        for (int i = 1; i < user.fieldCount(); ++i)
-            user.setValue(i, -1);
-        user.update();
-        rstCurrentUser = std::make_unique<db::Recordset>(std::move(user));
+        testsupport::logInWithEveryRight();
         // One main window for the whole run: closing it asks the program to end, after which no
         // modal dialog would run its loop.
         w = ui::FormRegistry::instance<mdiMain>();
