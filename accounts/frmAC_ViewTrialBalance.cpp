@@ -392,14 +392,7 @@ void frmAC_ViewTrialBalance::PrintPreviewToDos(bool Preview, int Output)
     if (sum > (intPrnPaperWidth != 0 ? intPrnPaperWidth : 80))
         rpt.setReportWidth(sum + 3);
 
-    const CompanyHeading company = CurrentCompanyHeading();
-    rpt.WriteLine(company.nameLine(), false, 2);
-    rpt.WriteLine(company.addressLine(), false, 2);
-    rpt.NewLine();
-    rpt.NewLine();
-    rpt.WriteParagraph(strReportTitle, 0, 0);
-    rpt.DrawLine(QStringLiteral("-"));
-    WriteReportHeaderLine(rpt);
+    WriteTextPageHead(rpt, CurrentCompanyHeading());
     {
         ui::MousePointer::Busy busy;
         QString group;

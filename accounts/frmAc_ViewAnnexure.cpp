@@ -158,14 +158,7 @@ void frmAc_ViewAnnexure::PrintPreviewToDos(bool Preview, int Output)
             rpt.setColWidth(rc++, 1);
     }
 
-    const CompanyHeading company = annexureHeading();
-    rpt.WriteLine(company.nameLine(), false, 2);
-    rpt.WriteLine(company.addressLine(), false, 2);
-    rpt.NewLine();
-    rpt.NewLine();
-    rpt.WriteParagraph(strReportTitle, 0, 0);
-    rpt.DrawLine(QStringLiteral("-"));
-    WriteReportHeaderLine(rpt);
+    WriteTextPageHead(rpt, annexureHeading());
     {
         ui::MousePointer::Busy busy;
         for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {

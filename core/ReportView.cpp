@@ -1281,6 +1281,17 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     rptCommon::PrintGridToCommonReport(*fGrid, job, this);
 }
 
+void ReportView::WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading& company)
+{
+    rpt.WriteLine(company.nameLine(), false, 2);
+    rpt.WriteLine(company.addressLine(), false, 2);
+    rpt.NewLine();
+    rpt.NewLine();
+    rpt.WriteParagraph(strReportTitle, 0, 0);
+    rpt.DrawLine(QStringLiteral("-"));
+    WriteReportHeaderLine(rpt);
+}
+
 void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
 {
     qint16 c = 1;
@@ -1385,14 +1396,7 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     if (sum > intPrnPaperWidth)
         rpt.setReportWidth(sum + 3);
 
-    const CompanyHeading company = CurrentCompanyHeading();
-    rpt.WriteLine(company.nameLine(), false, 2);
-    rpt.WriteLine(company.addressLine(), false, 2);
-    rpt.NewLine();
-    rpt.NewLine();
-    rpt.WriteParagraph(strReportTitle, 0, 0);
-    rpt.DrawLine(QStringLiteral("-"));
-    WriteReportHeaderLine(rpt);
+    WriteTextPageHead(rpt, CurrentCompanyHeading());
 
     {
         ui::MousePointer::Busy busy;

@@ -21,6 +21,7 @@
 #include <memory>
 #include <type_traits>
 
+struct CompanyHeading;
 class FlexGrid;
 class Nedo;
 class Pikro;
@@ -164,6 +165,8 @@ protected:
     // A text choice of the print dispatcher (Output 0 for choice 2, 1 above it).
     virtual void printAsText(bool Preview, int Output) { PrintPreviewToDos(Preview, Output); }
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
+    // The head of a text page: the company's name and address, the title, a rule, the column heads.
+    void WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading& company);
     // The text a second-generation text page prints for a cell (a view may blank repeats).
     virtual QString textPrintCell(int /*row*/, int /*col*/, const QString& text) const { return text; }
     void printSecondGenerationText(bool Preview, int Output);
