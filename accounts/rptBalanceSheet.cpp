@@ -43,12 +43,7 @@ void rptBalanceSheet::buildDesign()
 
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(810);
-    ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 2437, 44, 10216, 315);
-    company->setFont(arialFont(12, true, true));
-    company->setAlignment(ReportControl::AlignCenter);
-    ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 2437, 419, 10216, 285);
-    address->setFont(arialFont(9));
-    address->setAlignment(ReportControl::AlignCenter);
+    addCompanyBlock(rh, 2437, 10216);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(900);

@@ -44,12 +44,7 @@ void rptPLStatement::buildDesign()
 
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(825);
-    ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), 112, 44, 10216, 315);
-    company->setFont(arialFont(12, true, true));
-    company->setAlignment(ReportControl::AlignCenter);
-    ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), 112, 419, 10216, 285);
-    address->setFont(arialFont(9));
-    address->setAlignment(ReportControl::AlignCenter);
+    addCompanyBlock(rh, 112, 10216);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(900);

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the printed layouts share: one instance of a layout for the whole program, the house
-// font, the "Page n Of m" footer.
+// font, the company's name and address, the "Page n Of m" footer.
 
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLabel.h"
@@ -63,4 +63,15 @@ inline void addPageOfPagesFooter(ReportSection* pf, int top = 0)
         label->setFont(arialFont(8.25));
         label->setAlignment(f.alignment);
     }
+}
+
+// The company's name (12 pt, bold, underlined) and address (9 pt) centred across `width` twips.
+inline void addCompanyBlock(ReportSection* rh, int left, int width)
+{
+    ReportLabel* company = rh->addLabel(QStringLiteral("lblCompanyName"), left, 44, width, 315);
+    company->setFont(arialFont(12, true, true));
+    company->setAlignment(ReportControl::AlignCenter);
+    ReportLabel* address = rh->addLabel(QStringLiteral("lblAddress"), left, 419, width, 285);
+    address->setFont(arialFont(9));
+    address->setAlignment(ReportControl::AlignCenter);
 }
