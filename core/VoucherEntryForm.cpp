@@ -52,6 +52,18 @@ void VoucherEntryForm::beforeDuplicateCheck()
         NextVoucherNo();
 }
 
+// A form that reads its table again for the duplicate test asks the table for the one number
+// instead of reading every stored voucher: the same answer, and as fresh.
+std::optional<bool> VoucherEntryForm::keyStoredByQuery(const QString& key)
+{
+    if (!config().requeryBeforeDuplicateCheck || m_table.isEmpty())
+        return std::nullopt;
+    const QString sql
+        = QStringLiteral("SELECT 1 FROM %2 WHERE %1 = ? LIMIT 1")
+              .arg(db::Connection::quoteIdentifier(config().keyField), db::Connection::quoteIdentifier(m_table));
+    return !objADO->CmnConection().rows(sql, { vb::val(key) }).isEmpty();
+}
+
 void VoucherEntryForm::ClearEntryFields()
 {
     MasterEntryForm::ClearEntryFields();

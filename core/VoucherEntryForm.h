@@ -52,6 +52,7 @@ protected:
     Nedo* addVoucherDateField(int captionIndex);
     void afterRecordsetsOpened() override; // proposes the first number; call the base
     void beforeDuplicateCheck() override; // renumberUnderLock: a new voucher numbered again
+    std::optional<bool> keyStoredByQuery(const QString& key) override;
     void ClearEntryFields() override; // proposes the next number; call the base
     // The base checks, then a number the voucher tables can hold; call it first.
     bool validateFields() override;
