@@ -1117,6 +1117,15 @@ bool MasterEntryForm::numbersFit()
     return true;
 }
 
+void MasterEntryForm::requeryMaster()
+{
+    db::Recordset* rs = masterRecordset();
+    rs->requery();
+    rs->clearFilter();
+    if (m_masterFiltered)
+        rs->setFilter(m_masterFilter);
+}
+
 bool MasterEntryForm::ValidateRecord()
 {
     if (!beforeLinesChecked())
@@ -1333,6 +1342,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         });
         cn.commitTrans();
         saved = true;
+        afterOwnCommit();
     } catch (const db::DbError& e) {
         rollBack();
         switch (e.kind) {
