@@ -154,7 +154,7 @@ void watch(db::Connection& cn)
 }
 
 // Tables named after FROM or JOIN in a query, stored queries read through to their tables.
-void tablesOf(const QString& sql, QSet<QString>& out, int depth = 0)
+void tablesOf(const QString& sql, QSet<QString>& out, int depth = 0, QHash<QString, QString>* readThrough = nullptr)
 {
     static const QRegularExpression from(
         QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_]*)"), QRegularExpression::CaseInsensitiveOption);
@@ -162,8 +162,12 @@ void tablesOf(const QString& sql, QSet<QString>& out, int depth = 0)
         const QString name = it.next().captured(1);
         if (name.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0)
             continue;
-        if (depth < 8 && db::QueryCatalog::contains(name))
-            tablesOf(db::QueryCatalog::sql(name), out, depth + 1);
+        if (depth < 8 && db::QueryCatalog::contains(name)) {
+            const QString text = db::QueryCatalog::sql(name);
+            if (readThrough)
+                readThrough->insert(name, text);
+            tablesOf(text, out, depth + 1, readThrough);
+        }
         else
             out.insert(name.toLower());
     }
@@ -173,26 +177,48 @@ void readSources(PendingRefresh& p)
 {
     if (p.sourcesRead)
         return;
+    // What a member's text reads and names, worked out once per text rather than on every
+    // transaction (the text is the key: a member registered or replaced later is read anew).
+    struct MemberSources {
+        QSet<QString> tables;
+        QSet<QString> sources;
+        bool unnamed = false; // a source worked out row by row: any may be it
+        QHash<QString, QString> readThrough; // stored queries read through, with their texts then
+        bool current() const
+        {
+            for (auto it = readThrough.cbegin(); it != readThrough.cend(); ++it)
+                if (db::QueryCatalog::sql(it.key()) != it.value())
+                    return false;
+            return true;
+        }
+    };
+    static QHash<QString, MemberSources> known;
     static const QRegularExpression named(
         QStringLiteral("'([^']*)'\\s+AS\\s+strSource\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression unionAll(
+        QStringLiteral("\\bUNION\\s+ALL\\b"), QRegularExpression::CaseInsensitiveOption);
     for (const QString& member : db::QueryCatalog::unionMembers(QStringLiteral("Ac_qryMovements"))) {
         const QString sql = db::QueryCatalog::sql(member);
-        QSet<QString> tables;
-        tablesOf(sql, tables);
-        QSet<QString> sources;
-        static const QRegularExpression unionAll(
-            QStringLiteral("\\bUNION\\s+ALL\\b"), QRegularExpression::CaseInsensitiveOption);
-        int arms = 1, literal = 0;
-        for (auto it = unionAll.globalMatch(sql); it.hasNext(); it.next())
-            ++arms;
-        for (auto it = named.globalMatch(sql); it.hasNext();) {
-            sources.insert(it.next().captured(1).toLower());
-            ++literal;
+        auto found = known.constFind(sql);
+        if (found == known.cend() || !found->current()) {
+            MemberSources m;
+            tablesOf(sql, m.tables, 0, &m.readThrough);
+            int arms = 1, literal = 0;
+            for (auto it = unionAll.globalMatch(sql); it.hasNext(); it.next())
+                ++arms;
+            for (auto it = named.globalMatch(sql); it.hasNext();) {
+                m.sources.insert(it.next().captured(1).toLower());
+                ++literal;
+            }
+            m.unnamed = literal < arms;
+            if (known.size() > 1000)
+                known.clear();
+            found = known.insert(sql, m);
         }
-        if (literal < arms)
-            p.anySourceTables.unite(tables); // a source worked out row by row: any may be it
-        for (const QString& source : std::as_const(sources))
-            p.sourceTables[source].unite(tables);
+        if (found->unnamed)
+            p.anySourceTables.unite(found->tables);
+        for (const QString& source : std::as_const(found->sources))
+            p.sourceTables[source].unite(found->tables);
     }
     p.sourcesRead = true;
 }

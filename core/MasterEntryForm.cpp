@@ -677,16 +677,26 @@ void MasterEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr
         }
         // The value is compared as data: an apostrophe or a wildcard in it is just a character.
         const double number = vb::val(strValToBeSrchdFrmMstr);
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const QVariant key = rs->value(m_config.keyField);
-            if (key.isNull())
-                continue;
-            const bool found = m_config.numericKey
-                ? key.toDouble() == number
-                : key.toString().startsWith(strValToBeSrchdFrmMstr, Qt::CaseInsensitive);
-            if (found) {
-                MoveToRecord(Move::Current);
-                return;
+        // The key's column found once, not for every stored record.
+        const int keyIndex = rs->fieldIndex(m_config.keyField);
+        const auto keyHere = [&] { return keyIndex >= 0 ? rs->value(keyIndex) : rs->value(m_config.keyField); };
+        if (m_config.numericKey) {
+            // A number is its table's key, so one row at most has it: looked for from the newest
+            // numbers down, as the number just saved or shown is usually near the end.
+            for (rs->moveLast(); !rs->bof(); rs->movePrevious()) {
+                const QVariant key = keyHere();
+                if (!key.isNull() && key.toDouble() == number) {
+                    MoveToRecord(Move::Current);
+                    return;
+                }
+            }
+        } else {
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                const QVariant key = keyHere();
+                if (!key.isNull() && key.toString().startsWith(strValToBeSrchdFrmMstr, Qt::CaseInsensitive)) {
+                    MoveToRecord(Move::Current);
+                    return;
+                }
             }
         }
         ui::MsgBox::show(caption + QLatin1Char(' ') + strValToBeSrchdFrmMstr + QStringLiteral(" not found."), vbOKOnly,
@@ -1107,6 +1117,15 @@ bool MasterEntryForm::numbersFit()
     return true;
 }
 
+void MasterEntryForm::requeryMaster()
+{
+    db::Recordset* rs = masterRecordset();
+    rs->requery();
+    rs->clearFilter();
+    if (m_masterFiltered)
+        rs->setFilter(m_masterFilter);
+}
+
 bool MasterEntryForm::ValidateRecord()
 {
     if (!beforeLinesChecked())
@@ -1133,22 +1152,25 @@ bool MasterEntryForm::ValidateRecord()
         return true;
     db::Recordset* rs = masterRecordset();
     try {
-        if (m_config.requeryBeforeDuplicateCheck)
-            rs->requery();
-        rs->clearFilter();
-        bool found = false;
-        // The key's column and a numeric key's value found once, not for every stored record.
-        const int keyIndex = rs->fieldIndex(m_config.keyField);
-        const double wanted = m_config.numericKey ? vb::val(key) : 0;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const QVariant value = keyIndex >= 0 ? rs->value(keyIndex) : rs->value(m_config.keyField);
-            if (m_config.numericKey ? !value.isNull() && value.toDouble() == wanted : rowKeyEquals(value, key)) {
-                found = true;
-                break;
+        const std::optional<bool> stored = keyStoredByQuery(key);
+        bool found = stored.value_or(false);
+        if (!stored) {
+            if (m_config.requeryBeforeDuplicateCheck)
+                rs->requery();
+            rs->clearFilter();
+            // The key's column and a numeric key's value found once, not for every stored record.
+            const int keyIndex = rs->fieldIndex(m_config.keyField);
+            const double wanted = m_config.numericKey ? vb::val(key) : 0;
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                const QVariant value = keyIndex >= 0 ? rs->value(keyIndex) : rs->value(m_config.keyField);
+                if (m_config.numericKey ? !value.isNull() && value.toDouble() == wanted : rowKeyEquals(value, key)) {
+                    found = true;
+                    break;
+                }
             }
+            if (m_masterFiltered)
+                rs->setFilter(m_masterFilter);
         }
-        if (m_masterFiltered)
-            rs->setFilter(m_masterFilter);
         if (found) {
             if (m_config.saveLock) {
                 releaseSaveLock();
@@ -1320,6 +1342,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         });
         cn.commitTrans();
         saved = true;
+        afterOwnCommit();
     } catch (const db::DbError& e) {
         rollBack();
         switch (e.kind) {

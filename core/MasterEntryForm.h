@@ -68,6 +68,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/db/FilterExpression.h"
@@ -258,6 +259,12 @@ protected:
     virtual bool validateBeforeKeyCheck() { return true; }
     virtual bool validateFields();
     virtual void beforeDuplicateCheck() { }
+    // Whether the key is stored, asked of the table by query; none: the records are walked.
+    virtual std::optional<bool> keyStoredByQuery(const QString& /*key*/) { return std::nullopt; }
+    // Right after this form's own save committed (the commit counted as seen).
+    virtual void afterOwnCommit() { }
+    // The master records read again, the form's filter kept.
+    void requeryMaster();
     virtual void beforeWriteMaster(SaveMode /*mode*/) { }
     virtual void writeDetails(SaveMode /*mode*/) { }
     // After every write of a save or delete, inside its transaction (values derived from the table).

@@ -52,6 +52,8 @@ protected:
     Nedo* addVoucherDateField(int captionIndex);
     void afterRecordsetsOpened() override; // proposes the first number; call the base
     void beforeDuplicateCheck() override; // renumberUnderLock: a new voucher numbered again
+    std::optional<bool> keyStoredByQuery(const QString& key) override;
+    void afterOwnCommit() override;
     void ClearEntryFields() override; // proposes the next number; call the base
     // The base checks, then a number the voucher tables can hold; call it first.
     bool validateFields() override;
@@ -60,4 +62,8 @@ protected:
 
 private:
     QString m_table;
+    // The database as the records were last known right: another connection's commits change
+    // its data version, this connection's its commit count.
+    int m_seenVersion = -1;
+    int m_seenCommits = -1;
 };
