@@ -17,6 +17,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmNikasi.h"
+#include "tests/support/FormDriving.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -25,19 +26,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::putRows;
+using testsupport::startGrid;
+using testsupport::typeInto;
+
 namespace {
 
 const QString kIncomplete = QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?");
 const QString kLabourOver
     = QStringLiteral("Total Nikasi cannot be less than the total quantity given in 'Labour wise Nikasi Detail'.");
-
-void putRows(FlexGrid* g, const QList<QStringList>& rows)
-{
-    g->setRows(g->fixedRows() + int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < g->cols(); ++c)
-            g->setTextMatrix(g->fixedRows() + i, c, rows[i].value(c));
-}
 
 }
 
@@ -55,23 +53,6 @@ class tst_frmNikasi : public QObject {
         qApp->setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         form->Form_Activate();
-    }
-    static QLineEdit* boxOf(QWidget* control)
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    static void typeInto(QWidget* control, const QString& text, Qt::Key key = Qt::Key_Return)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        QTest::keyClick(box, key);
-        QApplication::processEvents();
     }
     static void startGrid(FlexGrid* g, int col)
     {

@@ -18,6 +18,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
+#include "tests/support/FormDriving.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,19 +27,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::putRows;
+using testsupport::startGrid;
+using testsupport::typeInto;
+
 using F = frmHourlyBasisVehicleTransaction;
 
 namespace {
 
 const QDate kDay(2026, 12, 5);
-
-void putRows(FlexGrid* g, const QList<QStringList>& rows)
-{
-    g->setRows(g->fixedRows() + int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < g->cols(); ++c)
-            g->setTextMatrix(g->fixedRows() + i, c, rows[i].value(c));
-}
 
 // A complete vehicle row: vehicle, old, new, hours, rate, amount, remarks, ledger, number.
 QStringList workRow(const QString& vehicle, double oldReading, double newReading, double rate,
@@ -66,32 +64,6 @@ class tst_frmHourlyBasisVehicleTransaction : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form));
         form->Form_Activate();
     }
-    static QLineEdit* boxOf(QWidget* control)
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    static void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    static void startGrid(FlexGrid* g, int row, int col)
-    {
-        g->setFocus(Qt::OtherFocusReason);
-        g->setRow(row);
-        g->setCol(col);
-        QApplication::processEvents();
-        QTest::keyClick(g, Qt::Key_Return);
-        QApplication::processEvents();
-    }
     // Types a date into the box and leaves it, as a user does.
     void loadDay(const QDate& day)
     {
@@ -117,9 +89,10 @@ class tst_frmHourlyBasisVehicleTransaction : public QObject {
     }
     QString numbers()
     {
-        return f->scalar(QStringLiteral("SELECT group_concat(n, ',') FROM (SELECT numVoucherNo || ':' || strVehicle || "
-                                        "CASE WHEN numSaleVoucherNo IS NULL THEN '' ELSE '/bill' END AS n FROM "
-                                        "HourBaseVehicleDetail ORDER BY numVoucherNo)"))
+        return f
+            ->scalar(QStringLiteral("SELECT group_concat(n, ',') FROM (SELECT numVoucherNo || ':' || strVehicle || "
+                                    "CASE WHEN numSaleVoucherNo IS NULL THEN '' ELSE '/bill' END AS n FROM "
+                                    "HourBaseVehicleDetail ORDER BY numVoucherNo)"))
             .toString();
     }
     bool lockFree()
@@ -238,10 +211,26 @@ private slots:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("1245.5 to 1250") << "1250.00" << "1245.5" << "350.00" << "4.5" << "1575";
-        QTest::newRow("2.5 h at 333.33") << "102.50" << "100" << "333.33" << "2.5" << "833.325";
-        QTest::newRow("equal readings") << "1250.00" << "1250" << "350.00" << "0" << "0";
-        QTest::newRow("new below old") << "1200.00" << "1250" << "350.00" << "0" << "0";
+        QTest::newRow("1245.5 to 1250") << "1250.00"
+                                        << "1245.5"
+                                        << "350.00"
+                                        << "4.5"
+                                        << "1575";
+        QTest::newRow("2.5 h at 333.33") << "102.50"
+                                         << "100"
+                                         << "333.33"
+                                         << "2.5"
+                                         << "833.325";
+        QTest::newRow("equal readings") << "1250.00"
+                                        << "1250"
+                                        << "350.00"
+                                        << "0"
+                                        << "0";
+        QTest::newRow("new below old") << "1200.00"
+                                       << "1250"
+                                       << "350.00"
+                                       << "0"
+                                       << "0";
     }
     void arithmetic()
     {
@@ -424,8 +413,8 @@ private slots:
         form->cmdSave->click();
         if (answer == vbYes) {
             QCOMPARE(boxes(),
-                (QStringList { "Row 2 is incomplete and will not be saved. Save the other rows?",
-                    "Saved Successfully." }));
+                (QStringList {
+                    "Row 2 is incomplete and will not be saved. Save the other rows?", "Saved Successfully." }));
             QCOMPARE(numbers(), QStringLiteral("5:Tractor,6:JCB 2"));
         } else {
             QCOMPARE(boxes(), QStringList { "Row 2 is incomplete and will not be saved. Save the other rows?" });
@@ -459,9 +448,8 @@ private slots:
     {
         addWork(1, kDay, QStringLiteral("Tractor"), 10, 12, 400);
         addWork(2, kDay, QStringLiteral("JCB 1"), 1200, 1245.5, 0);
-        const auto snapshot = [this] {
-            return f->rows(QStringLiteral("SELECT * FROM HourBaseVehicleDetail ORDER BY numVoucherNo"));
-        };
+        const auto snapshot
+            = [this] { return f->rows(QStringLiteral("SELECT * FROM HourBaseVehicleDetail ORDER BY numVoucherNo")); };
         const auto stored = snapshot();
         open();
         loadDay(kDay);
@@ -599,8 +587,9 @@ private slots:
             { workRow("JCB 2", 100, 103, 333.33, "Sharma Hire"), workRow("JCB 1", 1245.5, 1250, 350) });
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(throughCatalog(QStringLiteral("SELECT count(*) || '|' || sum(numCr) || '|' || min(strSaleTransactionID) "
-                                               "FROM Ac_qryMovements WHERE strLedgerName = 'Sharma Hire'")),
+        QCOMPARE(
+            throughCatalog(QStringLiteral("SELECT count(*) || '|' || sum(numCr) || '|' || min(strSaleTransactionID) "
+                                          "FROM Ac_qryMovements WHERE strLedgerName = 'Sharma Hire'")),
             QStringLiteral("1|999.99|05/12/2026,CUSTOM,frmHourlyBasisVehicleTransaction"));
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), -999.99);
         QCOMPARE(balance(QStringLiteral("Other Vehicle Expenses")), 999.99);
@@ -622,7 +611,8 @@ private slots:
         script->clearRecords();
         form->cmbType->setCurrentIndex(0);
         loadDay(kDay);
-        putRows(form->fGrid_DSFOE, { workRow("Tractor", 100, 103, 200, "NA", "1"), workRow("JCB 1", 1245.5, 1250, 350, "NA", "2") });
+        putRows(form->fGrid_DSFOE,
+            { workRow("Tractor", 100, 103, 200, "NA", "1"), workRow("JCB 1", 1245.5, 1250, 350, "NA", "2") });
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), -1.0);

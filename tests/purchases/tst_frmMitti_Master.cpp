@@ -12,21 +12,19 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "purchases/frmMitti_Master.h"
+#include "tests/support/FormDriving.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+using testsupport::boxOf;
+using testsupport::putRows;
+using testsupport::startGrid;
+using testsupport::typeInto;
 
-void putRows(FlexGrid* g, const QList<QStringList>& rows)
-{
-    g->setRows(g->fixedRows() + int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < g->cols(); ++c)
-            g->setTextMatrix(g->fixedRows() + i, c, rows[i].value(c));
-}
+namespace {
 
 const QStringList kLoad { "PB 01", "Clay", "10 Am", "300", "57", "Ground 1", "JCB 7", "NA", "450", "120" };
 
@@ -46,32 +44,6 @@ class tst_frmMitti_Master : public QObject {
         qApp->setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         form->Form_Activate();
-    }
-    static QLineEdit* boxOf(QWidget* control)
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    static void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    static void startGrid(FlexGrid* g, int row, int col)
-    {
-        g->setFocus(Qt::OtherFocusReason);
-        g->setRow(row);
-        g->setCol(col);
-        QApplication::processEvents();
-        QTest::keyClick(g, Qt::Key_Return);
-        QApplication::processEvents();
     }
     QString stored(const QString& sql) { return f->scalar(sql).toString(); }
 

@@ -1,0 +1,57 @@
+#pragma once
+// Driving an entry form as a user does: typing into its boxes, entering grid cells, filling a
+// grid's rows directly.
+
+#include "controls/pikro/Pikro.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QStringList>
+#include <QtTest>
+
+namespace testsupport {
+
+// The line edit a user types into: a list's search box, else a text box's own.
+inline QLineEdit* boxOf(QWidget* control)
+{
+    return control->findChild<QLineEdit*>(
+        qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+}
+
+// Replaces the box's text by typing, then leaves it with `key`.
+inline void typeInto(QWidget* control, const QString& text, Qt::Key key = Qt::Key_Return)
+{
+    QLineEdit* box = boxOf(control);
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(box, text);
+    QTest::keyClick(box, key);
+    QApplication::processEvents();
+}
+
+// Enter on a grid cell: opens its editor.
+inline void startGrid(FlexGrid* g, int row, int col)
+{
+    g->setFocus(Qt::OtherFocusReason);
+    g->setRow(row);
+    g->setCol(col);
+    QApplication::processEvents();
+    QTest::keyClick(g, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// The grid's rows below its fixed ones, set to `rows`, cell by cell.
+inline void putRows(FlexGrid* g, const QList<QStringList>& rows)
+{
+    g->setRows(g->fixedRows() + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < g->cols(); ++c)
+            g->setTextMatrix(g->fixedRows() + i, c, rows[i].value(c));
+}
+
+}
