@@ -102,7 +102,9 @@ void frmHourlyBasisVehicleTransaction::buildUi()
         g->setRows(2);
         g->setFixedRows(1);
         g->setFixedCols(0);
-        g->setMinimumSize(900, 340);
+        // Narrow enough for the work area beside the shortcut bar on a 1024-wide screen; columns take
+        // shares of the width.
+        g->setMinimumSize(760, 340);
         return g;
     };
     fGrid_DSFOE = makeGrid(QStringLiteral("fGrid_DSFOE"), cCount);

@@ -43,10 +43,7 @@ namespace {
 const bool guardedApplication = testsupport::registerApplication(
     [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
 
-void logInWithEveryRight()
-{
-    testsupport::logInWithEveryRight();
-}
+void logInWithEveryRight() { testsupport::logInWithEveryRight(); }
 
 void settle()
 {
@@ -522,11 +519,13 @@ private slots:
 
     void screenshots_data() { windowsSitInTheWorkArea_data(); }
 
-    // The main window with a register and with the moulding voucher, kept for review.
+    // The main window with a register, the moulding voucher, the ledger view, hourly work and the
+    // purchase voucher, kept for review.
     void screenshots()
     {
         QFETCH(QSize, screen);
-        for (const char* command : { "mnuDtWiseReportingOfPathai", "mnuPathai", "mnuLgrActualEntries" }) {
+        for (const char* command : { "mnuDtWiseReportingOfPathai", "mnuPathai", "mnuLgrActualEntries",
+                 "mnuHourlyBasisVehicleTran", "mnuPurchase" }) {
             mdiMain w;
             w.resize(screen);
             w.show();
