@@ -186,9 +186,9 @@ void frmUserDetail::cmdSave_Click()
         if (!strPassword->text().isEmpty()) {
             storedPassword = sms::ProtectPassword(strPassword->text());
         } else {
-            // An older plain value is encrypted now.
+            // An older plain value, or one only this machine reads, is put under the installation's key.
             const QString old = GetOption(QStringLiteral("ps"), true);
-            storedPassword = sms::IsProtected(old) ? old : sms::ProtectPassword(old);
+            storedPassword = old.isEmpty() ? sms::ProtectPassword(old) : sms::Reprotected(old);
         }
         if (storedPassword.isEmpty()) {
             ui::MsgBox::show(QStringLiteral("The password cannot be stored: the installation's key is not available."),
