@@ -188,8 +188,8 @@ QString UnprotectPassword(const QString& stored)
     if (!IsProtected(stored))
         return stored;
     const QByteArray data = QByteArray::fromBase64(stored.mid(int(sizeof(protectedTag) - 1)).toLatin1());
-    const QByteArray key = stored.startsWith(QLatin1String(protectedTag)) ? installationKey()
-                                                                           : InstallationSettings::secretKey();
+    const QByteArray key
+        = stored.startsWith(QLatin1String(protectedTag)) ? installationKey() : InstallationSettings::secretKey();
     if (key.size() != 32 || data.size() < nonceSize + tagSize)
         return QString();
     const QByteArray nonce = data.left(nonceSize);

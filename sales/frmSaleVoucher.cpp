@@ -514,16 +514,11 @@ void frmSaleVoucher::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel)
         Pikro* list = strItemName_DSFOE;
         const bool listed = (list->limitToList() || list->entryFound()) && list->row() >= list->fixedRows()
             && list->row() < list->rows();
-        const QString item = listed ? list->textMatrix(list->row(), list->dataCol()) : Text;
-        const auto it = orderBalance.constFind(item.toLower());
-        if (it == orderBalance.constEnd()) {
-            ui::MsgBox::show(QStringLiteral("Selected Item not found in the Order."), vbInformation | vbOKOnly,
-                QStringLiteral("Information!"));
-            Cancel = true;
-            return;
-        }
+        const OrderItem* ordered = orderedItem(listed ? list->textMatrix(list->row(), list->dataCol()) : Text);
+        Cancel = !ordered;
         // The order's committed rate, not the item master's.
-        fGrid_DSFOE->setTextMatrix(Row, colRate, fixed2(it->committedRate));
+        if (ordered)
+            fGrid_DSFOE->setTextMatrix(Row, colRate, fixed2(ordered->committedRate));
         return;
     }
     if ((Col == colActQty || Col == colAmount) && vb::val(Text) == 0) {
@@ -538,14 +533,12 @@ void frmSaleVoucher::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel)
         Cancel = true;
         return;
     }
-    const auto it = orderBalance.constFind(item.toLower());
-    if (it == orderBalance.constEnd()) {
-        ui::MsgBox::show(QStringLiteral("Selected Item not found in the Order."), vbInformation | vbOKOnly,
-            QStringLiteral("Information!"));
+    const OrderItem* ordered = orderedItem(item);
+    if (!ordered) {
         Cancel = true;
         return;
     }
-    const double pending = std::max(0.0, round2(it->pending));
+    const double pending = std::max(0.0, round2(ordered->pending));
     if (vb::val(Text) > pending) {
         ui::MsgBox::show(pending == 0 ? QStringLiteral("No items are pending in the selected order.")
                                       : QStringLiteral("Only ") + vb::cstr(pending)
@@ -553,6 +546,16 @@ void frmSaleVoucher::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel)
             vbInformation | vbOKOnly, QStringLiteral("Information!"));
         Cancel = true;
     }
+}
+
+const frmSaleVoucher::OrderItem* frmSaleVoucher::orderedItem(const QString& item) const
+{
+    const auto it = orderBalance.constFind(item.toLower());
+    if (it != orderBalance.constEnd())
+        return &*it;
+    ui::MsgBox::show(QStringLiteral("Selected Item not found in the Order."), vbInformation | vbOKOnly,
+        QStringLiteral("Information!"));
+    return nullptr;
 }
 
 void frmSaleVoucher::GI_Change()
@@ -958,8 +961,8 @@ bool frmSaleVoucher::handleKey(int& keyCode, int shift)
     auto inside = [focus](QWidget* box) { return focus && (focus == box || box->isAncestorOf(focus)); };
     // Enter stays in a compulsory gate pass or receipt number until it holds one.
     if (keyCode == vbKeyReturn && shift == 0) {
-        const bool stays = (inside(numGatePassNo) && chkGPNoIsCompulsory->isChecked()
-                               && vb::val(numGatePassNo->text()) == 0)
+        const bool stays
+            = (inside(numGatePassNo) && chkGPNoIsCompulsory->isChecked() && vb::val(numGatePassNo->text()) == 0)
             || (inside(numReceiptNo) && chkReceiptNoCompulsory->isChecked() && vb::val(numCashReceived->text()) > 0
                 && vb::val(numReceiptNo->text()) == 0);
         if (stays) {
@@ -1129,9 +1132,8 @@ bool frmSaleVoucher::chakkaRowsMatchLines()
             continue;
         refuseLine(r, chkShowBreakageAndLoadedQty->isChecked() ? colLoaded : colActQty,
             QStringLiteral("The chakkas of %1 hold %2, its line %3. Pick its chakkas again.")
-                .arg(item, vb::cstr(fromChakkas), vb::cstr(chkShowBreakageAndLoadedQty->isChecked() && loaded != 0
-                                                                  ? loaded
-                                                                  : billed)));
+                .arg(item, vb::cstr(fromChakkas),
+                    vb::cstr(chkShowBreakageAndLoadedQty->isChecked() && loaded != 0 ? loaded : billed)));
         return false;
     }
     return true;

@@ -277,6 +277,8 @@ private:
         double committedRate = 0;
     };
     QHash<QString, OrderItem> orderBalance;
+    // The order's row of the item; nullptr, said to the clerk, when the order does not hold it.
+    const OrderItem* orderedItem(const QString& item) const;
     // The item a line held when its item cell was entered (chakka rows follow the line's item).
     int itemEditRow = -1;
     QString itemBeforeEdit;

@@ -3,6 +3,7 @@
 // real form on a company made from the real schema.
 #include "SalesEnv.h"
 
+#include "tests/support/SilentServer.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -35,16 +36,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
-void logInTester()
-{
-    testsupport::logInWithEntryRights();
-}
+void logInTester() { testsupport::logInWithEntryRights(); }
 
 QHash<QString, QString> bufferSnapshot()
 {
@@ -834,8 +831,9 @@ private slots:
     {
         env->exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (5, "
                                  "'2024-05-01', 'Ram Traders'), (8, '2024-05-02', 'Ram Traders')"));
-        env->exec(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
-                                 "numCommittedRate) VALUES (5, 1, 'Brick A', 10000, 4500), (8, 1, 'Tile B', 300, 7000)"));
+        env->exec(
+            QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
+                           "numCommittedRate) VALUES (5, 1, 'Brick A', 10000, 4500), (8, 1, 'Tile B', 300, 7000)"));
         env->addBill({ .no = 1, .party = QStringLiteral("Ram Traders"), .gross = 100 });
         env->exec(QStringLiteral("UPDATE InvoiceMaster SET numOrderNo = 8"));
         env->exec(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, "
@@ -881,7 +879,8 @@ private slots:
         QVERIFY(form->nedoGrdSrc_DSFOE->isVisible());
         QVERIFY(form->nedoGrdSrc_DSFOE->locked());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
-        QCOMPARE(lastMessage(), QStringLiteral("In case Sale is against Order then item rate and amount cannot be changed."));
+        QCOMPARE(lastMessage(),
+            QStringLiteral("In case Sale is against Order then item rate and amount cannot be changed."));
         QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
         QCOMPARE(g->textMatrix(1, frmSaleVoucher::colRate), QStringLiteral("4500.00"));
         // Order 8 is billed in full: no cell takes a value.
@@ -942,7 +941,8 @@ private slots:
             answer();
             typeInto(form->strItemName_DSFOE, nick);
             // Where the dialog did not open on entering the quantity, the first key typed opens it.
-            if (vb::val(g->textMatrix(row, frmSaleVoucher::colActQty)) != total && form->nedoGrdSrc_DSFOE->isVisible()) {
+            if (vb::val(g->textMatrix(row, frmSaleVoucher::colActQty)) != total
+                && form->nedoGrdSrc_DSFOE->isVisible()) {
                 answer();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
             }
@@ -1006,7 +1006,8 @@ private slots:
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         g->setTextMatrix(1, frmSaleVoucher::colActQty, QStringLiteral("6000"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-        QCOMPARE(lastMessage(), QStringLiteral("The chakkas of Brick A hold 5000, its line 6000. Pick its chakkas again."));
+        QCOMPARE(
+            lastMessage(), QStringLiteral("The chakkas of Brick A hold 5000, its line 6000. Pick its chakkas again."));
         QCOMPARE(g->col(), int(frmSaleVoucher::colActQty));
         matches();
     }
@@ -1135,18 +1136,12 @@ private slots:
     // next bill can be typed while the message is on its way.
     void smsDoesNotHoldTheClerk()
     {
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        int connections = 0;
-        connect(&silent, &QTcpServer::newConnection, this, [&] {
-            while (silent.nextPendingConnection())
-                ++connections;
-        });
+        testsupport::SilentServer silent;
+        QVERIFY(silent.listening());
         SaveOption(QStringLiteral("un"), QStringLiteral("kiln"));
         SaveOption(QStringLiteral("ps"), sms::ProtectPassword(QStringLiteral("secret")));
         SaveOption(QStringLiteral("si"), QStringLiteral("KILNCO"));
-        SaveOption(QStringLiteral("txtAPI"),
-            QStringLiteral("http://127.0.0.1:%1/send?to=recipient&m=message").arg(silent.serverPort()));
+        SaveOption(QStringLiteral("txtAPI"), silent.url(QStringLiteral("/send?to=recipient&m=message")));
         SaveOption(QStringLiteral("chkSendSms"), QStringLiteral("1"));
         SaveOption(QStringLiteral("strSMSMessage"), QStringLiteral("Thank you"));
         open();
@@ -1164,7 +1159,7 @@ private slots:
         typeInto(form->strLedgerName, QStringLiteral("Sham"));
         QCOMPARE(form->strPartyName->text(), QStringLiteral("Sham & Co"));
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-        QTRY_COMPARE(connections, 1);
+        QTRY_COMPARE(silent.connections(), 1);
     }
 
     // The whole bill fits a 1366 x 768 screen's work area.

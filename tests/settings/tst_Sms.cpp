@@ -5,15 +5,16 @@
 #include "core/mdlLocal.h"
 #include "core/mdlSms.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -229,14 +230,9 @@ private slots:
     // up after the time-out and only then reported.
     void silentGatewayDoesNotWait()
     {
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        int connections = 0;
-        connect(&silent, &QTcpServer::newConnection, this, [&] {
-            while (silent.nextPendingConnection())
-                ++connections;
-        });
-        account(QStringLiteral("http://127.0.0.1:%1/send?m=message").arg(silent.serverPort()));
+        testsupport::SilentServer silent;
+        QVERIFY(silent.listening());
+        account(silent.url(QStringLiteral("/send?m=message")));
         ui::TestScript script;
         QPlainTextEdit log;
         QElapsedTimer clock;
@@ -244,7 +240,7 @@ private slots:
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
-        QTRY_COMPARE(connections, 1);
+        QTRY_COMPARE(silent.connections(), 1);
         QVERIFY(script.shown().isEmpty());
         QVERIFY(sms::TimeoutMs <= 10000);
     }
