@@ -41,7 +41,10 @@
 
 namespace {
 
-void logInTester() { testsupport::logInWithEntryRights(); }
+void logInTester()
+{
+    testsupport::logInWithEntryRights();
+}
 
 QHash<QString, QString> bufferSnapshot()
 {

@@ -312,6 +312,16 @@ private slots:
                            "again in User Detail. Message sending failed."));
         QTest::qWait(50);
         QVERIFY(gateway->targets.isEmpty());
+        // The account window asks for it again.
+        env->logIn(QStringLiteral("Admin"), true, true, true);
+        auto* form = ui::FormRegistry::instance<frmUserDetail>();
+        QCOMPARE(form->strPassword->placeholderText(), QStringLiteral("(saved under another key: enter it again)"));
+        form->cmdSave->click();
+        QCOMPARE(script.shown().last().text, QStringLiteral("Enter Password."));
+        QCOMPARE(env->option(QStringLiteral("ps")), stored);
+        QTest::keyClicks(form->strPassword, QStringLiteral("secret"));
+        form->cmdSave->click();
+        QCOMPARE(sms::UnprotectPassword(env->option(QStringLiteral("ps"))), QStringLiteral("secret"));
     }
 
     void formSavesAccount()
