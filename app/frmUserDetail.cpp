@@ -103,9 +103,14 @@ void frmUserDetail::Form_Load()
         strPortal->setText(GetOption(QStringLiteral("portal")));
         strUserName->setText(GetOption(QStringLiteral("un")));
         // The password is never shown again; an empty box keeps it.
-        m_passwordStored = !GetOption(QStringLiteral("ps")).isEmpty();
+        const QString stored = GetOption(QStringLiteral("ps"));
+        m_passwordStored = !stored.isEmpty();
+        m_passwordUnreadable = sms::IsUnreadable(stored);
         strPassword->clear();
-        strPassword->setPlaceholderText(m_passwordStored ? QStringLiteral("(unchanged)") : QString());
+        strPassword->setPlaceholderText(m_passwordUnreadable
+                ? QStringLiteral("(saved under another key: enter it again)")
+                : m_passwordStored ? QStringLiteral("(unchanged)")
+                                   : QString());
         strSenderID->setText(GetOption(QStringLiteral("si")));
         m_storedApi = GetOption(QStringLiteral("txtAPI"));
         m_storedBalanceCheck = GetOption(QStringLiteral("txtBalanceCheck"));
@@ -166,7 +171,7 @@ void frmUserDetail::cmdSave_Click()
     };
     if (!require(strUserName, "Enter User Name."))
         return;
-    if (!m_passwordStored && !require(strPassword, "Enter Password."))
+    if ((!m_passwordStored || m_passwordUnreadable) && !require(strPassword, "Enter Password."))
         return;
     if (!require(strSenderID, "Enter Sender ID."))
         return;
@@ -186,9 +191,9 @@ void frmUserDetail::cmdSave_Click()
         if (!strPassword->text().isEmpty()) {
             storedPassword = sms::ProtectPassword(strPassword->text());
         } else {
-            // An older plain value is encrypted now.
+            // An older plain value, or one only this machine reads, is put under the installation's key.
             const QString old = GetOption(QStringLiteral("ps"), true);
-            storedPassword = sms::IsProtected(old) ? old : sms::ProtectPassword(old);
+            storedPassword = old.isEmpty() ? sms::ProtectPassword(old) : sms::Reprotected(old);
         }
         if (storedPassword.isEmpty()) {
             ui::MsgBox::show(QStringLiteral("The password cannot be stored: the installation's key is not available."),

@@ -44,4 +44,5 @@ private:
     QString m_storedApi;
     QString m_storedBalanceCheck;
     bool m_passwordStored = false;
+    bool m_passwordUnreadable = false; // stored under another key: asked for again
 };

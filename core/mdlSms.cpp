@@ -5,7 +5,6 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/net/HttpGet.h"
-#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
@@ -19,7 +18,8 @@
 
 namespace {
 
-constexpr char protectedTag[] = "enc1:";
+constexpr char machineTag[] = "enc1:"; // this machine's own secret key
+constexpr char protectedTag[] = "enc2:"; // the installation's database key
 constexpr int nonceSize = 12;
 constexpr int tagSize = 16;
 // Binds the cipher text to its use: a value copied to another key does not decrypt.
@@ -49,6 +49,27 @@ void setBoxText(QWidget* box, const QString& text)
 }
 
 void appendLine(QWidget* box, const QString& line) { setBoxText(box, boxText(box) + QStringLiteral("\r\n") + line); }
+
+// The key of the stored password: derived from the database key, which every machine of the
+// installation holds; this machine's own key when the installation has none.
+QByteArray installationKey()
+{
+    const QByteArray password = InstallationSettings::databasePassword().toUtf8();
+    if (password.isEmpty())
+        return QByteArray();
+    static QByteArray cachedFor, cached;
+    if (password == cachedFor && !cached.isEmpty())
+        return cached;
+    static const char salt[] = "Tejora/Defs/ps";
+    QByteArray key(32, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), reinterpret_cast<const unsigned char*>(salt),
+            int(sizeof(salt) - 1), 100000, EVP_sha256(), int(key.size()), reinterpret_cast<unsigned char*>(key.data()))
+        != 1)
+        return QByteArray();
+    cachedFor = password;
+    cached = key;
+    return key;
+}
 
 struct CipherCtx {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
@@ -104,11 +125,32 @@ QStringList ReplyLines(const QString& reply, int httpStatus, const QString& reci
         QStringLiteral("The gateway answered with status %1.").arg(httpStatus), failed };
 }
 
-bool IsProtected(const QString& stored) { return stored.startsWith(QLatin1String(protectedTag)); }
+bool IsProtected(const QString& stored)
+{
+    return stored.startsWith(QLatin1String(protectedTag)) || stored.startsWith(QLatin1String(machineTag));
+}
+
+bool IsUnreadable(const QString& stored) { return IsProtected(stored) && UnprotectPassword(stored).isEmpty(); }
+
+QString Reprotected(const QString& stored)
+{
+    if (stored.isEmpty() || stored.startsWith(QLatin1String(protectedTag)) || installationKey().isEmpty())
+        return stored.isEmpty() || IsProtected(stored) ? stored : ProtectPassword(stored);
+    const QString password = UnprotectPassword(stored);
+    if (password.isEmpty())
+        return stored;
+    const QString again = ProtectPassword(password);
+    return again.isEmpty() ? stored : again;
+}
 
 QString ProtectPassword(const QString& password)
 {
-    const QByteArray key = InstallationSettings::secretKey();
+    QByteArray key = installationKey();
+    const char* prefix = protectedTag;
+    if (key.isEmpty()) {
+        key = InstallationSettings::secretKey();
+        prefix = machineTag;
+    }
     if (key.size() != 32)
         return QString();
     QByteArray nonce(nonceSize, Qt::Uninitialized);
@@ -138,7 +180,7 @@ QString ProtectPassword(const QString& password)
     cipher.truncate(total);
     if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) != 1)
         return QString();
-    return QString::fromLatin1(protectedTag) + QString::fromLatin1((nonce + cipher + tag).toBase64());
+    return QString::fromLatin1(prefix) + QString::fromLatin1((nonce + cipher + tag).toBase64());
 }
 
 QString UnprotectPassword(const QString& stored)
@@ -146,7 +188,8 @@ QString UnprotectPassword(const QString& stored)
     if (!IsProtected(stored))
         return stored;
     const QByteArray data = QByteArray::fromBase64(stored.mid(int(sizeof(protectedTag) - 1)).toLatin1());
-    const QByteArray key = InstallationSettings::secretKey();
+    const QByteArray key
+        = stored.startsWith(QLatin1String(protectedTag)) ? installationKey() : InstallationSettings::secretKey();
     if (key.size() != 32 || data.size() < nonceSize + tagSize)
         return QString();
     const QByteArray nonce = data.left(nonceSize);
@@ -180,30 +223,44 @@ QString UnprotectPassword(const QString& stored)
 
 void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRecipients)
 {
-    ui::MousePointer::set(vbHourglass);
     const QString un = GetOption(QStringLiteral("un"));
-    const QString ps = sms::UnprotectPassword(GetOption(QStringLiteral("ps")));
+    const QString stored = GetOption(QStringLiteral("ps"));
+    const QString ps = sms::UnprotectPassword(stored);
     const QString si = GetOption(QStringLiteral("si"));
     const QString api = GetOption(QStringLiteral("txtAPI"));
+    if (sms::IsUnreadable(stored)) {
+        ui::MsgBox::show(QStringLiteral("The SMS password was saved under another key and cannot be read on this "
+                                        "machine. Enter it again in User Detail. Message sending failed."),
+            vbCritical, QStringLiteral("Error!"));
+        return;
+    }
     if (un.isEmpty() || ps.isEmpty() || si.isEmpty()) {
-        ui::MousePointer::set(vbDefault);
         ui::MsgBox::show(
             QStringLiteral("User Detail not found. Message sending failed."), vbCritical, QStringLiteral("Error!"));
         return;
     }
+    // A password only this machine could read is kept from now on under the installation's key.
+    if (const QString shared = sms::Reprotected(stored); shared != stored) {
+        try {
+            SaveOption(QStringLiteral("ps"), shared);
+        } catch (...) {
+            // Kept as it was; it is tried again with the next message.
+        }
+    }
     setBoxText(txtStatus, QStringLiteral("Sending Text..."));
     const QString url = sms::BuildUrl(api, un, ps, si, strRecipients, strSmsText);
-    const net::HttpReply reply = net::HttpGet::fetch(url, sms::TimeoutMs);
-    QApplication::processEvents();
-    ui::MousePointer::set(vbDefault);
-    if (reply.errorNumber != 0 || reply.status == 0) {
-        // The text never holds the address: its query carries the password.
-        ui::MsgBox::show(QString::number(reply.errorNumber) + QStringLiteral(": ") + reply.errorText, vbCritical,
-            QStringLiteral("Send Failed"));
-        return;
-    }
-    for (const QString& line : sms::ReplyLines(reply.text, reply.status, strRecipients))
-        appendLine(txtStatus, line);
+    QPointer<QWidget> box(txtStatus);
+    QObject* context = txtStatus ? static_cast<QObject*>(txtStatus) : qApp;
+    net::HttpGet::fetchLater(url, sms::TimeoutMs, context, [box, strRecipients](const net::HttpReply& reply) {
+        if (reply.errorNumber != 0 || reply.status == 0) {
+            // The text never holds the address: its query carries the password.
+            ui::MsgBox::show(QString::number(reply.errorNumber) + QStringLiteral(": ") + reply.errorText, vbCritical,
+                QStringLiteral("Send Failed"));
+            return;
+        }
+        for (const QString& line : sms::ReplyLines(reply.text, reply.status, strRecipients))
+            appendLine(box.data(), line);
+    });
 }
 
 void SendSmsAfterCommit(QWidget* txtStatus, const QString& strSmsText, const QString& strRecipients)

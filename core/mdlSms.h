@@ -1,14 +1,16 @@
 #pragma once
 // Text messages through the company's SMS gateway: the account lives in Defs (un, ps, si,
-// txtAPI), the password kept encrypted with the installation's secret key.
+// txtAPI), the password kept encrypted under the installation's database key, which every
+// machine of the installation holds.
 
 #include <QString>
 
 class QWidget;
 
-// Fills the placeholders of txtAPI, requests it and appends the gateway's verdict to
-// txtStatus (a text box: QPlainTextEdit, QTextEdit or QLineEdit). Never throws for a failed
-// request; the caller's work goes on.
+// Fills the placeholders of txtAPI and requests it in the background: the gateway's verdict is
+// appended to txtStatus (a text box: QPlainTextEdit, QTextEdit or QLineEdit) when it comes, a
+// failure shown in one message then (nothing when txtStatus has gone). Never throws and never
+// waits for the gateway; the caller's work goes on.
 void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRecipients);
 // The same, run once the transaction open on objADO's connection commits (at once outside a
 // transaction); a rollback sends nothing.
@@ -24,15 +26,21 @@ QString BuildUrl(const QString& templateUrl, const QString& userName, const QStr
 // The lines a reply adds to the status box. A reply counts as sent only with a 2xx status.
 QStringList ReplyLines(const QString& reply, int httpStatus, const QString& recipients);
 
-// The stored form of the account password ("enc1:" + base64 of nonce, cipher text and tag).
-// Empty when the installation's key is not available.
+// The stored form of the account password: "enc2:" + base64 of nonce, cipher text and tag,
+// under a key derived from the installation's database key; without a database key "enc1:",
+// under this machine's own secret key. Empty when no key is available.
 QString ProtectPassword(const QString& password);
 // The password of a stored value: decrypted when protected (empty when it cannot be), else
 // the value itself (an older plain password).
 QString UnprotectPassword(const QString& stored);
 bool IsProtected(const QString& stored);
+// A protected value that this machine cannot decrypt (saved under another key).
+bool IsUnreadable(const QString& stored);
+// The stored value as every machine of the installation reads it: a plain or machine-keyed
+// password readable here is protected under the database key; anything else is returned as is.
+QString Reprotected(const QString& stored);
 
-// The request's time-out.
-inline constexpr int TimeoutMs = 30000;
+// The request's time-out: a gateway that does not answer is given up soon.
+inline constexpr int TimeoutMs = 10000;
 
 }

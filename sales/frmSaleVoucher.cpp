@@ -48,8 +48,9 @@ DetailGridSetup itemLines()
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strItemName_DSFOE"), .required = true },
             { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral("> Loaded Qty") },
             { .field = QStringLiteral("numBreakage"), .heading = QStringLiteral("> Breakage ") },
+            // Quantity and amount are checked by the form, which refuses the line with its message.
             { .field = QStringLiteral("numTotalQuantity"), .heading = QStringLiteral("> Act Qty"), .width = 12.0,
-                .editor = C::NedoEditor, .editorName = numbers, .required = true },
+                .editor = C::NedoEditor, .editorName = numbers },
             { .field = QStringLiteral("strUnit"), .heading = QStringLiteral("<Unit"), .width = 7.83 },
             { .field = QStringLiteral("numRate"), .heading = QStringLiteral(">Rate"), .width = 10.21,
                 .editor = C::NedoEditor, .editorName = numbers },
@@ -58,7 +59,7 @@ DetailGridSetup itemLines()
             { .field = QStringLiteral("numNetRate"), .heading = QStringLiteral(">Net Rate"), .width = 13.84,
                 .editor = C::NedoEditor, .editorName = numbers },
             { .field = QStringLiteral("numAmount"), .heading = QStringLiteral(">Amount"), .width = 13.56,
-                .editor = C::NedoEditor, .editorName = numbers, .required = true },
+                .editor = C::NedoEditor, .editorName = numbers },
             { .field = QStringLiteral("strItemType_DontUse"), .heading = QStringLiteral(" Item Type") },
             { .heading = QStringLiteral(" Freight Amt") },
         },
@@ -266,6 +267,10 @@ void frmSaleVoucher::buildUi()
     numReceiptNo->setProperty("Tag", QStringLiteral("Receipt No"));
     strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 3);
     strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 4);
+    cmdOK = new QPushButton(QStringLiteral("OK"), frameDetail);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    amounts->addWidget(cmdOK, row, 10);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSaleVoucher::cmdOK_Click);
     ++row;
     // Cheque details, for any payment mode but cash.
     FrmChequeDetail = new QFrame(frameDetail);
@@ -326,6 +331,15 @@ void frmSaleVoucher::buildUi()
     nedoGrdSrc_DSFOE->setDataType(Nedo::dtNumberDecimal);
     nedoGrdSrc_DSFOE->setAlignment(1);
 
+    // The day the party is reminded of what it owes on the bill; after the lines in the tab order.
+    datPayReminder = newNedo(this, QStringLiteral("datPayReminder"), Nedo::dtDate);
+    datPayReminder->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    datPayReminder->setMaxLength(10);
+    datPayReminder->setProperty("Tag", QStringLiteral("Date"));
+    QLabel* reminderCaption = makeCaption(36, QStringLiteral("Payment Reminder"));
+    reminderCaption->setBuddy(datPayReminder);
+    addTabStop(datPayReminder);
+
     fgChakkaDet = new FlexGrid(this);
     fgChakkaDet->setObjectName(QStringLiteral("fgChakkaDet"));
     fgChakkaDet->setMinimumHeight(60);
@@ -347,7 +361,12 @@ void frmSaleVoucher::buildUi()
     cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
 
     // The lines, with the bill's summary and chakka rows beside them.
-    extraLayout()->addWidget(gridCaption);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(gridCaption);
+    gridRow->addStretch(1);
+    gridRow->addWidget(reminderCaption);
+    gridRow->addWidget(datPayReminder);
+    extraLayout()->addLayout(gridRow);
     auto* middle = new QHBoxLayout;
     middle->addWidget(fGrid_DSFOE, 3);
     auto* side = new QVBoxLayout;
@@ -363,6 +382,9 @@ void frmSaleVoucher::buildUi()
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus(1)"));
     buttons->addWidget(lblStatus, 1);
+    lblLastGatePass = new QLabel(this);
+    lblLastGatePass->setObjectName(QStringLiteral("lblLastGatePass"));
+    buttons->addWidget(lblLastGatePass);
     buttons->addWidget(txtLog, 1);
     buildPrintButtons(buttons);
     extraLayout()->addLayout(buttons);
@@ -470,34 +492,70 @@ void frmSaleVoucher::strItemName_DSFOE_KeyPress(int& KeyAscii)
 
 void frmSaleVoucher::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel)
 {
+    if (Col == colItem) {
+        itemEditRow = Row;
+        itemBeforeEdit = fGrid_DSFOE->textMatrix(Row, colItem);
+    }
+    const bool againstOrder = vb::val(numOrderNo->text()) != 0;
+    if (againstOrder) {
+        openOrderBalance();
+        bool pending = false;
+        for (const OrderItem& o : std::as_const(orderBalance))
+            pending = pending || round2(o.pending) > 0;
+        if (!pending) {
+            ui::MsgBox::show(QStringLiteral("No items pending against selected order."), vbInformation | vbOKOnly,
+                QStringLiteral("Information!"));
+            Cancel = true;
+            return;
+        }
+    }
+    if (Col == colItem && againstOrder && !Text.isEmpty()) {
+        // The item as the list gives it (the text may be its nick name).
+        Pikro* list = strItemName_DSFOE;
+        const bool listed = (list->limitToList() || list->entryFound()) && list->row() >= list->fixedRows()
+            && list->row() < list->rows();
+        const OrderItem* ordered = orderedItem(listed ? list->textMatrix(list->row(), list->dataCol()) : Text);
+        Cancel = !ordered;
+        // The order's committed rate, not the item master's.
+        if (ordered)
+            fGrid_DSFOE->setTextMatrix(Row, colRate, fixed2(ordered->committedRate));
+        return;
+    }
     if ((Col == colActQty || Col == colAmount) && vb::val(Text) == 0) {
         Cancel = true;
         return;
     }
-    if (Col != colActQty || vb::val(numOrderNo->text()) == 0)
+    if (Col != colActQty || !againstOrder)
         return;
-    openOrderBalance();
     const QString item = fGrid_DSFOE->textMatrix(Row, colItem);
     if (item.isEmpty()) {
         ui::MsgBox::show(QStringLiteral("Select Item."), vbCritical | vbOKOnly, QStringLiteral("Error!"));
         Cancel = true;
         return;
     }
-    const auto it = orderBalance.constFind(item.toLower());
-    if (it == orderBalance.constEnd()) {
-        ui::MsgBox::show(
-            QStringLiteral("Selected Item not found in the Order."), vbOKOnly, QStringLiteral("Information!"));
+    const OrderItem* ordered = orderedItem(item);
+    if (!ordered) {
         Cancel = true;
         return;
     }
-    const double pending = std::max(0.0, round2(*it));
+    const double pending = std::max(0.0, round2(ordered->pending));
     if (vb::val(Text) > pending) {
         ui::MsgBox::show(pending == 0 ? QStringLiteral("No items are pending in the selected order.")
                                       : QStringLiteral("Only ") + vb::cstr(pending)
                     + QStringLiteral(" items are pending in the selected order."),
-            vbOKOnly, QStringLiteral("Information!"));
+            vbInformation | vbOKOnly, QStringLiteral("Information!"));
         Cancel = true;
     }
+}
+
+const frmSaleVoucher::OrderItem* frmSaleVoucher::orderedItem(const QString& item) const
+{
+    const auto it = orderBalance.constFind(item.toLower());
+    if (it != orderBalance.constEnd())
+        return &*it;
+    ui::MsgBox::show(QStringLiteral("Selected Item not found in the Order."), vbInformation | vbOKOnly,
+        QStringLiteral("Information!"));
+    return nullptr;
 }
 
 void frmSaleVoucher::GI_Change()
@@ -506,6 +564,11 @@ void frmSaleVoucher::GI_Change()
         return;
     const int r = fGrid_DSFOE->row();
     const int c = fGrid_DSFOE->col();
+    // A line given another item no longer takes stock from the chakkas of the former one.
+    if (c == colItem && r == itemEditRow && !itemBeforeEdit.isEmpty()
+        && fGrid_DSFOE->textMatrix(r, colItem).compare(itemBeforeEdit, Qt::CaseInsensitive) != 0)
+        removeChakkaRowsOf(itemBeforeEdit);
+    itemEditRow = -1;
     if (r >= fGrid_DSFOE->fixedRows() && r < fGrid_DSFOE->rows()) {
         auto cell = [&](int col) { return vb::val(fGrid_DSFOE->textMatrix(r, col)); };
         auto set = [&](int col, const QString& t) { fGrid_DSFOE->setTextMatrix(r, col, t); };
@@ -552,7 +615,12 @@ void frmSaleVoucher::GI_OnHotKey(bool& Delete, bool& /*Insert*/, int& HotKey)
 
 void frmSaleVoucher::RemoveChakkaRowsOfLine()
 {
-    const QString item = fGrid_DSFOE->textMatrix(fGrid_DSFOE->row(), colItem);
+    removeChakkaRowsOf(fGrid_DSFOE->textMatrix(fGrid_DSFOE->row(), colItem));
+}
+
+// The grid never loses its last data row: that one is emptied instead.
+void frmSaleVoucher::removeChakkaRowsOf(const QString& item)
+{
     const int first = fgChakkaDet->fixedRows();
     for (int r = fgChakkaDet->rows() - 1; r >= first; --r) {
         if (fgChakkaDet->textMatrix(r, 0) != item)
@@ -746,6 +814,7 @@ void frmSaleVoucher::afterRecordsetsOpened()
 {
     LoadBillOptions();
     VoucherEntryForm::afterRecordsetsOpened();
+    ProposeGatePass();
     FormatEntryGrid();
     ShowBillSummary();
 }
@@ -847,17 +916,27 @@ void frmSaleVoucher::ClearEntryFields()
     ShownUnloadingBy.clear();
     lblStatus->clear();
     nedoGrdSrc_DSFOE->setLocked(false);
-    if (chkAutoShowGPNo->isChecked() && masterRecordset()) {
-        const auto last = objADO->CmnConection().rows(QStringLiteral(
-            "SELECT numGatePassNo, strGatePassPrefix FROM InvoiceMaster ORDER BY numSaleVoucherNo DESC LIMIT 1"));
-        if (!last.isEmpty()) {
-            strGatePassPrefix->setText(last[0][1].toString());
-            numGatePassNo->setText(QString::number(last[0][0].toInt() + 1));
-        }
-    }
+    itemEditRow = -1;
+    if (masterRecordset())
+        ProposeGatePass();
     dblFreightRate = 0;
     FormatEntryGrid();
     ShowBillSummary();
+}
+
+void frmSaleVoucher::ProposeGatePass()
+{
+    lblLastGatePass->clear();
+    const auto last = objADO->CmnConection().rows(QStringLiteral(
+        "SELECT numGatePassNo, strGatePassPrefix FROM InvoiceMaster ORDER BY numSaleVoucherNo DESC LIMIT 1"));
+    if (last.isEmpty())
+        return;
+    const QString number = last[0][0].isNull() ? QString() : vb::cstr(last[0][0]);
+    const QString suffix = last[0][1].toString();
+    lblLastGatePass->setText(QStringLiteral("Last Gate Pass: ") + number + QLatin1Char('-') + suffix);
+    strGatePassPrefix->setText(suffix);
+    if (chkAutoShowGPNo->isChecked())
+        numGatePassNo->setText(vb::cstr(vb::val(number) + 1));
 }
 
 void frmSaleVoucher::LockDataControls(bool locked)
@@ -876,9 +955,32 @@ void frmSaleVoucher::LockDataControls(bool locked)
     chkLoadUnLoading->setEnabled(true);
 }
 
-bool frmSaleVoucher::handleKey(int& keyCode, int /*shift*/)
+bool frmSaleVoucher::handleKey(int& keyCode, int shift)
 {
     QWidget* focus = QApplication::focusWidget();
+    auto inside = [focus](QWidget* box) { return focus && (focus == box || box->isAncestorOf(focus)); };
+    // Enter stays in a compulsory gate pass or receipt number until it holds one.
+    if (keyCode == vbKeyReturn && shift == 0) {
+        const bool stays
+            = (inside(numGatePassNo) && chkGPNoIsCompulsory->isChecked() && vb::val(numGatePassNo->text()) == 0)
+            || (inside(numReceiptNo) && chkReceiptNoCompulsory->isChecked() && vb::val(numCashReceived->text()) > 0
+                && vb::val(numReceiptNo->text()) == 0);
+        if (stays) {
+            keyCode = 0;
+            return true;
+        }
+    }
+    // On a bill against an order only the quantities are typed: the rate is the order's.
+    const bool typing = keyCode != vbKeyEscape && keyCode != vbKeyReturn && keyCode != 144 && keyCode != vbKeyShift
+        && keyCode != vbKeyControl && keyCode != vbKeyMenu && (keyCode < vbKeyLeft || keyCode > vbKeyDown)
+        && !(keyCode == vbKeyF && shift == vbCtrlMask);
+    if (typing && inside(nedoGrdSrc_DSFOE) && nedoGrdSrc_DSFOE->locked() && vb::val(numOrderNo->text()) != 0) {
+        keyCode = 0;
+        ui::MsgBox::show(QStringLiteral("In case Sale is against Order then item rate and amount cannot be changed."),
+            vbInformation | vbOKOnly, QStringLiteral("Information!"));
+        nedoGrdSrc_DSFOE->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     for (QFrame* frame : { FrameLoading, frameOptions }) {
         if (!frame->isVisible() || !focus || !frame->isAncestorOf(focus))
             continue;
@@ -921,13 +1023,17 @@ bool frmSaleVoucher::fail(const QString& message, QWidget* focus, bool critical)
 
 bool frmSaleVoucher::validateBeforeKeyCheck()
 {
-    // Chakka rows left partly filled are dropped; the grid keeps one line.
+    // Chakka rows: an empty rora waste is none; a row without item, chakka or quantity is
+    // dropped, the grid keeping one line.
     for (int r = fgChakkaDet->rows() - 1; r >= fgChakkaDet->fixedRows(); --r) {
         bool partial = false;
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 3; ++c)
             partial = partial || fgChakkaDet->textMatrix(r, c).trimmed().isEmpty();
-        if (!partial)
+        if (!partial) {
+            if (fgChakkaDet->textMatrix(r, 3).trimmed().isEmpty())
+                fgChakkaDet->setTextMatrix(r, 3, QStringLiteral("0"));
             continue;
+        }
         if (fgChakkaDet->rows() - fgChakkaDet->fixedRows() > 1)
             fgChakkaDet->removeItem(r);
         else
@@ -953,11 +1059,13 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
         if (fGrid_DSFOE->textMatrix(r, colItemType).trimmed().isEmpty())
             return refuseLine(r, colItem, QStringLiteral("Item Type is Empty")), false;
     }
-    // The stored figures are those of the lines as they stand now.
+    if (blnUseChakka && !chakkaRowsMatchLines())
+        return false;
+    // The total quantity is that of the lines as they stand now; a gross amount typed after the
+    // last line was edited stands (the lines' change sets it otherwise).
     numTotalQuantity->setText(plain(GI->Sum(colActQty, 1, 2)));
     if (strTaxType->currentIndex() < 0)
         strTaxType->setCurrentIndex(0);
-    numGrossAmount->setText(plain(GI->Sum(colAmount, 1, 2) - GI->Sum(colFreightAmt, 1, 2)));
     if (vb::val(numTaxAmount->text()) > 0 && strTaxType->currentText() == QLatin1String("NA")) {
         frameDetail->setVisible(true);
         return fail(QStringLiteral("You cannot impose tax if Tax Type is 'NA'"), strTaxType);
@@ -983,6 +1091,50 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
         }
         if (fgChakkaDet->rows() == fgChakkaDet->fixedRows())
             fgChakkaDet->setRows(fgChakkaDet->fixedRows() + 1);
+    }
+    return true;
+}
+
+bool frmSaleVoucher::chakkaRowsMatchLines()
+{
+    const int first = fGrid_DSFOE->fixedRows();
+    const int firstChakka = fgChakkaDet->fixedRows();
+    QHash<QString, int> lineOf;
+    for (int r = first; r < fGrid_DSFOE->rows(); ++r)
+        if (!fGrid_DSFOE->textMatrix(r, colItem).isEmpty())
+            lineOf.insert(fGrid_DSFOE->textMatrix(r, colItem).toLower(), r);
+    // Rows of an item no longer on the bill (its line dropped or given another item) go with it.
+    QHash<QString, double> picked;
+    for (int r = fgChakkaDet->rows() - 1; r >= firstChakka; --r) {
+        const QString item = fgChakkaDet->textMatrix(r, 0);
+        if (item.isEmpty())
+            continue;
+        if (lineOf.contains(item.toLower())) {
+            picked[item.toLower()] += vb::val(fgChakkaDet->textMatrix(r, 2));
+            continue;
+        }
+        if (fgChakkaDet->rows() - firstChakka > 1)
+            fgChakkaDet->removeItem(r);
+        else
+            for (int c = 0; c < fgChakkaDet->cols(); ++c)
+                fgChakkaDet->setTextMatrix(r, c, QString());
+    }
+    // Every brick or tile line takes its quantity from its chakkas, no more and no less.
+    for (int r = first; r < fGrid_DSFOE->rows(); ++r) {
+        const QString type = fGrid_DSFOE->textMatrix(r, colItemType);
+        const QString item = fGrid_DSFOE->textMatrix(r, colItem);
+        if (item.isEmpty() || (type != QLatin1String("Brik") && type != QLatin1String("Tile")))
+            continue;
+        const double fromChakkas = round2(picked.value(item.toLower()));
+        const double loaded = round2(vb::val(fGrid_DSFOE->textMatrix(r, colLoaded)));
+        const double billed = round2(vb::val(fGrid_DSFOE->textMatrix(r, colActQty)));
+        if (fromChakkas == billed || (loaded != 0 && fromChakkas == loaded))
+            continue;
+        refuseLine(r, chkShowBreakageAndLoadedQty->isChecked() ? colLoaded : colActQty,
+            QStringLiteral("The chakkas of %1 hold %2, its line %3. Pick its chakkas again.")
+                .arg(item, vb::cstr(fromChakkas),
+                    vb::cstr(chkShowBreakageAndLoadedQty->isChecked() && loaded != 0 ? loaded : billed)));
+        return false;
     }
     return true;
 }
@@ -1018,6 +1170,9 @@ bool frmSaleVoucher::validateFields()
     } else {
         strDriverName->setText(QString());
     }
+    // No reminder for a bank or cash party.
+    if (datPayReminder->isHidden())
+        datPayReminder->setText(QString());
     if (vb::val(numDrvrLbrRatePerItems->text()) == 0)
         numDrvrLbrRatePerItems->setText(QStringLiteral("1000"));
     if (!numGatePassNo->text().trimmed().isEmpty() && !vb::isNumeric(numGatePassNo->text()))

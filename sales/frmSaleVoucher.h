@@ -99,6 +99,9 @@ public:
     Nedo* datChequeDate = nullptr;
     Nedo* strBankName = nullptr;
     Nedo* strNaration = nullptr;
+    Nedo* datPayReminder = nullptr; // shown for parties other than bank and cash ledgers
+    QLabel* lblLastGatePass = nullptr;
+    QPushButton* cmdOK = nullptr; // the summary's OK: a payment needs its mode
     FlexGrid* fDetail = nullptr;
     // SMS after the save.
     QCheckBox* chkSendSms = nullptr;
@@ -168,6 +171,10 @@ public:
     void SplitLabourAmounts();
     void numBalance_Refresh();
     void strCity_Change();
+    // The last bill's gate pass: its caption, its suffix and, with Auto GP, the next number.
+    void ProposeGatePass();
+    // The reminder box and its caption, by the chosen party's group.
+    void ShowPayReminder();
 
     // Printing the shown bill (sales/frmSaleVoucherPrint.cpp).
     QPushButton* cmdPrint = nullptr;
@@ -254,6 +261,10 @@ private:
     void WriteDetailRows(int billNo);
     void loadSideRows(const QVariant& key);
     void refuseLine(int row, int col, const QString& message);
+    // The chakka rows of the bill as its lines stand: an empty rora waste is none, rows of items
+    // no longer on the bill go, and every brick or tile line's rows hold its quantity.
+    bool chakkaRowsMatchLines();
+    void removeChakkaRowsOf(const QString& item);
 
     int ReadingVoucherNo = -1;
     qint64 CurrentGatePassNo = 0;
@@ -261,7 +272,16 @@ private:
     QString ShownUnloadingBy;
     // Order balance of the bill's order: item -> pending quantity; open while orderBalanceOf holds
     // the order number.
-    QHash<QString, double> orderBalance;
+    struct OrderItem {
+        double pending = 0;
+        double committedRate = 0;
+    };
+    QHash<QString, OrderItem> orderBalance;
+    // The order's row of the item; nullptr, said to the clerk, when the order does not hold it.
+    const OrderItem* orderedItem(const QString& item) const;
+    // The item a line held when its item cell was entered (chakka rows follow the line's item).
+    int itemEditRow = -1;
+    QString itemBeforeEdit;
     QString orderBalanceOf;
     bool m_displaying = false; // DisplayRecord is filling the controls
 };

@@ -103,8 +103,17 @@ void frmSaleVoucher::connectLookups()
 
 // ------------------------------------------------------------------------------------ party
 
+void frmSaleVoucher::ShowPayReminder()
+{
+    const QString group = cellOf(strLedgerName, 6).trimmed();
+    const bool shown = group != QLatin1String("Bank Accounts") && group != QLatin1String("Cash in Hand");
+    datPayReminder->setVisible(shown);
+    lblCaption(36)->setVisible(shown);
+}
+
 void frmSaleVoucher::strLedgerName_Change()
 {
+    ShowPayReminder();
     const int r = currentRow(strLedgerName);
     const bool cash = cellOf(strLedgerName, 1) == clsAccounts::GetReservedAccounts(0);
     if (r >= 0 && !cash) {
@@ -142,6 +151,7 @@ void frmSaleVoucher::strLedgerName_LostFocus()
         }
     }
     CalculateBillTotals();
+    ShowPayReminder();
 }
 
 // ------------------------------------------------------------------------------------ place
@@ -307,13 +317,14 @@ void frmSaleVoucher::openOrderBalance()
     orderBalance.clear();
     const auto rows = objADO->CmnConection().rows(
         QStringLiteral(
-            "SELECT strItemName, sum(q) FROM (SELECT strItemName, ifnull(numQuantity, 0) AS q FROM "
-            "OrderDetail WHERE numOrderNo = ?1 UNION ALL SELECT L.strItemName, -ifnull(L.numTotalQuantity, 0) "
-            "FROM InvoiceDetails AS L JOIN InvoiceMaster AS I ON I.numSaleVoucherNo = L.numSaleVoucherNo "
-            "WHERE I.numOrderNo = ?1 AND I.numSaleVoucherNo <> ?2) GROUP BY strItemName COLLATE NOCASE"),
+            "SELECT strItemName, sum(q), sum(r) FROM (SELECT strItemName, ifnull(numQuantity, 0) AS q, "
+            "ifnull(numCommittedRate, 0) AS r FROM OrderDetail WHERE numOrderNo = ?1 UNION ALL SELECT L.strItemName, "
+            "-ifnull(L.numTotalQuantity, 0), 0 FROM InvoiceDetails AS L JOIN InvoiceMaster AS I ON "
+            "I.numSaleVoucherNo = L.numSaleVoucherNo WHERE I.numOrderNo = ?1 AND I.numSaleVoucherNo <> ?2) GROUP BY "
+            "strItemName COLLATE NOCASE"),
         { vb::val(numOrderNo->text()), recordShown() ? shownKey() : QVariant(-1) });
     for (const auto& r : rows)
-        orderBalance.insert(r[0].toString().toLower(), r[1].toDouble());
+        orderBalance.insert(r[0].toString().toLower(), { r[1].toDouble(), r[2].toDouble() });
     orderBalanceOf = order;
 }
 

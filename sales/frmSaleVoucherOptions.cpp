@@ -234,7 +234,10 @@ void frmSaleVoucher::cmdOK_Click()
     if (vb::val(numCashReceived->text()) > 0 && strPaymentMode->text().isEmpty()) {
         ui::MsgBox::show(QStringLiteral("Select Payment Code"), vbCritical | vbOKOnly, QStringLiteral("Error!"));
         strPaymentMode->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    // The summary stays on the form: the bill goes on to its save.
+    cmdSave->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------------------------------------ labour

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -37,28 +38,88 @@ namespace {
 
 }
 
+namespace {
+
+    // A reply refused before any request: only http and https addresses with a host.
+    bool refusedAddress(const QUrl& target, HttpReply& result)
+    {
+        const QString scheme = target.scheme().toLower();
+        const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+        if (!scheme.isEmpty() && !web) {
+            result.errorNumber = errorUnrecognisedScheme;
+            result.errorText = QStringLiteral("Only http and https addresses can be fetched.");
+            return true;
+        }
+        if (!web || !target.isValid() || target.host().isEmpty()) {
+            result.errorNumber = errorInvalidUrl;
+            result.errorText = QStringLiteral("The address is not valid.");
+            return true;
+        }
+        return false;
+    }
+
+    QNetworkRequest requestOf(const QUrl& target, int timeoutMs)
+    {
+        QNetworkRequest request(target);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setTransferTimeout(timeoutMs);
+        return request;
+    }
+
+    HttpReply resultOf(QNetworkReply* reply, bool timedOut)
+    {
+        HttpReply result;
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->isOpen())
+            result.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        const QNetworkReply::NetworkError error = reply->error();
+        if (timedOut || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+            result.errorNumber = errorTimedOut;
+            result.errorText = QStringLiteral("The server did not answer in time.");
+        } else if (error != QNetworkReply::NoError && result.status == 0) {
+            // Qt's own error strings may quote the URL; describe the failure by its kind only.
+            switch (error) {
+            case QNetworkReply::ConnectionRefusedError:
+                result.errorNumber = errorCannotConnect;
+                result.errorText = QStringLiteral("The server refused the connection.");
+                break;
+            case QNetworkReply::HostNotFoundError:
+                result.errorNumber = errorNameNotResolved;
+                result.errorText = QStringLiteral("The server was not found.");
+                break;
+            case QNetworkReply::RemoteHostClosedError:
+                result.errorNumber = errorConnectionReset;
+                result.errorText = QStringLiteral("The server closed the connection.");
+                break;
+            case QNetworkReply::SslHandshakeFailedError:
+                result.errorNumber = errorSecureFailure;
+                result.errorText = QStringLiteral("The secure connection could not be made.");
+                break;
+            default:
+                result.errorNumber = errorCannotConnect;
+                result.errorText = QStringLiteral("The request failed (network error %1).").arg(int(error));
+                break;
+            }
+        } else if (result.status < 200 || result.status > 299) {
+            if (result.status == 0)
+                result.errorNumber = errorCannotConnect;
+            result.errorText = QStringLiteral("The server answered with status %1.").arg(result.status);
+        }
+        result.ok = result.errorText.isEmpty();
+        return result;
+    }
+
+}
+
 HttpReply HttpGet::fetch(const QString& url, int timeoutMs)
 {
     HttpReply result;
     const QUrl target(url, QUrl::StrictMode);
-    const QString scheme = target.scheme().toLower();
-    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    if (!scheme.isEmpty() && !web) {
-        result.errorNumber = errorUnrecognisedScheme;
-        result.errorText = QStringLiteral("Only http and https addresses can be fetched.");
+    if (refusedAddress(target, result))
         return result;
-    }
-    if (!web || !target.isValid() || target.host().isEmpty()) {
-        result.errorNumber = errorInvalidUrl;
-        result.errorText = QStringLiteral("The address is not valid.");
-        return result;
-    }
 
     QNetworkAccessManager manager;
-    QNetworkRequest request(target);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(timeoutMs);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    std::unique_ptr<QNetworkReply> reply(manager.get(requestOf(target, timeoutMs)));
 
     QEventLoop loop;
     QTimer timer;
@@ -73,45 +134,36 @@ HttpReply HttpGet::fetch(const QString& url, int timeoutMs)
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
+    return resultOf(reply.get(), timedOut);
+}
 
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isOpen())
-        result.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
-    const QNetworkReply::NetworkError error = reply->error();
-    if (timedOut || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        result.errorNumber = errorTimedOut;
-        result.errorText = QStringLiteral("The server did not answer in time.");
-    } else if (error != QNetworkReply::NoError && result.status == 0) {
-        // Qt's own error strings may quote the URL; describe the failure by its kind only.
-        switch (error) {
-        case QNetworkReply::ConnectionRefusedError:
-            result.errorNumber = errorCannotConnect;
-            result.errorText = QStringLiteral("The server refused the connection.");
-            break;
-        case QNetworkReply::HostNotFoundError:
-            result.errorNumber = errorNameNotResolved;
-            result.errorText = QStringLiteral("The server was not found.");
-            break;
-        case QNetworkReply::RemoteHostClosedError:
-            result.errorNumber = errorConnectionReset;
-            result.errorText = QStringLiteral("The server closed the connection.");
-            break;
-        case QNetworkReply::SslHandshakeFailedError:
-            result.errorNumber = errorSecureFailure;
-            result.errorText = QStringLiteral("The secure connection could not be made.");
-            break;
-        default:
-            result.errorNumber = errorCannotConnect;
-            result.errorText = QStringLiteral("The request failed (network error %1).").arg(int(error));
-            break;
-        }
-    } else if (result.status < 200 || result.status > 299) {
-        if (result.status == 0)
-            result.errorNumber = errorCannotConnect;
-        result.errorText = QStringLiteral("The server answered with status %1.").arg(result.status);
+void HttpGet::fetchLater(const QString& url, int timeoutMs, QObject* context, std::function<void(HttpReply)> done)
+{
+    HttpReply refused;
+    const QUrl target(url, QUrl::StrictMode);
+    if (refusedAddress(target, refused)) {
+        // Still later, as a reply would come.
+        QTimer::singleShot(0, context, [done, refused] { done(refused); });
+        return;
     }
-    result.ok = result.errorText.isEmpty();
-    return result;
+    // The manager lives as long as its one request; the context only decides whether done runs.
+    auto* manager = new QNetworkAccessManager;
+    QNetworkReply* reply = manager->get(requestOf(target, timeoutMs));
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    auto timedOut = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    QPointer<QObject> alive(context);
+    QObject::connect(reply, &QNetworkReply::finished, manager, [manager, reply, timedOut, alive, done] {
+        const HttpReply result = resultOf(reply, *timedOut);
+        manager->deleteLater();
+        if (alive)
+            done(result);
+    });
+    timer->start(timeoutMs);
 }
 
 QString urlEncode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace net {
 
 struct HttpReply {
@@ -23,6 +27,9 @@ class HttpGet {
 public:
     // Waits in a local event loop for at most timeoutMs. Only http and https are fetched.
     static HttpReply fetch(const QString& url, int timeoutMs = 30000);
+    // The same request without waiting: done runs on this thread when the reply, a failure or
+    // the time-out comes, unless context has gone by then. Input goes on meanwhile.
+    static void fetchLater(const QString& url, int timeoutMs, QObject* context, std::function<void(HttpReply)> done);
 };
 
 // Percent-encoded UTF-8 for a query value: blanks, "&" and "=" arrive intact at the server.

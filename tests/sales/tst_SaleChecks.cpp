@@ -3,20 +3,26 @@
 // real form on a company made from the real schema.
 #include "SalesEnv.h"
 
+#include "tests/support/SilentServer.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ReportView.h"
+#include "core/WindowTable.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlLocal.h"
+#include "core/mdlSms.h"
 #include "core/mdlVariables.h"
 #include "masters/FreightRate.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "sales/SalesWindows.h"
 #include "sales/frmChakkaInput.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/TestUser.h"
@@ -24,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -164,6 +171,10 @@ private slots:
                                            << "Enter Unit";
         QTest::newRow("line without type") << "no type"
                                            << "Item Type is Empty";
+        QTest::newRow("line without quantity") << "no quantity"
+                                               << "Enter Quantity";
+        QTest::newRow("line without amount") << "no amount"
+                                             << "Enter Amount";
     }
     void checksBeforeSaving()
     {
@@ -176,14 +187,16 @@ private slots:
         open();
         const bool vehicles = setup == QLatin1String("self") || setup == QLatin1String("no driver");
         if (vehicles || setup == QLatin1String("diesel") || setup == QLatin1String("receipt")) {
+            // Ticked by the clerk in the options frame: each click ticks its box and stores it.
+            QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+            QVERIFY(form->frameOptions->isVisible());
             for (QCheckBox* c : { form->chkShowVehicleNo, form->chkShowDriverName, form->chkShowDeiselLtrs,
-                     form->chkReceiptNoCompulsory })
-                QTest::mouseClick(c, Qt::LeftButton); // the frame is hidden: clicks still reach the boxes
-            QVERIFY(form->chkShowDriverName->isChecked() || !form->chkShowDriverName->isVisible());
-            form->chkShowVehicleNo->setChecked(true);
-            form->chkShowDriverName->setChecked(true);
-            form->chkShowDeiselLtrs->setChecked(true);
-            form->chkReceiptNoCompulsory->setChecked(true);
+                     form->chkReceiptNoCompulsory }) {
+                QVERIFY(c->isVisible());
+                tick(c);
+                QVERIFY2(c->isChecked(), qPrintable(c->objectName()));
+                QCOMPARE(GetOption(c->objectName(), true), QStringLiteral("1"));
+            }
             delete form;
             open(); // the options come back from Defs, with their effects
             QVERIFY(form->strDriverName->isVisibleTo(form));
@@ -225,6 +238,10 @@ private slots:
             form->fGrid_DSFOE->setTextMatrix(1, frmSaleVoucher::colUnit, QString());
         if (setup == QLatin1String("no type"))
             form->fGrid_DSFOE->setTextMatrix(1, frmSaleVoucher::colItemType, QString());
+        if (setup == QLatin1String("no quantity"))
+            form->fGrid_DSFOE->setTextMatrix(1, frmSaleVoucher::colActQty, QString());
+        if (setup == QLatin1String("no amount"))
+            form->fGrid_DSFOE->setTextMatrix(1, frmSaleVoucher::colAmount, QString());
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         if (message.isEmpty()) {
             QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
@@ -809,6 +826,343 @@ private slots:
         form->cmdFindKeyFieldOfMaster_Click();
         QVERIFY2(form->recordShown(), qPrintable(lastMessage()));
         QCOMPARE(vb::val(form->numSaleVoucherNo->text()), 1234.0);
+    }
+
+    // A bill against an order: only the order's items, at the order's committed rate; a rate
+    // typed there is refused with the order's message; an order billed in full takes nothing.
+    void againstAnOrder()
+    {
+        env->exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (5, "
+                                 "'2024-05-01', 'Ram Traders'), (8, '2024-05-02', 'Ram Traders')"));
+        env->exec(
+            QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
+                           "numCommittedRate) VALUES (5, 1, 'Brick A', 10000, 4500), (8, 1, 'Tile B', 300, 7000)"));
+        env->addBill({ .no = 1, .party = QStringLiteral("Ram Traders"), .gross = 100 });
+        env->exec(QStringLiteral("UPDATE InvoiceMaster SET numOrderNo = 8"));
+        env->exec(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, "
+                                 "numTotalQuantity) VALUES (1, 1, 'Tile B', 300)"));
+        open();
+        typeInto(form->strLedgerName, QStringLiteral("Ram"));
+        form->numOrderNo->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        form->numOrderNo->setText(QStringLiteral("5"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const int seen = int(script->shown().size());
+        // The item through its editor, by its nick name: the committed rate, not the master's 5000.
+        g->setRow(1);
+        g->setCol(frmSaleVoucher::colItem);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(form->strItemName_DSFOE, QStringLiteral("BA"));
+        QVERIFY2(script->shown().size() == seen, qPrintable(lastMessage()));
+        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colRate), QStringLiteral("4500.00"));
+        // An item the order does not hold is refused.
+        form->GI->HideControls();
+        g->setRows(3);
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(2);
+        g->setCol(frmSaleVoucher::colItem);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(form->strItemName_DSFOE, QStringLiteral("TB"));
+        QCOMPARE(lastMessage(), QStringLiteral("Selected Item not found in the Order."));
+        QCOMPARE(script->shown().last().icon, int(vbInformation));
+        QCOMPARE(g->textMatrix(2, frmSaleVoucher::colItem), QString());
+        // The rate of a line against an order is the order's.
+        form->GI->HideControls();
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
+        g->setCol(frmSaleVoucher::colRate);
+        form->fGrid_DSFOE_EnterCell();
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(form->nedoGrdSrc_DSFOE->isVisible());
+        QVERIFY(form->nedoGrdSrc_DSFOE->locked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(lastMessage(),
+            QStringLiteral("In case Sale is against Order then item rate and amount cannot be changed."));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colRate), QStringLiteral("4500.00"));
+        // Order 8 is billed in full: no cell takes a value.
+        form->GI->HideControls();
+        delete form;
+        open();
+        typeInto(form->strLedgerName, QStringLiteral("Ram"));
+        form->numOrderNo->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        // Chosen while it was pending; billed in full elsewhere since.
+        form->numOrderNo->setLimitToList(false);
+        form->numOrderNo->setText(QStringLiteral("8"));
+        QCOMPARE(form->numOrderNo->text(), QStringLiteral("8"));
+        for (int col : { int(frmSaleVoucher::colItem), int(frmSaleVoucher::colActQty) }) {
+            int row = 1;
+            bool cancel = false;
+            QString text = col == frmSaleVoucher::colItem ? QStringLiteral("Tile B") : QStringLiteral("10");
+            form->GI_AddText(row, col, text, cancel);
+            QVERIFY(cancel);
+            QCOMPARE(lastMessage(), QStringLiteral("No items pending against selected order."));
+            QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        }
+    }
+
+    // The chakka rows follow the bill's lines through every edit: after each save they hold each
+    // brick or tile line's item and quantity, and nothing else.
+    void chakkaRowsFollowTheLines()
+    {
+        blnUseChakka = true;
+        env->exec(QStringLiteral(
+            "INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, numSaleRatePerUnits, strUoM, "
+            "strNickName) VALUES ('Brick C', 'Brik', 4000, 1000, 'Nos', 'BC')"));
+        env->exec(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES "
+                                 "('Brick A', 'C1', 3000), ('Brick A', 'C2', 4000), ('Tile B', 'T1', 500), "
+                                 "('Brick C', 'K1', 2000)"));
+        open();
+        typeInto(form->strLedgerName, QStringLiteral("Ram"));
+        form->strCity->setText(QStringLiteral("LDH"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setRows(3);
+        // The item of a line through its editor; the quantity comes from the chakka dialog.
+        auto pick = [&](int row, const QString& nick, const QList<QStringList>& chakkas, double total) {
+            form->GI->HideControls();
+            g->setFocus(Qt::OtherFocusReason);
+            g->setRow(row);
+            g->setCol(frmSaleVoucher::colItem);
+            form->fGrid_DSFOE_EnterCell();
+            QTest::keyClick(g, Qt::Key_Return);
+            QApplication::processEvents();
+            auto answer = [chakkas] {
+                QTimer::singleShot(50, [chakkas] {
+                    if (auto* d = qobject_cast<frmChakkaInput*>(QApplication::activeModalWidget())) {
+                        d->setRows(chakkas);
+                        QTest::mouseClick(d->cmdChakkaInputOK, Qt::LeftButton);
+                    }
+                });
+            };
+            answer();
+            typeInto(form->strItemName_DSFOE, nick);
+            // Where the dialog did not open on entering the quantity, the first key typed opens it.
+            if (vb::val(g->textMatrix(row, frmSaleVoucher::colActQty)) != total
+                && form->nedoGrdSrc_DSFOE->isVisible()) {
+                answer();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+            }
+            QTRY_COMPARE(vb::val(g->textMatrix(row, frmSaleVoucher::colActQty)), total);
+            form->GI->HideControls();
+        };
+        // Item and quantity of the stored chakka rows and of the stored brick and tile lines.
+        auto stored = [this](const char* sql) {
+            QStringList out;
+            for (const QVariantList& r : env->check.rows(QString::fromLatin1(sql)))
+                out << r[0].toString() + QLatin1Char('|') + vb::cstr(r[1]);
+            return out;
+        };
+        auto matches = [&] {
+            const QStringList chakkas = stored("SELECT strItemName, sum(numQuantity) FROM Invoice_Chakka_Details "
+                                               "GROUP BY strItemName ORDER BY strItemName");
+            const QStringList lines = stored("SELECT strItemName, numTotalQuantity FROM InvoiceDetails WHERE "
+                                             "strItemType_DontUse IN ('Brik', 'Tile') ORDER BY strItemName");
+            QCOMPARE(chakkas, lines);
+        };
+        auto saveShown = [&](QPushButton* button) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
+        };
+        // A row whose rora waste is left empty is taken with no waste.
+        pick(1, QStringLiteral("BA"), { { "C1", "3000", "50" }, { "C2", "2000", "" } }, 5000);
+        pick(2, QStringLiteral("TB"), { { "T1", "400", "0" } }, 400);
+        saveShown(form->cmdSave);
+        QCOMPARE(stored("SELECT strChakkaNo, numRoraWaste FROM Invoice_Chakka_Details ORDER BY strChakkaNo"),
+            QStringList({ "C1|50", "C2|0", "T1|0" }));
+        matches();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The tile line is given another item: the tile's chakkas go with it.
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        pick(2, QStringLiteral("BC"), { { "K1", "400", "0" } }, 400);
+        saveShown(form->cmdModify);
+        QCOMPARE(stored("SELECT strItemName, numTotalQuantity FROM InvoiceDetails ORDER BY numSrNo"),
+            QStringList({ "Brick A|5000", "Brick C|400" }));
+        matches();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The line loses its item and is dropped at the question: its chakkas go with it.
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        g->setTextMatrix(2, frmSaleVoucher::colItem, QString());
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY(lastMessage().startsWith(QStringLiteral("Row 2 is incomplete")));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceDetails")).toInt(), 1);
+        matches();
+        if (QTest::currentTestFailed())
+            return;
+
+        // A quantity that is not what its chakkas hold is refused; nothing changes.
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        g->setTextMatrix(1, frmSaleVoucher::colActQty, QStringLiteral("6000"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(
+            lastMessage(), QStringLiteral("The chakkas of Brick A hold 5000, its line 6000. Pick its chakkas again."));
+        QCOMPARE(g->col(), int(frmSaleVoucher::colActQty));
+        matches();
+    }
+
+    // A gross amount typed after the lines stands at the save, and the net amount follows it.
+    void typedGrossAmountStands()
+    {
+        open();
+        fillBill(QStringLiteral("Ram Traders"), 5000);
+        QCOMPARE(vb::val(form->numGrossAmount->text()), 25000.0);
+        typeInto(form->numGrossAmount, QStringLiteral("24000"));
+        form->numDiscount->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(vb::val(form->numNetAmount->text()), 24000.0);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
+        const auto bill = env->check.rows(QStringLiteral("SELECT numGrossAmount, numNetAmount FROM InvoiceMaster"));
+        QCOMPARE(bill.size(), 1);
+        QCOMPARE(bill[0][0].toDouble(), 24000.0);
+        QCOMPARE(bill[0][1].toDouble(), 24000.0);
+    }
+
+    // The reminder date of a credit bill is stored and brings the bill to the payment reminder;
+    // a bank or cash party has none.
+    void payReminderReachesTheView()
+    {
+        WindowRow::registerForms(salesWindows());
+        open();
+        auto* reminder = form->findChild<Nedo*>(QStringLiteral("datPayReminder"));
+        QVERIFY(reminder);
+        typeInto(form->strLedgerName, QStringLiteral("State Bank"));
+        QVERIFY(!reminder->isVisibleTo(form));
+        fillBill(QStringLiteral("Ram Traders"), 200);
+        QVERIFY(reminder->isVisibleTo(form));
+        QCOMPARE(reminder->property("Tag").toString(), QStringLiteral("Date"));
+        typeInto(reminder, QStringLiteral("10-05-2024"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT datPayReminder FROM InvoiceMaster")).toDate(), QDate(2024, 5, 10));
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(reminder->text(), QStringLiteral("10-05-2024"));
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewPayment_Reminder")));
+        QVERIFY(view);
+        view->show();
+        QApplication::processEvents();
+        view->Form_Activate();
+        QCOMPARE(view->fGrid->rows(), 2);
+        QCOMPARE(view->fGrid->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(vb::val(view->fGrid->textMatrix(1, 6)), 1000.0);
+        ui::FormRegistry::unload(view);
+    }
+
+    // The last bill's gate pass: its caption and suffix always, the next number with Auto GP.
+    void gatePassProposal_data()
+    {
+        QTest::addColumn<bool>("autoNumber");
+        QTest::newRow("Auto GP") << true;
+        QTest::newRow("typed GP") << false;
+    }
+    void gatePassProposal()
+    {
+        QFETCH(bool, autoNumber);
+        env->addBill({ .no = 7, .party = QStringLiteral("Ram Traders"), .gross = 100 });
+        env->exec(QStringLiteral("UPDATE InvoiceMaster SET numGatePassNo = 12, strGatePassPrefix = 'B'"));
+        SaveOption(QStringLiteral("chkAutoShowGPNo"), autoNumber ? QStringLiteral("1") : QStringLiteral("0"));
+        open();
+        auto* last = form->findChild<QLabel*>(QStringLiteral("lblLastGatePass"));
+        QVERIFY(last);
+        QCOMPARE(last->text(), QStringLiteral("Last Gate Pass: 12-B"));
+        QCOMPARE(form->strGatePassPrefix->text(), QStringLiteral("B"));
+        QCOMPARE(form->numGatePassNo->text(), autoNumber ? QStringLiteral("13") : QString());
+        // The next bill's proposal follows the bill just saved.
+        fillBill(QStringLiteral("Ram Traders"), 200);
+        form->strGatePassPrefix->setText(QStringLiteral("C"));
+        form->numGatePassNo->setText(QStringLiteral("40"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
+        QCOMPARE(last->text(), QStringLiteral("Last Gate Pass: 40-C"));
+        QCOMPARE(form->strGatePassPrefix->text(), QStringLiteral("C"));
+        QCOMPARE(form->numGatePassNo->text(), autoNumber ? QStringLiteral("41") : QString());
+    }
+
+    // Enter stays in a compulsory gate pass or receipt number while it is empty.
+    void compulsoryNumbersHoldEnter()
+    {
+        SaveOption(QStringLiteral("chkGPNoIsCompulsory"), QStringLiteral("1"));
+        SaveOption(QStringLiteral("chkReceiptNoCompulsory"), QStringLiteral("1"));
+        open();
+        auto focusIn = [](QWidget* box) {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == box || box->isAncestorOf(f));
+        };
+        typeInto(form->numGatePassNo, QString());
+        QVERIFY(focusIn(form->numGatePassNo));
+        typeInto(form->numGatePassNo, QStringLiteral("15"));
+        QVERIFY(!focusIn(form->numGatePassNo));
+        typeInto(form->numCashReceived, QStringLiteral("500"), false);
+        typeInto(form->numReceiptNo, QString());
+        QVERIFY(focusIn(form->numReceiptNo));
+        typeInto(form->numReceiptNo, QStringLiteral("3"));
+        QVERIFY(!focusIn(form->numReceiptNo));
+        // No cash received: no receipt number needed.
+        typeInto(form->numCashReceived, QString(), false);
+        typeInto(form->numReceiptNo, QString());
+        QVERIFY(!focusIn(form->numReceiptNo));
+    }
+
+    // The summary's OK asks for the payment mode of money received.
+    void paymentCodeAsked()
+    {
+        open();
+        auto* ok = form->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY(ok);
+        QVERIFY(ok->isVisible());
+        form->numCashReceived->setText(QStringLiteral("500"));
+        form->strPaymentMode->setText(QString());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(lastMessage(), QStringLiteral("Select Payment Code"));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        form->strPaymentMode->setText(QStringLiteral("Cash"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(script->shown().size(), 1);
+    }
+
+    // A gateway that never answers does not hold the clerk: the save returns at once and the
+    // next bill can be typed while the message is on its way.
+    void smsDoesNotHoldTheClerk()
+    {
+        testsupport::SilentServer silent;
+        QVERIFY(silent.listening());
+        SaveOption(QStringLiteral("un"), QStringLiteral("kiln"));
+        SaveOption(QStringLiteral("ps"), sms::ProtectPassword(QStringLiteral("secret")));
+        SaveOption(QStringLiteral("si"), QStringLiteral("KILNCO"));
+        SaveOption(QStringLiteral("txtAPI"), silent.url(QStringLiteral("/send?to=recipient&m=message")));
+        SaveOption(QStringLiteral("chkSendSms"), QStringLiteral("1"));
+        SaveOption(QStringLiteral("strSMSMessage"), QStringLiteral("Thank you"));
+        open();
+        QVERIFY(form->chkSendSms->isChecked());
+        fillBill(QStringLiteral("Ram Traders"), 200);
+        QCOMPARE(form->strContactNos->text(), QStringLiteral("98140 11111"));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
+        QCOMPARE(bills(), 1);
+        QCOMPARE(form->txtLog->toPlainText(), QStringLiteral("Sending Text..."));
+        // The next bill takes input at once.
+        typeInto(form->strLedgerName, QStringLiteral("Sham"));
+        QCOMPARE(form->strPartyName->text(), QStringLiteral("Sham & Co"));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE(silent.connections(), 1);
     }
 
     // The whole bill fits a 1366 x 768 screen's work area.

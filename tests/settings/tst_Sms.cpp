@@ -1,15 +1,20 @@
 // SMS sending against a gateway on 127.0.0.1, the account form and its protected password.
 #include "SettingsEnv.h"
 #include "app/frmUserDetail.h"
+#include "core/InstallationSettings.h"
+#include "core/mdlLocal.h"
 #include "core/mdlSms.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -87,6 +92,7 @@ private slots:
         ui::TestScript script;
         QPlainTextEdit log;
         SendSms(&log, QStringLiteral("Bill 12 & 13: Rs 500 = paid"), QStringLiteral("98140 11111"));
+        QTRY_COMPARE(log.toPlainText(), QStringLiteral("Sending Text...\nSent Successfully To: 98140 11111"));
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
         QCOMPARE(gateway->targets.size(), 1);
         const QUrlQuery q = gateway->lastQuery();
@@ -141,7 +147,7 @@ private slots:
         ui::TestScript script;
         QPlainTextEdit log;
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("9814011111"));
-        QCOMPARE(
+        QTRY_COMPARE(
             log.toPlainText(), (QStringList { QStringLiteral("Sending Text...") } + lines).join(QLatin1Char('\n')));
         QVERIFY(script.shown().isEmpty());
     }
@@ -168,7 +174,7 @@ private slots:
         env->company.setOption(QStringLiteral("txtAPI"), QStringLiteral("http://127.0.0.1:%1/?p=password").arg(port));
         GetOption(QString(), true);
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
-        QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
+        QTRY_COMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
         QVERIFY(!script.shown().last().text.contains(QStringLiteral("127.0.0.1")));
         QVERIFY(!script.shown().last().text.contains(QStringLiteral("word")));
         QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
@@ -176,7 +182,9 @@ private slots:
         // Only http and https are requested.
         env->company.setOption(QStringLiteral("txtAPI"), QStringLiteral("file:///etc/passwd?p=password"));
         GetOption(QString(), true);
+        const int before = int(script.shown().size());
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
+        QTRY_COMPARE(script.shown().size(), before + 1);
         QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
     }
 
@@ -195,10 +203,11 @@ private slots:
         SendSmsAfterCommit(&log, QStringLiteral("kept"), QStringLiteral("1"));
         QVERIFY(gateway->targets.isEmpty());
         cn.commitTrans();
-        QCOMPARE(gateway->targets.size(), 1);
+        QTRY_COMPARE(gateway->targets.size(), 1);
         QCOMPARE(gateway->lastQuery().queryItemValue(QStringLiteral("m")), QStringLiteral("kept"));
         cn.beginTrans();
         cn.commitTrans();
+        QTest::qWait(50);
         QCOMPARE(gateway->targets.size(), 1);
     }
 
@@ -215,6 +224,104 @@ private slots:
         const qsizetype at = damaged.size() / 2;
         damaged[at] = damaged.at(at) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
         QCOMPARE(sms::UnprotectPassword(damaged), QString());
+    }
+
+    // A gateway that takes the request and never answers holds nobody up: the request is given
+    // up after the time-out and only then reported.
+    void silentGatewayDoesNotWait()
+    {
+        testsupport::SilentServer silent;
+        QVERIFY(silent.listening());
+        account(silent.url(QStringLiteral("/send?m=message")));
+        ui::TestScript script;
+        QPlainTextEdit log;
+        QElapsedTimer clock;
+        clock.start();
+        SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
+        QTRY_COMPARE(silent.connections(), 1);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(sms::TimeoutMs <= 10000);
+    }
+
+    // Every machine of an installation holds its database key, not the other machines' own
+    // files: the password is kept under that key.
+    void passwordReadOnEveryMachine()
+    {
+        const bool hadKey = qEnvironmentVariableIsSet(InstallationSettings::DatabasePasswordVariable);
+        const QByteArray previous = qgetenv(InstallationSettings::DatabasePasswordVariable);
+        auto restore = qScopeGuard([&] {
+            if (hadKey)
+                qputenv(InstallationSettings::DatabasePasswordVariable, previous);
+            else
+                qunsetenv(InstallationSettings::DatabasePasswordVariable);
+        });
+        qputenv(InstallationSettings::DatabasePasswordVariable, "kiln key 7");
+        QString stored;
+        {
+            testsupport::TempProgramFolder first;
+            stored = sms::ProtectPassword(QStringLiteral("top secret"));
+        }
+        QVERIFY(sms::IsProtected(stored));
+        {
+            testsupport::TempProgramFolder second;
+            QCOMPARE(sms::UnprotectPassword(stored), QStringLiteral("top secret"));
+            QVERIFY(!sms::IsUnreadable(stored));
+        }
+        // Another installation's key reads nothing.
+        qputenv(InstallationSettings::DatabasePasswordVariable, "other key");
+        {
+            testsupport::TempProgramFolder third;
+            QCOMPARE(sms::UnprotectPassword(stored), QString());
+            QVERIFY(sms::IsUnreadable(stored));
+        }
+        // A password kept under one machine's own key before: that machine reads it and puts it
+        // under the installation's key; another machine cannot read it.
+        qunsetenv(InstallationSettings::DatabasePasswordVariable);
+        testsupport::TempProgramFolder older;
+        const QString machineOnly = sms::ProtectPassword(QStringLiteral("old secret"));
+        QCOMPARE(sms::UnprotectPassword(machineOnly), QStringLiteral("old secret"));
+        qputenv(InstallationSettings::DatabasePasswordVariable, "kiln key 7");
+        const QString shared = sms::Reprotected(machineOnly);
+        QVERIFY(shared != machineOnly);
+        {
+            testsupport::TempProgramFolder other;
+            QVERIFY(sms::IsUnreadable(machineOnly));
+            QCOMPARE(sms::UnprotectPassword(shared), QStringLiteral("old secret"));
+        }
+    }
+
+    // A password this machine cannot read is asked for again, in words the clerk can act on.
+    void unreadablePasswordAskedAgain()
+    {
+        QString stored;
+        {
+            testsupport::TempProgramFolder elsewhere;
+            stored = sms::ProtectPassword(QStringLiteral("secret"));
+        }
+        account(gateway->base() + QStringLiteral("?p=password"));
+        env->company.setOption(QStringLiteral("ps"), stored);
+        GetOption(QString(), true);
+        ui::TestScript script;
+        QPlainTextEdit log;
+        SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().last().text,
+            QStringLiteral("The SMS password was saved under another key and cannot be read on this machine. Enter it "
+                           "again in User Detail. Message sending failed."));
+        QTest::qWait(50);
+        QVERIFY(gateway->targets.isEmpty());
+        // The account window asks for it again.
+        env->logIn(QStringLiteral("Admin"), true, true, true);
+        auto* form = ui::FormRegistry::instance<frmUserDetail>();
+        QCOMPARE(form->strPassword->placeholderText(), QStringLiteral("(saved under another key: enter it again)"));
+        form->cmdSave->click();
+        QCOMPARE(script.shown().last().text, QStringLiteral("Enter Password."));
+        QCOMPARE(env->option(QStringLiteral("ps")), stored);
+        QTest::keyClicks(form->strPassword, QStringLiteral("secret"));
+        form->cmdSave->click();
+        QCOMPARE(sms::UnprotectPassword(env->option(QStringLiteral("ps"))), QStringLiteral("secret"));
     }
 
     void formSavesAccount()

@@ -1,9 +1,12 @@
 #include "platform/net/HttpGet.h"
 #include "tests/support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -136,6 +139,42 @@ private slots:
         QCOMPARE(reply.status, 0);
         QCOMPARE(reply.errorText, QStringLiteral("The server did not answer in time."));
         QCOMPARE(reply.errorNumber, int(0x80072EE2));
+    }
+
+    // The request without waiting: the call returns at once, the reply or the time-out comes
+    // later on this thread, and nothing comes once the context has gone.
+    void fetchLaterReportsAfterwards_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("answered") << false;
+        QTest::newRow("silent") << true;
+    }
+    void fetchLaterReportsAfterwards()
+    {
+        QFETCH(bool, silent);
+        LocalServer server;
+        server.silent = silent;
+        QObject context;
+        std::optional<net::HttpReply> reply;
+        QElapsedTimer clock;
+        clock.start();
+        net::HttpGet::fetchLater(
+            server.url(QStringLiteral("/send?x=1")), 300, &context, [&reply](const net::HttpReply& r) { reply = r; });
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!reply);
+        QTRY_VERIFY(reply.has_value());
+        QCOMPARE(reply->ok, !silent);
+        QCOMPARE(reply->text, silent ? QString() : QStringLiteral("OK"));
+        QCOMPARE(reply->errorNumber, silent ? int(0x80072EE2) : 0);
+
+        bool called = false;
+        {
+            QObject gone;
+            net::HttpGet::fetchLater(server.url(QStringLiteral("/send?x=2")), 300, &gone,
+                [&called](const net::HttpReply&) { called = true; });
+        }
+        QTest::qWait(600);
+        QVERIFY(!called);
     }
 
     void refusedConnectionKeepsTheUrlOut()
