@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <QSet>
+
 namespace NameReferences {
 
 namespace {
@@ -122,6 +124,15 @@ QList<Column> build()
     };
 }
 
+// A program built with fewer areas has fewer tables: a table it lacks stores no name.
+QSet<QString> tablesOf(db::Connection& cn)
+{
+    QSet<QString> tables;
+    for (const auto& row : cn.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        tables.insert(row.at(0).toString().toLower());
+    return tables;
+}
+
 void requireMaster(const QString& master)
 {
     if (keyColumnOf(master).isEmpty())
@@ -165,8 +176,10 @@ void renamed(db::Connection& cn, const QString& master, const QString& oldName, 
     if (oldName.isEmpty() || oldName == newName)
         return;
     // The tables and columns are the catalogue's constants, never typed text.
+    const QSet<QString> tables = tablesOf(cn);
     for (const Column& c : catalogue()) {
-        if (c.role != Role::Reference || c.master.compare(master, Qt::CaseInsensitive) != 0)
+        if (c.role != Role::Reference || c.master.compare(master, Qt::CaseInsensitive) != 0
+            || !tables.contains(c.table.toLower()))
             continue;
         cn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
                        .arg(db::Connection::quoteIdentifier(c.table), db::Connection::quoteIdentifier(c.column)),
@@ -181,8 +194,10 @@ QStringList placesUsing(db::Connection& cn, const QString& master, const QString
     if (name.isEmpty())
         return places;
     const QString key = keyColumnOf(master);
+    const QSet<QString> tables = tablesOf(cn);
     for (const Column& c : catalogue()) {
-        if (c.role != Role::Reference || c.master.compare(master, Qt::CaseInsensitive) != 0)
+        if (c.role != Role::Reference || c.master.compare(master, Qt::CaseInsensitive) != 0
+            || !tables.contains(c.table.toLower()))
             continue;
         const bool ownTable = c.table.compare(master, Qt::CaseInsensitive) == 0;
         QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
