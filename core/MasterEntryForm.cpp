@@ -1352,7 +1352,8 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         rollBack();
         switch (e.kind) {
         case db::DbError::RelatedRecords: {
-            // A key's own reference refused it before the catalogue was asked: name the places now.
+            // Read after the rollback: a foreign key may have refused the delete before the catalogue
+            // was asked. Without them the message still stands.
             QStringList places;
             if (!m_config.namedMaster.isEmpty() && mode == SaveMode::Delete) {
                 try {
@@ -1360,7 +1361,8 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
                 } catch (...) {
                 }
             }
-            ui::MsgBox::show(NameReferences::deleteRefusedMessage(places), vbOKOnly, QStringLiteral("Permission Denied"));
+            ui::MsgBox::show(
+                NameReferences::deleteRefusedMessage(places), vbOKOnly, QStringLiteral("Permission Denied"));
             break;
         }
         case db::DbError::DuplicateKey:

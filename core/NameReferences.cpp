@@ -5,9 +5,10 @@
 
 #include <QSet>
 
-namespace NameReferences {
-
 namespace {
+
+using NameReferences::Column;
+using NameReferences::Role;
 
 const QString kLedgers = QStringLiteral("Ac_LedgerMaster");
 const QString kStockHeads = QStringLiteral("ItemMaster");
@@ -135,11 +136,13 @@ QSet<QString> tablesOf(db::Connection& cn)
 
 void requireMaster(const QString& master)
 {
-    if (keyColumnOf(master).isEmpty())
+    if (NameReferences::keyColumnOf(master).isEmpty())
         throw db::DbError(db::DbError::Other, 0, QStringLiteral("%1 is not a master of named records.").arg(master));
 }
 
 }
+
+namespace NameReferences {
 
 const QList<Column>& catalogue()
 {

@@ -398,15 +398,17 @@ private slots:
         QVERIFY(
             !rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Pather A")));
         // In use: refused with the related-records message naming where, nothing deleted.
-        for (const auto& [ledger, place] : { std::pair { QStringLiteral("Pather Alam"), QStringLiteral("Pathai, Pather (1)") },
-                 std::pair { QStringLiteral("Ramu"), QStringLiteral("Absents (1)") } }) {
+        for (const auto& [ledger, place] :
+            { std::pair { QStringLiteral("Pather Alam"), QStringLiteral("Pathai, Pather (1)") },
+                std::pair { QStringLiteral("Ramu"), QStringLiteral("Absents (1)") } }) {
             script.clearRecords();
             show(ledger);
             script.answer(vbYes);
             form->cmdDelete->click();
             QCOMPARE(script.shownTexts(),
                 QStringList({ "Do you want to delete this record?",
-                    "This record has been used in some other document. You can not delete it.\n\nUsed in:\n" + place }));
+                    "This record has been used in some other document. You can not delete it.\n\nUsed in:\n"
+                        + place }));
             QCOMPARE(ledgers(ledger), 1);
         }
     }

@@ -89,7 +89,7 @@ QList<SchemaColumn> schemaColumns(db::Connection& c)
 {
     QList<SchemaColumn> out;
     for (const auto& t : c.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                                                "LIKE 'sqlite_%' ORDER BY name"))) {
+                                               "LIKE 'sqlite_%' ORDER BY name"))) {
         const QString table = t.at(0).toString();
         for (const auto& col :
             c.rows(QStringLiteral("PRAGMA table_info(%1)").arg(db::Connection::quoteIdentifier(table))))
@@ -103,9 +103,10 @@ QHash<QString, QString> foreignKeys(db::Connection& c)
 {
     QHash<QString, QString> out;
     for (const auto& t : c.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                                                "LIKE 'sqlite_%'")))
-        for (const auto& fk : c.rows(QStringLiteral("PRAGMA foreign_key_list(%1)")
-                                         .arg(db::Connection::quoteIdentifier(t.at(0).toString()))))
+                                               "LIKE 'sqlite_%'")))
+        for (const auto& fk :
+            c.rows(
+                QStringLiteral("PRAGMA foreign_key_list(%1)").arg(db::Connection::quoteIdentifier(t.at(0).toString()))))
             out.insert(columnKey(t.at(0).toString(), fk.at(3).toString()), fk.at(2).toString());
     return out;
 }
@@ -137,7 +138,8 @@ qint64 insertRow(db::Connection& c, const QString& table, QHash<QString, QVarian
                 found = true;
             }
         if (!found) {
-            const bool rowidKey = keyColumns == 1 && col.at(5).toInt() == 1 && type.startsWith(QLatin1String("INTEGER"));
+            const bool rowidKey
+                = keyColumns == 1 && col.at(5).toInt() == 1 && type.startsWith(QLatin1String("INTEGER"));
             if (!required || rowidKey)
                 continue;
             ++counter;
@@ -221,10 +223,7 @@ class tst_NameReferences : public QObject {
         form->Form_Activate();
         return form.get();
     }
-    void seed(const QString& master, const QString& name)
-    {
-        env->exec(masterCases().value(master).seed, { name });
-    }
+    void seed(const QString& master, const QString& name) { env->exec(masterCases().value(master).seed, { name }); }
     void setKey(const QString& text)
     {
         auto* box = qobject_cast<Nedo*>(form->keyBox());
@@ -242,8 +241,8 @@ class tst_NameReferences : public QObject {
     int masterRows(const QString& master, const QString& name)
     {
         return env
-            ->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
-                         .arg(master, NameReferences::keyColumnOf(master)),
+            ->scalar(
+                QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(master, NameReferences::keyColumnOf(master)),
                 { name })
             .toInt();
     }
@@ -316,14 +315,14 @@ private slots:
         for (const SchemaColumn& s : columns) {
             const QString key = columnKey(s.table, s.column);
             present.insert(key);
-            const bool masterKey = NameReferences::masters().contains(s.table)
-                && NameReferences::keyColumnOf(s.table) == s.column;
+            const bool masterKey
+                = NameReferences::masters().contains(s.table) && NameReferences::keyColumnOf(s.table) == s.column;
             if (masterKey || catalogued.contains(key) || kNotMasterNames.contains(key))
                 continue;
             const QString parent = references.value(key);
             const bool refersToMaster = NameReferences::masters().contains(parent);
-            const bool nameLike = s.type.startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive)
-                && kNameLike.match(s.column).hasMatch();
+            const bool nameLike
+                = s.type.startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive) && kNameLike.match(s.column).hasMatch();
             if (refersToMaster || nameLike)
                 uncovered.append(key);
         }
@@ -409,8 +408,8 @@ private slots:
         const auto& list = NameReferences::catalogue();
         for (int i = 0; i < list.size(); ++i)
             if (list.at(i).role == Role::Reference)
-                QTest::newRow(qPrintable(columnKey(list.at(i).table, list.at(i).column) + QLatin1Char(' ')
-                                  + list.at(i).master))
+                QTest::newRow(
+                    qPrintable(columnKey(list.at(i).table, list.at(i).column) + QLatin1Char(' ') + list.at(i).master))
                     << i;
     }
     void deleteRefusedWhileNamed()
@@ -432,8 +431,8 @@ private slots:
                     .arg(c.place) }));
         QCOMPARE(masterRows(c.master, kOld), 1);
         // The row gone, nothing keeps the record.
-        env->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::Connection::quoteIdentifier(c.table)),
-            { row });
+        env->exec(
+            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::Connection::quoteIdentifier(c.table)), { row });
         script.clearRecords();
         form->FindKeyFieldOfMaster(kOld);
         script.answer(vbYes);
@@ -511,7 +510,8 @@ private slots:
                                  "strHiredVehicleLedger) VALUES ('Jcb 1', 'Jcb', 1, 'Owner O')"));
         env->exec(QStringLiteral("INSERT INTO HourBaseVehicleDetail (numVoucherNo, datDate, strVehicle, strLedgerName, "
                                  "numTotalHr, numHourRate, numAmount) VALUES (1, '2024-05-03', 'Jcb 1', 'Owner O', 5, "
-                                 "900, 4500), (2, '2024-05-04', 'Jcb 1', 'Owner O', 2, 900, 1800)"));
+                                 "900, 4500), (2, '2024-05-04', 'Jcb 1', 'Owner O', 2, 900, 1800), (3, '2024-05-04', "
+                                 "'Self', 'NA', 1, 0, 0)"));
         CreateBuffers(QStringLiteral("TB"));
         const auto before = env->balances();
         QCOMPARE(before.value(QStringLiteral("Owner O")), -6300.0);
@@ -523,6 +523,10 @@ private slots:
                                             "Om'"))
                      .toInt(),
             2);
+        // The kiln's own vehicles name no ledger ("NA"): left as they are.
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strLedgerName FROM HourBaseVehicleDetail WHERE numVoucherNo = 3"))
+                     .toString(),
+            QStringLiteral("NA"));
         QCOMPARE(bufferMismatch(), QString());
     }
 };
