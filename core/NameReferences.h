@@ -25,7 +25,7 @@ struct Column {
     QString table;
     QString column;
     Role role;
-    QString place; // how a clerk knows the place: "Sale Bill, Payment Mode"
+    QString place; // the window and the field, as a clerk knows them: "Sale Voucher, Payment Mode"
 };
 
 // Every column that stores a master's name.

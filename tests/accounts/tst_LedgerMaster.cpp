@@ -400,7 +400,7 @@ private slots:
         // In use: refused with the related-records message naming where, nothing deleted.
         for (const auto& [ledger, place] :
             { std::pair { QStringLiteral("Pather Alam"), QStringLiteral("Pathai, Pather (1)") },
-                std::pair { QStringLiteral("Ramu"), QStringLiteral("Absents (1)") } }) {
+                std::pair { QStringLiteral("Ramu"), QStringLiteral("Mark Absents (1)") } }) {
             script.clearRecords();
             show(ledger);
             script.answer(vbYes);
