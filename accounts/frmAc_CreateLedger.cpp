@@ -94,6 +94,7 @@ MasterEntryConfig ledgerConfig()
     c.caption = QStringLiteral("Create Ledger");
     c.recordSource = QStringLiteral("Select * from Ac_LedgerMaster order by strLedgerName");
     c.keyField = QStringLiteral("strLedgerName");
+    c.namedMaster = QStringLiteral("Ac_LedgerMaster");
     c.keyCaption = QStringLiteral("Ledger Name");
     c.filterFields = {
         { QStringLiteral("Ledger Name"), 0 },

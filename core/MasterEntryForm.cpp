@@ -6,6 +6,7 @@
 #include "core/ControlText.h"
 #include "core/DetailGrid.h"
 #include "core/FormControls.h"
+#include "core/NameReferences.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
@@ -1328,6 +1329,10 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             }
             writeDetails(mode);
         }
+        if (!m_config.namedMaster.isEmpty() && mode == SaveMode::Modify)
+            NameReferences::renamed(cn, m_config.namedMaster, oldKey.toString(), newKey.toString());
+        else if (!m_config.namedMaster.isEmpty() && mode == SaveMode::Delete)
+            NameReferences::refuseDeleteWhileUsed(cn, m_config.namedMaster, oldKey.toString());
         afterWrites(mode);
         if (!source.isEmpty() && mode != SaveMode::Delete)
             ledgers += BalanceRefresh::ledgersOf(source, newKey.toString());
@@ -1346,10 +1351,20 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     } catch (const db::DbError& e) {
         rollBack();
         switch (e.kind) {
-        case db::DbError::RelatedRecords:
-            ui::MsgBox::show(QStringLiteral("This record has been used in some other document. You can not delete it."),
-                vbOKOnly, QStringLiteral("Permission Denied"));
+        case db::DbError::RelatedRecords: {
+            // Read after the rollback: a foreign key may have refused the delete before the catalogue
+            // was asked. Without them the message still stands.
+            QStringList places;
+            if (!m_config.namedMaster.isEmpty() && mode == SaveMode::Delete) {
+                try {
+                    places = NameReferences::placesUsing(cn, m_config.namedMaster, oldKey.toString());
+                } catch (...) {
+                }
+            }
+            ui::MsgBox::show(
+                NameReferences::deleteRefusedMessage(places), vbOKOnly, QStringLiteral("Permission Denied"));
             break;
+        }
         case db::DbError::DuplicateKey:
             if (m_config.saveLock)
                 hideMessageButton();

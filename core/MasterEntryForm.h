@@ -132,6 +132,9 @@ struct MasterEntryConfig {
     // Added to the message of a save that failed on a duplicate key or another database error
     // ("Nothing was saved."); empty: the message alone.
     QString saveFailedNote;
+    // A master whose names other tables store (core/NameReferences): a rename reaches them in the
+    // save's transaction and a delete is refused while one names the record. Empty: none.
+    QString namedMaster;
 };
 
 class MasterEntryForm : public QWidget, public KeyFieldHost {

@@ -11,6 +11,7 @@ MasterEntryConfig miscItemsConfig()
     c.caption = QStringLiteral("Add Misc Items (Pathai Accessory)");
     c.recordSource = QStringLiteral("Select * from AccessoryMaster order by strAccessoryName");
     c.keyField = QStringLiteral("strAccessoryName");
+    c.namedMaster = QStringLiteral("AccessoryMaster");
     c.keyCaption = QStringLiteral("Item Name (Pathai Accessory)");
     c.filterFields = { { QStringLiteral("Item Name (Pathai Accessory)"), 0 },
         { QStringLiteral("Total Qty Available"), 1 }, { QStringLiteral("Remarks"), 2 } };

@@ -11,6 +11,7 @@ MasterEntryConfig mittiLocationConfig()
         = lockedMasterConfig(QStringLiteral("frmAddMittiLocation"), QStringLiteral("Add Raw Material Location"));
     c.recordSource = QStringLiteral("Select * from Mitti_Location order by strLocationName");
     c.keyField = QStringLiteral("strLocationName");
+    c.namedMaster = QStringLiteral("Mitti_Location");
     c.keyCaption = QStringLiteral("Location Name");
     c.filterFields = { { QStringLiteral("Location Name"), 0 }, { QStringLiteral("Address"), 1 },
         { QStringLiteral("Land Lrd Name"), 2 }, { QStringLiteral("Lead K M"), 3 }, { QStringLiteral("Remarks"), 4 } };

@@ -18,6 +18,7 @@ MasterEntryConfig locationConfig()
     c.caption = QStringLiteral("Location Master");
     c.recordSource = QStringLiteral("Select * from LocationMaster order by strLocationName");
     c.keyField = QStringLiteral("strLocationName");
+    c.namedMaster = QStringLiteral("LocationMaster");
     c.keyCaption = QStringLiteral("Location Name");
     c.filterFields = { { QStringLiteral("Location Name"), 0 }, { QStringLiteral("Nick Name"), 1 },
         { QStringLiteral("Opening Raw Briks"), 2 }, { QStringLiteral("Opening Raw Tiles"), 3 },

@@ -29,6 +29,7 @@ MasterEntryConfig stockHeadsConfig()
     c.caption = QStringLiteral("Add Stock Heads");
     c.recordSource = QStringLiteral("Select * from ItemMaster order by strItemNameOther");
     c.keyField = QStringLiteral("strItemNameOther");
+    c.namedMaster = QStringLiteral("ItemMaster");
     c.keyCaption = QStringLiteral("Item Name");
     c.filterFields = { { QStringLiteral("Item Name"), 0 }, { QStringLiteral("Nick Name"), 1 },
         { QStringLiteral("Opening Stock"), 2 }, { QStringLiteral("Measured In"), 3 } };

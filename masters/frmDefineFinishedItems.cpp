@@ -26,6 +26,7 @@ MasterEntryConfig finishedItemsConfig()
     c.caption = QStringLiteral("Define Finished Items");
     c.recordSource = QStringLiteral("Select * from FinishedItems_Master order by strItemName");
     c.keyField = QStringLiteral("strItemName");
+    c.namedMaster = QStringLiteral("FinishedItems_Master");
     c.keyCaption = QStringLiteral("Item Name");
     c.filterFields = { { QStringLiteral("Item Name"), 0 }, { QStringLiteral("Category"), 1 },
         { QStringLiteral("Nick Name"), 5 }, { QStringLiteral("Unit"), 4 }, { QStringLiteral("Sale Rate"), 2 },

@@ -21,6 +21,7 @@ MasterEntryConfig mittiVehicleConfig()
     c.caption = QStringLiteral("Raw Material Vehicle");
     c.recordSource = QStringLiteral("Select * from Mitti_Vehicle order by strVehicleNo");
     c.keyField = QStringLiteral("strVehicleNo");
+    c.namedMaster = QStringLiteral("Mitti_Vehicle");
     c.keyCaption = QStringLiteral("Vehicle No");
     c.filterFields = { { QStringLiteral("Vehicle No"), 0 }, { QStringLiteral("Owner Name"), 1 },
         { QStringLiteral("Company Name"), 2 }, { QStringLiteral("Vehicle Type"), 3 },

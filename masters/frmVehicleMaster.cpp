@@ -32,6 +32,7 @@ MasterEntryConfig vehicleConfig(Variant variant)
     c.caption = master ? QStringLiteral("VehicleMaster") : QStringLiteral("Add Vehicle");
     c.recordSource = QStringLiteral("Select * from VehicleMaster order by strVehicleNo");
     c.keyField = QStringLiteral("strVehicleNo");
+    c.namedMaster = QStringLiteral("VehicleMaster");
     c.keyCaption = QStringLiteral("Vehicle No");
     c.checkRights = true;
     c.requeryBeforeDuplicateCheck = true;

@@ -33,22 +33,7 @@ void save(const QString& source, const QString& oldKey, const QString& newKey, c
 }
 
 // The first ledger whose NewCbal differs from a fresh build; empty when none does.
-QString mismatch()
-{
-    auto fresh = BuildBalanceBuffer();
-    if (fresh->recordCount() != rstBFR_TB->recordCount())
-        return QStringLiteral("%1 ledgers buffered, %2 stored").arg(rstBFR_TB->recordCount()).arg(fresh->recordCount());
-    for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
-        const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
-        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
-            return name + QStringLiteral(" missing");
-        const double buffered = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-        const double stored = fresh->value(QStringLiteral("Cbal")).toDouble();
-        if (qAbs(buffered - stored) > 0.005)
-            return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
-    }
-    return {};
-}
+QString mismatch() { return bufferMismatch(); }
 
 // A save as a form that asks for its documents before writing them: the old key and the new
 // one before the writes (so that the refresh adds their change), the new one again after.

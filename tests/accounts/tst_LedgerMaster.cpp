@@ -397,15 +397,18 @@ private slots:
             -700.0);
         QVERIFY(
             !rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Pather A")));
-        // In use: refused with the related-records message, nothing deleted.
-        for (const QString& ledger : { QStringLiteral("Pather Alam"), QStringLiteral("Ramu") }) {
+        // In use: refused with the related-records message naming where, nothing deleted.
+        for (const auto& [ledger, place] :
+            { std::pair { QStringLiteral("Pather Alam"), QStringLiteral("Pathai, Pather (1)") },
+                std::pair { QStringLiteral("Ramu"), QStringLiteral("Mark Absents (1)") } }) {
             script.clearRecords();
             show(ledger);
             script.answer(vbYes);
             form->cmdDelete->click();
             QCOMPARE(script.shownTexts(),
                 QStringList({ "Do you want to delete this record?",
-                    "This record has been used in some other document. You can not delete it." }));
+                    "This record has been used in some other document. You can not delete it.\n\nUsed in:\n"
+                        + place }));
             QCOMPARE(ledgers(ledger), 1);
         }
     }
