@@ -796,6 +796,15 @@ QList<DayLines> frmKachiDhuhaiMethod2::dayLines()
     return out;
 }
 
+QList<QVariantList> frmKachiDhuhaiMethod2::storedDay(const QDate& day) const
+{
+    const QString range = QStringLiteral("datDate >= ? AND datDate < ?");
+    const QVariantList values { dayKey(day), nextDayKey(day) };
+    return storedRows(QStringLiteral("KachiDhuhai"), range, values)
+        + storedRows(QStringLiteral("KachiDhuhai_PawaDetail"), range, values)
+        + storedRows(QStringLiteral("KachiDhuhai_CarrierDetail"), range, values);
+}
+
 bool frmKachiDhuhaiMethod2::validateDay()
 {
     ShowDayTotals();

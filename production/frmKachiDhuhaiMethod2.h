@@ -133,6 +133,7 @@ protected:
     bool loadDay(const QDate& day) override;
     void clearDay() override;
     QList<DayLines> dayLines() override;
+    QList<QVariantList> storedDay(const QDate& day) const override;
     bool validateDay() override;
     bool rewritesStored() const override;
     bool removesStored() const override;

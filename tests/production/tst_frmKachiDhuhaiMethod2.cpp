@@ -749,18 +749,92 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT strPatherName FROM KachiDhuhai")).toString(), QStringLiteral("na"));
     }
 
-    void aLineStoredUnderAnotherDateIsRewritten()
+    // Another user changes the day after it was shown here: the save writes nothing, says so and
+    // shows the day as stored; saved again from there, the other user's change stays.
+    void anotherUsersChangeIsNeverOverwritten_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a carrying added")
+            << "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+               "strRawStorageLocationID, numTotalBriksBeforeKat, numTotalBriks, numBrikKatRate) VALUES (9, "
+               "'2026-12-05', 'Bholu', 'Godown', 'Shyam', 'Kothi', 300, 300, 1.5)"
+            << "SELECT count(*) FROM KachiDhuhai WHERE numDhuhaiVno = 9";
+        QTest::newRow("a carrying changed")
+            << "UPDATE KachiDhuhai SET numTotalBriksBeforeKat = 1200, numTotalBriks = 1200 WHERE numDhuhaiVno = 8"
+            << "SELECT numTotalBriksBeforeKat = 1200 FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+        QTest::newRow("a carrying moved to another day")
+            << "UPDATE KachiDhuhai SET datDate = '2026-12-01' WHERE numDhuhaiVno = 8"
+            << "SELECT datDate = '2026-12-01' FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+        QTest::newRow("a carrying removed") << "DELETE FROM KachiDhuhai WHERE numDhuhaiVno = 8"
+                                            << "SELECT count(*) = 0 FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+        QTest::newRow("a pawa line added")
+            << "INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) VALUES ('2026-12-05', 2, 'Double')"
+            << "SELECT count(*) FROM KachiDhuhai_PawaDetail WHERE numSrNo = 2";
+        QTest::newRow("carrying rates applied")
+            << "UPDATE KachiDhuhai_CarrierDetail SET numDhuhaiRate = 150, numDhuhaiAmt = round(numNetQty * 150 / "
+               "numDhuhaiRatePerItem, 2) WHERE strLocationName = 'Bhatta Road'"
+            << "SELECT numDhuhaiRate = 150 FROM KachiDhuhai_CarrierDetail WHERE strLocationName = 'Bhatta Road'";
+        QTest::newRow("pathai rates applied")
+            << "UPDATE KachiDhuhai SET numBrik_P_Rate = 300, numBrik_P_Amount = numTotalBriksBeforeKat * 0.3, "
+               "numTotal_P_Amount = numTotalBriksBeforeKat * 0.3 WHERE strPatherName = 'Ramu'"
+            << "SELECT numTotal_P_Amount = 300 FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+    }
+    void anotherUsersChangeIsNeverOverwritten()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kept);
+        // A day saved by this form: two carryings, their summary and a pawa line.
+        storeSingleVoucher(
+            7, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Shyam"), 500, 0, 120, 1000);
         storeSingleVoucher(
             8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) "
+                                  "VALUES ('2026-12-05', 1, 'Single')"));
         open();
         loadDay(kDay);
-        // Meanwhile the carrying was moved to another day.
-        f->execute(QStringLiteral("UPDATE KachiDhuhai SET datDate = '2026-12-01' WHERE numDhuhaiVno = 8"));
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(f->rows(QStringLiteral("SELECT numDhuhaiVno, datDate FROM KachiDhuhai")),
-            (QList<QVariantList> { { 8, "2026-12-05" } }));
+        script->clearRecords();
+
+        loadDay(kDay);
+        const int shownRows = form->fGrid_DSFOE->rows();
+        putRow(shownRows, { .carrier = "Bholu", .location = "Godown", .pather = "Shyam", .briks = 700 });
+        form->RebuildKatGrid();
+        db::Connection other;
+        other.open(f->filePath());
+        other.execute(change);
+        other.close();
+        CreateBuffers(QStringLiteral("TB"));
+        const auto stored = [this] {
+            return f->rows(QStringLiteral("SELECT * FROM KachiDhuhai ORDER BY 1")) + f->rows(QStringLiteral(
+                       "SELECT * FROM KachiDhuhai_PawaDetail ORDER BY rowid"))
+                + f->rows(QStringLiteral("SELECT * FROM KachiDhuhai_CarrierDetail ORDER BY rowid"));
+        };
+        const auto before = stored();
+        form->cmdSave->click();
+        QCOMPARE(boxes(),
+            QStringList { "This day was changed by another user after it was shown. Nothing was saved; the day is "
+                          "shown as it is stored now." });
+        QCOMPARE(stored(), before);
+        QCOMPARE(bufferMismatch(), QString());
+        // The grid shows the day as stored: the typed line is gone, the other user's change shows.
+        const int storedCarryings = f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai WHERE datDate >= "
+                                                             "'2026-12-05' AND datDate < '2026-12-06'"))
+                                        .toInt();
+        QCOMPARE(form->fGrid_DSFOE->rows() - 1, storedCarryings);
+        for (int r = 1; r < form->fGrid_DSFOE->rows(); ++r)
+            QVERIFY(cell(r, F::cBriks) != QStringLiteral("700"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->rows() - 1,
+            f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai_PawaDetail")).toInt());
+        QVERIFY(!form->dayEdited());
+        QCOMPARE(form->loadedDate(), kDay);
+
+        script->clearRecords();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(kept).toInt(), 1);
+        QCOMPARE(bufferMismatch(), QString());
     }
 
     void incompleteRows_data()
