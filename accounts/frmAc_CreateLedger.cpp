@@ -721,7 +721,8 @@ bool frmAc_CreateLedger::validateFields()
             return false;
         }
         // A rate left empty by consent has no count of items to ask for.
-        if ((brik > 0 && !requireNonZero(numBrikP_RatePerItems)) || (tile > 0 && !requireNonZero(numTileP_RatePerItems)))
+        if ((brik > 0 && !requireNonZero(numBrikP_RatePerItems))
+            || (tile > 0 && !requireNonZero(numTileP_RatePerItems)))
             return false;
     }
     if (!shown(strContracterName))

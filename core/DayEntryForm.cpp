@@ -168,12 +168,17 @@ void DayEntryForm::showDay(const QDate& day)
         cmdClear_Click();
 }
 
+void DayEntryForm::takeStoredDayAsShown()
+{
+    if (m_loadedDate.isValid())
+        m_storedWhenShown = storedDay(m_loadedDate);
+}
+
 QList<QVariantList> DayEntryForm::storedRows(const QString& table, const QString& condition, const QVariantList& values)
 {
-    QList<QVariantList> rows
-        = objADO->CmnConection().rows(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid")
-                                          .arg(db::Connection::quoteIdentifier(table), condition),
-            values);
+    QList<QVariantList> rows = objADO->CmnConection().rows(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid")
+                                                               .arg(db::Connection::quoteIdentifier(table), condition),
+        values);
     for (QVariantList& row : rows)
         row.prepend(table);
     return rows;

@@ -113,8 +113,7 @@ protected:
     virtual QList<QVariantList> storedDay(const QDate& day) const = 0;
     // The rows of table where condition holds, every column, in rowid order, each led by the
     // table's name (for storedDay).
-    static QList<QVariantList> storedRows(
-        const QString& table, const QString& condition, const QVariantList& values);
+    static QList<QVariantList> storedRows(const QString& table, const QString& condition, const QVariantList& values);
     // The form's checks after the lines; false stops the save (the check showed its message).
     virtual bool validateDay() { return true; }
     // Whether the save rewrites entries already stored, or removes some (rights).
@@ -122,6 +121,9 @@ protected:
     virtual bool removesStored() const { return false; }
     // Writes the day inside the save's transaction, under the save lock. Throw to roll back.
     virtual void writeDay(const QDate& day) = 0;
+    // After the form wrote the loaded day itself (outside the save): the day as stored now is
+    // the one the next save checks against.
+    void takeStoredDayAsShown();
     // Before writeDay moves entries of another day into this one: their ledgers are refreshed.
     void ledgersMovingFrom(const QDate& otherDay);
     // A key the form takes itself (Esc is the base's); true when taken.

@@ -40,11 +40,11 @@ void CarrierSummary::refreshDay(db::Connection& cn, const QDate& day)
     if (!day.isValid())
         return;
     const QVariantList range { day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate) };
-    const QString carried = QStringLiteral(
-        "SELECT ifnull(sum(ifnull(K.numTotalBriksBeforeKat, 0) - ifnull(K.numKharabaBricks, 0)), 0), "
-        "ifnull(sum(ifnull(K.numTotalTilesBeforeKat, 0) - ifnull(K.numKharabaTiles, 0)), 0), count(*) "
-        "FROM KachiDhuhai AS K WHERE K.datDate >= ? AND K.datDate < ? AND K.strCarrierName = ? "
-        "AND ifnull(K.strLocationName, '') = ifnull(?, '') COLLATE NOCASE AND NOT ")
+    const QString carried
+        = QStringLiteral("SELECT ifnull(sum(ifnull(K.numTotalBriksBeforeKat, 0) - ifnull(K.numKharabaBricks, 0)), 0), "
+                         "ifnull(sum(ifnull(K.numTotalTilesBeforeKat, 0) - ifnull(K.numKharabaTiles, 0)), 0), count(*) "
+                         "FROM KachiDhuhai AS K WHERE K.datDate >= ? AND K.datDate < ? AND K.strCarrierName = ? "
+                         "AND ifnull(K.strLocationName, '') = ifnull(?, '') COLLATE NOCASE AND NOT ")
         + ownPayCondition();
     const auto lines = cn.rows(QStringLiteral("SELECT rowid, strCarrierName, strLocationName, numBriksB4Kat, "
                                               "numTilesB4Kat, numKatPer, numDhuhaiRate, numDhuhaiRatePerItem, "

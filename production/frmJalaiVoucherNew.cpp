@@ -318,5 +318,6 @@ void frmJalaiVoucherNew::cmdDelete_Click()
         }
     }
     cmdClear_Click();
+    takeStoredDayAsShown();
     datDate->setFocus(Qt::OtherFocusReason);
 }

@@ -595,8 +595,8 @@ void frmKachiDhuhai::noteCarryingDays(SaveMode mode)
     m_dayLedgers.clear();
     db::Connection& cn = objADO->CmnConection();
     if (mode != SaveMode::Add) {
-        const QVariant stored = cn.scalar(
-            QStringLiteral("SELECT datDate FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { shownKey() });
+        const QVariant stored
+            = cn.scalar(QStringLiteral("SELECT datDate FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { shownKey() });
         if (!stored.isNull())
             m_days.append(vb::cdate(stored).date());
     }

@@ -320,6 +320,12 @@ private slots:
         QCOMPARE(dayRows(kMay10).size(), 1);
         QCOMPARE(dayRows(kMay10)[0][0].toInt(), 9);
         QCOMPARE(dayRows(kMay2).size(), 1);
+        // A row typed after the deletion is saved as the day's own, not taken for another user's.
+        script->clearRecords();
+        putRow(1, {});
+        save();
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(dayRows(kMay10).size(), 2);
     }
 
     void aFailureOnTheTenthRowLeavesDayAndMarks()

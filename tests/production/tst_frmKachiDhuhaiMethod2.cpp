@@ -2,9 +2,10 @@
 // rules, the carrier summary, the save (numbers, one transaction under the lock, incomplete
 // rows, rights, the day the grids hold) and what its carryings pay each ledger.
 #include "tests/production/ProductionFixture.h"
-#include "tests/support/TestUser.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
+#include "accounts/frmAc_CreateLedger.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
@@ -12,6 +13,7 @@
 #include "core/BalanceRefresh.h"
 #include "core/OpenSourceDocument.h"
 #include "core/SaveLock.h"
+#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
@@ -21,8 +23,6 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
-#include "accounts/frmAc_CreateLedger.h"
-#include "core/SchemaManager.h"
 #include "production/frmKachiDhuhai.h"
 #include "production/frmKachiDhuhaiMethod2.h"
 
@@ -177,6 +177,14 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
         qApp->setActiveWindow(w);
         if (!QTest::qWaitForWindowActive(w))
             qWarning("window not active");
+    }
+    // Back in this form from another window: the day loaded and saved untouched.
+    void saveDayAsShown(const QDate& day)
+    {
+        script->clearRecords();
+        activate(form);
+        loadDay(day);
+        form->cmdSave->click();
     }
     template <class T> T* openOther()
     {
@@ -840,8 +848,8 @@ private slots:
         other.close();
         CreateBuffers(QStringLiteral("TB"));
         const auto stored = [this] {
-            return f->rows(QStringLiteral("SELECT * FROM KachiDhuhai ORDER BY 1")) + f->rows(QStringLiteral(
-                       "SELECT * FROM KachiDhuhai_PawaDetail ORDER BY rowid"))
+            return f->rows(QStringLiteral("SELECT * FROM KachiDhuhai ORDER BY 1"))
+                + f->rows(QStringLiteral("SELECT * FROM KachiDhuhai_PawaDetail ORDER BY rowid"))
                 + f->rows(QStringLiteral("SELECT * FROM KachiDhuhai_CarrierDetail ORDER BY rowid"));
         };
         const auto before = stored();
@@ -1159,18 +1167,17 @@ private slots:
         QCOMPARE(voucher->numTotal_D_Amount->text(), QStringLiteral("98.00"));
         voucher->cmdModify->click();
         QApplication::processEvents();
-        QCOMPARE(f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
             98.0);
         QCOMPARE(paid(), (QStringList { "Kalu=-147.00", "Mukhiya=-9.80", "Ramu=-250.00", "Shyam=-100.00" }));
         QCOMPARE(bufferMismatch(), QString());
 
         // The day saved here again: the summary pays both once more, the voucher's pay is given up.
-        script->clearRecords();
-        activate(form);
-        loadDay(kDay);
-        form->cmdSave->click();
+        saveDayAsShown(kDay);
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
             0.0);
         QCOMPARE(paid(), (QStringList { "Kalu=-147.00", "Mukhiya=-29.40", "Ramu=-250.00", "Shyam=-100.00" }));
         QCOMPARE(bufferMismatch(), QString());
@@ -1225,18 +1232,14 @@ private slots:
 
         // The old day saved again keeps its agent; a later day pays the new one (30 per 1000 on
         // a net 980: 29.40).
-        script->clearRecords();
-        activate(form);
-        loadDay(kDay);
-        form->cmdSave->click();
+        saveDayAsShown(kDay);
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         script->clearRecords();
         loadDay(kDay.addDays(1));
         putRow(1, { .carrier = "Kalu", .location = "Nahar", .pather = "Shyam", .briks = 1000 });
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(paid(),
-            (QStringList { "Kalu=-176.40", "Mukhiya=-9.80", "Sardar=-29.40", "Shyam=-300.00" }));
+        QCOMPARE(paid(), (QStringList { "Kalu=-176.40", "Mukhiya=-9.80", "Sardar=-29.40", "Shyam=-300.00" }));
         QCOMPARE(bufferMismatch(), QString());
         CreateBuffers(QStringLiteral("TB"));
         QCOMPARE(bufferMismatch(), QString());
