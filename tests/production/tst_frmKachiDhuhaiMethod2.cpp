@@ -3,6 +3,7 @@
 // rows, rights, the day the grids hold) and what its carryings pay each ledger.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
 
 #include "accounts/frmAc_CreateLedger.h"
@@ -1191,6 +1192,24 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
         QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Mukhiya=-19.60", "Ramu=-250.00" }));
+        QCOMPARE(bufferMismatch(), QString());
+
+        // A new carrying of that day entered in the voucher: paid by the voucher alone (500 at
+        // 100: 50), the summary as it was.
+        f->addVoucher(1, kDay, QStringLiteral("Bhatta Road"), { { QStringLiteral("Ramu"), 5000, 0 } });
+        script->clearRecords();
+        delete voucher;
+        voucher = openOther<frmKachiDhuhai>();
+        testsupport::typeInto(voucher->strLocationName, QStringLiteral("Bhatta Road"));
+        testsupport::typeInto(voucher->strPatherName, QStringLiteral("Ramu"));
+        testsupport::typeInto(voucher->numTotalBriksBeforeKat, QStringLiteral("500"));
+        testsupport::typeInto(voucher->strCarrierName, QStringLiteral("Kalu"));
+        testsupport::typeInto(voucher->strRawStorageLocationID, QStringLiteral("Kothi"));
+        voucher->cmdSave->click();
+        QApplication::processEvents();
+        QCOMPARE(boxes(), QStringList {});
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 2);
+        QCOMPARE(paid(), (QStringList { "Kalu=-148.00", "Mukhiya=-19.60", "Ramu=-375.00" }));
         QCOMPARE(bufferMismatch(), QString());
         delete voucher;
     }
