@@ -721,7 +721,9 @@ bool frmAc_CreateLedger::validateFields()
             focus(numTileP_Rate);
             return false;
         }
-        if (!requireNonZero(numBrikP_RatePerItems) || !requireNonZero(numTileP_RatePerItems))
+        // A rate left empty by consent has no count of items to ask for.
+        if ((brik > 0 && !requireNonZero(numBrikP_RatePerItems))
+            || (tile > 0 && !requireNonZero(numTileP_RatePerItems)))
             return false;
     }
     if (!shown(strContracterName))

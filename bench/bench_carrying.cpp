@@ -88,7 +88,7 @@ void makeSeason(const QString& folder)
                 { day, p });
         for (int c = 0; c < kCarriers; ++c)
             cn.execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail VALUES (?, ?, ?, 10000, 0, 10000, 2, 200, "
-                                      "9800, 100, 1000, 980, 20, 1000, 196, 'NA')"),
+                                      "9800, 100, 1000, 980, 20, 1000, 196, 'NA', 'Mukhiya')"),
                 { day, carrier(c), kLocations[c % kLocations.size()] });
     }
     cn.execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double')"));
@@ -171,7 +171,7 @@ double referenceRun(const QString& file, const QDate& day)
         sqlite3_stmt* kat = nullptr;
         sqlite3_prepare_v2(h,
             "INSERT INTO KachiDhuhai_CarrierDetail VALUES (?, ?, ?, 10000, 0, 10000, 2, 200, 9800, 100, 1000, 980, "
-            "20, 1000, 196, 'NA')",
+            "20, 1000, 196, 'NA', 'Mukhiya')",
             -1, &kat, nullptr);
         for (int c = 0; c < kCarriers * 2; ++c) {
             const QByteArray name = carrier(c).toUtf8();
@@ -244,8 +244,9 @@ TEJORA_BENCH(carrying_day, "carrying-day",
                                          "FROM KachiDhuhai WHERE datDate = ?"),
                     { day, day, day });
             const QVariantList s = stored.value(0);
+            // The summary saved holds one line per carrier and location carried that day.
             if (s.value(0).toInt() != kPerDay || s.value(1).toInt() != 1 || s.value(2).toInt() != kPawaPerDay
-                || s.value(3).toInt() != kCarriers)
+                || s.value(3).toInt() != kCarriers * 2)
                 faults << QStringLiteral("day %1 stored %2 %3 %4 %5")
                               .arg(i)
                               .arg(s.value(0).toInt())

@@ -11,6 +11,7 @@
 #include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
@@ -145,11 +146,10 @@ void DayEntryForm::datDate_LostFocus()
         const auto date = vb::parseDate(datDate->text());
         if (!date) {
             m_loadedDate = QDate();
+            m_storedWhenShown.clear();
             cmdClear_Click();
         } else {
-            m_loadedDate = date->date();
-            if (!loadDay(m_loadedDate))
-                cmdClear_Click();
+            showDay(date->date());
         }
     } catch (...) {
         ShowErrorMessage(std::current_exception());
@@ -157,6 +157,31 @@ void DayEntryForm::datDate_LostFocus()
     m_dayEdited = false;
     m_boxTyped = false;
     m_loading = false;
+}
+
+void DayEntryForm::showDay(const QDate& day)
+{
+    m_loadedDate = day;
+    // Read before the grids: a change made between the two reads is taken for another user's.
+    m_storedWhenShown = storedDay(day);
+    if (!loadDay(day))
+        cmdClear_Click();
+}
+
+void DayEntryForm::takeStoredDayAsShown()
+{
+    if (m_loadedDate.isValid())
+        m_storedWhenShown = storedDay(m_loadedDate);
+}
+
+QList<QVariantList> DayEntryForm::storedRows(const QString& table, const QString& condition, const QVariantList& values)
+{
+    QList<QVariantList> rows = objADO->CmnConection().rows(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid")
+                                                               .arg(db::Connection::quoteIdentifier(table), condition),
+        values);
+    for (QVariantList& row : rows)
+        row.prepend(table);
+    return rows;
 }
 
 void DayEntryForm::cmdClear_Click()
@@ -293,23 +318,38 @@ void DayEntryForm::saveDay(const QDate& day)
     }
     db::Connection& cn = objADO->CmnConection();
     bool saved = false;
+    bool changed = false;
     try {
         cn.beginTrans();
+        // Under the lock: the day as shown must still be the day as stored.
+        if (storedDay(day) != m_storedWhenShown)
+            throw db::DbError(db::DbError::RowGone, 0, QStringLiteral("The day was changed by another user."));
         m_movingLedgers.clear();
         QStringList ledgers = dayLedgers(day);
         writeDay(day);
         ledgers += m_movingLedgers;
         ledgers += dayLedgers(day);
         BalanceRefresh::refreshAfterCommit(ledgers);
+        const QList<QVariantList> written = storedDay(day);
         cn.commitTrans();
         saved = true;
+        m_storedWhenShown = written;
     } catch (...) {
         try {
             if (cn.inTransaction())
                 cn.rollbackTrans();
         } catch (...) {
         }
-        ShowErrorMessage(std::current_exception());
+        try {
+            std::rethrow_exception(std::current_exception());
+        } catch (const db::DbError& e) {
+            if (e.kind == db::DbError::RowGone)
+                changed = true;
+            else
+                ShowErrorMessage(std::current_exception());
+        } catch (...) {
+            ShowErrorMessage(std::current_exception());
+        }
     }
     try {
         lock.release();
@@ -318,6 +358,20 @@ void DayEntryForm::saveDay(const QDate& day)
     }
     m_rowsToSave.clear();
     m_saving = false;
+    if (changed) {
+        ui::MsgBox::show(QStringLiteral("This day was changed by another user after it was shown. Nothing was saved; "
+                                        "the day is shown as it is stored now."),
+            vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+        try {
+            clearDay();
+            showDay(day);
+        } catch (...) {
+            ShowErrorMessage(std::current_exception());
+        }
+        m_dayEdited = false;
+        m_boxTyped = false;
+        return;
+    }
     if (!saved)
         return;
     m_dayEdited = false;

@@ -14,6 +14,7 @@
 //         bool loadDay(const QDate& day) override;           // false: the day has no entries
 //         void clearDay() override;                          // grids emptied
 //         QList<DayLines> dayLines() override;               // grids the save checks for gaps
+//         QList<QVariantList> storedDay(const QDate& day) const override; // what writeDay replaces
 //         void writeDay(const QDate& day) override;          // inside the save's transaction
 //     };
 //
@@ -23,7 +24,9 @@
 // until another date is typed into the box. The save: the date, the day's rows, the user's rights, a line
 // partly filled asked about ("Row N is incomplete …"), the form's checks, then the save lock
 // "IN_SESSION_<formName>" and one transaction around writeDay; any error rolls the whole day
-// back and leaves the grids as typed.
+// back and leaves the grids as typed. The stored day is read when the day is loaded and again
+// under the lock before writeDay: when another user changed it meanwhile (rows added, changed,
+// removed, rates applied) nothing is written, the user is told and the day is loaded afresh.
 
 #include <QDate>
 #include <QHash>
@@ -31,6 +34,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QWidget>
 #include <functional>
 
@@ -105,6 +109,11 @@ protected:
     // Empties the grids and working values; the date box keeps its text.
     virtual void clearDay() = 0;
     virtual QList<DayLines> dayLines() = 0;
+    // Every stored row of day that a save of it may replace, in a fixed order.
+    virtual QList<QVariantList> storedDay(const QDate& day) const = 0;
+    // The rows of table where condition holds, every column, in rowid order, each led by the
+    // table's name (for storedDay).
+    static QList<QVariantList> storedRows(const QString& table, const QString& condition, const QVariantList& values);
     // The form's checks after the lines; false stops the save (the check showed its message).
     virtual bool validateDay() { return true; }
     // Whether the save rewrites entries already stored, or removes some (rights).
@@ -112,6 +121,9 @@ protected:
     virtual bool removesStored() const { return false; }
     // Writes the day inside the save's transaction, under the save lock. Throw to roll back.
     virtual void writeDay(const QDate& day) = 0;
+    // After the form wrote the loaded day itself (outside the save): the day as stored now is
+    // the one the next save checks against.
+    void takeStoredDayAsShown();
     // Before writeDay moves entries of another day into this one: their ledgers are refreshed.
     void ledgersMovingFrom(const QDate& otherDay);
     // A key the form takes itself (Esc is the base's); true when taken.
@@ -128,6 +140,8 @@ private:
     void saveDay(const QDate& day);
     bool escapePressed();
     QStringList dayLedgers(const QDate& day) const;
+    // Loads day into the grids, noting it as stored now.
+    void showDay(const QDate& day);
 
     DayEntryConfig m_config;
     QVBoxLayout* m_dayLayout = nullptr;
@@ -138,5 +152,6 @@ private:
     bool m_loading = false;
     bool m_saving = false;
     QHash<const FlexGrid*, QList<int>> m_rowsToSave;
+    QList<QVariantList> m_storedWhenShown; // the loaded day as it was stored
     QStringList m_movingLedgers;
 };

@@ -251,6 +251,11 @@ void frmJalaiVoucherNew::GI_AddText(int& Row, int& Col, QString& Text, bool& Can
     setDayEdited(true);
 }
 
+QList<QVariantList> frmJalaiVoucherNew::storedDay(const QDate& day) const
+{
+    return storedRows(QStringLiteral("Jalai"), kDayRows, dayRange(day));
+}
+
 void frmJalaiVoucherNew::writeDay(const QDate& day)
 {
     db::Connection& c = cn();
@@ -313,5 +318,6 @@ void frmJalaiVoucherNew::cmdDelete_Click()
         }
     }
     cmdClear_Click();
+    takeStoredDayAsShown();
     datDate->setFocus(Qt::OtherFocusReason);
 }

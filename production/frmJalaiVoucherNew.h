@@ -43,6 +43,7 @@ protected:
     bool loadDay(const QDate& day) override;
     void clearDay() override;
     QList<DayLines> dayLines() override;
+    QList<QVariantList> storedDay(const QDate& day) const override;
     bool rewritesStored() const override { return m_storedRows > 0; }
     void writeDay(const QDate& day) override;
     void resizeEvent(QResizeEvent* event) override;

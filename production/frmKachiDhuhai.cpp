@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/BalanceRefresh.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/clsADO.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/VbKeys.h"
+#include "production/CarrierSummary.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -555,6 +557,17 @@ bool frmKachiDhuhai::validateFields()
     }
     if (!VoucherEntryForm::validateFields())
         return false;
+    if (!recordShown()) {
+        // The pather or location may have changed after the quantities were checked, or a
+        // quantity raised without leaving its box: the totals are read again for what is chosen
+        // now and both quantities checked once more.
+        strPatherName_LostFocus();
+        m_checking = true;
+        const bool within = checkCarried(numTotalBriksBeforeKat, true) && checkCarried(numTotalTilesBeforeKat, false);
+        m_checking = false;
+        if (!within)
+            return false;
+    }
     if (vb::val(numTotalTiles->text()) == 0 && vb::val(numTotalBriks->text()) == 0) {
         ui::MsgBox::show(
             QStringLiteral("Either of 'Total Tiles' or 'Total Briks' must be entered."), vbCritical, kError);
@@ -573,6 +586,54 @@ bool frmKachiDhuhai::validateFields()
         return false;
     }
     return true;
+}
+
+// A carrying's movements are keyed by its day, with the day's carrier summary beside them.
+void frmKachiDhuhai::noteCarryingDays(SaveMode mode)
+{
+    m_days.clear();
+    m_dayLedgers.clear();
+    db::Connection& cn = objADO->CmnConection();
+    if (mode != SaveMode::Add) {
+        const QVariant stored
+            = cn.scalar(QStringLiteral("SELECT datDate FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { shownKey() });
+        if (!stored.isNull())
+            m_days.append(vb::cdate(stored).date());
+    }
+    if (mode != SaveMode::Delete) {
+        const auto typed = vb::parseDate(datDate->text());
+        if (typed && !m_days.contains(typed->date()))
+            m_days.append(typed->date());
+    }
+    for (const QDate& day : std::as_const(m_days)) {
+        const QString key = day.toString(Qt::ISODate);
+        m_dayLedgers += BalanceRefresh::ledgersOf(QStringLiteral("KachiDhuhai"), key);
+        m_dayLedgers += BalanceRefresh::ledgersOf(QStringLiteral("KachiDhuhai_CarrierDetail"), key);
+    }
+}
+
+void frmKachiDhuhai::beforeWriteMaster(SaveMode mode) { noteCarryingDays(mode); }
+
+void frmKachiDhuhai::writeDetails(SaveMode mode)
+{
+    // A deletion writes its lines before the voucher goes: the days are noted while it stands.
+    if (mode == SaveMode::Delete)
+        noteCarryingDays(mode);
+}
+
+void frmKachiDhuhai::afterWrites(SaveMode /*mode*/)
+{
+    db::Connection& cn = objADO->CmnConection();
+    QStringList ledgers = m_dayLedgers;
+    for (const QDate& day : std::as_const(m_days)) {
+        CarrierSummary::refreshDay(cn, day);
+        const QString key = day.toString(Qt::ISODate);
+        ledgers += BalanceRefresh::ledgersOf(QStringLiteral("KachiDhuhai"), key);
+        ledgers += BalanceRefresh::ledgersOf(QStringLiteral("KachiDhuhai_CarrierDetail"), key);
+    }
+    BalanceRefresh::refreshAfterCommit(ledgers);
+    m_days.clear();
+    m_dayLedgers.clear();
 }
 
 void frmKachiDhuhai::afterCommit(SaveMode /*mode*/) { formatListGrid(); }

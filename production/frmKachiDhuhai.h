@@ -3,7 +3,11 @@
 // pather moulded at a moulding location to a raw-storage place. The kat (breakage) comes off
 // the carried quantities; the carrier is paid on the net quantities at his rate for that
 // location, the pather on the quantities before kat at his brick and tile rates. A new voucher
-// may not carry more than the pather moulded there. The vouchers stored are listed on the form.
+// may not carry more than the pather moulded there (checked again at every save of a new
+// voucher). The vouchers stored are listed on the form.
+//
+// A carrying saved here holds its own carrier pay: the carrier summary of its day (and of the day
+// it was moved from) stops paying it in the same save, so it is paid once.
 
 #include "core/VoucherEntryForm.h"
 
@@ -80,6 +84,9 @@ protected:
     void ClearEntryFields() override;
     void LockDataControls(bool locked) override;
     bool validateFields() override;
+    void beforeWriteMaster(SaveMode mode) override;
+    void writeDetails(SaveMode mode) override;
+    void afterWrites(SaveMode mode) override;
     void afterCommit(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
 
@@ -90,6 +97,12 @@ private:
     void lookUpCarrierRate(bool fromCarrier);
     bool checkCarried(Nedo* box, bool briks);
     bool inViewMode() const;
+
+    // The carrying days a save touches (the stored voucher's and the one typed) and the ledgers
+    // their movements named before the writes.
+    void noteCarryingDays(SaveMode mode);
+    QList<QDate> m_days;
+    QStringList m_dayLedgers;
 
     bool m_quietPather = false; // refilling or displaying: the pather's rates are not copied
     bool m_checking = false; // a before-kat check is under way (its message moves the focus)

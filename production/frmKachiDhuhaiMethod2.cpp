@@ -34,13 +34,13 @@ const QString kCarryingFormat = QStringLiteral(
 const QString kPawaFormat = QStringLiteral("^Sr No |< Gher No |< Pawa Type |> Quantity |> Chappa |< Remarks");
 const QString kKatFormat = QStringLiteral(
     "<Carrier Name |< Location |> Bricks |> Tiles |> Total|> Kat %|> Kat Qty|> Net Qty |> Dhuhai Rate|> Dhuhai Per "
-    "Item|> Carrier Amt|> Agent Rate|> Agent Per Item|> Agent Amt|< Remarks");
+    "Item|> Carrier Amt|> Agent Rate|> Agent Per Item|> Agent Amt|< Remarks|<Agent");
 
 // Shares of each grid's width, percent (0 hides the column).
 const QList<double> kCarryingWidths
     = { 0, 0, 10, 17, 19, 6, 6, 7, 7, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15 };
 const QList<double> kPawaWidths = { 8, 15, 20, 12, 12, 25 };
-const QList<double> kKatWidths = { 16, 13, 8, 8, 9, 7, 8, 8, 0, 0, 0, 0, 0, 0, 19.5 };
+const QList<double> kKatWidths = { 16, 13, 8, 8, 9, 7, 8, 8, 0, 0, 0, 0, 0, 0, 19.5, 0 };
 
 // The columns of KachiDhuhai the carrying grid shows, by column (none for the removed-only ones).
 const char* const kCarryingFields[] = { "numDhuhaiVno", "datDate", "strCarrierName", "strLocationName", "strPatherName",
@@ -290,6 +290,12 @@ void frmKachiDhuhaiMethod2::activated()
              "SELECT strLedgerName, strLocationName, numDhuhaiRateRs, numRatePerItems FROM KachiDhuhaiRates")))
         m_rates.insert({ keyOf(row.value(0).toString()), keyOf(row.value(1).toString()) },
             { row.value(2).toDouble(), row.value(3).toDouble() });
+    // A new summary line pays the agent the carrier has now.
+    m_agents.clear();
+    for (const QVariantList& row : cn().rows(QStringLiteral(
+             "SELECT C.strLedgerName, A.strLedgerName FROM Ac_LedgerMaster AS C JOIN Ac_LedgerMaster AS A "
+             "ON A.strLedgerName = C.strContracterName WHERE C.strSecondaryGroupName = 'Carrier'")))
+        m_agents.insert(keyOf(row.value(0).toString()), row.value(1).toString());
 }
 
 // ------------------------------------------------------------------------------------ a day
@@ -305,7 +311,6 @@ void frmKachiDhuhaiMethod2::clearDay()
     for (QString* box : { &numTotalBriks, &numTotalTiles, &numBrikKatQty, &numTileKatQty, &numKatRateBriks,
              &numKatRateTiles, &numTotalBriksB4Kat, &numTotalTilesB4Kat })
         box->clear();
-    m_katDerived = false;
     m_storedDetailLines = 0;
 }
 
@@ -379,7 +384,8 @@ bool frmKachiDhuhaiMethod2::loadDay(const QDate& day)
     const QList<QVariantList> kat = cn().rows(
         QStringLiteral("SELECT strCarrierName, strLocationName, numBriksB4Kat, numTilesB4Kat, numTotalQty, numKatPer, "
                        "numKatQty, numNetQty, numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt, numCarrierAgentRate, "
-                       "numCarrierAgentPerItem, numCarrierAgentAmt, strRemarks FROM KachiDhuhai_CarrierDetail "
+                       "numCarrierAgentPerItem, numCarrierAgentAmt, strRemarks, strAgentName FROM "
+                       "KachiDhuhai_CarrierDetail "
                        "WHERE datDate >= ? AND datDate < ? ORDER BY rowid"),
         { dayKey(day), nextDayKey(day) });
     for (const QVariantList& row : kat) {
@@ -387,13 +393,12 @@ bool frmKachiDhuhaiMethod2::loadDay(const QDate& day)
         k->setRows(i + 1);
         for (int c = 0; c < kCount; ++c) {
             const QVariant v = row.value(c);
-            const bool text = c == kCarrier || c == kLocation || c == kRemarks;
+            const bool text = c == kCarrier || c == kLocation || c == kRemarks || c == kAgentName;
             k->setTextMatrix(i, c, text ? v.toString() : num(v.toDouble()));
         }
     }
     k->setRedraw(true);
     m_storedDetailLines = int(pawa.size() + kat.size());
-    m_katDerived = false;
 
     numBrikKatQty = num(GI->Sum(cBrikKatQty, 1, 2));
     numTileKatQty = num(GI->Sum(cTileKatQty, 1, 2));
@@ -569,22 +574,7 @@ void frmKachiDhuhaiMethod2::nedoGrdStr_GotFocus()
 
 // ------------------------------------------------------------------------ the kat grid
 
-void frmKachiDhuhaiMethod2::computeKatLine(KatLine& l, bool first)
-{
-    const double total = l.bricks + l.tiles;
-    l.katQty = roundTo(l.katPer * total / 100, "0");
-    l.net = total - l.katQty;
-    if (l.dPer > 0)
-        l.dAmount = roundTo(l.net * l.dRate / l.dPer, "0.00");
-    else if (first)
-        l.dAmount = 0;
-    if (l.agentPer > 0)
-        l.agentAmount = roundTo(l.net * l.agentRate / l.agentPer, "0.00");
-    else if (first)
-        l.agentAmount = 0;
-}
-
-void frmKachiDhuhaiMethod2::addToKatLine(KatLine& l, int r, bool first) const
+void frmKachiDhuhaiMethod2::addToKatLine(CarrierLine& l, int r, bool first) const
 {
     l.bricks += value(r, cBriks) - value(r, cKharabaBriks);
     l.tiles += value(r, cTiles) - value(r, cKharabaTiles);
@@ -599,14 +589,37 @@ void frmKachiDhuhaiMethod2::addToKatLine(KatLine& l, int r, bool first) const
                 l.rateFound = true;
             }
         }
+        l.agent = m_agents.value(keyOf(l.carrier));
         l.agentRate = value(r, cAgentRate);
         l.agentPer = value(r, cAgentPer);
         l.remarks = kNA;
     }
-    computeKatLine(l, first);
+    l.compute(first);
 }
 
-void frmKachiDhuhaiMethod2::showKatLine(int r, const KatLine& l)
+QList<CarrierLine> frmKachiDhuhaiMethod2::katLinesOf(const QList<int>& rows) const
+{
+    QList<CarrierLine> lines;
+    for (int r : rows) {
+        if (cell(r, cCarrier).isEmpty() || cell(r, cLocation).isEmpty())
+            continue;
+        bool found = false;
+        for (CarrierLine& l : lines) {
+            if (keyOf(l.carrier) == keyOf(cell(r, cCarrier)) && keyOf(l.location) == keyOf(cell(r, cLocation))) {
+                addToKatLine(l, r, false);
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            lines.append(CarrierLine {});
+            addToKatLine(lines.last(), r, true);
+        }
+    }
+    return lines;
+}
+
+void frmKachiDhuhaiMethod2::showKatLine(int r, const CarrierLine& l)
 {
     FlexGrid* k = fGrid_Kat_DSFOE;
     k->setTextMatrix(r, kCarrier, l.carrier);
@@ -625,36 +638,38 @@ void frmKachiDhuhaiMethod2::showKatLine(int r, const KatLine& l)
     k->setTextMatrix(
         r, kAgentAmt, l.agentPer > 0 ? vb::format(l.agentAmount, QStringLiteral("0.00")) : QStringLiteral("0"));
     k->setTextMatrix(r, kRemarks, l.remarks);
+    k->setTextMatrix(r, kAgentName, l.agent);
 }
 
 void frmKachiDhuhaiMethod2::RebuildKatGrid()
 {
     FlexGrid* k = fGrid_Kat_DSFOE;
     GI_Kat->HideControls();
-    k->setRedraw(false);
-    k->setRows(k->fixedRows());
-    QList<KatLine> lines;
-    for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r) {
-        if (cell(r, cCarrier).isEmpty() || cell(r, cLocation).isEmpty())
-            continue;
-        bool found = false;
-        for (KatLine& l : lines) {
-            if (l.carrier == cell(r, cCarrier) && l.location == cell(r, cLocation)) {
-                addToKatLine(l, r, false);
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            lines.append(KatLine {});
-            addToKatLine(lines.last(), r, true);
+    // A line shown before keeps the agent it pays and his rate.
+    QList<int> shown;
+    for (int r = k->fixedRows(); r < k->rows(); ++r)
+        shown.append(r);
+    const QList<CarrierLine> before = shownKatLines(shown);
+    QList<int> rows;
+    for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r)
+        rows.append(r);
+    QList<CarrierLine> lines = katLinesOf(rows);
+    for (CarrierLine& l : lines) {
+        for (const CarrierLine& b : before) {
+            if (keyOf(b.carrier) != keyOf(l.carrier) || keyOf(b.location) != keyOf(l.location))
+                continue;
+            l.agent = b.agent;
+            l.agentRate = b.agentRate;
+            l.agentPer = b.agentPer;
+            l.compute(true);
+            break;
         }
     }
+    k->setRedraw(false);
     k->setRows(k->fixedRows() + int(lines.size()));
     for (int i = 0; i < lines.size(); ++i)
         showKatLine(k->fixedRows() + i, lines[i]);
     k->setRedraw(true);
-    m_katDerived = true;
 }
 
 void frmKachiDhuhaiMethod2::GI_Kat_AddText(int& Row, int& Col, QString& Text, bool& /*Cancel*/)
@@ -796,6 +811,15 @@ QList<DayLines> frmKachiDhuhaiMethod2::dayLines()
     return out;
 }
 
+QList<QVariantList> frmKachiDhuhaiMethod2::storedDay(const QDate& day) const
+{
+    const QString range = QStringLiteral("datDate >= ? AND datDate < ?");
+    const QVariantList values { dayKey(day), nextDayKey(day) };
+    return storedRows(QStringLiteral("KachiDhuhai"), range, values)
+        + storedRows(QStringLiteral("KachiDhuhai_PawaDetail"), range, values)
+        + storedRows(QStringLiteral("KachiDhuhai_CarrierDetail"), range, values);
+}
+
 bool frmKachiDhuhaiMethod2::validateDay()
 {
     ShowDayTotals();
@@ -834,23 +858,16 @@ bool frmKachiDhuhaiMethod2::removesStored() const
     return false;
 }
 
-bool frmKachiDhuhaiMethod2::ownCarrierPay(int r) const
+QList<CarrierLine> frmKachiDhuhaiMethod2::shownKatLines(const QList<int>& rows) const
 {
-    for (int c : { cBrikDAmount, cTileDAmount, cTotalDAmount, cBrikKatQty, cTileKatQty })
-        if (value(r, c) != 0)
-            return true;
-    return false;
-}
-
-QList<frmKachiDhuhaiMethod2::KatLine> frmKachiDhuhaiMethod2::katLinesToSave() const
-{
-    QList<KatLine> lines;
+    QList<CarrierLine> lines;
     FlexGrid* k = fGrid_Kat_DSFOE;
-    for (int r : rowsToSave(k)) {
+    for (int r : rows) {
         auto v = [k, r](int c) { return vb::val(k->textMatrix(r, c)); };
-        KatLine l;
+        CarrierLine l;
         l.carrier = k->textMatrix(r, kCarrier);
         l.location = k->textMatrix(r, kLocation);
+        l.agent = k->textMatrix(r, kAgentName);
         l.bricks = v(kBricks);
         l.tiles = v(kTiles);
         l.katPer = v(kKatPer);
@@ -866,27 +883,36 @@ QList<frmKachiDhuhaiMethod2::KatLine> frmKachiDhuhaiMethod2::katLinesToSave() co
         l.rateFound = !k->textMatrix(r, kDRate).isEmpty();
         lines.append(l);
     }
-    if (m_katDerived)
-        return lines;
-    // The summary still shows the stored one: carryings that hold their own carrier pay (entered
-    // one at a time) are not in it yet. They give their pay up to it here, so their carrier is
-    // paid once, by the summary.
-    for (int r : rowsToSave(fGrid_DSFOE)) {
-        if (!ownCarrierPay(r))
-            continue;
-        bool found = false;
-        for (KatLine& l : lines) {
-            if (l.carrier == cell(r, cCarrier) && l.location == cell(r, cLocation)) {
-                addToKatLine(l, r, false);
-                found = true;
-                break;
+    return lines;
+}
+
+QList<CarrierLine> frmKachiDhuhaiMethod2::katLinesToSave() const
+{
+    // The summary as shown may lag behind the carrying grid (a line deleted or typed without the
+    // grid being left, a carrying entered one at a time that holds its own pay): every carrying
+    // saved here is paid through it, so it is brought to them. A line shown keeps what was typed
+    // or stored in it; its kat and amounts are worked out again only when its quantities moved.
+    QList<CarrierLine> carried = katLinesOf(rowsToSave(fGrid_DSFOE));
+    QList<bool> taken(carried.size(), false);
+    QList<CarrierLine> lines;
+    for (CarrierLine l : shownKatLines(rowsToSave(fGrid_Kat_DSFOE))) {
+        for (int i = 0; i < carried.size(); ++i) {
+            const CarrierLine& c = carried[i];
+            if (taken[i] || keyOf(c.carrier) != keyOf(l.carrier) || keyOf(c.location) != keyOf(l.location))
+                continue;
+            taken[i] = true;
+            if (c.bricks != l.bricks || c.tiles != l.tiles) {
+                l.bricks = c.bricks;
+                l.tiles = c.tiles;
+                l.compute(false);
             }
-        }
-        if (!found) {
-            lines.append(KatLine {});
-            addToKatLine(lines.last(), r, true);
+            lines.append(l);
+            break;
         }
     }
+    for (int i = 0; i < carried.size(); ++i)
+        if (!taken[i])
+            lines.append(carried[i]);
     return lines;
 }
 
@@ -895,7 +921,7 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
     db::Connection& c = cn();
     // Read under the save lock: no other save of this form numbers carryings meanwhile.
     qlonglong next = c.scalar(QStringLiteral("SELECT max(numDhuhaiVno) FROM KachiDhuhai")).toLongLong() + 1;
-    const QList<KatLine> katLines = katLinesToSave();
+    const QList<CarrierLine> katLines = katLinesToSave();
 
     for (double v : std::as_const(m_deletedVouchers)) {
         const QVariant stored
@@ -996,15 +1022,16 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
 
     c.execute(QStringLiteral("DELETE FROM KachiDhuhai_CarrierDetail WHERE datDate >= ? AND datDate < ?"),
         { dayKey(day), nextDayKey(day) });
-    for (const KatLine& l : katLines)
+    for (const CarrierLine& l : katLines)
         c.execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, strLocationName, "
                                  "numBriksB4Kat, numTilesB4Kat, numTotalQty, numKatPer, numKatQty, numNetQty, "
                                  "numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt, numCarrierAgentRate, "
-                                 "numCarrierAgentPerItem, numCarrierAgentAmt, strRemarks) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "numCarrierAgentPerItem, numCarrierAgentAmt, strRemarks, strAgentName) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             { day, l.carrier, l.location.isEmpty() ? QVariant() : QVariant(l.location), l.bricks, l.tiles,
                 l.bricks + l.tiles, l.katPer, l.katQty, l.net, l.dRate, l.dPer, l.dAmount, l.agentRate, l.agentPer,
-                l.agentAmount, l.remarks.isEmpty() ? QVariant() : QVariant(l.remarks) });
+                l.agentAmount, l.remarks.isEmpty() ? QVariant() : QVariant(l.remarks),
+                l.agent.isEmpty() ? QVariant() : QVariant(l.agent) });
 }
 
 bool frmKachiDhuhaiMethod2::eventFilter(QObject* watched, QEvent* event)

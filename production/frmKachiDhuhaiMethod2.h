@@ -3,12 +3,15 @@
 // pawa lines laid that day, and per carrier and location the kat taken and the pay of the
 // carrier and his agent ("Carrier Summary"), saved as a whole.
 //
-// The carrier's pay of a day lives in the summary: every carrying this form writes is stored
-// with no kat and no carrier amount of its own. A carrying entered one at a time (with its own
-// kat and carrier amount) gives both up to the summary when its day is saved here, so its
-// carrier is paid once, by the summary.
+// The carrier's pay of a day lives in the summary (production/CarrierSummary.h): every carrying
+// this form writes is stored with no kat and no carrier amount of its own. A carrying entered one
+// at a time (with its own kat and carrier amount) gives both up to the summary when its day is
+// saved here, so its carrier is paid once, by the summary. The save brings the summary to the
+// carryings it writes: a line keeps its kat, rates, agent and remark, a carrier and location
+// without a line get one, a line without carryings goes.
 
 #include "core/DayEntryForm.h"
+#include "production/CarrierSummary.h"
 
 #include <QHash>
 #include <QPair>
@@ -75,6 +78,7 @@ public:
         kAgentPer,
         kAgentAmt,
         kRemarks,
+        kAgentName, // the agent the line pays, hidden
         kCount
     };
     // Columns of the pawa grid.
@@ -133,6 +137,7 @@ protected:
     bool loadDay(const QDate& day) override;
     void clearDay() override;
     QList<DayLines> dayLines() override;
+    QList<QVariantList> storedDay(const QDate& day) const override;
     bool validateDay() override;
     bool rewritesStored() const override;
     bool removesStored() const override;
@@ -144,13 +149,6 @@ private:
         double rate = 0;
         double perItems = 0;
     };
-    struct KatLine {
-        QString carrier, location;
-        double bricks = 0, tiles = 0, katPer = 0, katQty = 0, net = 0;
-        double dRate = 0, dPer = 0, dAmount = 0, agentRate = 0, agentPer = 0, agentAmount = 0;
-        QString remarks;
-        bool rateFound = false;
-    };
 
     void buildUi();
     void applyWidths(FlexGrid* grid);
@@ -161,11 +159,13 @@ private:
     bool carryingLineEmpty(int r) const;
     int carryingLineGap(int r) const;
     // A kat line from carrying row r, or the row added to line (same carrier and location).
-    void addToKatLine(KatLine& line, int r, bool first) const;
-    static void computeKatLine(KatLine& line, bool first);
-    void showKatLine(int r, const KatLine& line);
-    QList<KatLine> katLinesToSave() const;
-    bool ownCarrierPay(int r) const;
+    void addToKatLine(CarrierLine& line, int r, bool first) const;
+    // The lines of the carrying rows given, one per carrier and location, in the rows' order.
+    QList<CarrierLine> katLinesOf(const QList<int>& rows) const;
+    void showKatLine(int r, const CarrierLine& line);
+    // The kat grid's lines at the rows given.
+    QList<CarrierLine> shownKatLines(const QList<int>& rows) const;
+    QList<CarrierLine> katLinesToSave() const;
 
     void strPatherName_KeyPress(int& KeyAscii);
     void carrierOrLocation_KeyDown(int& KeyCode, bool rebuild);
@@ -177,8 +177,8 @@ private:
     void numKatQty_GotFocus();
 
     QHash<QPair<QString, QString>, Rate> m_rates;
+    QHash<QString, QString> m_agents; // carrier (lower case) -> his agent now
     QList<double> m_deletedVouchers;
     bool m_patherTyped = true; // the pather column has its editor (a stock location takes it away)
-    bool m_katDerived = false; // the kat grid was derived from the carrying grid since the load
     int m_storedDetailLines = 0; // pawa and kat lines stored for the loaded day
 };

@@ -442,6 +442,12 @@ bool frmHourlyBasisVehicleTransaction::removesStored() const
     return false;
 }
 
+QList<QVariantList> frmHourlyBasisVehicleTransaction::storedDay(const QDate& day) const
+{
+    return storedRows(QStringLiteral("HourBaseVehicleDetail"), kDayVehicleRows, dayRange(day))
+        + storedRows(QStringLiteral("LedgerWiseWorkCredit"), kDayCredits, dayRange(day));
+}
+
 void frmHourlyBasisVehicleTransaction::writeDay(const QDate& day)
 {
     if (vehicleKind())

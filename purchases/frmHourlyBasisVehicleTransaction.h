@@ -59,6 +59,7 @@ protected:
     bool loadDay(const QDate& day) override;
     void clearDay() override;
     QList<DayLines> dayLines() override;
+    QList<QVariantList> storedDay(const QDate& day) const override;
     bool rewritesStored() const override;
     bool removesStored() const override;
     void writeDay(const QDate& day) override;

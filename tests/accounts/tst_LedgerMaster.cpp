@@ -212,6 +212,21 @@ private slots:
             << "Pather"
             << "" << QStringList {} << QStringList { "250", "1000", "0", "1000" } << QList<int> { vbYes }
             << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?" } << true;
+        QTest::newRow("pather, no tile rate nor its count, Yes")
+            << "Bholu"
+            << "Pather"
+            << "" << QStringList {} << QStringList { "250", "1000", "", "" } << QList<int> { vbYes }
+            << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?" } << true;
+        QTest::newRow("pather, no brick rate nor its count, Yes")
+            << "Bholu"
+            << "Pather"
+            << "" << QStringList {} << QStringList { "", "", "300", "1000" } << QList<int> { vbYes }
+            << QStringList { "You have not Enter Bricks Pathai Rate.\nAre you Sure to Continue?" } << true;
+        QTest::newRow("pather, a tile rate without its count")
+            << "Bholu"
+            << "Pather"
+            << "" << QStringList {} << QStringList { "250", "1000", "300", "" } << QList<int> {}
+            << QStringList { "Enter Tile Pathai Rate Per Items" } << false;
         QTest::newRow("pather, no count of items")
             << "Bholu"
             << "Pather"

@@ -8,6 +8,7 @@
 #include "core/SaveLock.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -177,6 +178,52 @@ private slots:
         QCOMPARE(rows[3][3].toString(), QStringLiteral("last"));
     }
 
+    // Another user changes the day after it was shown here: the save writes nothing, says so and
+    // shows the day as stored; saved again from there, the other user's change stays.
+    void anotherUsersChangeIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a row added") << "INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks, "
+                                        "strLineType, strGherNo, strItemName, strStockLocation, strStockStatus, "
+                                        "numStockVoucherNo) VALUES (40, '2026-05-02', 3, 'theirs', 'Single', "
+                                        "'Gher 1', 'Coal', 'Yard', 'Running', 0)"
+                                     << "SELECT count(*) FROM Jalai WHERE numVoucherNo = 40";
+        QTest::newRow("a row changed") << "UPDATE Jalai SET strStockStatus = 'Finished' WHERE numVoucherNo = 8"
+                                       << "SELECT strStockStatus = 'Finished' FROM Jalai WHERE numVoucherNo = 8";
+        QTest::newRow("a row removed") << "DELETE FROM Jalai WHERE numVoucherNo = 8"
+                                       << "SELECT count(*) = 0 FROM Jalai WHERE numVoucherNo = 8";
+    }
+    void anotherUsersChangeIsNeverOverwritten()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kept);
+        store(8, kMay2, {});
+        store(9, kMay2, {});
+        open();
+        loadDay(kMay2);
+        putRow(3, { .remarks = QStringLiteral("mine") });
+        db::Connection other;
+        other.open(f->filePath());
+        other.execute(change);
+        other.close();
+        const auto before = f->rows(QStringLiteral("SELECT * FROM Jalai ORDER BY numVoucherNo"));
+        save();
+        QCOMPARE(script->shownTexts(),
+            QStringList { "This day was changed by another user after it was shown. Nothing was saved; the day is "
+                          "shown as it is stored now." });
+        QCOMPARE(f->rows(QStringLiteral("SELECT * FROM Jalai ORDER BY numVoucherNo")), before);
+        QCOMPARE(form->fGrid_DSFOE->rows() - 1, int(dayRows(kMay2).size()));
+        for (int r = 1; r < form->fGrid_DSFOE->rows(); ++r)
+            QVERIFY(form->fGrid_DSFOE->textMatrix(r, F::cRemarks) != QStringLiteral("mine"));
+        QVERIFY(!form->dayEdited());
+
+        script->clearRecords();
+        save();
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(kept).toInt(), 1);
+    }
+
     void aPartlyFilledRowIsAskedAbout_data()
     {
         QTest::addColumn<int>("answer");
@@ -273,6 +320,12 @@ private slots:
         QCOMPARE(dayRows(kMay10).size(), 1);
         QCOMPARE(dayRows(kMay10)[0][0].toInt(), 9);
         QCOMPARE(dayRows(kMay2).size(), 1);
+        // A row typed after the deletion is saved as the day's own, not taken for another user's.
+        script->clearRecords();
+        putRow(1, {});
+        save();
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(dayRows(kMay10).size(), 2);
     }
 
     void aFailureOnTheTenthRowLeavesDayAndMarks()

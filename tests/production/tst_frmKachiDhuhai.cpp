@@ -230,6 +230,67 @@ private slots:
         }
     }
 
+    // The check holds on every save of a new voucher, whatever changed after the quantity was
+    // left: the pather, the location, or the quantity raised and saved at once.
+    void carriedAgainstMouldedAtSave_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pather changed") << "pather"
+                                        << "Total Carried Briks cannot be greater than 500\r0 Briks has already been "
+                                           "carried from the selected location.";
+        QTest::newRow("location changed") << "location"
+                                          << "Total Carried Briks cannot be greater than 0\r0 Briks has already been "
+                                             "carried from the selected location.";
+        QTest::newRow("quantity raised") << "quantity"
+                                         << "Total Carried Briks cannot be greater than 5000\r3000 Briks has already "
+                                            "been carried from the selected location.";
+    }
+    void carriedAgainstMouldedAtSave()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        addCarrying(1, QStringLiteral("Kallu"), 3000);
+        f->addLocation(QStringLiteral("Nahar"));
+        f->addPather(QStringLiteral("Shyam"), QStringLiteral("SH"), QString(), 500, 1000, 300, 1000);
+        f->addVoucher(2, QDate(2026, 12, 1), QStringLiteral("Bhatta Road"), { { QStringLiteral("Shyam"), 500, 0 } });
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhaiRates VALUES ('Kallu', 'Nahar', 450, 1000)"));
+        open();
+        form->cmdClear_Click();
+        header();
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("2000"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        if (change == QLatin1String("pather")) {
+            QLineEdit* box = boxOf(form->strPatherName);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            choose(form->strPatherName, QStringLiteral("SH"));
+        } else if (change == QLatin1String("location")) {
+            QLineEdit* box = boxOf(form->strLocationName);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            choose(form->strLocationName, QStringLiteral("Nahar"));
+        } else {
+            QLineEdit* box = boxOf(form->numTotalBriksBeforeKat);
+            box->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("2500"));
+        }
+        script->clearRecords();
+        // Saved without the focus leaving where it is.
+        form->cmdSave->click();
+        QApplication::processEvents();
+        QVERIFY(!script->shown().isEmpty());
+        QCOMPARE(script->shown().first().text, message);
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(script->shown().first().icon, vbCritical);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
+        QVERIFY(boxOf(form->numTotalBriksBeforeKat)->hasFocus());
+    }
+
     void checkNeedsLocationPatherAndTotals_data()
     {
         QTest::addColumn<bool>("location");

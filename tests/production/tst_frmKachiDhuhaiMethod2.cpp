@@ -3,7 +3,10 @@
 // rows, rights, the day the grids hold) and what its carryings pay each ledger.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/TestUser.h"
 
+#include "accounts/frmAc_CreateLedger.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
@@ -11,6 +14,7 @@
 #include "core/BalanceRefresh.h"
 #include "core/OpenSourceDocument.h"
 #include "core/SaveLock.h"
+#include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "production/frmKachiDhuhai.h"
 #include "production/frmKachiDhuhaiMethod2.h"
 
 #include <QApplication>
@@ -155,6 +160,43 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
         return {};
     }
     QStringList boxes() const { return script->shownTexts(); }
+    // What a fresh build gives every carrier, agent and pather of the fixture, "name=balance"
+    // for those not at 0.
+    QStringList paid()
+    {
+        QStringList out;
+        for (const char* name : { "Kalu", "Bholu", "Mukhiya", "Sardar", "Ramu", "Shyam" }) {
+            const double b = balance(QString::fromLatin1(name));
+            if (!qIsNaN(b) && qAbs(b) > 0.004)
+                out << QStringLiteral("%1=%2").arg(QString::fromLatin1(name)).arg(b, 0, 'f', 2);
+        }
+        return out;
+    }
+    // The window becomes the active one, as a click on it makes it.
+    static void activate(QWidget* w)
+    {
+        qApp->setActiveWindow(w);
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("window not active");
+    }
+    // Back in this form from another window: the day loaded and saved untouched.
+    void saveDayAsShown(const QDate& day)
+    {
+        script->clearRecords();
+        activate(form);
+        loadDay(day);
+        form->cmdSave->click();
+    }
+    template <class T> T* openOther()
+    {
+        auto* w = new T();
+        w->resize(1000, 760);
+        w->show();
+        qApp->setActiveWindow(w);
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("window not active");
+        return w;
+    }
 
 private slots:
     void init()
@@ -749,18 +791,92 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT strPatherName FROM KachiDhuhai")).toString(), QStringLiteral("na"));
     }
 
-    void aLineStoredUnderAnotherDateIsRewritten()
+    // Another user changes the day after it was shown here: the save writes nothing, says so and
+    // shows the day as stored; saved again from there, the other user's change stays.
+    void anotherUsersChangeIsNeverOverwritten_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a carrying added")
+            << "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+               "strRawStorageLocationID, numTotalBriksBeforeKat, numTotalBriks, numBrikKatRate) VALUES (9, "
+               "'2026-12-05', 'Bholu', 'Godown', 'Shyam', 'Kothi', 300, 300, 1.5)"
+            << "SELECT count(*) FROM KachiDhuhai WHERE numDhuhaiVno = 9";
+        QTest::newRow("a carrying changed")
+            << "UPDATE KachiDhuhai SET numTotalBriksBeforeKat = 1200, numTotalBriks = 1200 WHERE numDhuhaiVno = 8"
+            << "SELECT numTotalBriksBeforeKat = 1200 FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+        QTest::newRow("a carrying moved to another day")
+            << "UPDATE KachiDhuhai SET datDate = '2026-12-01' WHERE numDhuhaiVno = 8"
+            << "SELECT datDate = '2026-12-01' FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+        QTest::newRow("a carrying removed") << "DELETE FROM KachiDhuhai WHERE numDhuhaiVno = 8"
+                                            << "SELECT count(*) = 0 FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+        QTest::newRow("a pawa line added")
+            << "INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) VALUES ('2026-12-05', 2, 'Double')"
+            << "SELECT count(*) FROM KachiDhuhai_PawaDetail WHERE numSrNo = 2";
+        QTest::newRow("carrying rates applied")
+            << "UPDATE KachiDhuhai_CarrierDetail SET numDhuhaiRate = 150, numDhuhaiAmt = round(numNetQty * 150 / "
+               "numDhuhaiRatePerItem, 2) WHERE strLocationName = 'Bhatta Road'"
+            << "SELECT numDhuhaiRate = 150 FROM KachiDhuhai_CarrierDetail WHERE strLocationName = 'Bhatta Road'";
+        QTest::newRow("pathai rates applied")
+            << "UPDATE KachiDhuhai SET numBrik_P_Rate = 300, numBrik_P_Amount = numTotalBriksBeforeKat * 0.3, "
+               "numTotal_P_Amount = numTotalBriksBeforeKat * 0.3 WHERE strPatherName = 'Ramu'"
+            << "SELECT numTotal_P_Amount = 300 FROM KachiDhuhai WHERE numDhuhaiVno = 8";
+    }
+    void anotherUsersChangeIsNeverOverwritten()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kept);
+        // A day saved by this form: two carryings, their summary and a pawa line.
+        storeSingleVoucher(
+            7, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Shyam"), 500, 0, 120, 1000);
         storeSingleVoucher(
             8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) "
+                                  "VALUES ('2026-12-05', 1, 'Single')"));
         open();
         loadDay(kDay);
-        // Meanwhile the carrying was moved to another day.
-        f->execute(QStringLiteral("UPDATE KachiDhuhai SET datDate = '2026-12-01' WHERE numDhuhaiVno = 8"));
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(f->rows(QStringLiteral("SELECT numDhuhaiVno, datDate FROM KachiDhuhai")),
-            (QList<QVariantList> { { 8, "2026-12-05" } }));
+        script->clearRecords();
+
+        loadDay(kDay);
+        const int shownRows = form->fGrid_DSFOE->rows();
+        putRow(shownRows, { .carrier = "Bholu", .location = "Godown", .pather = "Shyam", .briks = 700 });
+        form->RebuildKatGrid();
+        db::Connection other;
+        other.open(f->filePath());
+        other.execute(change);
+        other.close();
+        CreateBuffers(QStringLiteral("TB"));
+        const auto stored = [this] {
+            return f->rows(QStringLiteral("SELECT * FROM KachiDhuhai ORDER BY 1"))
+                + f->rows(QStringLiteral("SELECT * FROM KachiDhuhai_PawaDetail ORDER BY rowid"))
+                + f->rows(QStringLiteral("SELECT * FROM KachiDhuhai_CarrierDetail ORDER BY rowid"));
+        };
+        const auto before = stored();
+        form->cmdSave->click();
+        QCOMPARE(boxes(),
+            QStringList { "This day was changed by another user after it was shown. Nothing was saved; the day is "
+                          "shown as it is stored now." });
+        QCOMPARE(stored(), before);
+        QCOMPARE(bufferMismatch(), QString());
+        // The grid shows the day as stored: the typed line is gone, the other user's change shows.
+        const int storedCarryings = f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai WHERE datDate >= "
+                                                             "'2026-12-05' AND datDate < '2026-12-06'"))
+                                        .toInt();
+        QCOMPARE(form->fGrid_DSFOE->rows() - 1, storedCarryings);
+        for (int r = 1; r < form->fGrid_DSFOE->rows(); ++r)
+            QVERIFY(cell(r, F::cBriks) != QStringLiteral("700"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->rows() - 1,
+            f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai_PawaDetail")).toInt());
+        QVERIFY(!form->dayEdited());
+        QCOMPARE(form->loadedDate(), kDay);
+
+        script->clearRecords();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(kept).toInt(), 1);
+        QCOMPARE(bufferMismatch(), QString());
     }
 
     void incompleteRows_data()
@@ -965,26 +1081,26 @@ private slots:
         QCOMPARE(balance(QStringLiteral("Labour A/c")), 98.0 + 250.0);
         QCOMPARE(bufferMismatch(), QString());
 
-        // The same again after the grid was worked in (the summary derived from it).
+        // A line added and saved at once, the focus never leaving the grid: the save gives it its
+        // summary line (kat 2 % of 500: 10, net 490 at 120; his agent 20 per 1000: 9.80).
         script->clearRecords();
         loadDay(kDay);
         putRow(2, { .carrier = "Kalu", .location = "Nahar", .pather = "Shyam", .briks = 500 });
-        form->RebuildKatGrid();
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(balance(QStringLiteral("Kalu")), -(98.0 + 58.8));
-        QCOMPARE(balance(QStringLiteral("Shyam")), -100.0);
+        QCOMPARE(paid(), (QStringList { "Kalu=-156.80", "Mukhiya=-9.80", "Ramu=-250.00", "Shyam=-100.00" }));
         QCOMPARE(bufferMismatch(), QString());
 
-        // A change: a line moved to another carrier; then a removal.
+        // A change: the line moved to another carrier (kat 1.5 % of 500: 8, net 492 at 90).
         script->clearRecords();
         loadDay(kDay);
         putRow(2, { .carrier = "Bholu", .location = "Godown", .pather = "Shyam", .briks = 500, .vno = "6" });
-        form->RebuildKatGrid();
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Bholu=-44.28", "Ramu=-250.00", "Shyam=-100.00" }));
         QCOMPARE(bufferMismatch(), QString());
-        QCOMPARE(balance(QStringLiteral("Kalu")), -98.0);
+
+        // A removal, saved without the grid being left: no carrier is paid for it any more.
         script->clearRecords();
         loadDay(kDay);
         form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
@@ -992,8 +1108,182 @@ private slots:
         QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Delete);
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(balance(QStringLiteral("Shyam")), 0.0);
+        QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Ramu=-250.00" }));
+        QCOMPARE(f->rows(QStringLiteral("SELECT strCarrierName, strLocationName FROM KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { "Kalu", "Bhatta Road" } }));
         QCOMPARE(bufferMismatch(), QString());
+    }
+
+    // A summary line keeps the kat typed in it while its carryings stand; carryings added to its
+    // carrier and location take that kat too.
+    void theSaveKeepsTypedKat()
+    {
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 1000 });
+        form->RebuildKatGrid();
+        int row = 1, col = F::kKatQty;
+        QString text = QStringLiteral("35");
+        bool cancel = false;
+        form->GI_Kat_AddText(row, col, text, cancel);
+        form->fGrid_Kat_DSFOE->setTextMatrix(1, F::kKatQty, text);
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->rows(QStringLiteral("SELECT numKatQty, numNetQty, numDhuhaiAmt FROM KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { 35.0, 965.0, 96.5 } }));
+        script->clearRecords();
+        loadDay(kDay);
+        putRow(2, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Shyam", .briks = 1000 });
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->rows(QStringLiteral("SELECT numBriksB4Kat, numKatPer, numKatQty, numNetQty, numDhuhaiAmt FROM "
+                                        "KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { 2000.0, 3.5, 70.0, 1930.0, 193.0 } }));
+    }
+
+    // A carrying saved here and then changed in the carrying voucher is paid by the voucher
+    // alone; saved here again, by the summary alone; deleted in the voucher, by nobody.
+    void aCarryingChangedInTheVoucherIsPaidOnce()
+    {
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 1000 });
+        putRow(2, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Shyam", .briks = 500 });
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        // 1500, kat 30, net 1470 at 100: 147; the agent 20 per 1000: 29.40.
+        QCOMPARE(paid(), (QStringList { "Kalu=-147.00", "Mukhiya=-29.40", "Ramu=-250.00", "Shyam=-100.00" }));
+        CreateBuffers(QStringLiteral("TB"));
+
+        // Carrying 1 changed in the voucher: its own pay (kat 20, net 980 at 100: 98); the
+        // summary keeps carrying 2 alone (kat 10, net 490: 49, the agent 9.80).
+        script->clearRecords();
+        auto* voucher = openOther<frmKachiDhuhai>();
+        voucher->FindKeyFieldOfMaster(1);
+        voucher->cmdModify->click();
+        voucher->strCarrierName->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        voucher->numTotalBriksBeforeKat->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(voucher->numTotal_D_Amount->text(), QStringLiteral("98.00"));
+        voucher->cmdModify->click();
+        QApplication::processEvents();
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
+            98.0);
+        QCOMPARE(paid(), (QStringList { "Kalu=-147.00", "Mukhiya=-9.80", "Ramu=-250.00", "Shyam=-100.00" }));
+        QCOMPARE(bufferMismatch(), QString());
+
+        // The day saved here again: the summary pays both once more, the voucher's pay is given up.
+        saveDayAsShown(kDay);
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
+            0.0);
+        QCOMPARE(paid(), (QStringList { "Kalu=-147.00", "Mukhiya=-29.40", "Ramu=-250.00", "Shyam=-100.00" }));
+        QCOMPARE(bufferMismatch(), QString());
+
+        // Carrying 2 deleted in the voucher: the summary stops paying it.
+        script->clearRecords();
+        script->answer(vbYes);
+        activate(voucher);
+        voucher->FindKeyFieldOfMaster(2);
+        voucher->cmdDelete->click();
+        QApplication::processEvents();
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
+        QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Mukhiya=-19.60", "Ramu=-250.00" }));
+        QCOMPARE(bufferMismatch(), QString());
+
+        // A new carrying of that day entered in the voucher: paid by the voucher alone (500 at
+        // 100: 50), the summary as it was.
+        f->addVoucher(1, kDay, QStringLiteral("Bhatta Road"), { { QStringLiteral("Ramu"), 5000, 0 } });
+        script->clearRecords();
+        delete voucher;
+        voucher = openOther<frmKachiDhuhai>();
+        testsupport::typeInto(voucher->strLocationName, QStringLiteral("Bhatta Road"));
+        testsupport::typeInto(voucher->strPatherName, QStringLiteral("Ramu"));
+        testsupport::typeInto(voucher->numTotalBriksBeforeKat, QStringLiteral("500"));
+        testsupport::typeInto(voucher->strCarrierName, QStringLiteral("Kalu"));
+        testsupport::typeInto(voucher->strRawStorageLocationID, QStringLiteral("Kothi"));
+        voucher->cmdSave->click();
+        QApplication::processEvents();
+        QCOMPARE(boxes(), QStringList {});
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 2);
+        QCOMPARE(paid(), (QStringList { "Kalu=-148.00", "Mukhiya=-19.60", "Ramu=-375.00" }));
+        QCOMPARE(bufferMismatch(), QString());
+        delete voucher;
+    }
+
+    // A carrier given another agent: the commissions of the days saved before stay with the old
+    // agent, saved again or not; a day carried after the change pays the new one.
+    void anAgentChangeReachesLaterCarryingsOnly()
+    {
+        f->addLedger(QStringLiteral("Sardar"), QStringLiteral("Agent Carriers"));
+        f->execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numLabourRate = 30, numPerItems = 1000 "
+                                  "WHERE strLedgerName = 'Sardar'"));
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Nahar", .pather = "Shyam", .briks = 500 });
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strAgentName FROM KachiDhuhai_CarrierDetail")).toString(),
+            QStringLiteral("Mukhiya"));
+        CreateBuffers(QStringLiteral("TB"));
+
+        // The carrier's agent changed in the ledger master.
+        script->clearRecords();
+        testsupport::logInAs(QStringLiteral("Tester"),
+            { { "chkMakeEntries", true }, { "chkModifyEntries", true }, { "chkDeleteEntries", true },
+                { "chkAddModiDelMasters", true } });
+        auto* master = openOther<frmAc_CreateLedger>();
+        master->FindKeyFieldOfMaster(QStringLiteral("Kalu"));
+        master->cmdModify->click();
+        master->strContracterName->setText(QStringLiteral("Sardar"));
+        master->cmdModify->click();
+        QApplication::processEvents();
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strContracterName FROM Ac_LedgerMaster WHERE strLedgerName = "
+                                          "'Kalu'"))
+                     .toString(),
+            QStringLiteral("Sardar"));
+        delete master;
+        QCOMPARE(paid(), (QStringList { "Kalu=-58.80", "Mukhiya=-9.80", "Shyam=-100.00" }));
+        QCOMPARE(bufferMismatch(), QString());
+
+        // The old day saved again keeps its agent; a later day pays the new one (30 per 1000 on
+        // a net 980: 29.40).
+        saveDayAsShown(kDay);
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        script->clearRecords();
+        loadDay(kDay.addDays(1));
+        putRow(1, { .carrier = "Kalu", .location = "Nahar", .pather = "Shyam", .briks = 1000 });
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(paid(), (QStringList { "Kalu=-176.40", "Mukhiya=-9.80", "Sardar=-29.40", "Shyam=-300.00" }));
+        QCOMPARE(bufferMismatch(), QString());
+        CreateBuffers(QStringLiteral("TB"));
+        QCOMPARE(bufferMismatch(), QString());
+    }
+
+    // Summary lines stored before lines kept their agent take the carrier's agent of the master
+    // at the upgrade, once: a line saved later without an agent keeps none.
+    void theUpgradeGivesOldLinesTheirAgent()
+    {
+        db::Connection& c = f->connection();
+        f->execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'CarrierAgentKept'"));
+        f->execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, strLocationName, "
+                                  "numNetQty, numCarrierAgentRate, numCarrierAgentPerItem, numCarrierAgentAmt) VALUES "
+                                  "('2026-11-01', 'Kalu', 'Nahar', 1000, 20, 1000, 20), "
+                                  "('2026-11-01', 'Bholu', 'Godown', 1000, 0, 0, 0)"));
+        c.execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaManager::currentVersion() - 1));
+        SchemaManager::upgrade(c);
+        QCOMPARE(f->rows(QStringLiteral("SELECT strCarrierName, strAgentName FROM KachiDhuhai_CarrierDetail ORDER BY "
+                                        "strCarrierName")),
+            (QList<QVariantList> { { "Bholu", QVariant() }, { "Kalu", "Mukhiya" } }));
+        QCOMPARE(balance(QStringLiteral("Mukhiya")), -20.0);
+        f->execute(QStringLiteral("UPDATE KachiDhuhai_CarrierDetail SET strAgentName = NULL"));
+        c.execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaManager::currentVersion() - 1));
+        SchemaManager::upgrade(c);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(strAgentName) FROM KachiDhuhai_CarrierDetail")).toInt(), 0);
     }
 
     // A day's carryings are one document however their date is stored (a time after it as an

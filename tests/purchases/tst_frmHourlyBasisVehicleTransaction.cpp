@@ -381,6 +381,43 @@ private slots:
         QCOMPARE(cell(3, F::cVno), QStringLiteral("10"));
     }
 
+    // Another user adds a row to the day after it was shown here: the save writes nothing, says
+    // so and shows the day as stored; saved again from there, both rows stay.
+    void anotherUsersRowIsNeverOverwritten()
+    {
+        addWork(5, kDay, QStringLiteral("Tractor"), 10, 12, 400);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        loadDay(kDay);
+        putRows(form->fGrid_DSFOE, { workRow("Tractor", 10, 12, 200, "NA", "5"), workRow("JCB 1", 1245.5, 1250, 350) });
+        db::Connection other;
+        other.open(f->filePath());
+        other.execute(QStringLiteral("INSERT INTO HourBaseVehicleDetail (numVoucherNo, datDate, strVehicle, "
+                                     "strLedgerName, numOldReading, numNewReading, numTotalHr, numHourRate, numAmount, "
+                                     "strRemarks) VALUES (6, '2026-12-05', 'JCB 2', 'Sharma Hire', 100, 103, 3, 100, "
+                                     "300, 'theirs')"));
+        other.close();
+        CreateBuffers(QStringLiteral("TB"));
+        form->cmdSave->click();
+        QCOMPARE(boxes(),
+            QStringList { "This day was changed by another user after it was shown. Nothing was saved; the day is "
+                          "shown as it is stored now." });
+        QCOMPARE(numbers(), QStringLiteral("5:Tractor,6:JCB 2"));
+        QCOMPARE(form->fGrid_DSFOE->rows(), 3);
+        QCOMPARE(cell(2, F::cRemarks), QStringLiteral("theirs"));
+        QCOMPARE(bufferMismatch(), QString());
+
+        script->clearRecords();
+        putRows(form->fGrid_DSFOE,
+            { workRow("Tractor", 10, 12, 200, "NA", "5"), workRow("JCB 2", 100, 103, 100, "Sharma Hire", "6"),
+                workRow("JCB 1", 1245.5, 1250, 350) });
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(numbers(), QStringLiteral("5:Tractor,6:JCB 2,7:JCB 1"));
+        QCOMPARE(balance(QStringLiteral("Sharma Hire")), -300.0);
+        QCOMPARE(bufferMismatch(), QString());
+    }
+
     void firstRowOfAnEmptyTable()
     {
         open();

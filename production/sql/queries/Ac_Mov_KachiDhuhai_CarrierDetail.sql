@@ -1,6 +1,6 @@
 -- The date-wise carrying pays each carrier his amount on the net quantity of a day and
--- location, and the carrier's agent (the ledger named in the carrier's strContracterName) his;
--- both are debited to the carrying labour head's ledger. The key is the day.
+-- location, and the agent the line was saved with (strAgentName) his; both are debited to the
+-- carrying labour head's ledger. The key is the day.
 -- source-table: KachiDhuhai_CarrierDetail
 SELECT C.datDate AS datDate, C.strCarrierName AS strLedgerName, 0 AS numDr, C.numDhuhaiAmt AS numCr,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
@@ -24,7 +24,7 @@ SELECT C.datDate AS datDate, ifnull((SELECT S.strLedgerName FROM SetupPosting AS
 FROM KachiDhuhai_CarrierDetail AS C
 WHERE C.numDhuhaiAmt <> 0 AND ifnull(C.strCarrierName, '') <> ''
 UNION ALL
-SELECT C.datDate AS datDate, L.strContracterName AS strLedgerName, 0 AS numDr, C.numCarrierAgentAmt AS numCr,
+SELECT C.datDate AS datDate, C.strAgentName AS strLedgerName, 0 AS numDr, C.numCarrierAgentAmt AS numCr,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
                WHERE S.strLabourHead = 'Kachi Dhuhai Labour' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Labour A/c')
            COLLATE NOCASE AS strOtherLedger,
@@ -33,17 +33,15 @@ SELECT C.datDate AS datDate, L.strContracterName AS strLedgerName, 0 AS numDr, C
        strftime('%d/%m/%Y', C.datDate) || ',CUSTOM,frmKachiDhuhaiMethod2' AS strSaleTransactionID,
        date(C.datDate) AS numVoucherID
 FROM KachiDhuhai_CarrierDetail AS C
-JOIN Ac_LedgerMaster AS L ON L.strLedgerName = C.strCarrierName
-WHERE C.numCarrierAgentAmt <> 0 AND ifnull(L.strContracterName, '') <> ''
+WHERE C.numCarrierAgentAmt <> 0 AND ifnull(C.strAgentName, '') <> ''
 UNION ALL
 SELECT C.datDate AS datDate, ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
                WHERE S.strLabourHead = 'Kachi Dhuhai Labour' AND ifnull(S.strLedgerName, '') <> '' LIMIT 1), 'Labour A/c')
            COLLATE NOCASE AS strLedgerName,
-       C.numCarrierAgentAmt AS numDr, 0 AS numCr, L.strContracterName AS strOtherLedger,
+       C.numCarrierAgentAmt AS numDr, 0 AS numCr, C.strAgentName AS strOtherLedger,
        'Kachi Bharai Agent' AS strDetails, 0 AS numVoucherNo, 'Kachi Bharai' AS strVoucherType,
        C.strRemarks AS strNaration, 'KachiDhuhai_CarrierDetail' AS strSource,
        strftime('%d/%m/%Y', C.datDate) || ',CUSTOM,frmKachiDhuhaiMethod2' AS strSaleTransactionID,
        date(C.datDate) AS numVoucherID
 FROM KachiDhuhai_CarrierDetail AS C
-JOIN Ac_LedgerMaster AS L ON L.strLedgerName = C.strCarrierName
-WHERE C.numCarrierAgentAmt <> 0 AND ifnull(L.strContracterName, '') <> ''
+WHERE C.numCarrierAgentAmt <> 0 AND ifnull(C.strAgentName, '') <> ''

@@ -130,7 +130,8 @@ CREATE TABLE KachiDhuhai_PawaDetail (
 CREATE INDEX KachiDhuhai_PawaDetail_Date ON KachiDhuhai_PawaDetail (datDate);
 
 -- A carrying day per carrier and location: the kat taken and the pay of the carrier and of his
--- agent on the net quantity. Replaced as a whole by the date-wise carrying form.
+-- agent on the net quantity. Replaced as a whole by the date-wise carrying form. strAgentName is
+-- the agent the line pays: the carrier's agent when the line was first saved (empty: none).
 CREATE TABLE KachiDhuhai_CarrierDetail (
     datDate DATE,
     strCarrierName TEXT(255) COLLATE NOCASE
@@ -148,10 +149,13 @@ CREATE TABLE KachiDhuhai_CarrierDetail (
     numCarrierAgentRate REAL DEFAULT 0,
     numCarrierAgentPerItem REAL DEFAULT 0,
     numCarrierAgentAmt REAL DEFAULT 0,
-    strRemarks TEXT(255) COLLATE NOCASE
+    strRemarks TEXT(255) COLLATE NOCASE,
+    strAgentName TEXT(255) COLLATE NOCASE
+        REFERENCES Ac_LedgerMaster (strLedgerName) ON UPDATE CASCADE
 );
 CREATE INDEX KachiDhuhai_CarrierDetail_Date ON KachiDhuhai_CarrierDetail (datDate);
 CREATE INDEX KachiDhuhai_CarrierDetail_Carrier ON KachiDhuhai_CarrierDetail (strCarrierName);
+CREATE INDEX KachiDhuhai_CarrierDetail_Agent ON KachiDhuhai_CarrierDetail (strAgentName);
 
 -- Firing: one row per fired line of a day. The first four columns stand first because the
 -- single firing voucher's search reads them by position. A row of the single voucher fills only
