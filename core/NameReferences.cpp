@@ -58,6 +58,7 @@ QList<Column> build()
         c(kLedgers, "KachiDhuhai", "strCarrierName", R, "Kachi Bharai, Carrier"),
         c(kLedgers, "KachiDhuhai", "strPatherName", R, "Kachi Bharai, Pather"),
         c(kLedgers, "KachiDhuhai_CarrierDetail", "strCarrierName", R, "Kachi Bharai (Date-wise), Carrier"),
+        c(kLedgers, "KachiDhuhai_CarrierDetail", "strAgentName", R, "Kachi Bharai (Date-wise), Agent"),
         c(kLedgers, "Bharai", "strCarrierName", R, "Bharai, Carrier"),
         c(kLedgers, "NikasiLabourDetail", "strLedgerName", R, "Nikasi, Labour"),
         c(kLedgers, "HourBaseVehicleDetail", "strLedgerName", R, "Hourly Basis Work, Ledger"),
