@@ -180,12 +180,13 @@ void removeCopy(const QString& f)
     QFile::remove(f + CopySuffix + QStringLiteral("-journal"));
 }
 
-// Every file back to its old self; tejora.ini was not touched before the swap ended.
-void undo(const QStringList& files)
+// Every file back to its old self; tejora.ini was not touched before the swap ended. Before the
+// swap began no file was set aside: only the copies go.
+void undo(const QStringList& files, bool swapBegun)
 {
     QStringList failed;
     for (const QString& f : files) {
-        if (exists(f + KeptSuffix) && !replaceBy(f + KeptSuffix, f))
+        if (swapBegun && exists(f + KeptSuffix) && !replaceBy(f + KeptSuffix, f))
             failed << shown(f);
         removeCopy(f);
     }
@@ -309,7 +310,7 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
                 step(QStringLiteral("copy made: ") + QFileInfo(f).fileName());
         }
     } catch (...) {
-        undo(files);
+        undo(files, false);
         removeJournal();
         throw;
     }
@@ -323,7 +324,7 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
         if (step)
             step(QStringLiteral("swap begins"));
     } catch (...) {
-        undo(files);
+        undo(files, false);
         removeJournal();
         throw;
     }
@@ -333,7 +334,7 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
         // Before tejora.ini holds the new key the old files are whole beside their copies.
         if (iniHoldsKey(journal.key) && journal.key != oldKey)
             throw;
-        undo(files);
+        undo(files, true);
         removeJournal();
         throw;
     }
@@ -355,7 +356,7 @@ Recovery recoverInterruptedChange()
             return Recovery::Completed;
         }
     }
-    undo(journal->files);
+    undo(journal->files, journal->stage == StageSwapping);
     removeJournal();
     return Recovery::Undone;
 }
