@@ -36,16 +36,7 @@ namespace {
 const QString OldKey = QStringLiteral("old key 1234");
 const QString NewKey = QStringLiteral("new key 5678");
 
-bool opensWith(const QString& path, const QString& key)
-{
-    try {
-        db::Connection c;
-        c.open(path, key);
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
+bool opensWith(const QString& path, const QString& key) { return FirstStart::keyOpens(path, key); }
 
 // An installation with one company holding a ledger, its files under oldKey.
 struct Installation {
