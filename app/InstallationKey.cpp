@@ -8,7 +8,10 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <stdexcept>
@@ -19,10 +22,29 @@ const QString Title = QStringLiteral("Database Key");
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// The data folder LData.mdb names, with its trailing separator ("" when none is stored);
-// nothing when key does not open it.
-std::optional<QString> storedDataFolder(const QString& local, const QString& key)
+bool isWrongKey(const db::DbError& e) { return (e.sqliteCode & 0xff) == SQLITE_NOTADB; }
+
+// Only a file the key does not decrypt counts: a busy, damaged or unreadable one is the
+// login's to report.
+enum class Opening { Opens, WrongKey, OtherFault };
+
+Opening tryKey(const QString& path, const QString& key)
 {
+    try {
+        db::Connection c;
+        c.open(path, key);
+        return Opening::Opens;
+    } catch (const db::DbError& e) {
+        return isWrongKey(e) ? Opening::WrongKey : Opening::OtherFault;
+    }
+}
+
+// The data folder LData.mdb names, with its trailing separator ("" when none is stored);
+// nothing when key does not open it (*wrongKey tells whether the key was the reason).
+std::optional<QString> storedDataFolder(const QString& local, const QString& key, bool* wrongKey = nullptr)
+{
+    if (wrongKey)
+        *wrongKey = false;
     try {
         db::Connection c;
         c.open(local, key);
@@ -37,7 +59,9 @@ std::optional<QString> storedDataFolder(const QString& local, const QString& key
         if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
             folder += QLatin1Char('/');
         return folder;
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        if (wrongKey)
+            *wrongKey = isWrongKey(e);
         return std::nullopt;
     }
 }
@@ -65,7 +89,13 @@ bool ensureOpens()
     const bool settingsLost = !byVariable && !QFileInfo::exists(settingsFile);
 
     QString localKey = key;
-    std::optional<QString> folder = storedDataFolder(local, key);
+    // Left by a re-key of LData.mdb cut short.
+    QFile::remove(local + QStringLiteral(".rekey"));
+    QFile::remove(local + QStringLiteral(".rekey-journal"));
+    bool wrongKey = false;
+    std::optional<QString> folder = storedDataFolder(local, key, &wrongKey);
+    if (!folder && !wrongKey)
+        return true; // the login says what is wrong with the file
     if (!folder) {
         if (byVariable) {
             refuseVariable();
@@ -99,7 +129,7 @@ bool ensureOpens()
     if (!folder->isEmpty() && QFileInfo::exists(config)) {
         if (localKey != key && FirstStart::keyOpens(config, key)) {
             dataKey = key; // the key changed elsewhere; LData.mdb still has the one before
-        } else if (!FirstStart::keyOpens(config, localKey)) {
+        } else if (tryKey(config, localKey) == Opening::WrongKey) {
             if (byVariable) {
                 refuseVariable();
                 return false;

@@ -97,6 +97,7 @@ private slots:
     void init() { qunsetenv(InstallationSettings::DatabasePasswordVariable); }
     void cleanup()
     {
+        qunsetenv(InstallationSettings::DatabasePasswordVariable);
         ClearProgramEndRequest();
         ResetSession();
         strApplicationPath.clear();
@@ -394,6 +395,22 @@ private slots:
         QCOMPARE(script.shownTexts().size(), 1);
         for (const QString& f : inst.files())
             QVERIFY2(opensWith(f, OldKey), qPrintable(f));
+    }
+
+    // A key given by the environment is not replaced by one typed: the start says where it comes from.
+    void wrongKeyInTheVariable()
+    {
+        Installation inst(OldKey);
+        qputenv(InstallationSettings::DatabasePasswordVariable, "not the key");
+        ui::TestScript script;
+        QVERIFY(!Startup::prepare());
+        QCOMPARE(script.shownTexts(),
+            QStringList { "The database key given by TEJORA_DB_PASSWORD does not open the databases of this "
+                          "installation. Correct it and start Tejora again." });
+        QCOMPARE(script.inputs().size(), 0);
+        qunsetenv(InstallationSettings::DatabasePasswordVariable);
+        QCOMPARE(InstallationSettings::databasePassword(), OldKey);
+        QVERIFY(opensWith(Startup::localDatabasePath(), OldKey));
     }
 
     // Leaving the question ends the start, with nothing changed and no word of LData.mdb.
