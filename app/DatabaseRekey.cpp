@@ -197,10 +197,7 @@ void undo(const QStringList& files, bool swapBegun)
 }
 
 // True when f's copy under the new key is at hand: waiting beside it, or already in its place.
-bool newCopyAtHand(const QString& f)
-{
-    return exists(f + CopySuffix) || (exists(f + KeptSuffix) && exists(f));
-}
+bool newCopyAtHand(const QString& f) { return exists(f + CopySuffix) || (exists(f + KeptSuffix) && exists(f)); }
 
 bool iniHoldsKey(const QString& key)
 {

@@ -113,8 +113,8 @@ bool ensureOpens()
                              "and that tejora.ini copied here, type the key this machine had before the change, once:")
                   .arg(shown(settingsFile));
         bool cancelled = false;
-        localKey = FirstStart::askKey(prompt, Title,
-            QStringLiteral("This key does not open the databases of this installation."),
+        localKey = FirstStart::askKey(
+            prompt, Title, QStringLiteral("This key does not open the databases of this installation."),
             [&](const QString& k) {
                 folder = storedDataFolder(local, k);
                 return folder.has_value();
@@ -162,8 +162,8 @@ bool ensureOpens()
     }
     if (!byVariable && (settingsLost || dataKey != key) && !InstallationSettings::setDatabasePassword(dataKey)) {
         ui::MsgBox::show(
-            QStringLiteral("The installation settings file %1 cannot be written.").arg(shown(settingsFile)),
-            vbCritical, QStringLiteral("Error!"));
+            QStringLiteral("The installation settings file %1 cannot be written.").arg(shown(settingsFile)), vbCritical,
+            QStringLiteral("Error!"));
         return false;
     }
     return true;

@@ -57,7 +57,8 @@ struct Installation {
         c.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName) VALUES ('Ram Lal')"));
         db::Connection config;
         config.open(folder + QStringLiteral("Config.mdb"), oldKey);
-        config.execute(QStringLiteral("INSERT INTO Users (strUserName, strPassword, chkAdmin) VALUES ('Owner', 'x', -1)"));
+        config.execute(
+            QStringLiteral("INSERT INTO Users (strUserName, strPassword, chkAdmin) VALUES ('Owner', 'x', -1)"));
         strApplicationPath = folder;
     }
 
@@ -190,6 +191,44 @@ private slots:
         QCOMPARE(inst.leftovers(), QStringList());
     }
 
+    // A failure in the middle of the swap (a file that cannot be renamed, a full disk): before
+    // tejora.ini holds the new key the change puts every old file back itself; after, it is
+    // completed at the next start.
+    void failureDuringTheSwap_data()
+    {
+        QTest::addColumn<QString>("failingStep");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("a file set aside") << QStringLiteral("old file set aside: Config.mdb") << false;
+        QTest::newRow("a file swapped") << QStringLiteral("new file in place: Config.mdb") << false;
+        QTest::newRow("every file swapped") << QStringLiteral("new file in place: LData.mdb") << false;
+        QTest::newRow("tejora.ini written") << QStringLiteral("tejora.ini holds the new key") << true;
+    }
+
+    void failureDuringTheSwap()
+    {
+        QFETCH(QString, failingStep);
+        QFETCH(bool, completed);
+        const QString oldKey; // protected for the first time
+        Installation inst(oldKey);
+        const QStringList files = inst.files();
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, DatabaseRekey::changeKey(inst.folder, oldKey, NewKey, {}, [&](const QString& step) {
+                if (step == failingStep)
+                    throw std::runtime_error("the disk is full");
+            }));
+        QCOMPARE(QFile::exists(DatabaseRekey::journalPath()), completed);
+        if (completed) {
+            ui::TestScript script;
+            QVERIFY(Startup::prepare());
+            QCOMPARE(script.shownTexts().size(), 1);
+        }
+        const QString key = completed ? NewKey : oldKey;
+        QCOMPARE(InstallationSettings::databasePassword(), key);
+        for (const QString& f : files)
+            QVERIFY2(opensWith(f, key), qPrintable(f));
+        QCOMPARE(inst.leftovers(), QStringList());
+    }
+
     void keysCheckedBeforeAnythingIsDone()
     {
         Installation inst { QString() };
@@ -281,8 +320,8 @@ private slots:
         }
         db::Connection c;
         c.open(inst.company, key);
-        QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Ram Lal'"))
-                     .toInt(),
+        QCOMPARE(
+            c.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Ram Lal'")).toInt(),
             1);
         c.close();
         QCOMPARE(inst.leftovers(), QStringList());
@@ -298,8 +337,8 @@ private slots:
         QTest::addColumn<bool>("settingsCopied");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("new tejora.ini copied") << true << OldKey
-                                               << QStringLiteral("does not open the databases of this installation");
+        QTest::newRow("new tejora.ini copied")
+            << true << OldKey << QStringLiteral("does not open the databases of this installation");
         QTest::newRow("tejora.ini not copied yet")
             << false << NewKey << QStringLiteral("The key does not open the databases of the data folder");
     }
@@ -383,8 +422,7 @@ private slots:
         QCOMPARE(script.inputs().size(), 2);
         if (!settingsLost)
             prompt = prompt.arg(settings);
-        QVERIFY2(script.inputs().first().prompt.startsWith(prompt),
-            qPrintable(script.inputs().first().prompt));
+        QVERIFY2(script.inputs().first().prompt.startsWith(prompt), qPrintable(script.inputs().first().prompt));
         QVERIFY(script.inputs().first().prompt.contains(QStringLiteral("Type the database key")));
         QCOMPARE(script.shownTexts(), QStringList { "This key does not open the databases of this installation." });
         QCOMPARE(InstallationSettings::databasePassword(), OldKey);
