@@ -10,7 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +83,174 @@ void copyUnderNewKey(const QString& file, const QString& oldKey, const QString& 
     check.close();
 }
 
+// Syncs a file (or a folder, so that a rename in it is kept) to disk.
+bool syncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool syncFolderOf(const QString& path) { return syncPath(QFileInfo(path).absolutePath()); }
+
+// Atomic replacement: to is either its old self or from, never missing.
+bool replaceBy(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool exists(const QString& path) { return QFileInfo::exists(path); }
+
+struct Journal {
+    QString stage; // StageCopying, StageSwapping
+    QStringList files;
+    QString key; // the new key; kept only once the swap begins
+};
+
+const QString StageCopying = QStringLiteral("copying");
+const QString StageSwapping = QStringLiteral("swapping");
+
+// Written in full to a private temporary file, synced, then renamed over the journal.
+void writeJournal(const Journal& journal)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("stage"), journal.stage);
+    o.insert(QStringLiteral("files"), QJsonArray::fromStringList(journal.files));
+    if (journal.stage == StageSwapping)
+        o.insert(QStringLiteral("key"), journal.key);
+    const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    const QString path = DatabaseRekey::journalPath();
+    const QString temporary = path + QStringLiteral(".new");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ::unlink(QFile::encodeName(temporary).constData());
+    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    qsizetype written = 0;
+    while (ok && written < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        written += n > 0 ? n : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok || !replaceBy(temporary, path)) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        fail(QStringLiteral("The journal of the change %1 cannot be written.").arg(shown(path)));
+    }
+    syncFolderOf(path);
+}
+
+std::optional<Journal> readJournal()
+{
+    QFile file(DatabaseRekey::journalPath());
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("The journal of the change %1 cannot be read.").arg(shown(file.fileName())));
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    Journal journal;
+    journal.stage = o.value(QStringLiteral("stage")).toString();
+    for (const auto& f : o.value(QStringLiteral("files")).toArray())
+        journal.files.append(f.toString());
+    journal.key = o.value(QStringLiteral("key")).toString();
+    if ((journal.stage != StageCopying && journal.stage != StageSwapping) || journal.files.isEmpty()
+        || (journal.stage == StageSwapping && !o.value(QStringLiteral("key")).isString()))
+        fail(QStringLiteral("The journal of the change %1 is damaged.").arg(shown(file.fileName())));
+    return journal;
+}
+
+void removeJournal()
+{
+    const QString path = DatabaseRekey::journalPath();
+    QFile::remove(path + QStringLiteral(".new"));
+    if (exists(path) && !QFile::remove(path))
+        fail(QStringLiteral("The journal of the change %1 cannot be removed.").arg(shown(path)));
+    syncFolderOf(path);
+}
+
+void removeCopy(const QString& f)
+{
+    QFile::remove(f + CopySuffix);
+    QFile::remove(f + CopySuffix + QStringLiteral("-journal"));
+}
+
+// Every file back to its old self; tejora.ini was not touched before the swap ended. Before the
+// swap began no file was set aside: only the copies go.
+void undo(const QStringList& files, bool swapBegun)
+{
+    QStringList failed;
+    for (const QString& f : files) {
+        if (swapBegun && exists(f + KeptSuffix) && !replaceBy(f + KeptSuffix, f))
+            failed << shown(f);
+        removeCopy(f);
+    }
+    for (const QString& f : files)
+        syncFolderOf(f);
+    if (!failed.isEmpty())
+        fail(QStringLiteral("%1 cannot be put back.").arg(failed.join(QStringLiteral(", "))));
+}
+
+// True when f's copy under the new key is at hand: waiting beside it, or already in its place.
+bool newCopyAtHand(const QString& f) { return exists(f + CopySuffix) || (exists(f + KeptSuffix) && exists(f)); }
+
+bool iniHoldsKey(const QString& key)
+{
+    return exists(InstallationSettings::settingsFilePath())
+        && InstallationSettings::value(QString::fromLatin1(InstallationSettings::DatabasePasswordKey)) == key;
+}
+
+// The swap from wherever it stopped: each file set aside and its copy put in its place, then
+// tejora.ini, then the old files removed.
+void complete(const Journal& journal, const DatabaseRekey::StepHook& step)
+{
+    auto done = [&](const QString& what, const QString& f) {
+        if (step)
+            step(what + QStringLiteral(": ") + QFileInfo(f).fileName());
+    };
+    const bool committed = iniHoldsKey(journal.key);
+    // Every new copy at hand before one more file is touched; once tejora.ini holds the new key,
+    // each file is new whatever is beside it.
+    if (!committed)
+        for (const QString& f : journal.files)
+            if (!newCopyAtHand(f))
+                fail(QStringLiteral("The copy of %1 under the new key is missing.").arg(shown(f)));
+    for (const QString& f : journal.files) {
+        if (!exists(f + CopySuffix))
+            continue;
+        if (exists(f) && !exists(f + KeptSuffix)) {
+            if (!replaceBy(f, f + KeptSuffix))
+                fail(QStringLiteral("%1 cannot be replaced.").arg(shown(f)));
+            done(QStringLiteral("old file set aside"), f);
+        }
+        if (!replaceBy(f + CopySuffix, f))
+            fail(QStringLiteral("%1 cannot be replaced.").arg(shown(f)));
+        done(QStringLiteral("new file in place"), f);
+    }
+    for (const QString& f : journal.files)
+        syncFolderOf(f);
+    if (!committed) {
+        if (!InstallationSettings::setDatabasePassword(journal.key))
+            fail(QStringLiteral("The installation settings file %1 cannot be written.")
+                     .arg(shown(InstallationSettings::settingsFilePath())));
+        syncFolderOf(InstallationSettings::settingsFilePath());
+        if (step)
+            step(QStringLiteral("tejora.ini holds the new key"));
+    }
+    for (const QString& f : journal.files) {
+        if (!exists(f + KeptSuffix))
+            continue;
+        QFile::remove(f + KeptSuffix);
+        done(QStringLiteral("old file removed"), f);
+    }
+    removeJournal();
+}
+
 }
 
 namespace DatabaseRekey {
@@ -95,65 +272,106 @@ QStringList databaseFiles(const QString& dataFolder)
     return files;
 }
 
-void changeKey(
-    const QString& dataFolder, const QString& oldKey, const QString& newKey, const std::function<void()>& beforeSwap)
+QString journalPath() { return InstallationSettings::programFolder() + QStringLiteral("/keychange.journal"); }
+
+void changeKey(const QString& dataFolder, const QString& oldKey, const QString& newKey,
+    const std::function<void()>& beforeSwap, const StepHook& step)
 {
     if (qEnvironmentVariableIsSet(InstallationSettings::DatabasePasswordVariable))
         fail(QStringLiteral("The database key of this machine is given by %1; change it there.")
                  .arg(QString::fromLatin1(InstallationSettings::DatabasePasswordVariable)));
+    if (exists(journalPath()))
+        fail(QStringLiteral("An earlier change of the key was not finished. Start Tejora again first."));
     const QStringList files = databaseFiles(dataFolder);
     for (const QString& f : files)
-        if (QFileInfo::exists(f + QStringLiteral("-journal")))
+        if (exists(f + QStringLiteral("-journal")))
             fail(QStringLiteral("%1 is being written. Close Tejora on every other machine and try again.")
                      .arg(shown(f)));
 
+    Journal journal { StageCopying, files, QString() };
+    writeJournal(journal);
+    if (step)
+        step(QStringLiteral("journal written"));
     // Every copy made and checked before any file is touched.
     try {
         for (const QString& f : files) {
+            // Left by an older program that stopped half-way; nothing of this change yet.
+            QFile::remove(f + KeptSuffix);
             try {
                 copyUnderNewKey(f, oldKey, newKey);
             } catch (const db::DbError& e) {
                 fail(QStringLiteral("%1: %2").arg(shown(f), e.message));
             }
+            syncPath(f + CopySuffix);
+            if (step)
+                step(QStringLiteral("copy made: ") + QFileInfo(f).fileName());
         }
     } catch (...) {
-        for (const QString& f : files)
-            QFile::remove(f + CopySuffix);
+        undo(files, false);
+        removeJournal();
         throw;
     }
 
     if (beforeSwap)
         beforeSwap();
-    QStringList swapped;
-    auto putBack = [&] {
-        for (auto i = swapped.size() - 1; i >= 0; --i) {
-            const QString& f = swapped.at(i);
-            QFile::remove(f);
-            QFile::rename(f + KeptSuffix, f);
-        }
-        for (const QString& f : files)
-            QFile::remove(f + CopySuffix);
-    };
-    for (const QString& f : files) {
-        QFile::remove(f + KeptSuffix);
-        if (!QFile::rename(f, f + KeptSuffix)) {
-            putBack();
-            fail(QStringLiteral("%1 cannot be replaced.").arg(shown(f)));
-        }
-        if (!QFile::rename(f + CopySuffix, f)) {
-            QFile::rename(f + KeptSuffix, f);
-            putBack();
-            fail(QStringLiteral("%1 cannot be replaced.").arg(shown(f)));
-        }
-        swapped.append(f);
+    try {
+        journal.stage = StageSwapping;
+        journal.key = newKey;
+        writeJournal(journal);
+        if (step)
+            step(QStringLiteral("swap begins"));
+    } catch (...) {
+        undo(files, false);
+        removeJournal();
+        throw;
     }
-    if (!InstallationSettings::setDatabasePassword(newKey)) {
-        putBack();
-        fail(QStringLiteral("The installation settings file %1 cannot be written.")
-                 .arg(shown(InstallationSettings::settingsFilePath())));
+    try {
+        complete(journal, step);
+    } catch (...) {
+        // Before tejora.ini holds the new key the old files are whole beside their copies.
+        if (iniHoldsKey(journal.key) && journal.key != oldKey)
+            throw;
+        undo(files, true);
+        removeJournal();
+        throw;
     }
-    for (const QString& f : files)
-        QFile::remove(f + KeptSuffix);
+}
+
+Recovery recoverInterruptedChange()
+{
+    const std::optional<Journal> journal = readJournal();
+    if (!journal) {
+        QFile::remove(journalPath() + QStringLiteral(".new")); // a journal never begun
+        return Recovery::NothingToDo;
+    }
+    if (journal->stage == StageSwapping) {
+        bool atHand = true;
+        for (const QString& f : journal->files)
+            atHand = atHand && newCopyAtHand(f);
+        if (atHand || iniHoldsKey(journal->key)) {
+            complete(*journal, {});
+            return Recovery::Completed;
+        }
+    }
+    undo(journal->files, journal->stage == StageSwapping);
+    removeJournal();
+    return Recovery::Undone;
+}
+
+void rekeyFile(const QString& file, const QString& oldKey, const QString& newKey)
+{
+    try {
+        copyUnderNewKey(file, oldKey, newKey);
+    } catch (...) {
+        removeCopy(file);
+        throw;
+    }
+    syncPath(file + CopySuffix);
+    if (!replaceBy(file + CopySuffix, file)) {
+        removeCopy(file);
+        fail(QStringLiteral("%1 cannot be replaced.").arg(shown(file)));
+    }
+    syncFolderOf(file);
 }
 
 }

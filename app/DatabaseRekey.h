@@ -4,8 +4,16 @@
 // folder. Each file is first copied under the new key next to itself ("<file>.rekey") and the
 // copy checked (it opens with the new key, passes SQLite's quick check and holds the same tables
 // with the same numbers of rows). Only when every copy is whole are they swapped in, the old
-// files kept aside until tejora.ini holds the new key; any failure before that puts the old
-// files back, so the installation is left as it was.
+// files kept aside ("<file>.oldkey") until tejora.ini holds the new key.
+//
+// A journal in the program folder (keychange.journal, readable by its owner only, written in
+// full and synced before it replaces the previous one by rename) names the files, the stage
+// and, once the swap begins, the new key. A change that ends before its journal is removed
+// (a failure, a killed process, a power cut) is finished or undone from it: by the failing
+// change itself, else at the next start (recoverInterruptedChange). Before the swap, and during
+// it when a new copy is missing, it is undone; once every new copy is whole, or tejora.ini holds
+// the new key, it is completed. Either way every file and tejora.ini end under one key, with no
+// .rekey or .oldkey file left.
 //
 // Other machines must not work on the data folder meanwhile: a file with a rollback journal
 // beside it (a write in progress) stops the change before anything is made.
@@ -18,11 +26,26 @@ namespace DatabaseRekey {
 // The database files of the installation, LData.mdb last.
 QStringList databaseFiles(const QString& dataFolder);
 
+// Called after each step of a change that is kept on disk, with what was done ("copy made:
+// …", "old file set aside: …"); a test may stop the change there.
+using StepHook = std::function<void(const QString& step)>;
+
 // Re-keys every file from oldKey to newKey (either may be empty: unencrypted) and stores newKey
 // in tejora.ini. beforeSwap runs once every copy is checked, just before the first file is
 // swapped (the caller closes its own connections there). Throws std::runtime_error with the
 // reason; the old files and tejora.ini are then whole.
 void changeKey(const QString& dataFolder, const QString& oldKey, const QString& newKey,
-    const std::function<void()>& beforeSwap = {});
+    const std::function<void()>& beforeSwap = {}, const StepHook& step = {});
+
+// <program folder>/keychange.journal
+QString journalPath();
+
+enum class Recovery { NothingToDo, Completed, Undone };
+// Finishes or undoes a change left unfinished (its journal found). Throws std::runtime_error
+// when the files cannot be put right; the journal is then kept for the next attempt.
+Recovery recoverInterruptedChange();
+
+// One file re-keyed in place: its checked copy under newKey replaces it by rename.
+void rekeyFile(const QString& file, const QString& oldKey, const QString& newKey);
 
 }

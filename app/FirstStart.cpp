@@ -25,17 +25,6 @@ QString withSlash(QString folder)
     return folder;
 }
 
-bool keyOpens(const QString& path, const QString& key)
-{
-    try {
-        db::Connection c;
-        c.open(path, key);
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
-
 // The data folder, or "" when the user cancelled.
 QString askDataFolder()
 {
@@ -104,27 +93,45 @@ QString askNewKey(bool* cancelled)
 QString askExistingKey(const QString& config, bool* cancelled)
 {
     *cancelled = false;
-    if (keyOpens(config, QString()))
+    if (FirstStart::keyOpens(config, QString()))
         return QString();
-    for (;;) {
-        const QString key = ui::InputBox::ask(
-            QStringLiteral("This data folder is protected by a key. Type the database key that the machine which made "
-                           "it was given:"),
-            Title, {}, true);
-        if (key.isEmpty()) {
-            *cancelled = true;
-            return QString();
-        }
-        if (keyOpens(config, key))
-            return key;
-        ui::MsgBox::show(
-            QStringLiteral("This key does not open the databases of the data folder."), vbExclamation, Title);
-    }
+    return FirstStart::askKey(
+        QStringLiteral("This data folder is protected by a key. Type the database key that the machine which made "
+                       "it was given:"),
+        Title, QStringLiteral("This key does not open the databases of the data folder."),
+        [&config](const QString& key) { return FirstStart::keyOpens(config, key); }, cancelled);
 }
 
 }
 
 namespace FirstStart {
+
+bool keyOpens(const QString& path, const QString& key)
+{
+    try {
+        db::Connection c;
+        c.open(path, key);
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+QString askKey(const QString& prompt, const QString& title, const QString& refusal,
+    const std::function<bool(const QString&)>& opens, bool* cancelled)
+{
+    *cancelled = false;
+    for (;;) {
+        const QString key = ui::InputBox::ask(prompt, title, {}, true);
+        if (key.isEmpty()) {
+            *cancelled = true;
+            return QString();
+        }
+        if (opens(key))
+            return key;
+        ui::MsgBox::show(refusal, vbExclamation, title);
+    }
+}
 
 bool needed() { return !QFileInfo::exists(Startup::localDatabasePath()); }
 

@@ -5,6 +5,7 @@
 // machine made, typed as that machine has it. Then the installation is made: tejora.ini with the
 // key, and in the data folder Config.mdb, the template and the company index when missing.
 #include <QString>
+#include <functional>
 
 namespace FirstStart {
 
@@ -20,6 +21,13 @@ bool run();
 // asking anything. The key is stored in tejora.ini unless TEJORA_DB_PASSWORD gives it. Throws
 // on failure.
 void install(const QString& dataFolder, const QString& key);
+
+// True when key opens the database file at path.
+bool keyOpens(const QString& path, const QString& key);
+// Asks for a key (masked) until opens accepts it, saying refusal after each one it does not.
+// "" with *cancelled set when the question was left by Cancel.
+QString askKey(const QString& prompt, const QString& title, const QString& refusal,
+    const std::function<bool(const QString&)>& opens, bool* cancelled);
 
 // The shortest key accepted.
 constexpr int MinimumKeyLength = 8;

@@ -3,7 +3,9 @@
 #include "accounts/mdlMovements.h"
 #include "app/AreaWindows.h"
 #include "app/CompanyIndex.h"
+#include "app/DatabaseRekey.h"
 #include "app/FirstStart.h"
+#include "app/InstallationKey.h"
 #include "app/TemplateDatabase.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
@@ -97,21 +99,48 @@ QString productName()
     return QStringLiteral("Tejora");
 }
 
+bool prepare()
+{
+    // First of all: a change of the database key cut short leaves files under two keys, and
+    // LData.mdb may be set aside.
+    try {
+        const auto recovery = DatabaseRekey::recoverInterruptedChange();
+        if (recovery == DatabaseRekey::Recovery::Completed)
+            ui::MsgBox::show(QStringLiteral("The change of the database key was interrupted; it has now been "
+                                            "completed. Copy the file %1 to the program folder of Tejora on each "
+                                            "other machine that works on the same data folder.")
+                                 .arg(QDir::toNativeSeparators(InstallationSettings::settingsFilePath())),
+                vbInformation, QStringLiteral("Information!"));
+        else if (recovery == DatabaseRekey::Recovery::Undone)
+            ui::MsgBox::show(QStringLiteral("The change of the database key was interrupted; it has been undone. "
+                                            "The databases keep their previous key."),
+                vbInformation, QStringLiteral("Information!"));
+    } catch (const std::exception &e) {
+        ui::MsgBox::show(QStringLiteral("The interrupted change of the database key cannot be finished: %1")
+                             .arg(QString::fromUtf8(e.what())),
+            vbCritical, QStringLiteral("Error!"));
+        return false;
+    }
+    if (FirstStart::needed() && !FirstStart::run())
+        return false;
+    try {
+        prepareNewInstallation();
+    } catch (const std::exception &e) {
+        ui::MsgBox::show(QStringLiteral("The program folder cannot be prepared: %1").arg(QString::fromUtf8(e.what())),
+            vbCritical, QStringLiteral("Error!"));
+        return false;
+    }
+    return InstallationKey::ensureOpens();
+}
+
 int run(QApplication &app)
 {
     if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
         ui::FormRegistry::registerForm<mdiMain>();
     RegisterAreaWindows();
     InstallBalanceRefresh();
-    if (FirstStart::needed() && !FirstStart::run())
+    if (!prepare())
         return 1;
-    try {
-        prepareNewInstallation();
-    } catch (const std::exception &e) {
-        ui::MsgBox::show(QStringLiteral("The program folder cannot be prepared: %1").arg(QString::fromUtf8(e.what())),
-            vbCritical, QStringLiteral("Error!"));
-        return 1;
-    }
     auto *login = ui::FormRegistry::instance<frmLogin>();
     if (!login->Form_Load() || ProgramEndRequested()) {
         ui::FormRegistry::unload(login);

@@ -26,6 +26,11 @@ clsADO &configDatabase();
 // Returns true when it set up a new installation.
 bool prepareNewInstallation();
 
+// Everything before the login: an interrupted change of the database key finished or undone,
+// the first start, the program folder prepared, the installation's key checked (and asked for
+// when it does not open the databases). False when the program is to end.
+bool prepare();
+
 // Runs the login; returns the exit code of the event loop (or of an early end).
 int run(QApplication &app);
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ frmDatabaseKey::frmDatabaseKey(QWidget* parent)
         QStringLiteral("Every database of the data folder and of this machine is encrypted again with the new key. "
                        "Close Tejora on every other machine first.\n"
                        "Afterwards copy the file %1 to the program folder of Tejora on each other machine that works "
-                       "on the same data folder.")
+                       "on the same data folder; at its next start Tejora there asks once for the key it had before.")
             .arg(QDir::toNativeSeparators(InstallationSettings::settingsFilePath())),
         this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -97,9 +98,12 @@ void frmDatabaseKey::cmdOK_Click()
     txtNewKey->clear();
     txtConfirmKey->clear();
     if (!failure.isEmpty()) {
-        ui::MsgBox::show(
-            QStringLiteral("The database key cannot be changed: %1\nThe databases keep their key.").arg(failure),
-            vbCritical, QStringLiteral("Error!"));
+        // A change that could be neither finished nor undone here is, from its journal, at the next start.
+        const QString outcome = QFileInfo::exists(DatabaseRekey::journalPath())
+            ? QStringLiteral("Tejora finishes the change when it starts again.")
+            : QStringLiteral("The databases keep their key.");
+        ui::MsgBox::show(QStringLiteral("The database key cannot be changed: %1\n%2").arg(failure, outcome), vbCritical,
+            QStringLiteral("Error!"));
         if (!swapping)
             return;
     } else {

@@ -29,16 +29,7 @@ int modeOf(const QString& path)
     return int(st.st_mode & 0777);
 }
 
-bool opensWith(const QString& path, const QString& key)
-{
-    try {
-        db::Connection c;
-        c.open(path, key);
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
+bool opensWith(const QString& path, const QString& key) { return FirstStart::keyOpens(path, key); }
 
 QString storedPath()
 {
