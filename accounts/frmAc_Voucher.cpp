@@ -1362,8 +1362,8 @@ void frmAc_Voucher::claimKeys(SaveMode mode)
 {
     db::Connection& cn = connection();
     const bool adding = mode == SaveMode::Add;
-    const qint64 id = adding ? qint64(vb::val(QString(numVoucherID->text()).remove(QLatin1Char(','))))
-                             : CurrentVoucherID;
+    const qint64 id
+        = adding ? qint64(vb::val(QString(numVoucherID->text()).remove(QLatin1Char(',')))) : CurrentVoucherID;
     if (adding) {
         const qint64 claimed = claimNumber(
             id, id == m_proposedID, QStringLiteral("Voucher No."),
@@ -1391,9 +1391,10 @@ void frmAc_Voucher::claimKeys(SaveMode mode)
                         .isEmpty();
         },
         [&] {
-            return cn.scalar(QStringLiteral("SELECT ifnull(max(numVoucherNo), 0) + 1 FROM Ac_VoucherMaster WHERE "
-                                            "strVoucherTypeID = ?"),
-                         { type })
+            return cn
+                .scalar(QStringLiteral("SELECT ifnull(max(numVoucherNo), 0) + 1 FROM Ac_VoucherMaster WHERE "
+                                       "strVoucherTypeID = ?"),
+                    { type })
                 .toLongLong();
         },
         type + QLatin1Char(' '));

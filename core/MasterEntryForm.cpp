@@ -1268,9 +1268,9 @@ qint64 MasterEntryForm::claimNumber(qint64 number, bool proposed, const QString&
     if (!taken(number))
         return number;
     if (!proposed)
-        throw NumberTaken { QStringLiteral("%1 %2 is already taken. Nothing was saved; enter another number.")
-                                .arg(what)
-                                .arg(number) };
+        throw NumberTaken {
+            QStringLiteral("%1 %2 is already taken. Nothing was saved; enter another number.").arg(what).arg(number)
+        };
     const qint64 next = nextFree();
     m_movedOn << QStringLiteral("Saved as %1No. %2 (No. %3 was taken by another user meanwhile).")
                      .arg(series)

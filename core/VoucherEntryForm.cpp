@@ -63,7 +63,9 @@ void VoucherEntryForm::claimKeys(SaveMode mode)
         [&](qint64 n) {
             return !cn.rows(QStringLiteral("SELECT 1 FROM %2 WHERE %1 = ? LIMIT 1").arg(key, table), { n }).isEmpty();
         },
-        [&] { return cn.scalar(QStringLiteral("SELECT ifnull(max(%1), 0) + 1 FROM %2").arg(key, table)).toLongLong(); });
+        [&] {
+            return cn.scalar(QStringLiteral("SELECT ifnull(max(%1), 0) + 1 FROM %2").arg(key, table)).toLongLong();
+        });
     if (claimed == number)
         return;
     if (auto* box = qobject_cast<Nedo*>(keyBox()))

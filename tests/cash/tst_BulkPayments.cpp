@@ -230,9 +230,10 @@ private slots:
         QTest::newRow("the same payment changed")
             << "UPDATE Ac_Payments SET numAmount = 55 WHERE numPaymentVoucherNo = 7" << 0
             << QStringList { "Ramu|55.00|Paid|7|", "Party Cr|60.00|Paid|8|", "||||" };
-        QTest::newRow("its bank changed") << "UPDATE Ac_Payments SET strCrSideLgrID = 'State Bank', numDiscount = 5 "
-                                             "WHERE numPaymentVoucherNo = 7"
-                                          << 0 << QStringList { "Ramu|50.00|Paid|7|", "Party Cr|60.00|Paid|8|", "||||" };
+        QTest::newRow("its bank changed")
+            << "UPDATE Ac_Payments SET strCrSideLgrID = 'State Bank', numDiscount = 5 "
+               "WHERE numPaymentVoucherNo = 7"
+            << 0 << QStringList { "Ramu|50.00|Paid|7|", "Party Cr|60.00|Paid|8|", "||||" };
         QTest::newRow("removed") << "DELETE FROM Ac_Payments WHERE numPaymentVoucherNo = 8" << 1
                                  << QStringList { "Ramu|50.00|Paid|7|", "||||" };
         QTest::newRow("moved to another day")
@@ -269,8 +270,8 @@ private slots:
         form->GI->HideControls();
         form->cmdSave->click();
         QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(env->scalar(QStringLiteral("SELECT numAmount FROM Ac_Payments WHERE numPaymentVoucherNo = 7"))
-                     .toDouble(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numAmount FROM Ac_Payments WHERE numPaymentVoucherNo = 7")).toDouble(),
             80.0);
     }
 

@@ -517,7 +517,8 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("proposed") << QString() << "Saved as No. 2 (No. 1 was taken by another user meanwhile)."
                                   << "1:Party Cr,2:Party Dr";
-        QTest::newRow("typed") << "4" << "Voucher No 4 is already taken. Nothing was saved; enter another number."
+        QTest::newRow("typed") << "4"
+                               << "Voucher No 4 is already taken. Nothing was saved; enter another number."
                                << "4:Party Cr";
     }
     void receiptNumberTakenMeanwhile()
@@ -531,8 +532,8 @@ private slots:
         if (!typed.isEmpty())
             f->numReceiptVoucherNo->setText(typed);
         enterReceipt(f, QStringLiteral("PD"), QStringLiteral("600"), QString(), QStringLiteral("Cash"));
-        addReceipt(*env, typed.isEmpty() ? 1 : typed.toInt(), QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"),
-            10);
+        addReceipt(
+            *env, typed.isEmpty() ? 1 : typed.toInt(), QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 10);
         f->cmdSave->click();
         QCOMPARE(script->shownTexts(), QStringList { message });
         QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numReceiptVoucherNo || ':' || strCrSideLgrID) FROM "

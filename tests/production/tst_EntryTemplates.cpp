@@ -439,8 +439,8 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
         QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to delete this record?") });
-        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(numID) FROM Pathai_Master")).toString(),
-            QStringLiteral("2"));
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT group_concat(numID) FROM Pathai_Master")).toString(), QStringLiteral("2"));
         QCOMPARE(lines(1), QString());
         QCOMPARE(lines(2), QStringLiteral("Ramu=9.0"));
     }
