@@ -1378,6 +1378,12 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
                 return;
             if (self->fGrid)
                 self->FillRecordList();
+            // The number the record was saved under, before anything the form does with it.
+            if (!self->m_movedOn.isEmpty()) {
+                const QString moved = self->m_movedOn.join(QLatin1Char('\n'));
+                self->m_movedOn.clear();
+                ui::MsgBox::show(moved, vbOKOnly | vbInformation, QStringLiteral("Information!"));
+            }
             self->afterCommit(mode);
         });
         cn.commitTrans();
@@ -1431,7 +1437,6 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         }
     } catch (const NumberTaken& e) {
         rollBack();
-        m_movedOn.clear();
         if (m_config.saveLock)
             hideMessageButton();
         ui::MsgBox::show(e.message, vbOKOnly | vbExclamation, QStringLiteral("Error!"));
@@ -1446,15 +1451,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         cmdMessage->setText(QString());
         hideMessageButton();
     }
-    if (!saved) {
-        m_movedOn.clear();
+    m_movedOn.clear();
+    if (!saved)
         return;
-    }
-    if (!m_movedOn.isEmpty()) {
-        const QString moved = m_movedOn.join(QLatin1Char('\n'));
-        m_movedOn.clear();
-        ui::MsgBox::show(moved, vbOKOnly | vbInformation, QStringLiteral("Information!"));
-    }
     if (mode == SaveMode::Add) {
         focusKeyBox();
         ClearEntryFields();
