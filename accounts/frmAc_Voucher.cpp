@@ -76,6 +76,7 @@ MasterEntryConfig voucherConfig()
     c.keyField = QStringLiteral("numVoucherID");
     c.keyCaption = QStringLiteral("Voucher ID");
     c.numericKey = true;
+    c.keyCheckedByForm = true; // validateFields seeks the ID; the save makes sure of it
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Voucher Type"), 2 },
         { QStringLiteral("Voucher Date"), 3 }, { QStringLiteral("Naration"), 4 },
         { QStringLiteral("Voucher Body"), 7 } };
@@ -1322,9 +1323,6 @@ bool frmAc_Voucher::validateFields()
     }
     return true;
 }
-
-// The template's own duplicate walk is not needed: validateFields has sought the ID already.
-void frmAc_Voucher::beforeDuplicateCheck() { strKeyValue = numVoucherID->text(); }
 
 bool frmAc_Voucher::gatherLines()
 {

@@ -105,7 +105,6 @@ protected:
     void LockDataControls(bool locked) override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    void beforeDuplicateCheck() override;
     void claimKeys(SaveMode mode) override;
     bool writeRecord(SaveMode mode) override;
     void rereadRecords() override;

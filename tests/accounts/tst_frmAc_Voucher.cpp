@@ -492,6 +492,25 @@ private slots:
         QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
     }
 
+    // Delete removes the voucher on show, whatever ID was typed over it in modify mode.
+    void deleteRemovesTheShownVoucher()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        env->addVoucher(2, 2, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Rent>Cash:7" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->numVoucherID->setText(QStringLiteral("2"));
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to delete this record?") });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numVoucherID) FROM Ac_VoucherMaster")).toString(),
+            QStringLiteral("2"));
+        QCOMPARE(env->storedLines(2), QStringList { "Rent 7.00 / Cash 7.00" });
+        QCOMPARE(env->storedLines(1), QStringList());
+    }
+
     // A number of the type the clerk typed himself, stored by another station meanwhile, is
     // refused: nothing is saved under another number.
     void typedNumberTakenElsewhereRefused()
