@@ -76,6 +76,7 @@ MasterEntryConfig voucherConfig()
     c.keyField = QStringLiteral("numVoucherID");
     c.keyCaption = QStringLiteral("Voucher ID");
     c.numericKey = true;
+    c.keyCheckedByForm = true; // validateFields seeks the ID; the save makes sure of it
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Voucher Type"), 2 },
         { QStringLiteral("Voucher Date"), 3 }, { QStringLiteral("Naration"), 4 },
         { QStringLiteral("Voucher Body"), 7 } };
@@ -1195,6 +1196,7 @@ void frmAc_Voucher::NextVoucherID()
     } catch (...) {
     }
     numVoucherID->setText(QString::number(next));
+    m_proposedID = next;
 }
 
 void frmAc_Voucher::NextVoucherNoOfType()
@@ -1202,6 +1204,7 @@ void frmAc_Voucher::NextVoucherNoOfType()
     const QString type = strVoucherTypeID->text();
     if (recordShown() && !DisplayedVoucherType.isEmpty() && type == DisplayedVoucherType) {
         numVoucherNo->setText(QString::number(DisplayedVoucherNo));
+        m_proposedNo = 0;
         return;
     }
     numVoucherNo->setFocusPolicy(Qt::ClickFocus);
@@ -1217,6 +1220,7 @@ void frmAc_Voucher::NextVoucherNoOfType()
         }
     }
     numVoucherNo->setText(QString::number(next));
+    m_proposedNo = next;
     if (!recordShown())
         NextVoucherID();
 }
@@ -1294,10 +1298,10 @@ bool frmAc_Voucher::validateFields()
 {
     if (!gatherLines())
         return false;
-    // A voucher ID other than the shown voucher's must be free in the buffer (sought through its
-    // index); the save checks the database again inside its transaction.
+    // A voucher ID other than the shown voucher's must be free; the save checks the database
+    // again inside its transaction, where a proposed ID taken meanwhile moves on.
     const qint64 id = qint64(vb::val(QString(numVoucherID->text()).remove(QLatin1Char(','))));
-    if (id != CurrentVoucherID || !recordShown()) {
+    if (recordShown() ? id != CurrentVoucherID : id != m_proposedID) {
         if (!Accounts)
             Accounts = std::make_unique<clsAccounts>();
         bool taken = false;
@@ -1319,9 +1323,6 @@ bool frmAc_Voucher::validateFields()
     }
     return true;
 }
-
-// The template's own duplicate walk is not needed: validateFields has sought the ID already.
-void frmAc_Voucher::beforeDuplicateCheck() { strKeyValue = numVoucherID->text(); }
 
 bool frmAc_Voucher::gatherLines()
 {
@@ -1351,6 +1352,63 @@ bool frmAc_Voucher::gatherLines()
     }
 }
 
+// Another station may have taken the proposed ID or number since they were shown: the write
+// transaction holds the database now, so what is free here stays free. A stored voucher keeps
+// its ID; a number of its type typed over it must be free (one proposed for a changed type
+// moves on).
+void frmAc_Voucher::claimKeys(SaveMode mode)
+{
+    db::Connection& cn = connection();
+    const bool adding = mode == SaveMode::Add;
+    const qint64 id
+        = adding ? qint64(vb::val(QString(numVoucherID->text()).remove(QLatin1Char(',')))) : CurrentVoucherID;
+    if (adding) {
+        const qint64 claimed = claimNumber(
+            id, id == m_proposedID, QStringLiteral("Voucher No."),
+            [&](qint64 n) {
+                return !cn.rows(QStringLiteral("SELECT 1 FROM Ac_VoucherMaster WHERE numVoucherID = ?"), { n })
+                            .isEmpty();
+            },
+            [&] {
+                return cn.scalar(QStringLiteral("SELECT ifnull(max(numVoucherID), 0) + 1 FROM Ac_VoucherMaster"))
+                    .toLongLong();
+            });
+        numVoucherID->setText(QString::number(claimed));
+        m_proposedID = claimed;
+    }
+    const QString type = strVoucherTypeID->text();
+    const qint64 number = qint64(vb::val(numVoucherNo->text()));
+    if (!adding && type == DisplayedVoucherType && number == DisplayedVoucherNo)
+        return;
+    const qint64 claimedNo = claimNumber(
+        number, number == m_proposedNo, type + QStringLiteral(" No."),
+        [&](qint64 n) {
+            return !cn.rows(QStringLiteral("SELECT 1 FROM Ac_VoucherMaster WHERE strVoucherTypeID = ? AND "
+                                           "numVoucherNo = ? AND numVoucherID <> ?"),
+                          { type, n, adding ? qint64(-1) : id })
+                        .isEmpty();
+        },
+        [&] {
+            return cn
+                .scalar(QStringLiteral("SELECT ifnull(max(numVoucherNo), 0) + 1 FROM Ac_VoucherMaster WHERE "
+                                       "strVoucherTypeID = ?"),
+                    { type })
+                .toLongLong();
+        },
+        type + QLatin1Char(' '));
+    numVoucherNo->setText(QString::number(claimedNo));
+    m_proposedNo = claimedNo;
+}
+
+// The engine's voucher and entry buffers, read again after another user's change stopped a save.
+void frmAc_Voucher::rereadRecords()
+{
+    if (rstBFR_VM && rstBFR_VM->isOpen())
+        rstBFR_VM->requery();
+    if (rstBFR_Entries && rstBFR_Entries->isOpen())
+        rstBFR_Entries->requery();
+}
+
 bool frmAc_Voucher::writeRecord(SaveMode mode)
 {
     if (!Accounts)
@@ -1374,30 +1432,9 @@ bool frmAc_Voucher::writeRecord(SaveMode mode)
         Accounts->Voucher(VoucherAction::Delete, header, CurrentVoucherID, false);
         return true;
     }
-    if (mode == SaveMode::Modify) {
-        // A voucher keeps its ID; its lines are found by it.
+    // A voucher keeps its ID; its lines are found by it.
+    if (mode == SaveMode::Modify)
         header.numVoucherID = CurrentVoucherID;
-    } else {
-        // Another station may have taken the proposed ID or number since it was shown: the
-        // write transaction holds the database now, so what is free here stays free.
-        db::Connection& cn = connection();
-        if (cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster WHERE numVoucherID = ?"),
-                  { header.numVoucherID })
-                .toLongLong()
-            > 0)
-            header.numVoucherID
-                = cn.scalar(QStringLiteral("SELECT ifnull(max(numVoucherID), 0) + 1 FROM Ac_VoucherMaster"))
-                      .toLongLong();
-        if (cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster WHERE strVoucherTypeID = ? AND "
-                                     "numVoucherNo = ?"),
-                  { header.strVoucherTypeID, header.numVoucherNo })
-                .toLongLong()
-            > 0)
-            header.numVoucherNo = cn.scalar(QStringLiteral("SELECT ifnull(max(numVoucherNo), 0) + 1 FROM "
-                                                           "Ac_VoucherMaster WHERE strVoucherTypeID = ?"),
-                                        { header.strVoucherTypeID })
-                                      .toLongLong();
-    }
     // The lines carry the voucher's ID as it is written now.
     db::Recordset* lines = Accounts->rstBFR.get();
     if (lines && lines->recordCount() > 0) {

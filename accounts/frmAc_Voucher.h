@@ -105,8 +105,9 @@ protected:
     void LockDataControls(bool locked) override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    void beforeDuplicateCheck() override;
+    void claimKeys(SaveMode mode) override;
     bool writeRecord(SaveMode mode) override;
+    void rereadRecords() override;
     void afterCommit(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
     bool handleKey(int& keyCode, int shift) override;
@@ -178,6 +179,9 @@ private:
     qint64 CurrentVoucherID = 0;
     QString DisplayedVoucherType;
     qint64 DisplayedVoucherNo = 0;
+    // The ID and the number of its type proposed for a new voucher (a typed one differs).
+    qint64 m_proposedID = 0;
+    qint64 m_proposedNo = 0;
     QString LastVoucherType;
     // Balance texts of the saved lines' ledgers as the buffer held them before the save.
     QHash<QString, QString> m_balanceBefore;

@@ -31,6 +31,10 @@
 namespace {
 
 const QString kSource = QStringLiteral("Ac_Payments");
+// Every column of a payment: a loaded payment is compared whole with its stored row.
+const QString kStoredColumns = QStringLiteral("numPaymentVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                              "strCrSideLgrID, strNaration, numDiscount, strVehicleNo");
+const int kStoredDiscount = 6;
 
 QString amountText(double v) { return QString::number(v, 'f', 2); }
 
@@ -238,12 +242,14 @@ void frmBulkPayments::datDate_LostFocus()
 void frmBulkPayments::loadDay(const QDate& day)
 {
     const auto rows = objADO->CmnConection().rows(
-        QStringLiteral("SELECT strDrSideLgrID, numAmount, strNaration, numPaymentVoucherNo, strVehicleNo FROM "
-                       "Ac_Payments WHERE date(datDate) = date(?) ORDER BY numPaymentVoucherNo"),
+        QStringLiteral("SELECT strDrSideLgrID, numAmount, strNaration, numPaymentVoucherNo, strVehicleNo, %1 FROM "
+                       "Ac_Payments WHERE date(datDate) = date(?) ORDER BY numPaymentVoucherNo")
+            .arg(kStoredColumns),
         { day });
     FormatEntryGrid();
     m_loading = true;
     m_loaded.clear();
+    m_stored.clear();
     if (!rows.isEmpty()) {
         fGrid->setRedraw(false);
         fGrid->setRows(fGrid->fixedRows());
@@ -256,6 +262,7 @@ void frmBulkPayments::loadDay(const QDate& day)
             fGrid->setTextMatrix(r, colVoucherNo, row.at(3).toString());
             fGrid->setTextMatrix(r, colVehicle, row.at(4).toString());
             m_loaded.insert(row.at(3).toLongLong(), rowCells(r));
+            m_stored.insert(row.at(3).toLongLong(), row.mid(5));
         }
         fGrid->setRows(fGrid->rows() + 1);
         fGrid->setRow(fGrid->rows() - 1);
@@ -324,7 +331,10 @@ bool frmBulkPayments::checkRows()
     QList<int> incomplete;
     for (int r = first; r < fGrid->rows(); ++r) {
         const bool hasParty = !fGrid->textMatrix(r, colParty).isEmpty();
-        if (hasParty && vb::val(fGrid->textMatrix(r, colAmount)) == 0) {
+        // A stored payment of a discount alone (amount 0) stands, as the payment voucher allows.
+        const qint64 no = qint64(vb::val(fGrid->textMatrix(r, colVoucherNo)));
+        const bool discounted = no > 0 && m_stored.value(no).value(kStoredDiscount).toDouble() != 0;
+        if (hasParty && vb::val(fGrid->textMatrix(r, colAmount)) == 0 && !discounted) {
             ui::MsgBox::show(QStringLiteral("Enter Amount"), vbOKOnly | vbCritical, QStringLiteral("Error!"));
             fGrid->setRow(r);
             fGrid->setCol(colAmount);
@@ -425,10 +435,14 @@ void frmBulkPayments::cmdSave_Click()
             break;
         case db::DbError::RowGone:
             ui::MsgBox::show(QStringLiteral("A payment of this day was changed or removed by another user after it "
-                                            "was shown. Nothing was saved; leave the date box to show the day as "
-                                            "it is stored now."),
+                                            "was shown. Nothing was saved; the day is shown as it is stored now."),
                 vbOKOnly | vbExclamation, QStringLiteral("Error!"));
-            m_loadedDate = QDate();
+            try {
+                loadDay(day);
+            } catch (...) {
+                m_loadedDate = QDate();
+                ShowErrorMessage(std::current_exception());
+            }
             break;
         default:
             ShowErrorMessage(std::current_exception());
@@ -441,6 +455,7 @@ void frmBulkPayments::cmdSave_Click()
     }
     FormatEntryGrid();
     m_loaded.clear();
+    m_stored.clear();
     m_dirty = false;
     // Leaving the date box shows the day again with the saved rows.
     m_loadedDate = QDate();
@@ -467,6 +482,16 @@ void frmBulkPayments::saveDay(const QDate& day)
             const qint64 no = qint64(vb::val(fGrid->textMatrix(r, colVoucherNo)));
             if (no > 0)
                 touched << no;
+        }
+        // Each payment as it was loaded must stand as stored now (the write lock is held): a
+        // payment another user changed, moved or removed meanwhile is not written over.
+        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it) {
+            const auto now = cn.rows(
+                QStringLiteral("SELECT %1 FROM Ac_Payments WHERE numPaymentVoucherNo = ?").arg(kStoredColumns),
+                { it.key() });
+            if (now.size() != 1 || now.first() != it.value())
+                throw db::DbError(
+                    db::DbError::RowGone, 0, QStringLiteral("Payment %1 was changed by another user.").arg(it.key()));
         }
         QStringList ledgers = ledgersOf(cn, touched + deleted);
         // New numbers follow the highest stored now, whichever form or user stored it.

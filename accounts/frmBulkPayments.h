@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QStringList>
+#include <QVariantList>
 #include <QWidget>
 #include <memory>
 
@@ -72,4 +73,5 @@ private:
     bool m_dirty = false;
     bool m_loading = false;
     QHash<qint64, QStringList> m_loaded; // the stored cells of each loaded payment, by number
+    QHash<qint64, QVariantList> m_stored; // each loaded payment's whole row as it was read
 };

@@ -794,7 +794,8 @@ void MasterEntryForm::cmdDelete_Click()
     }
     if (!ConfirmYesNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm")))
         return;
-    strKeyValue = controlText(keyBox());
+    // The record on show goes, whatever the key box holds now: a key typed over it in modify
+    // mode is a rename for the save, never the record to delete.
     ui::MousePointer::Busy busy;
     // SaveRecord frees the lock on every way out.
     if (m_config.saveLock && m_config.deleteTakesLock && !takeSaveLock())
@@ -1149,7 +1150,9 @@ bool MasterEntryForm::ValidateRecord()
         return false;
     beforeDuplicateCheck();
     key = controlText(keyBox());
-    if (key.compare(strKeyValue, Qt::CaseInsensitive) == 0 || m_config.keyCheckedByForm)
+    // A proposed number is made sure of inside the save's transaction (claimKeys).
+    if (key.compare(strKeyValue, Qt::CaseInsensitive) == 0 || m_config.keyCheckedByForm
+        || (!blnRecordShown && keyProposed()))
         return true;
     db::Recordset* rs = masterRecordset();
     try {
@@ -1251,13 +1254,46 @@ void MasterEntryForm::writeGroups(SaveMode mode)
     binder.setRecordset(masterRecordset());
 }
 
+namespace {
+
+// A number the user typed that another record holds: the save stops with this message.
+struct NumberTaken {
+    QString message;
+};
+
+}
+
+qint64 MasterEntryForm::claimNumber(qint64 number, bool proposed, const QString& what,
+    const std::function<bool(qint64)>& taken, const std::function<qint64()>& nextFree, const QString& series)
+{
+    if (!taken(number))
+        return number;
+    if (!proposed)
+        throw NumberTaken {
+            QStringLiteral("%1 %2 is already taken. Nothing was saved; enter another number.").arg(what).arg(number)
+        };
+    const qint64 next = nextFree();
+    m_movedOn << QStringLiteral("Saved as %1No. %2 (No. %3 was taken by another user meanwhile).")
+                     .arg(series)
+                     .arg(next)
+                     .arg(number);
+    return next;
+}
+
+void MasterEntryForm::rereadRecords()
+{
+    if (db::Recordset* external = externalRecordSource())
+        external->requery();
+}
+
 void MasterEntryForm::SaveRecord(SaveMode mode)
 {
     db::Connection& cn = objADO->CmnConection();
     bool saved = false;
     const QString shownKeyText = strKeyValue;
     const QVariant oldKey = shownKey();
-    const QVariant newKey = mode == SaveMode::Delete ? oldKey : enteredKey();
+    QVariant newKey = oldKey;
+    m_movedOn.clear();
     const QString source = m_config.movementSource;
     auto rollBack = [&] {
         try {
@@ -1283,6 +1319,10 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     };
     try {
         cn.beginTrans();
+        if (mode != SaveMode::Delete) {
+            claimKeys(mode);
+            newKey = enteredKey();
+        }
         QStringList ledgers;
         if (!source.isEmpty() && mode != SaveMode::Add)
             ledgers += BalanceRefresh::ledgersOf(source, oldKey.toString());
@@ -1343,6 +1383,12 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
                 return;
             if (self->fGrid)
                 self->FillRecordList();
+            // The number the record was saved under, before anything the form does with it.
+            if (!self->m_movedOn.isEmpty()) {
+                const QString moved = self->m_movedOn.join(QLatin1Char('\n'));
+                self->m_movedOn.clear();
+                ui::MsgBox::show(moved, vbOKOnly | vbInformation, QStringLiteral("Information!"));
+            }
             self->afterCommit(mode);
         });
         cn.commitTrans();
@@ -1385,6 +1431,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
                     if (db::Recordset* g = group(i))
                         g->requery();
                 }
+                rereadRecords();
                 if (m_masterFiltered)
                     masterRecordset()->setFilter(m_masterFilter);
                 if (m_config.saveLock)
@@ -1403,6 +1450,12 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             }
             break;
         }
+    } catch (const NumberTaken& e) {
+        rollBack();
+        if (m_config.saveLock)
+            hideMessageButton();
+        ui::MsgBox::show(e.message, vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+        focusKeyBox();
     } catch (...) {
         rollBack();
         ShowErrorMessage(std::current_exception());
@@ -1413,6 +1466,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         cmdMessage->setText(QString());
         hideMessageButton();
     }
+    m_movedOn.clear();
     if (!saved)
         return;
     if (mode == SaveMode::Add) {

@@ -15,7 +15,7 @@
 //
 // Configuration (MasterEntryConfig): the table's SELECT, the key field and its caption, the
 // filter list, the list window's title and SELECT, the required controls, and the variant's
-// switches (rights on activation, the save lock and its key, numbering under it, Page Up/Down,
+// switches (rights on activation, the save lock and its key, Page Up/Down,
 // the prefixes Clear empties and the working date it puts back, boxes Enter leaves only when
 // filled, lists without tips while a record is shown, frames Esc hides first, and a list of the
 // stored records on the form, fGrid). Later vouchers add switches here, never copies.
@@ -34,7 +34,8 @@
 //   validateFields()             required fields and the form's own checks (default: the
 //                                configured required controls through the binder)
 //   beforeDuplicateCheck()       under the save lock, before the key is tested for a duplicate
-//                                (a new record numbered again as the table stands now)
+//   claimKeys(mode)              first step inside the save transaction: a numbered form makes
+//                                sure its number is free (claimNumber)
 //   writeDetails(mode)           inside the save transaction: after the master row and the grids'
 //                                lines are written (Add, Modify), before they are deleted (Delete)
 //   beforeWriteMaster(mode)      inside the save transaction, before the master row is written
@@ -67,6 +68,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -123,7 +125,6 @@ struct MasterEntryConfig {
     bool clearResetsDate = false; // clearing puts the working date back into datDate
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
     bool keyCheckedByForm = false; // the form's own checks look the key up in the table: no walk of the records
-    bool renumberUnderLock = false; // a new record takes the next free number under the save lock
     // Frames (by name) Esc hides first, before an open grid editor and the filter frame.
     QStringList escHidesFirst;
     // A list of the stored records on the form (a FlexGrid named fGrid): its SELECT, the key in
@@ -262,6 +263,22 @@ protected:
     virtual bool validateBeforeKeyCheck() { return true; }
     virtual bool validateFields();
     virtual void beforeDuplicateCheck() { }
+    // A new record's key the form proposed itself (a voucher's next number), not one the user
+    // typed: the duplicate test leaves it to claimKeys, which moves it on when it is taken.
+    virtual bool keyProposed() const { return false; }
+    // Inside the save's transaction (the database's write lock held, so what is free stays free),
+    // before anything is written: the numbers the record is saved under, each through claimNumber.
+    virtual void claimKeys(SaveMode /*mode*/) { }
+    // A number inside the save's transaction: a free one is kept; a taken one the form proposed
+    // moves on to nextFree() and the user is told after the commit ("Saved as No. N (No. M was
+    // taken by another user meanwhile)."; series: "Payment " before "No. N"); a taken one the
+    // user typed stops the save with a message naming it (what: "Voucher No"). Returns the
+    // number to save under.
+    qint64 claimNumber(qint64 number, bool proposed, const QString& what, const std::function<bool(qint64)>& taken,
+        const std::function<qint64()>& nextFree, const QString& series = {});
+    // What the form shows its records from besides its groups, read again after another user's
+    // change stopped a save (default: the external record source).
+    virtual void rereadRecords();
     // Whether the key is stored, asked of the table by query; none: the records are walked.
     virtual std::optional<bool> keyStoredByQuery(const QString& /*key*/) { return std::nullopt; }
     // Right after this form's own save committed (the commit counted as seen).
@@ -350,4 +367,5 @@ private:
     QPointer<QObject> m_seenKeyReceiver;
     QPointer<QWidget> m_keyTarget;
     QList<DetailGrid*> m_grids;
+    QStringList m_movedOn; // numbers this save moved on, told once it committed
 };

@@ -44,12 +44,33 @@ Nedo* VoucherEntryForm::addVoucherDateField(int captionIndex)
 
 void VoucherEntryForm::afterRecordsetsOpened() { NextVoucherNo(); }
 
-// Under the save lock a new voucher takes the number free now: one saved elsewhere while this
-// form waited is not refused as a duplicate.
-void VoucherEntryForm::beforeDuplicateCheck()
+bool VoucherEntryForm::keyProposed() const
 {
-    if (config().renumberUnderLock && !recordShown())
-        NextVoucherNo();
+    return !recordShown() && m_proposedNo > 0 && enteredVoucherNo() == m_proposedNo;
+}
+
+void VoucherEntryForm::claimKeys(SaveMode mode)
+{
+    const qint64 number = enteredVoucherNo();
+    if (m_table.isEmpty() || number <= 0 || (mode == SaveMode::Modify && number == currentVoucherNo()))
+        return;
+    db::Connection& cn = objADO->CmnConection();
+    const QString key = db::Connection::quoteIdentifier(config().keyField);
+    const QString table = db::Connection::quoteIdentifier(m_table);
+    const qint64 claimed = claimNumber(
+        number, mode == SaveMode::Add && keyProposed(),
+        config().duplicateCaption.isEmpty() ? config().keyCaption : config().duplicateCaption,
+        [&](qint64 n) {
+            return !cn.rows(QStringLiteral("SELECT 1 FROM %2 WHERE %1 = ? LIMIT 1").arg(key, table), { n }).isEmpty();
+        },
+        [&] {
+            return cn.scalar(QStringLiteral("SELECT ifnull(max(%1), 0) + 1 FROM %2").arg(key, table)).toLongLong();
+        });
+    if (claimed == number)
+        return;
+    if (auto* box = qobject_cast<Nedo*>(keyBox()))
+        box->setText(QString::number(claimed));
+    m_proposedNo = claimed;
 }
 
 // A form that reads its table again for the duplicate test asks the table for the one number
@@ -104,6 +125,7 @@ void VoucherEntryForm::NextVoucherNo()
     const QVariant last = objADO->CmnConection().scalar(sql);
     if (!last.isNull())
         box->setText(QString::number(last.toLongLong() + 1));
+    m_proposedNo = enteredVoucherNo();
 }
 
 // Voucher numbers are stored as 32-bit integers by the voucher tables and everything that
@@ -127,7 +149,7 @@ int VoucherEntryForm::currentVoucherNo() const { return int(vb::val(keyValue()))
 int VoucherEntryForm::enteredVoucherNo() const
 {
     auto* box = qobject_cast<Nedo*>(keyBox());
-    return box ? int(vb::val(box->text())) : 0;
+    return box ? int(vb::val(box->text().remove(QLatin1Char(',')))) : 0;
 }
 
 void VoucherEntryForm::FindKeyFieldOfMaster(int lngValToBeSrchdFrmMstr)

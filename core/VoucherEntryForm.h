@@ -1,8 +1,10 @@
 #pragma once
 // A numbered voucher on the master-entry form: the key is a whole number proposed as the
-// highest stored number plus one, found by equality. Lines are declared once as a detail grid
-// (core/DetailGrid.h) and read, checked and rewritten with the header in the save's one
-// transaction by the template.
+// highest stored number plus one, found by equality. Inside the save's transaction a proposed
+// number another user took meanwhile moves on to the next free one and the clerk is told; a
+// number the clerk typed that is taken stops the save (MasterEntryForm::claimNumber). Lines are
+// declared once as a detail grid (core/DetailGrid.h) and read, checked and rewritten with the
+// header in the save's one transaction by the template.
 //
 //     class frmRecordPathai : public VoucherEntryForm {
 //     public:
@@ -51,7 +53,11 @@ protected:
     // The voucher's date box "&<index> Date *" named datDate, showing the working date.
     Nedo* addVoucherDateField(int captionIndex);
     void afterRecordsetsOpened() override; // proposes the first number; call the base
-    void beforeDuplicateCheck() override; // renumberUnderLock: a new voucher numbered again
+    // The number in the key box is the one NextVoucherNo proposed for a new voucher.
+    bool keyProposed() const override;
+    // A new voucher's proposed number taken meanwhile moves on; a typed one (a new voucher's, or
+    // a stored voucher's new number) that is taken stops the save.
+    void claimKeys(SaveMode mode) override;
     std::optional<bool> keyStoredByQuery(const QString& key) override;
     void afterOwnCommit() override;
     void ClearEntryFields() override; // proposes the next number; call the base
@@ -62,6 +68,7 @@ protected:
 
 private:
     QString m_table;
+    qint64 m_proposedNo = 0; // the number NextVoucherNo put in the key box last
     // The database as the records were last known right: another connection's commits change
     // its data version, this connection's its commit count.
     int m_seenVersion = -1;

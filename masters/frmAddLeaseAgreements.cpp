@@ -151,10 +151,3 @@ void frmAddLeaseAgreements::ClearEntryFields()
     VoucherEntryForm::ClearEntryFields();
     lblDuration->clear();
 }
-
-// A new agreement takes the number free as the table stands now, under the lock.
-void frmAddLeaseAgreements::beforeDuplicateCheck()
-{
-    if (!recordShown())
-        NextVoucherNo();
-}

@@ -42,7 +42,6 @@ public:
 
 protected:
     void ClearEntryFields() override;
-    void beforeDuplicateCheck() override;
     QWidget* keyFocusTarget() const override;
 
 private:

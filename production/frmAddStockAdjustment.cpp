@@ -33,7 +33,6 @@ MasterEntryConfig adjustmentConfig()
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
-    c.renumberUnderLock = true;
     c.noTipWhileDisplaying = { QStringLiteral("strItemName") };
     return c;
 }

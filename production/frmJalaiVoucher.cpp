@@ -25,7 +25,6 @@ MasterEntryConfig jalaiConfig()
     c.checkRights = true;
     c.saveLock = true;
     c.requeryBeforeDuplicateCheck = true;
-    c.renumberUnderLock = true;
     c.recordListQuery = QStringLiteral(
         "SELECT numVoucherNo, datDate, numTotalLinesJalied, strRemarks FROM Jalai ORDER BY numVoucherNo");
     return c;

@@ -37,7 +37,6 @@ MasterEntryConfig absentConfig()
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
-    c.renumberUnderLock = true;
     c.movementSource = QStringLiteral("MarkAbsent");
     return c;
 }

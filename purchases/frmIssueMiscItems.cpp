@@ -30,7 +30,6 @@ MasterEntryConfig accessoryConfig()
     c.requiredFields = { QStringLiteral("numEntryNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName") };
     c.noTipWhileDisplaying = { QStringLiteral("strLedgerName") };
     c.saveLock = true;
-    c.renumberUnderLock = true;
     c.requeryBeforeDuplicateCheck = true;
     return c;
 }

@@ -43,7 +43,6 @@ MasterEntryConfig issueConfig()
     // Two users saving at once: the second waits; a new voucher takes the number free then.
     c.saveLock = true;
     c.saveLockKey = QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1");
-    c.renumberUnderLock = true;
     c.requeryBeforeDuplicateCheck = true;
     c.pageKeys = true;
     return c;

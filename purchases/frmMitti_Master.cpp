@@ -39,7 +39,6 @@ MasterEntryConfig mittiConfig()
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strLocationFrom") };
     c.noTipWhileDisplaying = { QStringLiteral("strLocationFrom") };
     c.saveLock = true;
-    c.renumberUnderLock = true;
     c.requeryBeforeDuplicateCheck = true;
     c.pageKeys = true;
     return c;

@@ -56,7 +56,6 @@ MasterEntryConfig purchaseConfig()
     c.noTipWhileDisplaying = { QStringLiteral("strSupplierName") };
     // Two users saving bills at once: the second waits, and a new bill takes the number free then.
     c.saveLock = true;
-    c.renumberUnderLock = true;
     c.requeryBeforeDuplicateCheck = true;
     c.escHidesFirst = { QStringLiteral("frameOptions") };
     c.movementSource = QStringLiteral("Purchase");

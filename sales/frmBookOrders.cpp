@@ -77,7 +77,6 @@ MasterEntryConfig ordersConfig()
     c.clearResetsDate = true;
     c.saveLock = true;
     c.deleteTakesLock = true;
-    c.renumberUnderLock = true;
     c.requeryBeforeDuplicateCheck = true;
     return c;
 }

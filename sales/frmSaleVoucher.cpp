@@ -1187,7 +1187,8 @@ bool frmSaleVoucher::validateFields()
     const int billNo = enteredVoucherNo();
     try {
         db::Connection& cn = objADO->CmnConection();
-        if (billNo != currentVoucherNo()
+        // A proposed number taken meanwhile moves on in the save's transaction instead.
+        if (billNo != currentVoucherNo() && !keyProposed()
             && !cn.rows(QStringLiteral("SELECT 1 FROM InvoiceMaster WHERE numSaleVoucherNo = ?"), { billNo }).isEmpty())
             return fail(QStringLiteral("Duplicate Bill No."), keyFocusTarget(), false);
         // Gate pass numbers are unique within their series only.

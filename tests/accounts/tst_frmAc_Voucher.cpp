@@ -459,21 +459,108 @@ private slots:
         QCOMPARE(form->strNaration->text(), QStringLiteral("Old"));
     }
 
-    // Another station stored the proposed ID and number meanwhile: the save moves on.
+    // Another station stored the proposed ID (and number of the type) meanwhile: the save moves
+    // on to the next free ones and says so.
+    void proposalTakenElsewhereMovesOn_data()
+    {
+        QTest::addColumn<QString>("theirType");
+        QTest::addColumn<int>("myNumber");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ID and number") << "Journal" << 2
+                                       << "Saved as No. 2 (No. 1 was taken by another user meanwhile).\n"
+                                          "Saved as Journal No. 2 (No. 1 was taken by another user meanwhile).";
+        QTest::newRow("ID only") << "Payment" << 1 << "Saved as No. 2 (No. 1 was taken by another user meanwhile).";
+    }
     void proposalTakenElsewhereMovesOn()
     {
+        QFETCH(QString, theirType);
+        QFETCH(int, myNumber);
+        QFETCH(QString, message);
         open();
-        form->strVoucherTypeID->setText(QStringLiteral("Journal"));
-        form->numVoucherNo->setText(QStringLiteral("1"));
+        chooseType(QStringLiteral("Journal"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
         QCOMPARE(form->numVoucherID->text(), QStringLiteral("1"));
-        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        env->addVoucher(1, 1, theirType, QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
         putLines({ "Dr Rent 5", "Cr Cash 5" });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
-        QCOMPARE(
-            env->scalar(QStringLiteral("SELECT numVoucherNo FROM Ac_VoucherMaster WHERE numVoucherID = 2")).toInt(), 2);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strVoucherTypeID || ' ' || numVoucherNo FROM Ac_VoucherMaster "
+                                            "WHERE numVoucherID = 2"))
+                     .toString(),
+            QStringLiteral("Journal %1").arg(myNumber));
         QCOMPARE(env->storedLines(2), QStringList { "Rent 5.00 / Cash 5.00" });
         QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
+    }
+
+    // Delete removes the voucher on show, whatever ID was typed over it in modify mode.
+    void deleteRemovesTheShownVoucher()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        env->addVoucher(2, 2, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Rent>Cash:7" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->numVoucherID->setText(QStringLiteral("2"));
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to delete this record?") });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numVoucherID) FROM Ac_VoucherMaster")).toString(),
+            QStringLiteral("2"));
+        QCOMPARE(env->storedLines(2), QStringList { "Rent 7.00 / Cash 7.00" });
+        QCOMPARE(env->storedLines(1), QStringList());
+    }
+
+    // A number of the type the clerk typed himself, stored by another station meanwhile, is
+    // refused: nothing is saved under another number.
+    void typedNumberTakenElsewhereRefused()
+    {
+        open();
+        chooseType(QStringLiteral("Journal"));
+        form->numVoucherNo->setText(QStringLiteral("5"));
+        putLines({ "Dr Rent 5", "Cr Cash 5" });
+        env->addVoucher(9, 5, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Journal No. 5 is already taken. Nothing was saved; enter another number.") });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 1);
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("5"));
+        QCOMPARE(shownLines(), QStringList({ "Dr Rent 5", "Cr Cash  5" }));
+    }
+
+    // A voucher another station changed after it was read here: the first save is refused and
+    // the voucher shown as stored now; from then on it can be changed here again.
+    void modifiedElsewhereCanBeModifiedAgain()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr",
+            QStringLiteral("Old"));
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        env->exec(QStringLiteral("UPDATE Ac_VoucherMaster SET strNaration = 'Theirs' WHERE numVoucherID = 1"));
+        env->exec(QStringLiteral("DELETE FROM Ac_Entries_Ac WHERE numVoucherID = 1"));
+        env->exec(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                 "strCrSideLgrID, numCrAmount, strPair) VALUES (1, 'Rent', 120, 'Cash', 120, "
+                                 "'<Rent><Cash>')"));
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->strNaration->setText(QStringLiteral("Mine"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("This record was changed or removed by another user after it was shown. "
+                                         "Nothing was saved; the record is shown as it is stored now.") });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(),
+            QStringLiteral("Theirs"));
+        QCOMPARE(form->strNaration->text(), QStringLiteral("Theirs"));
+        QCOMPARE(shownLines(), QStringList({ "Dr Rent 120.00", "Cr Cash  120.00" }));
+        for (const QString& naration : { QStringLiteral("Mine"), QStringLiteral("Mine again") }) {
+            form->FindKeyFieldOfMaster(1);
+            QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+            form->strNaration->setText(naration);
+            QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+            QCOMPARE(script->shown().size(), 1);
+            QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(), naration);
+            QCOMPARE(env->storedLines(1), QStringList { "Rent 120.00 / Cash 120.00" });
+        }
     }
 
     void displayMergesPairsInEnteredOrder()

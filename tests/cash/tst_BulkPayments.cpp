@@ -220,6 +220,82 @@ private slots:
             QStringLiteral("7:75.0 9:10.0 10:13.0"));
     }
 
+    // Another user changed or removed a payment of the day after it was shown here: nothing of
+    // this save is written, the user is told and the day is shown as stored now.
+    void anotherUsersChangeIsNotUndone_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<int>("mineRow"); // the loaded row changed here
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("the same payment changed")
+            << "UPDATE Ac_Payments SET numAmount = 55 WHERE numPaymentVoucherNo = 7" << 0
+            << QStringList { "Ramu|55.00|Paid|7|", "Party Cr|60.00|Paid|8|", "||||" };
+        QTest::newRow("its bank changed")
+            << "UPDATE Ac_Payments SET strCrSideLgrID = 'State Bank', numDiscount = 5 "
+               "WHERE numPaymentVoucherNo = 7"
+            << 0 << QStringList { "Ramu|50.00|Paid|7|", "Party Cr|60.00|Paid|8|", "||||" };
+        QTest::newRow("removed") << "DELETE FROM Ac_Payments WHERE numPaymentVoucherNo = 8" << 1
+                                 << QStringList { "Ramu|50.00|Paid|7|", "||||" };
+        QTest::newRow("moved to another day")
+            << "UPDATE Ac_Payments SET datDate = '2024-05-03' WHERE numPaymentVoucherNo = 8" << 0
+            << QStringList { "Ramu|50.00|Paid|7|", "||||" };
+    }
+    void anotherUsersChangeIsNotUndone()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(int, mineRow);
+        QFETCH(QStringList, shown);
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 50);
+        addPayment(8, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 60);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        typeCell(first + mineRow, frmBulkPayments::colAmount, QStringLiteral("75"));
+        form->GI->HideControls();
+        enterRow(first + 2, QStringLiteral("PD"), QStringLiteral("9"));
+        db::Connection other; // the second machine
+        other.open(env->companyFolder + QStringLiteral("Data.mdb"));
+        other.execute(theirs);
+        const QString stored = env->dump(QStringLiteral("Ac_Payments"));
+        form->cmdSave->click();
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("A payment of this day was changed or removed by another user after it was "
+                                         "shown. Nothing was saved; the day is shown as it is stored now.") });
+        QCOMPARE(env->dump(QStringLiteral("Ac_Payments")), stored);
+        QCOMPARE(gridRows(), shown);
+        QCOMPARE(form->loadedDate(), QDate(2024, 5, 2));
+        // Shown as stored, the day saves again.
+        typeCell(first, frmBulkPayments::colAmount, QStringLiteral("80"));
+        form->GI->HideControls();
+        form->cmdSave->click();
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numAmount FROM Ac_Payments WHERE numPaymentVoucherNo = 7")).toDouble(),
+            80.0);
+    }
+
+    // A stored payment of a discount alone (amount 0, as the payment voucher takes it) does not
+    // stop the day's save, and keeps its discount.
+    void discountOnlyPaymentKeepsTheDaySavable()
+    {
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 0, QStringLiteral("Cash"), 25);
+        addPayment(8, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 60);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        typeCell(first + 1, frmBulkPayments::colAmount, QStringLiteral("70"));
+        form->GI->HideControls();
+        form->cmdSave->click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numPaymentVoucherNo || ':' || numAmount || '/' || "
+                                            "numDiscount, ' ') FROM (SELECT * FROM Ac_Payments ORDER BY 1)"))
+                     .toString(),
+            QStringLiteral("7:0.0/25.0 8:70.0/0.0"));
+        QCOMPARE(CashEnv::bufferMismatch(), QString());
+    }
+
     void checksBeforeSaving_data()
     {
         QTest::addColumn<QString>("party");

@@ -508,6 +508,40 @@ private slots:
         }
     }
 
+    // A receipt number another machine stored since it was shown: the proposed number moves on
+    // and the user is told; a number typed here is refused as taken and nothing is saved.
+    void receiptNumberTakenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("proposed") << QString() << "Saved as No. 2 (No. 1 was taken by another user meanwhile)."
+                                  << "1:Party Cr,2:Party Dr";
+        QTest::newRow("typed") << "4"
+                               << "Voucher No 4 is already taken. Nothing was saved; enter another number."
+                               << "4:Party Cr";
+    }
+    void receiptNumberTakenMeanwhile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        CreateBuffers(QStringLiteral("TB"));
+        auto* f = open<frmReceiptVoucher>();
+        QCOMPARE(f->numReceiptVoucherNo->text(), QStringLiteral("1"));
+        if (!typed.isEmpty())
+            f->numReceiptVoucherNo->setText(typed);
+        enterReceipt(f, QStringLiteral("PD"), QStringLiteral("600"), QString(), QStringLiteral("Cash"));
+        addReceipt(
+            *env, typed.isEmpty() ? 1 : typed.toInt(), QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 10);
+        f->cmdSave->click();
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numReceiptVoucherNo || ':' || strCrSideLgrID) FROM "
+                                            "(SELECT * FROM Ac_Receipts ORDER BY 1)"))
+                     .toString(),
+            stored);
+    }
+
     // A voucher removed by another user while it was being changed: the user is told that
     // nothing was saved.
     void changedUnderfoot()

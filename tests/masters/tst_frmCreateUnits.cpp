@@ -488,6 +488,22 @@ private slots:
         QCOMPARE(shownUnit(), QStringLiteral("Ton"));
     }
 
+    // In modify mode a unit typed over the shown one is a rename for the save: Delete removes
+    // the unit on show, never the one named in the box.
+    void deleteRemovesTheShownUnit()
+    {
+        addUnits({ QStringLiteral("Bag"), QStringLiteral("Kg"), QStringLiteral("Ton") });
+        ui::TestScript script;
+        open();
+        form->FindKeyFieldOfMaster(QStringLiteral("Kg"));
+        form->cmdModify->click();
+        form->strUoM->setText(QStringLiteral("Ton"));
+        script.answer(vbYes);
+        form->cmdDelete->click();
+        QCOMPARE(script.shownTexts(), QStringList({ "Do you want to delete this record?" }));
+        QCOMPARE(units(), QStringList({ "Bag", "Ton" }));
+    }
+
     void deleteMovesOn()
     {
         addUnits({ QStringLiteral("Bag"), QStringLiteral("Kg"), QStringLiteral("Ton") });

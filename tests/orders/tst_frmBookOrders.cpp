@@ -183,7 +183,7 @@ private slots:
     }
 
     // Both stations showed 7: the other stores 7 while this one waits for the lock, and this one
-    // is numbered again under the lock and stores 8.
+    // is numbered again under the lock, stores 8 and says so.
     void secondStationIsNumberedAgainUnderTheLock()
     {
         for (int no = 1; no <= 6; ++no)
@@ -203,7 +203,8 @@ private slots:
         });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY(savedMeanwhile);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Saved as No. 8 (No. 7 was taken by another user meanwhile).") });
         QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numOrderNo || '=' || strLedgerName) FROM "
                                             "OrderMaster WHERE numOrderNo >= 7"))
                      .toString(),

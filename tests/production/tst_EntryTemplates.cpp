@@ -370,12 +370,79 @@ private slots:
         });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY(savedMeanwhile);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Saved as No. 2 (No. 1 was taken by another user meanwhile).") });
         QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(numVoucherNo || '=' || strLedgerName) FROM "
                                           "(SELECT * FROM MarkAbsent ORDER BY numVoucherNo)"))
                      .toString(),
             QStringLiteral("1=Muneem Ji,2=Driver One"));
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("3"));
+    }
+
+    // Another machine stores the number shown for a new voucher before the click: the number the
+    // form proposed moves on and the clerk is told; a number the clerk typed is refused as taken.
+    void numberTakenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored"); // number=location of each voucher
+        QTest::newRow("proposed") << QString() << "Saved as No. 2 (No. 1 was taken by another user meanwhile)."
+                                  << "1=Theirs,2=Bhatta Road";
+        QTest::newRow("typed") << "5"
+                               << "Voucher No 5 is already taken. Nothing was saved; enter another number."
+                               << "5=Theirs";
+    }
+    void numberTakenMeanwhile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        f->addLocation(QStringLiteral("Theirs"));
+        std::unique_ptr<frmRecordPathai> form(openForm<frmRecordPathai>({ 900, 640 }));
+        QCOMPARE(form->numID->text(), QStringLiteral("1"));
+        if (!typed.isEmpty())
+            form->numID->setText(typed);
+        form->strLocationName->setText(QStringLiteral("Bhatta Road"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        const QStringList line { "1", "Ramu", "5", "0", "250", "1000", "300", "1000" };
+        for (int c = 0; c < line.size(); ++c)
+            g->setTextMatrix(1, c, line[c]);
+        other.execute(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName) VALUES (?, "
+                                     "'2026-12-15', 'Theirs')"),
+            { typed.isEmpty() ? 1 : typed.toInt() });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(numID || '=' || strLocationName) FROM (SELECT * FROM "
+                                          "Pathai_Master ORDER BY numID)"))
+                     .toString(),
+            stored);
+        if (typed.isEmpty()) {
+            QCOMPARE(lines(2), QStringLiteral("Ramu=5.0"));
+            QCOMPARE(form->numID->text(), QStringLiteral("3")); // the next new voucher
+        } else {
+            // Nothing written; the voucher stays on the form to be numbered again.
+            QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM PathaiDetails")).toInt(), 0);
+            QCOMPARE(form->numID->text(), typed);
+            QCOMPARE(gridLines(form.get()), QStringLiteral("Ramu=5"));
+        }
+    }
+
+    // Delete removes the voucher on show, whatever number was typed over it in modify mode.
+    void deleteRemovesTheShownRecord()
+    {
+        f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });
+        f->addVoucher(2, QDate(2026, 12, 11), QStringLiteral("Bhatta Road"), { { "Ramu", 9, 0 } });
+        std::unique_ptr<frmRecordPathai> form(openForm<frmRecordPathai>({ 900, 640 }));
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->numID->setText(QStringLiteral("2"));
+        script->answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to delete this record?") });
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT group_concat(numID) FROM Pathai_Master")).toString(), QStringLiteral("2"));
+        QCOMPARE(lines(1), QString());
+        QCOMPARE(lines(2), QStringLiteral("Ramu=9.0"));
     }
 
     // The company's list height and font size dress the voucher forms' look-up lists, the grid's

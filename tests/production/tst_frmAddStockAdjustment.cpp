@@ -81,6 +81,8 @@ private slots:
         f.reset();
     }
 
+    // Another machine saves number 1 while this one waits: the number typed here is kept and the
+    // following save takes the one after it.
     void savesTakeConsecutiveNumbersUnderTheLock()
     {
         SaveLock::setRetryPauseMs(1);
@@ -100,13 +102,13 @@ private slots:
         enter(QStringLiteral("Tile A"), QStringLiteral("C-2"), 0, QStringLiteral("5"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(stored(), QStringLiteral("1:Tile A:Plus:10.0,2:First Class:Minus:250.0,3:Tile A:Plus:5.0"));
+        QCOMPARE(stored(), QStringLiteral("1:Tile A:Plus:10.0,40:First Class:Minus:250.0,41:Tile A:Plus:5.0"));
         QVERIFY(lockFree());
 
         // Page Up and Page Down walk the vouchers.
-        form->FindKeyFieldOfMaster(2);
+        form->FindKeyFieldOfMaster(40);
         QTest::keyClick(form->cmdSave, Qt::Key_PageDown);
-        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("3"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("41"));
         QTest::keyClick(form->cmdSave, Qt::Key_PageUp);
         QTest::keyClick(form->cmdSave, Qt::Key_PageUp);
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));

@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(form->numBharaiVno->text(), shown.isEmpty() ? QStringLiteral("3") : shown);
     }
 
-    // The number is looked up before anything is written; a number another machine took since the
-    // form read the table is refused by the database and reported as a duplicate key.
+    // The number is looked up before anything is written; a typed number another machine took
+    // since the form read the table is refused inside the save's transaction, saying so.
     void duplicateNumbers()
     {
         addStored(1, QStringLiteral("C1"));
@@ -163,14 +163,16 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { "Duplicate Voucher No." });
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Bharai")).toInt(), 1);
 
-        form->numBharaiVno->setText(QStringLiteral("2"));
+        form->numBharaiVno->setText(QStringLiteral("5"));
         db::Connection other;
         other.open(f->filePath());
-        other.execute(QStringLiteral("INSERT INTO Bharai (numBharaiVno, numTotalBriksFilled) VALUES (2, 9)"));
+        other.execute(QStringLiteral("INSERT INTO Bharai (numBharaiVno, numTotalBriksFilled) VALUES (5, 9)"));
         other.close();
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shown().last().text, QStringLiteral("Duplicate Key Value."));
-        QCOMPARE(f->scalar(QStringLiteral("SELECT numTotalBriksFilled FROM Bharai WHERE numBharaiVno = 2")).toInt(), 9);
+        QCOMPARE(script->shown().last().text,
+            QStringLiteral("Voucher No 5 is already taken. Nothing was saved; enter another number."));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT numTotalBriksFilled FROM Bharai WHERE numBharaiVno = 5")).toInt(), 9);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Bharai")).toInt(), 2);
         QCOMPARE(form->numTotalBriksFilled->text(), QStringLiteral("1000"));
     }
 

@@ -87,8 +87,8 @@ private slots:
         theirs.release();
     }
 
-    // Another machine saves number 1 while this one waits: the typed number gives way to the
-    // next free one, and the following save takes the one after.
+    // Another machine saves number 1 while this one waits: a free number typed here is kept, never
+    // replaced by the next free one, and the following save takes the one after it.
     void savesTakeConsecutiveNumbersUnderTheLock()
     {
         SaveLock::setRetryPauseMs(1);
@@ -107,7 +107,7 @@ private slots:
         enter(QStringLiteral("5"), QString());
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(stored(), QStringLiteral("1=3.0,2=4.0,3=5.0"));
+        QCOMPARE(stored(), QStringLiteral("1=3.0,77=4.0,78=5.0"));
         QVERIFY(lockFree());
     }
 

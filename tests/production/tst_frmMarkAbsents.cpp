@@ -143,11 +143,12 @@ private slots:
         open();
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("8"));
         enter(QStringLiteral("16-12-2026"), QStringLiteral("Driver"), 0);
-        // Another machine saves number 8 meanwhile: this absence takes the next number.
+        // Another machine saves number 8 meanwhile: this absence takes the next number, saying so.
         f->execute(QStringLiteral("INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName) VALUES (8, "
                                   "'2026-12-08', 'Muneem Ji')"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Saved as No. 9 (No. 8 was taken by another user meanwhile).") });
         QCOMPARE(f->scalar(QStringLiteral("SELECT strLedgerName FROM MarkAbsent WHERE numVoucherNo = 9")).toString(),
             QStringLiteral("Driver One"));
     }

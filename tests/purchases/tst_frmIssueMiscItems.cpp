@@ -85,7 +85,8 @@ private slots:
         other.execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate, strLedgerName) VALUES (1, "
                                      "'2026-12-01', 'Babu Pather')"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Saved as No. 2 (No. 1 was taken by another user meanwhile).") });
         QCOMPARE(f->rows(QStringLiteral("SELECT numEntryNo, numSrNo, strAccessoryName, numQuantity, datIssueDate, "
                                         "strRemarks FROM AccessoryIssueDetail ORDER BY numSrNo")),
             (QList<QVariantList> {
@@ -93,6 +94,7 @@ private slots:
                 { 2, 2, QStringLiteral("Tarpal"), 2.0, QStringLiteral("2026-12-11"), QStringLiteral("Torn") } }));
         QCOMPARE(form->numEntryNo->text(), QStringLiteral("3"));
         // A changed number that another voucher has is refused.
+        script->clearRecords();
         form->FindKeyFieldOfMaster(2);
         form->cmdModify_Click();
         form->numEntryNo->setText(QStringLiteral("1"));

@@ -461,8 +461,9 @@ private slots:
         QVERIFY(lockFree());
     }
 
-    // Two machines: a bill saved elsewhere meanwhile pushes this one to the next number; a held
-    // lock makes the save wait, then give up.
+    // Two machines: a bill saved elsewhere meanwhile pushes this one to the next number, and the
+    // clerk is told; a number typed here that is taken is refused, never replaced; a held lock
+    // makes the save wait, then give up.
     void twoMachines()
     {
         open();
@@ -470,18 +471,31 @@ private slots:
         other.execute(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo) VALUES (1, 'Elsewhere')"));
         enterBill(QStringLiteral("JC"), kCoal);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Saved as No. 2 (No. 1 was taken by another user meanwhile).") });
         QCOMPARE(stored(QStringLiteral("SELECT group_concat(numPurchVoucherNo || strBillNo) FROM (SELECT * FROM "
                                        "Purchase ORDER BY 1)")),
             QStringLiteral("1Elsewhere,2B-17"));
         QCOMPARE(form->numPurchVoucherNo->text(), QStringLiteral("3"));
+
+        form->numPurchVoucherNo->setText(QStringLiteral("7"));
+        enterBill(QStringLiteral("JC"), kCoal);
+        other.execute(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo) VALUES (7, 'Typed')"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts().last(), QStringLiteral("Duplicate Voucher No."));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(numPurchVoucherNo || strBillNo) FROM (SELECT * FROM "
+                                       "Purchase ORDER BY 1)")),
+            QStringLiteral("1Elsewhere,2B-17,7Typed"));
+        QCOMPARE(form->numPurchVoucherNo->text(), QStringLiteral("7"));
+        script->clearRecords();
+        form->numPurchVoucherNo->setText(QStringLiteral("3"));
 
         SaveLock theirs(QStringLiteral("frmPurchaseVoucher"), &other);
         QVERIFY(theirs.tryTake());
         enterBill(QStringLiteral("JC"), kCoal);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(), QStringList({ "Unable to Save the Record." }));
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 2);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 3);
         theirs.release();
     }
 

@@ -254,6 +254,39 @@ private slots:
         }
     }
 
+    // Another machine stores the bill number shown for a new bill before the click: the proposed
+    // number moves on and the clerk is told; a number typed here that is taken is refused.
+    void billNumberTakenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("proposed") << QString() << "Saved as No. 9 (No. 8 was taken by another user meanwhile)."
+                                  << "7,8,9";
+        QTest::newRow("typed") << "20"
+                               << "Duplicate Bill No."
+                               << "7,20";
+    }
+    void billNumberTakenMeanwhile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        env->addBill({ .no = 7, .party = QStringLiteral("Ram Traders"), .gross = 100 });
+        open();
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("8"));
+        fillBill(QStringLiteral("Ram Traders"), 200);
+        if (!typed.isEmpty())
+            form->numSaleVoucherNo->setText(typed);
+        env->addBill({ .no = typed.isEmpty() ? 8 : typed.toInt(), .party = QStringLiteral("Ram Traders"), .gross = 5 });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numSaleVoucherNo) FROM (SELECT * FROM InvoiceMaster "
+                                            "ORDER BY 1)"))
+                     .toString(),
+            stored);
+    }
+
     // Without chakka-wise stock a brick line is booked whole on chakka "1"; other types not.
     void withoutChakkasBrickLinesGoToChakkaOne()
     {
