@@ -10,6 +10,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -48,6 +50,14 @@ void endProgram()
 void showFailure(const backup::Failure& f)
 {
     ui::MsgBox::show(f.text, vbCritical, f.number ? QString::number(f.number) : QStringLiteral("Error!"));
+}
+
+QString damagedList(const QStringList& damaged)
+{
+    QStringList shown;
+    for (const QString& name : damaged)
+        shown << QDir::toNativeSeparators(name);
+    return shown.join(QLatin1Char('\n'));
 }
 
 }
@@ -170,6 +180,45 @@ void frmBackupAndRestore::cmdBrowse_Click()
     saveDefaultFolder();
 }
 
+backup::Progress frmBackupAndRestore::startProgress()
+{
+    running = true;
+    cancelRequested = false;
+    for (QWidget* w : { static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdBrowse),
+             static_cast<QWidget*>(lstActions), static_cast<QWidget*>(txtSaveIn) })
+        w->setEnabled(false);
+    cmdClose->setText(QStringLiteral("&Cancel"));
+    framePBar->setVisible(true);
+    framePBar->raise();
+    PBar->setValue(0);
+    // The window stays responsive while the copy runs; Close (or Esc) cancels it.
+    return [this](int done, int total) {
+        PBar->setMaximum(std::max(total, 1));
+        PBar->setValue(std::min(done, std::max(total, 1)));
+        QApplication::processEvents();
+        return !cancelRequested;
+    };
+}
+
+void frmBackupAndRestore::endProgress()
+{
+    running = false;
+    for (QWidget* w : { static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdBrowse),
+             static_cast<QWidget*>(lstActions), static_cast<QWidget*>(txtSaveIn) })
+        w->setEnabled(true);
+    cmdClose->setText(QStringLiteral("&Close"));
+    framePBar->setVisible(false);
+}
+
+void frmBackupAndRestore::reject()
+{
+    if (running) {
+        cancelRequested = true;
+        return;
+    }
+    QDialog::reject();
+}
+
 void frmBackupAndRestore::closeConnections()
 {
     rstDefs.reset();
@@ -206,20 +255,15 @@ bool frmBackupAndRestore::RunBackup()
     ui::MousePointer::Busy busy;
     const QString chosen = txtSaveIn->text().trimmed();
     const QString root = QDir::cleanPath(chosen) + QLatin1Char('/') + BackupFolderName;
-    closeConnections();
-    framePBar->setVisible(true);
-    framePBar->raise();
-    PBar->setValue(0);
+    // The online copy reads beside the open connections: the windows open meanwhile keep theirs.
     bool ok = true;
+    backup::Outcome outcome;
     try {
-        backup::BackupDataFolder(dataFolder(), root, BackupFolderName, today(),
-            InstallationSettings::databasePassword(), [this](int done, int total) {
-                PBar->setMaximum(total);
-                PBar->setValue(done);
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
+        outcome = backup::BackupDataFolder(
+            dataFolder(), root, BackupFolderName, today(), InstallationSettings::databasePassword(), startProgress());
     } catch (const backup::Failure& f) {
         ok = false;
+        endProgress();
         const QString dated = root + QLatin1Char('/') + backup::DatedFolderName(today());
         if (f.number == backup::DiskFull)
             ui::MsgBox::show(
@@ -233,10 +277,16 @@ bool frmBackupAndRestore::RunBackup()
                 vbOKOnly, QStringLiteral("Error!"));
         else if (f.number == 0)
             ui::MsgBox::show(f.text, vbOKOnly, QStringLiteral("Error!"));
-        else
+        else if (f.number != backup::Cancelled)
             showFailure(f);
     }
-    framePBar->setVisible(false);
+    endProgress();
+    if (ok && !outcome.damaged.isEmpty())
+        ui::MsgBox::show(QStringLiteral("The backup is complete, but these databases are damaged and were copied as "
+                                        "they are:\n")
+                + damagedList(outcome.damaged)
+                + QStringLiteral("\n\nKeep an earlier backup of them until they are repaired."),
+            vbExclamation, QStringLiteral("Warning!"));
     saveDefaultFolder();
     return ok;
 }
@@ -273,10 +323,28 @@ bool frmBackupAndRestore::RunRestore()
         != vbYes)
         return false;
 
+    const QString key = InstallationSettings::databasePassword();
+    QString backupKey = key;
+    if (!backup::KeyOpensBackup(chosen, key)) {
+        // A backup made before the database key was changed (or one in clear) opens only with its own key.
+        backupKey.clear();
+        while (!backup::KeyOpensBackup(chosen, backupKey)) {
+            backupKey = ui::InputBox::ask(
+                QStringLiteral("The backup in %1 was made under another database key.\nType the database key of the "
+                               "backup (its databases are kept under the present key after the restore):")
+                    .arg(shown),
+                QStringLiteral("Restore"), {}, true);
+            if (backupKey.isEmpty())
+                return false;
+            if (!backup::KeyOpensBackup(chosen, backupKey))
+                ui::MsgBox::show(QStringLiteral("This key does not open the backup."), vbExclamation,
+                    QStringLiteral("Error!"));
+        }
+    }
+
     std::optional<ui::MousePointer::Busy> busy;
     busy.emplace();
     closeConnections();
-    const QString key = InstallationSettings::databasePassword();
     const QString held = backup::HeldDatabase(dataFolder(), key);
     if (!held.isEmpty()) {
         busy.reset();
@@ -285,32 +353,40 @@ bool frmBackupAndRestore::RunRestore()
             vbExclamation, QStringLiteral("Error!"));
         return false;
     }
-    framePBar->setVisible(true);
-    framePBar->raise();
+    backup::Outcome outcome;
     try {
-        backup::RestoreDataFolder(dataFolder(), chosen, BackupFolderName, key, [this](int done, int total) {
-            PBar->setMaximum(total);
-            PBar->setValue(done);
-        });
+        outcome = backup::RestoreDataFolder(dataFolder(), chosen, BackupFolderName, key, backupKey, startProgress());
     } catch (const backup::Failure& f) {
-        framePBar->setVisible(false);
+        endProgress();
         busy.reset();
-        ui::MsgBox::show(QStringLiteral("The data could not be restored; nothing was changed.\n") + f.text, vbCritical,
-            QStringLiteral("Error!"));
+        if (f.number == backup::Cancelled)
+            ui::MsgBox::show(QStringLiteral("The restore was cancelled; nothing was changed."), vbInformation,
+                QStringLiteral("Information!"));
+        else
+            ui::MsgBox::show(QStringLiteral("The data could not be restored; nothing was changed.\n") + f.text,
+                vbCritical, QStringLiteral("Error!"));
         return false;
     }
-    framePBar->setVisible(false);
+    endProgress();
     busy.reset();
     // What is in memory belongs to the replaced data: the program ends.
-    ui::MsgBox::show(
-        QStringLiteral("Data restored successfully. ") + Startup::productName() + QStringLiteral(" will now close."),
-        vbInformation, QStringLiteral("Information!"));
+    QString done
+        = QStringLiteral("Data restored successfully. ") + Startup::productName() + QStringLiteral(" will now close.");
+    if (!outcome.damaged.isEmpty())
+        done += QStringLiteral("\n\nThese databases of the data folder were damaged before the restore and are kept "
+                               "as they were:\n")
+            + damagedList(outcome.damaged);
+    ui::MsgBox::show(done, outcome.damaged.isEmpty() ? vbInformation : vbExclamation, QStringLiteral("Information!"));
     endProgram();
     return true;
 }
 
 void frmBackupAndRestore::cmdClose_Click()
 {
+    if (running) {
+        cancelRequested = true;
+        return;
+    }
     const bool wasOnly = onlyWindow();
     hide();
     close();
