@@ -79,7 +79,6 @@ namespace {
         bool damagedFails = false; // a damaged database stops the copy instead of being carried as a file
         Progress progress;
         QString base; // the folder copied, for the names of damaged files
-        QString targetBase;
         qint64 total = 0;
         qint64 done = 0;
         QStringList damaged;
@@ -118,7 +117,10 @@ namespace {
             failFile(QStringLiteral("Cannot write"), to, errno ? errno : EIO);
     }
 
-    bool busy(const db::DbError& e) { return (e.sqliteCode & 0xff) == SQLITE_BUSY || (e.sqliteCode & 0xff) == SQLITE_LOCKED; }
+    bool busy(const db::DbError& e)
+    {
+        return (e.sqliteCode & 0xff) == SQLITE_BUSY || (e.sqliteCode & 0xff) == SQLITE_LOCKED;
+    }
 
     void copyDatabase(const QString& from, const QString& to, Copier& c)
     {
@@ -263,7 +265,7 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
     try {
         QFileInfoList entries = entriesOf(data);
         entries.removeIf([&](const QFileInfo& e) { return e.fileName().compare(skipName, Qt::CaseInsensitive) == 0; });
-        Copier c { key, key, false, progress, data, staging };
+        Copier c { key, key, false, progress, data };
         for (const QFileInfo& entry : entries)
             c.total += sizeOf(entry);
         c.report();
@@ -338,7 +340,7 @@ Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder
         QFileInfoList current = entriesOf(data);
         current.removeIf([&](const QFileInfo& e) { return e.fileName().compare(keepName, Qt::CaseInsensitive) == 0; });
         const QFileInfoList restored = entriesOf(backupFolder);
-        Copier c { key, key, false, progress, data, staging };
+        Copier c { key, key, false, progress, data };
         for (const QFileInfo& entry : current)
             c.total += sizeOf(entry);
         for (const QFileInfo& entry : restored)

@@ -59,7 +59,6 @@ QString damagedList(const QStringList& damaged)
         shown << QDir::toNativeSeparators(name);
     return shown.join(QLatin1Char('\n'));
 }
-
 }
 
 void frmBackupAndRestore::setToday(const QDate& day) { fixedToday = day; }
@@ -180,14 +179,20 @@ void frmBackupAndRestore::cmdBrowse_Click()
     saveDefaultFolder();
 }
 
-backup::Progress frmBackupAndRestore::startProgress()
+// While a copy runs only Close stays, as Cancel.
+void frmBackupAndRestore::setRunning(bool on)
 {
-    running = true;
-    cancelRequested = false;
+    running = on;
     for (QWidget* w : { static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdBrowse),
              static_cast<QWidget*>(lstActions), static_cast<QWidget*>(txtSaveIn) })
-        w->setEnabled(false);
-    cmdClose->setText(QStringLiteral("&Cancel"));
+        w->setEnabled(!on);
+    cmdClose->setText(on ? QStringLiteral("&Cancel") : QStringLiteral("&Close"));
+}
+
+backup::Progress frmBackupAndRestore::startProgress()
+{
+    setRunning(true);
+    cancelRequested = false;
     framePBar->setVisible(true);
     framePBar->raise();
     PBar->setValue(0);
@@ -202,11 +207,7 @@ backup::Progress frmBackupAndRestore::startProgress()
 
 void frmBackupAndRestore::endProgress()
 {
-    running = false;
-    for (QWidget* w : { static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdBrowse),
-             static_cast<QWidget*>(lstActions), static_cast<QWidget*>(txtSaveIn) })
-        w->setEnabled(true);
-    cmdClose->setText(QStringLiteral("&Close"));
+    setRunning(false);
     framePBar->setVisible(false);
 }
 
@@ -282,8 +283,8 @@ bool frmBackupAndRestore::RunBackup()
     }
     endProgress();
     if (ok && !outcome.damaged.isEmpty())
-        ui::MsgBox::show(QStringLiteral("The backup is complete, but these databases are damaged and were copied as "
-                                        "they are:\n")
+        ui::MsgBox::show(QStringLiteral("The backup is complete, but these databases are damaged (or not under the "
+                                        "present database key) and were copied as they are:\n")
                 + damagedList(outcome.damaged)
                 + QStringLiteral("\n\nKeep an earlier backup of them until they are repaired."),
             vbExclamation, QStringLiteral("Warning!"));
@@ -328,7 +329,8 @@ bool frmBackupAndRestore::RunRestore()
     if (!backup::KeyOpensBackup(chosen, key)) {
         // A backup made before the database key was changed (or one in clear) opens only with its own key.
         backupKey.clear();
-        while (!backup::KeyOpensBackup(chosen, backupKey)) {
+        bool opens = backup::KeyOpensBackup(chosen, backupKey);
+        while (!opens) {
             backupKey = ui::InputBox::ask(
                 QStringLiteral("The backup in %1 was made under another database key.\nType the database key of the "
                                "backup (its databases are kept under the present key after the restore):")
@@ -336,9 +338,10 @@ bool frmBackupAndRestore::RunRestore()
                 QStringLiteral("Restore"), {}, true);
             if (backupKey.isEmpty())
                 return false;
-            if (!backup::KeyOpensBackup(chosen, backupKey))
-                ui::MsgBox::show(QStringLiteral("This key does not open the backup."), vbExclamation,
-                    QStringLiteral("Error!"));
+            opens = backup::KeyOpensBackup(chosen, backupKey);
+            if (!opens)
+                ui::MsgBox::show(
+                    QStringLiteral("This key does not open the backup."), vbExclamation, QStringLiteral("Error!"));
         }
     }
 
@@ -373,8 +376,8 @@ bool frmBackupAndRestore::RunRestore()
     QString done
         = QStringLiteral("Data restored successfully. ") + Startup::productName() + QStringLiteral(" will now close.");
     if (!outcome.damaged.isEmpty())
-        done += QStringLiteral("\n\nThese databases of the data folder were damaged before the restore and are kept "
-                               "as they were:\n")
+        done += QStringLiteral("\n\nThese databases of the data folder were damaged (or not under the present "
+                               "database key) before the restore and are kept as they were:\n")
             + damagedList(outcome.damaged);
     ui::MsgBox::show(done, outcome.damaged.isEmpty() ? vbInformation : vbExclamation, QStringLiteral("Information!"));
     endProgram();

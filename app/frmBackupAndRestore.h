@@ -52,6 +52,7 @@ protected:
 private:
     backup::Progress startProgress();
     void endProgress();
+    void setRunning(bool on);
     bool running = false;
     bool cancelRequested = false;
     void buildUi();

@@ -5,8 +5,8 @@
 // a voucher with its entry every 50 ms: the busy backup must end within three times the idle one,
 // every save in the copy whole, and none of the other connection's saves may fail.
 
-#include "bench/Bench.h"
 #include "app/BackupRestore.h"
+#include "bench/Bench.h"
 #include "bench/BenchCompany.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -15,8 +15,8 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QFile>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -117,9 +117,8 @@ TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouc
     }
     const QString root = bench::scratchDir() + QStringLiteral("/backup-root");
     const QDate day(2025, 1, 15);
-    const auto backupFolder = [&] {
-        return backup::BackupDataFolder(data, root, QStringLiteral("~Tejora~"), day, key).folder;
-    };
+    const auto backupFolder
+        = [&] { return backup::BackupDataFolder(data, root, QStringLiteral("~Tejora~"), day, key).folder; };
     double idle = 1e300;
     for (int i = 0; i < 3; ++i)
         idle = std::min(idle, bench::timeMs(backupFolder));
@@ -161,9 +160,10 @@ TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouc
     db::Connection copy;
     copy.open(busyFolder + QStringLiteral("/1000.CMP/Data.mdb"), key);
     const int vouchers = copy.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt();
-    const int halves = copy.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster v WHERE NOT EXISTS "
-                                                  "(SELECT 1 FROM Ac_Entries_Ac e WHERE e.numVoucherID = v.numVoucherID)"))
-                           .toInt();
+    const int halves
+        = copy.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster v WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM Ac_Entries_Ac e WHERE e.numVoucherID = v.numVoucherID)"))
+              .toInt();
     const QString check = copy.scalar(QStringLiteral("PRAGMA quick_check")).toString();
     copy.close();
     std::printf("backup: data folder idle %.1f ms, while saving every 50 ms %.1f ms (%d saves before it ended, limit "

@@ -1,8 +1,8 @@
 #include "core/SchemaManager.h"
 
-#include "platform/runtime/FilePermissions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/FilePermissions.h"
 
 #include <QCryptographicHash>
 #include <QDir>

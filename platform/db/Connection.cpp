@@ -297,7 +297,8 @@ void Connection::exportTo(const QString &path, const QString &key)
     }
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(part);
-        throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete copy: %1").arg(nativePath(path)));
+        throw DbError(
+            DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete copy: %1").arg(nativePath(path)));
     }
 }
 

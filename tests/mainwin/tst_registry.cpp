@@ -23,10 +23,10 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
-#include <QPointer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -348,7 +348,8 @@ private slots:
         QStringList forms;
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString form = QString::fromLatin1(r.form);
-            if (!isCommandItem(r) || form.isEmpty() || forms.contains(form) || form == QLatin1String("frmBackupAndRestore"))
+            if (!isCommandItem(r) || form.isEmpty() || forms.contains(form)
+                || form == QLatin1String("frmBackupAndRestore"))
                 continue;
             if (!reg.writeRightOf(form).isEmpty() && ui::FormRegistry::isRegistered(form))
                 forms << form;
@@ -390,7 +391,8 @@ private slots:
             QApplication::processEvents();
             bool refused = false;
             for (qsizetype i = shownBefore; i < script.shown().size(); ++i)
-                refused = refused || script.shown().at(i).text == QStringLiteral("Clerk is not authorized to use this option.");
+                refused = refused
+                    || script.shown().at(i).text == QStringLiteral("Clerk is not authorized to use this option.");
             if (!refused)
                 notRefused << form + QStringLiteral(" (") + script.shownTexts().mid(shownBefore).join(QLatin1Char('|'))
                         + QLatin1Char(')');
@@ -407,21 +409,24 @@ private slots:
     void customMenuNeedsTheAdministrator()
     {
         mdiMain w;
-        QCOMPARE(CommandRegistry::instance().rightOf(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Right::Admin);
+        QCOMPARE(
+            CommandRegistry::instance().rightOf(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Right::Admin);
         testsupport::logInAs(QStringLiteral("Clerk"),
             { { "chkMakeEntries" }, { "chkAddModiDelMasters" }, { "chkViewReports" }, { "chkAdmin", false } });
         SaveOption(QStringLiteral("Menu_Kiln"), QStringLiteral("mnuCreateLedger"));
         ui::TestScript script;
-        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Result::Refused);
+        QCOMPARE(
+            CommandRegistry::instance().run(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Result::Refused);
         QWidget* win = ui::FormRegistry::open(QStringLiteral("frmManageCustomMenu"));
         QVERIFY(win);
         auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
         QVERIFY(save);
         save->click();
         QCOMPARE(script.shownTexts().last(), QStringLiteral("Clerk is not authorized to use this option."));
-        QCOMPARE(objADO->CmnConection()
-                     .scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName LIKE 'Menu\\_%' ESCAPE '\\'"))
-                     .toInt(),
+        QCOMPARE(
+            objADO->CmnConection()
+                .scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName LIKE 'Menu\\_%' ESCAPE '\\'"))
+                .toInt(),
             1);
         QVERIFY(!script.shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("Saved")));
     }

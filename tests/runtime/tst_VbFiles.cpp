@@ -247,8 +247,8 @@ private slots:
             f.open();
             f.put(1, "ABC");
         }
-        for (const QString& name : { QStringLiteral("LGR.TXT"), QStringLiteral("LGR.001"), QStringLiteral("CMP_INFO.SYS"),
-                 QStringLiteral("DefBackPath.001") }) {
+        for (const QString& name : { QStringLiteral("LGR.TXT"), QStringLiteral("LGR.001"),
+                 QStringLiteral("CMP_INFO.SYS"), QStringLiteral("DefBackPath.001") }) {
             struct stat st;
             QVERIFY(::stat(QFile::encodeName(folder + u'/' + name).constData(), &st) == 0);
             QCOMPARE(int(st.st_mode & 0777), fileMode);

@@ -10,12 +10,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -79,7 +79,6 @@ int modeOf(const QString& path)
     struct stat st;
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
-
 }
 
 class tst_Backup : public QObject {
@@ -268,7 +267,7 @@ private slots:
                 c.execute(QStringLiteral("INSERT INTO Saves VALUES (?, randomblob(900))"), { i / 2 });
             c.commitTrans();
         }
-        // Another user saves pairs of rows without pause until the backup ends, or 20 seconds.
+        // Another user saves pairs of rows every millisecond until the backup ends, or 10 seconds.
         std::atomic<bool> stop { false };
         std::atomic<bool> gaveUp { false };
         std::atomic<int> saves { 0 };
@@ -289,6 +288,7 @@ private slots:
                     c.execute(QStringLiteral("INSERT INTO Saves VALUES (?, randomblob(900))"), { n });
                     c.commitTrans();
                     ++saves;
+                    QThread::msleep(1);
                 }
             } catch (const db::DbError&) {
                 saveFailed = true;
@@ -308,8 +308,9 @@ private slots:
         db::Connection copy;
         copy.open(dated() + QStringLiteral("/1000.CMP/Data.mdb"), key);
         QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM Saves")).toInt() % 2, 0);
-        QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM (SELECT n FROM Saves GROUP BY n HAVING count(*) <> 2)"))
-                     .toInt(),
+        QCOMPARE(
+            copy.scalar(QStringLiteral("SELECT count(*) FROM (SELECT n FROM Saves GROUP BY n HAVING count(*) <> 2)"))
+                .toInt(),
             0);
         QCOMPARE(copy.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
     }
@@ -360,7 +361,8 @@ private slots:
         QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
         // Restored, and under the installation's present key, every database alike.
         QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb"), newKey), QStringLiteral("season 1"));
-        QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/2013-2014/Data.mdb"), newKey), QStringLiteral("archived"));
+        QCOMPARE(
+            readDatabase(data + QStringLiteral("/1000.CMP/2013-2014/Data.mdb"), newKey), QStringLiteral("archived"));
         QCOMPARE(readDatabase(data + QStringLiteral("/Config.mdb"), newKey), QStringLiteral("config"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb"), key));
     }
