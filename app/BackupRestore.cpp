@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/vb.h"
 
 #include <QDateTime>
@@ -10,10 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace backup {
 
@@ -33,25 +38,57 @@ namespace {
 
     QFileInfoList entriesOf(const QString& folder)
     {
-        return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        // Hidden entries too: a restore must carry every file of the data folder across.
+        QFileInfoList out;
+        for (const QFileInfo& entry : QDir(folder).entryInfoList(
+                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name))
+            if (!IsDatabaseCompanion(entry.fileName()))
+                out << entry;
+        return out;
     }
 
-    void copyDatabase(const QString& from, const QString& to, const QString& key)
+    qint64 kilobytes(qint64 bytes) { return std::max<qint64>(1, (bytes + 1023) / 1024); }
+
+    qint64 sizeOf(const QFileInfo& entry)
     {
-        try {
-            db::Connection source;
-            source.open(from, key);
-            const QString check = source.scalar(QStringLiteral("PRAGMA quick_check")).toString();
-            if (check.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-                throw Failure(
-                    DatabaseDamaged, QStringLiteral("The database %1 is damaged.").arg(QDir::toNativeSeparators(from)));
-            source.backupTo(to);
-        } catch (const db::DbError& e) {
-            if (QFileInfo(to).dir().exists() && !QFileInfo(to).dir().isReadable())
-                failFile(QStringLiteral("Cannot write"), to, EACCES);
-            throw Failure(DatabaseDamaged, QString::fromUtf8(e.what()));
+        if (!entry.isDir())
+            return kilobytes(entry.size());
+        qint64 total = 1;
+        for (const QFileInfo& child : entriesOf(entry.absoluteFilePath()))
+            total += sizeOf(child);
+        return total;
+    }
+
+    // A folder made by a copy takes its source's mode and group, so a data folder shared
+    // through its group stays shared.
+    void sameModeAs(const QString& source, const QString& target)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(source).constData(), &st) != 0)
+            return;
+        ::chmod(QFile::encodeName(target).constData(), st.st_mode & 07777);
+        if (::chown(QFile::encodeName(target).constData(), uid_t(-1), st.st_gid) != 0) {
+            // not a member of that group: the folder keeps ours
         }
     }
+
+    // One pass of copying: the keys, the progress in kilobytes and what was found damaged.
+    struct Copier {
+        QString readKey; // the databases copied are opened with it
+        QString writeKey; // and their copies written under it
+        bool damagedFails = false; // a damaged database stops the copy instead of being carried as a file
+        Progress progress;
+        QString base; // the folder copied, for the names of damaged files
+        qint64 total = 0;
+        qint64 done = 0;
+        QStringList damaged;
+
+        void report() const
+        {
+            if (progress && !progress(int(std::min<qint64>(done, INT_MAX)), int(std::min<qint64>(total, INT_MAX))))
+                throw Failure(Cancelled, QStringLiteral("Cancelled."));
+        }
+    };
 
     void copyFile(const QString& from, const QString& to)
     {
@@ -63,6 +100,7 @@ namespace {
         errno = 0;
         if (!target.open(QIODevice::WriteOnly))
             failFile(QStringLiteral("Cannot write"), to, errno ? errno : EACCES);
+        vb::restrictDataFile(to);
         char buffer[1 << 16];
         for (;;) {
             const qint64 n = source.read(buffer, sizeof buffer);
@@ -77,22 +115,86 @@ namespace {
         errno = 0;
         if (!target.flush())
             failFile(QStringLiteral("Cannot write"), to, errno ? errno : EIO);
-        target.setPermissions(source.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    }
+
+    bool busy(const db::DbError& e)
+    {
+        return (e.sqliteCode & 0xff) == SQLITE_BUSY || (e.sqliteCode & 0xff) == SQLITE_LOCKED;
+    }
+
+    void copyDatabase(const QString& from, const QString& to, Copier& c)
+    {
+        const QString shown = QDir::toNativeSeparators(from);
+        const qint64 size = kilobytes(QFileInfo(from).size());
+        const qint64 before = c.done;
+        db::Connection source;
+        QString fault;
+        try {
+            source.open(from, c.readKey);
+            const QString check = source.scalar(QStringLiteral("PRAGMA quick_check")).toString();
+            if (check.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+                fault = QStringLiteral("The database %1 is damaged.").arg(shown);
+        } catch (const db::DbError& e) {
+            if (busy(e))
+                throw Failure(InUse, QStringLiteral("The database %1 is in use: %2").arg(shown, e.message));
+            fault = e.message;
+        }
+        if (!fault.isEmpty()) {
+            if (c.damagedFails)
+                throw Failure(DatabaseDamaged, fault);
+            // Carried as it is: whatever can still be saved from it is in the copy.
+            source.close();
+            copyFile(from, to);
+            c.damaged << QDir(c.base).relativeFilePath(from);
+            c.done = before + size;
+            c.report();
+            return;
+        }
+        try {
+            if (c.writeKey == c.readKey)
+                source.backupTo(to, [&](int done, int total) {
+                    c.done = before + (total > 0 ? size * done / total : size);
+                    try {
+                        c.report();
+                    } catch (const Failure&) {
+                        return false;
+                    }
+                    return true;
+                });
+            else
+                source.exportTo(to, c.writeKey);
+        } catch (const db::DbError& e) {
+            if ((e.sqliteCode & 0xff) == SQLITE_INTERRUPT)
+                throw Failure(Cancelled, QStringLiteral("Cancelled."));
+            if (busy(e))
+                throw Failure(InUse, QStringLiteral("The database %1 is in use: %2").arg(shown, e.message));
+            if (QFileInfo(to).dir().exists() && !QFileInfo(to).dir().isReadable())
+                failFile(QStringLiteral("Cannot write"), to, EACCES);
+            throw Failure(DatabaseDamaged, e.message);
+        }
+        c.done = before + size;
+        c.report();
     }
 
     // Copies an entry (a folder whole) to `to`, merging into a folder that exists.
-    void copyEntry(const QFileInfo& from, const QString& to, const QString& key)
+    void copyEntry(const QFileInfo& from, const QString& to, Copier& c)
     {
         if (from.isDir()) {
+            const bool made = !QFileInfo(to).isDir();
             if (!QDir().mkpath(to))
                 failFile(QStringLiteral("Cannot create folder"), to, errno ? errno : EACCES);
+            if (made)
+                sameModeAs(from.absoluteFilePath(), to);
+            c.done += 1;
             for (const QFileInfo& child : entriesOf(from.absoluteFilePath()))
-                copyEntry(child, to + QLatin1Char('/') + child.fileName(), key);
+                copyEntry(child, to + QLatin1Char('/') + child.fileName(), c);
         } else if (IsDatabaseFile(from.fileName())) {
             QFile::remove(to);
-            copyDatabase(from.absoluteFilePath(), to, key);
+            copyDatabase(from.absoluteFilePath(), to, c);
         } else {
             copyFile(from.absoluteFilePath(), to);
+            c.done += kilobytes(from.size());
+            c.report();
         }
     }
 
@@ -130,7 +232,15 @@ QString DatedFolderName(const QDate& day)
 
 bool IsDatabaseFile(const QString& name) { return name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive); }
 
-QString BackupDataFolder(const QString& dataFolder, const QString& root, const QString& skipName, const QDate& day,
+bool IsDatabaseCompanion(const QString& name)
+{
+    for (const char* suffix : { ".mdb-journal", ".mdb-wal", ".mdb-shm" })
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const QString& skipName, const QDate& day,
     const QString& key, const Progress& progress)
 {
     const QString data = QDir::cleanPath(dataFolder);
@@ -151,15 +261,17 @@ QString BackupDataFolder(const QString& dataFolder, const QString& root, const Q
     errno = 0;
     if (!QDir().mkdir(staging))
         failFile(QStringLiteral("Cannot create folder"), staging, errno ? errno : EACCES);
+    Outcome outcome;
     try {
-        const QFileInfoList entries = entriesOf(data);
-        int done = 0;
-        for (const QFileInfo& entry : entries) {
-            if (entry.fileName().compare(skipName, Qt::CaseInsensitive) != 0)
-                copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), key);
-            if (progress)
-                progress(++done, int(entries.size()));
-        }
+        QFileInfoList entries = entriesOf(data);
+        entries.removeIf([&](const QFileInfo& e) { return e.fileName().compare(skipName, Qt::CaseInsensitive) == 0; });
+        Copier c { key, key, false, progress, data };
+        for (const QFileInfo& entry : entries)
+            c.total += sizeOf(entry);
+        c.report();
+        for (const QFileInfo& entry : entries)
+            copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), c);
+        outcome.damaged = c.damaged;
         // The day's earlier backup goes only now that the new one is whole.
         const QString old = siblingName(dated, "old");
         const bool hadOld = QFileInfo(dated).exists();
@@ -177,7 +289,22 @@ QString BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         QDir(staging).removeRecursively();
         throw;
     }
-    return dated;
+    outcome.folder = dated;
+    return outcome;
+}
+
+bool KeyOpensBackup(const QString& backupFolder, const QString& key)
+{
+    const QStringList databases = databasesIn(backupFolder);
+    for (const QString& path : databases) {
+        try {
+            db::Connection probe;
+            probe.open(path, key);
+            return true;
+        } catch (const db::DbError&) {
+        }
+    }
+    return databases.isEmpty();
 }
 
 QString HeldDatabase(const QString& dataFolder, const QString& key)
@@ -198,55 +325,39 @@ QString HeldDatabase(const QString& dataFolder, const QString& key)
     return QString();
 }
 
-void RestoreDataFolder(const QString& dataFolder, const QString& backupFolder, const QString& keepName,
-    const QString& key, const Progress& progress)
+Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder, const QString& keepName,
+    const QString& key, const QString& backupKey, const Progress& progress)
 {
     const QString data = QDir::cleanPath(dataFolder);
     const QString staging = siblingName(data, "restore");
     errno = 0;
     if (!QDir().mkdir(staging))
         failFile(QStringLiteral("Cannot create folder"), staging, errno ? errno : EACCES);
+    sameModeAs(data, staging);
+    Outcome outcome;
     try {
         // The data folder as it is (companies made after the backup stay), then the backup over it.
-        const QFileInfoList current = entriesOf(data);
+        QFileInfoList current = entriesOf(data);
+        current.removeIf([&](const QFileInfo& e) { return e.fileName().compare(keepName, Qt::CaseInsensitive) == 0; });
         const QFileInfoList restored = entriesOf(backupFolder);
-        const int total = int(current.size() + restored.size());
-        int done = 0;
-        for (const QFileInfo& entry : current) {
-            if (entry.fileName().compare(keepName, Qt::CaseInsensitive) != 0)
-                copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), key);
-            if (progress)
-                progress(++done, total);
-        }
-        for (const QFileInfo& entry : restored) {
-            copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), key);
-            if (progress)
-                progress(++done, total);
-        }
-        // Every database must open with the key and read back whole.
-        for (const QString& path : databasesIn(staging)) {
-            try {
-                db::Connection check;
-                check.open(path, key);
-                if (check.scalar(QStringLiteral("PRAGMA quick_check"))
-                        .toString()
-                        .compare(QLatin1String("ok"), Qt::CaseInsensitive)
-                    != 0)
-                    throw Failure(DatabaseDamaged, QStringLiteral("The database %1 is damaged.").arg(path));
-            } catch (const db::DbError& e) {
-                throw Failure(DatabaseDamaged, QString::fromUtf8(e.what()));
-            }
-        }
-        // Files restored from read-only media become writable (top level and company folders).
-        const auto writable = [](const QString& folder) {
-            for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
-                QFile::setPermissions(f.absoluteFilePath(),
-                    QFile::permissions(f.absoluteFilePath()) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-        };
-        writable(staging);
-        for (const QFileInfo& f : QDir(staging).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (f.fileName().endsWith(QLatin1String(".CMP"), Qt::CaseInsensitive))
-                writable(f.absoluteFilePath());
+        Copier c { key, key, false, progress, data };
+        for (const QFileInfo& entry : current)
+            c.total += sizeOf(entry);
+        for (const QFileInfo& entry : restored)
+            c.total += sizeOf(entry);
+        c.report();
+        for (const QFileInfo& entry : current)
+            copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), c);
+        // The backup's databases must be whole; they are written under the installation's key.
+        QStringList damaged = c.damaged;
+        c.readKey = backupKey;
+        c.damagedFails = true;
+        c.base = backupFolder;
+        for (const QFileInfo& entry : restored)
+            copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), c);
+        // A damaged database the backup replaced is gone from the data folder.
+        damaged.removeIf([&](const QString& name) { return QFileInfo::exists(QDir(backupFolder).filePath(name)); });
+        outcome.damaged = damaged;
 
         const QString old = siblingName(data, "old");
         if (!renamePath(data, old))
@@ -264,6 +375,7 @@ void RestoreDataFolder(const QString& dataFolder, const QString& backupFolder, c
         QDir(staging).removeRecursively();
         throw;
     }
+    return outcome;
 }
 
 QString LoadDefaultBackupFolder(const QString& filePath)

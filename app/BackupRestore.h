@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -27,28 +28,49 @@ inline constexpr int PathNotFound = 76;
 inline constexpr int DiskFull = int(0x80070070);
 inline constexpr int DatabaseDamaged = 3343;
 inline constexpr int InUse = 3045;
+inline constexpr int Cancelled = 287; // the user stopped the operation
+
+// What a backup or a restore did besides copying: the databases it found damaged (or that the
+// key does not open), copied as they are, as paths relative to the folder copied.
+struct Outcome {
+    QString folder; // the dated folder a backup made
+    QStringList damaged;
+};
 
 // "~5-3-2014~" for 5 March 2014.
 QString DatedFolderName(const QDate& day);
 // True for database files (copied through the backup API).
 bool IsDatabaseFile(const QString& name);
+// True for a database's rollback journal, WAL or shared-memory file: never copied, the online
+// copy of the database holds what they hold.
+bool IsDatabaseCompanion(const QString& name);
 
-using Progress = std::function<void(int done, int total)>;
+// Hears the work done out of the total (in kilobytes); returning false cancels, which throws
+// Failure(Cancelled) once the work in hand is undone.
+using Progress = std::function<bool(int done, int total)>;
 
 // Copies every top-level entry of dataFolder but the one named skipName into
-// root/<dated folder>. The root is created when missing (its parent must exist). The day's
-// earlier backup is replaced only once the new one is complete. Returns the dated folder.
-QString BackupDataFolder(const QString& dataFolder, const QString& root, const QString& skipName, const QDate& day,
+// root/<dated folder>. The root is created when missing (its parent must exist). Databases go
+// through the online copy, one at a time under a read transaction; one that is damaged (or
+// that the key does not open) is copied as a file and named in the outcome. The day's earlier
+// backup is replaced only once the new one is complete.
+Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const QString& skipName, const QDate& day,
     const QString& key, const Progress& progress = {});
+
+// True when key opens a database of the backup folder (or the folder holds none): a backup made
+// before a change of the database key opens only with the key it was made under.
+bool KeyOpensBackup(const QString& backupFolder, const QString& key);
 
 // The first database of the data folder that another connection holds busy, "" when none.
 QString HeldDatabase(const QString& dataFolder, const QString& key);
 
 // Replaces the data folder by a copy of itself with the backup's entries laid over it: staged
-// in a sibling folder, every database opened with the key and checked, then swapped in by
-// renames. Entries named keepName in the data folder (the backups kept there) move across.
-void RestoreDataFolder(const QString& dataFolder, const QString& backupFolder, const QString& keepName,
-    const QString& key, const Progress& progress = {});
+// in a sibling folder, every database of the backup opened with backupKey, checked and written
+// under key, then swapped in by renames. Entries named keepName in the data folder (the backups
+// kept there) move across; hidden files stay. Databases of the data folder that are damaged are
+// carried across as files and named in the outcome; they never stop the restore.
+Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder, const QString& keepName,
+    const QString& key, const QString& backupKey, const Progress& progress = {});
 
 // Record 1 of DefBackPath.001: 100 characters of folder, 50 blanks, Windows-1252.
 QString LoadDefaultBackupFolder(const QString& filePath);

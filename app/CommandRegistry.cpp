@@ -38,7 +38,29 @@ UserRights UserRights::current()
 CommandRegistry& CommandRegistry::instance()
 {
     static CommandRegistry registry;
+    // Windows ask the registry what right their own saves need.
+    static const bool answersWriteRights = [] {
+        SetWindowWriteRightSource([](const QString& formName) { return registry.writeRightOf(formName); });
+        return true;
+    }();
+    Q_UNUSED(answersWriteRights);
     return registry;
+}
+
+QString CommandRegistry::writeRightOf(const QString& formName) const
+{
+    Right strictest = Right::None;
+    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
+        const bool opens = it->formName.compare(formName, Qt::CaseInsensitive) == 0
+            || m_rowForms.value(it.key()).compare(formName, Qt::CaseInsensitive) == 0;
+        if (!opens)
+            continue;
+        if (it->right == Right::Admin)
+            return QStringLiteral("chkAdmin");
+        if (it->right == Right::Masters)
+            strictest = Right::Masters;
+    }
+    return strictest == Right::Masters ? QStringLiteral("chkAddModiDelMasters") : QString();
 }
 
 void CommandRegistry::registerWindow(const QString& commandName, ui::FormRegistry::Factory factory)

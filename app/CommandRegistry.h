@@ -79,6 +79,10 @@ public:
     // A refusal shows "<user> is not authorized to use this option." and does nothing else.
     Result run(const QString& name);
     static bool hasRight(Right right, const UserRights& rights);
+    // The user-row right that writing through the window of that form name needs: "chkAdmin"
+    // when an administrators' command opens it, "chkAddModiDelMasters" when a masters' one does,
+    // else "" (the window's entry rights suffice).
+    QString writeRightOf(const QString& formName) const;
     // Where a plain command's window goes before it shows (the main window's MDI area).
     void setWindowHost(std::function<void(QWidget*)> host) { m_host = std::move(host); }
     void host(QWidget* w) const

@@ -1,6 +1,7 @@
 #include "app/CompanyIndex.h"
 
 #include "core/Session.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
@@ -136,6 +137,7 @@ void CompanyIndex::ensureExists() const
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be created."));
+    vb::restrictDataFile(path);
 }
 
 int CompanyIndex::recordCount() const
@@ -195,6 +197,7 @@ void CompanyIndex::writeAllRecords(const QList<CompanyRecord> &records) const
         // A buffer left by an interrupted write is replaced, not added to.
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
+        vb::restrictDataFile(buffer);
         for (const CompanyRecord &r : records) {
             const QByteArray bytes = r.toBytes();
             if (file.write(bytes) != bytes.size())

@@ -242,6 +242,11 @@ void CloseFinancialYear(const Closing& c)
 {
     if (!c.company)
         throw db::DbError(db::DbError::Other, 0, QStringLiteral("No company database is open"));
+    // A new year that is the closed one or earlier would empty the vouchers it still needs.
+    if (!c.newStart.isValid() || !c.closedEnd.isValid() || c.newStart <= c.closedEnd || c.newEnd < c.newStart)
+        throw db::DbError(db::DbError::Other, 0,
+            QStringLiteral("The new financial year must begin after the year being closed, which ends on %1.")
+                .arg(c.closedEnd.toString(QStringLiteral("dd/MM/yyyy"))));
     db::Connection& company = *c.company;
     const QString archiveFile = QDir(c.archiveFolder).filePath(QStringLiteral("Data.mdb"));
     bool madeFolder = false;

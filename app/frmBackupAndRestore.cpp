@@ -10,6 +10,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -50,6 +52,13 @@ void showFailure(const backup::Failure& f)
     ui::MsgBox::show(f.text, vbCritical, f.number ? QString::number(f.number) : QStringLiteral("Error!"));
 }
 
+QString damagedList(const QStringList& damaged)
+{
+    QStringList shown;
+    for (const QString& name : damaged)
+        shown << QDir::toNativeSeparators(name);
+    return shown.join(QLatin1Char('\n'));
+}
 }
 
 void frmBackupAndRestore::setToday(const QDate& day) { fixedToday = day; }
@@ -170,6 +179,47 @@ void frmBackupAndRestore::cmdBrowse_Click()
     saveDefaultFolder();
 }
 
+// While a copy runs only Close stays, as Cancel.
+void frmBackupAndRestore::setRunning(bool on)
+{
+    running = on;
+    for (QWidget* w : { static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdBrowse),
+             static_cast<QWidget*>(lstActions), static_cast<QWidget*>(txtSaveIn) })
+        w->setEnabled(!on);
+    cmdClose->setText(on ? QStringLiteral("&Cancel") : QStringLiteral("&Close"));
+}
+
+backup::Progress frmBackupAndRestore::startProgress()
+{
+    setRunning(true);
+    cancelRequested = false;
+    framePBar->setVisible(true);
+    framePBar->raise();
+    PBar->setValue(0);
+    // The window stays responsive while the copy runs; Close (or Esc) cancels it.
+    return [this](int done, int total) {
+        PBar->setMaximum(std::max(total, 1));
+        PBar->setValue(std::min(done, std::max(total, 1)));
+        QApplication::processEvents();
+        return !cancelRequested;
+    };
+}
+
+void frmBackupAndRestore::endProgress()
+{
+    setRunning(false);
+    framePBar->setVisible(false);
+}
+
+void frmBackupAndRestore::reject()
+{
+    if (running) {
+        cancelRequested = true;
+        return;
+    }
+    QDialog::reject();
+}
+
 void frmBackupAndRestore::closeConnections()
 {
     rstDefs.reset();
@@ -206,20 +256,15 @@ bool frmBackupAndRestore::RunBackup()
     ui::MousePointer::Busy busy;
     const QString chosen = txtSaveIn->text().trimmed();
     const QString root = QDir::cleanPath(chosen) + QLatin1Char('/') + BackupFolderName;
-    closeConnections();
-    framePBar->setVisible(true);
-    framePBar->raise();
-    PBar->setValue(0);
+    // The online copy reads beside the open connections: the windows open meanwhile keep theirs.
     bool ok = true;
+    backup::Outcome outcome;
     try {
-        backup::BackupDataFolder(dataFolder(), root, BackupFolderName, today(),
-            InstallationSettings::databasePassword(), [this](int done, int total) {
-                PBar->setMaximum(total);
-                PBar->setValue(done);
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
+        outcome = backup::BackupDataFolder(
+            dataFolder(), root, BackupFolderName, today(), InstallationSettings::databasePassword(), startProgress());
     } catch (const backup::Failure& f) {
         ok = false;
+        endProgress();
         const QString dated = root + QLatin1Char('/') + backup::DatedFolderName(today());
         if (f.number == backup::DiskFull)
             ui::MsgBox::show(
@@ -233,10 +278,16 @@ bool frmBackupAndRestore::RunBackup()
                 vbOKOnly, QStringLiteral("Error!"));
         else if (f.number == 0)
             ui::MsgBox::show(f.text, vbOKOnly, QStringLiteral("Error!"));
-        else
+        else if (f.number != backup::Cancelled)
             showFailure(f);
     }
-    framePBar->setVisible(false);
+    endProgress();
+    if (ok && !outcome.damaged.isEmpty())
+        ui::MsgBox::show(QStringLiteral("The backup is complete, but these databases are damaged (or not under the "
+                                        "present database key) and were copied as they are:\n")
+                + damagedList(outcome.damaged)
+                + QStringLiteral("\n\nKeep an earlier backup of them until they are repaired."),
+            vbExclamation, QStringLiteral("Warning!"));
     saveDefaultFolder();
     return ok;
 }
@@ -273,10 +324,30 @@ bool frmBackupAndRestore::RunRestore()
         != vbYes)
         return false;
 
+    const QString key = InstallationSettings::databasePassword();
+    QString backupKey = key;
+    if (!backup::KeyOpensBackup(chosen, key)) {
+        // A backup made before the database key was changed (or one in clear) opens only with its own key.
+        backupKey.clear();
+        bool opens = backup::KeyOpensBackup(chosen, backupKey);
+        while (!opens) {
+            backupKey = ui::InputBox::ask(
+                QStringLiteral("The backup in %1 was made under another database key.\nType the database key of the "
+                               "backup (its databases are kept under the present key after the restore):")
+                    .arg(shown),
+                QStringLiteral("Restore"), {}, true);
+            if (backupKey.isEmpty())
+                return false;
+            opens = backup::KeyOpensBackup(chosen, backupKey);
+            if (!opens)
+                ui::MsgBox::show(
+                    QStringLiteral("This key does not open the backup."), vbExclamation, QStringLiteral("Error!"));
+        }
+    }
+
     std::optional<ui::MousePointer::Busy> busy;
     busy.emplace();
     closeConnections();
-    const QString key = InstallationSettings::databasePassword();
     const QString held = backup::HeldDatabase(dataFolder(), key);
     if (!held.isEmpty()) {
         busy.reset();
@@ -285,32 +356,40 @@ bool frmBackupAndRestore::RunRestore()
             vbExclamation, QStringLiteral("Error!"));
         return false;
     }
-    framePBar->setVisible(true);
-    framePBar->raise();
+    backup::Outcome outcome;
     try {
-        backup::RestoreDataFolder(dataFolder(), chosen, BackupFolderName, key, [this](int done, int total) {
-            PBar->setMaximum(total);
-            PBar->setValue(done);
-        });
+        outcome = backup::RestoreDataFolder(dataFolder(), chosen, BackupFolderName, key, backupKey, startProgress());
     } catch (const backup::Failure& f) {
-        framePBar->setVisible(false);
+        endProgress();
         busy.reset();
-        ui::MsgBox::show(QStringLiteral("The data could not be restored; nothing was changed.\n") + f.text, vbCritical,
-            QStringLiteral("Error!"));
+        if (f.number == backup::Cancelled)
+            ui::MsgBox::show(QStringLiteral("The restore was cancelled; nothing was changed."), vbInformation,
+                QStringLiteral("Information!"));
+        else
+            ui::MsgBox::show(QStringLiteral("The data could not be restored; nothing was changed.\n") + f.text,
+                vbCritical, QStringLiteral("Error!"));
         return false;
     }
-    framePBar->setVisible(false);
+    endProgress();
     busy.reset();
     // What is in memory belongs to the replaced data: the program ends.
-    ui::MsgBox::show(
-        QStringLiteral("Data restored successfully. ") + Startup::productName() + QStringLiteral(" will now close."),
-        vbInformation, QStringLiteral("Information!"));
+    QString done
+        = QStringLiteral("Data restored successfully. ") + Startup::productName() + QStringLiteral(" will now close.");
+    if (!outcome.damaged.isEmpty())
+        done += QStringLiteral("\n\nThese databases of the data folder were damaged (or not under the present "
+                               "database key) before the restore and are kept as they were:\n")
+            + damagedList(outcome.damaged);
+    ui::MsgBox::show(done, outcome.damaged.isEmpty() ? vbInformation : vbExclamation, QStringLiteral("Information!"));
     endProgram();
     return true;
 }
 
 void frmBackupAndRestore::cmdClose_Click()
 {
+    if (running) {
+        cancelRequested = true;
+        return;
+    }
     const bool wasOnly = onlyWindow();
     hide();
     close();

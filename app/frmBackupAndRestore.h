@@ -4,6 +4,8 @@
 // staged and swapped in whole; the program then closes). The last chosen folder is kept in
 // DefBackPath.001 in the data folder.
 
+#include "app/BackupRestore.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -44,7 +46,15 @@ public slots:
     bool RunBackup();
     bool RunRestore();
 
+protected:
+    void reject() override; // while a copy runs, Esc cancels it
+
 private:
+    backup::Progress startProgress();
+    void endProgress();
+    void setRunning(bool on);
+    bool running = false;
+    bool cancelRequested = false;
     void buildUi();
     void closeConnections();
     void saveDefaultFolder();

@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "app/mdiMain.h"
+#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
@@ -182,6 +183,11 @@ bool frmManageCustomMenu::eventFilter(QObject* watched, QEvent* event)
 
 void frmManageCustomMenu::cmdSave_Click()
 {
+    // The custom menu is the company's: only an administrator changes it, however the window came up.
+    if (!UserHasRight("chkAdmin")) {
+        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
+        return;
+    }
     db::Connection& cn = objADO->CmnConection();
     try {
         objADO->OpenConnection();

@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/DatesTable.h"
+#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/mdlMessages.h"
 #include "core/mdlShaper.h"
@@ -127,6 +128,7 @@ void frmSetFinancialYear::PresetNewYear(const QDate& oldYearEnd)
     datStartDate->setText(oldYearEnd.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
     datEndDate->setText(NextYearEnd(oldYearEnd).toString(QStringLiteral("dd/MM/yyyy")));
     cmdCancel->hide();
+    m_closedYearEnd = oldYearEnd;
 }
 
 QDate frmSetFinancialYear::NextYearEnd(const QDate& oldYearEnd)
@@ -156,6 +158,12 @@ bool frmSetFinancialYear::ValidateYearDates()
     const qint64 days = start->daysTo(*end);
     if (days < 0)
         return refuse(QStringLiteral("End Date cannot be less than Start Date."), datEndDate);
+    // The closing empties the year's vouchers: the new year must come after the one closed.
+    if (m_closedYearEnd.isValid() && *start <= m_closedYearEnd)
+        return refuse(QStringLiteral("The new financial year must begin after the year being closed, which ends on "
+                                     "%1.")
+                          .arg(m_closedYearEnd.toString(QStringLiteral("dd/MM/yyyy"))),
+            datStartDate);
     if (ALLOW_MORE_THAN_12_MONTHS)
         return true;
     if (days > 366)
@@ -165,6 +173,8 @@ bool frmSetFinancialYear::ValidateYearDates()
 
 void frmSetFinancialYear::cmdOK_Click()
 {
+    if (SAVE_YEAR && !MayWriteThrough(objectName()))
+        return;
     if (!ValidateYearDates())
         return;
     const QDate start = *boxDate(datStartDate);

@@ -65,4 +65,5 @@ private:
 
     std::unique_ptr<db::Recordset> m_years;
     bool m_closing = false;
+    QDate m_closedYearEnd; // the year being closed, when the dialog chooses the next one
 };

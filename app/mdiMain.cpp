@@ -523,7 +523,7 @@ void mdiMain::registerCommands()
     };
     const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuApplyNewDuhaiRates"),
         QStringLiteral("mnuIssuePathaiAccessory"), QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"),
-        QStringLiteral("mnuSetFinancialYear") };
+        QStringLiteral("mnuSetFinancialYear"), QStringLiteral("mnuManageCustomMenu") };
 
     QPointer<mdiMain> self(this);
     auto own = [self](void (mdiMain::*slot)()) {
@@ -978,7 +978,8 @@ void mdiMain::ApplyRights(const UserRights &rights)
     m_rightsDisabled.clear();
     if (!rights.Admin)
         m_rightsDisabled = { QStringLiteral("mnuOptions"), QStringLiteral("mnuIssuePathaiAccessory"),
-            QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuApplyNewPathaiRates") };
+            QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuApplyNewPathaiRates"),
+            QStringLiteral("mnuManageCustomMenu") };
     menuItem(QStringLiteral("mnuCloseCurFinYear"))->setVisible(rights.Admin);
     RefreshCommandStates();
 }

@@ -1,7 +1,11 @@
 // backup: a season company (2,000 ledgers, 100,000 vouchers with their entries), keyed as an
 // installation with a database password keeps it, copied by db::Connection::backupTo against a
 // plain copy of the same file. Each copy is checked: it opens with the key and holds every voucher.
+// Then the backup of a data folder holding that company, idle and while another connection saves
+// a voucher with its entry every 50 ms: the busy backup must end within three times the idle one,
+// every save in the copy whole, and none of the other connection's saves may fail.
 
+#include "app/BackupRestore.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
 #include "core/clsADO.h"
@@ -9,9 +13,14 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -96,5 +105,79 @@ TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouc
     }
     std::printf("backup: %.1f MB, %d vouchers; backupTo %.1f ms (target under 3000 ms, ratio under 15)\n", megabytes,
         copied, ours);
+
+    // The whole backup of a data folder holding the company, idle and under steady saving.
+    const QString data = bench::scratchDir() + QStringLiteral("/backup-data");
+    const QString company = data + QStringLiteral("/1000.CMP/Data.mdb");
+    QDir().mkpath(data + QStringLiteral("/1000.CMP"));
+    QFile::remove(company);
+    if (!QFile::copy(keyed, company)) {
+        std::printf("backup: FAILED, the data folder cannot be made\n");
+        return 1;
+    }
+    const QString root = bench::scratchDir() + QStringLiteral("/backup-root");
+    const QDate day(2025, 1, 15);
+    const auto backupFolder
+        = [&] { return backup::BackupDataFolder(data, root, QStringLiteral("~Tejora~"), day, key).folder; };
+    double idle = 1e300;
+    for (int i = 0; i < 3; ++i)
+        idle = std::min(idle, bench::timeMs(backupFolder));
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> saves { 0 };
+    std::atomic<int> failedSaves { 0 };
+    std::thread saver([&] {
+        db::Connection c;
+        c.open(company, key);
+        for (int v = 200001; !stop; ++v) {
+            try {
+                c.beginTrans();
+                c.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                         "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) "
+                                         "VALUES (?, ?, 'Journal', ?, 'Saved meanwhile', '-1', 'Dr,Cr')"),
+                    { v, v, QDate(2024, 6, 1) });
+                c.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                         "strCrSideLgrID, numCrAmount, strPair) VALUES (?, 'Party 0001', 10, "
+                                         "'Party 0002', 10, '')"),
+                    { v });
+                c.commitTrans();
+                ++saves;
+            } catch (const db::DbError&) {
+                if (c.inTransaction())
+                    c.rollbackTrans();
+                ++failedSaves;
+            }
+            QThread::msleep(50);
+        }
+    });
+    QThread::msleep(120);
+    QString busyFolder;
+    const double busy = bench::timeMs([&] { busyFolder = backupFolder(); });
+    const int savesDuring = saves;
+    stop = true;
+    saver.join();
+
+    db::Connection copy;
+    copy.open(busyFolder + QStringLiteral("/1000.CMP/Data.mdb"), key);
+    const int vouchers = copy.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt();
+    const int halves
+        = copy.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster v WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM Ac_Entries_Ac e WHERE e.numVoucherID = v.numVoucherID)"))
+              .toInt();
+    const QString check = copy.scalar(QStringLiteral("PRAGMA quick_check")).toString();
+    copy.close();
+    std::printf("backup: data folder idle %.1f ms, while saving every 50 ms %.1f ms (%d saves before it ended, limit "
+                "3x idle)\n",
+        idle, busy, savesDuring);
+    if (failedSaves > 0 || halves != 0 || check != QLatin1String("ok") || vouchers < expected
+        || vouchers > expected + saves) {
+        std::printf("backup: FAILED, %d saves failed, %d vouchers without entries, check %s, %d vouchers\n",
+            int(failedSaves), halves, qPrintable(check), vouchers);
+        return 1;
+    }
+    if (busy > 3 * idle) {
+        std::printf("backup: FAILED, the backup while saving took %.1f times the idle one\n", busy / idle);
+        return 1;
+    }
     return bench::report(QStringLiteral("backup"), ours, ref);
 }

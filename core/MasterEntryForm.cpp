@@ -8,6 +8,7 @@
 #include "core/FormControls.h"
 #include "core/NameReferences.h"
 #include "core/SaveLock.h"
+#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
 #include "core/mdlDialogFrames.h"
@@ -391,8 +392,15 @@ void MasterEntryForm::applyRights()
 
 bool MasterEntryForm::userHas(const char* right) const
 {
+    // A window of the masters' or administrators' commands needs that right for its writes
+    // however it was opened (by name, from a look-up); it stands in for the entry rights.
+    const QString windowRight = WindowWriteRight(m_config.formName);
+    if (!windowRight.isEmpty() && !UserHasRight(windowRight.toLatin1().constData()))
+        return false;
     if (!m_config.saveRight.isEmpty())
         return UserHasRight(m_config.saveRight.toLatin1().constData());
+    if (!windowRight.isEmpty())
+        return true;
     return !m_config.checkRights || UserHasRight(right);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/FilePermissions.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -603,22 +604,6 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
     return true;
 }
 
-namespace {
-
-// Owner read/write; the group's and others' too where the folder is shared with them.
-QFileDevice::Permissions databasePermissions(const QString& folder)
-{
-    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions f = QFileInfo(folder).permissions();
-    if (f & QFileDevice::WriteGroup)
-        p |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-    if (f & QFileDevice::WriteOther)
-        p |= QFileDevice::ReadOther | QFileDevice::WriteOther;
-    return p;
-}
-
-}
-
 void SchemaManager::createDatabaseFile(const QString& path, const QString& password, Kind kind)
 {
     if (QFileInfo::exists(path))
@@ -628,7 +613,7 @@ void SchemaManager::createDatabaseFile(const QString& path, const QString& passw
     try {
         db::Connection c;
         c.create(temporary, password);
-        if (!QFile::setPermissions(temporary, databasePermissions(QFileInfo(path).absolutePath())))
+        if (!QFile::setPermissions(temporary, vb::dataFilePermissions(QFileInfo(path).absolutePath())))
             throw db::DbError(db::DbError::Other, 0, QStringLiteral("%1 cannot be made private").arg(temporary));
         createSchema(c, kind);
         c.close();

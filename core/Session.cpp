@@ -4,6 +4,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/MsgBox.h"
 
 #include <vector>
 
@@ -119,6 +120,34 @@ bool UserHasRight(const char* field)
         return false;
     const QVariant v = session.currentUserRow->value(name);
     return !v.isNull() && v.toInt() != 0;
+}
+
+namespace {
+std::function<QString(const QString&)>& windowWriteRightSource()
+{
+    static std::function<QString(const QString&)> source;
+    return source;
+}
+}
+
+void SetWindowWriteRightSource(std::function<QString(const QString& formName)> source)
+{
+    windowWriteRightSource() = std::move(source);
+}
+
+QString WindowWriteRight(const QString& formName)
+{
+    const auto& source = windowWriteRightSource();
+    return source && !formName.isEmpty() ? source(formName) : QString();
+}
+
+bool MayWriteThrough(const QString& formName)
+{
+    const QString right = WindowWriteRight(formName);
+    if (right.isEmpty() || UserHasRight(right.toLatin1().constData()))
+        return true;
+    ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
+    return false;
 }
 
 QString CurrentUserRowName()

@@ -94,6 +94,16 @@ bool UserHasRight(const char* field);
 // The logged-in user's name as stored in the row ("" when nobody is logged in).
 QString CurrentUserRowName();
 
+// The right of the user's row that writing through a window needs, by the window's form name:
+// the strictest right of the menu commands that open it ("chkAdmin", the masters'
+// "chkAddModiDelMasters"), "" when none asks more than the entry rights. The command registry
+// answers it; each window asks it in its own save, whichever way it was opened.
+QString WindowWriteRight(const QString& formName);
+void SetWindowWriteRightSource(std::function<QString(const QString& formName)> source);
+// True when the logged-in user holds the window's write right; otherwise shows
+// "<user> is not authorized to use this option." and gives false.
+bool MayWriteThrough(const QString& formName);
+
 // The financial year as last read from the given database (clsADO's full path); false when it
 // has not been read from it since the last change.
 bool FinancialYearKnownFor(const QString& database);

@@ -1,6 +1,7 @@
 #include "masters/frmListOfStates.h"
 
 #include "controls/nedo/Nedo.h"
+#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlMessages.h"
@@ -91,6 +92,8 @@ void frmListOfStates::FillStatesGrid()
 
 void frmListOfStates::cmdOK_Click()
 {
+    if (!MayWriteThrough(objectName()))
+        return;
     GI->DeleteRows(1);
     const int first = fGrid->fixedRows();
     if (fGrid->rows() == first + 1 && fGrid->textMatrix(first, 0).isEmpty()) {

@@ -6,6 +6,7 @@
 #include "platform/db/RecordsetData.h"
 #include "platform/db/SqliteSupport.h"
 #include "platform/db/Statement.h"
+#include "platform/runtime/FilePermissions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,6 +125,8 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
     if (rc != SQLITE_OK)
         failOpen(QStringLiteral("Cannot open database"));
     sqlite3_extended_result_codes(db, 1);
+    // Before the first read: a file another connection is committing to is waited for, not refused.
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     if (!password.isEmpty()) {
         const QByteArray key = password.toUtf8();
         rc = sqlite3_key(db, key.constData(), int(key.size()));
@@ -144,7 +147,6 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
         if (rc != SQLITE_OK)
             failOpen(QStringLiteral("Cannot create database"));
     }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
     rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         failOpen(QStringLiteral("Cannot set up database"));
@@ -177,43 +179,75 @@ void Connection::create(const QString &path, const QString &password)
     d->key = password.toUtf8();
 }
 
-void Connection::backupTo(const QString &path)
+void Connection::backupTo(const QString &path, const BackupProgress &progress)
 {
     d->ensureOpen();
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
     sqlite3 *dest = nullptr;
+    sqlite3_backup *backup = nullptr;
+    // A read transaction of our own for the whole copy: another connection's commit waits for
+    // it instead of restarting the copy, and the copy is the database as at one moment.
+    const bool ownRead = sqlite3_get_autocommit(d->db) != 0;
+    auto endRead = [&] {
+        if (ownRead && !sqlite3_get_autocommit(d->db))
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
     auto fail = [&](const QString &what, int rc) {
         const QString engine = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc));
-        const int code = dest ? sqlite3_extended_errcode(dest) : rc;
+        const int code = dest && rc != SQLITE_INTERRUPT ? sqlite3_extended_errcode(dest) : rc;
+        if (backup)
+            sqlite3_backup_finish(backup);
+        backup = nullptr;
         if (dest)
             sqlite3_close_v2(dest);
         dest = nullptr;
+        endRead();
         QFile::remove(part);
         throw DbError(DbError::Other, code, QStringLiteral("%1: %2 (%3)").arg(what, nativePath(path), engine));
     };
-    int rc = sqlite3_open_v2(
+    int rc = SQLITE_OK;
+    if (ownRead) {
+        rc = sqlite3_exec(d->db, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            fail(QStringLiteral("Cannot read database for backup"), sqlite3_extended_errcode(d->db));
+    }
+    rc = sqlite3_open_v2(
         QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         fail(QStringLiteral("Cannot create backup"), rc);
+    vb::restrictDataFile(part);
     if (!d->key.isEmpty()) {
         rc = sqlite3_key(dest, d->key.constData(), int(d->key.size()));
         if (rc != SQLITE_OK)
             fail(QStringLiteral("Cannot apply the database key to backup"), rc);
     }
-    sqlite3_backup *backup = sqlite3_backup_init(dest, "main", d->db, "main");
+    backup = sqlite3_backup_init(dest, "main", d->db, "main");
     if (!backup)
         fail(QStringLiteral("Cannot start backup"), sqlite3_errcode(dest));
-    do {
-        rc = sqlite3_backup_step(backup, 256);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            sqlite3_sleep(20);
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    // Steps of a few megabytes keep the progress moving; under our read transaction no
+    // other commit can change what is copied, so nothing starts over.
+    for (;;) {
+        rc = sqlite3_backup_step(backup, progress ? 1024 : -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            sqlite3_sleep(20); // the target, which nobody else should hold
+            continue;
+        }
+        if (rc != SQLITE_OK)
+            break;
+        if (progress) {
+            const int total = sqlite3_backup_pagecount(backup);
+            if (!progress(total - sqlite3_backup_remaining(backup), total))
+                fail(QStringLiteral("Backup cancelled"), SQLITE_INTERRUPT);
+        }
+    }
     const int finish = sqlite3_backup_finish(backup);
+    backup = nullptr;
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("Cannot back up database"), rc);
     if (finish != SQLITE_OK)
         fail(QStringLiteral("Cannot back up database"), finish);
+    endRead();
     // The copy must read back with the key before it replaces anything.
     rc = sqlite3_exec(dest, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -226,6 +260,45 @@ void Connection::backupTo(const QString &path)
         QFile::remove(part);
         throw DbError(
             DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
+    }
+}
+
+void Connection::exportTo(const QString &path, const QString &key)
+{
+    d->ensureOpen();
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    try {
+        {
+            // Made first: an existing connection cannot attach a file that is not there.
+            Connection made;
+            made.create(part, key);
+        }
+        vb::restrictDataFile(part);
+        const int version = scalar(QStringLiteral("PRAGMA main.user_version")).toInt();
+        const int application = scalar(QStringLiteral("PRAGMA main.application_id")).toInt();
+        execute(QStringLiteral("PRAGMA foreign_keys = OFF")); // tables are copied in catalogue order
+        execute(QStringLiteral("ATTACH DATABASE ? AS exported KEY ?"), { part, key });
+        try {
+            scalar(QStringLiteral("SELECT sqlcipher_export('exported')"));
+            // Both are integers read above.
+            execute(QStringLiteral("PRAGMA exported.user_version = %1").arg(version));
+            execute(QStringLiteral("PRAGMA exported.application_id = %1").arg(application));
+        } catch (...) {
+            execute(QStringLiteral("DETACH DATABASE exported"));
+            execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+            throw;
+        }
+        execute(QStringLiteral("DETACH DATABASE exported"));
+        execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        throw DbError(
+            DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete copy: %1").arg(nativePath(path)));
     }
 }
 

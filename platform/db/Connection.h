@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -40,8 +41,15 @@ public:
     // Copies the open database into the file at path with SQLite's online backup, keyed with
     // this connection's key (a keyed source never gives a copy in clear). The copy is built
     // under a temporary name beside path and renamed over path only when complete; a
-    // failure removes it, leaves path as it was and throws DbError.
-    void backupTo(const QString &path);
+    // failure removes it, leaves path as it was and throws DbError. The copy is taken under a
+    // read transaction (other connections' commits wait for it); progress, when given, hears
+    // the pages copied and may cancel by returning false (DbError with SQLITE_INTERRUPT).
+    // The copy gets the access rights of the databases of its folder.
+    using BackupProgress = std::function<bool(int done, int total)>;
+    void backupTo(const QString &path, const BackupProgress &progress = {});
+    // Writes a copy of the open database under another key (empty: in clear), built beside
+    // path and renamed over it when whole. Not inside a transaction.
+    void exportTo(const QString &path, const QString &key);
 
     int state() const; // 0 closed, 1 open
     bool isOpen() const { return state() == 1; }

@@ -1,4 +1,5 @@
 #include "platform/runtime/AnsiTextFile.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
 
@@ -38,6 +39,7 @@ void AnsiTextFile::create(const QString& path)
     file->setDirectWriteFallback(true); // a folder we may write files in but not create them
     if (!file->open(QIODevice::WriteOnly))
         throwOpenError(p);
+    restrictDataFile(*file, p); // text pages hold ledger names and balances
     m_file = std::move(file);
     m_reading = false;
 }
@@ -49,6 +51,7 @@ void AnsiTextFile::openForAppending(const QString& path)
     auto file = std::make_unique<QFile>(p);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
         throwOpenError(p);
+    restrictDataFile(p);
     m_file = std::move(file);
     m_reading = false;
 }

@@ -1,4 +1,5 @@
 #include "platform/runtime/FixedRecordFile.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
 
@@ -37,6 +38,7 @@ void FixedRecordFile::open()
     auto file = std::make_unique<QFile>(p);
     if (!file->open(QIODevice::ReadWrite))
         throw Error(QFileInfo(QFileInfo(p).absolutePath()).isDir() ? 75 : 76);
+    restrictDataFile(p);
     m_file = std::move(file);
 }
 
@@ -108,6 +110,7 @@ void FixedRecordFile::writeAll(const QString& path, int recordLength, const QLis
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QFileInfo(QFileInfo(p).absolutePath()).isDir() ? 75 : 76);
+    restrictDataFile(file, p);
     for (const QByteArray& record : records) {
         const QByteArray r = fitted(record, recordLength);
         if (file.write(r) != r.size())

@@ -1,4 +1,5 @@
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "platform/runtime/FilePermissions.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,8 +171,7 @@ bool XlsxWorkbook::close()
         QFile::remove(part);
         return false;
     }
-    QFile(m_path).setPermissions(
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    vb::restrictDataFile(m_path);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <sys/stat.h>
 
 class tst_CompanyIndex : public QObject {
     Q_OBJECT
@@ -112,6 +113,23 @@ private slots:
         f.close();
         QCOMPARE(idx.recordCount(), 2);
         QCOMPARE(idx.FindCompanyRecord(7000, true), -1);
+    }
+
+    // The index names every company with its address and phone: the owner's only, unless the
+    // data folder is shared with the group.
+    void indexIsNotForEveryone()
+    {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const CompanyIndex idx(dir.path());
+        idx.ensureExists();
+        QCOMPARE(QFileInfo(idx.indexPath()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            QFileDevice::Permissions());
+        QVERIFY(::chmod(QFile::encodeName(idx.indexPath()).constData(), 0644) == 0);
+        idx.append(record(1000, QStringLiteral("Alpha")));
+        QCOMPARE(QFileInfo(idx.indexPath()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            QFileDevice::Permissions());
+        QVERIFY(QFileInfo(idx.indexPath()).permissions() & QFileDevice::WriteOwner);
     }
 
     void listing()

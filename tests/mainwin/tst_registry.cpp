@@ -23,8 +23,10 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -334,6 +336,99 @@ private slots:
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
         CommandRegistry::registerWindow(QStringLiteral("mnuNikasiStep1"), {});
+    }
+    // Every window of a masters' or administrators' command, opened by name (as a look-up or
+    // another window opens it, not through its menu command), refuses its own save to a clerk
+    // who lacks that right, and writes nothing. The backup dialog is left out: it is offered to
+    // every user at closing, and its restore checks the administrator itself.
+    void everyGuardedWindowRefusesItsSave()
+    {
+        mdiMain w;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList forms;
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            const QString form = QString::fromLatin1(r.form);
+            if (!isCommandItem(r) || form.isEmpty() || forms.contains(form)
+                || form == QLatin1String("frmBackupAndRestore"))
+                continue;
+            if (!reg.writeRightOf(form).isEmpty() && ui::FormRegistry::isRegistered(form))
+                forms << form;
+        }
+        QVERIFY(forms.contains(QStringLiteral("frmManageCustomMenu")));
+        QVERIFY(forms.contains(QStringLiteral("frmAddCity")));
+        QVERIFY(forms.size() >= 20);
+        const QString file = dir->filePath(QStringLiteral("Data.mdb"));
+        const auto contents = [&file] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QStringList notRefused, written;
+        for (const QString& form : forms) {
+            testsupport::logInAs(QStringLiteral("Clerk"),
+                { { "chkMakeEntries" }, { "chkModifyEntries" }, { "chkDeleteEntries" }, { "chkViewReports" },
+                    { "chkAddModiDelMasters", false }, { "chkAdmin", false } });
+            ui::TestScript script;
+            QWidget* win = ui::FormRegistry::open(form);
+            QVERIFY2(win, qPrintable(form));
+            win->show();
+            QApplication::processEvents();
+            const QByteArray before = contents();
+            const int shownBefore = int(script.shown().size());
+            // The save button as the window has it, enabled whatever the window made of the
+            // user's rights: the handler behind it must refuse on its own.
+            QPointer<QPushButton> save;
+            for (const char* name : { "cmdSave", "cmdOK", "cmdApply" })
+                if (!save)
+                    save = win->findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY2(save, qPrintable(form));
+            // A master's Save first turns to a new record, then saves it (a window that closes
+            // itself has saved).
+            for (int i = 0; i < 2 && save && script.shown().size() == shownBefore; ++i) {
+                save->setEnabled(true);
+                save->click();
+                QApplication::processEvents();
+            }
+            QApplication::processEvents();
+            bool refused = false;
+            for (qsizetype i = shownBefore; i < script.shown().size(); ++i)
+                refused = refused
+                    || script.shown().at(i).text == QStringLiteral("Clerk is not authorized to use this option.");
+            if (!refused)
+                notRefused << form + QStringLiteral(" (") + script.shownTexts().mid(shownBefore).join(QLatin1Char('|'))
+                        + QLatin1Char(')');
+            if (contents() != before)
+                written << form;
+            unloadAll();
+        }
+        QVERIFY2(notRefused.isEmpty(), qPrintable(notRefused.join(QStringLiteral(", "))));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
+    }
+
+    // The custom menu is the company's: its window refuses a user without the administrator's
+    // right, even one the menu's own rights let in.
+    void customMenuNeedsTheAdministrator()
+    {
+        mdiMain w;
+        QCOMPARE(
+            CommandRegistry::instance().rightOf(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Right::Admin);
+        testsupport::logInAs(QStringLiteral("Clerk"),
+            { { "chkMakeEntries" }, { "chkAddModiDelMasters" }, { "chkViewReports" }, { "chkAdmin", false } });
+        SaveOption(QStringLiteral("Menu_Kiln"), QStringLiteral("mnuCreateLedger"));
+        ui::TestScript script;
+        QCOMPARE(
+            CommandRegistry::instance().run(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Result::Refused);
+        QWidget* win = ui::FormRegistry::open(QStringLiteral("frmManageCustomMenu"));
+        QVERIFY(win);
+        auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        QVERIFY(save);
+        save->click();
+        QCOMPARE(script.shownTexts().last(), QStringLiteral("Clerk is not authorized to use this option."));
+        QCOMPARE(
+            objADO->CmnConection()
+                .scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName LIKE 'Menu\\_%' ESCAPE '\\'"))
+                .toInt(),
+            1);
+        QVERIFY(!script.shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("Saved")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -208,6 +209,50 @@ private slots:
         QCOMPARE(vb::FixedRecordFile::readAll(path(QStringLiteral("CMP_INFO.SYS")), 4),
             (QList<QByteArray> { "AAAA", "B   ", "CCCC" }));
         QCOMPARE(errorOf([&] { vb::FixedRecordFile::readAll(path(QStringLiteral("none")), 4); }), 53);
+    }
+    // Text pages and record files hold company data: the owner's only, or the group's too where
+    // the folder is shared with the group, whatever an older file or the umask allowed.
+    void dataFilesAreNotForEveryone_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("private folder") << 0700 << 0600;
+        QTest::newRow("readable folder") << 0755 << 0600;
+        QTest::newRow("folder shared with the group") << 02770 << 0660;
+    }
+    void dataFilesAreNotForEveryone()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        const QString folder = path(QStringLiteral("program"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        const QString page = folder + QStringLiteral("/LGR.TXT");
+        const QString older = folder + QStringLiteral("/LGR.001");
+        writeBytes(older, "an older page\r\n");
+        QVERIFY(::chmod(QFile::encodeName(older).constData(), 0644) == 0);
+        {
+            vb::AnsiTextFile f;
+            f.create(page);
+            f.writeLine(QStringLiteral("Cash 1,200.00 Dr"));
+        }
+        {
+            vb::AnsiTextFile f;
+            f.openForAppending(older);
+            f.writeLine(QStringLiteral("Bank 300.00 Cr"));
+        }
+        vb::FixedRecordFile::writeAll(folder + QStringLiteral("/CMP_INFO.SYS"), 4, { "AAAA" });
+        {
+            vb::FixedRecordFile f(folder + QStringLiteral("/DefBackPath.001"), 10);
+            f.open();
+            f.put(1, "ABC");
+        }
+        for (const QString& name : { QStringLiteral("LGR.TXT"), QStringLiteral("LGR.001"),
+                 QStringLiteral("CMP_INFO.SYS"), QStringLiteral("DefBackPath.001") }) {
+            struct stat st;
+            QVERIFY(::stat(QFile::encodeName(folder + u'/' + name).constData(), &st) == 0);
+            QCOMPARE(int(st.st_mode & 0777), fileMode);
+        }
     }
 };
 

@@ -10,11 +10,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -60,6 +66,19 @@ QString readDatabase(const QString& path, const QString& password = key)
     return c.scalar(QStringLiteral("SELECT v FROM T")).toString();
 }
 
+void damage(const QString& path)
+{
+    QByteArray bytes = readAll(path);
+    for (int i = 1024; i < bytes.size(); i += 7)
+        bytes[i] = char(~bytes[i]);
+    writeAll(path, bytes);
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
 }
 
 class tst_Backup : public QObject {
@@ -150,14 +169,219 @@ private slots:
         ui::TestScript script;
         QVERIFY(backup());
         writeAll(data + QStringLiteral("/CMP_INFO.SYS"), "1000 index after");
-        writeAll(data + QStringLiteral("/1000.CMP/Data.mdb"), QByteArray(4096, 'x')); // not a database
+        {
+            db::Connection c;
+            c.open(data + QStringLiteral("/1000.CMP/Data.mdb"), key);
+            c.execute(QStringLiteral("UPDATE T SET v = 'changed'"));
+        }
+        // Close (Esc alike) while the copy runs cancels it; the window stays usable meanwhile.
+        QTimer::singleShot(0, form(), [this] { form()->cmdClose->click(); });
         QVERIFY(!backup());
-        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(form()->cmdOK->isEnabled());
+        QCOMPARE(form()->cmdClose->text(), QStringLiteral("&Close"));
         QCOMPARE(readAll(dated() + QStringLiteral("/CMP_INFO.SYS")), QByteArray("1000 index before"));
         QCOMPARE(readDatabase(dated() + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
         QCOMPARE(QDir(backupDir->path() + QStringLiteral("/~Tejora~"))
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { QStringLiteral("~5-3-2014~") });
+    }
+
+    void damagedDatabaseIsCopiedAsItIs()
+    {
+        ui::TestScript script;
+        writeAll(data + QStringLiteral("/1000.CMP/Data.mdb"), QByteArray(4096, 'x')); // not a database
+        damage(data + QStringLiteral("/Data.mdb"));
+        const QByteArray damagedTemplate = readAll(data + QStringLiteral("/Data.mdb"));
+        QVERIFY(backup());
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().title, QStringLiteral("Warning!"));
+        QVERIFY(script.shown().first().text.contains(QStringLiteral("1000.CMP/Data.mdb")));
+        QVERIFY(script.shown().first().text.contains(QStringLiteral("\nData.mdb")));
+        QVERIFY(!script.shown().first().text.contains(QStringLiteral("Config.mdb")));
+        // The sound databases are backed up, the damaged ones copied byte for byte.
+        QCOMPARE(readDatabase(dated() + QStringLiteral("/Config.mdb")), QStringLiteral("config"));
+        QCOMPARE(readDatabase(dated() + QStringLiteral("/1000.CMP/2013-2014/Data.mdb")), QStringLiteral("archived"));
+        QCOMPARE(readAll(dated() + QStringLiteral("/1000.CMP/Data.mdb")), QByteArray(4096, 'x'));
+        QCOMPARE(readAll(dated() + QStringLiteral("/Data.mdb")), damagedTemplate);
+    }
+
+    void restoreCarriesDamagedDatabasesAcross()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        // A company made after the backup is damaged; the one the backup replaces is damaged too.
+        QDir().mkpath(data + QStringLiteral("/2000.CMP"));
+        makeDatabase(data + QStringLiteral("/2000.CMP/Data.mdb"), QStringLiteral("made later"));
+        damage(data + QStringLiteral("/2000.CMP/Data.mdb"));
+        const QByteArray damagedLater = readAll(data + QStringLiteral("/2000.CMP/Data.mdb"));
+        writeAll(data + QStringLiteral("/1000.CMP/Data.mdb"), QByteArray(4096, 'x'));
+
+        script.answer(vbYes);
+        QVERIFY(restore(dated()));
+        QVERIFY(ProgramEndRequested());
+        QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
+        QCOMPARE(readAll(data + QStringLiteral("/2000.CMP/Data.mdb")), damagedLater);
+        const QString said = script.shown().last().text;
+        QVERIFY2(said.contains(QStringLiteral("2000.CMP/Data.mdb")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("1000.CMP")), qPrintable(said)); // replaced by the backup
+    }
+
+    void restoreKeepsHiddenFiles()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        writeAll(data + QStringLiteral("/.station"), "printer settings");
+        writeAll(data + QStringLiteral("/1000.CMP/.notes"), "kept");
+        script.answer(vbYes);
+        QVERIFY(restore(dated()));
+        QCOMPARE(readAll(data + QStringLiteral("/.station")), QByteArray("printer settings"));
+        QCOMPARE(readAll(data + QStringLiteral("/1000.CMP/.notes")), QByteArray("kept"));
+    }
+
+    void journalOfCommitInFlightIsNotCopied()
+    {
+        ui::TestScript script;
+        db::Connection other;
+        other.open(data + QStringLiteral("/1000.CMP/Data.mdb"), key);
+        other.beginTrans();
+        other.execute(QStringLiteral("UPDATE T SET v = 'not yet committed'"));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/1000.CMP/Data.mdb-journal")));
+        QVERIFY(backup());
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
+        other.rollbackTrans();
+        QVERIFY(!QFileInfo::exists(dated() + QStringLiteral("/1000.CMP/Data.mdb-journal")));
+        QCOMPARE(readDatabase(dated() + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
+    }
+
+    void backupEndsWhileAnotherUserSaves()
+    {
+        // Big enough to take many steps of the online copy.
+        const QString season = data + QStringLiteral("/1000.CMP/Data.mdb");
+        {
+            db::Connection c;
+            c.open(season, key);
+            c.execute(QStringLiteral("CREATE TABLE Saves (n INTEGER, pad BLOB)"));
+            c.beginTrans();
+            for (int i = 0; i < 2400; ++i)
+                c.execute(QStringLiteral("INSERT INTO Saves VALUES (?, randomblob(900))"), { i / 2 });
+            c.commitTrans();
+        }
+        // Another user saves pairs of rows every millisecond until the backup ends, or 10 seconds.
+        std::atomic<bool> stop { false };
+        std::atomic<bool> gaveUp { false };
+        std::atomic<int> saves { 0 };
+        std::atomic<bool> saveFailed { false };
+        std::thread saver([&] {
+            try {
+                db::Connection c;
+                c.open(season, key);
+                QElapsedTimer t;
+                t.start();
+                for (int n = 2000; !stop; ++n) {
+                    if (t.elapsed() > 10000) {
+                        gaveUp = true;
+                        break;
+                    }
+                    c.beginTrans();
+                    c.execute(QStringLiteral("INSERT INTO Saves VALUES (?, randomblob(900))"), { n });
+                    c.execute(QStringLiteral("INSERT INTO Saves VALUES (?, randomblob(900))"), { n });
+                    c.commitTrans();
+                    ++saves;
+                    QThread::msleep(1);
+                }
+            } catch (const db::DbError&) {
+                saveFailed = true;
+            }
+        });
+        ui::TestScript script;
+        while (saves < 5 && !saveFailed)
+            QThread::msleep(1);
+        const bool made = backup();
+        stop = true;
+        saver.join();
+        QVERIFY2(made, qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(!saveFailed); // the other user's saves wait for the copy, they do not fail
+        QVERIFY2(!gaveUp, "the backup ended only once the other user stopped saving");
+        QVERIFY(saves > 5);
+        // The copy is the database at one moment: every save whole.
+        db::Connection copy;
+        copy.open(dated() + QStringLiteral("/1000.CMP/Data.mdb"), key);
+        QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM Saves")).toInt() % 2, 0);
+        QCOMPARE(
+            copy.scalar(QStringLiteral("SELECT count(*) FROM (SELECT n FROM Saves GROUP BY n HAVING count(*) <> 2)"))
+                .toInt(),
+            0);
+        QCOMPARE(copy.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    }
+
+    void backupLeavesOpenWindowsConnected()
+    {
+        ui::TestScript script;
+        auto users = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Users"));
+        QVERIFY(users->isOpen());
+        QVERIFY(backup());
+        QVERIFY(users->isOpen());
+        QVERIFY(objADO->CmnConection().isOpen());
+        QCOMPARE(users->recordCount(), 1);
+    }
+
+    void preChangeBackupRestoresWithItsOwnKey()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        // The key is changed afterwards: every database now opens with the new key only.
+        const QString newKey = QStringLiteral("new kiln key");
+        for (const QString& name : { QStringLiteral("Config.mdb"), QStringLiteral("Data.mdb"),
+                 QStringLiteral("1000.CMP/Data.mdb"), QStringLiteral("1000.CMP/2013-2014/Data.mdb") }) {
+            const QString path = data + QLatin1Char('/') + name;
+            db::Connection c;
+            c.open(path, key);
+            c.exportTo(path + QStringLiteral(".x"), newKey);
+            c.close();
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + QStringLiteral(".x"), path));
+        }
+        qputenv(InstallationSettings::DatabasePasswordVariable, newKey.toUtf8());
+        {
+            db::Connection c;
+            c.open(data + QStringLiteral("/1000.CMP/Data.mdb"), newKey);
+            c.execute(QStringLiteral("UPDATE T SET v = 'after the change'"));
+        }
+
+        // A wrong key is asked again; Cancel at the key changes nothing.
+        script.answer(vbYes).answerInput(QStringLiteral("wrong")).answerInput(QString());
+        QVERIFY(!restore(dated()));
+        QCOMPARE(script.inputs().size(), 2);
+        QCOMPARE(script.shown().last().text, QStringLiteral("This key does not open the backup."));
+        QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb"), newKey), QStringLiteral("after the change"));
+
+        script.answer(vbYes).answerInput(key);
+        QVERIFY(restore(dated()));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
+        // Restored, and under the installation's present key, every database alike.
+        QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb"), newKey), QStringLiteral("season 1"));
+        QCOMPARE(
+            readDatabase(data + QStringLiteral("/1000.CMP/2013-2014/Data.mdb"), newKey), QStringLiteral("archived"));
+        QCOMPARE(readDatabase(data + QStringLiteral("/Config.mdb"), newKey), QStringLiteral("config"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb"), key));
+    }
+
+    void copiesAreTheOwnersOnly()
+    {
+        ui::TestScript script;
+        QVERIFY(::chmod(QFile::encodeName(backupDir->path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(data + QStringLiteral("/CMP_INFO.SYS")).constData(), 0644) == 0);
+        QVERIFY(backup());
+        QCOMPARE(modeOf(dated() + QStringLiteral("/1000.CMP/Data.mdb")), 0600);
+        QCOMPARE(modeOf(dated() + QStringLiteral("/CMP_INFO.SYS")), 0600);
+        // A data folder shared through its group stays shared after a restore.
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 02770) == 0);
+        script.answer(vbYes);
+        QVERIFY(restore(dated()));
+        QCOMPARE(modeOf(data) & 0777, 0770);
+        QCOMPARE(modeOf(data + QStringLiteral("/CMP_INFO.SYS")), 0660);
+        QCOMPARE(modeOf(data + QStringLiteral("/Config.mdb")), 0660);
     }
 
     void backupIntoDataFolderSkipsItsRoot()

@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -77,6 +78,8 @@ private slots:
     {
         noModalBoxes = std::make_unique<ui::TestScript>();
         state.start();
+        // The year is an administrator's to set.
+        testsupport::logInWithEveryRight();
     }
     void cleanup()
     {

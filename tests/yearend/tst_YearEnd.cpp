@@ -11,12 +11,14 @@
 #include "controls/nedo/Nedo.h"
 #include "core/DatesTable.h"
 #include "core/frmPBar.h"
+#include "platform/db/DbError.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/accounts/AccountsEnv.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
@@ -442,6 +444,53 @@ private slots:
         QCOMPARE(datFinYearStart, QDate(2023, 4, 1));
         if (setup == QLatin1String("folder"))
             QVERIFY(QDir(env->companyFolder + QStringLiteral("2023-2024")).isEmpty());
+    }
+
+    void newYearMustFollowTheClosedOne_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the closed year again") << QStringLiteral("01/04/2023") << QStringLiteral("31/03/2024");
+        QTest::newRow("an earlier year") << QStringLiteral("01/04/2022") << QStringLiteral("31/03/2023");
+        QTest::newRow("overlapping its end") << QStringLiteral("01/01/2024") << QStringLiteral("31/12/2024");
+    }
+    void newYearMustFollowTheClosedOne()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        seedClosedYear();
+        const QString before = snapshot();
+        ui::TestScript script;
+        script.answer(vbYes).answer(vbYes);
+        bool stayedOpen = false;
+        QVERIFY(runClosing([&](frmSetFinancialYear* d) {
+            testsupport::typeInto(d->datStartDate, start, Qt::Key_Tab);
+            testsupport::typeInto(d->datEndDate, end, Qt::Key_Tab);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            stayedOpen = d->isVisible();
+            QTest::keyClick(d, Qt::Key_Escape);
+        }));
+        QVERIFY(stayedOpen);
+        QCOMPARE(script.shownTexts().last(),
+            QStringLiteral("The new financial year must begin after the year being closed, which ends on 31/03/2024."));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(yearFolders(), QStringList());
+        QCOMPARE(datFinYearStart, QDate(2023, 4, 1));
+
+        // The closing itself refuses such a year, whoever calls it.
+        objADO->OpenConnection();
+        yearend::Closing closing;
+        closing.company = &objADO->CmnConection();
+        closing.companyFile = file();
+        closing.key = kKey;
+        closing.archiveFolder = env->companyFolder + QStringLiteral("2023-2024");
+        closing.closedStart = QDate(2023, 4, 1);
+        closing.closedEnd = QDate(2024, 3, 31);
+        closing.newStart = vb::parseDate(start)->date();
+        closing.newEnd = vb::parseDate(end)->date();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, yearend::CloseFinancialYear(closing));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(yearFolders(), QStringList());
     }
 
     void aFailingDeleteLeavesEverythingAsItWas()
