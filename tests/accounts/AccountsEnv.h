@@ -2,6 +2,7 @@
 // A company made from the real schema (CompanyEnv) with the ledgers the movement tests post to,
 // and readers of the balance queries.
 #include "tests/company/CompanyEnv.h"
+#include "tests/support/BufferCheck.h"
 
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
@@ -11,23 +12,8 @@
 
 #include <QHash>
 
-// The first ledger whose buffered NewCbal differs from a fresh build; empty when none does.
-inline QString bufferMismatch()
-{
-    auto fresh = BuildBalanceBuffer();
-    if (fresh->recordCount() != rstBFR_TB->recordCount())
-        return QStringLiteral("%1 ledgers buffered, %2 stored").arg(rstBFR_TB->recordCount()).arg(fresh->recordCount());
-    for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
-        const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
-        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
-            return name + QStringLiteral(" missing");
-        const double buffered = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-        const double stored = fresh->value(QStringLiteral("Cbal")).toDouble();
-        if (qAbs(buffered - stored) > 0.005)
-            return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
-    }
-    return {};
-}
+using testsupport::bufferMismatch;
+
 
 struct AccountsEnv : CompanyEnv {
     AccountsEnv()

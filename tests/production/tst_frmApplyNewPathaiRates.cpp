@@ -2,6 +2,7 @@
 // again in one transaction, their default rates set, the counts reported, the balance buffer
 // refreshed; nothing written on a refusal or a failure.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/BufferCheck.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -94,20 +95,6 @@ class tst_frmApplyNewPathaiRates : public QObject {
                 "SELECT * FROM KachiDhuhaiRates ORDER BY rowid" })
             all += f->rows(QString::fromLatin1(sql));
         return all;
-    }
-    QString bufferMismatch()
-    {
-        auto fresh = BuildBalanceBuffer();
-        for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
-            const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
-            if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
-                return name + QStringLiteral(" missing");
-            const double buffered = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-            const double stored = fresh->value(QStringLiteral("Cbal")).toDouble();
-            if (qAbs(buffered - stored) > 0.005)
-                return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
-        }
-        return {};
     }
     QVariantList row(const QString& sql) { return f->rows(sql).value(0); }
 
@@ -217,7 +204,7 @@ private slots:
         QCOMPARE(f->rows(QStringLiteral("SELECT strLedgerName, numBrikP_Rate, numTileP_Rate FROM Ac_LedgerMaster "
                                         "WHERE strSecondaryGroupName = 'Pather' ORDER BY strLedgerName")),
             (QList<QVariantList> { { "D'Souza", 500.0, 300.0 }, { "Ramu", 500.0, 300.0 }, { "Shyam", 200.0, 300.0 } }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         QCOMPARE(form->fGrid->rows(), 1);
     }
 
@@ -253,7 +240,7 @@ private slots:
         QVERIFY(script->shown().first().text.startsWith(QStringLiteral("The new rates could not be applied: ")));
         QVERIFY(script->shown().first().text.endsWith(QStringLiteral("Nothing was changed.")));
         QCOMPARE(everything(), before);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         // The ticks stay for another try.
         QCOMPARE(form->tickedNames().size(), 3);
     }
@@ -341,7 +328,7 @@ private slots:
                 { "Bholu", "Bhatta Road", 120.0, 120.0 } }));
         QCOMPARE(f->rows(QStringLiteral("SELECT * FROM KachiDhuhaiRates")),
             (QList<QVariantList> { { "Bholu", "Bhatta Road", 120.0, 1000.0 } }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     void nikasiLabour()
@@ -359,7 +346,7 @@ private slots:
             (QVariantList { 60.0, 1000.0, 180.0 }));
         QCOMPARE(row(QStringLiteral("SELECT numLabourRate FROM Ac_LedgerMaster WHERE strLedgerName = 'Nathu'")),
             (QVariantList { 60.0 }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     // The carried-items window lists pathers and applies a Tile rate alone; the ticks stay.
@@ -387,7 +374,7 @@ private slots:
                                     "'Ramu'")),
             (QVariantList { 300.0 }));
         QCOMPARE(listed(), (QStringList { "Ramu=Yes", "Shyam=No" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     void screenshot()

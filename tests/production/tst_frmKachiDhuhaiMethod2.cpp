@@ -2,6 +2,7 @@
 // rules, the carrier summary, the save (numbers, one transaction under the lock, incomplete
 // rows, rights, the day the grids hold) and what its carryings pay each ledger.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/BufferCheck.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
@@ -143,21 +144,6 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
         if (!fresh->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
             return qQNaN();
         return fresh->value(QStringLiteral("Cbal")).toDouble();
-    }
-    // The first ledger whose buffered balance differs from a fresh build; empty when none does.
-    QString bufferMismatch()
-    {
-        auto fresh = BuildBalanceBuffer();
-        for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
-            const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
-            if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
-                return name + QStringLiteral(" missing");
-            const double buffered = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-            const double stored = fresh->value(QStringLiteral("Cbal")).toDouble();
-            if (qAbs(buffered - stored) > 0.005)
-                return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
-        }
-        return {};
     }
     QStringList boxes() const { return script->shownTexts(); }
     // What a fresh build gives every carrier, agent and pather of the fixture, "name=balance"
@@ -859,7 +845,7 @@ private slots:
             QStringList { "This day was changed by another user after it was shown. Nothing was saved; the day is "
                           "shown as it is stored now." });
         QCOMPARE(stored(), before);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         // The grid shows the day as stored: the typed line is gone, the other user's change shows.
         const int storedCarryings = f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai WHERE datDate >= "
                                                              "'2026-12-05' AND datDate < '2026-12-06'"))
@@ -876,7 +862,7 @@ private slots:
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(f->scalar(kept).toInt(), 1);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     void incompleteRows_data()
@@ -1079,7 +1065,7 @@ private slots:
         QCOMPARE(balance(QStringLiteral("Kalu")), -98.0);
         QCOMPARE(balance(QStringLiteral("Ramu")), -250.0);
         QCOMPARE(balance(QStringLiteral("Labour A/c")), 98.0 + 250.0);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // A line added and saved at once, the focus never leaving the grid: the save gives it its
         // summary line (kat 2 % of 500: 10, net 490 at 120; his agent 20 per 1000: 9.80).
@@ -1089,7 +1075,7 @@ private slots:
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(paid(), (QStringList { "Kalu=-156.80", "Mukhiya=-9.80", "Ramu=-250.00", "Shyam=-100.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // A change: the line moved to another carrier (kat 1.5 % of 500: 8, net 492 at 90).
         script->clearRecords();
@@ -1098,7 +1084,7 @@ private slots:
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Bholu=-44.28", "Ramu=-250.00", "Shyam=-100.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // A removal, saved without the grid being left: no carrier is paid for it any more.
         script->clearRecords();
@@ -1111,7 +1097,7 @@ private slots:
         QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Ramu=-250.00" }));
         QCOMPARE(f->rows(QStringLiteral("SELECT strCarrierName, strLocationName FROM KachiDhuhai_CarrierDetail")),
             (QList<QVariantList> { { "Kalu", "Bhatta Road" } }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     // A summary line keeps the kat typed in it while its carryings stand; carryings added to its
@@ -1172,7 +1158,7 @@ private slots:
             f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
             98.0);
         QCOMPARE(paid(), (QStringList { "Kalu=-147.00", "Mukhiya=-9.80", "Ramu=-250.00", "Shyam=-100.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // The day saved here again: the summary pays both once more, the voucher's pay is given up.
         saveDayAsShown(kDay);
@@ -1181,7 +1167,7 @@ private slots:
             f->scalar(QStringLiteral("SELECT numTotal_D_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")).toDouble(),
             0.0);
         QCOMPARE(paid(), (QStringList { "Kalu=-147.00", "Mukhiya=-29.40", "Ramu=-250.00", "Shyam=-100.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // Carrying 2 deleted in the voucher: the summary stops paying it.
         script->clearRecords();
@@ -1192,7 +1178,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
         QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Mukhiya=-19.60", "Ramu=-250.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // A new carrying of that day entered in the voucher: paid by the voucher alone (500 at
         // 100: 50), the summary as it was.
@@ -1210,7 +1196,7 @@ private slots:
         QCOMPARE(boxes(), QStringList {});
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 2);
         QCOMPARE(paid(), (QStringList { "Kalu=-148.00", "Mukhiya=-19.60", "Ramu=-375.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         delete voucher;
     }
 
@@ -1247,7 +1233,7 @@ private slots:
             QStringLiteral("Sardar"));
         delete master;
         QCOMPARE(paid(), (QStringList { "Kalu=-58.80", "Mukhiya=-9.80", "Shyam=-100.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // The old day saved again keeps its agent; a later day pays the new one (30 per 1000 on
         // a net 980: 29.40).
@@ -1259,9 +1245,9 @@ private slots:
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(paid(), (QStringList { "Kalu=-176.40", "Mukhiya=-9.80", "Sardar=-29.40", "Shyam=-300.00" }));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         CreateBuffers(QStringLiteral("TB"));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     // Summary lines stored before lines kept their agent take the carrier's agent of the master
@@ -1314,7 +1300,7 @@ private slots:
         form->RebuildKatGrid();
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     void pathersArePaidOnMouldingOtherwise()

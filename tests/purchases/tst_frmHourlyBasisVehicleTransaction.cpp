@@ -2,6 +2,7 @@
 // date, the save (numbers past the sale bills' rows, one transaction under the lock, the
 // incomplete-row question, rights, only the grid shown) and the ledgers the work credits.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/BufferCheck.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -117,21 +118,6 @@ class tst_frmHourlyBasisVehicleTransaction : public QObject {
         if (!fresh->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
             return qQNaN();
         return fresh->value(QStringLiteral("Cbal")).toDouble();
-    }
-    // The first ledger whose buffered balance differs from a fresh build; empty when none does.
-    QString bufferMismatch()
-    {
-        auto fresh = BuildBalanceBuffer();
-        for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
-            const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
-            if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
-                return name + QStringLiteral(" missing");
-            const double buffered = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-            const double stored = fresh->value(QStringLiteral("Cbal")).toDouble();
-            if (qAbs(buffered - stored) > 0.005)
-                return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
-        }
-        return {};
     }
 
 private slots:
@@ -405,7 +391,7 @@ private slots:
         QCOMPARE(numbers(), QStringLiteral("5:Tractor,6:JCB 2"));
         QCOMPARE(form->fGrid_DSFOE->rows(), 3);
         QCOMPARE(cell(2, F::cRemarks), QStringLiteral("theirs"));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         script->clearRecords();
         putRows(form->fGrid_DSFOE,
@@ -415,7 +401,7 @@ private slots:
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(numbers(), QStringLiteral("5:Tractor,6:JCB 2,7:JCB 1"));
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), -300.0);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     void firstRowOfAnEmptyTable()
@@ -630,7 +616,7 @@ private slots:
             QStringLiteral("1|999.99|05/12/2026,CUSTOM,frmHourlyBasisVehicleTransaction"));
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), -999.99);
         QCOMPARE(balance(QStringLiteral("Other Vehicle Expenses")), 999.99);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // Credits on the same date.
         script->clearRecords();
@@ -642,7 +628,7 @@ private slots:
         QCOMPARE(balance(QStringLiteral("Kalu")), -500.0);
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), -1000.99);
         QCOMPARE(balance(QStringLiteral("Other Vehicle Expenses")), 1500.99);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
 
         // A change: the hired row moved to the kiln's own vehicle; then a credit removed.
         script->clearRecords();
@@ -653,7 +639,7 @@ private slots:
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), -1.0);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         script->clearRecords();
         form->cmbType->setCurrentIndex(1);
         loadDay(kDay);
@@ -662,9 +648,9 @@ private slots:
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), 0.0);
         QCOMPARE(balance(QStringLiteral("Other Vehicle Expenses")), 500.0);
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         CreateBuffers(QStringLiteral("TB"));
-        QCOMPARE(bufferMismatch(), QString());
+        QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
     // Rows of a closed year stay for the readings but move no balance.

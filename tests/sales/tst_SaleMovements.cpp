@@ -2,6 +2,7 @@
 // each ledger as the bill says, and the balance buffer follows new, modified and deleted bills.
 #include "SalesEnv.h"
 
+#include "tests/support/BufferCheck.h"
 #include "tests/support/TestMain.h"
 
 #include <QRandomGenerator>
@@ -25,21 +26,6 @@ void save(int oldNo, const Bill* bill, SalesEnv& env)
     }
     BalanceRefresh::refreshAfterCommit(ledgers);
     cn.commitTrans();
-}
-
-QString mismatch()
-{
-    auto fresh = BuildBalanceBuffer();
-    for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
-        const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
-        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
-            return name + QStringLiteral(" missing");
-        const double buffered = BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-        const double stored = fresh->value(QStringLiteral("Cbal")).toDouble();
-        if (qAbs(buffered - stored) > 0.005)
-            return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
-    }
-    return {};
 }
 
 }
@@ -173,7 +159,7 @@ private slots:
                 bills.removeAll(old);
             if (action != 2)
                 bills.append(b.no);
-            const QString wrong = mismatch();
+            const QString wrong = testsupport::bufferMismatch();
             QVERIFY2(wrong.isEmpty(),
                 qPrintable(
                     QStringLiteral("step %1 (%2 %3 -> %4): %5").arg(step).arg(action).arg(old).arg(b.no).arg(wrong)));
