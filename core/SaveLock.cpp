@@ -115,7 +115,7 @@ template <class Work> auto inImmediateTransaction(db::Connection& cn, Work work)
 {
     const bool own = !cn.inTransaction();
     if (own)
-        cn.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        cn.beginImmediate(); // waits for another user's long work as a save does
     try {
         auto result = work();
         if (own)
@@ -192,6 +192,21 @@ SaveLock::Stamp SaveLock::Stamp::ofThisProcess(const QString& token)
 bool SaveLock::Stamp::sameMachineAsThis() const
 {
     return host == thisProcess().host && machine == thisProcess().machine;
+}
+
+bool SaveLock::Stamp::processGoneFromThisMachine() const
+{
+    if (!sameMachineAsThis())
+        return false;
+    if (boot != thisProcess().boot)
+        return true;
+    return !isThisProcess() && !processRuns(pid, processStart);
+}
+
+bool SaveLock::Stamp::isThisProcess() const
+{
+    return sameMachineAsThis() && boot == thisProcess().boot && pid == thisProcess().pid
+        && processStart == thisProcess().processStart;
 }
 
 // ---------------------------------------------------------------------------------------------

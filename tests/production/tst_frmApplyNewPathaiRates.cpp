@@ -8,6 +8,7 @@
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/LongOperation.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 class tst_frmApplyNewPathaiRates : public QObject {
@@ -235,6 +237,36 @@ private slots:
                            "Waste vouchers: 0\rSkipped (per items 0): 0"));
         QCOMPARE(objADO->TRANSACTION_NO, transactions + 1);
         QCOMPARE(everything(), before);
+    }
+
+    // While the rates are applied other users can read what runs, where and since when; the row
+    // goes with the apply.
+    void applyTellsOtherUsersWhatRuns()
+    {
+        open<frmApplyNewPathaiRates>();
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        chooseKind(QStringLiteral("Pathai"));
+        form->cmdSelectAll_Click();
+        typeInto(form->numBrikRate, QStringLiteral("500"));
+        // Another user's look at the row whenever the apply begins a write.
+        QStringList seen;
+        struct Restore {
+            db::Connection::WriteWaiter waiter = db::Connection::writeWaiter();
+            ~Restore() { db::Connection::setWriteWaiter(waiter); }
+        } restore;
+        db::Connection::setWriteWaiter([&](db::Connection&, bool) {
+            seen << f->scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+                        .toString()
+                        .section(QLatin1Char('\n'), 0, 1);
+            return true;
+        });
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        QVERIFY(script->shown().last().text.startsWith(QStringLiteral("New rates applied successfully.")));
+        QVERIFY2(seen.contains(QStringLiteral("Apply New Rates\n") + QSysInfo::machineHostName()),
+            qPrintable(seen.join(QLatin1Char('|'))));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+                     .toInt(),
+            0);
     }
 
     // A failure in the ledger pass undoes the passes before it.
