@@ -86,8 +86,8 @@ void frmDatabaseKey::cmdOK_Click()
     QString failure;
     try {
         const QString oldKey = InstallationSettings::databasePassword();
-        LongOperation running(QStringLiteral("Database Key change"), DatabaseRekey::databaseFiles(strApplicationPath),
-            { oldKey, key });
+        LongOperation running(
+            QStringLiteral("Database Key change"), DatabaseRekey::databaseFiles(strApplicationPath), { oldKey, key });
         DatabaseRekey::changeKey(strApplicationPath, oldKey, key, [&swapping] {
             // The session's own connections let go of the files before they are swapped.
             swapping = true;

@@ -13,6 +13,7 @@
 #include <QSysInfo>
 #include <QThread>
 #include <QUuid>
+#include <functional>
 
 const QString LongOperation::Key = QStringLiteral("IN_SESSION_LongOperation");
 
@@ -57,7 +58,8 @@ struct QuickReads {
 
 void writeRow(db::Connection& cn, const QString& value)
 {
-    if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = ? WHERE strOptionName = ?"), { value, LongOperation::Key })
+    if (cn.execute(
+            QStringLiteral("UPDATE Defs SET strValue = ? WHERE strOptionName = ?"), { value, LongOperation::Key })
         == 0)
         cn.execute(
             QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES (?, ?)"), { LongOperation::Key, value });
@@ -66,7 +68,24 @@ void writeRow(db::Connection& cn, const QString& value)
 // Clears the row only while it still reads `value` (nobody began other work meanwhile).
 void clearRow(db::Connection& cn, const QString& value)
 {
-    cn.execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = ? AND strValue = ?"), { LongOperation::Key, value });
+    cn.execute(
+        QStringLiteral("DELETE FROM Defs WHERE strOptionName = ? AND strValue = ?"), { LongOperation::Key, value });
+}
+
+// Runs work in a short write transaction of its own, committed at once.
+void inShortTransaction(db::Connection& cn, const std::function<void()>& work)
+{
+    cn.beginImmediate();
+    try {
+        work();
+        cn.execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            cn.execute(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void clearStale(db::Connection& cn, const QString& value)
@@ -108,7 +127,8 @@ bool g_waiting = false;
 bool waitForWriter(db::Connection& cn, bool busy)
 {
     // One wait at a time, and only where a window can show it; elsewhere the old way.
-    if (g_waiting || !QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (g_waiting || !QCoreApplication::instance()
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
         return !busy;
     const std::optional<LongOperation::Running> work = LongOperation::running(cn);
     // Before beginning, only known long work is waited for here; a lock of someone's short
@@ -201,33 +221,14 @@ void LongOperation::begin(db::Connection& cn)
             + SaveLock::Stamp::ofThisProcess(m_token).toString();
         liveTokens().insert(m_token);
     }
-    cn.beginImmediate(); // waits while another machine's long work runs
-    try {
-        writeRow(cn, m_value);
-        cn.execute(QStringLiteral("COMMIT"));
-    } catch (...) {
-        try {
-            cn.execute(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-        }
-        throw;
-    }
+    // Waits first while another machine's long work runs.
+    inShortTransaction(cn, [&] { writeRow(cn, m_value); });
     m_running = true;
 }
 
 void LongOperation::clear(db::Connection& cn)
 {
-    cn.beginImmediate();
-    try {
-        clearRow(cn, m_value);
-        cn.execute(QStringLiteral("COMMIT"));
-    } catch (...) {
-        try {
-            cn.execute(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-        }
-        throw;
-    }
+    inShortTransaction(cn, [&] { clearRow(cn, m_value); });
 }
 
 void LongOperation::end()

@@ -111,11 +111,15 @@ const SaveLock::Stamp& thisProcess()
 }
 
 // Runs work inside an immediate transaction of its own unless the connection already has one.
-template <class Work> auto inImmediateTransaction(db::Connection& cn, Work work)
+// It waits for another user's long work as a save does, unless told not to (a renewal, which
+// tries again at its next tick).
+template <class Work> auto inImmediateTransaction(db::Connection& cn, Work work, bool wait = true)
 {
     const bool own = !cn.inTransaction();
-    if (own)
-        cn.beginImmediate(); // waits for another user's long work as a save does
+    if (own && wait)
+        cn.beginImmediate();
+    else if (own)
+        cn.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
         auto result = work();
         if (own)
@@ -388,11 +392,15 @@ void SaveLock::renew()
             return;
         s.leaseEnd = QDateTime::currentMSecsSinceEpoch() + g_leaseMs;
         const QString renewed = s.toString();
-        const bool still = inImmediateTransaction(cn, [&] {
-            return cn.execute(QStringLiteral("UPDATE Defs SET strValue = ? WHERE strOptionName = ? AND strValue = ?"),
-                       { renewed, m_holderKey, m_stamp })
-                == 1;
-        });
+        const bool still = inImmediateTransaction(
+            cn,
+            [&] {
+                return cn.execute(
+                           QStringLiteral("UPDATE Defs SET strValue = ? WHERE strOptionName = ? AND strValue = ?"),
+                           { renewed, m_holderKey, m_stamp })
+                    == 1;
+            },
+            false);
         if (still) {
             m_stamp = renewed;
         } else {

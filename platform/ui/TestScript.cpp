@@ -71,8 +71,7 @@ void TestScript::setWaitResponder(std::function<bool(const Wait&)> responder)
     m_waitResponder = std::move(responder);
 }
 
-bool TestScript::takeWait(
-    const QString& title, QString text, const std::function<bool(QString&)>& poll, int intervalMs)
+bool TestScript::takeWait(const QString& title, QString text, const std::function<bool(QString&)>& poll, int intervalMs)
 {
     m_waits.append({ title, { text }, 0, false });
     const qsizetype index = m_waits.size() - 1;

@@ -13,8 +13,8 @@ namespace ui {
 class WaitDialog {
 public:
     // True when poll ended the wait, false when the user cancelled it.
-    static bool run(const QString& title, QString text, const std::function<bool(QString& text)>& poll,
-        int intervalMs = 250);
+    static bool run(
+        const QString& title, QString text, const std::function<bool(QString& text)>& poll, int intervalMs = 250);
 };
 
 }

@@ -614,8 +614,9 @@ private slots:
         saveAhead(source, QString(), QStringLiteral("1"), receipt(1, QStringLiteral("D'Souza"), 100));
         QCOMPARE(mismatch(), QString());
 
-        otherMachine({ QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, "
-                                      "strCrSideLgrID, numAmount) VALUES (50, '2024-05-02', 'Cash', 'D''Souza', 300)") });
+        otherMachine(
+            { QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, "
+                             "strCrSideLgrID, numAmount) VALUES (50, '2024-05-02', 'Cash', 'D''Souza', 300)") });
         saveAhead(source, QStringLiteral("1"), QStringLiteral("1"), receipt(1, QStringLiteral("D'Souza"), 150));
         QCOMPARE(newCbal(QStringLiteral("D'Souza")), QStringLiteral("450.00 Cr"));
         QCOMPARE(mismatch(), QString());

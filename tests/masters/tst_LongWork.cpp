@@ -78,10 +78,12 @@ class tst_LongWork : public QObject {
         form->Form_Activate();
         form->strUoM->setText(unit);
     }
-    static QString waitingText(const QString& what)
+    // The message of a wait for the work now named in the row (begun today).
+    QString waitingText(const QString& what) const
     {
+        const QDateTime since = QDateTime::fromString(workRow().section(QLatin1Char('\n'), 2, 2), Qt::ISODateWithMs);
         return what + QStringLiteral(" is running on ") + QSysInfo::machineHostName() + QStringLiteral(" since ")
-            + QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"))
+            + since.toLocalTime().toString(QStringLiteral("hh:mm"))
             + QStringLiteral(". Your entry will be saved when it ends.");
     }
 
@@ -112,6 +114,7 @@ private slots:
         QVERIFY(work.start(fx->filePath(), QStringLiteral("Close Current Financial Year"), 1500));
         QCOMPARE(workRow().section(QLatin1Char('\n'), 0, 1),
             QStringLiteral("Close Current Financial Year\n") + QSysInfo::machineHostName());
+        const QString expected = waitingText(QStringLiteral("Close Current Financial Year"));
         ui::TestScript script;
         bool formUsable = false;
         script.setWaitResponder([&](const ui::TestScript::Wait&) {
@@ -123,7 +126,7 @@ private slots:
         form->cmdSave->click();
         QCOMPARE(script.shownTexts(), QStringList());
         QCOMPARE(script.waits().size(), 1);
-        QCOMPARE(script.waits().at(0).texts.first(), waitingText(QStringLiteral("Close Current Financial Year")));
+        QCOMPARE(script.waits().at(0).texts.first(), expected);
         QVERIFY(!script.waits().at(0).cancelled);
         QVERIFY(formUsable);
         QCOMPARE(units(), QStringList({ "Box" }));

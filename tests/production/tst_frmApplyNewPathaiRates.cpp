@@ -31,10 +31,7 @@ class tst_frmApplyNewPathaiRates : public QObject {
     std::unique_ptr<ui::TestScript> script;
     frmApplyNewPathaiRates* form = nullptr;
 
-    static void logIn(bool admin)
-    {
-        testsupport::logInAs(QStringLiteral("Tester"), { { "chkAdmin", admin } });
-    }
+    static void logIn(bool admin) { testsupport::logInAs(QStringLiteral("Tester"), { { "chkAdmin", admin } }); }
     template <class T> void open()
     {
         form = new T();
@@ -255,7 +252,8 @@ private slots:
             ~Restore() { db::Connection::setWriteWaiter(waiter); }
         } restore;
         db::Connection::setWriteWaiter([&](db::Connection&, bool) {
-            seen << f->scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+            seen << f->scalar(
+                         QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
                         .toString()
                         .section(QLatin1Char('\n'), 0, 1);
             return true;

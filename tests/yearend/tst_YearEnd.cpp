@@ -536,8 +536,9 @@ private slots:
         closing.archived = [&] {
             db::Connection other;
             other.open(file(), kKey);
-            seen = other.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"),
-                            { LongOperation::Key })
+            seen = other
+                       .scalar(
+                           QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
                        .toString();
         };
         const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-1);
@@ -546,8 +547,9 @@ private slots:
             QStringLiteral("Close Current Financial Year\n") + QSysInfo::machineHostName());
         const QDateTime since = QDateTime::fromString(seen.section(QLatin1Char('\n'), 2, 2), Qt::ISODateWithMs);
         QVERIFY(since >= started && since <= QDateTime::currentDateTimeUtc());
-        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
-                     .toInt(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+                .toInt(),
             0);
     }
 
