@@ -134,6 +134,31 @@ private slots:
         QCOMPARE(workRow(), QString());
     }
 
+    // A lock held past the busy timeout with no work named (another user's slow save) is waited
+    // for the same way, and the save goes through once it is let go.
+    void aLastingLockIsWaitedFor()
+    {
+        db::Connection other;
+        other.open(fx->filePath());
+        other.beginTrans();
+        other.execute(QStringLiteral("UPDATE Defs SET strValue = strValue WHERE strOptionName = 'LONGWORK_TEST'"));
+        ui::TestScript script;
+        script.setWaitResponder([&](const ui::TestScript::Wait& wait) {
+            if (wait.polls == 3)
+                other.commitTrans();
+            return false;
+        });
+        typeUnit(QStringLiteral("Box"));
+        form->cmdSave->click();
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(script.waits().size(), 1);
+        QCOMPARE(script.waits().at(0).texts.first(),
+            QStringLiteral(
+                "Another user is saving to the company's data. Your entry will be saved when the data is free."));
+        QVERIFY(!other.inTransaction());
+        QCOMPARE(units(), QStringList({ "Box" }));
+    }
+
     // Cancel leaves the entry on the form and writes nothing; it can be saved again later.
     void cancelWritesNothing()
     {
