@@ -236,7 +236,11 @@ void LongOperation::end()
     if (!m_running)
         return;
     m_running = false;
-    liveTokens().remove(m_token);
+    // The token stays live until the row is cleared: up to then the row is this work's own.
+    struct Forget {
+        QString token;
+        ~Forget() { liveTokens().remove(token); }
+    } forget { m_token };
     if (m_connection) {
         if (!m_connection->isOpen() || m_connection->inTransaction())
             return;

@@ -111,8 +111,8 @@ const SaveLock::Stamp& thisProcess()
 }
 
 // Runs work inside an immediate transaction of its own unless the connection already has one.
-// It waits for another user's long work as a save does, unless told not to (a renewal, which
-// tries again at its next tick).
+// It waits for another user's long work as a save does, unless told not to (freeing the lock
+// and renewing its lease only hold it briefly, and a failure leaves a stamp that goes stale).
 template <class Work> auto inImmediateTransaction(db::Connection& cn, Work work, bool wait = true)
 {
     const bool own = !cn.inTransaction();
@@ -346,14 +346,17 @@ void SaveLock::release()
         return;
     }
     db::Connection& cn = connection();
-    inImmediateTransaction(cn, [&] {
-        // Still ours: nobody broke it and took it meanwhile.
-        if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ? AND strValue = ?"),
-                { m_holderKey, m_stamp })
-            == 1)
-            writeRow(cn, m_key, kNo);
-        return true;
-    });
+    inImmediateTransaction(
+        cn,
+        [&] {
+            // Still ours: nobody broke it and took it meanwhile.
+            if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ? AND strValue = ?"),
+                    { m_holderKey, m_stamp })
+                == 1)
+                writeRow(cn, m_key, kNo);
+            return true;
+        },
+        false);
     stopRenewing();
     Stamp mine;
     if (Stamp::parse(m_stamp, mine))
@@ -365,11 +368,14 @@ void SaveLock::release()
 void SaveLock::forceRelease()
 {
     db::Connection& cn = connection();
-    inImmediateTransaction(cn, [&] {
-        writeRow(cn, m_key, kNo);
-        cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ?"), { m_holderKey });
-        return true;
-    });
+    inImmediateTransaction(
+        cn,
+        [&] {
+            writeRow(cn, m_key, kNo);
+            cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ?"), { m_holderKey });
+            return true;
+        },
+        false);
     stopRenewing();
     Stamp mine;
     if (m_held && Stamp::parse(m_stamp, mine))
