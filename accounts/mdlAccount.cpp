@@ -81,6 +81,7 @@ void CreateBuffers(const QString& BufferList)
 
 std::unique_ptr<db::Recordset> BuildBalanceBuffer()
 {
+    const qint64 version = objADO->OpenConnection() ? BalanceDataVersion() : -1;
     auto read = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final"), clsADO::CursorType::Static,
         clsADO::LockType::BatchOptimistic, db::Command::Text);
     if (!read)
@@ -104,6 +105,7 @@ std::unique_ptr<db::Recordset> BuildBalanceBuffer()
         rst->moveFirst();
     }
     rst->setOptimized(QStringLiteral("strLedgerName"));
+    BalanceBufferBuilt(rst.get(), version);
     return rst;
 }
 

@@ -90,7 +90,48 @@ struct PendingRefresh {
     bool applied = false; // this commit's changes are in the buffer
     QSet<QString> settled; // ledgers right after this commit
     bool blind = false; // watching began inside the open transaction: its earlier writes unseen
+    qint64 version = -1; // the database's commit count as the transaction's notes saw it
 };
+
+// Since when each buffered balance is right. A save adds its documents' change only to a
+// balance read at the commit count its transaction sees: when another connection (another
+// machine, another program) has committed since the balance was read, the balance may be stale
+// and is read whole. The count is SQLite's data version: it follows the change counter every
+// commit writes into the database file's header, so it sees commits of other processes and
+// machines, and is compared only on the one connection it was read from.
+struct BufferSync {
+    const db::Recordset* buffer = nullptr;
+    sqlite3* handle = nullptr;
+    qint64 built = -1; // every balance of the buffer as read when it was built
+    QHash<QString, qint64> read; // lower-case ledger -> read whole since
+    // Buffers built lately (a fresh build made to compare with is one too) -> connection, count.
+    QHash<const db::Recordset*, std::pair<sqlite3*, qint64>> builds;
+};
+
+// The state of the buffer in use now (rstBFR_TB).
+BufferSync& bufferSync()
+{
+    static BufferSync s;
+    if (s.buffer != rstBFR_TB.get()) {
+        s.buffer = rstBFR_TB.get();
+        const auto build = s.builds.value(s.buffer, { nullptr, -1 });
+        s.handle = build.first;
+        s.built = build.second;
+        s.read.clear();
+    }
+    return s;
+}
+
+qint64 dataVersion(db::Connection& cn) { return cn.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); }
+
+// The commit count at which the ledger's buffered balance was right; -1 when unknown.
+qint64 readSince(db::Connection& cn, const QString& lowerLedger)
+{
+    const BufferSync& s = bufferSync();
+    if (s.buffer != rstBFR_TB.get() || s.handle != cn.handle() || s.built < 0)
+        return -1;
+    return s.read.value(lowerLedger, s.built);
+}
 
 PendingRefresh& pending()
 {
@@ -112,6 +153,7 @@ void clearPending()
     p.applied = false;
     p.settled.clear();
     p.blind = false;
+    p.version = -1;
     if (p.handle) {
         p.hookBase = p.hookCount;
         p.changesBase = sqlite3_total_changes(p.handle);
@@ -353,6 +395,9 @@ bool bufferOpen() { return rstBFR_TB && rstBFR_TB->isOpen(); }
 // from the buffer (opened since it was built) makes it read whole again.
 void readBalances(const QStringList& names)
 {
+    db::Connection& cn = connection();
+    // Taken before the reads: a commit slipping in between only makes the ledger read again.
+    const qint64 version = dataVersion(cn);
     QList<std::tuple<QString, double, double>> balances;
     for (int from = 0; from < names.size(); from += chunkSize) {
         const QStringList part = names.mid(from, chunkSize);
@@ -397,6 +442,10 @@ void readBalances(const QStringList& names)
         }
         rstBFR_TB->moveFirst();
     }
+    BufferSync& sync = bufferSync();
+    if (sync.buffer == rstBFR_TB.get() && sync.handle == cn.handle())
+        for (const QString& name : names)
+            sync.read.insert(name.toLower(), version);
     if (!due.isEmpty())
         rstBFR_TB = BuildBalanceBuffer();
 }
@@ -489,7 +538,7 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
         ledgers.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
         explained.unite(ledgers);
         for (const QString& ledger : std::as_const(ledgers)) {
-            if (note.trusted && sameBuffer)
+            if (note.trusted && sameBuffer && p.version >= 0 && readSince(*p.cn, ledger) == p.version)
                 changes[ledger] += now.value(ledger) - note.before.value(ledger);
             else
                 readWhole.append(ledger);
@@ -534,6 +583,8 @@ void noteDocuments(const QString& source, const QHash<QString, QHash<QString, do
         p.blind = true;
     }
     readSources(p);
+    if (p.version < 0 && p.cn)
+        p.version = dataVersion(*p.cn);
     // Trusted only when nothing this source's movements read has been written yet in the
     // transaction, and every change made so far was seen by the hook.
     const bool allSeen = sqlite3_total_changes(p.handle) - p.changesBase <= p.hookCount - p.hookBase;
@@ -610,6 +661,22 @@ void RefreshBalanceBuffer(const QStringList& ledgers)
         return;
     }
     readBalances(names);
+}
+
+qint64 BalanceDataVersion() { return dataVersion(connection()); }
+
+void BalanceBufferBuilt(const db::Recordset* buffer, qint64 version)
+{
+    BufferSync& s = bufferSync();
+    if (s.builds.size() > 16)
+        s.builds.clear();
+    s.builds.insert(buffer, { connection().handle(), version });
+    if (buffer == s.buffer) {
+        // Built again at the address of the buffer in use.
+        s.handle = connection().handle();
+        s.built = version;
+        s.read.clear();
+    }
 }
 
 void WatchBalanceWrites()

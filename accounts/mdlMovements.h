@@ -8,6 +8,7 @@
 class QProgressBar;
 namespace db {
 class Connection;
+class Recordset;
 }
 
 // The ledgers the document <source, key> moves as stored now: source is the voucher table
@@ -28,6 +29,12 @@ QStringList MovementLedgers(const QString& source, const QStringList& keys);
 // ledger is outside that case. Nothing when the buffer is not built; a ledger missing from the
 // buffer (opened since it was built) makes it read whole again.
 void RefreshBalanceBuffer(const QStringList& ledgers);
+// The commit count of objADO's connection now (PRAGMA data_version: it moves when another
+// connection, process or machine commits), taken before a buffer is read; and the note that the
+// buffer was built as of that count. A save adds its change only to balances read at the count
+// its transaction sees; others are read whole.
+qint64 BalanceDataVersion();
+void BalanceBufferBuilt(const db::Recordset* buffer, qint64 version);
 // Starts following the writes on objADO's connection (the buffer builder calls it), so that
 // the first save after the buffer is built already adds rather than reads whole.
 void WatchBalanceWrites();

@@ -313,8 +313,12 @@ QString HeldDatabase(const QString& dataFolder, const QString& key)
         db::Connection probe;
         try {
             probe.open(path, key);
-        } catch (const db::DbError&) {
-            continue; // a file we cannot open is judged by the staging checks
+        } catch (const db::DbError& e) {
+            // Not a database (or another key): judged by the staging checks. Any other failure,
+            // a lock held past the wait above all, means someone is in it: busy, not free.
+            if ((e.sqliteCode & 0xff) == SQLITE_NOTADB)
+                continue;
+            return path;
         }
         sqlite3_busy_timeout(probe.handle(), 250);
         const int rc = sqlite3_exec(probe.handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include "accounts/clsAccounts.h"
 #include "core/DatesTable.h"
+#include "core/LongOperation.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -250,6 +251,8 @@ void CloseFinancialYear(const Closing& c)
     db::Connection& company = *c.company;
     const QString archiveFile = QDir(c.archiveFolder).filePath(QStringLiteral("Data.mdb"));
     bool madeFolder = false;
+    // Other users' saves meanwhile wait, told what runs where.
+    LongOperation running(QStringLiteral("Close Current Financial Year"), &company);
     // Begun before the copy: from here to the commit other saves wait, so the archive and the
     // changes below see the same year.
     company.beginTrans();

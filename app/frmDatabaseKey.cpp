@@ -4,6 +4,7 @@
 #include "app/FirstStart.h"
 #include "app/Startup.h"
 #include "core/InstallationSettings.h"
+#include "core/LongOperation.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/ui/MsgBox.h"
@@ -85,7 +86,10 @@ void frmDatabaseKey::cmdOK_Click()
     bool swapping = false;
     QString failure;
     try {
-        DatabaseRekey::changeKey(strApplicationPath, InstallationSettings::databasePassword(), key, [&swapping] {
+        const QString oldKey = InstallationSettings::databasePassword();
+        LongOperation running(
+            QStringLiteral("Database Key change"), DatabaseRekey::databaseFiles(strApplicationPath), { oldKey, key });
+        DatabaseRekey::changeKey(strApplicationPath, oldKey, key, [&swapping] {
             // The session's own connections let go of the files before they are swapped.
             swapping = true;
             if (objADO.exists())

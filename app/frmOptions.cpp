@@ -1,5 +1,6 @@
 #include "app/frmOptions.h"
 
+#include "accounts/mdlAccount.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -422,16 +423,23 @@ void frmOptions::cmdOK_Click()
     }
 
     db::Connection& cn = objADO->CmnConection();
+    const int linkMethod = qMax(0, cmbPathaiCalculationMethod->currentIndex());
+    bool linkMethodChanged = false;
     try {
         objADO->OpenConnection();
         cn.beginTrans();
+        // The link method decides which vouchers pay the pathers: every balance they move changes.
+        linkMethodChanged = vb::val(cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = "
+                                                             "'PATHAI_LINK_METHOD'"))
+                                        .toString())
+            != linkMethod;
         const auto save = [](const char* key, const QString& value) { SaveOption(QString::fromLatin1(key), value); };
         save("strTermCondition", strTermCondition->toPlainText());
         save("strTermCondition3", strTermCondition3->toPlainText());
         save("numDigonalLinesFix", numDigonalLinesFix->text());
         save("numDigFixFontSize", numDigFixFontSize->text());
         save("numCoalSetting_AvgPerLine", numberText(numCoalSetting_AvgPerLine->text()));
-        save("PATHAI_LINK_METHOD", QString::number(qMax(0, cmbPathaiCalculationMethod->currentIndex())));
+        save("PATHAI_LINK_METHOD", QString::number(linkMethod));
         save("PrintCopies", nedoPrintCopies->text());
         save("chkAskForBackup", zeroOne(chkAskForBackup));
         save("nedoAfter", nedoAfter->text());
@@ -467,6 +475,13 @@ void frmOptions::cmdOK_Click()
             cn.rollbackTrans();
         ShowErrorMessage();
         return; // nothing written, the dialog stays open
+    }
+    if (linkMethodChanged && rstBFR_TB) {
+        try {
+            CreateBuffers(QStringLiteral("TB"));
+        } catch (...) {
+            ShowErrorMessage();
+        }
     }
 
     intPikroListHeight = toInt16(numDigonalLinesFix->text());

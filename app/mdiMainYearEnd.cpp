@@ -6,6 +6,7 @@
 #include "app/YearEnd.h"
 #include "app/frmSelectYear.h"
 #include "app/frmSetFinancialYear.h"
+#include "core/LongOperation.h"
 #include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/frmPBar.h"
@@ -162,6 +163,7 @@ void mdiMain::mnuUpdateOpeningBalances_Click()
                 QStringLiteral("No Financial Year found for the selected year."), vbCritical, QStringLiteral("Error!"));
             return;
         }
+        LongOperation running(QStringLiteral("Update Opening Balances"), &company);
         // One transaction: a failure half-way leaves every opening as it was.
         company.beginTrans();
         try {

@@ -1450,7 +1450,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             }
             break;
         default:
-            if (m_config.saveFailedNote.isEmpty()) {
+            if (m_config.saveFailedNote.isEmpty() || e.kind == db::DbError::WaitCancelled) {
                 ShowErrorMessage(std::current_exception());
             } else {
                 const ErrorDescription d = DescribeError(std::current_exception());

@@ -111,10 +111,14 @@ const SaveLock::Stamp& thisProcess()
 }
 
 // Runs work inside an immediate transaction of its own unless the connection already has one.
-template <class Work> auto inImmediateTransaction(db::Connection& cn, Work work)
+// It waits for another user's long work as a save does, unless told not to (freeing the lock
+// and renewing its lease only hold it briefly, and a failure leaves a stamp that goes stale).
+template <class Work> auto inImmediateTransaction(db::Connection& cn, Work work, bool wait = true)
 {
     const bool own = !cn.inTransaction();
-    if (own)
+    if (own && wait)
+        cn.beginImmediate();
+    else if (own)
         cn.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
         auto result = work();
@@ -192,6 +196,21 @@ SaveLock::Stamp SaveLock::Stamp::ofThisProcess(const QString& token)
 bool SaveLock::Stamp::sameMachineAsThis() const
 {
     return host == thisProcess().host && machine == thisProcess().machine;
+}
+
+bool SaveLock::Stamp::processGoneFromThisMachine() const
+{
+    if (!sameMachineAsThis())
+        return false;
+    if (boot != thisProcess().boot)
+        return true;
+    return !isThisProcess() && !processRuns(pid, processStart);
+}
+
+bool SaveLock::Stamp::isThisProcess() const
+{
+    return sameMachineAsThis() && boot == thisProcess().boot && pid == thisProcess().pid
+        && processStart == thisProcess().processStart;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,14 +346,17 @@ void SaveLock::release()
         return;
     }
     db::Connection& cn = connection();
-    inImmediateTransaction(cn, [&] {
-        // Still ours: nobody broke it and took it meanwhile.
-        if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ? AND strValue = ?"),
-                { m_holderKey, m_stamp })
-            == 1)
-            writeRow(cn, m_key, kNo);
-        return true;
-    });
+    inImmediateTransaction(
+        cn,
+        [&] {
+            // Still ours: nobody broke it and took it meanwhile.
+            if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ? AND strValue = ?"),
+                    { m_holderKey, m_stamp })
+                == 1)
+                writeRow(cn, m_key, kNo);
+            return true;
+        },
+        false);
     stopRenewing();
     Stamp mine;
     if (Stamp::parse(m_stamp, mine))
@@ -346,11 +368,14 @@ void SaveLock::release()
 void SaveLock::forceRelease()
 {
     db::Connection& cn = connection();
-    inImmediateTransaction(cn, [&] {
-        writeRow(cn, m_key, kNo);
-        cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ?"), { m_holderKey });
-        return true;
-    });
+    inImmediateTransaction(
+        cn,
+        [&] {
+            writeRow(cn, m_key, kNo);
+            cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ?"), { m_holderKey });
+            return true;
+        },
+        false);
     stopRenewing();
     Stamp mine;
     if (m_held && Stamp::parse(m_stamp, mine))
@@ -373,11 +398,15 @@ void SaveLock::renew()
             return;
         s.leaseEnd = QDateTime::currentMSecsSinceEpoch() + g_leaseMs;
         const QString renewed = s.toString();
-        const bool still = inImmediateTransaction(cn, [&] {
-            return cn.execute(QStringLiteral("UPDATE Defs SET strValue = ? WHERE strOptionName = ? AND strValue = ?"),
-                       { renewed, m_holderKey, m_stamp })
-                == 1;
-        });
+        const bool still = inImmediateTransaction(
+            cn,
+            [&] {
+                return cn.execute(
+                           QStringLiteral("UPDATE Defs SET strValue = ? WHERE strOptionName = ? AND strValue = ?"),
+                           { renewed, m_holderKey, m_stamp })
+                    == 1;
+            },
+            false);
         if (still) {
             m_stamp = renewed;
         } else {

@@ -98,6 +98,10 @@ public:
         // This process, with a fresh token and a lease from now.
         static Stamp ofThisProcess(const QString& token);
         bool sameMachineAsThis() const;
+        // On this machine: the machine restarted since, or that process no longer runs.
+        bool processGoneFromThisMachine() const;
+        // This very process.
+        bool isThisProcess() const;
     };
 
 private:

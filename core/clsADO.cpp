@@ -3,6 +3,7 @@
 #include "core/GridFill.h"
 #include "core/ControlText.h"
 #include "core/InstallationSettings.h"
+#include "core/LongOperation.h"
 #include "core/Session.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
@@ -74,6 +75,8 @@ std::unique_ptr<db::Recordset> clsADO::MakeRstFromParamQry(
 bool clsADO::OpenConnection()
 {
     SetPath();
+    // Saves wait for another user's long work rather than fail.
+    LongOperation::installWaiting();
     db::Connection& connection = CmnConection();
     if (connection.state() == 0)
         connection.open(m_fullPath, DbPassword);

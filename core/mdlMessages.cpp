@@ -41,6 +41,13 @@ void ShowErrorMessage(std::exception_ptr error)
             // The program is already ending after its own message.
             ui::MousePointer::set(vbDefault);
             return;
+        } catch (const db::DbError& e) {
+            if (e.kind == db::DbError::WaitCancelled) {
+                // The user's own choice, not a fault: said plainly.
+                ui::MsgBox::show(e.message, vbOKOnly | vbInformation, QStringLiteral("Information!"));
+                ui::MousePointer::set(vbDefault);
+                return;
+            }
         } catch (...) {
         }
     }

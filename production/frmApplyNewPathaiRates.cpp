@@ -4,6 +4,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/BalanceRefresh.h"
 #include "core/FormControls.h"
+#include "core/LongOperation.h"
 #include "core/LookupList.h"
 #include "core/Session.h"
 #include "core/clsADO.h"
@@ -511,6 +512,7 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
     QStringList lines;
     try {
         cn.createTempTable(QStringLiteral("ApplyRateNames"), QStringLiteral("(strName TEXT COLLATE NOCASE)"));
+        LongOperation running(windowTitle(), &cn);
         cn.beginTrans();
         try {
             for (const QString& name : names)

@@ -18,7 +18,8 @@ namespace db {
 
 namespace {
 
-constexpr int busyTimeoutMs = 5000;
+int g_busyTimeoutMs = Connection::DefaultBusyTimeoutMs;
+Connection::WriteWaiter g_writeWaiter;
 constexpr int statementCacheLimit = 256;
 
 QString nativePath(const QString &path)
@@ -133,6 +134,9 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
         if (rc != SQLITE_OK)
             failOpen(QStringLiteral("Cannot apply the database key"));
     }
+    // Set before the first statement: reading the schema below already waits for a user
+    // who is committing, instead of failing at once with "database is locked".
+    sqlite3_busy_timeout(db, g_busyTimeoutMs);
     // Reading the schema proves the key (and that the file is a database at all).
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -394,13 +398,48 @@ qint64 Connection::lastInsertRowId() const
     return sqlite3_last_insert_rowid(d->db);
 }
 
+void Connection::setWriteWaiter(WriteWaiter waiter)
+{
+    g_writeWaiter = std::move(waiter);
+}
+
+Connection::WriteWaiter Connection::writeWaiter()
+{
+    return g_writeWaiter;
+}
+
+void Connection::beginImmediate()
+{
+    d->ensureOpen();
+    // The waiter is copied: it may replace itself while it waits.
+    if (const WriteWaiter waiter = g_writeWaiter; waiter && !waiter(*this, false))
+        throw DbError(DbError::Other, SQLITE_BUSY, QStringLiteral("database is locked"));
+    for (;;) {
+        try {
+            execute(QStringLiteral("BEGIN IMMEDIATE"));
+            return;
+        } catch (const DbError &e) {
+            const int code = e.sqliteCode & 0xff;
+            const WriteWaiter waiter = g_writeWaiter;
+            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || !waiter || !waiter(*this, true))
+                throw;
+        }
+    }
+}
+
+void Connection::setBusyTimeout(int ms)
+{
+    d->ensureOpen();
+    sqlite3_busy_timeout(d->db, ms < 0 ? 0 : ms);
+}
+
 void Connection::beginTrans()
 {
     d->ensureOpen();
     if (d->inTransaction)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("A transaction is already open"));
     // Immediate: the write lock is taken (or waited for) now, not half-way through a save.
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    beginImmediate();
     d->inTransaction = true;
     d->entries.clear();
 }
@@ -506,6 +545,16 @@ QString Connection::escapeLike(const QString &text)
         out.append(c);
     }
     return out;
+}
+
+int Connection::busyTimeoutMs()
+{
+    return g_busyTimeoutMs;
+}
+
+void Connection::setBusyTimeoutMs(int ms)
+{
+    g_busyTimeoutMs = ms < 0 ? 0 : ms;
 }
 
 sqlite3 *Connection::handle() const

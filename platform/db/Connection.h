@@ -68,6 +68,21 @@ public:
     QList<QVariantList> rows(const QString &sql, const QVariantList &params = {});
     qint64 lastInsertRowId() const;
 
+    // Waiting for another user's write beyond the busy timeout. The waiter runs before a write
+    // transaction begins (busy false: it may wait for work it knows another user runs) and
+    // again when beginning one failed busy after the timeout (busy true). It returns true to
+    // begin (again) and false to give up, which throws the busy error; it may throw its own.
+    // None installed: no waiting beyond the timeout.
+    using WriteWaiter = std::function<bool(Connection &connection, bool busy)>;
+    static void setWriteWaiter(WriteWaiter waiter);
+    static WriteWaiter writeWaiter();
+
+    // BEGIN IMMEDIATE for a short transaction closed by execute("COMMIT") or ("ROLLBACK"),
+    // outside the bookkeeping of beginTrans(); waits as beginTrans() does.
+    void beginImmediate();
+    // The busy timeout of this connection alone (restored by setBusyTimeout(busyTimeoutMs())).
+    void setBusyTimeout(int ms);
+
     // One level of transactions. commitTrans() emits commitComplete() and raises the
     // change counter; rollbackTrans() restores the rows recordsets wrote inside it and emits
     // rolledBack().
@@ -94,6 +109,12 @@ public:
     static QString checkedIdentifier(const QString &name, const QStringList &allowed);
     // Escapes % _ and \ for a LIKE ... ESCAPE '\' pattern.
     static QString escapeLike(const QString &text);
+
+    // How long a statement of a connection opened from now on waits for another connection's
+    // lock before it fails busy (the wait is set before the first statement of an open).
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+    static int busyTimeoutMs();
+    static void setBusyTimeoutMs(int ms);
 
     sqlite3 *handle() const;
 

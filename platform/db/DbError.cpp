@@ -38,6 +38,8 @@ QString DbError::kindName(Kind kind)
         return QStringLiteral("RowGone");
     case RequiredValueMissing:
         return QStringLiteral("RequiredValueMissing");
+    case WaitCancelled:
+        return QStringLiteral("WaitCancelled");
     case Other:
         break;
     }

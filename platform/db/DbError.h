@@ -14,7 +14,8 @@ public:
         RelatedRecords, // foreign key: the row is referenced, or refers to nothing
         RowGone, // an update or delete by the original values touched no row
         RequiredValueMissing, // NOT NULL violated
-        Other // busy, I/O, wrong key, not a database, SQL errors, misuse
+        Other, // busy, I/O, wrong key, not a database, SQL errors, misuse
+        WaitCancelled // the user stopped waiting for another user's lock: nothing was written
     };
 
     DbError(Kind kind, int sqliteCode, const QString &message);

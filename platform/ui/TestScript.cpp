@@ -2,6 +2,9 @@
 
 #include "platform/ui/MsgBox.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtDebug>
 
 namespace ui {
@@ -63,6 +66,38 @@ TestScript& TestScript::chooseMenu(const QString& entry)
 
 void TestScript::setBoxResponder(std::function<int(const Box&)> responder) { m_responder = std::move(responder); }
 
+void TestScript::setWaitResponder(std::function<bool(const Wait&)> responder)
+{
+    m_waitResponder = std::move(responder);
+}
+
+bool TestScript::takeWait(const QString& title, QString text, const std::function<bool(QString&)>& poll, int intervalMs)
+{
+    m_waits.append({ title, { text }, 0, false });
+    const qsizetype index = m_waits.size() - 1;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (m_waitResponder && m_waitResponder(m_waits[index])) {
+            m_waits[index].cancelled = true;
+            return false;
+        }
+        if (waited.elapsed() > m_waitLimitMs) {
+            qWarning("TestScript: the wait \"%s\" did not end; cancelled", qPrintable(text));
+            m_waits[index].cancelled = true;
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(static_cast<unsigned long>(qMax(1, intervalMs)));
+        const bool done = poll(text);
+        ++m_waits[index].polls;
+        if (text != m_waits[index].texts.last())
+            m_waits[index].texts.append(text);
+        if (done)
+            return true;
+    }
+}
+
 QStringList TestScript::shownTexts() const
 {
     QStringList texts;
@@ -85,6 +120,7 @@ void TestScript::clearRecords()
     m_menus.clear();
     m_programs.clear();
     m_documents.clear();
+    m_waits.clear();
 }
 
 int TestScript::takeBoxAnswer(Box box)

@@ -52,6 +52,12 @@ public:
         QString program;
         QStringList arguments;
     };
+    struct Wait {
+        QString title;
+        QStringList texts; // the message as first shown and each change of it
+        int polls = 0; // times the wait was looked at
+        bool cancelled = false; // Cancel pressed (by the responder or at the time limit)
+    };
 
     TestScript();
     ~TestScript();
@@ -73,12 +79,19 @@ public:
     // A responder sees each box before the queue and may answer it (return a result) or
     // leave it to the queue (return 0). Lets a test look at the form while a box is up.
     void setBoxResponder(std::function<int(const Box&)> responder);
+    // A wait responder sees a wait (ui::WaitDialog) after each poll that did not end it and
+    // returns true to press Cancel. Without one a wait goes on until it ends, or is cancelled
+    // after waitLimitMs (and warned) so that a test never hangs.
+    void setWaitResponder(std::function<bool(const Wait&)> responder);
+    void setWaitLimitMs(int ms) { m_waitLimitMs = ms; }
 
     const QList<Box>& shown() const { return m_boxes; }
     const QList<Input>& inputs() const { return m_inputs; }
     const QList<Dialog>& dialogs() const { return m_dialogs; }
     const QList<Menu>& menus() const { return m_menus; }
     const QList<Program>& programsRun() const { return m_programs; }
+    // Waits shown, the one going on included (last).
+    const QList<Wait>& waits() const { return m_waits; }
     const QStringList& documentsOpened() const { return m_documents; }
     // Texts of every box shown, in order (handy for QCOMPARE against a list).
     QStringList shownTexts() const;
@@ -94,6 +107,7 @@ public:
     std::optional<int> takeColourAnswer(Dialog dialog, int initial);
     QString takePrinterAnswer(Dialog dialog);
     QString takeMenuChoice(Menu menu);
+    bool takeWait(const QString& title, QString text, const std::function<bool(QString&)>& poll, int intervalMs);
     void recordProgram(const QString& program, const QStringList& arguments);
     void recordDocument(const QString& path);
 
@@ -106,12 +120,15 @@ private:
     QStringList m_printerAnswers;
     QStringList m_menuChoices;
     std::function<int(const Box&)> m_responder;
+    std::function<bool(const Wait&)> m_waitResponder;
+    int m_waitLimitMs = 30000;
 
     QList<Box> m_boxes;
     QList<Input> m_inputs;
     QList<Dialog> m_dialogs;
     QList<Menu> m_menus;
     QList<Program> m_programs;
+    QList<Wait> m_waits;
     QStringList m_documents;
 };
 

@@ -3,8 +3,16 @@
 #include "AccountsEnv.h"
 
 #include "accounts/VoucherPosting.h"
+#include "app/frmOptions.h"
 #include "core/SaveLock.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 #include <QRandomGenerator>
 #include <functional>
@@ -456,9 +464,12 @@ private slots:
         env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) "
                                 "VALUES (5, 1, 'Pather A', 400)"));
         CreateBuffers(QStringLiteral("TB VM"));
-        // Behind the buffer's back: 1.25 more to "Labour A/c" and "Pather C".
-        env.exec(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, numTotal_P_Amount) "
-                                "VALUES (90, '2024-05-02', 'Pather C', 1.25)"));
+        // Behind the buffer's back, on its own connection outside a save (another connection's
+        // commit would make the save read its ledgers whole): 1.25 more to "Labour A/c" and
+        // "Pather C".
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, numTotal_P_Amount) "
+                           "VALUES (90, '2024-05-02', 'Pather C', 1.25)"));
         const QString stale = newCbal(QStringLiteral("Labour A/c"));
         QCOMPARE(stale, QStringLiteral("400.00 Dr"));
 
@@ -549,6 +560,94 @@ private slots:
         QCOMPARE(newCbal(QStringLiteral("Pather B")), BalanceText(moved ? -350 : -50));
         if (!adds)
             QCOMPARE(textMismatch(), QStringLiteral("Pather C: 0.00 Dr buffered, 1.25 Cr stored"));
+    }
+
+    // Another machine saves on the same ledgers between this machine's saves (a second
+    // connection, or a second process): each save here reads the ledgers another connection
+    // has moved since they were read, so the buffer equals a fresh build after every save.
+    void anotherMachinesSavesAreReadWhole_data()
+    {
+        QTest::addColumn<bool>("process");
+        QTest::newRow("second connection") << false;
+        QTest::newRow("second process") << true;
+    }
+    void anotherMachinesSavesAreReadWhole()
+    {
+        QFETCH(bool, process);
+        AccountsEnv env;
+        CreateBuffers(QStringLiteral("TB"));
+        const QString file = env.companyFolder + QStringLiteral("Data.mdb");
+        auto otherMachine = [&](const QStringList& statements) {
+            if (process) {
+                QVERIFY(testsupport::runPeer(file, statements));
+            } else {
+                db::Connection other;
+                other.open(file);
+                for (const QString& sql : statements)
+                    other.execute(sql);
+            }
+        };
+        auto receipt = [](qint64 no, const QString& party, double amount) {
+            return [=](db::Connection& cn) {
+                cn.execute(QStringLiteral("DELETE FROM Ac_Receipts WHERE numReceiptVoucherNo = ?"), { no });
+                cn.execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, "
+                                          "strCrSideLgrID, numAmount) VALUES (?, '2024-05-01', 'Cash', ?, ?)"),
+                    { no, party, amount });
+            };
+        };
+        const QString source = QStringLiteral("Ac_Receipts");
+        saveAhead(source, QString(), QStringLiteral("1"), receipt(1, QStringLiteral("D'Souza"), 100));
+        QCOMPARE(mismatch(), QString());
+
+        otherMachine(
+            { QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, "
+                             "strCrSideLgrID, numAmount) VALUES (50, '2024-05-02', 'Cash', 'D''Souza', 300)") });
+        saveAhead(source, QStringLiteral("1"), QStringLiteral("1"), receipt(1, QStringLiteral("D'Souza"), 150));
+        QCOMPARE(newCbal(QStringLiteral("D'Souza")), QStringLiteral("450.00 Cr"));
+        QCOMPARE(mismatch(), QString());
+
+        // Interleaved: the other machine changes its receipt and adds one for another party.
+        otherMachine({ QStringLiteral("UPDATE Ac_Receipts SET numAmount = 200 WHERE numReceiptVoucherNo = 50"),
+            QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, "
+                           "strCrSideLgrID, numAmount) VALUES (51, '2024-05-03', 'Cash', 'Ramu', 70)") });
+        saveAhead(source, QString(), QStringLiteral("2"), receipt(2, QStringLiteral("Ramu"), 30));
+        saveAhead(source, QStringLiteral("1"), QStringLiteral("1"), receipt(1, QStringLiteral("D'Souza"), 160));
+        QCOMPARE(newCbal(QStringLiteral("Ramu")), QStringLiteral("100.00 Cr"));
+        QCOMPARE(newCbal(QStringLiteral("D'Souza")), QStringLiteral("360.00 Cr"));
+        QCOMPARE(mismatch(), QString());
+
+        // With nobody else in between, the next save adds its change again (nothing read whole is
+        // told apart by a write behind the buffer's back on its own connection).
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, numTotal_P_Amount) "
+                           "VALUES (90, '2024-05-02', 'Ramu', 1.25)"));
+        saveAhead(source, QStringLiteral("2"), QStringLiteral("2"), receipt(2, QStringLiteral("Ramu"), 40));
+        QCOMPARE(newCbal(QStringLiteral("Ramu")), QStringLiteral("110.00 Cr"));
+    }
+
+    // The moulding link method decides whether moulding or carrying pays the pathers: changing
+    // it in the options moves every pather's balance, and the buffer is built again.
+    void linkMethodChangeRebuildsTheBuffer()
+    {
+        AccountsEnv env;
+        testsupport::logInWithEveryRight();
+        env.exec(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (5, '2024-05-01')"));
+        env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) "
+                                "VALUES (5, 1, 'Pather A', 400)"));
+        CreateBuffers(QStringLiteral("TB"));
+        QCOMPARE(newCbal(QStringLiteral("Pather A")), QStringLiteral("400.00 Cr"));
+        ui::TestScript script;
+        auto* form = ui::FormRegistry::instance<frmOptions>();
+        form->show();
+        QCOMPARE(form->cmbPathaiCalculationMethod->currentIndex(), 1);
+        form->cmbPathaiCalculationMethod->setCurrentIndex(0);
+        form->cmdOK->click();
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(env.option(QStringLiteral("PATHAI_LINK_METHOD")), QStringLiteral("0"));
+        QCOMPARE(newCbal(QStringLiteral("Pather A")), QStringLiteral("0.00 Dr"));
+        QCOMPARE(mismatch(), QString());
+        ui::FormRegistry::unload(form);
+        rstCurrentUser.reset();
     }
 
     // A save that fails at its last write changes neither the tables nor the buffer.

@@ -8,6 +8,7 @@
 #include "app/frmLogin.h"
 #include "controls/pikro/Pikro.h"
 #include "core/InstallationSettings.h"
+#include "core/LongOperation.h"
 #include "core/SchemaManager.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -124,7 +125,26 @@ private slots:
         form.show();
         QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("txtNewKey")), newKey);
         QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("txtConfirmKey")), newKey);
+        // What another user of the company reads beside the save locks whenever a write begins.
+        QStringList seen;
+        struct Restore {
+            db::Connection::WriteWaiter waiter = db::Connection::writeWaiter();
+            ~Restore() { db::Connection::setWriteWaiter(waiter); }
+        } restore;
+        db::Connection::setWriteWaiter([&](db::Connection&, bool) {
+            if (opensWith(inst.company, oldKey)) {
+                db::Connection other;
+                other.open(inst.company, oldKey);
+                seen << other
+                            .scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"),
+                                { LongOperation::Key })
+                            .toString()
+                            .section(QLatin1Char('\n'), 0, 0);
+            }
+            return true;
+        });
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY2(seen.contains(QStringLiteral("Database Key change")), qPrintable(seen.join(QLatin1Char('|'))));
         QCOMPARE(script.shownTexts().last(),
             QStringLiteral("The database key has been changed. Please restart the application."));
         QVERIFY(form.changed());
@@ -136,6 +156,14 @@ private slots:
         for (const QString& f : inst.files()) {
             QVERIFY2(opensWith(f, newKey), qPrintable(f));
             QVERIFY2(!opensWith(f, oldKey), qPrintable(f));
+            db::Connection rekeyed;
+            rekeyed.open(f, newKey);
+            if (rekeyed.tableExists(QStringLiteral("Defs")))
+                QCOMPARE(rekeyed
+                             .scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = ?"),
+                                 { LongOperation::Key })
+                             .toInt(),
+                    0); // the work's row cleared under the new key
             struct stat st { };
             QVERIFY(::stat(QFile::encodeName(f).constData(), &st) == 0);
             QCOMPARE(int(st.st_mode & 0777), 0600);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <atomic>
+#include <thread>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +121,42 @@ private slots:
         Connection ok;
         ok.open(fx.path, QStringLiteral("s3cret pass"));
         QCOMPARE(ok.scalar(QStringLiteral("SELECT strPartyName FROM Party WHERE numPartyID = 2")).toString(), QStringLiteral("O'Brien"));
+    }
+
+    // Another user's commit holds the file for a moment: opening waits for it instead of
+    // failing at once with "database is locked" (the key is applied first, then the wait).
+    void openWaitsForAnotherUsersCommit_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << QString();
+        QTest::newRow("keyed") << QStringLiteral("s3cret pass");
+    }
+    void openWaitsForAnotherUsersCommit()
+    {
+        QFETCH(QString, password);
+        dbtest::Fixture fx(password);
+        fx.conn->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        fx.conn->execute(QStringLiteral("UPDATE Party SET dblBalance = 1 WHERE numPartyID = 1"));
+        std::atomic<bool> done { false };
+        QString failure;
+        int seenBalance = -1;
+        std::thread opener([&] {
+            try {
+                Connection c;
+                c.open(fx.path, password);
+                seenBalance = c.scalar(QStringLiteral("SELECT dblBalance FROM Party WHERE numPartyID = 1")).toInt();
+            } catch (const DbError& e) {
+                failure = e.message;
+            }
+            done = true;
+        });
+        QTest::qWait(400);
+        const bool doneWhileHeld = done;
+        fx.conn->execute(QStringLiteral("COMMIT"));
+        opener.join();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(!doneWhileHeld);
+        QCOMPARE(seenBalance, 1);
     }
 
     void pragmasAreSet()

@@ -9,6 +9,7 @@
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/LongOperation.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 class tst_frmApplyNewPathaiRates : public QObject {
@@ -30,10 +32,7 @@ class tst_frmApplyNewPathaiRates : public QObject {
     std::unique_ptr<ui::TestScript> script;
     frmApplyNewPathaiRates* form = nullptr;
 
-    static void logIn(bool admin)
-    {
-        testsupport::logInAs(QStringLiteral("Tester"), { { "chkAdmin", admin } });
-    }
+    static void logIn(bool admin) { testsupport::logInAs(QStringLiteral("Tester"), { { "chkAdmin", admin } }); }
     template <class T> void open()
     {
         form = new T();
@@ -222,6 +221,37 @@ private slots:
                            "Waste vouchers: 0\rSkipped (per items 0): 0"));
         QCOMPARE(objADO->TRANSACTION_NO, transactions + 1);
         QCOMPARE(everything(), before);
+    }
+
+    // While the rates are applied other users can read what runs, where and since when; the row
+    // goes with the apply.
+    void applyTellsOtherUsersWhatRuns()
+    {
+        open<frmApplyNewPathaiRates>();
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        chooseKind(QStringLiteral("Pathai"));
+        form->cmdSelectAll_Click();
+        typeInto(form->numBrikRate, QStringLiteral("500"));
+        // Another user's look at the row whenever the apply begins a write.
+        QStringList seen;
+        struct Restore {
+            db::Connection::WriteWaiter waiter = db::Connection::writeWaiter();
+            ~Restore() { db::Connection::setWriteWaiter(waiter); }
+        } restore;
+        db::Connection::setWriteWaiter([&](db::Connection&, bool) {
+            seen << f->scalar(
+                         QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+                        .toString()
+                        .section(QLatin1Char('\n'), 0, 1);
+            return true;
+        });
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        QVERIFY(script->shown().last().text.startsWith(QStringLiteral("New rates applied successfully.")));
+        QVERIFY2(seen.contains(QStringLiteral("Apply New Rates\n") + QSysInfo::machineHostName()),
+            qPrintable(seen.join(QLatin1Char('|'))));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+                     .toInt(),
+            0);
     }
 
     // A failure in the ledger pass undoes the passes before it.

@@ -492,6 +492,30 @@ private slots:
         QCOMPARE(snapshot(data), before);
     }
 
+    // A company database another user holds so that it cannot even be opened (a commit or a
+    // long operation writing it) is in use: the restore is refused, nothing is changed.
+    void restoreRefusedWhileADatabaseCannotBeOpened()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        const auto before = snapshot(data);
+        db::Connection::setBusyTimeoutMs(200);
+        db::Connection other;
+        other.open(data + QStringLiteral("/1000.CMP/Data.mdb"), key);
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        script.answer(vbYes);
+        const bool restored = restore(dated());
+        other.execute(QStringLiteral("ROLLBACK"));
+        other.close();
+        db::Connection::setBusyTimeoutMs(db::Connection::DefaultBusyTimeoutMs);
+        QVERIFY(!restored);
+        QCOMPARE(script.shown().last().text,
+            QStringLiteral("Another user is working in ")
+                + QDir::toNativeSeparators(data + QStringLiteral("/1000.CMP/Data.mdb"))
+                + QStringLiteral(".\nData can be restored only while nobody else uses it."));
+        QCOMPARE(snapshot(data), before);
+    }
+
     void defaultFolderRecord()
     {
         const QString file = data + QStringLiteral("/DefBackPath.001");

@@ -4,9 +4,11 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/WaitDialog.h"
 #include "tests/support/TestMain.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -155,6 +157,46 @@ private slots:
         QCOMPARE(icon, QMessageBox::Question);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
         QVERIFY(defaultIsNo);
+    }
+
+    // In the program the wait is a modal window: its text follows the poll, it closes when the
+    // wait is over, and its Cancel button ends it.
+    void waitDialogShowsAWindowInTheProgram_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("ends") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void waitDialogShowsAWindowInTheProgram()
+    {
+        QFETCH(bool, cancel);
+        QVERIFY(!ui::TestScript::current());
+        int polls = 0;
+        QStringList shown;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QLatin1String("frmWaitForLock"))
+                return;
+            const QString text = dialog->findChild<QLabel*>(QStringLiteral("lblWaiting"))->text();
+            if (shown.isEmpty() || shown.last() != text)
+                shown << text;
+            if (cancel && polls >= 3)
+                dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        watcher.start(5);
+        const bool done = ui::WaitDialog::run(
+            QStringLiteral("Please wait"), QStringLiteral("Waiting."),
+            [&](QString& text) {
+                ++polls;
+                text = QStringLiteral("Waiting, look %1.").arg(polls > 4 ? 4 : polls);
+                return !cancel && polls >= 6;
+            },
+            10);
+        QCOMPARE(done, !cancel);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(shown.size() >= 2);
+        QVERIFY(shown.first().startsWith(QStringLiteral("Waiting, look")));
     }
 
     void msgBoxEscapeAnswersCancel()

@@ -10,6 +10,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "core/DatesTable.h"
+#include "core/LongOperation.h"
 #include "core/frmPBar.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QueryCatalog.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -519,9 +521,9 @@ private slots:
 
     // Another connection's save waits for the closing's commit: it lands in the new year, not in
     // the archive and not among the rows the closing empties.
-    void anotherSaveWaitsForTheClosing()
+    // The closing of 2023-2024 into 2024-2025 on objADO's connection, stock openings left.
+    yearend::Closing closingOf2023()
     {
-        seedClosedYear();
         objADO->OpenConnection();
         yearend::Closing closing;
         closing.company = &objADO->CmnConection();
@@ -534,6 +536,13 @@ private slots:
         closing.newEnd = QDate(2025, 3, 31);
         closing.carryStockHeads = false;
         closing.carryFinishedStock = false;
+        return closing;
+    }
+
+    void anotherSaveWaitsForTheClosing()
+    {
+        seedClosedYear();
+        yearend::Closing closing = closingOf2023();
         std::atomic<bool> saved { false };
         std::atomic<bool> failed { false };
         std::thread other;
@@ -564,6 +573,33 @@ private slots:
         db::Connection archive;
         archive.open(closing.archiveFolder + QStringLiteral("/Data.mdb"), kKey);
         QCOMPARE(archive.scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts")).toInt(), 0);
+    }
+
+    // While it runs the closing names itself, its machine and its start beside the save locks,
+    // readable by other users; the row goes with the closing.
+    void theClosingTellsOtherUsersWhatRuns()
+    {
+        seedClosedYear();
+        yearend::Closing closing = closingOf2023();
+        QString seen;
+        closing.archived = [&] {
+            db::Connection other;
+            other.open(file(), kKey);
+            seen = other
+                       .scalar(
+                           QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+                       .toString();
+        };
+        const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-1);
+        yearend::CloseFinancialYear(closing);
+        QCOMPARE(seen.section(QLatin1Char('\n'), 0, 1),
+            QStringLiteral("Close Current Financial Year\n") + QSysInfo::machineHostName());
+        const QDateTime since = QDateTime::fromString(seen.section(QLatin1Char('\n'), 2, 2), Qt::ISODateWithMs);
+        QVERIFY(since >= started && since <= QDateTime::currentDateTimeUtc());
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
+                .toInt(),
+            0);
     }
 
     void stockOpeningsCarryOnceTheirSummariesExist()
