@@ -126,8 +126,6 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
     if (rc != SQLITE_OK)
         failOpen(QStringLiteral("Cannot open database"));
     sqlite3_extended_result_codes(db, 1);
-    // Before the first read: a file another connection is committing to is waited for, not refused.
-    sqlite3_busy_timeout(db, busyTimeoutMs);
     if (!password.isEmpty()) {
         const QByteArray key = password.toUtf8();
         rc = sqlite3_key(db, key.constData(), int(key.size()));
