@@ -8,6 +8,7 @@
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/OpenSourceDocument.h"
+#include "core/DetailGrid.h"
 #include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
@@ -166,6 +167,8 @@ void frmAc_Voucher::buildUi()
     datVoucherDate = newNedo(this, QStringLiteral("datVoucherDate"), Nedo::dtDate);
     datVoucherDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     datVoucherDate->setMaxLength(10);
+    // An impossible date is refused at save, never replaced by today's.
+    datVoucherDate->setKeepImpossibleDate(true);
     lblVoucherType = label("lblVoucherType", QStringLiteral("&1 Voucher Type"));
     lblVoucherType->setBuddy(strVoucherTypeID);
     lblVoucherID = label("lblVoucherID", QStringLiteral("Voucher No."));
@@ -656,7 +659,7 @@ QList<frmAc_Voucher::GridLine> frmAc_Voucher::gridLines() const
     QList<GridLine> out;
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
         out.append({ fGrid->textMatrix(r, ColSide), fGrid->textMatrix(r, ColLedger), fGrid->textMatrix(r, ColDebit),
-            fGrid->textMatrix(r, ColCredit) });
+            fGrid->textMatrix(r, ColCredit), fGrid->textMatrix(r, ColBalance) });
     return out;
 }
 
@@ -874,6 +877,15 @@ void frmAc_Voucher::nedoAmount_Enter()
     const int r = fGrid->row();
     const QString amount = nedoAmount->text().remove(QLatin1Char(',')).trimmed();
     const QString side = fGrid->textMatrix(r, ColSide);
+    // Paise are the smallest amount the books keep: a third decimal would make lines that look
+    // balanced here and are not once stored.
+    const QString refusal = numberRefusal(side == kCr ? QStringLiteral("Credit Amount") : QStringLiteral("Debit Amount"),
+        amount, 2);
+    if (!refusal.isEmpty()) {
+        ui::MsgBox::show(refusal, vbOKOnly, QStringLiteral("Error!"));
+        nedoAmount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (side == kDr)
         fGrid->setTextMatrix(r, ColDebit, amount);
     else if (side == kCr)
@@ -1268,6 +1280,14 @@ bool frmAc_Voucher::ValidateVoucher()
             at(r, fGrid->textMatrix(r, ColSide) == kDr ? ColDebit : ColCredit);
             return false;
         }
+        const bool debit = fGrid->textMatrix(r, ColSide) == kDr;
+        const QString refusal = numberRefusal(debit ? QStringLiteral("Debit Amount") : QStringLiteral("Credit Amount"),
+            QString(fGrid->textMatrix(r, debit ? ColDebit : ColCredit)).remove(QLatin1Char(',')), 2);
+        if (!refusal.isEmpty()) {
+            refuse(refusal, nullptr);
+            at(r, debit ? ColDebit : ColCredit);
+            return false;
+        }
     }
     for (int r = first; r < fGrid->rows(); ++r) {
         const QString ledger = fGrid->textMatrix(r, ColLedger);
@@ -1281,7 +1301,16 @@ bool frmAc_Voucher::ValidateVoucher()
         }
     }
     RecomputeTotals();
-    if (vb::val(txtSumDrSide->text()) != vb::val(txtSumCrSide->text())) {
+    // The totals as the engine adds them: each line's amount of its own side.
+    double dr = 0;
+    double cr = 0;
+    for (const GridLine& line : gridLines()) {
+        if (line.side == kDr)
+            dr += amountOf(line.debit);
+        else
+            cr += amountOf(line.credit);
+    }
+    if (vb::val(txtSumDrSide->text()) != vb::val(txtSumCrSide->text()) || !vb::sameAmount(dr, cr)) {
         refuse(QStringLiteral("Defference in Total of Debit and Credit Sides."), fGrid);
         return false;
     }
@@ -1334,12 +1363,12 @@ bool frmAc_Voucher::gatherLines()
         for (const GridLine& line : gridLines()) {
             if (line.side == kDr) {
                 entry.strDrSideLgrID = line.ledger;
-                entry.strDrSideDetail.clear();
+                entry.strDrSideDetail = line.balance;
                 entry.numDrAmount = amountOf(line.debit);
                 Accounts->DoEntry(0, entry, id);
             } else {
                 entry.strCrSideLgrID = line.ledger;
-                entry.strCrSideDetail.clear();
+                entry.strCrSideDetail = line.balance;
                 entry.numCrAmount = amountOf(line.credit);
                 Accounts->DoEntry(1, entry, id);
             }

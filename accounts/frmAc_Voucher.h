@@ -54,6 +54,7 @@ public:
         QString ledger;
         QString debit;
         QString credit;
+        QString balance; // the ledger's balance text shown when it was picked: the line's detail
     };
     QList<GridLine> gridLines() const;
     qint64 currentVoucherID() const { return CurrentVoucherID; }

@@ -776,6 +776,7 @@ QDate Nedo::referenceDate() const
 void Nedo::CompleteDate()
 {
     m_DateSeparator = NedoText::dateSeparator(m_DataFormat);
+    m_TypedDate = txtTextBox->text();
     if (txtTextBox->text().isEmpty())
         setBoxText(m_DateDefault);
     QString text = txtTextBox->text();
@@ -889,6 +890,10 @@ void Nedo::DateFromDigits()
     setBoxText(built);
     if (!FixDateYear()) {
         // An impossible entry falls back to the date default (or an empty box).
+        if (m_KeepImpossibleDate && !vb::trim(m_TypedDate).isEmpty()) {
+            setBoxText(m_TypedDate);
+            return;
+        }
         setBoxText(m_DateDefault);
         FixDateYear();
     }

@@ -6,6 +6,8 @@
 
 #include "accounts/AccountsWindows.h"
 #include "accounts/StatementLayout.h"
+#include "accounts/clsAccounts.h"
+#include "platform/runtime/VbError.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_ViewAnnexure.h"
@@ -142,8 +144,10 @@ private slots:
         QTest::newRow("credit result") << 100.0 << "Dr" << 0.0 << 0.0 << 50.0 << 300.25 << QStringList { "", "150.25" };
         QTest::newRow("earlier lines count")
             << 0.0 << "Dr" << 200.0 << 50.0 << 10.0 << 0.0 << QStringList { "160.00", "" };
-        QTest::newRow("empty side reads as credit")
-            << 70.0 << "" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
+        // One rule for a side: only "Cr" (blanks and case aside) is credit, as every balance reads it.
+        QTest::newRow("empty side reads as debit")
+            << 70.0 << "" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "70.00", "" };
+        QTest::newRow("side in another case") << 70.0 << " cr" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
     }
     void tbArithmetic()
     {
@@ -699,6 +703,63 @@ private slots:
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
         db::QueryCatalog::removeQuery(QStringLiteral("StockValueForTest"));
+    }
+
+    // An opening side stored with blanks or in another case, and a voucher stored with a time of
+    // day on the period's last day: the trial balance, the statements, the ledger and the party
+    // ledger read both alike. A side that is neither is refused when a ledger is opened.
+    void openingSideAndTimeOfDay()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 0, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Party"), 100, QStringLiteral(" cr"), QStringLiteral("Sundry Creditors"));
+        env.ledger(QStringLiteral("Owner"), 100, QStringLiteral("DR "), QStringLiteral("Capital Account"));
+        env.voucher(QStringLiteral("2025-03-31 10:15:00"), QStringLiteral("Party"), QStringLiteral("Cash"), 30);
+        ui::TestScript script;
+
+        TB* tb = fillTB();
+        QCOMPARE(tbRow(tb, QStringLiteral("Party")), (QStringList { "", "70.00" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "100.00", "" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Cash")), (QStringList { "", "30.00" }));
+        QCOMPARE(env.trialBalance(QStringLiteral("Party")), QStringLiteral("70.00 Cr"));
+        for (const StatementLedger& l : ReadStatementLedgers(kStart, kEnd, true))
+            if (l.ledger == QLatin1String("Party"))
+                QCOMPARE(l.crPaise - l.drPaise, qint64(7000));
+        tb->chkShowOpeningBalanceOnly->click();
+        QCOMPARE(tbRow(tb, QStringLiteral("Party")), (QStringList { "", "100.00" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "100.00", "" }));
+
+        auto* ledgers = openView<frmAC_ViewLedgersNew>("frmAC_ViewLedgersNew");
+        ledgers->Form_Activate();
+        ledgers->paramLedgerID->setText(QStringLiteral("Party"));
+        ledgers->datStartDate->setText(kStart);
+        ledgers->datEndDate->setText(kEnd);
+        ledgers->cmdOK_Click();
+        const FlexGrid& l = *ledgers->fGrid;
+        QCOMPARE(l.textMatrix(l.rows() - 1, frmAC_ViewLedgersNew::cDebit), QStringLiteral("70.00 Cr"));
+
+        auto* party = openView<frmViewPartyLedger>("frmViewPartyLedger");
+        party->Form_Activate();
+        party->paramLedgerID->setText(QStringLiteral("Party"));
+        party->datStartDate->setText(kStart);
+        party->datEndDate->setText(kEnd);
+        party->cmdOK_Click();
+        const FlexGrid& p = *party->fGrid;
+        QCOMPARE(p.textMatrix(p.rows() - 3, frmViewPartyLedger::cBalance), QStringLiteral("70.00 Cr"));
+        QCOMPARE(script.shownTexts(), QStringList());
+
+        clsAccounts accounts;
+        LedgerRecord rec;
+        rec.datDate = QDate(2024, 4, 1);
+        rec.strLedgerName = QStringLiteral("Typed Side");
+        rec.numOpeningBalance = 10;
+        rec.strDrCr = QStringLiteral("Xr");
+        QVERIFY_THROWS_EXCEPTION(vb::Error, accounts.OpenAccount(rec));
+        rec.strDrCr = QStringLiteral(" cr ");
+        accounts.OpenAccount(rec);
+        QCOMPARE(env.scalar(QStringLiteral("SELECT strDrCr FROM Ac_LedgerMaster WHERE strLedgerName = 'Typed Side'"))
+                     .toString(),
+            QStringLiteral("Cr"));
     }
 
     // A save elsewhere (the change counter moved) rebuilds the statement when the view is

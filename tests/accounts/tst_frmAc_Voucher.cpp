@@ -343,6 +343,12 @@ private slots:
         QTest::newRow("totals differ") << QStringLiteral("Journal") << QStringLiteral("1")
                                        << QStringList { "Dr Rent 100.01", "Cr Bank 100.00" }
                                        << QStringLiteral("Defference in Total of Debit and Credit Sides.") << -1 << -1;
+        QTest::newRow("three decimals") << QStringLiteral("Journal") << QStringLiteral("1")
+                                        << QStringList { "Dr Rent 10.005", "Dr Drawings 10.005", "Cr Bank 20.01" }
+                                        << QStringLiteral("Debit Amount can have at most 2 decimals.") << 1 << 3;
+        QTest::newRow("too large") << QStringLiteral("Journal") << QStringLiteral("1")
+                                   << QStringList { "Dr Rent 100", "Cr Bank 1e20" }
+                                   << QStringLiteral("Credit Amount is too large to be stored.") << 2 << 4;
     }
     void checksInOrder()
     {
@@ -366,6 +372,43 @@ private slots:
             QCOMPARE(form->fGrid->col(), col);
         }
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+    }
+
+    // Each line keeps the balance text shown beside its ledger as its detail; an impossible date
+    // typed stays in the box and is refused; an amount is taken with two decimals at most.
+    void detailsDateAndAmountsTyped()
+    {
+        open();
+        chooseType(QStringLiteral("Journal"));
+        putLines({ "Dr Rent 250", "Cr Bank 250" });
+        form->fGrid->setTextMatrix(1, 2, QStringLiteral("1500.00 Dr"));
+        form->fGrid->setTextMatrix(2, 2, QStringLiteral("Nil"));
+        typeInto(form->datVoucherDate, QStringLiteral("00-00-0000"));
+        QCOMPARE(form->datVoucherDate->text(), QStringLiteral("00-00-0000"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+
+        typeInto(form->datVoucherDate, QStringLiteral("01-06-2024"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strDrSideDetail || '|' || strCrSideDetail FROM Ac_Entries_Ac"))
+                     .toString(),
+            QStringLiteral("1500.00 Dr|Nil"));
+
+        // Key by key: a third decimal is refused in the cell's box and nothing is written.
+        chooseType(QStringLiteral("Journal"));
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(form->lstDrCr, Qt::Key_Return);
+        typeInto(form->pikroParticulars, QStringLiteral("Rent"));
+        QVERIFY(form->nedoAmount->isVisible());
+        typeInto(form->nedoAmount, QStringLiteral("10.005"));
+        QCOMPARE(lastBox(), QStringLiteral("Debit Amount can have at most 2 decimals."));
+        QCOMPARE(form->fGrid->textMatrix(1, 3), QString());
+        QVERIFY(form->nedoAmount->isVisible());
+        typeInto(form->nedoAmount, QStringLiteral("10.05"));
+        QCOMPARE(form->fGrid->textMatrix(1, 3), QStringLiteral("10.05"));
     }
 
     void duplicateIdRefused()
