@@ -19,6 +19,7 @@
 #include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/TestMain.h"
@@ -700,9 +701,64 @@ private slots:
         v->numClosingStock->setFocus();
         QApplication::processEvents();
         QCOMPARE(vb::val(v->numClosingStock->text()), 7.0);
-        QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        // No database text reaches the user: the box says why it cannot compute.
+        QCOMPARE(script.shownTexts(), QStringList());
+        QVERIFY(v->numClosingStock->toolTip().startsWith(QLatin1String("Closing stock cannot be computed")));
+        QCOMPARE(v->sBar->text(), v->numClosingStock->toolTip());
         db::QueryCatalog::removeQuery(QStringLiteral("StockValueForTest"));
+    }
+
+    // A message shown on entering the closing stock, answered in a window of its own as a real
+    // message box is, does not come back when the focus returns; the typed figure is taken and
+    // the window closes.
+    void plClosingStockBoxShownOnce()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 0, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Rent"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Rent"), QStringLiteral("Cash"), 100);
+        ui::TestScript script;
+        auto* v = openView<PL>("frmAc_ViewPLStatement");
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        v->CLOSING_STOCK_AUTO_CALCULATE = true;
+        v->CLOSING_STOCK_FIELD_NAME = QStringLiteral("numVal");
+        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT Sum(numValue) AS numVal FROM PakkaStkSmry_Final");
+        // The entry's check of the filter answers first.
+        v->datStartDate->setText(QStringLiteral("01/01/2020"));
+        v->datEndDate->setText(kEnd);
+        int boxes = 0;
+        script.setBoxResponder([&](const ui::TestScript::Box&) {
+            if (++boxes > 3)
+                return int(vbOK);
+            QWidget box;
+            box.setWindowTitle(QStringLiteral("Error!"));
+            box.show();
+            QApplication::setActiveWindow(&box);
+            (void)QTest::qWaitForWindowActive(&box);
+            box.close();
+            QApplication::setActiveWindow(v);
+            (void)QTest::qWaitForWindowActive(v);
+            QApplication::processEvents();
+            return int(vbOK);
+        });
+        v->numClosingStock->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(boxes, 1);
+        QCOMPARE(script.shownTexts().size(), 1);
+
+        v->datStartDate->setText(kStart);
+        v->datEndDate->setText(kEnd);
+        v->numGPPercentage->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        v->numClosingStock->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(boxes, 1);
+        QTest::keyClicks(v->numClosingStock->findChild<QLineEdit*>(QStringLiteral("txtTextBox")), QStringLiteral("250"));
+        v->cmdOK_Click();
+        QCOMPARE(v->dblClosingStock, 250.0);
+        QCOMPARE(boxes, 1);
+        QVERIFY(v->close());
     }
 
     // An opening side stored with blanks or in another case, and a voucher stored with a time of
