@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
@@ -369,6 +370,40 @@ private slots:
         view->RefreshLists();
         QCOMPARE(view->paramLedgerID->rows(), 1);
         QCOMPARE(view->paramLedgerID->textMatrix(0, 0), QString());
+    }
+
+    // With every group ticked the list offers every ledger at once, Cash among them; a ledger is
+    // found by typing its name or its nick name.
+    void everyLedgerListedAtOnce()
+    {
+        LedgerViewsEnv env;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Gupta Builders"), 0, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("GB"));
+        SaveOption(QStringLiteral("frmAC_ViewLedgersNew_chkAutoRefresh"), QStringLiteral("0"));
+        auto* view = qobject_cast<V*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+        view->show();
+        view->Form_Activate();
+        QStringList names;
+        for (int r = 0; r < view->paramLedgerID->rows(); ++r)
+            names << view->paramLedgerID->textMatrix(r, 1);
+        const int ledgers = env.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster")).toInt();
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), ledgers);
+        QVERIFY(names.contains(QStringLiteral("Cash")));
+        QVERIFY(names.contains(QStringLiteral("Gupta Builders")));
+        for (const QString& typed : { QStringLiteral("Gupta"), QStringLiteral("gb"), QStringLiteral("GB-Gupta") }) {
+            view->cmdFilter_Click();
+            testsupport::typeInto(view->paramLedgerID, typed, Qt::Key_Return);
+            view->cmdOK_Click();
+            QCOMPARE(script.shownTexts(), QStringList());
+            QCOMPARE(view->paramLedgerID->text(), QStringLiteral("Gupta Builders"));
+            QVERIFY(view->windowTitle().startsWith(QLatin1String("Ledger of Gupta Builders")));
+        }
+        // A beginning that several ledgers share names none of them.
+        view->cmdFilter_Click();
+        testsupport::typeInto(view->paramLedgerID, QStringLiteral("Pather"), Qt::Key_Return);
+        view->cmdOK_Click();
+        QCOMPARE(script.shownTexts(), QStringList { "Ledger Pather not found." });
     }
 
     // A ledger of "Cash in Hand" is a cash book: Receipts and Payments, closed by "Cash in Hand".
