@@ -512,11 +512,8 @@ void frmAc_Voucher::applyRights()
     const bool make = userHas("chkMakeEntries");
     const bool modify = userHas("chkModifyEntries");
     const bool remove = userHas("chkDeleteEntries");
-    const QString type = strVoucherTypeID->text();
-    const bool printable = type == QLatin1String("Receipts") || type == QLatin1String("Receipt")
-        || type == QLatin1String("Debit Note") || type == QLatin1String("Credit Note");
-    cmdPreview->setEnabled((make || modify) && printable);
-    cmdPrintReceipt->setEnabled((make || modify) && printable);
+    cmdPreview->setEnabled((make || modify) && printable());
+    cmdPrintReceipt->setEnabled((make || modify) && printable());
     cmdRenumber->setEnabled(make && modify && remove);
 }
 
@@ -1093,14 +1090,20 @@ void frmAc_Voucher::ApplyFormColour(quint32 colour)
     FrameWarngings->setPalette(fp);
 }
 
+// A receipt or a note prints as it is typed; a stored voucher of any type prints once shown.
+bool frmAc_Voucher::printable() const
+{
+    const QString type = strVoucherTypeID->text();
+    return type == QLatin1String("Receipts") || type == QLatin1String("Debit Note")
+        || type == QLatin1String("Credit Note") || type == QLatin1String("Receipt") || CurrentVoucherID != 0;
+}
+
 void frmAc_Voucher::strVoucherTypeID_Change()
 {
     const QString type = strVoucherTypeID->text();
-    const bool printable = type == QLatin1String("Receipts") || type == QLatin1String("Debit Note")
-        || type == QLatin1String("Credit Note") || type == QLatin1String("Receipt");
     const bool rights = userHas("chkMakeEntries") || userHas("chkModifyEntries");
-    cmdPrintReceipt->setEnabled(printable && rights);
-    cmdPreview->setEnabled(printable && rights);
+    cmdPrintReceipt->setEnabled(printable() && rights);
+    cmdPreview->setEnabled(printable() && rights);
     const bool vehicle = type == QLatin1String("Receipts") || type == QLatin1String("Payment");
     strVehicleNo->setVisible(vehicle);
     lblVehicleNo->setVisible(vehicle);
@@ -1897,6 +1900,19 @@ void frmAc_Voucher::PrintVoucherSlip(bool Preview, bool CheckFirst)
             const bool debit = type == QLatin1String("Debit Note");
             for (const SlipLine& line : std::as_const(slip.lines)) {
                 if (line.side == (debit ? kDr : kCr)) {
+                    const int row = ledgerRowOf(line.ledger);
+                    slip.partyAddress = row >= 0 ? pikroParticulars->textMatrix(row, 7) : QString();
+                    break;
+                }
+            }
+            ShowDrCrNote(slip, Preview);
+        } else {
+            // Any other voucher prints on the note's form under its type, the debited account
+            // standing as its party.
+            slip.title = type + QStringLiteral(" Voucher");
+            slip.partyOnDebit = true;
+            for (const SlipLine& line : std::as_const(slip.lines)) {
+                if (line.side == kDr) {
                     const int row = ledgerRowOf(line.ledger);
                     slip.partyAddress = row >= 0 ? pikroParticulars->textMatrix(row, 7) : QString();
                     break;

@@ -151,6 +151,7 @@ private:
     void nedoAmount_GotFocus();
     void nedoAmount_Enter();
     bool refuseLine();
+    bool printable() const;
 
     // Header
     void strVoucherTypeID_Change();

@@ -420,6 +420,18 @@ private slots:
         QCOMPARE(g.textMatrix(0, V::cCredit).trimmed(), QStringLiteral("Payments"));
         QCOMPARE(g.textMatrix(g.rows() - 1, V::cNaration), QStringLiteral("Cash in Hand"));
         QCOMPARE(g.textMatrix(g.rows() - 1, V::cCredit), QStringLiteral("1250.00 Dr"));
+
+        // A payment and a receipt of one day: the receipt first, whatever the tables' order.
+        env.exec(QStringLiteral("INSERT INTO Ac_Payments (numPaymentVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                "strCrSideLgrID) VALUES (1, '2024-07-02', 'Ramu', 40, 'Cash')"));
+        env.exec(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                "strCrSideLgrID) VALUES (1, '2024-07-02', 'Cash', 90, 'Ramu')"));
+        load(view, QStringLiteral("Cash"));
+        QStringList amounts;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.textMatrix(r, V::cDate).startsWith(QLatin1String("02")))
+                amounts << g.textMatrix(r, V::cDebit) + QLatin1Char('|') + g.textMatrix(r, V::cCredit);
+        QCOMPARE(amounts, (QStringList { "90|0", "0|40" }));
         load(view, QStringLiteral("Petty Cash"));
         QCOMPARE(view->windowTitle().left(20), QStringLiteral("Ledger of Petty Cash"));
         QCOMPARE(g.textMatrix(0, V::cDebit).trimmed(), QStringLiteral("Receipts"));

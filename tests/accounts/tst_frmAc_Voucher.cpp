@@ -411,6 +411,41 @@ private slots:
         QCOMPARE(form->fGrid->textMatrix(1, 3), QStringLiteral("10.05"));
     }
 
+    // A saved voucher of any type can be printed and previewed once shown; a new one only when
+    // its type has a slip; a clerk without entry rights prints nothing.
+    void savedVoucherPrintable()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" },
+            "Dr,Cr");
+        env->addVoucher(2, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-02"), { "Rent>Cash:100" }, "Dr,Cr");
+        open();
+        for (qint64 id : { 1, 2 }) {
+            form->FindKeyFieldOfMaster(id);
+            QVERIFY(form->cmdPrintReceipt->isEnabled());
+            QVERIFY(form->cmdPreview->isEnabled());
+        }
+        script->answerInput(QStringLiteral("0"));
+        QTest::mouseClick(form->cmdPreview, Qt::LeftButton);
+        rptAC_DrCrNote& note = rptAC_DrCrNote::shared();
+        QCOMPARE(note.label(QStringLiteral("lblReportTitle"))->caption(), QStringLiteral("Payment Voucher"));
+        QCOMPARE(note.label(QStringLiteral("lblPartyName"))->caption(), QStringLiteral("Rent"));
+        QCOMPARE(note.label(QStringLiteral("lblAmount"))->caption(), QStringLiteral("100.00"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton); // "&New"
+        chooseType(QStringLiteral("Payment"));
+        QVERIFY(!form->cmdPrintReceipt->isEnabled());
+        chooseType(QStringLiteral("Receipts"));
+        QVERIFY(form->cmdPrintReceipt->isEnabled());
+        QCOMPARE(script->shownTexts(), QStringList());
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete form;
+        form = nullptr;
+
+        logIn(false, false, false);
+        open();
+        form->FindKeyFieldOfMaster(2);
+        QVERIFY(!form->cmdPreview->isEnabled());
+    }
+
     void duplicateIdRefused()
     {
         env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
