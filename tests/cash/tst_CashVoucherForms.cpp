@@ -188,6 +188,15 @@ private slots:
                                  << "31"
                                  << "No matching record found"
                                  << "";
+        // A typed character stands for itself: "_" and "?" are no wildcards.
+        QTest::newRow("underscore is itself") << "Received From"
+                                              << "P_rty"
+                                              << "No matching record found"
+                                              << "";
+        QTest::newRow("question mark is itself") << "Received From"
+                                                 << "Ram?"
+                                                 << "No matching record found"
+                                                 << "";
         QTest::newRow("mode of receipt column") << "Mode of Receipt"
                                                 << "Bank"
                                                 << ""
