@@ -268,6 +268,33 @@ void frmAC_ViewTrialBalance::FormatReportGrid()
     paintOpeningMode();
 }
 
+// A row the band leaves: the opening mode's colour or the window's.
+void frmAC_ViewTrialBalance::paintRowLook(int row)
+{
+    fGrid->setRow(row);
+    fGrid->setCol(0);
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setCellBackColor(chkShowOpeningBalanceOnly->isChecked() ? kOpeningBack : 0x80000005);
+    fGrid->setCellForeColor(0x80000008);
+}
+
+// In the group column the band covers the group's block of ledgers; elsewhere the row.
+bool frmAC_ViewTrialBalance::currentBand(int row, int& first, int& last, quint32& colour) const
+{
+    colour = 0xD5F9E2;
+    first = last = row;
+    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+        return false;
+    if (fGrid->col() != 0)
+        return true;
+    const QString group = fGrid->textMatrix(row, 0);
+    while (first > fGrid->fixedRows() && fGrid->textMatrix(first - 1, 0) == group)
+        --first;
+    while (last < fGrid->rows() - 1 && fGrid->textMatrix(last + 1, 0) == group)
+        ++last;
+    return true;
+}
+
 void frmAC_ViewTrialBalance::paintOpeningMode()
 {
     const bool opening = chkShowOpeningBalanceOnly->isChecked();

@@ -243,12 +243,34 @@ void frmAc_ViewPLStatement::FormatStatementGrid()
     blnEnterCellOn = true;
 }
 
+namespace {
+const quint32 kStatementBack[] = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF };
+}
+
+// A row the current-row band leaves gets its columns' colours back.
+void frmAc_ViewPLStatement::paintRowLook(int row)
+{
+    fGrid->setRow(row);
+    for (int col = 0; col < kCols; ++col) {
+        fGrid->setCol(col);
+        fGrid->setColSel(col);
+        fGrid->setCellBackColor(kStatementBack[col]);
+        fGrid->setCellForeColor(0x80000008);
+    }
+}
+
+bool frmAc_ViewPLStatement::currentBand(int row, int& first, int& last, quint32& colour) const
+{
+    first = last = row;
+    colour = 0xF1D7F4;
+    return row >= fGrid->fixedRows();
+}
+
 void frmAc_ViewPLStatement::ColourStatementColumns()
 {
     if (fGrid->rows() <= fGrid->fixedRows())
         return;
-    static const quint32 back[kCols]
-        = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF };
+    const quint32* back = kStatementBack;
     const int r = fGrid->row(), c = fGrid->col();
     fGrid->setFillStyle(FlexGrid::FillRepeat);
     for (int col = 0; col < kCols; ++col) {

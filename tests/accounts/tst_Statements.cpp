@@ -110,6 +110,22 @@ int rowWith(const TwoSidedSheet& s, int c, const QString& text)
     return -1;
 }
 
+// The back colour of a cell, read without moving the view's band.
+quint32 cellColour(ReportView* v, int r, int c)
+{
+    FlexGrid* g = v->fGrid;
+    const bool was = v->blnEnterCellOn;
+    v->blnEnterCellOn = false;
+    const int kr = g->row(), kc = g->col();
+    g->setRow(r);
+    g->setCol(c);
+    const quint32 colour = g->cellBackColor();
+    g->setRow(kr);
+    g->setCol(kc);
+    v->blnEnterCellOn = was;
+    return colour;
+}
+
 struct StatementsEnv : LedgerViewsEnv {
     StatementsEnv()
     {
@@ -816,6 +832,64 @@ private slots:
         QCOMPARE(env.scalar(QStringLiteral("SELECT strDrCr FROM Ac_LedgerMaster WHERE strLedgerName = 'Typed Side'"))
                      .toString(),
             QStringLiteral("Cr"));
+    }
+
+    // Each row keeps its own look once the current-row band has passed: the statement's column
+    // colours, the trial balance's opening-mode colour; the trial balance's band covers a
+    // group's block of ledgers in the group column, the statement's band its own colour.
+    void rowsKeepTheirLook()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 0, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Rent"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.ledger(QStringLiteral("Tea"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.ledger(QStringLiteral("Bricks"), 0, QStringLiteral("Cr"), QStringLiteral("Sale Accounts"));
+        env.ledger(QStringLiteral("Capital"), 5000, QStringLiteral("Cr"), QStringLiteral("Capital Account"));
+        env.ledger(QStringLiteral("Bank"), 5000, QStringLiteral("Dr"), QStringLiteral("Bank Accounts"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Rent"), QStringLiteral("Cash"), 100);
+        env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Tea"), QStringLiteral("Cash"), 20);
+        env.voucher(QStringLiteral("2024-05-03"), QStringLiteral("Cash"), QStringLiteral("Bricks"), 900);
+        ui::TestScript script;
+
+        PL* pl = buildPL();
+        FlexGrid* g = pl->fGrid;
+        const int first = g->fixedRows();
+        QVERIFY(g->rows() > first + 2);
+        const quint32 normal = cellColour(pl, first + 2, 1);
+        g->setCol(1);
+        g->setRow(first + 2);
+        g->setRow(first);
+        QCOMPARE(cellColour(pl, first, 5), quint32(0xF1D7F4));
+        g->setRow(first + 1);
+        QCOMPARE(cellColour(pl, first, 1), normal);
+        QCOMPARE(cellColour(pl, first, 4), cellColour(pl, first + 2, 4));
+        QCOMPARE(cellColour(pl, first + 1, 0), quint32(0xF1D7F4));
+
+        TB* tb = fillTB();
+        g = tb->fGrid;
+        int rent = -1;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            if (g->textMatrix(r, TB::cLedger) == QLatin1String("Rent"))
+                rent = r;
+        QVERIFY(rent > g->fixedRows());
+        const int tea = g->textMatrix(rent + 1, 0) == QLatin1String("Indirect Expenses") ? rent + 1 : rent - 1;
+        QCOMPARE(g->textMatrix(tea, 0), QStringLiteral("Indirect Expenses"));
+        g->setCol(0);
+        g->setRow(rent);
+        QCOMPARE(cellColour(tb, rent, 2), quint32(0xD5F9E2));
+        QCOMPARE(cellColour(tb, tea, 2), quint32(0xD5F9E2));
+        const int other = rent == g->fixedRows() + 1 ? g->rows() - 1 : g->fixedRows();
+        QVERIFY(g->textMatrix(other, 0) != QLatin1String("Indirect Expenses"));
+        g->setRow(other);
+        QCOMPARE(cellColour(tb, rent, 2), quint32(0x80000005));
+        QCOMPARE(cellColour(tb, tea, 2), quint32(0x80000005));
+
+        tb->chkShowOpeningBalanceOnly->click();
+        g->setCol(1);
+        g->setRow(g->fixedRows());
+        g->setRow(g->fixedRows() + 1);
+        QCOMPARE(cellColour(tb, g->fixedRows(), 1), quint32(0xF9EBCA));
+        QCOMPARE(script.shownTexts(), QStringList());
     }
 
     // A save elsewhere (the change counter moved) rebuilds the statement when the view is
