@@ -38,6 +38,10 @@ bool isNumberField(const QString& field)
 
 bool numberFitsField(const QString& text)
 {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0
+        || t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+        return false;
     try {
         return std::abs(vb::val(text)) < 1e13;
     } catch (...) {

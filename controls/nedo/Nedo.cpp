@@ -10,6 +10,7 @@
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
@@ -753,8 +754,17 @@ void Nedo::StripPastedNumber(bool decimals)
 void Nedo::FormatNumberText()
 {
     const QString text = txtTextBox->text();
-    if (m_UseDataFormatForNumbers && NedoText::isNumber(text))
-        setBoxText(NedoText::print(text, m_DataFormat));
+    if (!m_UseDataFormatForNumbers || !NedoText::isNumber(text))
+        return;
+    // A number beyond what a double holds keeps its digits, for the form to refuse, rather
+    // than turning into "inf".
+    bool ok = false;
+    const double value = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    if (ok && !std::isfinite(value))
+        return;
+    if (!ok && text.size() > 300)
+        return;
+    setBoxText(NedoText::print(text, m_DataFormat));
 }
 
 void Nedo::ApplyDataFormat()
