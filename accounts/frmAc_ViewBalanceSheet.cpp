@@ -167,16 +167,7 @@ const quint32 kSheetBack[]
 }
 
 // A row the current-row band leaves gets its columns' colours back.
-void frmAc_ViewBalanceSheet::paintRowLook(int row)
-{
-    fGrid->setRow(row);
-    for (int col = 0; col < kCols; ++col) {
-        fGrid->setCol(col);
-        fGrid->setColSel(col);
-        fGrid->setCellBackColor(kSheetBack[col]);
-        fGrid->setCellForeColor(0x80000008);
-    }
-}
+void frmAc_ViewBalanceSheet::paintRowLook(int row) { paintColumnColours(row, kSheetBack); }
 
 void frmAc_ViewBalanceSheet::ColourColumns()
 {

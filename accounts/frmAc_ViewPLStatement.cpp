@@ -248,16 +248,7 @@ const quint32 kStatementBack[] = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0F
 }
 
 // A row the current-row band leaves gets its columns' colours back.
-void frmAc_ViewPLStatement::paintRowLook(int row)
-{
-    fGrid->setRow(row);
-    for (int col = 0; col < kCols; ++col) {
-        fGrid->setCol(col);
-        fGrid->setColSel(col);
-        fGrid->setCellBackColor(kStatementBack[col]);
-        fGrid->setCellForeColor(0x80000008);
-    }
-}
+void frmAc_ViewPLStatement::paintRowLook(int row) { paintColumnColours(row, kStatementBack); }
 
 bool frmAc_ViewPLStatement::currentBand(int row, int& first, int& last, quint32& colour) const
 {

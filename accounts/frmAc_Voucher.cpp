@@ -5,10 +5,10 @@
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DetailGrid.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/OpenSourceDocument.h"
-#include "core/DetailGrid.h"
 #include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
@@ -876,8 +876,8 @@ void frmAc_Voucher::nedoAmount_Enter()
     const QString side = fGrid->textMatrix(r, ColSide);
     // Paise are the smallest amount the books keep: a third decimal would make lines that look
     // balanced here and are not once stored.
-    const QString refusal = numberRefusal(side == kCr ? QStringLiteral("Credit Amount") : QStringLiteral("Debit Amount"),
-        amount, 2);
+    const QString refusal
+        = numberRefusal(side == kCr ? QStringLiteral("Credit Amount") : QStringLiteral("Debit Amount"), amount, 2);
     if (!refusal.isEmpty()) {
         ui::MsgBox::show(refusal, vbOKOnly, QStringLiteral("Error!"));
         nedoAmount->setFocus(Qt::OtherFocusReason);

@@ -167,8 +167,7 @@ void tablesOf(const QString& sql, QSet<QString>& out, int depth = 0, QHash<QStri
             if (readThrough)
                 readThrough->insert(name, text);
             tablesOf(text, out, depth + 1, readThrough);
-        }
-        else
+        } else
             out.insert(name.toLower());
     }
 }
@@ -253,7 +252,8 @@ bool keyedByDay(const QString& source)
                 continue;
             const QRegularExpressionMatch key = dayKey.match(part);
             const QRegularExpressionMatch date = dated.match(part);
-            if (!key.hasMatch() || !date.hasMatch() || key.captured(1).compare(date.captured(1), Qt::CaseInsensitive) != 0)
+            if (!key.hasMatch() || !date.hasMatch()
+                || key.captured(1).compare(date.captured(1), Qt::CaseInsensitive) != 0)
                 return false;
             any = true;
         }
@@ -361,7 +361,8 @@ void readBalances(const QStringList& names)
         // index on its ledger column serves and only these ledgers' lines are read.
         const QString sql = QStringLiteral(
             "SELECT strLedgerName, round(B, 2) + 0.0, B FROM ("
-            "SELECT M.strLedgerName AS strLedgerName, CASE WHEN upper(trim(M.strDrCr)) = 'CR' THEN -ifnull(M.numOpeningBalance, 0) "
+            "SELECT M.strLedgerName AS strLedgerName, CASE WHEN upper(trim(M.strDrCr)) = 'CR' THEN "
+            "-ifnull(M.numOpeningBalance, 0) "
             "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.numDr, 0) - ifnull(T.numCr, 0) + 0.0 AS B "
             "FROM Ac_LedgerMaster AS M "
             "LEFT JOIN (SELECT strLedgerName COLLATE NOCASE AS lgr, sum(numDr) AS numDr, sum(numCr) AS numCr "

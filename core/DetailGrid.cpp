@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -39,7 +38,8 @@ bool isNumberField(const QString& field)
 bool numberFitsField(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0
+    if (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0
+        || t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0
         || t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
         return false;
     try {

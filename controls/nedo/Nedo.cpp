@@ -10,13 +10,13 @@
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
-#include <cmath>
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <cmath>
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include "LedgerViewsEnv.h"
 
 #include "accounts/AccountsWindows.h"
+#include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmPaymentVoucher.h"
+#include "accounts/frmReceiptVoucher.h"
 #include "accounts/frmViewPartyLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -14,9 +17,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
-#include "accounts/frmAC_ViewLedgersNew.h"
-#include "accounts/frmPaymentVoucher.h"
-#include "accounts/frmReceiptVoucher.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -97,7 +97,6 @@ struct PartyEnv : LedgerViewsEnv {
             { no, item, quantity });
     }
 };
-
 
 // A company's books as its own windows keep them: sale bills in the sale tables (with item
 // lines, freight and cash received), receipts and payments saved through their forms, and
@@ -484,7 +483,8 @@ private slots:
         P* view = openView();
         load(view, QStringLiteral("Gupta Builders"));
         FlexGrid& g = *view->fGrid;
-        QCOMPARE(column(g, P::cVoucherType).mid(0, 4), (QStringList { "OpeningBalane", "Receipts", "Receipts", "Payment" }));
+        QCOMPARE(
+            column(g, P::cVoucherType).mid(0, 4), (QStringList { "OpeningBalane", "Receipts", "Receipts", "Payment" }));
         g.setRow(3);
         view->fGrid_DblClick();
         QCOMPARE(receipts->numReceiptVoucherNo->text(), QStringLiteral("2"));
@@ -537,15 +537,18 @@ private slots:
             { { "Bricks A", 3000, 560 }, { "Tiles", 250, 1000 } }, 0, 0);
         env.saleBill(3, QStringLiteral("2024-05-11"), QStringLiteral("Gupta Builders"),
             { { "Bricks B", 7000, 480.5 }, { "Bricks A", 1234, 555 } }, 125.5, 700);
-        BooksEnv::receipt(QStringLiteral("11-05-2024"), QStringLiteral("GB"), QStringLiteral("1500"), QStringLiteral("25"));
+        BooksEnv::receipt(
+            QStringLiteral("11-05-2024"), QStringLiteral("GB"), QStringLiteral("1500"), QStringLiteral("25"));
         BooksEnv::receipt(QStringLiteral("12-05-2024"), QStringLiteral("MT"), QStringLiteral("999.99"));
         BooksEnv::payment(QStringLiteral("13-05-2024"), QStringLiteral("MT"), QStringLiteral("100"));
-        env.voucher(QStringLiteral("2024-06-01"), QStringLiteral("Gupta Builders"), QStringLiteral("Mohan Traders"), 333.33);
+        env.voucher(
+            QStringLiteral("2024-06-01"), QStringLiteral("Gupta Builders"), QStringLiteral("Mohan Traders"), 333.33);
         env.voucher(QStringLiteral("2024-06-02"), QStringLiteral("Cash"), QStringLiteral("Gupta Builders"), 10);
         QCOMPARE(script.shownTexts(), QStringList());
 
         P* party = openView();
-        auto* ledgers = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+        auto* ledgers
+            = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
         ledgers->show();
         ledgers->Form_Activate();
         for (const char* name : { "Gupta Builders", "Mohan Traders" }) {

@@ -7,7 +7,6 @@
 #include "accounts/AccountsWindows.h"
 #include "accounts/StatementLayout.h"
 #include "accounts/clsAccounts.h"
-#include "platform/runtime/VbError.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_ViewAnnexure.h"
@@ -18,10 +17,12 @@
 #include "controls/pikro/Pikro.h"
 #include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "core/clsADO.h"
@@ -113,17 +114,7 @@ int rowWith(const TwoSidedSheet& s, int c, const QString& text)
 // The back colour of a cell, read without moving the view's band.
 quint32 cellColour(ReportView* v, int r, int c)
 {
-    FlexGrid* g = v->fGrid;
-    const bool was = v->blnEnterCellOn;
-    v->blnEnterCellOn = false;
-    const int kr = g->row(), kc = g->col();
-    g->setRow(r);
-    g->setCol(c);
-    const quint32 colour = g->cellBackColor();
-    g->setRow(kr);
-    g->setCol(kc);
-    v->blnEnterCellOn = was;
-    return colour;
+    return testsupport::cellBackColour(v->fGrid, v->blnEnterCellOn, r, c);
 }
 
 struct StatementsEnv : LedgerViewsEnv {
@@ -164,7 +155,8 @@ private slots:
         // One rule for a side: only "Cr" (blanks and case aside) is credit, as every balance reads it.
         QTest::newRow("empty side reads as debit")
             << 70.0 << "" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "70.00", "" };
-        QTest::newRow("side in another case") << 70.0 << " cr" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
+        QTest::newRow("side in another case")
+            << 70.0 << " cr" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
     }
     void tbArithmetic()
     {
@@ -770,7 +762,8 @@ private slots:
         v->numClosingStock->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         QCOMPARE(boxes, 1);
-        QTest::keyClicks(v->numClosingStock->findChild<QLineEdit*>(QStringLiteral("txtTextBox")), QStringLiteral("250"));
+        QTest::keyClicks(
+            v->numClosingStock->findChild<QLineEdit*>(QStringLiteral("txtTextBox")), QStringLiteral("250"));
         v->cmdOK_Click();
         QCOMPARE(v->dblClosingStock, 250.0);
         QCOMPARE(boxes, 1);

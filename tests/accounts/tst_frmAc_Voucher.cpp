@@ -29,10 +29,7 @@
 
 namespace {
 
-void logIn(bool make, bool modify, bool remove)
-{
-    testsupport::logInWithEntryRights(make, modify, remove);
-}
+void logIn(bool make, bool modify, bool remove) { testsupport::logInWithEntryRights(make, modify, remove); }
 
 struct VoucherEnv : CompanyEnv {
     VoucherEnv()
@@ -415,8 +412,8 @@ private slots:
     // its type has a slip; a clerk without entry rights prints nothing.
     void savedVoucherPrintable()
     {
-        env->addVoucher(1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" },
-            "Dr,Cr");
+        env->addVoucher(
+            1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" }, "Dr,Cr");
         env->addVoucher(2, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-02"), { "Rent>Cash:100" }, "Dr,Cr");
         open();
         for (qint64 id : { 1, 2 }) {

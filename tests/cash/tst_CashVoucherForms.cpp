@@ -302,8 +302,8 @@ private slots:
         if (saved) {
             QCOMPARE(script->shownTexts(), QStringList());
         } else {
-            QCOMPARE(script->shownTexts(),
-                QStringList { "Invalid Date\nDate must be between 01/04/2024 and 31/03/2025" });
+            QCOMPARE(
+                script->shownTexts(), QStringList { "Invalid Date\nDate must be between 01/04/2024 and 31/03/2025" });
         }
     }
 
