@@ -167,7 +167,8 @@ void tablesOf(const QString& sql, QSet<QString>& out, int depth = 0, QHash<QStri
             if (readThrough)
                 readThrough->insert(name, text);
             tablesOf(text, out, depth + 1, readThrough);
-        } else
+        }
+        else
             out.insert(name.toLower());
     }
 }
@@ -252,8 +253,7 @@ bool keyedByDay(const QString& source)
                 continue;
             const QRegularExpressionMatch key = dayKey.match(part);
             const QRegularExpressionMatch date = dated.match(part);
-            if (!key.hasMatch() || !date.hasMatch()
-                || key.captured(1).compare(date.captured(1), Qt::CaseInsensitive) != 0)
+            if (!key.hasMatch() || !date.hasMatch() || key.captured(1).compare(date.captured(1), Qt::CaseInsensitive) != 0)
                 return false;
             any = true;
         }

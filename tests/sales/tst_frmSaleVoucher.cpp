@@ -57,7 +57,10 @@ private:
     QTcpServer server;
 };
 
-void logIn() { testsupport::logInWithEntryRights(); }
+void logIn()
+{
+    testsupport::logInWithEntryRights();
+}
 
 }
 
@@ -472,6 +475,7 @@ private slots:
         QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("1000.00 Dr"));
         QCOMPARE(newCbal(QStringLiteral("Sale A/c")), QStringLiteral("10000.00 Cr"));
     }
+
     // A quantity beyond what can be stored is refused in the line's box; the bill saves nothing
     // and no arithmetic error escapes.
     void hugeQuantityRefusedAtEntry()
