@@ -4,6 +4,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
+#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/vb.h"
@@ -119,6 +120,14 @@ void CashVoucherForm::ClearEntryFields()
     VoucherEntryForm::ClearEntryFields();
     if (lblBalance)
         lblBalance->clear();
+}
+
+bool CashVoucherForm::validateFields()
+{
+    if (!VoucherEntryForm::validateFields())
+        return false;
+    QWidget* date = findChild<QWidget*>(QStringLiteral("datDate"));
+    return !date || !objADO->DateIsInvalid(date, QStringLiteral("Invalid Date"), true, true);
 }
 
 QWidget* CashVoucherForm::keyFocusTarget() const { return findChild<QWidget*>(QStringLiteral("datDate")); }

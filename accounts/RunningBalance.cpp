@@ -4,7 +4,7 @@
 
 RunningBalance::RunningBalance(double amount, const QString& side)
 {
-    const bool credit = side.trimmed().compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0;
+    const bool credit = isCreditSide(side);
     const qint64 p = toPaise(amount);
     m_paise = credit ? -p : p;
     // A credit opening written as a negative amount is still a credit.
@@ -41,4 +41,19 @@ QString RunningBalance::text() const
     QString out = formatPaise(m_paise);
     out += m_debit ? QLatin1String(" Dr") : QLatin1String(" Cr");
     return out;
+}
+
+bool RunningBalance::isCreditSide(const QString& side)
+{
+    return side.trimmed().compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0;
+}
+
+QString RunningBalance::normalSide(const QString& side)
+{
+    const QString t = side.trimmed();
+    if (t.compare(QLatin1String("Dr"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Dr");
+    if (t.compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Cr");
+    return {};
 }

@@ -9,9 +9,15 @@
 class RunningBalance {
 public:
     RunningBalance() = default;
-    // An opening balance: the amount and its side; any side other than "Cr" counts as debit,
-    // as the trial balance counts it.
+    // An opening balance: the amount and its side (see isCreditSide).
     RunningBalance(double amount, const QString& side);
+
+    // The one rule for a stored opening side, as every balance query reads it too
+    // (upper(trim(strDrCr)) = 'CR'): "Cr" in any case and with blanks around is credit, anything
+    // else debit. The ledger save accepts "Dr" and "Cr" only.
+    static bool isCreditSide(const QString& side);
+    // "Dr" or "Cr" for a side typed in any case and with blanks around; empty for anything else.
+    static QString normalSide(const QString& side);
 
     // Adds a line: debit and credit amounts (each rounded to paise first).
     void post(double debit, double credit);

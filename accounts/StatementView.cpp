@@ -45,6 +45,17 @@ void StatementView::cmdOK_Click()
     chkAutoRefresh->hide();
 }
 
+void StatementView::paintColumnColours(int row, const quint32* back)
+{
+    fGrid->setRow(row);
+    for (int col = 0; col < fGrid->cols(); ++col) {
+        fGrid->setCol(col);
+        fGrid->setColSel(col);
+        fGrid->setCellBackColor(back[col]);
+        fGrid->setCellForeColor(0x80000008);
+    }
+}
+
 void StatementView::showSheetRows(
     const QList<QStringList>& rows, int fixedRows, const std::function<bool(int, int)>& bold)
 {

@@ -21,6 +21,8 @@ public:
 protected:
     // The rows below the grid's fixed rows whose cells copy a sheet's (bold cells kept).
     void showSheetRows(const QList<QStringList>& rows, int fixedRows, const std::function<bool(int, int)>& bold = {});
+    // One row's cells in their columns' back colours (one colour per grid column).
+    void paintColumnColours(int row, const quint32* back);
 };
 
 // The trial balance's filter: an empty date takes the financial year's bound, then the end is

@@ -220,7 +220,7 @@ void rptAC_DrCrNote::fill(const SlipData& slip)
     label(QStringLiteral("lblRcptNo"))->setCaption(slip.voucherNo);
     label(QStringLiteral("lblLongDate"))->setCaption(longDate(slip.date));
     label(QStringLiteral("lblNaration"))->setCaption(slip.naration);
-    const bool debit = slip.title == QLatin1String("Debit Note");
+    const bool debit = slip.title == QLatin1String("Debit Note") || slip.partyOnDebit;
     for (const SlipLine& line : slip.lines) {
         if (line.side != (debit ? QLatin1String("Dr") : QLatin1String("Cr")))
             continue;

@@ -27,6 +27,7 @@ struct SlipData {
     QString naration;
     QString partyAddress; // a note: the party's address from the ledger list
     bool showNumber = true;
+    bool partyOnDebit = false; // a note: the party is the debited account (as on a debit note)
     QList<SlipLine> lines;
 };
 

@@ -1,5 +1,6 @@
 #include "accounts/clsAccounts.h"
 
+#include "accounts/RunningBalance.h"
 #include "core/clsADO.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
@@ -91,8 +92,12 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
             throw vb::Error(ErrTaxEntryGoesToMissing, {}, QStringLiteral("TaxEntryGoesTo missing"));
         taxRow = true;
     }
-    if (rec.numOpeningBalance != 0 && rec.strDrCr.isEmpty())
+    if (rec.numOpeningBalance != 0 && rec.strDrCr.trimmed().isEmpty())
         throw vb::Error(ErrDrCrMissing, {}, QStringLiteral("DrCr missing."));
+    // Every balance reads the side by one rule; a side it would not read as typed is refused.
+    const QString side = RunningBalance::normalSide(rec.strDrCr);
+    if (side.isEmpty() && !rec.strDrCr.trimmed().isEmpty())
+        throw vb::Error(ErrDrCrMissing, {}, QStringLiteral("DrCr must be Dr or Cr."));
 
     if (!rstLedgerMaster || !rstLedgerMaster->isOpen())
         rstLedgerMaster = objADO->MakeRecordSet(QStringLiteral("Ac_LedgerMaster"), clsADO::CursorType::Keyset,
@@ -116,7 +121,7 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
         rstLedgerMaster->setValue(QStringLiteral("strSecondaryGroupName"), GetGroupName(rec.numGroupIndex));
         rstLedgerMaster->setValue(QStringLiteral("strNickName"), rec.strNickName);
         rstLedgerMaster->setValue(QStringLiteral("numOpeningBalance"), rec.numOpeningBalance);
-        rstLedgerMaster->setValue(QStringLiteral("strDrCr"), rec.strDrCr);
+        rstLedgerMaster->setValue(QStringLiteral("strDrCr"), side.isEmpty() ? rec.strDrCr.trimmed() : side);
         rstLedgerMaster->setValue(QStringLiteral("strMiscInfo"), textOrNull(rec.strMiscInfo));
         rstLedgerMaster->setValue(QStringLiteral("strDefOpposition"), rec.strDefOpposition);
         rstLedgerMaster->setValue(QStringLiteral("chkAutoOpened"), rec.chkAutoOpened);

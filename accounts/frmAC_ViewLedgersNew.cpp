@@ -256,6 +256,8 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
     m_built = true;
     addToButtonRow(chkOpenInNewWindow);
     FormatReportGrid();
+    // Every ledger of the ticked groups is offered from the start, whatever Auto Refresh says.
+    runGuarded([this] { RefreshLists(); });
     paramLedgerID->setFocus();
 }
 
@@ -400,7 +402,19 @@ QString frmAC_ViewLedgersNew::ledgerNameOf(const QString& text) const
         if (paramLedgerID->textMatrix(r, 0).compare(text, Qt::CaseInsensitive) == 0)
             return paramLedgerID->textMatrix(r, 1);
     }
-    return text;
+    // A beginning typed: of the name or of the entry shown ("GB-Gupta Builders"), when it names
+    // one ledger only.
+    QString found;
+    for (int r = 0; r < paramLedgerID->rows(); ++r) {
+        const QString name = paramLedgerID->textMatrix(r, 1);
+        if (!name.startsWith(text, Qt::CaseInsensitive)
+            && !paramLedgerID->textMatrix(r, 0).startsWith(text, Qt::CaseInsensitive))
+            continue;
+        if (!found.isEmpty() && found.compare(name, Qt::CaseInsensitive) != 0)
+            return text;
+        found = name;
+    }
+    return found.isEmpty() ? text : found;
 }
 
 void frmAC_ViewLedgersNew::strGroups_Click()
@@ -500,8 +514,13 @@ bool frmAC_ViewLedgersNew::ValidateFilter()
     if (text.isEmpty())
         return refuse(QStringLiteral("Enter Ledger."), paramLedgerID);
     // The group and the opening balance are the named ledger's own, so a name must be a ledger.
-    if (!FindLedgerByName(ledgerNameOf(text)))
+    const std::optional<LedgerByName> ledger = FindLedgerByName(ledgerNameOf(text));
+    if (!ledger)
         return refuse(QStringLiteral("Ledger ") + text + QStringLiteral(" not found."), paramLedgerID);
+    if (ledger->name != text) {
+        const QSignalBlocker quiet(paramLedgerID);
+        paramLedgerID->setText(ledger->name);
+    }
     if (datStartDate->text().isEmpty())
         datStartDate->setText(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
     if (datEndDate->text().isEmpty())

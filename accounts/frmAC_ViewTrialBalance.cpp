@@ -1,6 +1,7 @@
 #include "accounts/frmAC_ViewTrialBalance.h"
 
 #include "accounts/LedgerViewSupport.h"
+#include "accounts/RunningBalance.h"
 #include "accounts/StatementLayout.h"
 #include "accounts/StatementPrints.h"
 #include "accounts/clsAccounts.h"
@@ -168,8 +169,8 @@ qint64 frmAC_ViewTrialBalance::ClosingPaise(
     double opening, const QString& side, double drBefore, double crBefore, double drWithin, double crWithin)
 {
     const qint64 ob = ToPaise(opening);
-    const qint64 start = side == QLatin1String("Dr") ? ob + ToPaise(drBefore) - ToPaise(crBefore)
-                                                     : ToPaise(drBefore) - (ob + ToPaise(crBefore));
+    const qint64 start = !RunningBalance::isCreditSide(side) ? ob + ToPaise(drBefore) - ToPaise(crBefore)
+                                                             : ToPaise(drBefore) - (ob + ToPaise(crBefore));
     return start + ToPaise(drWithin) - ToPaise(crWithin);
 }
 
@@ -229,8 +230,9 @@ void frmAC_ViewTrialBalance::FillReportGrid()
         const QString where = zeros ? QString() : QStringLiteral(" WHERE numOpeningBalance > 0");
         const QList<QVariantList> rows = objADO->CmnConection().rows(
             QStringLiteral("SELECT strSecondaryGroupName, strLedgerName, "
-                           "CASE WHEN strDrCr = 'Dr' COLLATE BINARY THEN printf('%.2f', numOpeningBalance) END, "
-                           "CASE WHEN strDrCr = 'Cr' COLLATE BINARY THEN printf('%.2f', numOpeningBalance) END "
+                           "CASE WHEN upper(trim(ifnull(strDrCr, ''))) <> 'CR' AND (ifnull(numOpeningBalance, 0) <> 0 "
+                           "OR upper(trim(strDrCr)) = 'DR') THEN printf('%.2f', numOpeningBalance) END, "
+                           "CASE WHEN upper(trim(strDrCr)) = 'CR' THEN printf('%.2f', numOpeningBalance) END "
                            "FROM Ac_LedgerMaster")
             + where + QStringLiteral(" ORDER BY strSecondaryGroupName, strLedgerName"));
         for (const QVariantList& r : rows)
@@ -264,6 +266,33 @@ void frmAC_ViewTrialBalance::FormatReportGrid()
     for (int c = 0; c < fGrid->cols(); ++c)
         fGrid->setMergeCol(c, c == 0);
     paintOpeningMode();
+}
+
+// A row the band leaves: the opening mode's colour or the window's.
+void frmAC_ViewTrialBalance::paintRowLook(int row)
+{
+    fGrid->setRow(row);
+    fGrid->setCol(0);
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setCellBackColor(chkShowOpeningBalanceOnly->isChecked() ? kOpeningBack : 0x80000005);
+    fGrid->setCellForeColor(0x80000008);
+}
+
+// In the group column the band covers the group's block of ledgers; elsewhere the row.
+bool frmAC_ViewTrialBalance::currentBand(int row, int& first, int& last, quint32& colour) const
+{
+    colour = 0xD5F9E2;
+    first = last = row;
+    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+        return false;
+    if (fGrid->col() != 0)
+        return true;
+    const QString group = fGrid->textMatrix(row, 0);
+    while (first > fGrid->fixedRows() && fGrid->textMatrix(first - 1, 0) == group)
+        --first;
+    while (last < fGrid->rows() - 1 && fGrid->textMatrix(last + 1, 0) == group)
+        ++last;
+    return true;
 }
 
 void frmAC_ViewTrialBalance::paintOpeningMode()

@@ -51,6 +51,8 @@ protected:
     void otherButton_Click(const QString& name) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintRowLook(int row) override;
+    bool currentBand(int row, int& first, int& last, quint32& colour) const override;
 
 private:
     void PrintTrialBalanceReport(bool Preview);

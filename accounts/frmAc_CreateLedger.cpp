@@ -121,14 +121,19 @@ MasterEntryConfig ledgerConfig()
     };
     c.listTitle = QStringLiteral("List Of Ledgers");
     c.listQuery = QStringLiteral(
-        "SELECT '' AS strSrNo, Ac_qryLM_Combined.strLedgerName, Ac_qryLM_Combined.datDate AS datOpeningDate, "
-        "Ac_qryLM_Combined.strNickName, Ac_qryLM_Combined.strSecondaryGroupName AS strGroupName, "
-        "Ac_qryLM_Combined.numOpeningBalance, Ac_qryLM_Combined.strDrCr, Ac_qryLM_Combined.strMiscInfo AS "
-        "strRemarks, Ac_qryLM_Combined.strAddress, Ac_qryLM_Combined.strCity, "
-        "Ac_qryLM_Combined.numDepriciationRate, Ac_qryLM_Combined.strTaxEntryGoesTo AS strTaxAccount, "
-        "Ac_qryLM_Combined.numTaxRate, Ac_qryLM_Combined.strTaxDescription AS strTaxType, "
-        "Ac_qryLM_Combined.strPhone, Ac_qryLM_Combined.strVRN_No AS strVatNo, Ac_qryLM_Combined.strTIN_SaleTaxNo "
-        "AS strTinNo, Ac_qryLM_Combined.strState, Ac_qryLM_Combined.strPinCode, Ac_qryLM_Combined.strPanNo FROM "
+        "SELECT '' AS strSrNo, Ac_qryLM_Combined.strLedgerName AS strLedgerName, Ac_qryLM_Combined.datDate AS "
+        "datOpeningDate, "
+        "Ac_qryLM_Combined.strNickName AS strNickName, Ac_qryLM_Combined.strSecondaryGroupName AS strGroupName, "
+        "Ac_qryLM_Combined.numOpeningBalance AS numOpeningBalance, Ac_qryLM_Combined.strDrCr AS strDrCr, "
+        "Ac_qryLM_Combined.strMiscInfo AS "
+        "strRemarks, Ac_qryLM_Combined.strAddress AS strAddress, Ac_qryLM_Combined.strCity AS strCity, "
+        "Ac_qryLM_Combined.numDepriciationRate AS numDepriciationRate, Ac_qryLM_Combined.strTaxEntryGoesTo AS "
+        "strTaxAccount, "
+        "Ac_qryLM_Combined.numTaxRate AS numTaxRate, Ac_qryLM_Combined.strTaxDescription AS strTaxType, "
+        "Ac_qryLM_Combined.strPhone AS strPhone, Ac_qryLM_Combined.strVRN_No AS strVatNo, "
+        "Ac_qryLM_Combined.strTIN_SaleTaxNo "
+        "AS strTinNo, Ac_qryLM_Combined.strState AS strState, Ac_qryLM_Combined.strPinCode AS strPinCode, "
+        "Ac_qryLM_Combined.strPanNo AS strPanNo FROM "
         "Ac_qryLM_Combined ORDER BY Ac_qryLM_Combined.strLedgerName");
     c.requiredFields
         = { QStringLiteral("strLedgerName"), QStringLiteral("datDate"), QStringLiteral("strSecondaryGroupName") };

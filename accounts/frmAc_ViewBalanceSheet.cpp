@@ -161,12 +161,19 @@ void frmAc_ViewBalanceSheet::FormatReportGrid()
     blnEnterCellOn = true;
 }
 
+namespace {
+const quint32 kSheetBack[]
+    = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF, 0xC4F9EF, 0xC0FFFF };
+}
+
+// A row the current-row band leaves gets its columns' colours back.
+void frmAc_ViewBalanceSheet::paintRowLook(int row) { paintColumnColours(row, kSheetBack); }
+
 void frmAc_ViewBalanceSheet::ColourColumns()
 {
     if (fGrid->rows() <= fGrid->fixedRows())
         return;
-    static const quint32 back[kCols]
-        = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF, 0xC4F9EF, 0xC0FFFF };
+    const quint32* back = kSheetBack;
     const int r = fGrid->row(), c = fGrid->col();
     fGrid->setFillStyle(FlexGrid::FillRepeat);
     for (int col = 0; col < kCols; ++col) {

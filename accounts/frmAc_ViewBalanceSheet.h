@@ -38,6 +38,7 @@ protected:
     void FillReportGrid() override { FillSheet(); }
     void FormatReportGrid() override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintRowLook(int row) override;
 
 private:
     void ColourColumns();

@@ -60,6 +60,9 @@ public:
     QString caption() const override { return {}; }
 };
 
+const QString kStockNotComputed = QStringLiteral(
+    "Closing stock cannot be computed: this company has no stock summary yet. Type the closing stock.");
+
 int parameterType(const QString& name)
 {
     const QString n = name.trimmed().toLower();
@@ -113,13 +116,10 @@ frmAc_ViewPLStatement::frmAc_ViewPLStatement(QWidget* parent)
         if (!m_computing && (numClosingStock->isAncestorOf(QApplication::focusWidget()) || numClosingStock->hasFocus()))
             blnClosingStockTyped = vb::val(numClosingStock->text()) != 0;
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inside = [this](QWidget* w) { return w && (w == numClosingStock || numClosingStock->isAncestorOf(w)); };
-        if (inside(now) && !inside(old))
-            runGuarded([this] { numClosingStock_GotFocus(); });
-        else if (inside(old) && !inside(now))
-            runGuarded([this] { numClosingStock_LostFocus(); });
-    });
+    // The box's own focus events: focus that comes back from a message box or another window is
+    // no new entry, so a message shown on entry can never bring itself back.
+    connect(numClosingStock, &Nedo::gotFocus, this, [this] { runGuarded([this] { numClosingStock_GotFocus(); }); });
+    connect(numClosingStock, &Nedo::lostFocus, this, [this] { runGuarded([this] { numClosingStock_LostFocus(); }); });
     fGrid->setCols(kCols);
     fGrid->setRows(kFixedRows + 1);
     fGrid->setFixedRows(kFixedRows);
@@ -243,12 +243,25 @@ void frmAc_ViewPLStatement::FormatStatementGrid()
     blnEnterCellOn = true;
 }
 
+namespace {
+const quint32 kStatementBack[] = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF };
+}
+
+// A row the current-row band leaves gets its columns' colours back.
+void frmAc_ViewPLStatement::paintRowLook(int row) { paintColumnColours(row, kStatementBack); }
+
+bool frmAc_ViewPLStatement::currentBand(int row, int& first, int& last, quint32& colour) const
+{
+    first = last = row;
+    colour = 0xF1D7F4;
+    return row >= fGrid->fixedRows();
+}
+
 void frmAc_ViewPLStatement::ColourStatementColumns()
 {
     if (fGrid->rows() <= fGrid->fixedRows())
         return;
-    static const quint32 back[kCols]
-        = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF };
+    const quint32* back = kStatementBack;
     const int r = fGrid->row(), c = fGrid->col();
     fGrid->setFillStyle(FlexGrid::FillRepeat);
     for (int col = 0; col < kCols; ++col) {
@@ -320,14 +333,24 @@ void frmAc_ViewPLStatement::numClosingStock_GotFocus()
            << db::QueryParameter { QStringLiteral("datEndDate"), 7, 0, dayFirst(datEndDate->text()) }
            << db::QueryParameter {};
     objADO->SetQueryParameters(params);
-    // A stock query this book does not have yet fails here, once, and leaves the box as it was.
-    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(CLOSING_STOCK_QUERY_STRING);
-    if (!rst || rst->recordCount() <= 0)
-        return;
-    const int field = rst->fieldIndex(CLOSING_STOCK_FIELD_NAME);
+    // A stock query over a stock summary this company does not keep yet cannot compute: the box
+    // says so and takes the figure the user types; no database text reaches the user.
+    std::unique_ptr<db::Recordset> rst;
     double sum = 0;
-    for (rst->moveFirst(); !rst->eof(); rst->moveNext())
-        sum += field >= 0 ? vb::leadingNumber(rst->fieldText(field)) : 0.0;
+    try {
+        rst = objADO->MakeRstFromParamQry(CLOSING_STOCK_QUERY_STRING);
+        if (!rst || rst->recordCount() <= 0)
+            return;
+        const int field = rst->fieldIndex(CLOSING_STOCK_FIELD_NAME);
+        for (rst->moveFirst(); !rst->eof(); rst->moveNext())
+            sum += field >= 0 ? vb::leadingNumber(rst->fieldText(field)) : 0.0;
+    } catch (...) {
+        objADO->SetQueryParameters({});
+        numClosingStock->setToolTip(kStockNotComputed);
+        sBar->setText(kStockNotComputed);
+        return;
+    }
+    numClosingStock->setToolTip(QString());
     // The computed amount is not the user's typing: the next entry computes again.
     m_computing = true;
     numClosingStock->setText(vb::cstr(sum));

@@ -54,6 +54,8 @@ protected:
     void FormatReportGrid() override { FormatStatementGrid(); }
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintRowLook(int row) override;
+    bool currentBand(int row, int& first, int& last, quint32& colour) const override;
 
 private:
     void ColourStatementColumns();

@@ -5,6 +5,7 @@
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DetailGrid.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/OpenSourceDocument.h"
@@ -167,6 +168,8 @@ void frmAc_Voucher::buildUi()
     datVoucherDate = newNedo(this, QStringLiteral("datVoucherDate"), Nedo::dtDate);
     datVoucherDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     datVoucherDate->setMaxLength(10);
+    // An impossible date is refused at save, never replaced by today's.
+    datVoucherDate->setKeepImpossibleDate(true);
     lblVoucherType = label("lblVoucherType", QStringLiteral("&1 Voucher Type"));
     lblVoucherType->setBuddy(strVoucherTypeID);
     lblVoucherID = label("lblVoucherID", QStringLiteral("Voucher No."));
@@ -510,11 +513,8 @@ void frmAc_Voucher::applyRights()
     const bool make = userHas("chkMakeEntries");
     const bool modify = userHas("chkModifyEntries");
     const bool remove = userHas("chkDeleteEntries");
-    const QString type = strVoucherTypeID->text();
-    const bool printable = type == QLatin1String("Receipts") || type == QLatin1String("Receipt")
-        || type == QLatin1String("Debit Note") || type == QLatin1String("Credit Note");
-    cmdPreview->setEnabled((make || modify) && printable);
-    cmdPrintReceipt->setEnabled((make || modify) && printable);
+    cmdPreview->setEnabled((make || modify) && printable());
+    cmdPrintReceipt->setEnabled((make || modify) && printable());
     cmdRenumber->setEnabled(make && modify && remove);
 }
 
@@ -657,7 +657,7 @@ QList<frmAc_Voucher::GridLine> frmAc_Voucher::gridLines() const
     QList<GridLine> out;
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
         out.append({ fGrid->textMatrix(r, ColSide), fGrid->textMatrix(r, ColLedger), fGrid->textMatrix(r, ColDebit),
-            fGrid->textMatrix(r, ColCredit) });
+            fGrid->textMatrix(r, ColCredit), fGrid->textMatrix(r, ColBalance) });
     return out;
 }
 
@@ -875,6 +875,15 @@ void frmAc_Voucher::nedoAmount_Enter()
     const int r = fGrid->row();
     const QString amount = nedoAmount->text().remove(QLatin1Char(',')).trimmed();
     const QString side = fGrid->textMatrix(r, ColSide);
+    // Paise are the smallest amount the books keep: a third decimal would make lines that look
+    // balanced here and are not once stored.
+    const QString refusal
+        = numberRefusal(side == kCr ? QStringLiteral("Credit Amount") : QStringLiteral("Debit Amount"), amount, 2);
+    if (!refusal.isEmpty()) {
+        ui::MsgBox::show(refusal, vbOKOnly, QStringLiteral("Error!"));
+        nedoAmount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (side == kDr)
         fGrid->setTextMatrix(r, ColDebit, amount);
     else if (side == kCr)
@@ -1082,14 +1091,20 @@ void frmAc_Voucher::ApplyFormColour(quint32 colour)
     FrameWarngings->setPalette(fp);
 }
 
+// A receipt or a note prints as it is typed; a stored voucher of any type prints once shown.
+bool frmAc_Voucher::printable() const
+{
+    const QString type = strVoucherTypeID->text();
+    return type == QLatin1String("Receipts") || type == QLatin1String("Debit Note")
+        || type == QLatin1String("Credit Note") || type == QLatin1String("Receipt") || CurrentVoucherID != 0;
+}
+
 void frmAc_Voucher::strVoucherTypeID_Change()
 {
     const QString type = strVoucherTypeID->text();
-    const bool printable = type == QLatin1String("Receipts") || type == QLatin1String("Debit Note")
-        || type == QLatin1String("Credit Note") || type == QLatin1String("Receipt");
     const bool rights = userHas("chkMakeEntries") || userHas("chkModifyEntries");
-    cmdPrintReceipt->setEnabled(printable && rights);
-    cmdPreview->setEnabled(printable && rights);
+    cmdPrintReceipt->setEnabled(printable() && rights);
+    cmdPreview->setEnabled(printable() && rights);
     const bool vehicle = type == QLatin1String("Receipts") || type == QLatin1String("Payment");
     strVehicleNo->setVisible(vehicle);
     lblVehicleNo->setVisible(vehicle);
@@ -1272,6 +1287,14 @@ bool frmAc_Voucher::ValidateVoucher()
             at(r, fGrid->textMatrix(r, ColSide) == kDr ? ColDebit : ColCredit);
             return false;
         }
+        const bool debit = fGrid->textMatrix(r, ColSide) == kDr;
+        const QString refusal = numberRefusal(debit ? QStringLiteral("Debit Amount") : QStringLiteral("Credit Amount"),
+            QString(fGrid->textMatrix(r, debit ? ColDebit : ColCredit)).remove(QLatin1Char(',')), 2);
+        if (!refusal.isEmpty()) {
+            refuse(refusal, nullptr);
+            at(r, debit ? ColDebit : ColCredit);
+            return false;
+        }
     }
     for (int r = first; r < fGrid->rows(); ++r) {
         const QString ledger = fGrid->textMatrix(r, ColLedger);
@@ -1285,7 +1308,16 @@ bool frmAc_Voucher::ValidateVoucher()
         }
     }
     RecomputeTotals();
-    if (vb::val(txtSumDrSide->text()) != vb::val(txtSumCrSide->text())) {
+    // The totals as the engine adds them: each line's amount of its own side.
+    double dr = 0;
+    double cr = 0;
+    for (const GridLine& line : gridLines()) {
+        if (line.side == kDr)
+            dr += amountOf(line.debit);
+        else
+            cr += amountOf(line.credit);
+    }
+    if (vb::val(txtSumDrSide->text()) != vb::val(txtSumCrSide->text()) || !vb::sameAmount(dr, cr)) {
         refuse(QStringLiteral("Defference in Total of Debit and Credit Sides."), fGrid);
         return false;
     }
@@ -1335,12 +1367,12 @@ bool frmAc_Voucher::gatherLines()
         for (const GridLine& line : gridLines()) {
             if (line.side == kDr) {
                 entry.strDrSideLgrID = line.ledger;
-                entry.strDrSideDetail.clear();
+                entry.strDrSideDetail = line.balance;
                 entry.numDrAmount = amountOf(line.debit);
                 Accounts->DoEntry(0, entry, id);
             } else {
                 entry.strCrSideLgrID = line.ledger;
-                entry.strCrSideDetail.clear();
+                entry.strCrSideDetail = line.balance;
                 entry.numCrAmount = amountOf(line.credit);
                 Accounts->DoEntry(1, entry, id);
             }
@@ -1905,6 +1937,19 @@ void frmAc_Voucher::PrintVoucherSlip(bool Preview, bool CheckFirst)
             const bool debit = type == QLatin1String("Debit Note");
             for (const SlipLine& line : std::as_const(slip.lines)) {
                 if (line.side == (debit ? kDr : kCr)) {
+                    const int row = ledgerRowOf(line.ledger);
+                    slip.partyAddress = row >= 0 ? pikroParticulars->textMatrix(row, 7) : QString();
+                    break;
+                }
+            }
+            ShowDrCrNote(slip, Preview);
+        } else {
+            // Any other voucher prints on the note's form under its type, the debited account
+            // standing as its party.
+            slip.title = type + QStringLiteral(" Voucher");
+            slip.partyOnDebit = true;
+            for (const SlipLine& line : std::as_const(slip.lines)) {
+                if (line.side == kDr) {
                     const int row = ledgerRowOf(line.ledger);
                     slip.partyAddress = row >= 0 ? pikroParticulars->textMatrix(row, 7) : QString();
                     break;

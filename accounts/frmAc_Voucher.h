@@ -54,6 +54,7 @@ public:
         QString ledger;
         QString debit;
         QString credit;
+        QString balance; // the ledger's balance text shown when it was picked: the line's detail
     };
     QList<GridLine> gridLines() const;
     qint64 currentVoucherID() const { return CurrentVoucherID; }
@@ -151,6 +152,7 @@ private:
     void nedoAmount_GotFocus();
     void nedoAmount_Enter();
     bool refuseLine();
+    bool printable() const;
 
     // Header
     void strVoucherTypeID_Change();

@@ -165,7 +165,7 @@ void frmViewPartyLedger::FillReportGrid()
                   iNar = idx("strNaration");
         const QString openingText = party->openingText();
         bool firstRow = true;
-        qint64 previousBill = 0;
+        QString previousDocument;
         for (rst->moveFirst(); !rst->eof(); rst->moveNext()) {
             QStringList row(kCols);
             const QDate d = StoredDate(r.value(iDate));
@@ -187,16 +187,17 @@ void frmViewPartyLedger::FillReportGrid()
             row[cPhone] = r.fieldText(iPhone);
 
             // A bill's freight and its debit or credit stand, and count, on its first line only.
-            // Only a bill line continues a bill: a receipt bearing the same number keeps its own.
+            // Only a line of the same document continues it: another document bearing the same
+            // number, or the bill's own cash row, keeps its amounts.
             const bool billLine = vb::leadingNumber(r.fieldText(iType)) == 0;
-            const qint64 bill = qint64(vb::roundHalfEven(vb::leadingNumber(r.fieldText(iNo))));
-            const bool furtherLine = billLine && bill == previousBill && previousBill != 0;
+            const QString document = r.fieldText(iAc);
+            const bool furtherLine = billLine && !previousDocument.isEmpty() && document == previousDocument;
             if (!furtherLine) {
                 row[cFreightAmount] = r.fieldText(iFreightAmount);
                 row[cDebit] = r.fieldText(iDr);
                 row[cCredit] = r.fieldText(iCr);
             }
-            previousBill = billLine ? bill : 0;
+            previousDocument = billLine ? document : QString();
             row[cOrderNo] = r.fieldText(iOrder);
             row[cVoucherType] = r.fieldText(iKind);
             row[cNaration] = r.fieldText(iNar);

@@ -406,7 +406,8 @@ void readBalances(const QStringList& names)
         // index on its ledger column serves and only these ledgers' lines are read.
         const QString sql = QStringLiteral(
             "SELECT strLedgerName, round(B, 2) + 0.0, B FROM ("
-            "SELECT M.strLedgerName AS strLedgerName, CASE WHEN M.strDrCr = 'Cr' THEN -ifnull(M.numOpeningBalance, 0) "
+            "SELECT M.strLedgerName AS strLedgerName, CASE WHEN upper(trim(M.strDrCr)) = 'CR' THEN "
+            "-ifnull(M.numOpeningBalance, 0) "
             "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.numDr, 0) - ifnull(T.numCr, 0) + 0.0 AS B "
             "FROM Ac_LedgerMaster AS M "
             "LEFT JOIN (SELECT strLedgerName COLLATE NOCASE AS lgr, sum(numDr) AS numDr, sum(numCr) AS numCr "
@@ -721,11 +722,11 @@ void FillTrialBalanceWorkTable(db::Connection& cn, const QDate& datFrom, const Q
                    // What Ac_qryTB_New_Dr and Ac_qryTB_New_Cr give, joined per ledger, in one pass over the
                    // movements: a ledger with debits or credits up to the period's end, its four totals.
                    "SELECT strLedgerName COLLATE NOCASE, "
-                   "ifnull(sum(CASE WHEN datDate < :datStartDate AND numDr <> 0 THEN numDr END), 0), "
-                   "ifnull(sum(CASE WHEN datDate < :datStartDate AND numCr <> 0 THEN numCr END), 0), "
-                   "ifnull(sum(CASE WHEN datDate >= :datStartDate AND numDr <> 0 THEN numDr END), 0), "
-                   "ifnull(sum(CASE WHEN datDate >= :datStartDate AND numCr <> 0 THEN numCr END), 0) "
-                   "FROM Ac_qryMovements WHERE datDate <= :datEndDate AND (numDr <> 0 OR numCr <> 0) "
+                   "ifnull(sum(CASE WHEN datDate < date(:datStartDate) AND numDr <> 0 THEN numDr END), 0), "
+                   "ifnull(sum(CASE WHEN datDate < date(:datStartDate) AND numCr <> 0 THEN numCr END), 0), "
+                   "ifnull(sum(CASE WHEN datDate >= date(:datStartDate) AND numDr <> 0 THEN numDr END), 0), "
+                   "ifnull(sum(CASE WHEN datDate >= date(:datStartDate) AND numCr <> 0 THEN numCr END), 0) "
+                   "FROM Ac_qryMovements WHERE datDate < date(:datEndDate, '+1 day') AND (numDr <> 0 OR numCr <> 0) "
                    "GROUP BY strLedgerName COLLATE NOCASE"),
         { datFrom, datTo });
     progress(3);

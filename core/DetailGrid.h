@@ -49,6 +49,10 @@ class clsGridInputs;
 // True when the number a box or cell holds is stored exactly by a number field: beyond 10^13
 // whole rupees and paise no longer survive the trip, so such numbers are refused, not rounded.
 bool numberFitsField(const QString& text);
+// Why a number typed or read for a box or cell cannot be stored as it stands: "<caption> is too
+// large to be stored." beyond numberFitsField, or, with decimals given, "<caption> can have at
+// most <decimals> decimals."; empty when it can.
+QString numberRefusal(const QString& caption, const QString& text, int decimals = -1);
 
 struct DetailColumn {
     enum Editor { NoEditor, NedoEditor, PikroEditor };

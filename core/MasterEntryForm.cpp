@@ -885,7 +885,8 @@ void MasterEntryForm::cmdApplyFilter_Click()
     } else if (p == QLatin1String("chk")) {
         criterion = FE::compare(f, FE::Equal, vb::val(t));
     } else {
-        criterion = t.isEmpty() ? FE::isNull(f) : FE::like(f, QLatin1Char('*') + t + QLatin1Char('*'));
+        // What the user typed is sought as typed: "_", "?" and "*" are characters like any other.
+        criterion = t.isEmpty() ? FE::isNull(f) : FE::contains(f, t);
     }
     try {
         rs->setFilter(criterion);

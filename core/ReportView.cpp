@@ -897,14 +897,26 @@ void ReportView::ResetCellColours()
     for (int row : painted) {
         if (row < fGrid->fixedRows() || row >= fGrid->rows())
             continue;
-        fGrid->setRow(row);
-        fGrid->setCol(fGrid->fixedCols());
-        fGrid->setColSel(fGrid->cols() - 1);
-        fGrid->setCellBackColor(kWindowBack);
-        fGrid->setCellForeColor(kWindowText);
+        paintRowLook(row);
     }
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
+}
+
+void ReportView::paintRowLook(int row)
+{
+    fGrid->setRow(row);
+    fGrid->setCol(fGrid->fixedCols());
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setCellBackColor(kWindowBack);
+    fGrid->setCellForeColor(kWindowText);
+}
+
+bool ReportView::currentBand(int row, int& first, int& last, quint32& colour) const
+{
+    first = last = row;
+    colour = kRowHighlight;
+    return true;
 }
 
 void ReportView::FillFilterList() { m_filter->fillLists(); }
@@ -1056,13 +1068,20 @@ void ReportView::fGrid_EnterCell()
         fGrid->setRedraw(false);
         const int c = fGrid->col();
         fGrid->setFillStyle(FlexGrid::FillRepeat);
-        if (blnHighlightRow) {
+        const int r = fGrid->row();
+        int first = r, last = r;
+        quint32 colour = kRowHighlight;
+        if (blnHighlightRow && currentBand(r, first, last, colour)) {
             ResetCellColours();
-            fGrid->setCol(0);
-            fGrid->setColSel(fGrid->cols() - 1);
-            fGrid->setCellForeColor(0x000000);
-            fGrid->setCellBackColor(kRowHighlight);
-            m_paintedRows.insert(fGrid->row());
+            for (int row = first; row <= last; ++row) {
+                fGrid->setRow(row);
+                fGrid->setCol(0);
+                fGrid->setColSel(fGrid->cols() - 1);
+                fGrid->setCellForeColor(0x000000);
+                fGrid->setCellBackColor(colour);
+                m_paintedRows.insert(row);
+            }
+            fGrid->setRow(r);
         }
         fGrid->setCol(c);
         fGrid->setRedraw(true);

@@ -155,6 +155,11 @@ protected:
     virtual void otherButton_Click(const QString& name);
 
     void ResetCellColours();
+    // A data row's own look, painted back when the current-row band or a found cell leaves it;
+    // by default the window's colours.
+    virtual void paintRowLook(int row);
+    // The rows the current-row band covers around `row` and its colour; false: no band.
+    virtual bool currentBand(int row, int& first, int& last, quint32& colour) const;
     bool runGuarded(const std::function<void()>& step);
     void centreFrame(QWidget* frame);
     void ApplyColumnSetting();

@@ -3,6 +3,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ControlText.h"
+#include "core/DetailGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
@@ -350,6 +351,16 @@ bool clsGridInputs::commitInputControl()
         value = AllowEmptyCells && controlText(w).isEmpty() ? QString() : inputControlValue(w);
     else
         value = controlText(w);
+    // An amount or quantity is taken only when it can be stored and computed with as typed.
+    if (auto* n = qobject_cast<Nedo*>(w);
+        n && (n->dataType() == Nedo::dtNumberDecimal || n->dataType() == Nedo::dtWholeNumber)) {
+        const QString refusal
+            = numberRefusal(m_grid->textMatrix(0, col).trimmed(), QString(value).remove(QLatin1Char(',')));
+        if (!refusal.isEmpty()) {
+            ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+            return false;
+        }
+    }
     const bool duplicate = Duplicates(value, true);
     if (!duplicate)
         m_grid->setText(value);

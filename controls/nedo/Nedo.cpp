@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <cmath>
 
 namespace {
 
@@ -753,8 +754,17 @@ void Nedo::StripPastedNumber(bool decimals)
 void Nedo::FormatNumberText()
 {
     const QString text = txtTextBox->text();
-    if (m_UseDataFormatForNumbers && NedoText::isNumber(text))
-        setBoxText(NedoText::print(text, m_DataFormat));
+    if (!m_UseDataFormatForNumbers || !NedoText::isNumber(text))
+        return;
+    // A number beyond what a double holds keeps its digits, for the form to refuse, rather
+    // than turning into "inf".
+    bool ok = false;
+    const double value = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    if (ok && !std::isfinite(value))
+        return;
+    if (!ok && text.size() > 300)
+        return;
+    setBoxText(NedoText::print(text, m_DataFormat));
 }
 
 void Nedo::ApplyDataFormat()
@@ -776,6 +786,7 @@ QDate Nedo::referenceDate() const
 void Nedo::CompleteDate()
 {
     m_DateSeparator = NedoText::dateSeparator(m_DataFormat);
+    m_TypedDate = txtTextBox->text();
     if (txtTextBox->text().isEmpty())
         setBoxText(m_DateDefault);
     QString text = txtTextBox->text();
@@ -889,6 +900,10 @@ void Nedo::DateFromDigits()
     setBoxText(built);
     if (!FixDateYear()) {
         // An impossible entry falls back to the date default (or an empty box).
+        if (m_KeepImpossibleDate && !vb::trim(m_TypedDate).isEmpty()) {
+            setBoxText(m_TypedDate);
+            return;
+        }
         setBoxText(m_DateDefault);
         FixDateYear();
     }

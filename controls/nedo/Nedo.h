@@ -168,6 +168,9 @@ public:
     void setSelTextOnGotFocus(bool on);
     // A date or empty; anything else shows "Invalid Date" and keeps the old value.
     QString dateDefault() const { return m_DateDefault; }
+    // An impossible date stays as typed on leaving (for the form to refuse) instead of giving way
+    // to the date default.
+    void setKeepImpossibleDate(bool on) { m_KeepImpossibleDate = on; }
     void setDateDefault(const QString& date);
     QString dataFormat() const { return m_DataFormat; }
     void setDataFormat(const QString& pattern);
@@ -260,6 +263,8 @@ private:
     int m_DataType = dtProperCase;
     bool m_SelTextOnGotFocus = true;
     QString m_DateDefault;
+    bool m_KeepImpossibleDate = false;
+    QString m_TypedDate;
     QString m_DataFormat;
     quint32 m_BackColor; // restored when the focus leaves
     quint32 m_ForeColor;

@@ -377,6 +377,19 @@ FilterExpression FilterExpression::like(const QString &field, const QString &pat
     return e;
 }
 
+FilterExpression FilterExpression::contains(const QString &field, const QString &text)
+{
+    auto n = std::make_shared<Node>();
+    n->op = Like;
+    n->field = field;
+    n->value = QLatin1Char('*') + text + QLatin1Char('*');
+    n->like = QRegularExpression(QRegularExpression::escape(text),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    FilterExpression e;
+    e.m_node = n;
+    return e;
+}
+
 FilterExpression FilterExpression::anyOf(const QString &field, const QVariantList &values)
 {
     auto n = std::make_shared<Node>();

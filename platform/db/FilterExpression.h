@@ -26,6 +26,8 @@ public:
     static FilterExpression isNotNull(const QString &field);
     // Like with "*"/"%" wildcards at either edge; "?"/"_" match one character.
     static FilterExpression like(const QString &field, const QString &pattern);
+    // The field's text holds `text` (any case), every character of it standing for itself.
+    static FilterExpression contains(const QString &field, const QString &text);
     static FilterExpression anyOf(const QString &field, const QVariantList &values);
     FilterExpression operator&&(const FilterExpression &other) const;
     FilterExpression operator||(const FilterExpression &other) const;

@@ -10,6 +10,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/BalanceRefresh.h"
 #include "core/WindowTable.h"
+#include "core/frmViewLists.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -106,6 +107,23 @@ private slots:
             ui::FormRegistry::unload(w);
         QApplication::processEvents();
         env.reset();
+    }
+
+    // The list of ledgers heads its columns with captions, not the query's names.
+    void listHeadings()
+    {
+        ui::TestScript script;
+        open();
+        form->cmdList->click();
+        auto* list = qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
+        QVERIFY(list);
+        QStringList headings;
+        for (int c = 0; c < list->fGrid->cols(); ++c)
+            headings << list->fGrid->textMatrix(0, c).trimmed();
+        QVERIFY2(headings.contains(QStringLiteral("Ledger Name")), qPrintable(headings.join(QLatin1Char('|'))));
+        QVERIFY(headings.contains(QStringLiteral("Nick Name")));
+        for (const QString& h : std::as_const(headings))
+            QVERIFY2(!h.contains(QLatin1String("qry")) && !h.contains(QLatin1Char('.')), qPrintable(h));
     }
 
     void groupLayout_data()

@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
@@ -371,6 +372,40 @@ private slots:
         QCOMPARE(view->paramLedgerID->textMatrix(0, 0), QString());
     }
 
+    // With every group ticked the list offers every ledger at once, Cash among them; a ledger is
+    // found by typing its name or its nick name.
+    void everyLedgerListedAtOnce()
+    {
+        LedgerViewsEnv env;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Gupta Builders"), 0, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("GB"));
+        SaveOption(QStringLiteral("frmAC_ViewLedgersNew_chkAutoRefresh"), QStringLiteral("0"));
+        auto* view = qobject_cast<V*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+        view->show();
+        view->Form_Activate();
+        QStringList names;
+        for (int r = 0; r < view->paramLedgerID->rows(); ++r)
+            names << view->paramLedgerID->textMatrix(r, 1);
+        const int ledgers = env.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster")).toInt();
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), ledgers);
+        QVERIFY(names.contains(QStringLiteral("Cash")));
+        QVERIFY(names.contains(QStringLiteral("Gupta Builders")));
+        for (const QString& typed : { QStringLiteral("Gupta"), QStringLiteral("gb"), QStringLiteral("GB-Gupta") }) {
+            view->cmdFilter_Click();
+            testsupport::typeInto(view->paramLedgerID, typed, Qt::Key_Return);
+            view->cmdOK_Click();
+            QCOMPARE(script.shownTexts(), QStringList());
+            QCOMPARE(view->paramLedgerID->text(), QStringLiteral("Gupta Builders"));
+            QVERIFY(view->windowTitle().startsWith(QLatin1String("Ledger of Gupta Builders")));
+        }
+        // A beginning that several ledgers share names none of them.
+        view->cmdFilter_Click();
+        testsupport::typeInto(view->paramLedgerID, QStringLiteral("Pather"), Qt::Key_Return);
+        view->cmdOK_Click();
+        QCOMPARE(script.shownTexts(), QStringList { "Ledger Pather not found." });
+    }
+
     // A ledger of "Cash in Hand" is a cash book: Receipts and Payments, closed by "Cash in Hand".
     void cashBook()
     {
@@ -385,6 +420,18 @@ private slots:
         QCOMPARE(g.textMatrix(0, V::cCredit).trimmed(), QStringLiteral("Payments"));
         QCOMPARE(g.textMatrix(g.rows() - 1, V::cNaration), QStringLiteral("Cash in Hand"));
         QCOMPARE(g.textMatrix(g.rows() - 1, V::cCredit), QStringLiteral("1250.00 Dr"));
+
+        // A payment and a receipt of one day: the receipt first, whatever the tables' order.
+        env.exec(QStringLiteral("INSERT INTO Ac_Payments (numPaymentVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                "strCrSideLgrID) VALUES (1, '2024-07-02', 'Ramu', 40, 'Cash')"));
+        env.exec(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                "strCrSideLgrID) VALUES (1, '2024-07-02', 'Cash', 90, 'Ramu')"));
+        load(view, QStringLiteral("Cash"));
+        QStringList amounts;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.textMatrix(r, V::cDate).startsWith(QLatin1String("02")))
+                amounts << g.textMatrix(r, V::cDebit) + QLatin1Char('|') + g.textMatrix(r, V::cCredit);
+        QCOMPARE(amounts, (QStringList { "90|0", "0|40" }));
         load(view, QStringLiteral("Petty Cash"));
         QCOMPARE(view->windowTitle().left(20), QStringLiteral("Ledger of Petty Cash"));
         QCOMPARE(g.textMatrix(0, V::cDebit).trimmed(), QStringLiteral("Receipts"));

@@ -4,6 +4,9 @@
 #include "LedgerViewsEnv.h"
 
 #include "accounts/AccountsWindows.h"
+#include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmPaymentVoucher.h"
+#include "accounts/frmReceiptVoucher.h"
 #include "accounts/frmViewPartyLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -14,7 +17,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -43,7 +48,7 @@ SELECT B.datDate AS datDate, 'Sales A/c' AS strLedgerName, 0 AS numDr, B.numAmou
 FROM TestBills AS B)";
 
 const char* kBillLines = R"(-- source-table: TestBillLines
-SELECT 'TestBills' AS strSource, L.numBillNo AS numVoucherID, L.numSrNo AS numLineNo, 'GP' || L.numBillNo AS strGPNo,
+SELECT 'TestBills' AS strSource, L.numBillNo AS numVoucherID, L.numSrNo AS numLineNo, 'Dr' AS strPartySide, 'GP' || L.numBillNo AS strGPNo,
        L.strItemName AS strItemName, L.numQuantity AS numTotalQuantity, L.numRate AS numRate, 0 AS numFreight,
        L.numRate AS numNetRate, L.numQuantity * L.numRate / 1000 AS numAmount, 0 AS numFreightAmount,
        'HR 01' AS strVehicleNo, 'Sonipat' AS strCity, '' AS strAreaName, '' AS strPhone, L.strOrderNo AS strOrderNo
@@ -90,6 +95,83 @@ struct PartyEnv : LedgerViewsEnv {
         exec(QStringLiteral(
                  "INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity) VALUES (?, 1, ?, ?)"),
             { no, item, quantity });
+    }
+};
+
+// A company's books as its own windows keep them: sale bills in the sale tables (with item
+// lines, freight and cash received), receipts and payments saved through their forms, and
+// general vouchers.
+struct BooksEnv : PartyEnv {
+    BooksEnv()
+    {
+        for (const char* name : { "Sale A/c", "Freight A/c" })
+            ledger(QLatin1String(name), 0, QStringLiteral("Cr"), QStringLiteral("Sales Accounts"));
+        ledger(QStringLiteral("Discount"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        ledger(QStringLiteral("Gupta Builders"), 1000, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("GB"));
+        ledger(QStringLiteral("Mohan Traders"), 250, QStringLiteral("Cr"), QStringLiteral("Sundry Debtors"),
+            QStringLiteral("MT"));
+        datFinYearStart = QDate(2024, 4, 1);
+        datFinYearEnd = QDate(2025, 3, 31);
+        datWorkingDate = QDate(2024, 6, 15);
+        testsupport::logInWithEntryRights();
+    }
+
+    struct Line {
+        QString item;
+        double quantity;
+        double rate; // per thousand
+    };
+    // A bill as the sale voucher stores it: lines, gross, freight, net and cash received.
+    void saleBill(int no, const QString& date, const QString& party, const QList<Line>& lines, double freight,
+        double cash, int gatePass = 0)
+    {
+        double gross = 0;
+        int sr = 1;
+        for (const Line& l : lines) {
+            const double amount = l.quantity * l.rate / 1000;
+            exec(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, numQuantity, "
+                                "numTotalQuantity, numRate, numFreight, numNetRate, numAmount) "
+                                "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                { no, sr++, l.item, l.quantity, l.quantity, l.rate, l.rate, amount });
+            gross += amount;
+        }
+        exec(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, strBillNo, datDate, strLedgerName, "
+                            "strCity, strVehicleNumber, strVillage, strContactNos, numGatePassNo, strGatePassPrefix, "
+                            "numGrossAmount, numFreightAmount, numNetAmount, numCashReceived, numOrderNo, "
+                            "strTaxType) VALUES (?, ?, ?, ?, 'Sonipat', 'HR 69 1234', 'Kundli', '98120', ?, 'A/', "
+                            "?, ?, ?, ?, ?, 'NA')"),
+            { no, QString::number(no), date, party, gatePass == 0 ? QVariant() : QVariant(gatePass), gross,
+                freight == 0 ? QVariant() : QVariant(freight), gross + freight, cash == 0 ? QVariant() : QVariant(cash),
+                QVariant() });
+    }
+
+    template <class F> static F* form(const char* name)
+    {
+        auto* f = qobject_cast<F*>(ui::FormRegistry::open(QLatin1String(name)));
+        f->show();
+        f->Form_Activate();
+        return f;
+    }
+    // A receipt typed into the receipt voucher and saved.
+    static void receipt(const QString& date, const QString& party, const QString& amount, const QString& discount = {})
+    {
+        auto* f = form<frmReceiptVoucher>("frmReceiptVoucher");
+        testsupport::typeInto(f->datDate, date, Qt::Key_Tab);
+        testsupport::typeInto(f->strCrSideLgrID, party, Qt::Key_Tab);
+        testsupport::typeInto(f->numAmount, amount, Qt::Key_Tab);
+        testsupport::typeInto(f->numDiscount, discount, Qt::Key_Tab);
+        testsupport::typeInto(f->strDrSideLgrID, QStringLiteral("Cash"), Qt::Key_Tab);
+        f->cmdSave->click();
+    }
+    static void payment(const QString& date, const QString& party, const QString& amount)
+    {
+        auto* f = form<frmPaymentVoucher>("frmPaymentVoucher");
+        testsupport::typeInto(f->datDate, date, Qt::Key_Tab);
+        testsupport::typeInto(f->strDrSideLgrID, party, Qt::Key_Tab);
+        testsupport::typeInto(f->numAmount, amount, Qt::Key_Tab);
+        testsupport::typeInto(f->strCrSideLgrID, QStringLiteral("Cash"), Qt::Key_Tab);
+        f->cmdSave->click();
     }
 };
 
@@ -378,6 +460,119 @@ private slots:
         QCOMPARE(LedgerViewsEnv::recorded("frmSaleVoucher")->keys, QStringList { "7" });
         QCOMPARE(LedgerViewsEnv::shownVoucherID(), qint64(id));
         QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmEnterWaste")));
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
+
+    // Receipt and payment rows of vouchers saved through their own forms open those forms on
+    // the voucher, as sale and journal rows do.
+    void cashVouchersOpenTheirForms()
+    {
+        BooksEnv env;
+        ui::TestScript script;
+        BooksEnv::receipt(QStringLiteral("02-05-2024"), QStringLiteral("GB"), QStringLiteral("600"));
+        BooksEnv::receipt(QStringLiteral("03-05-2024"), QStringLiteral("GB"), QStringLiteral("75"));
+        BooksEnv::payment(QStringLiteral("04-05-2024"), QStringLiteral("GB"), QStringLiteral("40"));
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts")).toInt(), 2);
+        QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM Ac_Payments")).toInt(), 1);
+        auto* receipts = qobject_cast<frmReceiptVoucher*>(ui::FormRegistry::find(QStringLiteral("frmReceiptVoucher")));
+        auto* payments = qobject_cast<frmPaymentVoucher*>(ui::FormRegistry::find(QStringLiteral("frmPaymentVoucher")));
+        receipts->cmdFirst->click();
+        QCOMPARE(receipts->numAmount->text().remove(QLatin1Char(',')).toDouble(), 600.0);
+
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        FlexGrid& g = *view->fGrid;
+        QCOMPARE(
+            column(g, P::cVoucherType).mid(0, 4), (QStringList { "OpeningBalane", "Receipts", "Receipts", "Payment" }));
+        g.setRow(3);
+        view->fGrid_DblClick();
+        QCOMPARE(receipts->numReceiptVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(receipts->numAmount->text().remove(QLatin1Char(',')).toDouble(), 75.0);
+        g.setRow(4);
+        view->fGrid_DblClick();
+        QCOMPARE(payments->strDrSideLgrID->text(), QStringLiteral("Gupta Builders"));
+        QCOMPARE(payments->numAmount->text().remove(QLatin1Char(',')).toDouble(), 40.0);
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
+
+    // A bill of the sale tables shows its item lines with vehicle, city, gate pass and balance
+    // quantity; its money stands once, and the cash received against it on a row of its own.
+    void saleBillLines()
+    {
+        BooksEnv env;
+        ui::TestScript script;
+        env.order(3, QStringLiteral("Gupta Builders"), QStringLiteral("Bricks A"), 10000);
+        env.saleBill(7, QStringLiteral("2024-05-01"), QStringLiteral("Gupta Builders"),
+            { { "Bricks A", 20000, 500 }, { "Tiles", 5000, 1200 } }, 500, 1000, 41);
+        env.exec(QStringLiteral("UPDATE InvoiceMaster SET numOrderNo = 3"));
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        const FlexGrid& g = *view->fGrid;
+        QCOMPARE(column(g, P::cItemName).mid(0, 4), (QStringList { "Opening Balane", "Bricks A", "Tiles", "" }));
+        QCOMPARE(column(g, P::cQuantity).mid(1, 2), (QStringList { "20000", "5000" }));
+        QCOMPARE(column(g, P::cRate).mid(1, 2), (QStringList { "500", "1200" }));
+        QCOMPARE(column(g, P::cVehicleNo).mid(1, 2), (QStringList { "HR 69 1234", "HR 69 1234" }));
+        QCOMPARE(column(g, P::cGPNo).mid(1, 2), (QStringList { "A/41", "A/41" }));
+        QCOMPARE(column(g, P::cOrderNo).mid(1, 2), (QStringList { "3", "3" }));
+        QCOMPARE(g.textMatrix(2, P::cBalQty), QStringLiteral("-10000"));
+        QCOMPARE(column(g, P::cDebit).mid(0, 4), (QStringList { "1000.00", "16500", "", "0" }));
+        QCOMPARE(column(g, P::cCredit).mid(0, 4), (QStringList { "", "0", "", "1000" }));
+        QCOMPARE(g.textMatrix(g.rows() - 1, P::cDebit), QStringLiteral("17500.00"));
+        QCOMPARE(g.textMatrix(g.rows() - 1, P::cCredit), QStringLiteral("1000.00"));
+        QCOMPARE(g.textMatrix(g.rows() - 3, P::cBalance), QStringLiteral("16500.00 Dr"));
+        QCOMPARE(env.trialBalance(QStringLiteral("Gupta Builders")), QStringLiteral("16500.00 Dr"));
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
+
+    // Every party of a company with multi-line bills, cash received, receipts, payments and
+    // general vouchers: the party ledger, the ledger view and the trial balance agree.
+    void booksAgree()
+    {
+        BooksEnv env;
+        ui::TestScript script;
+        env.saleBill(1, QStringLiteral("2024-04-20"), QStringLiteral("Gupta Builders"),
+            { { "Bricks A", 10000, 550 }, { "Bricks B", 4000, 450 }, { "Tiles", 1000, 1100 } }, 300, 2500);
+        env.saleBill(2, QStringLiteral("2024-05-11"), QStringLiteral("Mohan Traders"),
+            { { "Bricks A", 3000, 560 }, { "Tiles", 250, 1000 } }, 0, 0);
+        env.saleBill(3, QStringLiteral("2024-05-11"), QStringLiteral("Gupta Builders"),
+            { { "Bricks B", 7000, 480.5 }, { "Bricks A", 1234, 555 } }, 125.5, 700);
+        BooksEnv::receipt(
+            QStringLiteral("11-05-2024"), QStringLiteral("GB"), QStringLiteral("1500"), QStringLiteral("25"));
+        BooksEnv::receipt(QStringLiteral("12-05-2024"), QStringLiteral("MT"), QStringLiteral("999.99"));
+        BooksEnv::payment(QStringLiteral("13-05-2024"), QStringLiteral("MT"), QStringLiteral("100"));
+        env.voucher(
+            QStringLiteral("2024-06-01"), QStringLiteral("Gupta Builders"), QStringLiteral("Mohan Traders"), 333.33);
+        env.voucher(QStringLiteral("2024-06-02"), QStringLiteral("Cash"), QStringLiteral("Gupta Builders"), 10);
+        QCOMPARE(script.shownTexts(), QStringList());
+
+        P* party = openView();
+        auto* ledgers
+            = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+        ledgers->show();
+        ledgers->Form_Activate();
+        for (const char* name : { "Gupta Builders", "Mohan Traders" }) {
+            const QString who = QLatin1String(name);
+            load(party, who);
+            const FlexGrid& g = *party->fGrid;
+            const QString last = g.textMatrix(g.rows() - 3, P::cBalance);
+            QCOMPARE(last, env.trialBalance(who));
+            const qint64 net = qRound64(vb::leadingNumber(g.textMatrix(g.rows() - 1, P::cDebit)) * 100)
+                - qRound64(vb::leadingNumber(g.textMatrix(g.rows() - 1, P::cCredit)) * 100);
+            QCOMPARE(QString::number(qAbs(net) / 100.0, 'f', 2) + (net < 0 ? " Cr" : " Dr"), last);
+
+            ledgers->paramLedgerID->setText(who);
+            ledgers->datStartDate->setText(QStringLiteral("01/04/2024"));
+            ledgers->datEndDate->setText(QStringLiteral("31/03/2025"));
+            ledgers->cmdOK_Click();
+            const FlexGrid& l = *ledgers->fGrid;
+            const int closing = l.rows() - 1;
+            const QString ledgerClosing = last.endsWith(QLatin1String("Dr"))
+                ? l.textMatrix(closing, frmAC_ViewLedgersNew::cCredit)
+                : l.textMatrix(closing, frmAC_ViewLedgersNew::cDebit);
+            QCOMPARE(ledgerClosing, last);
+        }
+        QCOMPARE(env.trialBalance(QStringLiteral("Gupta Builders")), QStringLiteral("9472.20 Dr"));
         QCOMPARE(script.shownTexts(), QStringList());
     }
 

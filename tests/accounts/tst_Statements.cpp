@@ -6,6 +6,7 @@
 
 #include "accounts/AccountsWindows.h"
 #include "accounts/StatementLayout.h"
+#include "accounts/clsAccounts.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_ViewAnnexure.h"
@@ -16,9 +17,12 @@
 #include "controls/pikro/Pikro.h"
 #include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "core/clsADO.h"
@@ -107,6 +111,12 @@ int rowWith(const TwoSidedSheet& s, int c, const QString& text)
     return -1;
 }
 
+// The back colour of a cell, read without moving the view's band.
+quint32 cellColour(ReportView* v, int r, int c)
+{
+    return testsupport::cellBackColour(v->fGrid, v->blnEnterCellOn, r, c);
+}
+
 struct StatementsEnv : LedgerViewsEnv {
     StatementsEnv()
     {
@@ -142,8 +152,11 @@ private slots:
         QTest::newRow("credit result") << 100.0 << "Dr" << 0.0 << 0.0 << 50.0 << 300.25 << QStringList { "", "150.25" };
         QTest::newRow("earlier lines count")
             << 0.0 << "Dr" << 200.0 << 50.0 << 10.0 << 0.0 << QStringList { "160.00", "" };
-        QTest::newRow("empty side reads as credit")
-            << 70.0 << "" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
+        // One rule for a side: only "Cr" (blanks and case aside) is credit, as every balance reads it.
+        QTest::newRow("empty side reads as debit")
+            << 70.0 << "" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "70.00", "" };
+        QTest::newRow("side in another case")
+            << 70.0 << " cr" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
     }
     void tbArithmetic()
     {
@@ -696,9 +709,180 @@ private slots:
         v->numClosingStock->setFocus();
         QApplication::processEvents();
         QCOMPARE(vb::val(v->numClosingStock->text()), 7.0);
-        QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        // No database text reaches the user: the box says why it cannot compute.
+        QCOMPARE(script.shownTexts(), QStringList());
+        QVERIFY(v->numClosingStock->toolTip().startsWith(QLatin1String("Closing stock cannot be computed")));
+        QCOMPARE(v->sBar->text(), v->numClosingStock->toolTip());
         db::QueryCatalog::removeQuery(QStringLiteral("StockValueForTest"));
+    }
+
+    // A message shown on entering the closing stock, answered in a window of its own as a real
+    // message box is, does not come back when the focus returns; the typed figure is taken and
+    // the window closes.
+    void plClosingStockBoxShownOnce()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 0, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Rent"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Rent"), QStringLiteral("Cash"), 100);
+        ui::TestScript script;
+        auto* v = openView<PL>("frmAc_ViewPLStatement");
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        v->CLOSING_STOCK_AUTO_CALCULATE = true;
+        v->CLOSING_STOCK_FIELD_NAME = QStringLiteral("numVal");
+        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT Sum(numValue) AS numVal FROM PakkaStkSmry_Final");
+        // The entry's check of the filter answers first.
+        v->datStartDate->setText(QStringLiteral("01/01/2020"));
+        v->datEndDate->setText(kEnd);
+        int boxes = 0;
+        script.setBoxResponder([&](const ui::TestScript::Box&) {
+            if (++boxes > 3)
+                return int(vbOK);
+            QWidget box;
+            box.setWindowTitle(QStringLiteral("Error!"));
+            box.show();
+            QApplication::setActiveWindow(&box);
+            (void)QTest::qWaitForWindowActive(&box);
+            box.close();
+            QApplication::setActiveWindow(v);
+            (void)QTest::qWaitForWindowActive(v);
+            QApplication::processEvents();
+            return int(vbOK);
+        });
+        v->numClosingStock->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(boxes, 1);
+        QCOMPARE(script.shownTexts().size(), 1);
+
+        v->datStartDate->setText(kStart);
+        v->datEndDate->setText(kEnd);
+        v->numGPPercentage->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        v->numClosingStock->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(boxes, 1);
+        QTest::keyClicks(
+            v->numClosingStock->findChild<QLineEdit*>(QStringLiteral("txtTextBox")), QStringLiteral("250"));
+        v->cmdOK_Click();
+        QCOMPARE(v->dblClosingStock, 250.0);
+        QCOMPARE(boxes, 1);
+        QVERIFY(v->close());
+    }
+
+    // An opening side stored with blanks or in another case, and a voucher stored with a time of
+    // day on the period's last day: the trial balance, the statements, the ledger and the party
+    // ledger read both alike. A side that is neither is refused when a ledger is opened.
+    void openingSideAndTimeOfDay()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 0, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Party"), 100, QStringLiteral(" cr"), QStringLiteral("Sundry Creditors"));
+        env.ledger(QStringLiteral("Owner"), 100, QStringLiteral("DR "), QStringLiteral("Capital Account"));
+        env.voucher(QStringLiteral("2025-03-31 10:15:00"), QStringLiteral("Party"), QStringLiteral("Cash"), 30);
+        ui::TestScript script;
+
+        TB* tb = fillTB();
+        QCOMPARE(tbRow(tb, QStringLiteral("Party")), (QStringList { "", "70.00" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "100.00", "" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Cash")), (QStringList { "", "30.00" }));
+        QCOMPARE(env.trialBalance(QStringLiteral("Party")), QStringLiteral("70.00 Cr"));
+        for (const StatementLedger& l : ReadStatementLedgers(kStart, kEnd, true))
+            if (l.ledger == QLatin1String("Party"))
+                QCOMPARE(l.crPaise - l.drPaise, qint64(7000));
+        tb->chkShowOpeningBalanceOnly->click();
+        QCOMPARE(tbRow(tb, QStringLiteral("Party")), (QStringList { "", "100.00" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "100.00", "" }));
+
+        auto* ledgers = openView<frmAC_ViewLedgersNew>("frmAC_ViewLedgersNew");
+        ledgers->Form_Activate();
+        ledgers->paramLedgerID->setText(QStringLiteral("Party"));
+        ledgers->datStartDate->setText(kStart);
+        ledgers->datEndDate->setText(kEnd);
+        ledgers->cmdOK_Click();
+        const FlexGrid& l = *ledgers->fGrid;
+        QCOMPARE(l.textMatrix(l.rows() - 1, frmAC_ViewLedgersNew::cDebit), QStringLiteral("70.00 Cr"));
+
+        auto* party = openView<frmViewPartyLedger>("frmViewPartyLedger");
+        party->Form_Activate();
+        party->paramLedgerID->setText(QStringLiteral("Party"));
+        party->datStartDate->setText(kStart);
+        party->datEndDate->setText(kEnd);
+        party->cmdOK_Click();
+        const FlexGrid& p = *party->fGrid;
+        QCOMPARE(p.textMatrix(p.rows() - 3, frmViewPartyLedger::cBalance), QStringLiteral("70.00 Cr"));
+        QCOMPARE(script.shownTexts(), QStringList());
+
+        clsAccounts accounts;
+        LedgerRecord rec;
+        rec.datDate = QDate(2024, 4, 1);
+        rec.strLedgerName = QStringLiteral("Typed Side");
+        rec.numOpeningBalance = 10;
+        rec.strDrCr = QStringLiteral("Xr");
+        QVERIFY_THROWS_EXCEPTION(vb::Error, accounts.OpenAccount(rec));
+        rec.strDrCr = QStringLiteral(" cr ");
+        accounts.OpenAccount(rec);
+        QCOMPARE(env.scalar(QStringLiteral("SELECT strDrCr FROM Ac_LedgerMaster WHERE strLedgerName = 'Typed Side'"))
+                     .toString(),
+            QStringLiteral("Cr"));
+    }
+
+    // Each row keeps its own look once the current-row band has passed: the statement's column
+    // colours, the trial balance's opening-mode colour; the trial balance's band covers a
+    // group's block of ledgers in the group column, the statement's band its own colour.
+    void rowsKeepTheirLook()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Cash"), 0, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
+        env.ledger(QStringLiteral("Rent"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.ledger(QStringLiteral("Tea"), 0, QStringLiteral("Dr"), QStringLiteral("Indirect Expenses"));
+        env.ledger(QStringLiteral("Bricks"), 0, QStringLiteral("Cr"), QStringLiteral("Sale Accounts"));
+        env.ledger(QStringLiteral("Capital"), 5000, QStringLiteral("Cr"), QStringLiteral("Capital Account"));
+        env.ledger(QStringLiteral("Bank"), 5000, QStringLiteral("Dr"), QStringLiteral("Bank Accounts"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Rent"), QStringLiteral("Cash"), 100);
+        env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Tea"), QStringLiteral("Cash"), 20);
+        env.voucher(QStringLiteral("2024-05-03"), QStringLiteral("Cash"), QStringLiteral("Bricks"), 900);
+        ui::TestScript script;
+
+        PL* pl = buildPL();
+        FlexGrid* g = pl->fGrid;
+        const int first = g->fixedRows();
+        QVERIFY(g->rows() > first + 2);
+        const quint32 normal = cellColour(pl, first + 2, 1);
+        g->setCol(1);
+        g->setRow(first + 2);
+        g->setRow(first);
+        QCOMPARE(cellColour(pl, first, 5), quint32(0xF1D7F4));
+        g->setRow(first + 1);
+        QCOMPARE(cellColour(pl, first, 1), normal);
+        QCOMPARE(cellColour(pl, first, 4), cellColour(pl, first + 2, 4));
+        QCOMPARE(cellColour(pl, first + 1, 0), quint32(0xF1D7F4));
+
+        TB* tb = fillTB();
+        g = tb->fGrid;
+        int rent = -1;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            if (g->textMatrix(r, TB::cLedger) == QLatin1String("Rent"))
+                rent = r;
+        QVERIFY(rent > g->fixedRows());
+        const int tea = g->textMatrix(rent + 1, 0) == QLatin1String("Indirect Expenses") ? rent + 1 : rent - 1;
+        QCOMPARE(g->textMatrix(tea, 0), QStringLiteral("Indirect Expenses"));
+        g->setCol(0);
+        g->setRow(rent);
+        QCOMPARE(cellColour(tb, rent, 2), quint32(0xD5F9E2));
+        QCOMPARE(cellColour(tb, tea, 2), quint32(0xD5F9E2));
+        const int other = rent == g->fixedRows() + 1 ? g->rows() - 1 : g->fixedRows();
+        QVERIFY(g->textMatrix(other, 0) != QLatin1String("Indirect Expenses"));
+        g->setRow(other);
+        QCOMPARE(cellColour(tb, rent, 2), quint32(0x80000005));
+        QCOMPARE(cellColour(tb, tea, 2), quint32(0x80000005));
+
+        tb->chkShowOpeningBalanceOnly->click();
+        g->setCol(1);
+        g->setRow(g->fixedRows());
+        g->setRow(g->fixedRows() + 1);
+        QCOMPARE(cellColour(tb, g->fixedRows(), 1), quint32(0xF9EBCA));
+        QCOMPARE(script.shownTexts(), QStringList());
     }
 
     // A save elsewhere (the change counter moved) rebuilds the statement when the view is

@@ -29,10 +29,7 @@
 
 namespace {
 
-void logIn(bool make, bool modify, bool remove)
-{
-    testsupport::logInWithEntryRights(make, modify, remove);
-}
+void logIn(bool make, bool modify, bool remove) { testsupport::logInWithEntryRights(make, modify, remove); }
 
 struct VoucherEnv : CompanyEnv {
     VoucherEnv()
@@ -343,6 +340,12 @@ private slots:
         QTest::newRow("totals differ") << QStringLiteral("Journal") << QStringLiteral("1")
                                        << QStringList { "Dr Rent 100.01", "Cr Bank 100.00" }
                                        << QStringLiteral("Defference in Total of Debit and Credit Sides.") << -1 << -1;
+        QTest::newRow("three decimals") << QStringLiteral("Journal") << QStringLiteral("1")
+                                        << QStringList { "Dr Rent 10.005", "Dr Drawings 10.005", "Cr Bank 20.01" }
+                                        << QStringLiteral("Debit Amount can have at most 2 decimals.") << 1 << 3;
+        QTest::newRow("too large") << QStringLiteral("Journal") << QStringLiteral("1")
+                                   << QStringList { "Dr Rent 100", "Cr Bank 1e20" }
+                                   << QStringLiteral("Credit Amount is too large to be stored.") << 2 << 4;
     }
     void checksInOrder()
     {
@@ -366,6 +369,78 @@ private slots:
             QCOMPARE(form->fGrid->col(), col);
         }
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+    }
+
+    // Each line keeps the balance text shown beside its ledger as its detail; an impossible date
+    // typed stays in the box and is refused; an amount is taken with two decimals at most.
+    void detailsDateAndAmountsTyped()
+    {
+        open();
+        chooseType(QStringLiteral("Journal"));
+        putLines({ "Dr Rent 250", "Cr Bank 250" });
+        form->fGrid->setTextMatrix(1, 2, QStringLiteral("1500.00 Dr"));
+        form->fGrid->setTextMatrix(2, 2, QStringLiteral("Nil"));
+        typeInto(form->datVoucherDate, QStringLiteral("00-00-0000"));
+        QCOMPARE(form->datVoucherDate->text(), QStringLiteral("00-00-0000"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+
+        typeInto(form->datVoucherDate, QStringLiteral("01-06-2024"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strDrSideDetail || '|' || strCrSideDetail FROM Ac_Entries_Ac"))
+                     .toString(),
+            QStringLiteral("1500.00 Dr|Nil"));
+
+        // Key by key: a third decimal is refused in the cell's box and nothing is written.
+        chooseType(QStringLiteral("Journal"));
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(form->lstDrCr, Qt::Key_Return);
+        typeInto(form->pikroParticulars, QStringLiteral("Rent"));
+        QVERIFY(form->nedoAmount->isVisible());
+        typeInto(form->nedoAmount, QStringLiteral("10.005"));
+        QCOMPARE(lastBox(), QStringLiteral("Debit Amount can have at most 2 decimals."));
+        QCOMPARE(form->fGrid->textMatrix(1, 3), QString());
+        QVERIFY(form->nedoAmount->isVisible());
+        typeInto(form->nedoAmount, QStringLiteral("10.05"));
+        QCOMPARE(form->fGrid->textMatrix(1, 3), QStringLiteral("10.05"));
+    }
+
+    // A saved voucher of any type can be printed and previewed once shown; a new one only when
+    // its type has a slip; a clerk without entry rights prints nothing.
+    void savedVoucherPrintable()
+    {
+        env->addVoucher(
+            1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" }, "Dr,Cr");
+        env->addVoucher(2, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-02"), { "Rent>Cash:100" }, "Dr,Cr");
+        open();
+        for (qint64 id : { 1, 2 }) {
+            form->FindKeyFieldOfMaster(id);
+            QVERIFY(form->cmdPrintReceipt->isEnabled());
+            QVERIFY(form->cmdPreview->isEnabled());
+        }
+        script->answerInput(QStringLiteral("0"));
+        QTest::mouseClick(form->cmdPreview, Qt::LeftButton);
+        rptAC_DrCrNote& note = rptAC_DrCrNote::shared();
+        QCOMPARE(note.label(QStringLiteral("lblReportTitle"))->caption(), QStringLiteral("Payment Voucher"));
+        QCOMPARE(note.label(QStringLiteral("lblPartyName"))->caption(), QStringLiteral("Rent"));
+        QCOMPARE(note.label(QStringLiteral("lblAmount"))->caption(), QStringLiteral("100.00"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton); // "&New"
+        chooseType(QStringLiteral("Payment"));
+        QVERIFY(!form->cmdPrintReceipt->isEnabled());
+        chooseType(QStringLiteral("Receipts"));
+        QVERIFY(form->cmdPrintReceipt->isEnabled());
+        QCOMPARE(script->shownTexts(), QStringList());
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete form;
+        form = nullptr;
+
+        logIn(false, false, false);
+        open();
+        form->FindKeyFieldOfMaster(2);
+        QVERIFY(!form->cmdPreview->isEnabled());
     }
 
     void duplicateIdRefused()

@@ -188,6 +188,15 @@ private slots:
                                  << "31"
                                  << "No matching record found"
                                  << "";
+        // A typed character stands for itself: "_" and "?" are no wildcards.
+        QTest::newRow("underscore is itself") << "Received From"
+                                              << "P_rty"
+                                              << "No matching record found"
+                                              << "";
+        QTest::newRow("question mark is itself") << "Received From"
+                                                 << "Ram?"
+                                                 << "No matching record found"
+                                                 << "";
         QTest::newRow("mode of receipt column") << "Mode of Receipt"
                                                 << "Bank"
                                                 << ""
@@ -249,6 +258,52 @@ private slots:
                 QCOMPARE(box.text, QStringLiteral("Amount and Discount both cannot be left blank."));
                 QCOMPARE(box.icon, vbCritical);
             }
+        }
+    }
+
+    // A date outside the financial year is refused as every other voucher refuses it.
+    void dateInTheYear_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("saved");
+        for (const char* form : { "receipt", "payment" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 before the year").arg(QLatin1String(form))))
+                << form << "01-01-2020" << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 far after").arg(QLatin1String(form))))
+                << form << "31-12-9999" << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 last day").arg(QLatin1String(form))))
+                << form << "31-03-2025" << true;
+        }
+    }
+    void dateInTheYear()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, date);
+        QFETCH(bool, saved);
+        const bool receipt = form == QLatin1String("receipt");
+        CashVoucherForm* f = nullptr;
+        if (receipt) {
+            auto* r = open<frmReceiptVoucher>();
+            typeInto(r->datDate, date);
+            enterReceipt(r, QStringLiteral("PD"), QStringLiteral("100"), QString(), QStringLiteral("Cash"));
+            f = r;
+        } else {
+            auto* p = open<frmPaymentVoucher>();
+            typeInto(p->datDate, date);
+            typeInto(p->strDrSideLgrID, QStringLiteral("PC"));
+            typeInto(p->numAmount, QStringLiteral("100"));
+            typeInto(p->strCrSideLgrID, QStringLiteral("Cash"));
+            f = p;
+        }
+        f->cmdSave->click();
+        const QString table = receipt ? QStringLiteral("Ac_Receipts") : QStringLiteral("Ac_Payments");
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), saved ? 1 : 0);
+        if (saved) {
+            QCOMPARE(script->shownTexts(), QStringList());
+        } else {
+            QCOMPARE(
+                script->shownTexts(), QStringList { "Invalid Date\nDate must be between 01/04/2024 and 31/03/2025" });
         }
     }
 

@@ -368,6 +368,35 @@ private slots:
         QCOMPARE(h.GI.Find(QStringLiteral("zz"), 1), -1);
     }
 
+    // A number too large to store is refused in the cell's box, however it is written; the
+    // formulas never see it.
+    void numbersOutOfRangeRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("fourteen digits") << QStringLiteral("99999999999999");
+        QTest::newRow("beyond a double") << QStringLiteral("1") + QString(310, QLatin1Char('0'));
+    }
+    void numbersOutOfRangeRefused()
+    {
+        QFETCH(QString, typed);
+        GridHost h;
+        h.txtNum->setDataType(Nedo::dtNumberDecimal);
+        ui::TestScript script;
+        h.fgItems->setTextMatrix(1, 1, QStringLiteral("I1"));
+        for (int c = 4; c <= 7; ++c)
+            h.fgItems->setTextMatrix(1, c, QStringLiteral("1000"));
+        h.go(1, 2);
+        h.gridKey(Qt::Key_Return);
+        h.enter(typed);
+        QCOMPARE(script.shownTexts(), QStringList { "Bricks is too large to be stored." });
+        QCOMPARE(h.cell(1, 2), QString());
+        QCOMPARE(h.cell(1, 8), QString());
+        QVERIFY(h.txtNum->isVisible());
+        h.enter(QStringLiteral("500"));
+        QCOMPARE(vb::leadingNumber(h.cell(1, 2)), 500.0);
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
     void formulasAfterEachCommit()
     {
         GridHost h;

@@ -14,6 +14,7 @@
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
 #include "reports/frmViewRegisterOfPather2.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
@@ -624,20 +625,8 @@ private slots:
     }
 
 private:
-    quint32 cellColour(int r, int c)
-    {
-        FlexGrid* g = view->fGrid;
-        const bool was = view->blnEnterCellOn;
-        view->blnEnterCellOn = false; // reading a cell must not repaint the row
-        const int kr = g->row(), kc = g->col();
-        g->setRow(r);
-        g->setCol(c);
-        const quint32 colour = g->cellBackColor();
-        g->setRow(kr);
-        g->setCol(kc);
-        view->blnEnterCellOn = was;
-        return colour;
-    }
+    // Reading a cell must not repaint the row.
+    quint32 cellColour(int r, int c) { return testsupport::cellBackColour(view->fGrid, view->blnEnterCellOn, r, c); }
 };
 
 TEJORA_TEST(tst_ReportView)

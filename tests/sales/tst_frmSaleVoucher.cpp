@@ -475,6 +475,24 @@ private slots:
         QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("1000.00 Dr"));
         QCOMPARE(newCbal(QStringLiteral("Sale A/c")), QStringLiteral("10000.00 Cr"));
     }
+
+    // A quantity beyond what can be stored is refused in the line's box; the bill saves nothing
+    // and no arithmetic error escapes.
+    void hugeQuantityRefusedAtEntry()
+    {
+        open();
+        header();
+        startGrid();
+        typeInto(editor(), QStringLiteral("BA"));
+        typeInto(editor(), QStringLiteral("1") + QString(308, QLatin1Char('0')));
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY(script->shown().first().text.endsWith(QLatin1String(" is too large to be stored.")));
+        QVERIFY(cell(1, frmSaleVoucher::colLoaded).size() < 14);
+        form->cmdSave->click();
+        for (const auto& box : script->shown())
+            QVERIFY2(!box.text.contains(QLatin1String("Overflow")), qPrintable(box.text));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 0);
+    }
 };
 
 TEJORA_TEST(tst_frmSaleVoucher)

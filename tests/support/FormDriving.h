@@ -45,6 +45,22 @@ inline void startGrid(FlexGrid* g, int row, int col)
     QApplication::processEvents();
 }
 
+// The back colour of a cell, read with the view's enter-cell work held off (`enterCellOn`), so
+// that reading moves no highlight.
+inline quint32 cellBackColour(FlexGrid* g, bool& enterCellOn, int r, int c)
+{
+    const bool was = enterCellOn;
+    enterCellOn = false;
+    const int kr = g->row(), kc = g->col();
+    g->setRow(r);
+    g->setCol(c);
+    const quint32 colour = g->cellBackColor();
+    g->setRow(kr);
+    g->setCol(kc);
+    enterCellOn = was;
+    return colour;
+}
+
 // The grid's rows below its fixed ones, set to `rows`, cell by cell.
 inline void putRows(FlexGrid* g, const QList<QStringList>& rows)
 {

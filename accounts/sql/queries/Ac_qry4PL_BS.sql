@@ -15,8 +15,8 @@ FROM (SELECT M.strLedgerName AS strLedgerName,
              upper(ifnull(nullif(G.strShowIn, ''), 'BS')) AS strShowIn,
              ifnull(G.strPrimaryGroupName, '') AS strPrimaryGroupName,
              ifnull(P.numHierarchyNo, 0) AS numHierarchyNo,
-             round(CASE WHEN M.strDrCr = 'Dr' COLLATE BINARY THEN ifnull(M.numOpeningBalance, 0)
-                        ELSE -ifnull(M.numOpeningBalance, 0) END
+             round(CASE WHEN upper(trim(M.strDrCr)) = 'CR' THEN -ifnull(M.numOpeningBalance, 0)
+                        ELSE ifnull(M.numOpeningBalance, 0) END
                    + ifnull(D.Dr, 0) - ifnull(C.Cr, 0), 2) + 0.0 AS Bal
       FROM Ac_LedgerMaster AS M
       LEFT JOIN (SELECT LedgerID, ifnull(TotalDrAmtAdB4, 0) + ifnull(TotalDrAmt, 0) AS Dr FROM Ac_qryTB_New_Dr) AS D

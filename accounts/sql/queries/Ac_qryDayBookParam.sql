@@ -10,7 +10,7 @@ SELECT M.datDate AS datVoucherDate, M.numVoucherID AS numVoucherID, M.strVoucher
        ifnull(M.numDr, 0) AS DrAmount, ifnull(M.numCr, 0) AS CrAmount,
        M.strSource AS strSource, M.strSaleTransactionID AS strSaleTransactionID
 FROM Ac_qryMovements AS M
-WHERE M.datDate BETWEEN :datStartDate AND :datEndDate
+WHERE M.datDate >= date(:datStartDate) AND M.datDate < date(:datEndDate, '+1 day')
   AND (M.strVoucherType IN (SELECT strVoucherTypeID FROM Ac_VoucherTypes)
        OR M.strVoucherType IN ('Sale', 'Purchase', 'Receipt Voucher', 'Payment Voucher', 'Receivable', 'Cash Return'))
   AND (ifnull(M.numDr, 0) <> 0 OR ifnull(M.numCr, 0) <> 0)

@@ -3,7 +3,9 @@
 -- adds up: the ledger view's closing balance is the ledger's trial-balance figure. The other
 -- account stands on the side opposite the ledger's. A general-voucher line is numbered by its
 -- voucher id (what the general voucher finds) and referenced without "CUSTOM"; a line of any
--- other document carries its "<key>,CUSTOM,<form>" reference.
+-- other document carries its "<key>,CUSTOM,<form>" reference. Within a day the ledger's debits
+-- (a cash book's receipts) come before its credits, each kind in the order its documents were
+-- numbered.
 SELECT M.datDate AS datDate,
        CASE WHEN ifnull(M.numDr, 0) = 0 THEN ifnull(M.strOtherLedger, '') ELSE '' END AS Particulars_Dr,
        CASE WHEN ifnull(M.numDr, 0) = 0 THEN '' ELSE ifnull(M.strOtherLedger, '') END AS Particulars_Cr,
@@ -16,4 +18,4 @@ SELECT M.datDate AS datDate,
             THEN M.strSaleTransactionID ELSE 'GV' || M.numVoucherID END AS strSaleTransactionID
 FROM Ac_qryMovements AS M
 WHERE M.strLedgerName = :paramLedgerID COLLATE NOCASE
-ORDER BY M.datDate, M.strSource, M.numVoucherID
+ORDER BY date(M.datDate), CASE WHEN ifnull(M.numDr, 0) <> 0 THEN 0 ELSE 1 END, M.strSource, M.numVoucherID

@@ -3,6 +3,7 @@
 -- party is debited or credited still come from the movements alone.
 --
 -- An area joins by adding <area>/sql/queries/PL_Lines_<Table>.sql with the columns below and a
--- "-- source-table: <Table>" line; numLineNo orders the lines of one document.
+-- "-- source-table: <Table>" line; numLineNo orders the lines of one document, and strPartySide
+-- ('Dr' or 'Cr') names the party's movement of the document that the lines stand under.
 -- union-of: PL_Lines_
--- columns: strSource, numVoucherID, numLineNo, strGPNo, strItemName, numTotalQuantity, numRate, numFreight, numNetRate, numAmount, numFreightAmount, strVehicleNo, strCity, strAreaName, strPhone, strOrderNo
+-- columns: strSource, numVoucherID, numLineNo, strPartySide, strGPNo, strItemName, numTotalQuantity, numRate, numFreight, numNetRate, numAmount, numFreightAmount, strVehicleNo, strCity, strAreaName, strPhone, strOrderNo

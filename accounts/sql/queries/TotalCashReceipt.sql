@@ -5,6 +5,6 @@
 SELECT 'Receipt' AS [Particulars], round(B.numAmount + R.numAmount, 2) AS numTotal,
        round(B.numAmount, 2) AS [With Bills], round(R.numAmount, 2) AS [By Receipts]
 FROM (SELECT ifnull(sum(numCashReceived), 0) AS numAmount FROM InvoiceMaster
-      WHERE datDate BETWEEN :datStartDate AND :datEndDate) AS B
+      WHERE datDate >= date(:datStartDate) AND datDate < date(:datEndDate, '+1 day')) AS B
 CROSS JOIN (SELECT ifnull(sum(numAmount), 0) AS numAmount FROM Ac_Receipts
-            WHERE datDate BETWEEN :datStartDate AND :datEndDate) AS R
+            WHERE datDate >= date(:datStartDate) AND datDate < date(:datEndDate, '+1 day')) AS R

@@ -3,4 +3,4 @@
 -- priced again per thousand items on the net quantity.
 SELECT rowid AS numRowID, strCarrierName, numNetQty, numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt
 FROM KachiDhuhai_CarrierDetail
-WHERE datDate >= :datStartDate AND strLocationName = :strLocation
+WHERE datDate >= date(:datStartDate) AND strLocationName = :strLocation

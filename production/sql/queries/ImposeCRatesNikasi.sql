@@ -4,4 +4,4 @@
 SELECT L.rowid AS numRowID, L.strLedgerName, L.numNikasiQty, L.numRate, L.numPerItems, L.numAmount
 FROM NikasiLabourDetail AS L
 INNER JOIN Nikasi AS N ON N.numNikasiVno = L.numNikasiVno
-WHERE N.datDate >= :datStartDate
+WHERE N.datDate >= date(:datStartDate)

@@ -5,4 +5,4 @@ SELECT numDhuhaiVno AS numRowID, strPatherName, numTotalBriksBeforeKat, numTotal
        numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems,
        numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount
 FROM KachiDhuhai
-WHERE datDate >= :datStartDate
+WHERE datDate >= date(:datStartDate)

@@ -4,4 +4,4 @@ SELECT numKharabaVno AS numRowID, strPatherName, numTotalBrikWaste, numTotalTile
        numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems,
        numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount
 FROM Kharaba
-WHERE datDate >= :datStartDate
+WHERE datDate >= date(:datStartDate)

@@ -6,4 +6,4 @@ SELECT D.rowid AS numRowID, D.strPatherName, D.numTotalBriksMoulded, D.numTotalT
        D.numBrikPAmount, D.numTilePAmount, D.numTotalPAmount
 FROM PathaiDetails AS D
 INNER JOIN Pathai_Master AS M ON M.numID = D.numID
-WHERE M.datDate >= :datStartDate
+WHERE M.datDate >= date(:datStartDate)

@@ -7,5 +7,5 @@ SELECT L.strContracterName AS strContracterName,
 FROM Pathai_Master AS M
 INNER JOIN PathaiDetails AS D ON D.numID = M.numID
 INNER JOIN Ac_LedgerMaster AS L ON L.strLedgerName = D.strPatherName
-WHERE M.numID <> :numID AND M.datDate = :datDate
+WHERE M.numID <> :numID AND M.datDate >= date(:datDate) AND M.datDate < date(:datDate, '+1 day')
 GROUP BY L.strContracterName

@@ -9,6 +9,6 @@ SELECT PathaiDetails.strPatherName,
     ROUND(SUM(IFNULL(PathaiDetails.numTotalBriksMoulded, 0) + IFNULL(PathaiDetails.numTotalTilesMoulded, 0)) * 1.0
         / COUNT(DISTINCT Pathai_Master.datDate), 0) AS numAvgTotal
 FROM Pathai_Master INNER JOIN PathaiDetails ON PathaiDetails.numID = Pathai_Master.numID
-WHERE Pathai_Master.datDate BETWEEN :datStartDate AND :datEndDate
+WHERE Pathai_Master.datDate >= date(:datStartDate) AND Pathai_Master.datDate < date(:datEndDate, '+1 day')
 GROUP BY PathaiDetails.strPatherName
 ORDER BY PathaiDetails.strPatherName

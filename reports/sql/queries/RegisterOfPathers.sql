@@ -4,5 +4,5 @@ SELECT KachiDhuhai.datDate, KachiDhuhai.numDhuhaiVno, KachiDhuhai.strLocationNam
     KachiDhuhai.numTotalTiles, KachiDhuhai.strCarrierName, KachiDhuhai.numBrik_P_Amount,
     KachiDhuhai.numTile_P_Amount, KachiDhuhai.numTotal_P_Amount
 FROM KachiDhuhai
-WHERE KachiDhuhai.strPatherName = :strPather AND KachiDhuhai.datDate BETWEEN :datStartDate AND :datEndDate
+WHERE KachiDhuhai.strPatherName = :strPather AND KachiDhuhai.datDate >= date(:datStartDate) AND KachiDhuhai.datDate < date(:datEndDate, '+1 day')
 ORDER BY KachiDhuhai.datDate, KachiDhuhai.numDhuhaiVno

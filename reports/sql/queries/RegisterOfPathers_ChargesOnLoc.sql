@@ -7,6 +7,6 @@ SELECT Pathai_Master.datDate, Pathai_Master.numID, Pathai_Master.strLocationName
     SUM(IFNULL(PathaiDetails.numTilePAmount, 0)) AS numTileAmount,
     SUM(IFNULL(PathaiDetails.numTotalPAmount, 0)) AS numTotalAmount
 FROM Pathai_Master INNER JOIN PathaiDetails ON PathaiDetails.numID = Pathai_Master.numID
-WHERE PathaiDetails.strPatherName = :strPather AND Pathai_Master.datDate BETWEEN :datStartDate AND :datEndDate
+WHERE PathaiDetails.strPatherName = :strPather AND Pathai_Master.datDate >= date(:datStartDate) AND Pathai_Master.datDate < date(:datEndDate, '+1 day')
 GROUP BY Pathai_Master.numID, Pathai_Master.datDate, Pathai_Master.strLocationName
 ORDER BY Pathai_Master.datDate, Pathai_Master.numID

@@ -12,11 +12,11 @@ FROM (SELECT I.numSaleVoucherNo AS numVoucherNo, I.datDate AS datDate, I.strLedg
              ifnull(I.numNetAmount, 0) - ifnull(I.numCashReceived, 0) AS numBalance,
              'Sale' AS strVoucherType, I.datPayReminder AS datPayReminder
       FROM InvoiceMaster AS I LEFT JOIN Ac_LedgerMaster AS L ON L.strLedgerName = I.strLedgerName
-      WHERE I.datPayReminder IS NOT NULL AND I.datPayReminder <= date('now', 'localtime')
+      WHERE I.datPayReminder IS NOT NULL AND I.datPayReminder < date('now', 'localtime', '+1 day')
       UNION ALL
       SELECT R.numReceiptVoucherNo, R.datDate, R.strCrSideLgrID, R.strCrSideLgrID, L.strPhone, L.strAddress,
              ifnull(R.numAmount, 0), 'Receipts', R.datPayReminder
       FROM Ac_Receipts AS R LEFT JOIN Ac_LedgerMaster AS L ON L.strLedgerName = R.strCrSideLgrID
-      WHERE R.datPayReminder IS NOT NULL AND R.datPayReminder <= date('now', 'localtime')) AS V
+      WHERE R.datPayReminder IS NOT NULL AND R.datPayReminder < date('now', 'localtime', '+1 day')) AS V
 WHERE V.numBalance > 0
 ORDER BY V.datPayReminder, V.strVoucherType, V.numVoucherNo

@@ -11,5 +11,5 @@ FROM (SELECT count(*) AS numBills, round(sum(ifnull(M.numGrossAmount, 0)), 2) AS
              round(sum(ifnull(M.numDiscount, 0)), 2) AS numDiscount,
              round(sum(ifnull(M.numNetAmount, 0)), 2) AS numNet
       FROM InvoiceMaster AS M
-      WHERE M.datDate BETWEEN :datStartDate AND :datEndDate) AS S
+      WHERE M.datDate >= date(:datStartDate) AND M.datDate < date(:datEndDate, '+1 day')) AS S
 WHERE S.numBills > 0

@@ -4,7 +4,7 @@
 SELECT B.strLedgerName AS strLedgerName,
        printf('%.2f', abs(B.Cbal)) || ' ' || CASE WHEN B.Cbal < 0 THEN 'Cr' ELSE 'Dr' END AS ClosingBalance
 FROM (SELECT M.strLedgerName AS strLedgerName,
-             round(CASE WHEN M.strDrCr = 'Cr' THEN -ifnull(M.numOpeningBalance, 0) ELSE ifnull(M.numOpeningBalance, 0) END
+             round(CASE WHEN upper(trim(M.strDrCr)) = 'CR' THEN -ifnull(M.numOpeningBalance, 0) ELSE ifnull(M.numOpeningBalance, 0) END
                    + ifnull(T.numDr, 0) - ifnull(T.numCr, 0), 2) + 0.0 AS Cbal
       FROM Ac_LedgerMaster AS M
       LEFT JOIN (SELECT sum(numDr) AS numDr, sum(numCr) AS numCr

@@ -10,4 +10,4 @@ SELECT M.numSaleVoucherNo AS numSaleVoucherNo, M.strLedgerName AS strLedgerName,
            AS numFreightAmt
 FROM InvoiceMaster AS M
 INNER JOIN InvoiceDetails AS D ON D.numSaleVoucherNo = M.numSaleVoucherNo
-WHERE M.datDate BETWEEN :datStartDate AND :datEndDate
+WHERE M.datDate >= date(:datStartDate) AND M.datDate < date(:datEndDate, '+1 day')
