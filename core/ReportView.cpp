@@ -294,7 +294,7 @@ void ReportView::buildFilterFrame()
     // The boxes drivers and tests reach by name, where the filter part has them.
     datStartDate = frameFilter->findChild<Nedo*>(QStringLiteral("datStartDate"));
     datEndDate = frameFilter->findChild<Nedo*>(QStringLiteral("datEndDate"));
-    strNameList = frameFilter->findChild<Pikro*>();
+    strNameList = m_filter->nameBox(frameFilter);
     cmdOK = reportui::button(frameFilter, "cmdOK", QStringLiteral("&OK"), 900, 345);
     cmdCancel = reportui::button(frameFilter, "cmdCancel", QStringLiteral("&Cancel"), 900, 345);
     cmdOK->move(px(m_config.filterSize.width() / 2 - 1000), px(top + 60));
