@@ -703,6 +703,12 @@ void ReportView::setFilter(const QString& startDate, const QString& endDate, con
         datEndDate->setText(endDate);
 }
 
+void ReportView::setFilterAndLoad(const QString& startDate, const QString& endDate, const QString& name)
+{
+    setFilter(startDate, endDate, name);
+    cmdOK_Click();
+}
+
 void ReportView::cmdFilter_Click()
 {
     frameFind->hide();
@@ -769,6 +775,11 @@ void ReportView::FillReportGrid()
     {
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;
+        // Rows of the last load lose their own looks with their contents.
+        const QList<int> looked = m_rowLooks.keys();
+        m_rowLooks.clear();
+        for (int row : looked)
+            paintRowLook(row);
         ResetCellColours();
         blnEnterCellOn = was;
     }
@@ -814,6 +825,7 @@ void ReportView::AddTotalRows()
         for (int k = 0; k < m_config.sumColumns.size(); ++k)
             if (m_config.sumColumns.at(k).column < cols)
                 totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
+    addSubTotalRows();
     fGrid->addItem(QString());
     const int sep = fGrid->rows() - 1;
     const QString rule(50, QLatin1Char('='));
@@ -827,6 +839,81 @@ void ReportView::AddTotalRows()
         if (s.column < cols)
             fGrid->setTextMatrix(tot, s.column, vb::format(totals.at(k), s.format));
     }
+    if (!m_config.totalRowLook.isPlain())
+        setRowLook(tot, m_config.totalRowLook);
+}
+
+void ReportView::addSubTotalRows()
+{
+    const int key = m_config.subTotalColumn;
+    const int cols = fGrid->cols();
+    if (key < 0 || key >= cols || fGrid->rows() <= fGrid->fixedRows())
+        return;
+    // From the bottom up, so the rows above keep their places.
+    QList<double> sums(m_config.sumColumns.size(), 0.0);
+    int runEnd = fGrid->rows() - 1;
+    QList<int> inserted;
+    for (int r = fGrid->rows() - 1; r >= fGrid->fixedRows(); --r) {
+        for (int k = 0; k < m_config.sumColumns.size(); ++k)
+            if (m_config.sumColumns.at(k).column < cols)
+                sums[k] += leadingNumber(fGrid->textMatrix(r, m_config.sumColumns.at(k).column));
+        const bool runStarts = r == fGrid->fixedRows() || fGrid->textMatrix(r - 1, key) != fGrid->textMatrix(r, key);
+        if (!runStarts)
+            continue;
+        const int at = runEnd + 1;
+        fGrid->addItem(QString(), at);
+        fGrid->setTextMatrix(at, key, m_config.subTotalCaption);
+        for (int k = 0; k < m_config.sumColumns.size(); ++k) {
+            const auto& s = m_config.sumColumns.at(k);
+            if (s.column < cols && s.column != key)
+                fGrid->setTextMatrix(at, s.column, vb::format(sums.at(k), s.format));
+        }
+        for (int& row : inserted)
+            ++row; // pushed down by this insertion
+        inserted << at;
+        sums.fill(0.0);
+        runEnd = r - 1;
+    }
+    if (!m_config.subTotalLook.isPlain())
+        for (int row : inserted)
+            setRowLook(row, m_config.subTotalLook);
+}
+
+void ReportView::setRowLook(int row, const ReportViewConfig::RowLook& look)
+{
+    if (look.isPlain())
+        m_rowLooks.remove(row);
+    else
+        m_rowLooks.insert(row, look);
+    paintRowLook(row);
+}
+
+void ReportView::paintRowLook(int row)
+{
+    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+        return;
+    const ReportViewConfig::RowLook look = m_rowLooks.value(row);
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    fGrid->setRow(row);
+    fGrid->setCol(fGrid->fixedCols());
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
+    fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
+    fGrid->setCellFontBold(look.bold);
+    fGrid->setRow(qMin(r, fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, fGrid->cols() - 1));
+    blnEnterCellOn = was;
+}
+
+QString ReportView::textPrintCell(int row, int col, const QString& text) const
+{
+    if (m_config.printBlankRepeats.contains(col) && row > fGrid->fixedRows() && fGrid->textMatrix(row - 1, col) == text)
+        return {};
+    return text;
 }
 
 bool ReportView::widthsFromSetting() const
@@ -902,6 +989,14 @@ void ReportView::ResetCellColours()
         fGrid->setColSel(fGrid->cols() - 1);
         fGrid->setCellBackColor(kWindowBack);
         fGrid->setCellForeColor(kWindowText);
+        // A row with a look of its own gets it back.
+        if (const auto look = m_rowLooks.constFind(row); look != m_rowLooks.cend()) {
+            if (look->back)
+                fGrid->setCellBackColor(look->back);
+            if (look->fore)
+                fGrid->setCellForeColor(look->fore);
+            fGrid->setCellFontBold(look->bold);
+        }
     }
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
@@ -1061,7 +1156,7 @@ void ReportView::fGrid_EnterCell()
             fGrid->setCol(0);
             fGrid->setColSel(fGrid->cols() - 1);
             fGrid->setCellForeColor(0x000000);
-            fGrid->setCellBackColor(kRowHighlight);
+            fGrid->setCellBackColor(m_config.highlightColour ? m_config.highlightColour : kRowHighlight);
             m_paintedRows.insert(fGrid->row());
         }
         fGrid->setCol(c);
@@ -1126,7 +1221,9 @@ void ReportView::ShowRangeTotals()
         if (m_config.rangeTotals.at(k).difference && k >= 2)
             totalBoxes.at(k)->setText(vb::format(sums.at(0) - sums.at(1), QStringLiteral("###0.00")));
         else
-            totalBoxes.at(k)->setText(vb::format(sums.at(k), QStringLiteral("###,0.00")));
+            totalBoxes.at(k)->setText(vb::format(sums.at(k),
+                m_config.rangeTotals.at(k).format.isEmpty() ? QStringLiteral("###,0.00")
+                                                            : m_config.rangeTotals.at(k).format));
     }
     frameTotals->raise();
     frameTotals->show();
