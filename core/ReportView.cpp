@@ -948,6 +948,12 @@ void ReportView::FormatReportGrid()
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     fGrid->setFormatString(gridFormatString());
+    if (!m_config.mergeColumns.isEmpty()) {
+        fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
+        for (int c : m_config.mergeColumns)
+            if (c < fGrid->cols())
+                fGrid->setMergeCol(c, true);
+    }
     applyColumnWidths();
     ResetCellColours();
     lstFind->clear();
@@ -1153,11 +1159,26 @@ void ReportView::fGrid_EnterCell()
         fGrid->setFillStyle(FlexGrid::FillRepeat);
         if (blnHighlightRow) {
             ResetCellColours();
-            fGrid->setCol(0);
-            fGrid->setColSel(fGrid->cols() - 1);
-            fGrid->setCellForeColor(0x000000);
-            fGrid->setCellBackColor(m_config.highlightColour ? m_config.highlightColour : kRowHighlight);
-            m_paintedRows.insert(fGrid->row());
+            const int row = fGrid->row();
+            int first = row;
+            int last = row;
+            const int key = m_config.blockKeyColumn;
+            if (key >= 0 && key < fGrid->cols() && !fGrid->textMatrix(row, key).isEmpty()) {
+                const QString text = fGrid->textMatrix(row, key);
+                while (first - 1 >= fGrid->fixedRows() && fGrid->textMatrix(first - 1, key) == text)
+                    --first;
+                while (last + 1 < fGrid->rows() && fGrid->textMatrix(last + 1, key) == text)
+                    ++last;
+            }
+            for (int r = first; r <= last; ++r) {
+                fGrid->setRow(r);
+                fGrid->setCol(0);
+                fGrid->setColSel(fGrid->cols() - 1);
+                fGrid->setCellForeColor(0x000000);
+                fGrid->setCellBackColor(m_config.highlightColour ? m_config.highlightColour : kRowHighlight);
+                m_paintedRows.insert(r);
+            }
+            fGrid->setRow(row);
         }
         fGrid->setCol(c);
         fGrid->setRedraw(true);

@@ -138,6 +138,12 @@ struct ReportViewConfig {
     int subTotalColumn = -1;
     QString subTotalCaption = QStringLiteral("Sub Total");
     RowLook subTotalLook { 0, 0, true };
+    // Columns whose adjacent equal values show as one cell, merged only where every column to
+    // their left holds the same values too.
+    QList<int> mergeColumns;
+    // The current-row band covers every adjacent row with the same text in this column (one
+    // bill, one date); -1: the row alone.
+    int blockKeyColumn = -1;
     // Columns whose value is printed only where it differs from the row above (text prints).
     QList<int> printBlankRepeats;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a

@@ -39,6 +39,15 @@ ReportViewConfig linesByPather()
     return c;
 }
 
+ReportViewConfig blockConfig()
+{
+    ReportViewConfig c = linesByPather();
+    c.formName = QStringLiteral("frmViewLinesByPatherBlocks");
+    c.blockKeyColumn = 0;
+    c.mergeColumns = { 0 };
+    return c;
+}
+
 // A view with the frame's own print hook open to the test.
 class SettingsView : public ReportView {
 public:
@@ -66,18 +75,19 @@ class tst_ReportFrameSettings : public QObject {
         quint32 back;
         bool bold;
     };
-    Look lookAt(int r, int c)
+    Look lookAt(int r, int c, ReportView* in = nullptr)
     {
-        FlexGrid* g = view->fGrid;
-        const bool was = view->blnEnterCellOn;
-        view->blnEnterCellOn = false; // reading a cell must not repaint the row
+        ReportView* v = in ? in : view;
+        FlexGrid* g = v->fGrid;
+        const bool was = v->blnEnterCellOn;
+        v->blnEnterCellOn = false; // reading a cell must not repaint the row
         const int kr = g->row(), kc = g->col();
         g->setRow(r);
         g->setCol(c);
         const Look look { g->cellBackColor(), g->cellFontBold() };
         g->setRow(kr);
         g->setCol(kc);
-        view->blnEnterCellOn = was;
+        v->blnEnterCellOn = was;
         return look;
     }
     QStringList column(int c) const
@@ -154,6 +164,30 @@ private slots:
         QTest::keyRelease(g, Qt::Key_Control);
         QCOMPARE(view->totalBoxes.size(), 1);
         QCOMPARE(view->totalBoxes.first()->text(), QStringLiteral("1500"));
+    }
+
+    // The band covers the block of rows sharing the key and moves with it; the key column's
+    // equal values merge.
+    void blockBandAndMergedKeys()
+    {
+        auto* v = new ReportView(blockConfig());
+        ui::FormRegistry::add(v, QStringLiteral("frmViewLinesByPatherBlocks"));
+        v->resize(1000, 600);
+        v->show();
+        v->Form_Activate();
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->mergeCells(), int(FlexGrid::MergeRestrictRows));
+        QVERIFY(g->mergeCol(0) && !g->mergeCol(1));
+        clickCell(g, 2, 1);
+        QCOMPARE(lookAt(1, 1, v).back, kOwnBand);
+        QCOMPARE(lookAt(2, 1, v).back, kOwnBand);
+        QVERIFY(lookAt(3, 1, v).back != kOwnBand); // the sub-total is a block of its own
+        clickCell(g, 5, 1);
+        QCOMPARE(lookAt(4, 1, v).back, kOwnBand);
+        QCOMPARE(lookAt(5, 1, v).back, kOwnBand);
+        QCOMPARE(lookAt(1, 1, v).back, quint32(0x80000005));
+        QCOMPARE(lookAt(2, 1, v).back, quint32(0x80000005));
     }
 
     void repeatsBlankWhenPrinted()
