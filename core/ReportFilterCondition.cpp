@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 using reportui::px;
@@ -210,6 +211,15 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
         [this](int& row, int& col, QString& text, bool& cancel) { GI_AddText(row, col, text, cancel); },
         Qt::DirectConnection);
     QObject::connect(strValue, &Pikro::gotFocus, frame, [this] { strValue_GotFocus(); });
+    // A list editor closes itself on Esc before the key reaches the window: the window's Esc
+    // of this key must not close the frame as well.
+    for (Pikro* list : { strCriteria, strValue })
+        QObject::connect(list, &Pikro::keyPress, frame, [this, frame](int& keyAscii) {
+            if (keyAscii != 27)
+                return;
+            m_escapeTaken = true;
+            QTimer::singleShot(0, frame, [this] { m_escapeTaken = false; });
+        });
     GI->setGrid(fgCondition);
     FormatConditionGrid();
     FillCriteriaList();
@@ -367,6 +377,22 @@ void ConditionFilter::setRows(const QList<Row>& rows)
         for (int c = 0; c < cells.size(); ++c)
             fgCondition->setTextMatrix(r, c, cells.at(c));
     }
+}
+
+bool ConditionFilter::escape()
+{
+    if (m_escapeTaken) {
+        m_escapeTaken = false;
+        return true;
+    }
+    for (QWidget* editor : { static_cast<QWidget*>(strCriteria), static_cast<QWidget*>(strValue),
+             static_cast<QWidget*>(strComparison), static_cast<QWidget*>(strLogical) })
+        if (editor->isVisible()) {
+            GI->HideControls();
+            fgCondition->setFocus();
+            return true;
+        }
+    return false;
 }
 
 void ConditionFilter::cmdRemoveFilter_Click() { FormatConditionGrid(); }

@@ -83,6 +83,7 @@ public:
     QString caption() const override;
     QWidget* firstBox() const override;
     Pikro* nameBox(QFrame*) const override { return m_names; }
+    bool escape() override;
 
     // The rows of the grid, complete or not.
     QList<reportcondition::Row> rows() const;
@@ -110,4 +111,5 @@ private:
     Setup m_setup;
     QFrame* m_frame = nullptr;
     Pikro* m_names = nullptr;
+    bool m_escapeTaken = false;
 };

@@ -602,6 +602,8 @@ void ReportView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
+        if (frameFilter->isVisible() && m_filter->escape())
+            return;
         if (m_config.escHidesTotalsFirst && frameTotals->isVisible())
             frameTotals->hide();
         else if (frameFind->isVisible())

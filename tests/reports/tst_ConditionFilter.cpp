@@ -236,6 +236,24 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Conditions From 01-04-2024 To 06-04-2024"));
     }
 
+    // Esc in an open editor closes the editor alone; the filter frame stays.
+    void escapeClosesTheEditorFirst()
+    {
+        ReportView* v = openHost();
+        auto* f = dynamic_cast<ConditionFilter*>(v->filter());
+        QVERIFY(v->frameFilter->isVisible());
+        testsupport::startGrid(f->fgCondition, 1, 2);
+        QVERIFY(f->strComparison->isVisible());
+        QTest::keyClick(f->strComparison, Qt::Key_Escape);
+        QVERIFY(!f->strComparison->isVisible());
+        QVERIFY(v->frameFilter->isVisible());
+        testsupport::startGrid(f->fgCondition, 1, 0);
+        QVERIFY(f->strCriteria->isVisible());
+        QTest::keyClick(testsupport::boxOf(f->strCriteria), Qt::Key_Escape);
+        QVERIFY(!f->strCriteria->isVisible());
+        QVERIFY(v->frameFilter->isVisible());
+    }
+
     // A value entered under one field is checked again when the row's field changes.
     void valueCheckedAgainWhenTheFieldChanges()
     {
