@@ -371,7 +371,12 @@ void ConditionFilter::setRows(const QList<Row>& rows)
     if (!rows.isEmpty())
         fgCondition->setRows(fgCondition->fixedRows() + rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        const Row& x = rows.at(i);
+        Row x = rows.at(i);
+        // A caller may name the field alone: the caption is the host's own for it.
+        if (x.caption.isEmpty())
+            for (const Criterion& c : m_setup.criteria)
+                if (c.field == x.field)
+                    x.caption = c.caption;
         const int r = fgCondition->fixedRows() + i;
         const QStringList cells { x.caption, x.field, x.comparison, x.value, x.logical };
         for (int c = 0; c < cells.size(); ++c)

@@ -87,7 +87,8 @@ public:
 
     // The rows of the grid, complete or not.
     QList<reportcondition::Row> rows() const;
-    // What a caller opening the view writes before its load: the rows replace the grid's.
+    // What a caller opening the view writes before its load: the rows replace the grid's (a row
+    // without a caption gets its field's).
     void setRows(const QList<reportcondition::Row>& rows);
     // "Remove Filter": one blank row.
     void cmdRemoveFilter_Click();
