@@ -211,6 +211,11 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
         [this](int& row, int& col, QString& text, bool& cancel) { GI_AddText(row, col, text, cancel); },
         Qt::DirectConnection);
     QObject::connect(strValue, &Pikro::gotFocus, frame, [this] { strValue_GotFocus(); });
+    // An empty And/Or cell proposes "And".
+    QObject::connect(GI, &clsGridInputs::OnShowInputControl, frame, [this](bool&) {
+        if (fgCondition->col() == colLogical && fgCondition->text().isEmpty())
+            strLogical->setCurrentIndex(0);
+    });
     // A list editor closes itself on Esc before the key reaches the window: the window's Esc
     // of this key must not close the frame as well.
     for (Pikro* list : { strCriteria, strValue })

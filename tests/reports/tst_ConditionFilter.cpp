@@ -236,6 +236,37 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Conditions From 01-04-2024 To 06-04-2024"));
     }
 
+    // A text field's value list holds its values in the period, read through the host's query;
+    // Like lets any text through, other comparisons only listed values.
+    void valueListOfThePeriod_data()
+    {
+        QTest::addColumn<QString>("comparison");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("=") << " = " << true;
+        QTest::newRow("Like") << " Like " << false;
+    }
+    void valueListOfThePeriod()
+    {
+        QFETCH(QString, comparison);
+        QFETCH(bool, limited);
+        ReportView* v = openHost();
+        auto* f = dynamic_cast<ConditionFilter*>(v->filter());
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("03-04-2024"));
+        f->setRows({ { {}, QStringLiteral("strName"), comparison, {}, {} } });
+        testsupport::startGrid(f->fgCondition, 1, 3);
+        QVERIFY(f->strValue->isVisible());
+        QStringList listed;
+        for (int r = 0; r < f->strValue->rows(); ++r)
+            listed << f->strValue->textMatrix(r, 0);
+        QCOMPARE(listed, QStringList({ "50% Off", "Ram's Kiln", "a_b" }));
+        QCOMPARE(f->strValue->limitToList(), limited);
+        // A number field is typed freely.
+        QTest::keyClick(testsupport::boxOf(f->strValue), Qt::Key_Escape);
+        f->setRows({ { {}, QStringLiteral("numQty"), comparison, {}, {} } });
+        testsupport::startGrid(f->fgCondition, 1, 3);
+        QVERIFY(!f->strValue->limitToList());
+    }
+
     // Esc in an open editor closes the editor alone; the filter frame stays.
     void escapeClosesTheEditorFirst()
     {
@@ -246,6 +277,10 @@ private slots:
         QVERIFY(f->strComparison->isVisible());
         QTest::keyClick(f->strComparison, Qt::Key_Escape);
         QVERIFY(!f->strComparison->isVisible());
+        QVERIFY(v->frameFilter->isVisible());
+        testsupport::startGrid(f->fgCondition, 1, 4);
+        QCOMPARE(f->strLogical->currentText(), QStringLiteral("And")); // proposed in an empty cell
+        QTest::keyClick(f->strLogical, Qt::Key_Escape);
         QVERIFY(v->frameFilter->isVisible());
         testsupport::startGrid(f->fgCondition, 1, 0);
         QVERIFY(f->strCriteria->isVisible());
