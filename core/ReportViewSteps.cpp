@@ -9,10 +9,10 @@
 namespace reportsteps {
 
 QList<BalanceRow> runningBalance(
-    const QList<QVariantList>& rows, const BalanceSpec& spec, const QHash<QString, double>& openings)
+    const QList<QVariantList>& rows, const BalanceSetup& setup, const QHash<QString, double>& openings)
 {
     // Carried in whole units of the last decimal, so a long ledger never drifts.
-    const double scale = std::pow(10.0, spec.decimals);
+    const double scale = std::pow(10.0, setup.decimals);
     auto units = [scale](const QVariant& v) { return qRound64(v.toDouble() * scale); };
     auto value = [scale](qint64 u) { return double(u) / scale; };
 
@@ -22,7 +22,7 @@ QList<BalanceRow> runningBalance(
     bool started = false;
     bool openingShown = false;
     auto showOpening = [&](qint64 carried) {
-        if (spec.openingRows && !openingShown) {
+        if (setup.openingRows && !openingShown) {
             BalanceRow r;
             r.key = key;
             r.opening = true;
@@ -32,7 +32,7 @@ QList<BalanceRow> runningBalance(
         openingShown = true;
     };
     for (const QVariantList& row : rows) {
-        const QString rowKey = spec.keyColumn >= 0 ? row.value(spec.keyColumn).toString() : QString();
+        const QString rowKey = setup.keyColumn >= 0 ? row.value(setup.keyColumn).toString() : QString();
         if (!started || rowKey != key) {
             if (started && !openingShown)
                 showOpening(balance); // every row of the last key came before the period
@@ -42,13 +42,13 @@ QList<BalanceRow> runningBalance(
             openingShown = false;
         }
         const qint64 before = balance;
-        if (spec.inColumn >= 0)
-            balance += units(row.value(spec.inColumn));
-        if (spec.outColumn >= 0)
-            balance -= units(row.value(spec.outColumn));
-        if (spec.dateColumn >= 0 && spec.from.isValid()) {
-            const QDate d = StoredDate(row.value(spec.dateColumn));
-            if (d.isValid() && d < spec.from)
+        if (setup.inColumn >= 0)
+            balance += units(row.value(setup.inColumn));
+        if (setup.outColumn >= 0)
+            balance -= units(row.value(setup.outColumn));
+        if (setup.dateColumn >= 0 && setup.from.isValid()) {
+            const QDate d = StoredDate(row.value(setup.dateColumn));
+            if (d.isValid() && d < setup.from)
                 continue; // carried, not shown
         }
         showOpening(before);

@@ -19,7 +19,7 @@ namespace reportsteps {
 
 // ---------------------------------------------------------------- running balance
 
-struct BalanceSpec {
+struct BalanceSetup {
     int keyColumn = -1; // the balance restarts for each key (rows come grouped by key); -1: one balance
     int dateColumn = -1; // rows dated before `from` carry into the opening and are not shown
     QDate from;
@@ -39,7 +39,7 @@ struct BalanceRow {
 
 // openings: a key's balance before its first row (a key not listed opens at 0).
 QList<BalanceRow> runningBalance(
-    const QList<QVariantList>& rows, const BalanceSpec& spec, const QHash<QString, double>& openings = {});
+    const QList<QVariantList>& rows, const BalanceSetup& setup, const QHash<QString, double>& openings = {});
 
 // ---------------------------------------------------------------- cross-tab
 

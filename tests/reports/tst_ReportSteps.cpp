@@ -73,16 +73,16 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, openingRows);
         QFETCH(QString, expected);
-        reportsteps::BalanceSpec spec;
-        spec.keyColumn = 0;
-        spec.dateColumn = 1;
-        spec.from = QDate::fromString(from, Qt::ISODate);
-        spec.inColumn = 2;
-        spec.outColumn = 3;
-        spec.openingRows = openingRows;
+        reportsteps::BalanceSetup setup;
+        setup.keyColumn = 0;
+        setup.dateColumn = 1;
+        setup.from = QDate::fromString(from, Qt::ISODate);
+        setup.inColumn = 2;
+        setup.outColumn = 3;
+        setup.openingRows = openingRows;
         const QHash<QString, double> openings { { QStringLiteral("A"), 100 }, { QStringLiteral("B"), 7 } };
         QStringList got;
-        for (const reportsteps::BalanceRow& r : reportsteps::runningBalance(movements(rows), spec, openings)) {
+        for (const reportsteps::BalanceRow& r : reportsteps::runningBalance(movements(rows), setup, openings)) {
             got << QStringLiteral("%1 %2 %3 %4")
                        .arg(r.key, r.opening ? QStringLiteral("o") : QStringLiteral("m"))
                        .arg(r.before)
