@@ -24,6 +24,8 @@ QString dialogDate(const QString& text)
 
 }
 
+Pikro* ReportFilter::nameBox(QFrame* frame) const { return frame->findChild<Pikro*>(); }
+
 // ---------------------------------------------------------------- period
 
 int PeriodFilter::build(QFrame* frame, int top, int)

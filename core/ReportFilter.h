@@ -44,6 +44,11 @@ public:
     virtual QString caption() const = 0;
     // The box the Filter button and a refused OK put the focus in.
     virtual QWidget* firstBox() const = 0;
+    // Esc while the frame is up: closes what the part has open (an in-cell editor); true when it
+    // did, and the frame stays.
+    virtual bool escape() { return false; }
+    // The name list drivers write a name into (the part's first list in frame); nullptr: none.
+    virtual Pikro* nameBox(QFrame* frame) const;
 };
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.

@@ -294,7 +294,7 @@ void ReportView::buildFilterFrame()
     // The boxes drivers and tests reach by name, where the filter part has them.
     datStartDate = frameFilter->findChild<Nedo*>(QStringLiteral("datStartDate"));
     datEndDate = frameFilter->findChild<Nedo*>(QStringLiteral("datEndDate"));
-    strNameList = frameFilter->findChild<Pikro*>();
+    strNameList = m_filter->nameBox(frameFilter);
     cmdOK = reportui::button(frameFilter, "cmdOK", QStringLiteral("&OK"), 900, 345);
     cmdCancel = reportui::button(frameFilter, "cmdCancel", QStringLiteral("&Cancel"), 900, 345);
     cmdOK->move(px(m_config.filterSize.width() / 2 - 1000), px(top + 60));
@@ -602,6 +602,8 @@ void ReportView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
+        if (frameFilter->isVisible() && m_filter->escape())
+            return;
         if (m_config.escHidesTotalsFirst && frameTotals->isVisible())
             frameTotals->hide();
         else if (frameFind->isVisible())
@@ -703,6 +705,12 @@ void ReportView::setFilter(const QString& startDate, const QString& endDate, con
         datEndDate->setText(endDate);
 }
 
+void ReportView::setFilterAndLoad(const QString& startDate, const QString& endDate, const QString& name)
+{
+    setFilter(startDate, endDate, name);
+    cmdOK_Click();
+}
+
 void ReportView::cmdFilter_Click()
 {
     frameFind->hide();
@@ -769,6 +777,11 @@ void ReportView::FillReportGrid()
     {
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;
+        // Rows of the last load lose their own looks with their contents.
+        const QList<int> looked = m_rowLooks.keys();
+        m_rowLooks.clear();
+        for (int row : looked)
+            paintRowLook(row);
         ResetCellColours();
         blnEnterCellOn = was;
     }
@@ -814,6 +827,7 @@ void ReportView::AddTotalRows()
         for (int k = 0; k < m_config.sumColumns.size(); ++k)
             if (m_config.sumColumns.at(k).column < cols)
                 totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
+    addSubTotalRows();
     fGrid->addItem(QString());
     const int sep = fGrid->rows() - 1;
     const QString rule(50, QLatin1Char('='));
@@ -827,6 +841,81 @@ void ReportView::AddTotalRows()
         if (s.column < cols)
             fGrid->setTextMatrix(tot, s.column, vb::format(totals.at(k), s.format));
     }
+    if (!m_config.totalRowLook.isPlain())
+        setRowLook(tot, m_config.totalRowLook);
+}
+
+void ReportView::addSubTotalRows()
+{
+    const int key = m_config.subTotalColumn;
+    const int cols = fGrid->cols();
+    if (key < 0 || key >= cols || fGrid->rows() <= fGrid->fixedRows())
+        return;
+    // From the bottom up, so the rows above keep their places.
+    QList<double> sums(m_config.sumColumns.size(), 0.0);
+    int runEnd = fGrid->rows() - 1;
+    QList<int> inserted;
+    for (int r = fGrid->rows() - 1; r >= fGrid->fixedRows(); --r) {
+        for (int k = 0; k < m_config.sumColumns.size(); ++k)
+            if (m_config.sumColumns.at(k).column < cols)
+                sums[k] += leadingNumber(fGrid->textMatrix(r, m_config.sumColumns.at(k).column));
+        const bool runStarts = r == fGrid->fixedRows() || fGrid->textMatrix(r - 1, key) != fGrid->textMatrix(r, key);
+        if (!runStarts)
+            continue;
+        const int at = runEnd + 1;
+        fGrid->addItem(QString(), at);
+        fGrid->setTextMatrix(at, key, m_config.subTotalCaption);
+        for (int k = 0; k < m_config.sumColumns.size(); ++k) {
+            const auto& s = m_config.sumColumns.at(k);
+            if (s.column < cols && s.column != key)
+                fGrid->setTextMatrix(at, s.column, vb::format(sums.at(k), s.format));
+        }
+        for (int& row : inserted)
+            ++row; // pushed down by this insertion
+        inserted << at;
+        sums.fill(0.0);
+        runEnd = r - 1;
+    }
+    if (!m_config.subTotalLook.isPlain())
+        for (int row : inserted)
+            setRowLook(row, m_config.subTotalLook);
+}
+
+void ReportView::setRowLook(int row, const ReportViewConfig::RowLook& look)
+{
+    if (look.isPlain())
+        m_rowLooks.remove(row);
+    else
+        m_rowLooks.insert(row, look);
+    paintRowLook(row);
+}
+
+void ReportView::paintRowLook(int row)
+{
+    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+        return;
+    const ReportViewConfig::RowLook look = m_rowLooks.value(row);
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    fGrid->setRow(row);
+    fGrid->setCol(fGrid->fixedCols());
+    fGrid->setColSel(fGrid->cols() - 1);
+    fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
+    fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
+    fGrid->setCellFontBold(look.bold);
+    fGrid->setRow(qMin(r, fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, fGrid->cols() - 1));
+    blnEnterCellOn = was;
+}
+
+QString ReportView::textPrintCell(int row, int col, const QString& text) const
+{
+    if (m_config.printBlankRepeats.contains(col) && row > fGrid->fixedRows() && fGrid->textMatrix(row - 1, col) == text)
+        return {};
+    return text;
 }
 
 bool ReportView::widthsFromSetting() const
@@ -861,6 +950,12 @@ void ReportView::FormatReportGrid()
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     fGrid->setFormatString(gridFormatString());
+    if (!m_config.mergeColumns.isEmpty()) {
+        fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
+        for (int c : m_config.mergeColumns)
+            if (c < fGrid->cols())
+                fGrid->setMergeCol(c, true);
+    }
     applyColumnWidths();
     ResetCellColours();
     lstFind->clear();
@@ -903,19 +998,19 @@ void ReportView::ResetCellColours()
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
 }
 
-void ReportView::paintRowLook(int row)
-{
-    fGrid->setRow(row);
-    fGrid->setCol(fGrid->fixedCols());
-    fGrid->setColSel(fGrid->cols() - 1);
-    fGrid->setCellBackColor(kWindowBack);
-    fGrid->setCellForeColor(kWindowText);
-}
-
 bool ReportView::currentBand(int row, int& first, int& last, quint32& colour) const
 {
     first = last = row;
-    colour = kRowHighlight;
+    colour = m_config.highlightColour ? m_config.highlightColour : kRowHighlight;
+    // With a block key the band covers every row of the block: one bill, one date.
+    const int key = m_config.blockKeyColumn;
+    if (key >= 0 && key < fGrid->cols() && !fGrid->textMatrix(row, key).isEmpty()) {
+        const QString text = fGrid->textMatrix(row, key);
+        while (first - 1 >= fGrid->fixedRows() && fGrid->textMatrix(first - 1, key) == text)
+            --first;
+        while (last + 1 < fGrid->rows() && fGrid->textMatrix(last + 1, key) == text)
+            ++last;
+    }
     return true;
 }
 
@@ -1145,7 +1240,9 @@ void ReportView::ShowRangeTotals()
         if (m_config.rangeTotals.at(k).difference && k >= 2)
             totalBoxes.at(k)->setText(vb::format(sums.at(0) - sums.at(1), QStringLiteral("###0.00")));
         else
-            totalBoxes.at(k)->setText(vb::format(sums.at(k), QStringLiteral("###,0.00")));
+            totalBoxes.at(k)->setText(vb::format(sums.at(k),
+                m_config.rangeTotals.at(k).format.isEmpty() ? QStringLiteral("###,0.00")
+                                                            : m_config.rangeTotals.at(k).format));
     }
     frameTotals->raise();
     frameTotals->show();

@@ -13,6 +13,7 @@
 #include "platform/db/QueryParameter.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -69,6 +70,12 @@ public:
     // Driving from other windows: set the filter boxes, then call cmdOK_Click.
     void setFilter(const QString& startDate, const QString& endDate, const QString& name = {});
     virtual void cmdOK_Click();
+    // What a drill-down from another view calls: the boxes set, then loaded as by OK.
+    void setFilterAndLoad(const QString& startDate, const QString& endDate, const QString& name = {});
+    // A row's own look (bold totals, tinted rows) until the next load; the colour reset after the
+    // current-row band or a bookmark gives it back.
+    void setRowLook(int row, const ReportViewConfig::RowLook& look);
+    ReportViewConfig::RowLook rowLook(int row) const { return m_rowLooks.value(row); }
     // Activation with Auto Refresh: reloads when the data changed since the window last looked.
     virtual void Form_Activate();
     virtual void PrintPreviewToDos(bool Preview, int Output);
@@ -173,7 +180,8 @@ protected:
     // The head of a text page: the company's name and address, the title, a rule, the column heads.
     void WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading& company);
     // The text a second-generation text page prints for a cell (a view may blank repeats).
-    virtual QString textPrintCell(int /*row*/, int /*col*/, const QString& text) const { return text; }
+    // By default the printBlankRepeats columns are blank where the row above holds the same text.
+    virtual QString textPrintCell(int row, int col, const QString& text) const;
     void printSecondGenerationText(bool Preview, int Output);
     // On a full text page: its foot and number, then a new page headed by the title and the
     // header line.
@@ -214,4 +222,6 @@ private:
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
     int m_hintCounter = 0;
     QSet<int> m_paintedRows; // rows holding colours other than the window's
+    QHash<int, ReportViewConfig::RowLook> m_rowLooks;
+    void addSubTotalRows();
 };

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,15 @@ struct ReportViewConfig {
         QString caption;
         // The box shows the first sum less the second ("###0.00") instead of a column's sum.
         bool difference = false;
+        QString format; // of the box's sum; empty: "###,0.00"
+    };
+    // A row's own look, kept under the current-row band and bookmarks; a colour of 0 is the
+    // window's own.
+    struct RowLook {
+        quint32 back = 0;
+        quint32 fore = 0;
+        bool bold = false;
+        bool isPlain() const { return back == 0 && fore == 0 && !bold; }
     };
     // The common report's print widths (twips) for either orientation, and whether the landscape
     // box is kept under "<form>_chkOrientation".
@@ -119,6 +129,23 @@ struct ReportViewConfig {
     bool filterShownAtLoad = true;
     // Entering a data row paints it in the current-row band.
     bool currentRowBand = true;
+    // The current-row band's colour; 0: the frame's own.
+    quint32 highlightColour = 0;
+    // The look of the total row that totalRows adds (plain: as the window).
+    RowLook totalRowLook;
+    // A sub-total row after each run of equal values in this column (sumColumns summed; the
+    // caption in this column); -1: none. The total row still sums the data rows alone.
+    int subTotalColumn = -1;
+    QString subTotalCaption = QStringLiteral("Sub Total");
+    RowLook subTotalLook { 0, 0, true };
+    // Columns whose adjacent equal values show as one cell, merged only where every column to
+    // their left holds the same values too.
+    QList<int> mergeColumns;
+    // The current-row band covers every adjacent row with the same text in this column (one
+    // bill, one date); -1: the row alone.
+    int blockKeyColumn = -1;
+    // Columns whose value is printed only where it differs from the row above (text prints).
+    QList<int> printBlankRepeats;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;

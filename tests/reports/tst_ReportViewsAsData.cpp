@@ -3,6 +3,7 @@
 
 #include "ReportsFixture.h"
 
+#include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/TestMain.h"
@@ -55,6 +56,11 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QStringList>("totals");
         QTest::addColumn<QList<int>>("hidden");
+        // Condition rows handed to a condition-grid host before its load: "field|comparison|value|And".
+        QTest::addColumn<QStringList>("conditions");
+        // A drill-down from a data row: the row, the window it opens, and the key that window is
+        // shown at (an entry form) or its caption (a report view); empty: none tested.
+        QTest::addColumn<QStringList>("drill");
 
         QTest::newRow("date-wise moulding register")
             << "frmViewDtWiseRepOfPathai"
@@ -64,7 +70,8 @@ private slots:
             << Rows { { "02/04/2024", "1", "Field North", "1200", "300", "1500" },
                    { "03/04/2024", "2", "Field South", "800", "0", "800" },
                    { "05/04/2024", "3", "Field North", "1000", "250", "1250" } }
-            << QStringList { "Total", "", "", "3000", "550", "3550" } << QList<int> { 1 };
+            << QStringList { "Total", "", "", "3000", "550", "3550" } << QList<int> { 1 } << QStringList {}
+            << QStringList { "3", "frmRecordPathai", "3" };
 
         QTest::newRow("pather-wise average moulding")
             << "frmViewPatherWiseAveragePathai"
@@ -74,7 +81,10 @@ private slots:
                    " Avg Total" }
             << Rows { { "Ram Lal Pather", "1500", "300", "1800", "750", "150", "900" },
                    { "Shyam Pather", "1500", "250", "1750", "750", "125", "875" } }
-            << QStringList { "Total", "3000", "550", "3550", "1500", "275", "1775" } << QList<int> {};
+            << QStringList { "Total", "3000", "550", "3550", "1500", "275", "1775" } << QList<int> {} << QStringList {}
+            << QStringList { "2", "frmViewRegisterofPathers",
+                   "Register of Pathers (Labour on Carried Items): Pather Name:- Shyam Pather From 01-04-2024 To "
+                   "30-04-2024" };
 
         QTest::newRow("register of pathers on carried items")
             << "frmViewRegisterofPathers"
@@ -85,7 +95,8 @@ private slots:
                    " Brik Amount ", " Tile Amount ", " Labour" }
             << Rows { { "04/04/2024", "11", "Ground A", "900", "200", "Mohan", "450", "100", "550" },
                    { "06/04/2024", "12", "Ground A", "600", "0", "Sohan", "300", "0", "300" } }
-            << QStringList { "Total", "", "", "1500", "200", "", "750.00", "100.00", "850.00" } << QList<int> { 1 };
+            << QStringList { "Total", "", "", "1500", "200", "", "750.00", "100.00", "850.00" } << QList<int> { 1 }
+            << QStringList {} << QStringList { "2", "frmKachiDhuhai", "12" };
 
         QTest::newRow("register of pather on actual moulding")
             << "frmViewRegisterOfPather2"
@@ -95,7 +106,8 @@ private slots:
                    " Brik Amount ", " Tile Amount ", " Total Labour" }
             << Rows { { "02/04/2024", "1", "Field North", "500", "0", "250", "0", "250" },
                    { "05/04/2024", "3", "Field North", "1000", "250", "500", "125.5", "625.5" } }
-            << QStringList { "Total", "", "", "1500", "250", "750.00", "125.50", "875.50" } << QList<int> {};
+            << QStringList { "Total", "", "", "1500", "250", "750.00", "125.50", "875.50" } << QList<int> {}
+            << QStringList {} << QStringList { "1", "frmRecordPathai", "1" };
     }
     void viewShowsItsRows()
     {
@@ -107,6 +119,8 @@ private slots:
         QFETCH(Rows, rows);
         QFETCH(QStringList, totals);
         QFETCH(QList<int>, hidden);
+        QFETCH(QStringList, conditions);
+        QFETCH(QStringList, drill);
 
         seed(fixture);
         auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
@@ -115,17 +129,30 @@ private slots:
         view->resize(1100, 600);
         view->show();
         view->Form_Activate();
-        view->setFilter(filter.value(0), filter.value(1), filter.value(2));
-        view->cmdOK_Click();
+        if (!conditions.isEmpty()) {
+            auto* host = dynamic_cast<ConditionFilter*>(view->filter());
+            QVERIFY2(host, "the view hosts no condition grid");
+            QList<reportcondition::Row> handed;
+            for (const QString& line : conditions) {
+                const QStringList p = line.split(QLatin1Char('|'));
+                handed << reportcondition::Row { {}, p.value(0), p.value(1), p.value(2), p.value(3) };
+            }
+            host->setRows(handed);
+        }
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
 
+        // Second-generation views add no separator and total rows (no totals given).
         FlexGrid* g = view->fGrid;
+        const int totalRows = totals.isEmpty() ? 0 : 2;
         QCOMPARE(g->cols(), headings.size());
-        QCOMPARE(g->rows(), 1 + rows.size() + 2);
+        QCOMPARE(g->rows(), 1 + rows.size() + totalRows);
         QCOMPARE(gridRow(g, 0), headings);
         for (int r = 0; r < rows.size(); ++r)
             QCOMPARE(gridRow(g, 1 + r), rows.at(r));
-        QCOMPARE(gridRow(g, g->rows() - 2), QStringList(headings.size(), QString(50, QLatin1Char('='))));
-        QCOMPARE(gridRow(g, g->rows() - 1), totals);
+        if (totalRows) {
+            QCOMPARE(gridRow(g, g->rows() - 2), QStringList(headings.size(), QString(50, QLatin1Char('='))));
+            QCOMPARE(gridRow(g, g->rows() - 1), totals);
+        }
 
         QCOMPARE(view->windowTitle(), caption);
         QCOMPARE(view->strReportTitle, caption);
@@ -138,6 +165,18 @@ private slots:
         for (int i = 0; i < view->lstFind->count(); ++i)
             findList << view->lstFind->itemText(i);
         QCOMPARE(findList, headings);
+
+        if (!drill.isEmpty()) {
+            g->setRow(drill.value(0).toInt());
+            g->setFocus();
+            QTest::keyClick(g, Qt::Key_Return);
+            QWidget* opened = ui::FormRegistry::find(drill.value(1));
+            QVERIFY2(opened, qPrintable(drill.value(1)));
+            if (auto* stub = dynamic_cast<VoucherFormStub*>(opened))
+                QCOMPARE(stub->keys, QStringList { drill.value(2) });
+            else
+                QCOMPARE(opened->windowTitle(), drill.value(2));
+        }
     }
 };
 

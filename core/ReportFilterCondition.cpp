@@ -1,0 +1,454 @@
+#include "core/ReportFilterCondition.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/LookupList.h"
+#include "core/ReportWidgets.h"
+#include "core/clsADO.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+using reportui::px;
+
+namespace reportcondition {
+
+namespace {
+
+    QString quotedIdentifier(const QString& name)
+    {
+        return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    }
+
+    // Like reads the typed text literally: its wildcards and the escape itself are escaped.
+    QString likeLiteral(const QString& value)
+    {
+        QString out;
+        out.reserve(value.size() + 8);
+        for (const QChar ch : value) {
+            if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+                out += QLatin1Char('\\');
+            out += ch;
+        }
+        return out;
+    }
+
+}
+
+const QStringList& comparisons()
+{
+    static const QStringList list { QStringLiteral(" Like "), QStringLiteral(" = "), QStringLiteral(" > "),
+        QStringLiteral(" < "), QStringLiteral(" <= "), QStringLiteral(" >= "), QStringLiteral(" <> ") };
+    return list;
+}
+
+Kind kindOf(const QString& field)
+{
+    const QString prefix = field.left(3).toLower();
+    if (prefix == QLatin1String("dat"))
+        return Kind::Date;
+    if (prefix == QLatin1String("num") || prefix == QLatin1String("ato"))
+        return Kind::Number;
+    return Kind::Text;
+}
+
+QString checkValue(Kind kind, const QString& value)
+{
+    if (value.isEmpty())
+        return {};
+    if (kind == Kind::Date && !vb::parseDate(value))
+        return QStringLiteral("Invalid Date.");
+    if (kind == Kind::Number && !vb::isNumeric(value))
+        return QStringLiteral("Invalid Number.");
+    return {};
+}
+
+Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows)
+{
+    Clause clause;
+    for (const Row& r : rows)
+        if (r.caption.isEmpty() || r.field.isEmpty() || r.comparison.isEmpty() || r.value.isEmpty()
+            || r.logical.isEmpty())
+            return clause;
+
+    auto fail = [&clause](int row, const QString& why) {
+        clause = Clause {};
+        clause.badRow = row;
+        clause.error = why;
+        return clause;
+    };
+    QString where;
+    QString text;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows.at(i);
+        const bool listed
+            = std::any_of(criteria.begin(), criteria.end(), [&r](const Criterion& c) { return c.field == r.field; });
+        if (!listed)
+            return fail(i, QStringLiteral("Unknown field."));
+        const QString op = r.comparison.trimmed();
+        if (!comparisons().contains(r.comparison) || op.isEmpty())
+            return fail(i, QStringLiteral("Invalid Comparison."));
+        const QString logical = r.logical.trimmed();
+        if (logical.compare(QLatin1String("And"), Qt::CaseInsensitive) != 0
+            && logical.compare(QLatin1String("Or"), Qt::CaseInsensitive) != 0)
+            return fail(i, QStringLiteral("Invalid And/Or."));
+        const Kind kind = kindOf(r.field);
+        if (const QString why = checkValue(kind, r.value); !why.isEmpty())
+            return fail(i, why);
+
+        if (i > 0) {
+            const QString joint = rows.at(i - 1).logical.trimmed();
+            where += joint.compare(QLatin1String("Or"), Qt::CaseInsensitive) == 0 ? QStringLiteral(" OR ")
+                                                                                  : QStringLiteral(" AND ");
+        }
+        const QString field = quotedIdentifier(r.field);
+        switch (kind) {
+        case Kind::Date:
+            where += QStringLiteral("(%1 %2 ?)").arg(field, op.toUpper());
+            clause.values << db::QueryParameter { r.field, 7, 0, vb::parseDate(r.value)->date() };
+            break;
+        case Kind::Number:
+            where += QStringLiteral("(Val(%1) %2 ?)").arg(field, op.toUpper());
+            clause.values << db::QueryParameter { r.field, 5, 0, vb::val(r.value) };
+            break;
+        case Kind::Text:
+            if (op.compare(QLatin1String("Like"), Qt::CaseInsensitive) == 0) {
+                where += QStringLiteral("(%1 LIKE ? ESCAPE '\\')").arg(field);
+                clause.values << db::QueryParameter { r.field, 8, 0,
+                    QLatin1Char('%') + likeLiteral(r.value) + QLatin1Char('%') };
+            } else {
+                where += QStringLiteral("(%1 %2 ?)").arg(field, op);
+                clause.values << db::QueryParameter { r.field, 8, 0, r.value };
+            }
+            break;
+        }
+        text += QLatin1Char(' ') + r.caption + QLatin1Char(' ') + r.comparison + QLatin1Char(' ') + r.value
+            + QStringLiteral(", ") + r.logical;
+    }
+    // The last row's And/Or joins nothing.
+    if (!text.trimmed().isEmpty())
+        text.truncate(text.lastIndexOf(QStringLiteral(", ")));
+    clause.where = where;
+    clause.text = text;
+    return clause;
+}
+
+}
+
+using namespace reportcondition;
+
+namespace {
+enum { colCaption, colField, colComparison, colValue, colLogical };
+}
+
+ConditionFilter::ConditionFilter(Setup setup)
+    : m_setup(std::move(setup))
+{
+}
+
+int ConditionFilter::build(QFrame* frame, int top, int width)
+{
+    m_frame = frame;
+    if (!m_setup.nameList.box.isEmpty()) {
+        reportui::label(
+            frame, QStringLiteral("lbl") + m_setup.nameList.box, m_setup.nameList.label, 240, top, 1500, 255);
+        m_names = new Pikro(frame);
+        m_names->setObjectName(m_setup.nameList.box);
+        m_names->readProperties(ui::PropertyBag());
+        m_names->setLimitToList(false);
+        m_names->setSpaceSensitive(true);
+        m_names->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
+        top += 450;
+    }
+    top = PeriodFilter::build(frame, top, width);
+
+    fgCondition = new FlexGrid(frame);
+    fgCondition->setObjectName(QStringLiteral("fgCondition"));
+    fgCondition->setCols(5);
+    fgCondition->setRows(2);
+    fgCondition->setFixedRows(1);
+    fgCondition->setFixedCols(0);
+    const int gridWidth = width - 315;
+    fgCondition->setGeometry(px(180), px(top), px(gridWidth), px(2895));
+
+    auto makeList = [frame](const char* name) {
+        auto* p = new Pikro(frame);
+        p->setObjectName(QLatin1String(name));
+        p->readProperties(ui::PropertyBag());
+        p->setDataType(1);
+        p->setSpaceSensitive(true);
+        p->setListHeight(1785);
+        p->hide();
+        return p;
+    };
+    strCriteria = makeList("strCriteria");
+    strValue = makeList("strValue");
+    auto makeCombo = [frame](const char* name, const QStringList& items) {
+        auto* c = new QComboBox(frame);
+        c->setObjectName(QLatin1String(name));
+        c->addItems(items);
+        c->hide();
+        return c;
+    };
+    strComparison = makeCombo("strComparison", comparisons());
+    strLogical = makeCombo("strLogical", { QStringLiteral("And"), QStringLiteral("Or") });
+
+    GI = new clsGridInputs(frame);
+    QObject::connect(
+        GI, &clsGridInputs::AddText, frame,
+        [this](int& row, int& col, QString& text, bool& cancel) { GI_AddText(row, col, text, cancel); },
+        Qt::DirectConnection);
+    QObject::connect(strValue, &Pikro::gotFocus, frame, [this] { strValue_GotFocus(); });
+    // An empty And/Or cell proposes "And".
+    QObject::connect(GI, &clsGridInputs::OnShowInputControl, frame, [this](bool&) {
+        if (fgCondition->col() == colLogical && fgCondition->text().isEmpty())
+            strLogical->setCurrentIndex(0);
+    });
+    // A list editor closes itself on Esc before the key reaches the window: the window's Esc
+    // of this key must not close the frame as well.
+    for (Pikro* list : { strCriteria, strValue })
+        QObject::connect(list, &Pikro::keyPress, frame, [this, frame](int& keyAscii) {
+            if (keyAscii != 27)
+                return;
+            m_escapeTaken = true;
+            QTimer::singleShot(0, frame, [this] { m_escapeTaken = false; });
+        });
+    GI->setGrid(fgCondition);
+    FormatConditionGrid();
+    FillCriteriaList();
+    top += 2895 + 60;
+
+    cmdRemoveFilter = reportui::button(frame, "cmdRemoveFilter", QStringLiteral("&Remove Filter"), 1365, 345);
+    cmdRemoveFilter->move(px(180), px(top));
+    QObject::connect(cmdRemoveFilter, &QPushButton::clicked, frame, [this] { cmdRemoveFilter_Click(); });
+    return top;
+}
+
+void ConditionFilter::FormatConditionGrid()
+{
+    GI->Clear_Cstm();
+    fgCondition->setFormatString(QStringLiteral("< Filter On |< Field Name|< Comparison |<  Filter Value |< And/Or"));
+    GI->SetUnset_IC(0, colCaption, strCriteria, true);
+    GI->SetUnset_IC(0, colValue, strValue, true);
+    GI->SetUnset_IC(0, colLogical, strLogical, true);
+    GI->SetUnset_IC(0, colComparison, strComparison, true);
+    fgCondition->setCol(colCaption);
+    const double width = ui::twips::fromPixels(fgCondition->width());
+    const double shares[] = { 0.263056092843327, 0, 0.117988394584139, 0.468085106382979, 0.0851063829787234 };
+    for (int c = 0; c < 5; ++c)
+        fgCondition->setColWidth(c, int(width * shares[c]));
+}
+
+void ConditionFilter::FillCriteriaList()
+{
+    strCriteria->setRedraw(false);
+    strCriteria->setRows(0);
+    strCriteria->setCols(2);
+    for (const Criterion& c : m_setup.criteria)
+        strCriteria->addItem(c.caption + QLatin1Char('\t') + c.field);
+    strCriteria->setRedraw(true);
+    strCriteria->setListWidth(4000);
+    strCriteria->setListHeight(2000);
+    strCriteria->setColWidth(0, 1700);
+    strCriteria->setColWidth(1, 0);
+}
+
+QList<db::QueryParameter> ConditionFilter::hostParameters() const
+{
+    QList<db::QueryParameter> params = PeriodFilter::parameters();
+    if (m_names) {
+        const db::QueryParameter name { m_setup.nameList.box, 8, 255, m_names->text() };
+        if (m_setup.nameAfterPeriod)
+            params << name;
+        else
+            params.prepend(name);
+    }
+    return params;
+}
+
+void ConditionFilter::strValue_GotFocus()
+{
+    const int row = fgCondition->row();
+    const QString field = fgCondition->textMatrix(row, colField);
+    if (field.isEmpty())
+        return;
+    auto freeTyping = [this] {
+        strValue->clear();
+        strValue->setRows(1);
+        strValue->setLimitToList(false);
+        strValue->setShowList(false);
+    };
+    // Dates and numbers are typed freely; a field outside the host's list gets no list either.
+    const bool listed = std::any_of(
+        m_setup.criteria.begin(), m_setup.criteria.end(), [&field](const Criterion& c) { return c.field == field; });
+    if (!listed || !field.startsWith(QLatin1String("str"))) {
+        freeTyping();
+        return;
+    }
+    if (!PeriodFilter::isComplete() || (m_names && m_names->text().isEmpty()))
+        return;
+    ui::MousePointer::Busy busy;
+    try {
+        QList<db::QueryParameter> params = hostParameters();
+        params << db::QueryParameter {};
+        objADO->SetQueryParameters(params);
+        const QString f = quotedIdentifier(field);
+        auto rst = objADO->MakeRstFromParamQry(
+            QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(f, m_setup.source));
+        strValue->setRedraw(false);
+        strValue->clear();
+        strValue->setRows(0);
+        strValue->setCols(1);
+        int n = 0;
+        for (; !rst->eof(); rst->moveNext(), ++n)
+            strValue->addItem(rst->value(0).toString());
+        strValue->setRedraw(true);
+        if (n == 0)
+            freeTyping();
+    } catch (...) {
+        freeTyping();
+        return;
+    }
+    strValue->setLimitToList(fgCondition->textMatrix(row, colComparison).trimmed() != QLatin1String("Like"));
+    strValue->setText(QStringLiteral("~"));
+    strValue->setText(fgCondition->textMatrix(row, colValue));
+}
+
+void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel)
+{
+    auto refuse = [&](const QString& why) {
+        ui::MsgBox::show(why, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        cancel = true;
+    };
+    if (col == colCaption) {
+        // The field behind the caption; a value typed under another field is checked again.
+        QString field;
+        for (const Criterion& c : m_setup.criteria)
+            if (c.caption == text)
+                field = c.field;
+        if (field.isEmpty())
+            return;
+        const QString value = fgCondition->textMatrix(row, colValue);
+        if (const QString why = checkValue(kindOf(field), value); !why.isEmpty()) {
+            refuse(why);
+            return;
+        }
+        fgCondition->setTextMatrix(row, colField, field);
+        return;
+    }
+    if (col == colValue) {
+        if (const QString why = checkValue(kindOf(fgCondition->textMatrix(row, colField)), text); !why.isEmpty())
+            refuse(why);
+    }
+}
+
+void ConditionFilter::fillLists()
+{
+    if (m_names)
+        FillLookupList(m_names, m_setup.nameList.source, { .dataCol = 0, .clearMissing = false });
+}
+
+QList<Row> ConditionFilter::rows() const
+{
+    QList<Row> out;
+    for (int r = fgCondition->fixedRows(); r < fgCondition->rows(); ++r)
+        out << Row { fgCondition->textMatrix(r, colCaption), fgCondition->textMatrix(r, colField),
+            fgCondition->textMatrix(r, colComparison), fgCondition->textMatrix(r, colValue),
+            fgCondition->textMatrix(r, colLogical) };
+    return out;
+}
+
+void ConditionFilter::setRows(const QList<Row>& rows)
+{
+    GI->Clear_Cstm();
+    if (!rows.isEmpty())
+        fgCondition->setRows(fgCondition->fixedRows() + rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        Row x = rows.at(i);
+        // A caller may name the field alone: the caption is the host's own for it.
+        if (x.caption.isEmpty())
+            for (const Criterion& c : m_setup.criteria)
+                if (c.field == x.field)
+                    x.caption = c.caption;
+        const int r = fgCondition->fixedRows() + i;
+        const QStringList cells { x.caption, x.field, x.comparison, x.value, x.logical };
+        for (int c = 0; c < cells.size(); ++c)
+            fgCondition->setTextMatrix(r, c, cells.at(c));
+    }
+}
+
+bool ConditionFilter::escape()
+{
+    if (m_escapeTaken) {
+        m_escapeTaken = false;
+        return true;
+    }
+    for (QWidget* editor : { static_cast<QWidget*>(strCriteria), static_cast<QWidget*>(strValue),
+             static_cast<QWidget*>(strComparison), static_cast<QWidget*>(strLogical) })
+        if (editor->isVisible()) {
+            GI->HideControls();
+            fgCondition->setFocus();
+            return true;
+        }
+    return false;
+}
+
+void ConditionFilter::cmdRemoveFilter_Click() { FormatConditionGrid(); }
+
+Clause ConditionFilter::MakeConditionClause() const { return makeClause(m_setup.criteria, rows()); }
+
+bool ConditionFilter::isComplete() const
+{
+    // A grid holding a row that fails its check does not load (the OK names the row).
+    return PeriodFilter::isComplete() && (!m_names || !m_names->text().isEmpty()) && MakeConditionClause().ok();
+}
+
+bool ConditionFilter::validate(const Refuse& refuse)
+{
+    GI->DeleteRows(0, {}, false);
+    if (m_names && m_names->text().isEmpty())
+        return refuse(m_setup.nameList.missing, m_names);
+    if (!PeriodFilter::validate(refuse))
+        return false;
+    const Clause clause = MakeConditionClause();
+    if (!clause.ok()) {
+        fgCondition->setRow(fgCondition->fixedRows() + clause.badRow);
+        return refuse(QStringLiteral("Condition row %1: %2").arg(clause.badRow + 1).arg(clause.error), fgCondition);
+    }
+    return true;
+}
+
+QList<db::QueryParameter> ConditionFilter::parameters() const
+{
+    return hostParameters() + MakeConditionClause().values;
+}
+
+QString ConditionFilter::condition() const { return MakeConditionClause().where; }
+
+QString ConditionFilter::caption() const
+{
+    QString out = (m_names ? m_setup.nameList.captionSeparator + m_names->text() : QString()) + PeriodFilter::caption();
+    const QString text = MakeConditionClause().text;
+    if (!text.trimmed().isEmpty())
+        out += QStringLiteral(" Where") + text;
+    return out;
+}
+
+QWidget* ConditionFilter::firstBox() const { return m_names ? static_cast<QWidget*>(m_names) : m_start; }
+
+std::function<std::unique_ptr<ReportFilter>()> ConditionFilter::factory(const Setup& setup)
+{
+    return [setup] { return std::make_unique<ConditionFilter>(setup); };
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The condition grid of a report view's filter frame: rows of criterion, comparison, value and
+// And/Or under the period (and a host's name list), turned into a WHERE clause with every value
+// bound and a readable text for the title.
+//
+//     c.filter = ConditionFilter::factory({
+//         .criteria = { { "Date", "datDate" }, { "Location Name", "strLocationName" } },
+//         .source = QStringLiteral("DateWiseReportingOfDhuhai"),
+//     });
+//
+// A field's kind comes from its name's first three letters: "dat" a date, "num" and "ato" a
+// number, anything else text. Fields come only from the host's list and are quoted as
+// identifiers; a date is read day first and bound as a date; Like matches the typed text
+// literally. Rows join in order by their own And/Or, so And binds before Or.
+
+#include "core/ReportFilter.h"
+
+#include <QList>
+#include <QString>
+
+class FlexGrid;
+class QComboBox;
+class QPushButton;
+class clsGridInputs;
+
+namespace reportcondition {
+
+enum class Kind { Text, Number, Date };
+
+struct Criterion {
+    QString caption;
+    QString field;
+};
+
+struct Row {
+    QString caption;
+    QString field;
+    QString comparison; // as listed, blanks included: " Like ", " = " …
+    QString value;
+    QString logical; // "And" or "Or"
+};
+
+struct Clause {
+    QString where; // without the WHERE keyword; empty: all rows
+    QList<db::QueryParameter> values; // one per "?" of where, in order
+    QString text; // what follows " Where" in the title
+    int badRow = -1; // 0-based row that failed its check; -1: none
+    QString error; // why that row failed
+    bool ok() const { return badRow < 0; }
+};
+
+// The seven comparisons as the list offers them.
+const QStringList& comparisons();
+Kind kindOf(const QString& field);
+// Empty when value suits the kind, else the refusal ("Invalid Date.", "Invalid Number.").
+QString checkValue(Kind kind, const QString& value);
+// Builds the clause from complete rows; a row with an empty cell anywhere gives no clause at
+// all. A row naming a field outside criteria, an unknown comparison or a value its kind refuses
+// gives a failed clause naming the row.
+Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows);
+
+}
+
+class ConditionFilter : public PeriodFilter {
+public:
+    struct Setup {
+        QList<reportcondition::Criterion> criteria;
+        // Catalog query (or table) the host reads: the value lists are its distinct values.
+        QString source;
+        // A further name list of the host, its text a query parameter; empty box: none.
+        PeriodNameFilter::NameList nameList {};
+        bool nameAfterPeriod = false; // the name's parameter follows the two dates
+    };
+
+    explicit ConditionFilter(Setup setup);
+
+    int build(QFrame* frame, int top, int width) override;
+    void fillLists() override;
+    bool isComplete() const override;
+    bool validate(const Refuse& refuse) override;
+    QList<db::QueryParameter> parameters() const override;
+    QString condition() const override;
+    QString caption() const override;
+    QWidget* firstBox() const override;
+    Pikro* nameBox(QFrame*) const override { return m_names; }
+    bool escape() override;
+
+    // The rows of the grid, complete or not.
+    QList<reportcondition::Row> rows() const;
+    // What a caller opening the view writes before its load: the rows replace the grid's (a row
+    // without a caption gets its field's).
+    void setRows(const QList<reportcondition::Row>& rows);
+    // "Remove Filter": one blank row.
+    void cmdRemoveFilter_Click();
+    reportcondition::Clause MakeConditionClause() const;
+
+    FlexGrid* fgCondition = nullptr;
+    Pikro *strCriteria = nullptr, *strValue = nullptr;
+    QComboBox *strComparison = nullptr, *strLogical = nullptr;
+    QPushButton* cmdRemoveFilter = nullptr;
+    clsGridInputs* GI = nullptr;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory(const Setup& setup);
+
+private:
+    void FormatConditionGrid();
+    void FillCriteriaList();
+    void strValue_GotFocus();
+    void GI_AddText(int& row, int& col, QString& text, bool& cancel);
+    QList<db::QueryParameter> hostParameters() const;
+
+    Setup m_setup;
+    QFrame* m_frame = nullptr;
+    Pikro* m_names = nullptr;
+    bool m_escapeTaken = false;
+};

@@ -1,0 +1,142 @@
+#include "core/ReportViewSteps.h"
+
+#include "core/clsADO.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+
+#include <cmath>
+
+namespace reportsteps {
+
+QList<BalanceRow> runningBalance(
+    const QList<QVariantList>& rows, const BalanceSetup& setup, const QHash<QString, double>& openings)
+{
+    // Carried in whole units of the last decimal, so a long ledger never drifts.
+    const double scale = std::pow(10.0, setup.decimals);
+    auto units = [scale](const QVariant& v) { return qRound64(v.toDouble() * scale); };
+    auto value = [scale](qint64 u) { return double(u) / scale; };
+
+    QList<BalanceRow> out;
+    QString key;
+    qint64 balance = 0;
+    bool started = false;
+    bool openingShown = false;
+    auto showOpening = [&](qint64 carried) {
+        if (setup.openingRows && !openingShown) {
+            BalanceRow r;
+            r.key = key;
+            r.opening = true;
+            r.before = r.after = value(carried);
+            out << r;
+        }
+        openingShown = true;
+    };
+    for (const QVariantList& row : rows) {
+        const QString rowKey = setup.keyColumn >= 0 ? row.value(setup.keyColumn).toString() : QString();
+        if (!started || rowKey != key) {
+            if (started && !openingShown)
+                showOpening(balance); // every row of the last key came before the period
+            key = rowKey;
+            balance = units(openings.value(key, 0.0));
+            started = true;
+            openingShown = false;
+        }
+        const qint64 before = balance;
+        if (setup.inColumn >= 0)
+            balance += units(row.value(setup.inColumn));
+        if (setup.outColumn >= 0)
+            balance -= units(row.value(setup.outColumn));
+        if (setup.dateColumn >= 0 && setup.from.isValid()) {
+            const QDate d = StoredDate(row.value(setup.dateColumn));
+            if (d.isValid() && d < setup.from)
+                continue; // carried, not shown
+        }
+        showOpening(before);
+        out << BalanceRow { row, key, false, value(before), value(balance) };
+    }
+    if (started && !openingShown)
+        showOpening(balance);
+    return out;
+}
+
+CrossTab crossTab(const QList<QVariantList>& rows, int rowKeyColumn, int columnKeyColumn, int valueColumn,
+    const QStringList& columnOrder, bool onlyListed)
+{
+    CrossTab tab;
+    tab.columnKeys = columnOrder;
+    QHash<QString, int> rowIndex;
+    QHash<QString, int> colIndex;
+    for (int c = 0; c < columnOrder.size(); ++c)
+        colIndex.insert(columnOrder.at(c), c);
+    for (const QVariantList& row : rows) {
+        const QString colKey = row.value(columnKeyColumn).toString();
+        if (!colIndex.contains(colKey)) {
+            if (onlyListed)
+                continue;
+            colIndex.insert(colKey, int(tab.columnKeys.size()));
+            tab.columnKeys << colKey;
+        }
+        const QString rowKey = row.value(rowKeyColumn).toString();
+        if (!rowIndex.contains(rowKey)) {
+            rowIndex.insert(rowKey, int(tab.rowKeys.size()));
+            tab.rowKeys << rowKey;
+            tab.cells << QList<std::optional<double>>();
+        }
+        QList<std::optional<double>>& cells = tab.cells[rowIndex.value(rowKey)];
+        const int c = colIndex.value(colKey);
+        if (cells.size() <= c)
+            cells.resize(c + 1);
+        cells[c] = cells.at(c).value_or(0.0) + row.value(valueColumn).toDouble();
+    }
+    const int cols = int(tab.columnKeys.size());
+    tab.columnTotals = QList<double>(cols, 0.0);
+    for (QList<std::optional<double>>& cells : tab.cells) {
+        cells.resize(cols);
+        double sum = 0;
+        for (int c = 0; c < cols; ++c) {
+            sum += cells.at(c).value_or(0.0);
+            tab.columnTotals[c] += cells.at(c).value_or(0.0);
+        }
+        tab.rowTotals << sum;
+        tab.total += sum;
+    }
+    return tab;
+}
+
+QList<QStringList> crossTabTable(
+    const CrossTab& tab, const QString& rowHeading, const QString& format, const QString& totalCaption)
+{
+    QList<QStringList> table;
+    table << (QStringList { rowHeading } + tab.columnKeys + QStringList { totalCaption });
+    for (int r = 0; r < tab.rowKeys.size(); ++r) {
+        QStringList line { tab.rowKeys.at(r) };
+        for (const std::optional<double>& cell : tab.cells.at(r))
+            line << (cell ? vb::format(*cell, format) : QString());
+        line << vb::format(tab.rowTotals.at(r), format);
+        table << line;
+    }
+    QStringList totals { totalCaption };
+    for (double t : tab.columnTotals)
+        totals << vb::format(t, format);
+    totals << vb::format(tab.total, format);
+    table << totals;
+    return table;
+}
+
+void fillGrid(FlexGrid& grid, const QList<QStringList>& table)
+{
+    int cols = 1;
+    for (const QStringList& line : table)
+        cols = std::max(cols, int(line.size()));
+    grid.setRedraw(false);
+    grid.setFixedCols(0);
+    grid.setCols(cols);
+    grid.setRows(std::max(2, int(table.size())));
+    grid.setFixedRows(1);
+    for (int r = 0; r < table.size(); ++r)
+        for (int c = 0; c < cols; ++c)
+            grid.setTextMatrix(r, c, table.at(r).value(c));
+    grid.setRedraw(true);
+}
+
+}
