@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <type_traits>
 
 namespace {
@@ -233,6 +234,24 @@ void clsGridInputs::listenTo(QWidget* control)
     }
 }
 
+bool clsGridInputs::CommitOpenControl()
+{
+    if (!IC_R_Visible || !m_grid)
+        return true;
+    QWidget* w = controlOf(m_grid->col());
+    if (!w || !w->isVisible()) {
+        HideControls();
+        return true;
+    }
+    if (!commitInputControl()) {
+        if (w->isVisible() && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    HideControls();
+    return true;
+}
+
 void clsGridInputs::HideControls()
 {
     ++m_busy;
@@ -313,7 +332,7 @@ void clsGridInputs::Set_IC_OnCurCell()
     // handler put there included, such as a default remark).
     if (auto* n = qobject_cast<Nedo*>(w); n && n->selTextOnGotFocus()) {
         n->setSelStart(0);
-        n->setSelLength(int(n->text().size()));
+        n->setSelLength(int(n->GetFormattedText().size()));
     }
     IC_R_Visible = true;
     --m_busy;
@@ -384,6 +403,13 @@ void clsGridInputs::controlLostFocus(QWidget* control)
 {
     if (m_busy || !AutoControl || !control->isVisible() || holdsFocus(control))
         return;
+    // A click on one of the window's buttons (Save) leaves the typed text open for the button
+    // to commit; any other place the focus goes drops it.
+    if (m_lastKey != 27) {
+        const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button && m_grid && button->window() == m_grid->window())
+            return;
+    }
     const bool typed = qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control);
     if (typed && m_useTab) {
         if (m_lastKey == 13 || m_lastKey == 9) {

@@ -60,6 +60,9 @@ public:
 
     void Set_IC_OnCurCell();
     void HideControls();
+    // The text of the open control goes into its cell as Enter would put it, without moving on,
+    // and the control is hidden. False when the text was refused: the control stays open.
+    bool CommitOpenControl();
     void GotoNextCell();
     void AddNewRow(int Restriction);
 
