@@ -202,6 +202,8 @@ void clsGridInputs::listenTo(QWidget* control)
             if (!AutoControl)
                 return;
             m_lastKey = keyAscii;
+            if (keyAscii != 13 && keyAscii != 27)
+                m_typed = true;
             if (keyAscii == 13) {
                 keyAscii = 0;
                 m_lastKey = 0;
@@ -239,7 +241,10 @@ bool clsGridInputs::CommitOpenControl()
     if (!IC_R_Visible || !m_grid)
         return true;
     QWidget* w = controlOf(m_grid->col());
-    if (!w || !w->isVisible()) {
+    // Nothing typed since the control opened (a list's first entry or a proposed text showing):
+    // nothing to put in, the line stays as it is.
+    const bool typedControl = qobject_cast<Nedo*>(w) || qobject_cast<Pikro*>(w);
+    if (!w || !w->isVisible() || (typedControl ? !m_typed : controlText(w) == m_grid->text())) {
         HideControls();
         return true;
     }
@@ -324,6 +329,7 @@ void clsGridInputs::Set_IC_OnCurCell()
         }
     }
     ++m_busy;
+    m_typed = false;
     w->setGeometry(QRect(at, QSize(width, height)));
     w->setVisible(true);
     w->raise();
@@ -404,11 +410,22 @@ void clsGridInputs::controlLostFocus(QWidget* control)
     if (m_busy || !AutoControl || !control->isVisible() || holdsFocus(control))
         return;
     // A click on one of the window's buttons (Save) leaves the typed text open for the button
-    // to commit; any other place the focus goes drops it.
+    // to commit; once the click is handled, an editor the button left open goes. Any other place
+    // the focus goes drops the text.
     if (m_lastKey != 27) {
-        const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (button && m_grid && button->window() == m_grid->window())
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button && m_grid && button->window() == m_grid->window()) {
+            connect(
+                button, &QAbstractButton::clicked, this,
+                [this, c = QPointer<QWidget>(control)] {
+                    if (IC_R_Visible && c && c->isVisible() && !holdsFocus(c)) {
+                        HideControls();
+                        raiseLostFocusIfLeft();
+                    }
+                },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             return;
+        }
     }
     const bool typed = qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control);
     if (typed && m_useTab) {

@@ -112,6 +112,7 @@ private:
     QList<QPointer<QWidget>> m_controls; // slots 0 .. Cols
     QList<QPointer<QWidget>> m_listened;
     int m_lastKey = 0;
+    bool m_typed = false; // a key typed into the open control since it opened
     bool m_autoRowAdd = true;
     QString m_calculateCell;
     int m_autoNumCol = -1;

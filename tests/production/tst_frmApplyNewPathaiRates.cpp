@@ -2,6 +2,7 @@
 // again in one transaction, their default rates set, the counts reported, the balance buffer
 // refreshed; nothing written on a refusal or a failure.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -29,10 +30,7 @@ class tst_frmApplyNewPathaiRates : public QObject {
     std::unique_ptr<ui::TestScript> script;
     frmApplyNewPathaiRates* form = nullptr;
 
-    static void logIn(bool admin)
-    {
-        testsupport::logInAs(QStringLiteral("Tester"), { { "chkAdmin", admin } });
-    }
+    static void logIn(bool admin) { testsupport::logInAs(QStringLiteral("Tester"), { { "chkAdmin", admin } }); }
     template <class T> void open()
     {
         form = new T();
@@ -399,7 +397,11 @@ private slots:
         tick(QStringLiteral("D'Souza"));
         typeInto(form->numBrikRate, QStringLiteral("500"));
         QApplication::processEvents();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmApplyNewPathaiRates.png")));
+        QCOMPARE(
+            testsupport::keepPicture(form, QStringLiteral("frmApplyNewPathaiRates.png"),
+                testsupport::buttonsOf(form)
+                    + QList<testsupport::Shown> { { "datEffectiveDate", "01-12-2026" }, { "numBrikRate", "500.00" } }),
+            QString());
     }
 
     void escUnticksAndKeepsTheWindow()

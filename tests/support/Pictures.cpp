@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -44,6 +46,57 @@ namespace {
         return false;
     }
 
+    // A widget that paints over what lies under it: not a bare container.
+    bool paints(const QWidget* w)
+    {
+        if (w->autoFillBackground())
+            return true;
+        if (qobject_cast<const QLabel*>(w))
+            return !static_cast<const QLabel*>(w)->text().isEmpty();
+        if (auto* f = qobject_cast<const QFrame*>(w))
+            return f->frameShape() != QFrame::NoFrame || w->inherits("QAbstractScrollArea");
+        return w->metaObject() != &QWidget::staticMetaObject && !w->inherits("QGroupBox");
+    }
+
+    // The widget painted after the control (above it) that covers part of it, if any.
+    QWidget* coveredBy(QWidget* control, QWidget* root)
+    {
+        const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
+        for (QWidget* o : root->findChildren<QWidget*>()) {
+            if (o == control || !o->isVisible() || o->isWindow() || o->isAncestorOf(control) || control->isAncestorOf(o)
+                || !paints(o))
+                continue;
+            const QRect other(o->mapToGlobal(QPoint(0, 0)), o->size());
+            if (!r.intersects(other))
+                continue;
+            // Which of the two is painted later: compare their branches under the nearest common parent.
+            QWidget* a = control;
+            QWidget* b = o;
+            QWidget* common = control->parentWidget();
+            while (common && !common->isAncestorOf(o))
+                common = common->parentWidget();
+            if (!common)
+                continue;
+            while (a->parentWidget() != common)
+                a = a->parentWidget();
+            while (b->parentWidget() != common)
+                b = b->parentWidget();
+            const QObjectList& order = common->children();
+            if (order.indexOf(b) > order.indexOf(a))
+                return o;
+        }
+        return nullptr;
+    }
+
+}
+
+QList<Shown> buttonsOf(QWidget* form)
+{
+    QList<Shown> shown;
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->isVisibleTo(form) && !b->objectName().isEmpty() && !b->objectName().startsWith(QLatin1String("qt_")))
+            shown << Shown { b->objectName(), b->text() };
+    return shown;
 }
 
 QStringList pictureFaults(QWidget* window, const QList<Shown>& expected, QWidget* form)
@@ -67,6 +120,10 @@ QStringList pictureFaults(QWidget* window, const QList<Shown>& expected, QWidget
         }
         if (c != window && cut(c, window))
             faults << name + QStringLiteral(": cut or outside the window");
+        else if (c != root && !qobject_cast<FlexGrid*>(c)) // a grid's cells are checked by their text
+            if (QWidget* over = coveredBy(c, root))
+                faults << QStringLiteral("%1: covered by %2 %3")
+                              .arg(name, QString::fromLatin1(over->metaObject()->className()), over->objectName());
         QString text;
         if (m.hasMatch()) {
             auto* g = qobject_cast<FlexGrid*>(c);

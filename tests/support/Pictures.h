@@ -17,9 +17,14 @@ struct Shown {
     QString text {};
 };
 
+// The named push buttons shown on the form, each with its caption: what a picture of a form must
+// show whole.
+QList<Shown> buttonsOf(QWidget* form);
+
 // What the window fails to show: each control found (inside `form` when given, e.g. a form in the
-// main window's work area), visible, not cut by the window or any frame around it, and holding its
-// text. Empty when the picture shows what it must.
+// main window's work area), visible, not cut by the window or any frame around it, not covered by
+// another control painted over it (grids excepted: their cells are read), and holding its text.
+// Empty when the picture shows what it must.
 QStringList pictureFaults(QWidget* window, const QList<Shown>& expected, QWidget* form = nullptr);
 
 // Saves the window's picture as outputDir()/file after the check above. Returns the faults and a
