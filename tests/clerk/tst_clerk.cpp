@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -679,6 +680,41 @@ private slots:
                      .toString(),
             QStringLiteral("north side"));
         QVERIFY(!remarks->isVisible());
+    }
+
+    // A window chosen from the Windows menu comes into view, in front, with the focus in it,
+    // also when it was minimised behind another.
+    void windowsMenuShowsTheChosenWindow()
+    {
+        mdiMain w;
+        w.resize(1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QCOMPARE(reg.run(QStringLiteral("mnuDefineUnits")), CommandRegistry::Result::Ran);
+        settle();
+        QMdiSubWindow* units = w.mdiArea->activeSubWindow();
+        QVERIFY(units);
+        units->showMinimized();
+        QCOMPARE(reg.run(QStringLiteral("mnuPathai")), CommandRegistry::Result::Ran);
+        settle();
+        QVERIFY(w.mdiArea->activeSubWindow() != units);
+        QMenu* windows = w.menuBar()->findChild<QMenu*>(QStringLiteral("mnuWindows"));
+        QVERIFY(windows);
+        QMetaObject::invokeMethod(windows, "aboutToShow");
+        QAction* chosen = nullptr;
+        for (QAction* a : windows->actions())
+            if (a->text() == units->windowTitle())
+                chosen = a;
+        QVERIFY(chosen);
+        chosen->trigger();
+        settle();
+        QCOMPARE(w.mdiArea->activeSubWindow(), units);
+        QVERIFY(!units->isMinimized());
+        QVERIFY(units->isVisible());
+        QVERIFY(QApplication::focusWidget() && units->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(script.shownTexts().isEmpty());
     }
 
     void screenshots_data() { addScreenRows(); }
