@@ -506,6 +506,33 @@ private slots:
         settle();
     }
 
+    // Esc closes the bill preview and the text preview, as their Close buttons do.
+    void escClosesThePreviews()
+    {
+        Report rpt;
+        QPointer<ReportPreviewWindow> report = rpt.showPreview();
+        QVERIFY(report);
+        report->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(report));
+        QTest::keyClick(report->focusWidget() ? report->focusWidget() : report.data(), Qt::Key_Escape);
+        settle();
+        QVERIFY(!report || !report->isVisible());
+        rpt.unload();
+
+        const QString file = dir->filePath(QStringLiteral("page.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("17/12/2026  Bricks sold\r\n");
+        out.close();
+        QPointer<TextPreviewWindow> text = TextPreviewWindow::show(file, QStringLiteral("Day Book"));
+        QVERIFY(text);
+        text->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(text));
+        QTest::keyClick(text->focusWidget() ? text->focusWidget() : text.data(), Qt::Key_Escape);
+        settle();
+        QVERIFY(!text || !text->isVisible());
+    }
+
     void keyboardFlow_data()
     {
         // Steps: a key name (Return, Escape), "type:" text into the focused box, "focus:" a
