@@ -205,6 +205,14 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
     }
 }
 
+// The main window at a screen's size, shown and active, as the clerk meets it.
+bool showMain(mdiMain& w, QSize size)
+{
+    w.resize(size);
+    w.show();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 // The windows the menus open in the work area: command name and window name.
 QList<QPair<QString, QString>> hostedWindowCommands()
 {
@@ -590,9 +598,7 @@ private slots:
         QFETCH(QStringList, asked);
         seedMoulding();
         mdiMain w;
-        w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
@@ -626,9 +632,7 @@ private slots:
     {
         QFETCH(QString, group);
         mdiMain w;
-        w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuCreateLedger")), CommandRegistry::Result::Ran);
@@ -679,9 +683,7 @@ private slots:
         QFETCH(QString, how);
         seedMoulding();
         mdiMain w;
-        w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuPathai")), CommandRegistry::Result::Ran);
@@ -714,9 +716,7 @@ private slots:
     void windowsMenuShowsTheChosenWindow()
     {
         mdiMain w;
-        w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuDefineUnits")), CommandRegistry::Result::Ran);
@@ -779,9 +779,7 @@ private slots:
         QStringList faults;
         for (const auto& step : road) {
             mdiMain w;
-            w.resize(screen);
-            w.show();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(showMain(w, screen));
             ui::TestScript script;
             const QString command = QString::fromLatin1(step.command);
             QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Ran);
