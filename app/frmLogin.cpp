@@ -314,6 +314,7 @@ void frmLogin::cmdLogin_Click()
                 QThread::msleep(failedAttemptDelayMs);
             ui::MsgBox::show(QStringLiteral("Invalid Password."), vbCritical, QStringLiteral("Access Denied!"));
             txtPassword->setFocus();
+            txtPassword->selectAll(); // typed again, not added to
             return;
         }
         // The user logged in so far is logged out before the new row is read.
@@ -384,9 +385,13 @@ void frmLogin::unloadSelf()
 
 void frmLogin::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel->click();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter moves on as Tab; on the Login button it presses it.
-        if (focusWidget() == cmdLogin)
+        // Enter moves on as Tab; in the password box and on the Login button it logs in.
+        if (focusWidget() == cmdLogin || focusWidget() == txtPassword)
             cmdLogin->click();
         else if (focusWidget() == cmdCancel)
             cmdCancel->click();

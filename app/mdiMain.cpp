@@ -498,8 +498,18 @@ void mdiMain::buildMenus()
             a->setCheckable(true);
             a->setChecked(sub == mdiArea->activeSubWindow());
             connect(a, &QAction::triggered, mdiArea, [this, p = QPointer<QMdiSubWindow>(sub)] {
-                if (p)
-                    mdiArea->setActiveSubWindow(p);
+                if (!p)
+                    return;
+                // The chosen window comes into view, in front, with the focus in it.
+                if (p->isMinimized())
+                    p->showNormal();
+                p->show();
+                mdiArea->setActiveSubWindow(p);
+                p->raise();
+                if (QWidget* form = p->widget()) {
+                    QWidget* focus = form->focusWidget();
+                    (focus ? focus : form)->setFocus(Qt::ActiveWindowFocusReason);
+                }
             });
         }
     });

@@ -256,6 +256,10 @@ void DayEntryForm::cmdSave_Click()
         return;
     }
     const QList<DayLines> lines = dayLines();
+    // The text typed in an open cell is saved with the rest, whether Save came by key or by click.
+    for (const DayLines& l : lines)
+        if (l.inputs && !l.inputs->Locked() && !l.inputs->CommitOpenControl())
+            return;
     for (const DayLines& l : lines)
         if (l.inputs)
             l.inputs->HideControls();

@@ -299,6 +299,8 @@ void DetailGrid::setLocked(bool locked)
 
 void DetailGrid::hideEditor() { m_inputs->HideControls(); }
 
+bool DetailGrid::commitEditor() { return m_inputs->Locked() || m_inputs->CommitOpenControl(); }
+
 bool DetailGrid::editorVisible() const { return m_inputs->IC_R_Visible; }
 
 bool DetailGrid::locked() const { return m_inputs->Locked(); }
@@ -326,6 +328,8 @@ bool DetailGrid::lineEmpty(int row) const
 
 bool DetailGrid::prepareForSave()
 {
+    if (!commitEditor())
+        return false;
     m_inputs->HideControls();
     const int first = m_grid->fixedRows();
     QList<int> incomplete;

@@ -121,6 +121,8 @@ public:
     void load(const QVariant& key);
     void setLocked(bool locked);
     void hideEditor();
+    // The open editor's text into its cell (see clsGridInputs::CommitOpenControl).
+    bool commitEditor();
     bool editorVisible() const;
     bool locked() const;
     // One empty line when there is none, so that lines can be typed.

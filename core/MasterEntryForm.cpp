@@ -753,7 +753,7 @@ void MasterEntryForm::cmdSave_Click()
         ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
         return;
     }
-    if (ValidateRecord()) {
+    if (commitOpenEditors() && ValidateRecord()) {
         ui::MousePointer::Busy busy;
         SaveRecord(SaveMode::Add);
     }
@@ -781,7 +781,7 @@ void MasterEntryForm::cmdModify_Click()
         ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
         return;
     }
-    if (ValidateRecord()) {
+    if (commitOpenEditors() && ValidateRecord()) {
         ui::MousePointer::Busy busy;
         SaveRecord(SaveMode::Modify);
     }
@@ -1135,6 +1135,16 @@ void MasterEntryForm::requeryMaster()
     rs->clearFilter();
     if (m_masterFiltered)
         rs->setFilter(m_masterFilter);
+}
+
+// The text typed in a line's open editor is saved with the rest, whether Save came by key or by
+// click; the form's own checks then see it in its cell.
+bool MasterEntryForm::commitOpenEditors()
+{
+    for (DetailGrid* g : std::as_const(m_grids))
+        if (!g->commitEditor())
+            return false;
+    return true;
 }
 
 bool MasterEntryForm::ValidateRecord()

@@ -312,6 +312,7 @@ protected:
     void ClearAllFilters();
     void IndexKeyField();
     bool ValidateRecord();
+    bool commitOpenEditors();
     void SaveRecord(SaveMode mode);
     void WriteMasterRecord(SaveMode mode);
     void focusKeyBox();

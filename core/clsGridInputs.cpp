@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <type_traits>
 
 namespace {
@@ -202,6 +203,8 @@ void clsGridInputs::listenTo(QWidget* control)
             if (!AutoControl)
                 return;
             m_lastKey = keyAscii;
+            if (keyAscii != 13 && keyAscii != 27)
+                m_typed = true;
             if (keyAscii == 13) {
                 keyAscii = 0;
                 m_lastKey = 0;
@@ -232,6 +235,27 @@ void clsGridInputs::listenTo(QWidget* control)
             [this](QWidget* w) { controlLostFocus(w); });
         control->installEventFilter(filter);
     }
+}
+
+bool clsGridInputs::CommitOpenControl()
+{
+    if (!IC_R_Visible || !m_grid)
+        return true;
+    QWidget* w = controlOf(m_grid->col());
+    // Nothing typed since the control opened (a list's first entry or a proposed text showing):
+    // nothing to put in, the line stays as it is.
+    const bool typedControl = qobject_cast<Nedo*>(w) || qobject_cast<Pikro*>(w);
+    if (!w || !w->isVisible() || (typedControl ? !m_typed : controlText(w) == m_grid->text())) {
+        HideControls();
+        return true;
+    }
+    if (!commitInputControl()) {
+        if (w->isVisible() && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    HideControls();
+    return true;
 }
 
 void clsGridInputs::HideControls()
@@ -306,6 +330,7 @@ void clsGridInputs::Set_IC_OnCurCell()
         }
     }
     ++m_busy;
+    m_typed = false;
     w->setGeometry(QRect(at, QSize(width, height)));
     w->setVisible(true);
     w->raise();
@@ -314,7 +339,7 @@ void clsGridInputs::Set_IC_OnCurCell()
     // handler put there included, such as a default remark).
     if (auto* n = qobject_cast<Nedo*>(w); n && n->selTextOnGotFocus()) {
         n->setSelStart(0);
-        n->setSelLength(int(n->text().size()));
+        n->setSelLength(int(n->GetFormattedText().size()));
     }
     IC_R_Visible = true;
     --m_busy;
@@ -395,6 +420,24 @@ void clsGridInputs::controlLostFocus(QWidget* control)
 {
     if (m_busy || !AutoControl || !control->isVisible() || holdsFocus(control))
         return;
+    // A click on one of the window's buttons (Save) leaves the typed text open for the button
+    // to commit; once the click is handled, an editor the button left open goes. Any other place
+    // the focus goes drops the text.
+    if (m_lastKey != 27) {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button && m_grid && button->window() == m_grid->window()) {
+            connect(
+                button, &QAbstractButton::clicked, this,
+                [this, c = QPointer<QWidget>(control)] {
+                    if (IC_R_Visible && c && c->isVisible() && !holdsFocus(c)) {
+                        HideControls();
+                        raiseLostFocusIfLeft();
+                    }
+                },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            return;
+        }
+    }
     const bool typed = qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control);
     if (typed && m_useTab) {
         if (m_lastKey == 13 || m_lastKey == 9) {

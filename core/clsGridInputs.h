@@ -60,6 +60,9 @@ public:
 
     void Set_IC_OnCurCell();
     void HideControls();
+    // The text of the open control goes into its cell as Enter would put it, without moving on,
+    // and the control is hidden. False when the text was refused: the control stays open.
+    bool CommitOpenControl();
     void GotoNextCell();
     void AddNewRow(int Restriction);
 
@@ -109,6 +112,7 @@ private:
     QList<QPointer<QWidget>> m_controls; // slots 0 .. Cols
     QList<QPointer<QWidget>> m_listened;
     int m_lastKey = 0;
+    bool m_typed = false; // a key typed into the open control since it opened
     bool m_autoRowAdd = true;
     QString m_calculateCell;
     int m_autoNumCol = -1;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (headless).
+# Sets up, builds and runs every test (headless), then the real-window pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -7,3 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build/Debug"
 ctest -j"$(nproc)" --output-on-failure "$@"
+"$root/scripts/test-xcb.sh"

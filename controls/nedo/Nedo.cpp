@@ -624,7 +624,12 @@ void Nedo::boxFocusIn()
     }
     if (m_SelTextOnGotFocus)
         txtTextBox->setSelection(0, int(txtTextBox->text().size()));
+    const QString before = txtTextBox->text();
+    QPointer<Nedo> self(this);
     emit gotFocus();
+    // A value the host proposes on entry comes selected too, so typing replaces it.
+    if (self && m_SelTextOnGotFocus && txtTextBox->text() != before && txtTextBox->hasFocus())
+        txtTextBox->selectAll();
 }
 
 void Nedo::boxFocusOut()

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TextPreviewWindow::TextPreviewWindow(QWidget *parent)
@@ -45,6 +46,8 @@ TextPreviewWindow::TextPreviewWindow(QWidget *parent)
 
     connect(m_print, &QPushButton::clicked, this, &TextPreviewWindow::printFile);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes the preview as its Close button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, m_close, &QPushButton::click);
     // Never taller or wider than the screen's free area, so the buttons stay reachable.
     QSize wanted(800, 700);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 ReportPreviewWindow::ReportPreviewWindow(Report *report)
@@ -57,6 +58,8 @@ ReportPreviewWindow::ReportPreviewWindow(Report *report)
     connect(print, &QPushButton::clicked, this, &ReportPreviewWindow::printPages);
     connect(pdf, &QPushButton::clicked, this, &ReportPreviewWindow::exportPdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes the preview as its Close button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close, &QPushButton::click);
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
     // Never taller or wider than the screen's free area, so the buttons stay reachable.

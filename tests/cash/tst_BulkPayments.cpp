@@ -7,6 +7,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include <QLabel>
@@ -423,7 +424,9 @@ private slots:
         enterRow(form->fGrid->fixedRows() + 2, QStringLiteral("PD"), QStringLiteral("75"), QStringLiteral("Diesel"));
         QCOMPARE(form->lblTotal->text(), QStringLiteral("Total: 1625.00"));
         QApplication::processEvents();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmBulkPayments.png")));
+        QCOMPARE(testsupport::keepPicture(form, QStringLiteral("frmBulkPayments.png"),
+                     testsupport::buttonsOf(form) + QList<testsupport::Shown> { { "lblTotal", "Total: 1625.00" } }),
+            QString());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
@@ -627,7 +628,11 @@ private slots:
         f->ShowPartyBalance(QStringLiteral("Party Dr"));
         QCOMPARE(f->lblBalance->text(), QStringLiteral("Current Balance: 350.00 Dr"));
         QApplication::processEvents();
-        QVERIFY(f->grab().save(testsupport::outputDir() + QStringLiteral("/frmReceiptVoucher.png")));
+        QCOMPARE(testsupport::keepPicture(f, QStringLiteral("frmReceiptVoucher.png"),
+                     testsupport::buttonsOf(f)
+                         + QList<testsupport::Shown> { { "strCrSideLgrID", "Party Dr" },
+                             { "lblBalance", "Current Balance: 350.00 Dr" } }),
+            QString());
     }
 };
 

@@ -390,6 +390,42 @@ private slots:
         QVERIFY(!rstCurrentUser);
     }
 
+    // One Enter in the password box logs in; a wrong password comes back selected, so the next
+    // typing replaces it.
+    void keysOfTheLogin()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        inst.addUser(QStringLiteral("Ram"), PasswordHash::hash(QStringLiteral("pw")), false);
+        ui::TestScript script;
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        form->show();
+        form->strUserName->setText(QStringLiteral("Ram"));
+        form->txtPassword->setFocus();
+        QTest::keyClicks(form->txtPassword, QStringLiteral("px"));
+        QTest::keyClick(form->txtPassword, Qt::Key_Return);
+        QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
+        QCOMPARE(form->txtPassword->selectedText(), QStringLiteral("px"));
+        QTest::keyClicks(form->txtPassword, QStringLiteral("pw"));
+        QCOMPARE(form->txtPassword->text(), QStringLiteral("pw"));
+        QTest::keyClick(form->txtPassword, Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
+    }
+
+    // Esc in the login window cancels as the Cancel button does.
+    void escCancelsAtStartUp()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        form->show();
+        QTest::keyClick(form->txtPassword, Qt::Key_Escape);
+        QVERIFY(ProgramEndRequested());
+    }
+
     void cancelAtStartUpEnds()
     {
         Installation inst;

@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -876,12 +877,14 @@ private slots:
         w.MDIForm_Activate();
         CommandRegistry::instance().run(QStringLiteral("mnuPathai"));
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QString path = testsupport::outputDir() + QStringLiteral("/mdiMain.png");
-        QVERIFY(w.grab().save(path));
+        QCOMPARE(testsupport::keepPicture(&w, QStringLiteral("mdiMain.png"),
+                     { { "menuBar" }, { "mdiArea" }, { "pictShortcuts" }, { "frmRecordPathai" } }),
+            QString());
         QMenu *masters = w.menu(QStringLiteral("mnuMasters"));
         masters->popup(w.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(masters));
-        QVERIFY(masters->grab().save(testsupport::outputDir() + QStringLiteral("/mdiMain_Masters.png")));
+        QVERIFY(!masters->actions().isEmpty());
+        QCOMPARE(testsupport::keepPicture(masters, QStringLiteral("mdiMain_Masters.png"), { { "mnuMasters" } }), QString());
         masters->hide();
     }
 };

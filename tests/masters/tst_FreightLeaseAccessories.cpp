@@ -2,6 +2,7 @@
 // the save lock of every locked form of the vehicle area between two connections.
 
 #include "tests/masters/MastersFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -308,7 +309,12 @@ private slots:
         f->strPromisedDepth->setText(QStringLiteral("6 Feet"));
         leaveBox(f->numLeaseDuration, QStringLiteral("3"));
         QApplication::processEvents();
-        QVERIFY(f->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("frmAddLeaseAgreements.png"))));
+        QCOMPARE(
+            testsupport::keepPicture(f.get(), QStringLiteral("frmAddLeaseAgreements.png"),
+                testsupport::buttonsOf(f.get())
+                    + QList<testsupport::Shown> { { "strLocationShortName", "North" }, { "strKhasraNumber", "112/4" },
+                        { "strLandArea", "4 Bigha" }, { "numLeaseDuration", "3.00" } }),
+            QString());
     }
 
     void leaseNumbering()

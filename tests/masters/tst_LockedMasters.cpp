@@ -2,6 +2,7 @@
 // save with its message button, no rights on activation, Page Up/Down, their own texts.
 
 #include "tests/masters/MastersFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -183,7 +184,9 @@ private slots:
         QCOMPARE(f->numBriksQty->GetFormattedText(), QStringLiteral("1,000.00"));
         QCOMPARE(f->cmdNext->toolTip(), QStringLiteral("Displays Next Record (Page Down)"));
         QVERIFY(script.shown().isEmpty());
-        QVERIFY(f->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("frmAddPawaMaster.png"))));
+        QCOMPARE(testsupport::keepPicture(f.get(), QStringLiteral("frmAddPawaMaster.png"),
+                     testsupport::buttonsOf(f.get()) + QList<testsupport::Shown> { { "strPawaName", "Full" } }),
+            QString());
     }
 };
 

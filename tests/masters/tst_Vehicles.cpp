@@ -3,6 +3,7 @@
 // reserved vehicle "Self", rights in the handlers and the vehicle list query.
 
 #include "tests/masters/MastersFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -452,7 +453,11 @@ private slots:
         QVERIFY(!f->strHiredVehicleLedger->listIsOpen() && !f->strDriverName->listIsOpen());
         QCOMPARE(f->strDriverName->text(), QStringLiteral("Ram Kumar"));
         QCOMPARE(f->strHiredVehicleLedger->text(), QStringLiteral("Shyam Transport"));
-        QVERIFY(f->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("frmVehicleMaster.png"))));
+        QCOMPARE(testsupport::keepPicture(f.get(), QStringLiteral("frmVehicleMaster.png"),
+                     testsupport::buttonsOf(f.get())
+                         + QList<testsupport::Shown> { { "strDriverName", "Ram Kumar" },
+                             { "strHiredVehicleLedger", "Shyam Transport" } }),
+            QString());
     }
 
     void vehicleListQuery()

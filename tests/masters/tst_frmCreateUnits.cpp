@@ -2,6 +2,7 @@
 // filter frame, find, the checks before a save, the save and delete with their messages, keys.
 
 #include "tests/masters/MastersFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -594,7 +595,9 @@ private slots:
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmCreateUnits")));
         open();
         form->cmdLast->click();
-        QVERIFY(form->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("frmCreateUnits.png"))));
+        QCOMPARE(testsupport::keepPicture(form.get(), QStringLiteral("frmCreateUnits.png"),
+                     testsupport::buttonsOf(form.get()) + QList<testsupport::Shown> { { "strUoM", "Kg" } }),
+            QString());
     }
 
 private:

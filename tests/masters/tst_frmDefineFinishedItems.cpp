@@ -2,6 +2,7 @@
 // one transaction, the unit list, the per-units default, and the opening rows going with the item.
 
 #include "tests/masters/MastersFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -173,7 +174,10 @@ private slots:
         open();
         f->resize(640, 520);
         f->cmdFirst->click();
-        QVERIFY(f->grab().save(QDir(testsupport::outputDir()).filePath(QStringLiteral("frmDefineFinishedItems.png"))));
+        QCOMPARE(testsupport::keepPicture(f.get(), QStringLiteral("frmDefineFinishedItems.png"),
+                     testsupport::buttonsOf(f.get())
+                         + QList<testsupport::Shown> { { "strItemName", "Awwal" }, { "numSaleRate", "4500.00" } }),
+            QString());
     }
 };
 

@@ -1,6 +1,7 @@
 // The finished-stock adjustment: numbering under the save lock with a second machine, the held
 // lock refused, a failed save freeing the lock, the sign kept as a type, Page keys.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -154,7 +155,11 @@ private slots:
         open();
         form->FindKeyFieldOfMaster(1);
         QApplication::processEvents();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmAddStockAdjustment.png")));
+        QCOMPARE(testsupport::keepPicture(form, QStringLiteral("frmAddStockAdjustment.png"),
+                     testsupport::buttonsOf(form)
+                         + QList<testsupport::Shown> { { "strItemName", "First Class" }, { "strChakkarNo", "C-4" },
+                             { "numQty", "250.00" }, { "strRemarks", "Broken In Stack" } }),
+            QString());
     }
 };
 

@@ -3,6 +3,7 @@
 // refreshed; nothing written on a refusal or a failure.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/BufferCheck.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -416,7 +417,11 @@ private slots:
         tick(QStringLiteral("D'Souza"));
         typeInto(form->numBrikRate, QStringLiteral("500"));
         QApplication::processEvents();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmApplyNewPathaiRates.png")));
+        QCOMPARE(
+            testsupport::keepPicture(form, QStringLiteral("frmApplyNewPathaiRates.png"),
+                testsupport::buttonsOf(form)
+                    + QList<testsupport::Shown> { { "datEffectiveDate", "01-12-2026" }, { "numBrikRate", "500.00" } }),
+            QString());
     }
 
     void escUnticksAndKeepsTheWindow()

@@ -1,6 +1,7 @@
 // The kiln loading voucher, and through it the voucher frame's edge cases: an empty table, the
 // filter's refusals, duplicate numbers, rights, and the chakkar kept between openings.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -307,7 +308,10 @@ private slots:
         form->FindKeyFieldOfMaster(4);
         form->resize(form->sizeHint());
         QApplication::processEvents();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmBharai.png")));
+        QCOMPARE(testsupport::keepPicture(form, QStringLiteral("frmBharai.png"),
+                     testsupport::buttonsOf(form)
+                         + QList<testsupport::Shown> { { "numBharaiVno", "4" }, { "strChakkarNo", "C7" } }),
+            QString());
     }
 
     // Enter stays in the location and date boxes while they are empty.

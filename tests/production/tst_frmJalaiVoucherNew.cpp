@@ -2,6 +2,7 @@
 // found for a row, the save (numbers, incomplete rows, rights, one transaction), Delete, and the
 // finished marks of the fuel batches derived from every firing row.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -393,7 +394,10 @@ private slots:
         open();
         loadDay(kMay2);
         QApplication::processEvents();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmJalaiVoucherNew.png")));
+        QCOMPARE(
+            testsupport::keepPicture(form, QStringLiteral("frmJalaiVoucherNew.png"),
+                testsupport::buttonsOf(form) + QList<testsupport::Shown> { { "fGrid_DSFOE[2,6]", "Bill 3 used up" } }),
+            QString());
     }
 };
 

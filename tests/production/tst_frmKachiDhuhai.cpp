@@ -1,6 +1,7 @@
 // The carrying voucher: kat and amounts as the boxes show them, the carried-against-moulded
 // check of a new voucher, the carrier's rate look-up, saving, and the list of vouchers.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -441,7 +442,11 @@ private slots:
         typeInto(form->numBrikKatRate, QStringLiteral("2.5"));
         QTest::mouseClick(form->chkShowRates, Qt::LeftButton);
         QApplication::processEvents();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmKachiDhuhai.png")));
+        QCOMPARE(
+            testsupport::keepPicture(form, QStringLiteral("frmKachiDhuhai.png"),
+                testsupport::buttonsOf(form)
+                    + QList<testsupport::Shown> { { "numTotalBriksBeforeKat", "1060" }, { "numBrikKatRate", "2.50" } }),
+            QString());
     }
 
     void emptyListKeepsOneRow()

@@ -3,6 +3,7 @@
 // rows, rights, the day the grids hold) and what its carryings pay each ledger.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/BufferCheck.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
@@ -1287,7 +1288,8 @@ private slots:
             QStringLiteral("Ramu"), 1000, 0, 100, 1000);
         storeSingleVoucher(8, kDay.addDays(-1), QStringLiteral("Mukhiya"), QStringLiteral("Bhatta Road"),
             QStringLiteral("Ramu"), 1000, 0, 100, 1000);
-        f->execute(QStringLiteral("UPDATE KachiDhuhai SET datDate = datDate || ' 23:59:59' WHERE numDhuhaiVno IN (6, 8)"));
+        f->execute(
+            QStringLiteral("UPDATE KachiDhuhai SET datDate = datDate || ' 23:59:59' WHERE numDhuhaiVno IN (6, 8)"));
         QStringList ledgers = MovementLedgers(QStringLiteral("KachiDhuhai"), kDay.toString(Qt::ISODate));
         ledgers.sort();
         QCOMPARE(ledgers, (QStringList { "Bholu", "Kalu", "Labour A/c" }));
@@ -1342,9 +1344,10 @@ private slots:
             p->setTextMatrix(1, c, pawa[c]);
         form->resize(1280, 720);
         QApplication::processEvents();
-        const QString dir = testsupport::outputDir();
-        QDir().mkpath(dir);
-        QVERIFY(form->grab().save(dir + QStringLiteral("/kachi-bharai-day.png")));
+        QCOMPARE(
+            testsupport::keepPicture(form, QStringLiteral("kachi-bharai-day.png"),
+                testsupport::buttonsOf(form) + QList<testsupport::Shown> { { "fGrid_Pawa_DSFOE[1,1]", "Gher 4" } }),
+            QString());
     }
 };
 

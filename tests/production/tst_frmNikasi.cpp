@@ -2,6 +2,7 @@
 // lines, incomplete lines, renumbering, deleting, one transaction for all of it, and the
 // labourers' balances.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -530,7 +531,11 @@ void tst_frmNikasi::screenshot()
         { { "Gopal Nikasi", "1000", "90", "1000", "90.00" }, { "Hari Nikasi", "800", "100", "1000", "80.00" } });
     form->strRemarks->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
-    QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmNikasi.png")));
+    QCOMPARE(testsupport::keepPicture(form, QStringLiteral("frmNikasi.png"),
+                 testsupport::buttonsOf(form)
+                     + QList<testsupport::Shown> { { "strChakkarNo", "Gher 1" }, { "strRemarks", "Morning Shift" },
+                         { "fGrid_DSFOE[2,2]", "800" }, { "fgLabourDet_DSFOE[2,0]", "Hari Nikasi" } }),
+        QString());
 }
 
 TEJORA_TEST(tst_frmNikasi)

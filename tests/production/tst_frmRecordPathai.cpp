@@ -1,5 +1,6 @@
 // The moulding voucher driven through its controls against a company made from the real schema.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -607,8 +608,11 @@ private slots:
         form->datDate_LostFocus();
         form->GI_Change();
         QApplication::processEvents();
-        const QString path = testsupport::outputDir() + QStringLiteral("/frmRecordPathai.png");
-        QVERIFY(form->grab().save(path));
+        QCOMPARE(testsupport::keepPicture(form, QStringLiteral("frmRecordPathai.png"),
+                     testsupport::buttonsOf(form)
+                         + QList<testsupport::Shown> { { "strLocationName", "Bhatta Road" },
+                             { "fGrid_DSFOE[1,1]", "Ramu" }, { "fGrid_DSFOE[2,3]", "300" } }),
+            QString());
     }
 };
 

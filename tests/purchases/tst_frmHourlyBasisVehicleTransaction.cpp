@@ -3,6 +3,7 @@
 // incomplete-row question, rights, only the grid shown) and the ledgers the work credits.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/BufferCheck.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -677,9 +678,11 @@ private slots:
         form->fGrid_DSFOE->setTextMatrix(1, F::cRemarks, QStringLiteral("Brick yard levelling"));
         form->resize(1280, 720);
         QApplication::processEvents();
-        const QString dir = testsupport::outputDir();
-        QDir().mkpath(dir);
-        QVERIFY(form->grab().save(dir + QStringLiteral("/frmHourlyBasisVehicleTransaction.png")));
+        QCOMPARE(testsupport::keepPicture(form, QStringLiteral("frmHourlyBasisVehicleTransaction.png"),
+                     testsupport::buttonsOf(form)
+                         + QList<testsupport::Shown> {
+                             { QStringLiteral("fGrid_DSFOE[1,%1]").arg(F::cRemarks), "Brick yard levelling" } }),
+            QString());
     }
 };
 

@@ -2,6 +2,7 @@
 // grid, the options, the checks before a save, incomplete lines, the save lock and numbering
 // between two machines, one transaction for the bill, and the ledgers the bill moves.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/mdlAccount.h"
@@ -516,7 +517,11 @@ void tst_frmPurchaseVoucher::screenshot()
     form->strNaration->setText(QStringLiteral("First lot of the season"));
     form->strBillNo->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
-    QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/frmPurchaseVoucher.png")));
+    QCOMPARE(testsupport::keepPicture(form, QStringLiteral("frmPurchaseVoucher.png"),
+                 testsupport::buttonsOf(form)
+                     + QList<testsupport::Shown> { { "strUnloadLocation", "Yard" },
+                         { "strNaration", "First Lot Of The Season" } }),
+        QString());
 }
 
 TEJORA_TEST(tst_frmPurchaseVoucher)

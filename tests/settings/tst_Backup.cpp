@@ -5,6 +5,7 @@
 #include "core/InstallationSettings.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
@@ -550,7 +551,9 @@ private slots:
         frmBackupAndRestore* f = form();
         f->txtSaveIn->setText(QStringLiteral("/srv/backups/"));
         f->show();
-        QVERIFY(f->grab().save(testsupport::outputDir() + QStringLiteral("/backup-and-restore.png")));
+        QCOMPARE(testsupport::keepPicture(f, QStringLiteral("backup-and-restore.png"),
+                     testsupport::buttonsOf(f) + QList<testsupport::Shown> { { "txtSaveIn", "/srv/backups/" } }),
+            QString());
     }
 };
 

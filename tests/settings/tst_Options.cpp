@@ -3,6 +3,7 @@
 #include "app/frmOptions.h"
 #include "controls/nedo/Nedo.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
@@ -199,9 +200,14 @@ private slots:
         env->company.setOption(QStringLiteral("chkAskForBackup"), QStringLiteral("1"));
         env->company.setOption(QStringLiteral("nedoAfter"), QStringLiteral("06:30 PM"));
         frmOptions* form = open();
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/options-general.png")));
+        QVERIFY(form->chkAskForBackup->isChecked());
+        QCOMPARE(testsupport::keepPicture(form, QStringLiteral("options-general.png"),
+                     testsupport::buttonsOf(form)
+                         + QList<testsupport::Shown> { { "chkAskForBackup" }, { "nedoAfter", "06:30 PM" } }),
+            QString());
         form->tbsOptions->setCurrentIndex(2);
-        QVERIFY(form->grab().save(testsupport::outputDir() + QStringLiteral("/options-page-setup.png")));
+        QCOMPARE(testsupport::keepPicture(form, QStringLiteral("options-page-setup.png"), testsupport::buttonsOf(form)),
+            QString());
     }
 };
 

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The real-window pass: the window-geometry and keyboard tests once more under the X platform, on a
+# virtual screen of each size a clerk's desktop has, with a window manager and the desktop's fonts.
+# Each run starts its own X server on a free display, so that two runs never share one. Run after
+# a Debug build. The clerk's road pictures it keeps (build/Debug/test-output/clerk-*.png, each
+# checked by its test) are the ones in docs/screens.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/Debug"
+tests=(tests/clerk/tst_clerk)
+export QT_QPA_PLATFORM=xcb
+export TEJORA_TEST_OUTPUT="$build/test-output"
+unset DISPLAY WAYLAND_DISPLAY
+cd "$build"
+# On the virtual display: the window manager first, then the test; the test's result is the run's.
+on_screen='openbox --sm-disable >/dev/null 2>&1 & wm=$!; sleep 1; "$@"; rc=$?; kill $wm 2>/dev/null; exit $rc'
+failed=0
+for screen in 1366x768 1024x768; do
+    for t in "${tests[@]}"; do
+        echo "Real-window pass at $screen: $t"
+        if ! xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$t"; then
+            echo "FAILED at $screen: $t"
+            failed=1
+        fi
+    done
+done
+exit $failed
