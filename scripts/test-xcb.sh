@@ -14,14 +14,18 @@ unset DISPLAY WAYLAND_DISPLAY
 cd "$build"
 # On the virtual display: the window manager first, then the test; the test's result is the run's.
 on_screen='openbox --sm-disable >/dev/null 2>&1 & wm=$!; sleep 1; "$@"; rc=$?; kill $wm 2>/dev/null; exit $rc'
+passed=0
 failed=0
 for screen in 1366x768 1024x768; do
     for t in "${tests[@]}"; do
         echo "Real-window pass at $screen: $t"
         if ! xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$t"; then
             echo "FAILED at $screen: $t"
-            failed=1
+            failed=$((failed + 1))
+        else
+            passed=$((passed + 1))
         fi
     done
 done
-exit $failed
+echo "Real-window pass: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
