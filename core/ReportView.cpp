@@ -791,6 +791,12 @@ void ReportView::FillReportGrid()
         blnEnterCellOn = was;
     }
     LoadRows(m_filter->parameters());
+    // A load that laid out one header row of its own (a cross-tab fills the grid afresh) gets the
+    // band row back above its headings.
+    if (!m_config.headerBands.isEmpty() && fGrid->fixedRows() < 2) {
+        fGrid->addItem(QString(), 0);
+        fGrid->setFixedRows(2);
+    }
 
     strReportTitle = captionTitle() + m_filter->caption();
     setWindowTitle(strReportTitle);
@@ -1031,8 +1037,7 @@ void ReportView::blockOf(int row, int& first, int& last) const
 
 bool ReportView::moveByBlock(bool down)
 {
-    if (m_config.blockKeyColumn < 0 || m_config.blockKeyColumn >= fGrid->cols()
-        || fGrid->rows() <= fGrid->fixedRows())
+    if (m_config.blockKeyColumn < 0 || m_config.blockKeyColumn >= fGrid->cols() || fGrid->rows() <= fGrid->fixedRows())
         return false;
     int first = 0, last = 0;
     blockOf(fGrid->row(), first, last);
@@ -1055,9 +1060,10 @@ void ReportView::applyHeaderBands()
     if (m_config.headerBands.isEmpty() || fGrid->fixedRows() < 2)
         return;
     const int cols = fGrid->cols();
-    // The format string writes the headings into the top row: they move down under the bands.
+    // A format string writes the headings into the top row: they move down under the bands.
     for (int c = 0; c < cols; ++c) {
-        fGrid->setTextMatrix(1, c, fGrid->textMatrix(0, c));
+        if (!gridFormatString().isEmpty())
+            fGrid->setTextMatrix(1, c, fGrid->textMatrix(0, c));
         fGrid->setTextMatrix(0, c, QString());
     }
     const bool was = blnEnterCellOn;
@@ -1521,7 +1527,8 @@ void ReportView::writeBandLine(clsZarelsReporting& rpt)
             return;
         const QString text = caption.left(spanWidth);
         const int before = (spanWidth - int(text.size())) / 2;
-        line += QString(before, QLatin1Char(' ')) + text + QString(spanWidth - before - int(text.size()), QLatin1Char(' '));
+        line += QString(before, QLatin1Char(' ')) + text
+            + QString(spanWidth - before - int(text.size()), QLatin1Char(' '));
         any = any || !text.isEmpty();
         spanWidth = 0;
     };

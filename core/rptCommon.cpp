@@ -123,8 +123,8 @@ std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(
             continue;
         rs->addNew();
         for (int n = 0; n < columns.size(); ++n)
-            rs->setValue(n,
-                cellText ? cellText(r, columns[n], grid.textMatrix(r, columns[n])) : grid.textMatrix(r, columns[n]));
+            rs->setValue(
+                n, cellText ? cellText(r, columns[n], grid.textMatrix(r, columns[n])) : grid.textMatrix(r, columns[n]));
         rs->update();
     }
     return rs;

@@ -5,6 +5,7 @@
 
 #include "ReportsFixture.h"
 
+#include "core/ReportViewSteps.h"
 #include "core/clsZarelsReporting.h"
 #include "platform/db/Field.h"
 #include "platform/db/QueryCatalog.h"
@@ -65,6 +66,32 @@ ReportViewConfig bandConfig()
     c.headerBands = { { QStringLiteral("Who"), 0, 0, 0 }, { QStringLiteral("Moulding"), 1, 2, kBandTint } };
     return c;
 }
+
+// A cross-tab whose load lays out the grid itself, headings in its one fixed row.
+class CrossTabBands : public ReportView {
+public:
+    static ReportViewConfig config()
+    {
+        ReportViewConfig c = linesByPather();
+        c.formName = QStringLiteral("frmViewCrossTabBands");
+        c.formatString.clear();
+        c.widthFactors = { 0.3, 0.2, 0.2, 0.2 };
+        c.subTotalColumn = -1;
+        c.totalRows = false;
+        c.headerBands = { { QStringLiteral("Months"), 1, 2, 0 } };
+        return c;
+    }
+    CrossTabBands()
+        : ReportView(config())
+    {
+    }
+
+protected:
+    void LoadRows(const QList<db::QueryParameter>&) override
+    {
+        reportsteps::fillGrid(*fGrid, { { "Pather", "Apr", "May", "Total" }, { "Ram Lal", "1", "2", "3" } });
+    }
+};
 
 // A view with the frame's own print hook open to the test.
 class SettingsView : public ReportView {
@@ -244,8 +271,8 @@ private slots:
         for (data->moveFirst(); !data->eof(); data->moveNext())
             first << data->field(0).text();
         QCOMPARE(first,
-            QStringList({ "Ram Lal Pather", "", "Sub Total", "Shyam Pather", "", "Sub Total", QString(50, '='),
-                "Total" }));
+            QStringList(
+                { "Ram Lal Pather", "", "Sub Total", "Shyam Pather", "", "Sub Total", QString(50, '='), "Total" }));
         data->moveFirst();
         data->moveNext();
         QCOMPARE(data->field(2).text(), QStringLiteral("800"));
@@ -283,6 +310,28 @@ private slots:
         QCOMPARE(g->textMatrix(0, 1), QStringLiteral("Moulding"));
         QCOMPARE(g->textMatrix(1, 1), QStringLiteral("Vno "));
         QCOMPARE(g->rows(), 2 + 8);
+    }
+
+    // A load that fills the grid itself still gets its bands, over its own headings.
+    void bandCaptionsOverAGridTheLoadLaidOut()
+    {
+        auto* v = new CrossTabBands;
+        ui::FormRegistry::add(v, QStringLiteral("frmViewCrossTabBands"));
+        v->resize(1000, 600);
+        v->show();
+        for (int load = 0; load < 2; ++load) {
+            v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+            FlexGrid* g = v->fGrid;
+            QCOMPARE(g->fixedRows(), 2);
+            QCOMPARE(g->rows(), 3);
+            QCOMPARE(g->textMatrix(0, 0), QString());
+            QCOMPARE(g->textMatrix(0, 1), QStringLiteral("Months"));
+            QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Months"));
+            QCOMPARE(g->textMatrix(0, 3), QString());
+            QCOMPARE(g->textMatrix(1, 0), QStringLiteral("Pather"));
+            QCOMPARE(g->textMatrix(1, 2), QStringLiteral("May"));
+            QCOMPARE(g->textMatrix(2, 3), QStringLiteral("3"));
+        }
     }
 
     void bandCaptionsInTheCommonReport()
