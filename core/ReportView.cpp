@@ -23,6 +23,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -227,8 +228,10 @@ void ReportView::buildUi()
     fGrid = new FlexGrid(this);
     fGrid->setObjectName(QStringLiteral("fGrid"));
     fGrid->setFixedCols(0);
-    fGrid->setFixedRows(1);
-    fGrid->setRows(1);
+    // With band captions the headings sit in a second fixed row below them.
+    const int headerRows = m_config.headerBands.isEmpty() ? 1 : 2;
+    fGrid->setFixedRows(headerRows);
+    fGrid->setRows(headerRows);
     fGrid->setCols(2);
     sBar = new QLabel(this);
     sBar->setObjectName(QStringLiteral("sBar"));
@@ -252,9 +255,11 @@ void ReportView::buildUi()
     connect(fGrid, &FlexGrid::dblClick, this, [this] { fGrid_DblClick(); });
     connect(
         fGrid, &FlexGrid::keyDown, this,
-        [this](int&, int shift) {
+        [this](int& key, int shift) {
             if (shift == 2)
                 blnCtrlDown = true;
+            if (shift == 0 && (key == vbKeyUp || key == vbKeyDown) && moveByBlock(key == vbKeyDown))
+                key = 0;
         },
         Qt::DirectConnection);
     connect(
@@ -786,6 +791,12 @@ void ReportView::FillReportGrid()
         blnEnterCellOn = was;
     }
     LoadRows(m_filter->parameters());
+    // A load that laid out one header row of its own (a cross-tab fills the grid afresh) gets the
+    // band row back above its headings.
+    if (!m_config.headerBands.isEmpty() && fGrid->fixedRows() < 2) {
+        fGrid->addItem(QString(), 0);
+        fGrid->setFixedRows(2);
+    }
 
     strReportTitle = captionTitle() + m_filter->caption();
     setWindowTitle(strReportTitle);
@@ -950,6 +961,7 @@ void ReportView::FormatReportGrid()
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     fGrid->setFormatString(gridFormatString());
+    applyHeaderBands();
     if (!m_config.mergeColumns.isEmpty()) {
         fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
         for (int c : m_config.mergeColumns)
@@ -962,7 +974,7 @@ void ReportView::FormatReportGrid()
     if (lstCols)
         lstCols->clear();
     for (int i = 0; i < fGrid->cols(); ++i) {
-        const QString heading = fGrid->textMatrix(0, i);
+        const QString heading = fGrid->textMatrix(headingRow(), i);
         lstFind->addItem(heading, i);
         if (lstCols) {
             auto* item = new QListWidgetItem(heading, lstCols);
@@ -1000,18 +1012,92 @@ void ReportView::ResetCellColours()
 
 bool ReportView::currentBand(int row, int& first, int& last, quint32& colour) const
 {
-    first = last = row;
     colour = m_config.highlightColour ? m_config.highlightColour : kRowHighlight;
     // With a block key the band covers every row of the block: one bill, one date.
-    const int key = m_config.blockKeyColumn;
-    if (key >= 0 && key < fGrid->cols() && !fGrid->textMatrix(row, key).isEmpty()) {
-        const QString text = fGrid->textMatrix(row, key);
-        while (first - 1 >= fGrid->fixedRows() && fGrid->textMatrix(first - 1, key) == text)
-            --first;
-        while (last + 1 < fGrid->rows() && fGrid->textMatrix(last + 1, key) == text)
-            ++last;
-    }
+    blockOf(row, first, last);
     return true;
+}
+
+int ReportView::headingRow() const { return qMax(0, fGrid->fixedRows() - 1); }
+
+void ReportView::blockOf(int row, int& first, int& last) const
+{
+    first = last = row;
+    const int key = m_config.blockKeyColumn;
+    if (key < 0 || key >= fGrid->cols() || row < fGrid->fixedRows() || row >= fGrid->rows())
+        return;
+    const QString text = fGrid->textMatrix(row, key);
+    if (text.isEmpty())
+        return;
+    while (first - 1 >= fGrid->fixedRows() && fGrid->textMatrix(first - 1, key) == text)
+        --first;
+    while (last + 1 < fGrid->rows() && fGrid->textMatrix(last + 1, key) == text)
+        ++last;
+}
+
+bool ReportView::moveByBlock(bool down)
+{
+    if (m_config.blockKeyColumn < 0 || m_config.blockKeyColumn >= fGrid->cols() || fGrid->rows() <= fGrid->fixedRows())
+        return false;
+    int first = 0, last = 0;
+    blockOf(fGrid->row(), first, last);
+    int target = fGrid->row();
+    if (down) {
+        if (last + 1 < fGrid->rows())
+            target = last + 1;
+    } else if (first - 1 >= fGrid->fixedRows()) {
+        int previousLast = 0;
+        blockOf(first - 1, target, previousLast);
+    }
+    if (target != fGrid->row())
+        fGrid->setRow(target);
+    fGrid->scrollCellIntoView(target, fGrid->col());
+    return true;
+}
+
+void ReportView::applyHeaderBands()
+{
+    if (m_config.headerBands.isEmpty() || fGrid->fixedRows() < 2)
+        return;
+    const int cols = fGrid->cols();
+    // A format string writes the headings into the top row: they move down under the bands.
+    for (int c = 0; c < cols; ++c) {
+        if (!gridFormatString().isEmpty())
+            fGrid->setTextMatrix(1, c, fGrid->textMatrix(0, c));
+        fGrid->setTextMatrix(0, c, QString());
+    }
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    const int r = fGrid->row();
+    const int kc = fGrid->col();
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    for (const auto& band : m_config.headerBands) {
+        const int first = qMax(0, band.firstColumn);
+        const int last = qMin(cols - 1, band.lastColumn);
+        if (first > last)
+            continue;
+        for (int c = first; c <= last; ++c) {
+            fGrid->setTextMatrix(0, c, band.caption);
+            fGrid->setRow(0);
+            fGrid->setCol(c);
+            fGrid->setCellAlignment(FlexGrid::AlignCenterCenter);
+        }
+        if (band.tint) {
+            for (int row = 0; row < 2; ++row) {
+                fGrid->setRow(row);
+                fGrid->setCol(first);
+                fGrid->setColSel(last);
+                fGrid->setCellBackColor(band.tint);
+            }
+        }
+    }
+    fGrid->setRow(qMin(r, fGrid->rows() - 1));
+    fGrid->setCol(qMin(kc, cols - 1));
+    blnEnterCellOn = was;
+    // Equal captions side by side show as one merged cell; data rows merge only where asked.
+    if (fGrid->mergeCells() == FlexGrid::MergeNever)
+        fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
+    fGrid->setMergeRow(0, true);
 }
 
 void ReportView::FillFilterList() { m_filter->fillLists(); }
@@ -1394,6 +1480,7 @@ void ReportView::PrintGridToCommonReport(bool Preview)
         company.strDistrict = QStringLiteral("Distt. ") + company.strDistrict.trimmed();
         job.company = company;
     }
+    job.cellText = [this](int row, int col, const QString& text) { return textPrintCell(row, col, text); };
     rptCommon::PrintGridToCommonReport(*fGrid, job, this);
 }
 
@@ -1410,11 +1497,12 @@ void ReportView::WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading
 
 void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
 {
+    writeBandLine(rpt);
     qint16 c = 1;
     for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
         if (fGrid->colWidth(col) <= 30)
             continue;
-        rpt.WriteColumns(c, fGrid->textArray(col), 2, false);
+        rpt.WriteColumns(c, fGrid->textMatrix(headingRow(), col), 2, false);
         ++c;
         if (c <= rpt.Columns() - 1) {
             rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
@@ -1423,6 +1511,56 @@ void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
     }
     rpt.NewLine();
     rpt.DrawLine(QStringLiteral("-"));
+}
+
+void ReportView::writeBandLine(clsZarelsReporting& rpt)
+{
+    if (fGrid->fixedRows() < 2)
+        return;
+    // Each run of equal band captions is centred over its columns and the separators between them.
+    QString line;
+    QString caption;
+    int spanWidth = 0;
+    bool any = false;
+    const auto flush = [&] {
+        if (spanWidth <= 0)
+            return;
+        const QString text = caption.left(spanWidth);
+        const int before = (spanWidth - int(text.size())) / 2;
+        line += QString(before, QLatin1Char(' ')) + text
+            + QString(spanWidth - before - int(text.size()), QLatin1Char(' '));
+        any = any || !text.isEmpty();
+        spanWidth = 0;
+    };
+    qint16 slot = 1;
+    bool firstColumn = true;
+    for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
+        if (fGrid->colWidth(col) <= 30)
+            continue;
+        const QString band = fGrid->textMatrix(0, col);
+        const int separator = slot > 1 ? rpt.ColWidth(qint16(slot - 1)) : 0;
+        if (!firstColumn && (band.isEmpty() || band != caption)) {
+            flush();
+            line += QString(separator, QLatin1Char(' '));
+        } else if (!firstColumn) {
+            spanWidth += separator;
+        }
+        caption = band;
+        spanWidth += rpt.ColWidth(slot);
+        firstColumn = false;
+        slot = qint16(slot + 2);
+    }
+    flush();
+    if (!any)
+        return;
+    // Written slot by slot as the heading line is, so the captions keep their columns at any width.
+    int at = 0;
+    for (qint16 k = 1; k <= rpt.Columns() && k < slot; ++k) {
+        const int width = rpt.ColWidth(k);
+        rpt.WriteColumns(k, line.mid(at, width), 0, false);
+        at += width;
+    }
+    rpt.NewLine();
 }
 
 void ReportView::tickShownColumnsWithoutSetting()
@@ -1519,7 +1657,7 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
         for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
             qint16 c = 1;
             for (int col : printable) {
-                const QString cell = fGrid->textArray(r * cols + col);
+                const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
                 if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
                     const QString text
                         = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;

@@ -162,6 +162,16 @@ protected:
     virtual void otherButton_Click(const QString& name);
 
     void ResetCellColours();
+    // The fixed row that holds the column headings (the lower one under band captions).
+    int headingRow() const;
+    // The rows sharing `row`'s block key (the row alone without one).
+    void blockOf(int row, int& first, int& last) const;
+    // Up/Down with a block key: to the first row of the previous or next block; false: no blocks.
+    bool moveByBlock(bool down);
+    // Band captions into the top fixed row, merged and centred, the bands' tints on their heads.
+    void applyHeaderBands();
+    // The band captions of a text page, centred over their columns (nothing without bands).
+    void writeBandLine(clsZarelsReporting& rpt);
     // A data row's own look, painted back when the current-row band or a found cell leaves it;
     // by default the window's colours.
     virtual void paintRowLook(int row);
@@ -179,8 +189,9 @@ protected:
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
     // The head of a text page: the company's name and address, the title, a rule, the column heads.
     void WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading& company);
-    // The text a second-generation text page prints for a cell (a view may blank repeats).
-    // By default the printBlankRepeats columns are blank where the row above holds the same text.
+    // The text both prints (text pages and the common report) give a cell (a view may blank
+    // repeats). By default the printBlankRepeats columns are blank where the row above holds the
+    // same text.
     virtual QString textPrintCell(int row, int col, const QString& text) const;
     void printSecondGenerationText(bool Preview, int Output);
     // On a full text page: its foot and number, then a new page headed by the title and the

@@ -90,6 +90,14 @@ struct ReportViewConfig {
         bool bold = false;
         bool isPlain() const { return back == 0 && fore == 0 && !bold; }
     };
+    // A caption over a band of columns (first to last, inclusive) in a second fixed header row
+    // above the headings, merged and centred; the tint colours the band's header cells (0: none).
+    struct HeaderBand {
+        QString caption;
+        int firstColumn = 0;
+        int lastColumn = 0;
+        quint32 tint = 0;
+    };
     // The common report's print widths (twips) for either orientation, and whether the landscape
     // box is kept under "<form>_chkOrientation".
     struct PrintPolicy {
@@ -142,9 +150,14 @@ struct ReportViewConfig {
     // their left holds the same values too.
     QList<int> mergeColumns;
     // The current-row band covers every adjacent row with the same text in this column (one
-    // bill, one date); -1: the row alone.
+    // bill, one date), and Up/Down (PgUp/PgDn) move block by block; -1: the row alone.
     int blockKeyColumn = -1;
-    // Columns whose value is printed only where it differs from the row above (text prints).
+    // Band captions over the headings: the grid gets two fixed rows (bands above, headings
+    // below) and both prints set the captions over their columns; empty: one header row.
+    // Adjacent bands need different captions, or they show as one.
+    QList<HeaderBand> headerBands;
+    // Columns whose value is printed only where it differs from the row above (text prints and
+    // the common report).
     QList<int> printBlankRepeats;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int VisibleAbove = 30; // a column this wide or narrower counts as hidden
 constexpr int ScrollBarColour = 0x80000000; // the system's scroll-bar colour
+constexpr int HeadTop = 462; // the column captions' box in the page header
+constexpr int HeadHeight = 690;
+constexpr int BandHeight = 345; // the band captions' share of it
 
 QString slot(const char* prefix, int k) { return QLatin1String(prefix) + QString::number(k); }
 
@@ -62,6 +65,14 @@ void rptCommon::buildDesign()
     }
     for (int k = 0; k <= Slots; ++k)
         ph->addLine(slot("VLine_PH", k), 0, 462, 0, 690)->setVisible(k == 0);
+    // Band captions over runs of columns (a grid with two fixed rows), each with its rule below.
+    for (int k = 0; k < Slots; ++k) {
+        ReportLabel* band = ph->addLabel(slot("lblBand_", k), 0, 462, 500, BandHeight);
+        band->setFont(arialFont(9, true));
+        band->setAlignment(ReportControl::AlignCenter);
+        band->setVisible(false);
+        ph->addLine(slot("HLineBand_", k), 0, 462 + BandHeight, 500, 0)->setVisible(false);
+    }
     ph->addLine(QStringLiteral("HLine1"), 0, 1156, 10400, 0);
 
     ReportSection* det = section(QStringLiteral("Det"));
@@ -92,7 +103,8 @@ rptCommon& rptCommon::shared() { return SharedReport<rptCommon>::get(); }
 
 void rptCommon::releaseShared() { SharedReport<rptCommon>::release(); }
 
-std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(const FlexGrid& grid)
+std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(
+    const FlexGrid& grid, const std::function<QString(int, int, const QString&)>& cellText)
 {
     auto rs = std::make_unique<db::Recordset>(db::Recordset::inMemory());
     QList<int> columns;
@@ -111,7 +123,8 @@ std::unique_ptr<db::Recordset> rptCommon::MakeGridRecordset(const FlexGrid& grid
             continue;
         rs->addNew();
         for (int n = 0; n < columns.size(); ++n)
-            rs->setValue(n, grid.textMatrix(r, columns[n]));
+            rs->setValue(
+                n, cellText ? cellText(r, columns[n], grid.textMatrix(r, columns[n])) : grid.textMatrix(r, columns[n]));
         rs->update();
     }
     return rs;
@@ -145,7 +158,17 @@ void rptCommon::LayOutCommonReport(
     // Every rule starts hidden so that nothing of an earlier layout stays on the page.
     for (int k = 1; k <= Slots; ++k) {
         line(slot("VLine_PH", k))->setVisible(false);
+        line(slot("VLine_PH", k))->setTop(HeadTop);
+        line(slot("VLine_PH", k))->setHeight(HeadHeight);
         line(slot("VLine_Det", k))->setVisible(false);
+    }
+
+    const int headRow = std::max(0, fGrid.fixedRows() - 1);
+    const bool banded = fGrid.fixedRows() >= 2;
+    QStringList bandOf; // the band caption over each placed column
+    for (int k = 0; k < Slots; ++k) {
+        label(slot("lblBand_", k))->setVisible(false);
+        line(slot("HLineBand_", k))->setVisible(false);
     }
 
     int k = 0;
@@ -168,9 +191,18 @@ void rptCommon::LayOutCommonReport(
             headRule->setLeft(end + 20);
         }
         placed += width + 80;
-        caption->setCaption(fGrid.textMatrix(0, j));
+        caption->setCaption(fGrid.textMatrix(headRow, j));
         caption->setVisible(true);
         headRule->setVisible(true);
+        const QString band = banded ? fGrid.textMatrix(0, j) : QString();
+        // Under a band the captions share the box with it; a rule inside a band starts below it.
+        const bool underBand = !band.isEmpty();
+        const bool insideBand = underBand && k > 0 && bandOf.value(k - 1) == band;
+        caption->setTop(underBand ? HeadTop + BandHeight : HeadTop);
+        caption->setHeight(underBand ? HeadHeight - BandHeight : HeadHeight);
+        headRule->setTop(insideBand ? HeadTop + BandHeight : HeadTop);
+        headRule->setHeight(insideBand ? HeadHeight - BandHeight : HeadHeight);
+        bandOf << band;
 
         ReportTextBox* field = textBox(slot("txtDet_", k));
         field->setAlignment(
@@ -186,6 +218,29 @@ void rptCommon::LayOutCommonReport(
         ++k;
     }
     const int placedColumns = k;
+
+    // One label per run of equal band captions, from the first column's left to the last one's right.
+    int bands = 0;
+    for (int first = 0; first < placedColumns;) {
+        int last = first;
+        while (last + 1 < placedColumns && bandOf.at(last + 1) == bandOf.at(first))
+            ++last;
+        if (!bandOf.at(first).isEmpty() && bands < Slots) {
+            const ReportLabel* from = label(slot("lblPH_", first));
+            const ReportLabel* to = label(slot("lblPH_", last));
+            ReportLabel* band = label(slot("lblBand_", bands));
+            band->setCaption(bandOf.at(first));
+            band->setLeft(from->left());
+            band->setWidth(to->left() + to->width() - from->left());
+            band->setVisible(true);
+            ReportLine* rule = line(slot("HLineBand_", bands));
+            rule->setLeft(line(slot("VLine_PH", first))->left());
+            rule->setWidth(to->left() + to->width() + 20 - rule->left());
+            rule->setVisible(true);
+            ++bands;
+        }
+        first = last + 1;
+    }
 
     for (const char* name : { "HLine0", "HLine1", "HLine2" })
         line(QLatin1String(name))->setWidth(placed);
@@ -231,7 +286,7 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
         // Back to the design first: the preview of an earlier print closes, and no caption,
         // rule or binding of it is left over.
         rpt.unload();
-        auto source = MakeGridRecordset(grid);
+        auto source = MakeGridRecordset(grid, job.cellText);
         rpt.setOrientation(job.landscape ? 2 : 1);
         const int width = job.landscape ? job.landscapeWidth : job.portraitWidth;
         ui::MousePointer::set(0);

@@ -15,7 +15,9 @@
 //
 // The company lines come from CurrentCompanyHeading() (core/CompanyHeading.h) unless the job
 // carries its own. The grid's visible columns (wider than 30 twips) and visible data rows
-// (height above 0, below the fixed rows) are printed in grid order; captions come from row 0.
+// (height above 0, below the fixed rows) are printed in grid order; captions come from the last
+// fixed row. With two fixed rows the top one holds band captions: each run of equal captions is
+// printed centred over its columns, above theirs.
 // Failures while preparing, showing or printing are shown (the error's description, titled
 // with its number) and the report is unloaded; the call then returns false.
 //
@@ -27,6 +29,7 @@
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,6 +47,8 @@ struct CommonReportPrint {
     int landscapeWidth = 15090;
     // Empty: the open company (CurrentCompanyHeading()).
     std::optional<CompanyHeading> company;
+    // The text printed for a cell (row, column, the grid's text); empty: the grid's text.
+    std::function<QString(int, int, const QString&)> cellText;
 };
 
 class rptCommon : public Report {
@@ -64,7 +69,8 @@ public:
 
     // One text field per visible column ("Field0", "Field1", … with no gaps), one record per
     // visible data row, each cell's text as the grid holds it.
-    static std::unique_ptr<db::Recordset> MakeGridRecordset(const FlexGrid& grid);
+    static std::unique_ptr<db::Recordset> MakeGridRecordset(
+        const FlexGrid& grid, const std::function<QString(int, int, const QString&)>& cellText = {});
 
     // Takes the recordset as the report's data (empty data member) and the title as its own.
     void bind(std::unique_ptr<db::Recordset> source, const QString& title);

@@ -1,13 +1,22 @@
 // The frame's settings that later views switch on: sub-total rows by a key, row looks kept under
 // the current-row band, the view's own highlight colour and range-total format, blank repeats
-// in text prints, and the public "set the filter and load" entry.
+// in both prints, band captions over the headings, blocks the keys move by, and the public
+// "set the filter and load" entry.
 
 #include "ReportsFixture.h"
 
+#include "core/ReportViewSteps.h"
+#include "core/clsZarelsReporting.h"
+#include "platform/db/Field.h"
 #include "platform/db/QueryCatalog.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/ReportParts.h"
+#include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,6 +56,42 @@ ReportViewConfig blockConfig()
     c.mergeColumns = { 0 };
     return c;
 }
+
+constexpr quint32 kBandTint = 0xC0FFC0;
+
+ReportViewConfig bandConfig()
+{
+    ReportViewConfig c = linesByPather();
+    c.formName = QStringLiteral("frmViewLinesByPatherBands");
+    c.headerBands = { { QStringLiteral("Who"), 0, 0, 0 }, { QStringLiteral("Moulding"), 1, 2, kBandTint } };
+    return c;
+}
+
+// A cross-tab whose load lays out the grid itself, headings in its one fixed row.
+class CrossTabBands : public ReportView {
+public:
+    static ReportViewConfig config()
+    {
+        ReportViewConfig c = linesByPather();
+        c.formName = QStringLiteral("frmViewCrossTabBands");
+        c.formatString.clear();
+        c.widthFactors = { 0.3, 0.2, 0.2, 0.2 };
+        c.subTotalColumn = -1;
+        c.totalRows = false;
+        c.headerBands = { { QStringLiteral("Months"), 1, 2, 0 } };
+        return c;
+    }
+    CrossTabBands()
+        : ReportView(config())
+    {
+    }
+
+protected:
+    void LoadRows(const QList<db::QueryParameter>&) override
+    {
+        reportsteps::fillGrid(*fGrid, { { "Pather", "Apr", "May", "Total" }, { "Ram Lal", "1", "2", "3" } });
+    }
+};
 
 // A view with the frame's own print hook open to the test.
 class SettingsView : public ReportView {
@@ -89,6 +134,33 @@ class tst_ReportFrameSettings : public QObject {
         g->setCol(kc);
         v->blnEnterCellOn = was;
         return look;
+    }
+    ReportView* openView(const ReportViewConfig& config)
+    {
+        auto* v = new ReportView(config);
+        ui::FormRegistry::add(v, config.formName);
+        v->resize(1000, 600);
+        v->show();
+        v->Form_Activate();
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        return v;
+    }
+    // The common report as "1. Windows Mode" previews it.
+    rptCommon& printCommon(ReportView* v)
+    {
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        v->ChoosePrintMode(true);
+        return rptCommon::shared();
+    }
+    QList<QByteArray> printText(ReportView* v)
+    {
+        ui::TestScript script;
+        v->PrintPreviewToDos(true, 1);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll().split('\n');
     }
     QStringList column(int c) const
     {
@@ -188,6 +260,198 @@ private slots:
         QCOMPARE(lookAt(5, 1, v).back, kOwnBand);
         QCOMPARE(lookAt(1, 1, v).back, quint32(0x80000005));
         QCOMPARE(lookAt(2, 1, v).back, quint32(0x80000005));
+    }
+
+    // The common report blanks the listed columns' repeats as the text pages do.
+    void repeatsBlankInTheCommonReport()
+    {
+        db::Recordset* data = printCommon(view).dataSource();
+        QVERIFY(data);
+        QStringList first;
+        for (data->moveFirst(); !data->eof(); data->moveNext())
+            first << data->field(0).text();
+        QCOMPARE(first,
+            QStringList(
+                { "Ram Lal Pather", "", "Sub Total", "Shyam Pather", "", "Sub Total", QString(50, '='), "Total" }));
+        data->moveFirst();
+        data->moveNext();
+        QCOMPARE(data->field(2).text(), QStringLiteral("800"));
+    }
+
+    // Band captions sit in a fixed row above the headings, merged, centred and tinted; the data
+    // and the frame's own uses of the headings are where they were.
+    void bandCaptionsOverTheHeadings()
+    {
+        ReportView* v = openView(bandConfig());
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->fixedRows(), 2);
+        QCOMPARE(g->textMatrix(0, 0), QStringLiteral("Who"));
+        QCOMPARE(g->textMatrix(0, 1), QStringLiteral("Moulding"));
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Moulding"));
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("Pather "));
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Briks"));
+        QVERIFY(g->mergeRow(0) && !g->mergeRow(1) && !g->mergeRow(2));
+        QVERIFY(!g->mergeCol(0)); // data rows do not merge unless asked
+        QCOMPARE(g->textMatrix(2, 0), QStringLiteral("Ram Lal Pather"));
+        QCOMPARE(g->textMatrix(4, 0), QStringLiteral("Sub Total"));
+        QCOMPARE(g->textMatrix(g->rows() - 1, 2), QStringLiteral("3000"));
+        QCOMPARE(lookAt(0, 1, v).back, kBandTint);
+        QCOMPARE(lookAt(1, 2, v).back, kBandTint);
+        QVERIFY(lookAt(0, 0, v).back != kBandTint);
+        v->blnEnterCellOn = false;
+        g->setRow(0);
+        g->setCol(1);
+        QCOMPARE(g->cellAlignment(), int(FlexGrid::AlignCenterCenter));
+        v->blnEnterCellOn = true;
+        QCOMPARE(v->lstFind->itemText(0), QStringLiteral("Pather "));
+        // A reload keeps one band row over one heading row.
+        v->cmdOK_Click();
+        QCOMPARE(g->fixedRows(), 2);
+        QCOMPARE(g->textMatrix(0, 1), QStringLiteral("Moulding"));
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("Vno "));
+        QCOMPARE(g->rows(), 2 + 8);
+    }
+
+    // A load that fills the grid itself still gets its bands, over its own headings.
+    void bandCaptionsOverAGridTheLoadLaidOut()
+    {
+        auto* v = new CrossTabBands;
+        ui::FormRegistry::add(v, QStringLiteral("frmViewCrossTabBands"));
+        v->resize(1000, 600);
+        v->show();
+        for (int load = 0; load < 2; ++load) {
+            v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+            FlexGrid* g = v->fGrid;
+            QCOMPARE(g->fixedRows(), 2);
+            QCOMPARE(g->rows(), 3);
+            QCOMPARE(g->textMatrix(0, 0), QString());
+            QCOMPARE(g->textMatrix(0, 1), QStringLiteral("Months"));
+            QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Months"));
+            QCOMPARE(g->textMatrix(0, 3), QString());
+            QCOMPARE(g->textMatrix(1, 0), QStringLiteral("Pather"));
+            QCOMPARE(g->textMatrix(1, 2), QStringLiteral("May"));
+            QCOMPARE(g->textMatrix(2, 3), QStringLiteral("3"));
+        }
+    }
+
+    void bandCaptionsInTheCommonReport()
+    {
+        ReportView* v = openView(bandConfig());
+        rptCommon& rpt = printCommon(v);
+        QStringList captions;
+        for (int k = 0; k < 3; ++k) {
+            ReportLabel* caption = rpt.label(QStringLiteral("lblPH_%1").arg(k));
+            captions << caption->caption();
+            QCOMPARE(caption->top(), 462 + 345);
+        }
+        QCOMPARE(captions, QStringList({ "Pather ", "Vno ", "Briks" }));
+        ReportLabel* who = rpt.label(QStringLiteral("lblBand_0"));
+        ReportLabel* moulding = rpt.label(QStringLiteral("lblBand_1"));
+        QVERIFY(who->isVisible() && moulding->isVisible());
+        QVERIFY(!rpt.label(QStringLiteral("lblBand_2"))->isVisible());
+        QCOMPARE(who->caption(), QStringLiteral("Who"));
+        QCOMPARE(moulding->caption(), QStringLiteral("Moulding"));
+        const ReportLabel* vno = rpt.label(QStringLiteral("lblPH_1"));
+        const ReportLabel* briks = rpt.label(QStringLiteral("lblPH_2"));
+        QCOMPARE(moulding->left(), vno->left());
+        QCOMPARE(moulding->left() + moulding->width(), briks->left() + briks->width());
+        // The rule between two columns of one band starts below the band; at its edge it is whole.
+        QCOMPARE(rpt.line(QStringLiteral("VLine_PH2"))->top(), 462 + 345);
+        QCOMPARE(rpt.line(QStringLiteral("VLine_PH1"))->top(), 462);
+        // The data are the rows below the two fixed rows.
+        db::Recordset* data = rpt.dataSource();
+        data->moveFirst();
+        QCOMPARE(data->field(0).text(), QStringLiteral("Ram Lal Pather"));
+        QCOMPARE(data->recordCount(), 8);
+    }
+
+    // A view with one header row prints as it did, also after a banded print re-laid the report.
+    void oneHeaderRowPrintsAsBefore()
+    {
+        printCommon(openView(bandConfig()));
+        rptCommon& rpt = printCommon(view);
+        for (int k = 0; k < 3; ++k) {
+            const ReportLabel* caption = rpt.label(QStringLiteral("lblPH_%1").arg(k));
+            QCOMPARE(caption->top(), 462);
+            QCOMPARE(caption->height(), 690);
+            QCOMPARE(rpt.line(QStringLiteral("VLine_PH%1").arg(k))->top(), 462);
+            QCOMPARE(rpt.line(QStringLiteral("VLine_PH%1").arg(k))->height(), 690);
+            QVERIFY(!rpt.label(QStringLiteral("lblBand_%1").arg(k))->isVisible());
+        }
+        QCOMPARE(rpt.label(QStringLiteral("lblPH_0"))->caption(), QStringLiteral("Pather "));
+        const QList<QByteArray> lines = printText(view);
+        QVERIFY(lines.size() > 8);
+        QVERIFY(lines.at(5).startsWith("  ---")); // the rule under the title, then the headings
+        QVERIFY(lines.at(6).contains("Pather") && lines.at(6).contains("Briks"));
+        QVERIFY(lines.at(7).startsWith("  ---"));
+    }
+
+    void bandCaptionsOnTheTextPage()
+    {
+        const QList<QByteArray> lines = printText(openView(bandConfig()));
+        QVERIFY(lines.size() > 10);
+        const QByteArray bands = lines.at(6);
+        const QByteArray heads = lines.at(7);
+        QVERIFY2(heads.contains("Pather") && heads.contains("Briks"), heads.constData());
+        QVERIFY(lines.at(8).startsWith("  ---"));
+        const int bar1 = heads.indexOf('|');
+        const int bar2 = heads.indexOf('|', bar1 + 1);
+        const int whoAt = bands.indexOf("Who");
+        const int mouldingAt = bands.indexOf("Moulding");
+        QVERIFY2(whoAt > 2 && whoAt + 3 < bar1, bands.constData());
+        // Centred over the Vno and Briks columns together, across the bar between them.
+        QVERIFY2(mouldingAt > bar1, bands.constData());
+        const int centre = mouldingAt + 4;
+        const int lineEnd = int(lines.at(9).size()) - 1; // a data row ends at the last column's edge
+        const int spanCentre = (bar1 + 1 + lineEnd) / 2;
+        QVERIFY2(qAbs(centre - spanCentre) <= 1, bands.constData());
+        QVERIFY(bar2 > bar1);
+        // Repeats blank on this text page too.
+        QVERIFY(lines.at(9).contains("Ram Lal Pather"));
+        QVERIFY(!lines.at(10).contains("Ram Lal Pather"));
+    }
+
+    // Up and Down go to the first row of the previous and next block; the rows are Ram Lal (1-2),
+    // its sub-total (3), Shyam (4-5), its sub-total (6), the separator (7) and the total (8).
+    void keysMoveBlockByBlock_data()
+    {
+        QTest::addColumn<bool>("blocks");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("down from a block's first row") << true << 1 << int(Qt::Key_Down) << 3;
+        QTest::newRow("down from inside a block") << true << 2 << int(Qt::Key_Down) << 3;
+        QTest::newRow("down from a one-row block") << true << 3 << int(Qt::Key_Down) << 4;
+        QTest::newRow("down past the next block") << true << 5 << int(Qt::Key_Down) << 6;
+        QTest::newRow("down at the last row") << true << 8 << int(Qt::Key_Down) << 8;
+        QTest::newRow("up from inside a block") << true << 5 << int(Qt::Key_Up) << 3;
+        QTest::newRow("up to a block's first row") << true << 6 << int(Qt::Key_Up) << 4;
+        QTest::newRow("up from the second block") << true << 3 << int(Qt::Key_Up) << 1;
+        QTest::newRow("up in the first block") << true << 2 << int(Qt::Key_Up) << 2;
+        QTest::newRow("no block key: down a row") << false << 1 << int(Qt::Key_Down) << 2;
+        QTest::newRow("no block key: up a row") << false << 5 << int(Qt::Key_Up) << 4;
+    }
+    void keysMoveBlockByBlock()
+    {
+        QFETCH(bool, blocks);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        ReportView* v = blocks ? openView(blockConfig()) : view;
+        FlexGrid* g = v->fGrid;
+        clickCell(g, from, 1);
+        QCOMPARE(g->row(), from);
+        QTest::keyClick(g, Qt::Key(key));
+        QCOMPARE(g->row(), to);
+        QCOMPARE(g->col(), 1);
+        // The band follows the row the keys reached.
+        int first = 0, last = 0;
+        first = last = to;
+        if (blocks)
+            while (last + 1 < g->rows() && g->textMatrix(last + 1, 0) == g->textMatrix(to, 0))
+                ++last;
+        for (int r = first; r <= last; ++r)
+            QCOMPARE(lookAt(r, 1, v).back, kOwnBand);
     }
 
     void repeatsBlankWhenPrinted()
