@@ -159,7 +159,7 @@ bool ShowOrPrintReport(Report& rpt, bool preview, void (*release)(), QWidget* fo
 {
     const auto fail = [&](int number, const QString& description) {
         ui::MousePointer::set(0);
-        ui::MsgBox::show(description, vbOKOnly, QString::number(number));
+        ui::MsgBox::show(description, vbOKOnly, ui::MsgBox::errorTitle(number));
         release();
         if (focusBack)
             focusBack->setFocus();

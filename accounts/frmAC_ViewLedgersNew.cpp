@@ -120,6 +120,22 @@ private:
     Pikro* m_period = nullptr;
 };
 
+// Whole paise written directly: "1234.5", "50", "-0.44".
+QString paiseText(qint64 paise)
+{
+    const qint64 a = paise < 0 ? -paise : paise;
+    QString out = paise < 0 ? QStringLiteral("-") : QString();
+    out += QString::number(a / 100);
+    const int cents = int(a % 100);
+    if (cents != 0) {
+        out += QLatin1Char('.');
+        out += QLatin1Char(char('0' + cents / 10));
+        if (cents % 10 != 0)
+            out += QLatin1Char(char('0' + cents % 10));
+    }
+    return out;
+}
+
 // A value as the grid shows it: texts as they are, whole numbers plainly, an amount in whole
 // paise written directly ("1234.5", "50"), any other number as its shortest text.
 QString cellText(const QVariant& v)
@@ -137,22 +153,22 @@ QString cellText(const QVariant& v)
         const double p = std::round(x * 100);
         if (std::abs(x * 100 - p) > 1e-6 || std::abs(p) >= 1e15 || (x == 0 && std::signbit(x)))
             return vb::cstr(x);
-        const qint64 paise = qint64(p);
-        const qint64 a = paise < 0 ? -paise : paise;
-        QString out = paise < 0 ? QStringLiteral("-") : QString();
-        out += QString::number(a / 100);
-        const int cents = int(a % 100);
-        if (cents != 0) {
-            out += QLatin1Char('.');
-            out += QLatin1Char(char('0' + cents / 10));
-            if (cents % 10 != 0)
-                out += QLatin1Char(char('0' + cents % 10));
-        }
-        return out;
+        return paiseText(qint64(p));
     }
     default:
         return v.toString();
     }
+}
+
+// A debit or credit as the ledger shows it: rounded to paise, however the voucher stored it.
+QString amountText(const QVariant& v)
+{
+    if (v.typeId() != QMetaType::Double)
+        return cellText(v);
+    const double p = std::round(v.toDouble() * 100);
+    if (std::abs(p) >= 1e15)
+        return cellText(v);
+    return paiseText(qint64(p));
 }
 
 QDate dateOf(const QString& text)
@@ -602,7 +618,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
         lines << known->second << before << cellText(row.at(qNo))
               << cellText(row.at(qPartDr)) + cellText(row.at(qPartCr))
               << cellText(row.at(qInfoDr)) + cellText(row.at(qInfoCr)) << cellText(row.at(qType))
-              << cellText(row.at(qNaration)) << cellText(row.at(qDr)) << cellText(row.at(qCr)) << cellText(row.at(qRef))
+              << cellText(row.at(qNaration)) << amountText(row.at(qDr)) << amountText(row.at(qCr)) << cellText(row.at(qRef))
               << after;
     }
     if (f.lines == 0)

@@ -97,7 +97,7 @@ void PrintDayBook(std::unique_ptr<db::Recordset>& rst, const QString& title, boo
 void PrintDayBookReport(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview)
 {
     const auto fail = [](int number, const QString& description) {
-        ui::MsgBox::show(description, vbOKOnly, QString::number(number));
+        ui::MsgBox::show(description, vbOKOnly, ui::MsgBox::errorTitle(number));
         rptAc_DayBookNew::releaseShared();
     };
     try {

@@ -52,6 +52,8 @@ void DressLookupList(Pikro* list, int dataCol)
 void FillLookupList(Pikro* list, const QString& source, const LookupListOptions& options)
 {
     const QString kept = list->text();
+    // A value shown from a record stays shown whether or not the list still holds it.
+    const bool stored = list->showsStoredText();
     auto rst = objADO->MakeRecordSet(source, clsADO::CursorType::ForwardOnly);
     objADO->PopulateGrid(rst.get(), *list, false, true);
     DressLookupList(list, options.dataCol);
@@ -68,8 +70,12 @@ void FillLookupList(Pikro* list, const QString& source, const LookupListOptions&
                 return;
             }
         }
-        if (limited)
+        if (limited && !stored)
             clearMissingText(list, options);
+        return;
+    }
+    if (stored) {
+        list->showStoredText(kept);
         return;
     }
     // Searching the kept text again puts the list's row on it, without dropping the list down.

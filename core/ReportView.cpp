@@ -1442,8 +1442,7 @@ void ReportView::ChoosePrintMode(bool Preview)
     for (;;) {
         const QString stored = GetOption(QStringLiteral("PRINTER_SETTING"), true);
         const QString answer
-            = ui::InputBox::ask(QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS "
-                                               "mode\r3. Print and Preview in DOS mode\r\rEnter Choice:"),
+            = ui::InputBox::ask(rptCommon::PrintModePrompt(),
                 QStringLiteral("Print Settings"), stored);
         const double number = vb::roundHalfEven(vb::val(answer));
         if (number == 0)

@@ -324,5 +324,5 @@ void clsZarelsReporting::ShowReport(int Action, int osSettings, const QString &F
                              + QStringLiteral("Please open form 'Options' and select correct operating system."),
                          vbOKOnly, QStringLiteral("Error!"));
     else
-        ui::MsgBox::show(result.description, vbOKOnly, QString::number(result.number));
+        ui::MsgBox::show(result.description, vbOKOnly, ui::MsgBox::errorTitle(result.number));
 }

@@ -814,8 +814,7 @@ void frmViewLists::fGrid_DblClick()
 
 void frmViewLists::ChoosePrintMode(bool Preview)
 {
-    const QString prompt = QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r"
-                                          "3. Print and Preview in DOS mode\r\rEnter Choice:");
+    const QString prompt = rptCommon::PrintModePrompt();
     try {
         for (;;) {
             const QString answer = ui::InputBox::ask(

@@ -274,7 +274,7 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
 {
     const auto fail = [&](int number, const QString& description) {
         ui::MousePointer::set(0);
-        ui::MsgBox::show(description, vbOKOnly, QString::number(number));
+        ui::MsgBox::show(description, vbOKOnly, ui::MsgBox::errorTitle(number));
         releaseShared();
         if (focusBack)
             focusBack->setFocus();
@@ -305,4 +305,12 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
     } catch (const std::exception& e) {
         return fail(-1, QString::fromLocal8Bit(e.what()));
     }
+}
+
+QString rptCommon::PrintModePrompt()
+{
+    return QStringLiteral("1. Page print (printer or PDF)\n"
+                          "2. Text page: preview, then print from the preview\n"
+                          "3. Text page: print now and preview\n\n"
+                          "Enter Choice:");
 }

@@ -84,6 +84,10 @@ public:
     static bool PrintGridToCommonReport(
         const FlexGrid& grid, const CommonReportPrint& job, QWidget* focusBack = nullptr);
 
+    // The "Print Settings" question of the grid views: 1 the page print, 2 the text page
+    // previewed, 3 the text page printed and previewed.
+    static QString PrintModePrompt();
+
 private:
     void buildDesign();
 

@@ -1,5 +1,6 @@
 #include "core/saveEditProcessor.h"
 
+#include "controls/pikro/Pikro.h"
 #include "core/ControlText.h"
 #include "core/mdlMessages.h"
 #include "platform/db/DbError.h"
@@ -33,6 +34,10 @@ bool hasOwnProperty(const QObject* o, const char* name) { return o->metaObject()
 
 bool writeText(QWidget* w, const QString& text)
 {
+    if (auto* list = qobject_cast<Pikro*>(w)) {
+        list->showStoredText(text);
+        return true;
+    }
     if (hasOwnProperty(w, "Text"))
         return w->setProperty("Text", text);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {

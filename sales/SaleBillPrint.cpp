@@ -591,6 +591,6 @@ bool PrintSaleBillReport(SaleBillFormat format, int voucherNo, bool preview, con
     }
     SaleBillReport::releaseShared(format);
     ui::MousePointer::set(vbDefault);
-    ui::MsgBox::show(failure.description, vbOKOnly, QString::number(failure.number));
+    ui::MsgBox::show(failure.description, vbOKOnly, ui::MsgBox::errorTitle(failure.number));
     return false;
 }

@@ -951,7 +951,9 @@ void Pikro::fGrid_MouseUp(int button, int shift, float x, float y)
 void Pikro::completeEntry()
 {
     m_searchEnabled = false;
-    if (m_grid->rows() > m_grid->fixedRows()) {
+    // A stored value the list does not hold stays as shown unless a row was chosen from the list.
+    const bool keepStored = showsStoredText() && !m_listIsOpen;
+    if (m_grid->rows() > m_grid->fixedRows() && !keepStored) {
         m_entryFound = true;
         if (!(m_box->text().isEmpty() && m_allowZeroLengthString && !m_listIsOpen))
             m_box->setText(cellAt(m_grid->row() * m_grid->cols() + m_dataCol));
@@ -1521,6 +1523,29 @@ void Pikro::setText(const QString& text)
     m_box->setText(text);
     markChanged("Text");
 }
+
+void Pikro::showStoredText(const QString& text)
+{
+    const bool limited = m_limitToList;
+    const bool tip = m_showTip;
+    const bool list = m_showList;
+    m_limitToList = false;
+    m_showTip = false;
+    m_showList = false;
+    m_storedText = text;
+    if (m_box->text() == text) {
+        seekEntry();
+        showFoundRow();
+    } else {
+        m_box->setText(text);
+    }
+    m_limitToList = limited;
+    m_showTip = tip;
+    m_showList = list;
+    markChanged("Text");
+}
+
+bool Pikro::showsStoredText() const { return !m_storedText.isEmpty() && m_box->text() == m_storedText; }
 QString Pikro::textArray(int index) const { return m_grid->textArray(index); }
 void Pikro::setTextArray(int index, const QString& text) { m_grid->setTextArray(index, text); }
 void Pikro::setTextArrayRange(int first, const QStringList& texts) { m_grid->setTextArrayRange(first, texts); }

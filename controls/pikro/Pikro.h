@@ -316,6 +316,11 @@ public:
     void setSort(int order);
     QString text() const;
     void setText(const QString& text); // runs the search like a keystroke
+    // Shows a value read from a record as it stands: the row follows it where listed, but the
+    // limit to the list neither cuts it nor drops it down, and leaving the box or refilling
+    // the list keeps it until the clerk types or chooses another.
+    void showStoredText(const QString& text);
+    bool showsStoredText() const;
     QString textArray(int index) const override;
     void setTextArray(int index, const QString& text) override;
     void setTextArrayRange(int first, const QStringList& texts) override;
@@ -516,6 +521,7 @@ private:
     bool m_raiseChange = true;
     int m_lastHitRow = 0;
     QString m_toolTip;
+    QString m_storedText;
     quint32 m_backColor = 0x80000005;
     quint32 m_foreColor = 0x80000008;
     quint32 m_boxBackColor = 0x80000005;

@@ -111,5 +111,5 @@ void TextPreviewWindow::printFile()
         return;
     const TextPrintResult result = TextPagePrinter::printData(m_bytes, printer);
     if (!result.ok)
-        ui::MsgBox::show(result.description, vbCritical, QString::number(result.number));
+        ui::MsgBox::show(result.description, vbCritical, ui::MsgBox::errorTitle(result.number));
 }

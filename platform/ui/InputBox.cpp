@@ -16,7 +16,10 @@ QString InputBox::ask(const QString& prompt, const QString& title, const QString
 
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(MsgBox::caption(title));
-    dialog.setLabelText(prompt);
+    // A carriage return alone breaks the line as on the program's first platform.
+    QString label = prompt;
+    label.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    dialog.setLabelText(label);
     dialog.setTextValue(proposed);
     dialog.setInputMode(QInputDialog::TextInput);
     if (masked)

@@ -47,6 +47,10 @@ public:
     // The caption actually shown: an empty title gives the program's name.
     static QString caption(const QString& title);
 
+    // The title of a box reporting a runtime error: the printer's error in words, any other
+    // by its number.
+    static QString errorTitle(int number);
+
     // Helpers over the flags, also used by the test record.
     static int buttonsOf(int flags) { return flags & 7; }
     static int iconOf(int flags) { return flags & 0x70; }

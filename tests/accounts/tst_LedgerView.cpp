@@ -180,6 +180,8 @@ private slots:
         env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Cash"), QStringLiteral("Mohan Traders"), 12.05);
         env.voucher(QStringLiteral("2024-05-03"), QStringLiteral("Mohan Traders"), QStringLiteral("Cash"), 7.1);
         env.voucher(QStringLiteral("2024-05-04"), QStringLiteral("Mohan Traders"), QStringLiteral("Cash"), 0.125);
+        env.voucher(
+            QStringLiteral("2024-05-05"), QStringLiteral("Mohan Traders"), QStringLiteral("Cash"), 0.43995600439956);
         V* view = openView();
         load(view, QStringLiteral("Mohan Traders"));
         const FlexGrid& g = *view->fGrid;
@@ -190,13 +192,15 @@ private slots:
         QCOMPARE(g.textMatrix(2, V::cVchrType), QStringLiteral("Journal"));
         QCOMPARE(g.textMatrix(2, V::cNaration), QStringLiteral("bricks"));
         QCOMPARE(g.textMatrix(2, V::cBalance), QStringLiteral("1700.00 Dr"));
-        // Amounts as the voucher holds them.
+        // Amounts rounded to paise, as the balances count them.
         QCOMPARE(g.textMatrix(2, V::cDebit), QStringLiteral("200"));
         QCOMPARE(g.textMatrix(2, V::cCredit), QStringLiteral("0"));
         QCOMPARE(g.textMatrix(3, V::cCredit), QStringLiteral("12.05"));
         QCOMPARE(g.textMatrix(4, V::cDebit), QStringLiteral("7.1"));
-        QCOMPARE(g.textMatrix(5, V::cDebit), QStringLiteral("0.125"));
+        QCOMPARE(g.textMatrix(5, V::cDebit), QStringLiteral("0.13"));
         QCOMPARE(g.textMatrix(5, V::cBalance), QStringLiteral("1695.18 Dr"));
+        QCOMPARE(g.textMatrix(6, V::cDebit), QStringLiteral("0.44"));
+        QCOMPARE(g.textMatrix(6, V::cBalance), QStringLiteral("1695.62 Dr"));
         QVERIFY(!g.textMatrix(2, V::cID).isEmpty());
         QVERIFY(!g.textMatrix(2, V::cID).contains(QLatin1String("CUSTOM")));
         QCOMPARE(g.colWidth(V::cID), 0);

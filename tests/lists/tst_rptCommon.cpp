@@ -235,7 +235,7 @@ private slots:
         if (printed)
             QSKIP("a printer is installed here");
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
         QCOMPARE(script.shown().first().text, QStringLiteral("Printer error"));
         Q_UNUSED(before);
         // The next print starts from a new report in its design state.

@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(script.shownTexts(),
             QStringList({ "Printer error: lp: The printer or class does not exist.",
                 "Printer error: lp: The printer or class does not exist." }));
-        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
     }
 
     void invalidOutputSettings()

@@ -215,6 +215,28 @@ private slots:
         QCOMPARE(h.pikro->row(), 2);
     }
 
+    // A value shown from a record stays whole though the list does not hold it, its row follows
+    // it where listed, and it gives way only to what the clerk types.
+    void storedTextIsShownAsStored()
+    {
+        PikroHost h;
+        h.fill({ "MANSA", "MOGA", "PATIALA" });
+        h.pikro->showStoredText("Meerut");
+        QCOMPARE(h.pikro->text(), QString("Meerut"));
+        QVERIFY(!h.pikro->listIsOpen());
+        h.type(QString());
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString("Meerut"));
+        h.pikro->showStoredText("MOGA");
+        QCOMPARE(h.pikro->row(), 2);
+        h.pikro->showStoredText("Meerut");
+        h.box->selectAll();
+        h.type("pa");
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString("PATIALA"));
+        QVERIFY(!h.pikro->showsStoredText());
+    }
+
     void limitToListTooltips()
     {
         ui::PropertyBag bag = PikroHost::formBag();

@@ -260,7 +260,7 @@ private slots:
         script.answerInput(QStringLiteral("2")).answer(vbOK);
         PrintDayBook(book, Title, false);
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
         QVERIFY(!rptAc_DayBookNew::shared().pageCount());
         QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("2"));
     }

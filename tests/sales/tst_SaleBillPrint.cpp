@@ -461,7 +461,7 @@ private slots:
 
         if (Printers::defaultPrinter().isEmpty()) {
             QVERIFY(!print(SaleBillFormat::Format1, 11, {}, false));
-            QCOMPARE(script->shown().last().title, QStringLiteral("482"));
+            QCOMPARE(script->shown().last().title, QStringLiteral("Printer Error"));
             QVERIFY(!SaleBillReport::loaded(SaleBillFormat::Format1));
             QCOMPARE(ui::MousePointer::current(), vbDefault);
         }

@@ -339,6 +339,48 @@ private slots:
         QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
     }
 
+    // A stored name the look-up list does not hold (a city taken from the ledger, an agent since
+    // removed) is shown whole on reopening, after the lists are refilled as a dialog closes, after
+    // the clerk passes through the box, and is saved back unchanged by Modify.
+    void storedLookupValueIsShownAndKept_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("city") << QStringLiteral("strCity") << QStringLiteral("Meerut");
+        QTest::newRow("village") << QStringLiteral("strVillage") << QStringLiteral("Mohalla Nine");
+        QTest::newRow("unloading by") << QStringLiteral("strUnloadingBy") << QStringLiteral("Mohan Unloaders");
+        QTest::newRow("agent") << QStringLiteral("strAgentName") << QStringLiteral("Mohan Agent");
+        QTest::newRow("loading by") << QStringLiteral("strLoadingBy") << QStringLiteral("Mohan Loaders");
+    }
+    void storedLookupValueIsShownAndKept()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        open();
+        keyBill();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        env->exec(QStringLiteral("UPDATE InvoiceMaster SET %1 = '%2'").arg(field, stored));
+        delete form;
+        open();
+        form->FindKeyFieldOfMaster(1);
+        auto* box = form->findChild<Pikro*>(field);
+        QVERIFY(box);
+        QCOMPARE(box->text(), stored);
+        form->Form_Activate();
+        QCOMPARE(box->text(), stored);
+        form->cmdModify_Click();
+        boxOf(box)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(boxOf(box), Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(box->text(), stored);
+        form->Form_Activate();
+        QCOMPARE(box->text(), stored);
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT %1 FROM InvoiceMaster").arg(field)).toString(), stored);
+    }
+
     // The line arithmetic: a typed amount gives back the rate; zero quantities and amounts are
     // refused; a deleted line takes its chakka rows along.
     void lineArithmetic()
