@@ -135,11 +135,11 @@ void addScreenRows()
     QTest::newRow("1024x768") << QSize(1024, 768);
 }
 
-// Faults still open: windows wider or taller than a 1366x768 work area, the moulding voucher's
-// lines over its totals and buttons, a view's filter panel (open as the view opens) over its grid
-// and button row, and on a real X screen the masters' search panels, cut at times. They are named
-// in the output, not failed on; every other fault fails.
-const char* const kStillOpen[] = { "^mnu(SaleVoucher|Nikasi|Purchase): ", "^mnuPathai: \\S+: covered by ",
+// Faults still open: windows wider or taller than a 1366x768 work area, a view's filter panel
+// (open as the view opens) over its grid and button row, and on a real X screen the masters'
+// search panels, cut at times. They are named in the output, not failed on; every other fault
+// fails.
+const char* const kStillOpen[] = { "^mnu(SaleVoucher|Nikasi|Purchase): ",
     "^mnu\\w+: \\S+: covered by QLabel lblDialogFilter" };
 
 QStringList withoutStillOpen(const QStringList& faults)
