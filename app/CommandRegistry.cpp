@@ -98,7 +98,7 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         return;
     // The size the window made itself, the frame adding its own border and title bar; but
     // never smaller than what its layout needs.
-    const QSize own = w->layout() ? w->size().expandedTo(w->minimumSizeHint()) : w->size();
+    QSize own = w->layout() ? w->size().expandedTo(w->minimumSizeHint()) : w->size();
     const QString placement = w->property("workAreaPlacement").toString();
     QMdiSubWindow* sub = area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -108,6 +108,12 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         sub->setGeometry(work);
     } else {
         const QMargins m = sub->contentsMargins();
+        // Wrapped captions need more height at the window's width than its minimum hint tells
+        // (squeezed below it, a layout lays its rows over one another): the height they ask
+        // for, as far as the work area holds it.
+        if (w->layout() && w->layout()->hasHeightForWidth())
+            own.setHeight(qMax(own.height(),
+                qMin(w->layout()->totalHeightForWidth(own.width()), work.height() - m.top() - m.bottom())));
         QSize size(own.width() + m.left() + m.right(), own.height() + m.top() + m.bottom());
         // Entry forms keep the size they made: arranging windows (cascade) would otherwise
         // shrink them to what their layout can squeeze into, or collapse one without a layout.

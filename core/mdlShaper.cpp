@@ -84,11 +84,11 @@ void setCommonFont(QWidget* w, const QString& fontsToKeep)
     w->setFont(f);
 }
 
-void scaleFontSize(QWidget* w, double ratio)
+void scaleFontSize(QWidget* w, double points, double ratio)
 {
     QFont f = w->font();
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * ratio);
+    if (points > 0)
+        f.setPointSizeF(points * ratio);
     w->setFont(f);
 }
 
@@ -195,8 +195,14 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
 
     QList<QWidget*> controls;
     shaper::collectControls(form, controls);
-    for (QWidget* w : controls) {
-        shaper::scaleFontSize(w, h);
+    // A control inherits its frame's font: each is scaled once from the size it had before,
+    // never again on top of its frame's scaling.
+    QList<double> points;
+    for (QWidget* w : std::as_const(controls))
+        points << w->font().pointSizeF();
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget* w = controls.at(i);
+        shaper::scaleFontSize(w, points.at(i), h);
         shaper::scalePikroList(w, v, h, h);
         if (shaper::isInputControl(w))
             shaper::dressInputControl(w, ui::rgb(208, 239, 239));

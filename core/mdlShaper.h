@@ -29,7 +29,8 @@ void setBackColor(QWidget* w, quint32 colour);
 void dressInputControl(QWidget* w, quint32 focusBackColor);
 bool isInputControl(const QWidget* w);
 void setCommonFont(QWidget* w, const QString& fontsToKeep);
-void scaleFontSize(QWidget* w, double ratio);
+// The control's font at `points` × ratio (its size before any control of the form was scaled).
+void scaleFontSize(QWidget* w, double points, double ratio);
 void scalePikroList(QWidget* w, double vertical, double horizontal, double columns);
 void dressButtonsAndChecks(QWidget* w, bool graphicalButtons, bool colourFrames);
 bool placedByHand(const QWidget* w);

@@ -135,20 +135,17 @@ void addScreenRows()
     QTest::newRow("1024x768") << QSize(1024, 768);
 }
 
-// Faults still open: windows wider or taller than a 1366x768 work area, the moulding voucher's
-// lines over its totals and buttons, a view's filter panel (open as the view opens) over its grid
-// and button row, and on a real X screen the masters' search panels, cut at times. They are named
-// in the output, not failed on; every other fault fails.
-const char* const kStillOpen[] = { "^mnu(SaleVoucher|Nikasi|Purchase): ", "^mnuPathai: \\S+: covered by ",
+// Faults still open: windows wider than a 1366x768 work area, and a view's filter panel (open as
+// the view opens) over its grid and button row. They are named in the output, not failed on;
+// every other fault fails.
+const char* const kStillOpen[] = { "^mnu(SaleVoucher|Purchase): ",
     "^mnu\\w+: \\S+: covered by QLabel lblDialogFilter" };
 
 QStringList withoutStillOpen(const QStringList& faults)
 {
-    const bool realScreen = QGuiApplication::platformName() == QLatin1String("xcb");
     QStringList rest;
     for (const QString& f : faults) {
-        const bool open = (realScreen && f.contains(QLatin1String(" filter: cut ")))
-            || std::any_of(std::begin(kStillOpen), std::end(kStillOpen), [&f](const char* pattern) {
+        const bool open = std::any_of(std::begin(kStillOpen), std::end(kStillOpen), [&f](const char* pattern) {
                    return QRegularExpression(QString::fromLatin1(pattern)).match(f).hasMatch();
                });
         if (open)

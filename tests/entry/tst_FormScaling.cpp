@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -99,6 +100,24 @@ private slots:
         QCOMPARE(s.txtName->font().pointSizeF(), pointSize * 2);
         QCOMPARE(s.pikroUnit->listWidth(), listWidth * 2);
         QCOMPARE(s.pikroUnit->colWidth(0), 2000);
+    }
+
+    // A box inside a frame inside a frame inherits its font: it is scaled once, as the form's own
+    // boxes are, not once more for each frame around it.
+    void nestedBoxesScaleOnce()
+    {
+        ShapedForm s;
+        auto* outer = new QFrame(s.form.get());
+        auto* inner = new QFrame(outer);
+        auto* box = new Nedo(inner);
+        box->readProperties(ui::PropertyBag());
+        const double pointSize = box->font().pointSizeF();
+        QCOMPARE(pointSize, s.txtName->font().pointSizeF());
+        const QSize screen = ui::screenSize();
+        ScaleFormToScreen(5, s.form.get(), screen.width() / 2.0, screen.height() / 2.0, true, {});
+        QCOMPARE(inner->font().pointSizeF(), pointSize * 2);
+        QCOMPARE(box->font().pointSizeF(), pointSize * 2);
+        QCOMPARE(box->font().pointSizeF(), s.txtName->font().pointSizeF());
     }
 
     void enlargeReportView()
