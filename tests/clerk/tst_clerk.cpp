@@ -175,7 +175,8 @@ const QStringList kMouldingHeader { "focus:datDate", "type:16-12-2026", "Return"
     "Return" };
 
 // Steps a clerk takes in a form: a key name (Return, Escape), "type:" text into the focused box,
-// "focus:" a control, "answer:" the next question's button (Yes, No), "alt:" a letter with Alt.
+// "focus:" a control, "answer:" the next question's button (Yes, No), "alt:" a letter with Alt,
+// F10 or Tab.
 void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
 {
     QPointer<QWidget> alive(form);
@@ -198,7 +199,11 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
             QTest::qWait(150); // a button's access key presses it as an animated click
         } else {
             QVERIFY2(target, qPrintable(step));
-            QTest::keyClick(target, step == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+            QTest::keyClick(target,
+                step == QLatin1String("Escape") ? Qt::Key_Escape
+                    : step == QLatin1String("F10")  ? Qt::Key_F10
+                    : step == QLatin1String("Tab")  ? Qt::Key_Tab
+                                                    : Qt::Key_Return);
         }
         settle();
         QVERIFY2(alive, qPrintable(QStringLiteral("closed at ") + step));
@@ -617,6 +622,78 @@ private slots:
             QCOMPARE(controlTextOf(read), text);
         }
         QCOMPARE(script.shownTexts(), asked);
+    }
+
+    void keysOpenTheMenus_data()
+    {
+        // Steps as in keyboardFlow, then the menu expected open ("-": none) and the messages shown.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("Alt+E from a header box") << QStringList { "focus:datDate", "alt:E" } << "mnuExtras"
+                                                 << QStringList();
+        QTest::newRow("Alt+W from a grid cell")
+            << (kMouldingHeader + QStringList { "Return", "alt:W" }) << "mnuWindows" << QStringList();
+        QTest::newRow("F10") << QStringList { "focus:datDate", "F10" } << "mnuMasters" << QStringList();
+        QTest::newRow("the form's own Alt+S still saves")
+            << QStringList { "focus:datDate", "alt:S" } << "-" << QStringList { "Incomplete Pathai Details." };
+    }
+
+    // Alt with a menu's letter, and F10, open the main window's menus from inside a form; the
+    // form's own access keys keep their buttons, and nothing is typed into the box.
+    void keysOpenTheMenus()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, asked);
+        seedMoulding();
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuPathai")), CommandRegistry::Result::Ran);
+        settle();
+        QPointer<QWidget> form = CommandRegistry::instance().lastOpened();
+        QVERIFY(form && frameOf(form));
+        const QString date = controlTextOf(form->findChild<QWidget*>(QStringLiteral("datDate")));
+        drive(form, steps, script);
+        if (QTest::currentTestFailed())
+            return;
+        QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QString shown = open ? open->objectName() : QStringLiteral("-");
+        if (open)
+            open->close();
+        settle();
+        QCOMPARE(shown, menu);
+        QCOMPARE(script.shownTexts(), asked);
+        QCOMPARE(controlTextOf(form->findChild<QWidget*>(QStringLiteral("datDate"))), date);
+    }
+
+    // Tab walks a form's controls and never leaves the focus on the main window's shortcut bar.
+    void tabStaysOffTheShortcutBar()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuDefineUnits")), CommandRegistry::Result::Ran);
+        settle();
+        QWidget* form = CommandRegistry::instance().lastOpened();
+        QVERIFY(form && frameOf(form));
+        QWidget* bar = w.findChild<QWidget*>(QStringLiteral("pictShortcuts"));
+        QVERIFY(bar);
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus != bar && !bar->isAncestorOf(focus), qPrintable(QString::number(i)));
+            QTest::keyClick(focus, Qt::Key_Tab);
+            settle();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(150);
+        settle();
+        QVERIFY(w.mdiArea->subWindowList().isEmpty());
+        QWidget* after = QApplication::focusWidget();
+        QVERIFY2(!after || (after != bar && !bar->isAncestorOf(after)), "on the shortcut bar after the close");
+        QVERIFY(script.shownTexts().isEmpty());
     }
 
     void proposedValueIsReplacedByTyping_data()
