@@ -353,6 +353,8 @@ void mdiMain::buildUi()
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->viewport()->installEventFilter(this);
+    // A closed window hands the front to the one the clerk had active before it.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     row->addWidget(mdiArea, 1);
     // The dashboard's activation runs each time it becomes the active child window; it then
     // stays behind the others.

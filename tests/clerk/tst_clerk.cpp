@@ -821,6 +821,51 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
+    // Closing a window brings the one the clerk had active before it to the front, above the
+    // dashboard, with the focus in it.
+    void closingBringsTheLastWindowForward()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QVERIFY(w.OpenNeccessaryAccounts());
+        settle();
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard);
+        CommandRegistry& reg = CommandRegistry::instance();
+        QList<QMdiSubWindow*> frames;
+        for (const char* command : { "mnuDefineUnits", "mnuAddCities", "mnuPathai" }) {
+            QCOMPARE(reg.run(QString::fromLatin1(command)), CommandRegistry::Result::Ran);
+            settle();
+            frames << frameOf(reg.lastOpened());
+            QVERIFY(frames.last());
+        }
+        // The moulding voucher, then units, then cities: closing cities goes back to units.
+        w.mdiArea->setActiveSubWindow(frames.at(2));
+        settle();
+        w.mdiArea->setActiveSubWindow(frames.at(0));
+        settle();
+        w.mdiArea->setActiveSubWindow(frames.at(1));
+        settle();
+        QPointer<QWidget> cities = frames.at(1)->widget();
+        QTest::mouseClick(cities->findChild<QPushButton*>(QStringLiteral("cmdReturn")), Qt::LeftButton);
+        settle();
+        QVERIFY(!cities);
+        QCOMPARE(w.mdiArea->activeSubWindow(), frames.at(0));
+        auto stack = w.mdiArea->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.last(), frames.at(0));
+        QVERIFY(stack.indexOf(frames.at(2)) > stack.indexOf(dashboard));
+        QVERIFY(QApplication::focusWidget() && frames.at(0)->isAncestorOf(QApplication::focusWidget()));
+        // Closing units leaves the moulding voucher, not the dashboard, in front.
+        frames.at(0)->close();
+        settle();
+        QCOMPARE(w.mdiArea->activeSubWindow(), frames.at(2));
+        stack = w.mdiArea->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.last(), frames.at(2));
+        QVERIFY(QApplication::focusWidget() && frames.at(2)->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
     void screenshots_data() { addScreenRows(); }
 
     // The road kept for review (docs/screens): the main window with the moulding voucher filled
