@@ -502,20 +502,9 @@ void mdiMain::buildMenus()
             a->setProperty("windowListEntry", true);
             a->setCheckable(true);
             a->setChecked(sub == mdiArea->activeSubWindow());
-            connect(a, &QAction::triggered, mdiArea, [this, p = QPointer<QMdiSubWindow>(sub)] {
-                if (!p)
-                    return;
-                // The chosen window comes into view, in front, with the focus in it.
-                if (p->isMinimized())
-                    p->showNormal();
-                p->show();
-                mdiArea->setActiveSubWindow(p);
-                p->raise();
-                if (QWidget* form = p->widget()) {
-                    QWidget* focus = form->focusWidget();
-                    (focus ? focus : form)->setFocus(Qt::ActiveWindowFocusReason);
-                }
-            });
+            // The chosen window comes into view, in front, with the focus in it.
+            connect(a, &QAction::triggered, mdiArea,
+                [p = QPointer<QMdiSubWindow>(sub)] { CommandRegistry::bringIntoView(p); });
         }
     });
 }

@@ -866,6 +866,53 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
+    void drillDownOpensInView_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("not open yet") << "";
+        QTest::newRow("open and minimised") << "minimised";
+        QTest::newRow("open and moved out of sight") << "moved";
+    }
+
+    // A drill-down from the customer ledger to the sale voucher shows the voucher in the visible
+    // work area, in front with the focus in it, whatever became of a voucher window open before.
+    void drillDownOpensInView()
+    {
+        QFETCH(QString, before);
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        if (!before.isEmpty()) {
+            QCOMPARE(reg.run(QStringLiteral("mnuSaleVoucher")), CommandRegistry::Result::Ran);
+            settle();
+            QMdiSubWindow* sale = frameOf(reg.lastOpened());
+            QVERIFY(sale);
+            if (before == QLatin1String("minimised"))
+                sale->showMinimized();
+            else
+                sale->move(w.mdiArea->viewport()->width() + 200, w.mdiArea->viewport()->height() + 200);
+            settle();
+        }
+        QCOMPARE(reg.run(QStringLiteral("mnuPartyLedger")), CommandRegistry::Result::Ran);
+        settle();
+        QVERIFY(frameOf(reg.lastOpened()));
+        // What the ledger's double-click on a sale row does with the voucher window.
+        QWidget* voucher = ui::FormRegistry::open(QStringLiteral("frmSaleVoucher"));
+        ReportView::showForm(voucher);
+        settle();
+        QMdiSubWindow* sub = frameOf(voucher);
+        QVERIFY(sub);
+        QCOMPARE(w.mdiArea->activeSubWindow(), sub);
+        QVERIFY(!sub->isMinimized());
+        const QRect area = w.mdiArea->viewport()->rect();
+        QVERIFY2(area.contains(sub->geometry().topLeft()),
+            qPrintable(QStringLiteral("at %1,%2").arg(sub->x()).arg(sub->y())));
+        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).last(), sub);
+        QVERIFY(QApplication::focusWidget() && sub->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
     void screenshots_data() { addScreenRows(); }
 
     // The road kept for review (docs/screens): the main window with the moulding voucher filled
