@@ -176,7 +176,7 @@ const QStringList kMouldingHeader { "focus:datDate", "type:16-12-2026", "Return"
 
 // Steps a clerk takes in a form: a key name (Return, Escape), "type:" text into the focused box,
 // "focus:" a control, "answer:" the next question's button (Yes, No), "alt:" a letter with Alt,
-// F10 or Tab.
+// F4, F10 or Tab.
 void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
 {
     QPointer<QWidget> alive(form);
@@ -203,6 +203,7 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
                 step == QLatin1String("Escape") ? Qt::Key_Escape
                     : step == QLatin1String("F10")  ? Qt::Key_F10
                     : step == QLatin1String("Tab")  ? Qt::Key_Tab
+                    : step == QLatin1String("F4")   ? Qt::Key_F4
                                                     : Qt::Key_Return);
         }
         settle();
@@ -585,6 +586,11 @@ private slots:
             << "nedoGrdStr_DSFOE"
             << "nedoGrdStr_DSFOE"
             << "north side" << QStringList();
+        QTest::newRow("Esc in an open drop-down closes it without choosing")
+            << "mnuPathai" << QStringList { "focus:datDate", "type:16-12-2026", "Return", "type:Bh", "F4", "Escape" }
+            << "strLocationName"
+            << "strLocationName"
+            << "Bh" << QStringList();
         QTest::newRow("Enter in the period box fills the date and moves on")
             << "mnuDtWiseReportingOfPathai" << QStringList { "focus:datStartDate", "type:1/5", "Return" }
             << "datEndDate"
