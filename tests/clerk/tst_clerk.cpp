@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -168,6 +169,19 @@ void seedMoulding()
         QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
                        "numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) "
                        "VALUES ('Gopal', 'Gop', 'Pather', 500, 1000, 400, 1000)"));
+}
+
+// A party whose receipts go to cash, for the general voucher.
+void seedVoucher()
+{
+    for (const char* const* l : { std::array<const char*, 2> { "Cash", "Cash in Hand" }.data(),
+             std::array<const char*, 2> { "Party A", "Sundry Debtors" }.data() })
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT ?, ? WHERE NOT "
+                           "EXISTS (SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?)"),
+            { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[0]) });
+    objADO->CmnConection().execute(
+        QStringLiteral("UPDATE Ac_LedgerMaster SET strDefOpposition = 'Cash' WHERE strLedgerName = 'Party A'"));
 }
 
 // The moulding voucher's header, then one pather's line up to its remarks cell.
@@ -591,6 +605,13 @@ private slots:
             << "strLocationName"
             << "strLocationName"
             << "Bh" << QStringList();
+        QTest::newRow("Enter through a balanced voucher reaches the narration")
+            << "mnuVoucher"
+            << QStringList { "focus:strVoucherTypeID", "type:Receipts", "Return", "Return", "Return", "Return",
+                   "type:Party A", "Return", "type:1500", "Return", "Return", "Return", "Return" }
+            << "strNaration"
+            << "-"
+            << "" << QStringList();
         QTest::newRow("Enter in the period box fills the date and moves on")
             << "mnuDtWiseReportingOfPathai" << QStringList { "focus:datStartDate", "type:1/5", "Return" }
             << "datEndDate"
@@ -608,6 +629,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, asked);
         seedMoulding();
+        seedVoucher();
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
