@@ -941,6 +941,45 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
+    void focusedButtonShowsARing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("reached by Tab") << "Tab";
+        QTest::newRow("given the focus by the form") << "form";
+    }
+
+    // A button holding the focus looks different from the same button without it, however the
+    // focus came to it, so the clerk sees where Enter goes.
+    void focusedButtonShowsARing()
+    {
+        QFETCH(QString, how);
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuPathai")), CommandRegistry::Result::Ran);
+        settle();
+        QWidget* form = CommandRegistry::instance().lastOpened();
+        QVERIFY(form && frameOf(form));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        auto* ret = form->findChild<QPushButton*>(QStringLiteral("cmdReturn"));
+        QVERIFY(save && ret);
+        ret->setFocus(Qt::OtherFocusReason);
+        settle();
+        const QImage plain = save->grab().toImage();
+        if (how == QLatin1String("Tab")) {
+            for (int i = 0; i < 60 && !save->hasFocus(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                settle();
+            }
+        } else {
+            save->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        QVERIFY(save->hasFocus());
+        QVERIFY(save->grab().toImage() != plain);
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
     void screenshots_data() { addScreenRows(); }
 
     // The road kept for review (docs/screens): the main window with the moulding voucher filled
