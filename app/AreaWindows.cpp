@@ -45,12 +45,11 @@ void RegisterAreaWindows()
     // A window a report opens by drill-down goes into the main window's work area.
     ReportView::setFormShower([](QWidget* form) {
         CommandRegistry::instance().host(form);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
-            sub->show();
-            if (sub->mdiArea())
-                sub->mdiArea()->setActiveSubWindow(sub);
-        }
         form->show();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+            CommandRegistry::bringIntoView(sub);
+            return;
+        }
         form->raise();
         form->activateWindow();
     });

@@ -140,6 +140,26 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
     });
 }
 
+void CommandRegistry::bringIntoView(QMdiSubWindow* sub)
+{
+    if (!sub)
+        return;
+    if (sub->isMinimized())
+        sub->showNormal();
+    sub->show();
+    if (QMdiArea* area = sub->mdiArea()) {
+        const QRect work = area->viewport()->rect();
+        if (!sub->isMaximized() && !work.contains(sub->geometry().topLeft()))
+            sub->move(qMax(0, (work.width() - sub->width()) / 2), qMax(0, (work.height() - sub->height()) / 2));
+        area->setActiveSubWindow(sub);
+    }
+    sub->raise();
+    if (QWidget* form = sub->widget()) {
+        QWidget* focus = form->focusWidget();
+        (focus ? focus : form)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 QShortcut* CommandRegistry::bindKey(QWidget* window, const QKeySequence& key, const QString& name)
 {
     auto* shortcut = new QShortcut(key, window);

@@ -21,6 +21,7 @@
 
 class QKeySequence;
 class QMdiArea;
+class QMdiSubWindow;
 class QShortcut;
 
 // The logged-in user's rights, read by UserHasRight (all False when nobody is logged in).
@@ -94,6 +95,9 @@ public:
     // "workAreaPlacement" property is "fill" covers the area, "top" sits centred at its top, any
     // other is centred. The frame goes when the window closes, so no empty frame stays behind.
     static void hostInWorkArea(QMdiArea* area, QWidget* w);
+    // Brings a work-area window into view: restored if minimised, moved back into the visible
+    // area if it lies outside, then active, in front and focused.
+    static void bringIntoView(QMdiSubWindow* sub);
     // The factory a window registered under the command's name (empty when none).
     ui::FormRegistry::Factory factory(const QString& name) const;
     // A key on the window that runs the command through run() (its rights check included),

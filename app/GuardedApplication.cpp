@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtGlobal>
 
 namespace {
@@ -33,12 +35,32 @@ bool pressesFocusedButton(QObject* receiver, QEvent* event)
         button->click();
     return true;
 }
+
+// A command button with the focus shows its focus ring however the focus came to it: the
+// toolkit's style draws it only after a key moved the focus, and the forms often place it.
+class FocusRingStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == PE_PanelButtonCommand && option && (option->state & State_HasFocus)) {
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                QStyleOptionButton ringed(*button);
+                ringed.state |= State_KeyboardFocusChange;
+                QProxyStyle::drawPrimitive(element, &ringed, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
 }
 
 GuardedApplication::GuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setWindowIcon(programIcon());
+    setStyle(new FocusRingStyle);
 }
 
 QIcon GuardedApplication::programIcon()

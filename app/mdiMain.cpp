@@ -328,6 +328,8 @@ mdiMain::mdiMain(QWidget *parent)
     connect(Timer2, &QTimer::timeout, this, &mdiMain::Timer2_Timer);
     connect(&CommandRegistry::instance(), &CommandRegistry::commandsChanged, this, &mdiMain::RefreshCommandStates);
     RefreshCommandStates();
+    // Alt+letter and F10 reach the menus from whichever child window holds the focus.
+    qApp->installEventFilter(this);
     MDIForm_Load();
 }
 
@@ -351,6 +353,8 @@ void mdiMain::buildUi()
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->viewport()->installEventFilter(this);
+    // A closed window hands the front to the one the clerk had active before it.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     row->addWidget(mdiArea, 1);
     // The dashboard's activation runs each time it becomes the active child window; it then
     // stays behind the others.
@@ -369,7 +373,8 @@ void mdiMain::buildUi()
 
     pictShortcuts = new QFrame(central);
     pictShortcuts->setObjectName(QStringLiteral("pictShortcuts"));
-    pictShortcuts->setFocusPolicy(Qt::StrongFocus);
+    // A click gives the bar the arrow keys; Tab from a form never lands on it.
+    pictShortcuts->setFocusPolicy(Qt::ClickFocus);
     pictShortcuts->setAutoFillBackground(true);
     pictShortcuts->setFixedWidth(twips(ShortcutOpenWidth));
     pictShortcuts->installEventFilter(this);
@@ -497,20 +502,9 @@ void mdiMain::buildMenus()
             a->setProperty("windowListEntry", true);
             a->setCheckable(true);
             a->setChecked(sub == mdiArea->activeSubWindow());
-            connect(a, &QAction::triggered, mdiArea, [this, p = QPointer<QMdiSubWindow>(sub)] {
-                if (!p)
-                    return;
-                // The chosen window comes into view, in front, with the focus in it.
-                if (p->isMinimized())
-                    p->showNormal();
-                p->show();
-                mdiArea->setActiveSubWindow(p);
-                p->raise();
-                if (QWidget* form = p->widget()) {
-                    QWidget* focus = form->focusWidget();
-                    (focus ? focus : form)->setFocus(Qt::ActiveWindowFocusReason);
-                }
-            });
+            // The chosen window comes into view, in front, with the focus in it.
+            connect(a, &QAction::triggered, mdiArea,
+                [p = QPointer<QMdiSubWindow>(sub)] { CommandRegistry::bringIntoView(p); });
         }
     });
 }
@@ -1326,8 +1320,35 @@ void mdiMain::pictShortcuts_KeyDown(int KeyCode)
     }
 }
 
+// Alt with a menu's first letter opens that menu, F10 the first menu. A form's own access key
+// is a shortcut and has taken its key before this is asked.
+bool mdiMain::openMenuByKey(QObject* receiver, QKeyEvent* k)
+{
+    auto* target = qobject_cast<QWidget*>(receiver);
+    if (!target || target->window() != this || QApplication::activePopupWidget())
+        return false;
+    const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool f10 = k->key() == Qt::Key_F10 && mods == Qt::NoModifier;
+    const bool alt = mods == Qt::AltModifier && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z;
+    if (!f10 && !alt)
+        return false;
+    const QChar letter(QLatin1Char(char('A' + (k->key() - Qt::Key_A))));
+    for (QAction* a : menuBar()->actions()) {
+        if (!a->menu() || !a->isVisible() || !a->isEnabled())
+            continue;
+        const QString caption = QString(a->text()).remove(QLatin1Char('&')).trimmed();
+        if (caption.isEmpty() || (!f10 && caption.at(0).toUpper() != letter))
+            continue;
+        menuBar()->setActiveAction(a);
+        return true;
+    }
+    return false;
+}
+
 bool mdiMain::eventFilter(QObject *watched, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress && openMenuByKey(watched, static_cast<QKeyEvent*>(e)))
+        return true;
     if (watched == pictShortcuts) {
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);

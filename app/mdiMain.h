@@ -15,6 +15,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -164,6 +165,7 @@ private:
     void registerCommands();
     void registerAccountsCommands();
     void pictShortcuts_KeyDown(int KeyCode);
+    bool openMenuByKey(QObject* receiver, QKeyEvent* k);
     void popupAtShortcutBar(QMenu *menu, int extraTwips);
 
     QHash<QString, QAction *> m_actions;

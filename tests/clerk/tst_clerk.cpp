@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -167,12 +168,26 @@ void seedMoulding()
                        "VALUES ('Gopal', 'Gop', 'Pather', 500, 1000, 400, 1000)"));
 }
 
+// A party whose receipts go to cash, for the general voucher.
+void seedVoucher()
+{
+    for (const char* const* l : { std::array<const char*, 2> { "Cash", "Cash in Hand" }.data(),
+             std::array<const char*, 2> { "Party A", "Sundry Debtors" }.data() })
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT ?, ? WHERE NOT "
+                           "EXISTS (SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?)"),
+            { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[0]) });
+    objADO->CmnConection().execute(
+        QStringLiteral("UPDATE Ac_LedgerMaster SET strDefOpposition = 'Cash' WHERE strLedgerName = 'Party A'"));
+}
+
 // The moulding voucher's header, then one pather's line up to its remarks cell.
 const QStringList kMouldingHeader { "focus:datDate", "type:16-12-2026", "Return", "type:Bhatta Road", "Return",
     "Return" };
 
 // Steps a clerk takes in a form: a key name (Return, Escape), "type:" text into the focused box,
-// "focus:" a control, "answer:" the next question's button (Yes, No), "alt:" a letter with Alt.
+// "focus:" a control, "answer:" the next question's button (Yes, No), "alt:" a letter with Alt,
+// F4, F10 or Tab.
 void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
 {
     QPointer<QWidget> alive(form);
@@ -195,7 +210,12 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
             QTest::qWait(150); // a button's access key presses it as an animated click
         } else {
             QVERIFY2(target, qPrintable(step));
-            QTest::keyClick(target, step == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+            QTest::keyClick(target,
+                step == QLatin1String("Escape") ? Qt::Key_Escape
+                    : step == QLatin1String("F10")  ? Qt::Key_F10
+                    : step == QLatin1String("Tab")  ? Qt::Key_Tab
+                    : step == QLatin1String("F4")   ? Qt::Key_F4
+                                                    : Qt::Key_Return);
         }
         settle();
         QVERIFY2(alive, qPrintable(QStringLiteral("closed at ") + step));
@@ -577,6 +597,18 @@ private slots:
             << "nedoGrdStr_DSFOE"
             << "nedoGrdStr_DSFOE"
             << "north side" << QStringList();
+        QTest::newRow("Esc in an open drop-down closes it without choosing")
+            << "mnuPathai" << QStringList { "focus:datDate", "type:16-12-2026", "Return", "type:Bh", "F4", "Escape" }
+            << "strLocationName"
+            << "strLocationName"
+            << "Bh" << QStringList();
+        QTest::newRow("Enter through a balanced voucher reaches the narration")
+            << "mnuVoucher"
+            << QStringList { "focus:strVoucherTypeID", "type:Receipts", "Return", "Return", "Return", "Return",
+                   "type:Party A", "Return", "type:1500", "Return", "Return", "Return", "Return" }
+            << "strNaration"
+            << "-"
+            << "" << QStringList();
         QTest::newRow("Enter in the period box fills the date and moves on")
             << "mnuDtWiseReportingOfPathai" << QStringList { "focus:datStartDate", "type:1/5", "Return" }
             << "datEndDate"
@@ -594,6 +626,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, asked);
         seedMoulding();
+        seedVoucher();
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
@@ -614,6 +647,78 @@ private slots:
             QCOMPARE(controlTextOf(read), text);
         }
         QCOMPARE(script.shownTexts(), asked);
+    }
+
+    void keysOpenTheMenus_data()
+    {
+        // Steps as in keyboardFlow, then the menu expected open ("-": none) and the messages shown.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("Alt+E from a header box") << QStringList { "focus:datDate", "alt:E" } << "mnuExtras"
+                                                 << QStringList();
+        QTest::newRow("Alt+W from a grid cell")
+            << (kMouldingHeader + QStringList { "Return", "alt:W" }) << "mnuWindows" << QStringList();
+        QTest::newRow("F10") << QStringList { "focus:datDate", "F10" } << "mnuMasters" << QStringList();
+        QTest::newRow("the form's own Alt+S still saves")
+            << QStringList { "focus:datDate", "alt:S" } << "-" << QStringList { "Incomplete Pathai Details." };
+    }
+
+    // Alt with a menu's letter, and F10, open the main window's menus from inside a form; the
+    // form's own access keys keep their buttons, and nothing is typed into the box.
+    void keysOpenTheMenus()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, asked);
+        seedMoulding();
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuPathai")), CommandRegistry::Result::Ran);
+        settle();
+        QPointer<QWidget> form = CommandRegistry::instance().lastOpened();
+        QVERIFY(form && frameOf(form));
+        const QString date = controlTextOf(form->findChild<QWidget*>(QStringLiteral("datDate")));
+        drive(form, steps, script);
+        if (QTest::currentTestFailed())
+            return;
+        QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QString shown = open ? open->objectName() : QStringLiteral("-");
+        if (open)
+            open->close();
+        settle();
+        QCOMPARE(shown, menu);
+        QCOMPARE(script.shownTexts(), asked);
+        QCOMPARE(controlTextOf(form->findChild<QWidget*>(QStringLiteral("datDate"))), date);
+    }
+
+    // Tab walks a form's controls and never leaves the focus on the main window's shortcut bar.
+    void tabStaysOffTheShortcutBar()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuDefineUnits")), CommandRegistry::Result::Ran);
+        settle();
+        QWidget* form = CommandRegistry::instance().lastOpened();
+        QVERIFY(form && frameOf(form));
+        QWidget* bar = w.findChild<QWidget*>(QStringLiteral("pictShortcuts"));
+        QVERIFY(bar);
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus != bar && !bar->isAncestorOf(focus), qPrintable(QString::number(i)));
+            QTest::keyClick(focus, Qt::Key_Tab);
+            settle();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(150);
+        settle();
+        QVERIFY(w.mdiArea->subWindowList().isEmpty());
+        QWidget* after = QApplication::focusWidget();
+        QVERIFY2(!after || (after != bar && !bar->isAncestorOf(after)), "on the shortcut bar after the close");
+        QVERIFY(script.shownTexts().isEmpty());
     }
 
     void proposedValueIsReplacedByTyping_data()
@@ -738,6 +843,137 @@ private slots:
         QVERIFY(!units->isMinimized());
         QVERIFY(units->isVisible());
         QVERIFY(QApplication::focusWidget() && units->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // Closing a window brings the one the clerk had active before it to the front, above the
+    // dashboard, with the focus in it.
+    void closingBringsTheLastWindowForward()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QVERIFY(w.OpenNeccessaryAccounts());
+        settle();
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard);
+        CommandRegistry& reg = CommandRegistry::instance();
+        QList<QMdiSubWindow*> frames;
+        for (const char* command : { "mnuDefineUnits", "mnuAddCities", "mnuPathai" }) {
+            QCOMPARE(reg.run(QString::fromLatin1(command)), CommandRegistry::Result::Ran);
+            settle();
+            frames << frameOf(reg.lastOpened());
+            QVERIFY(frames.last());
+        }
+        // The moulding voucher, then units, then cities: closing cities goes back to units.
+        w.mdiArea->setActiveSubWindow(frames.at(2));
+        settle();
+        w.mdiArea->setActiveSubWindow(frames.at(0));
+        settle();
+        w.mdiArea->setActiveSubWindow(frames.at(1));
+        settle();
+        QPointer<QWidget> cities = frames.at(1)->widget();
+        QTest::mouseClick(cities->findChild<QPushButton*>(QStringLiteral("cmdReturn")), Qt::LeftButton);
+        settle();
+        QVERIFY(!cities);
+        QCOMPARE(w.mdiArea->activeSubWindow(), frames.at(0));
+        auto stack = w.mdiArea->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.last(), frames.at(0));
+        QVERIFY(stack.indexOf(frames.at(2)) > stack.indexOf(dashboard));
+        QVERIFY(QApplication::focusWidget() && frames.at(0)->isAncestorOf(QApplication::focusWidget()));
+        // Closing units leaves the moulding voucher, not the dashboard, in front.
+        frames.at(0)->close();
+        settle();
+        QCOMPARE(w.mdiArea->activeSubWindow(), frames.at(2));
+        stack = w.mdiArea->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.last(), frames.at(2));
+        QVERIFY(QApplication::focusWidget() && frames.at(2)->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    void drillDownOpensInView_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("not open yet") << "";
+        QTest::newRow("open and minimised") << "minimised";
+        QTest::newRow("open and moved out of sight") << "moved";
+    }
+
+    // A drill-down from the customer ledger to the sale voucher shows the voucher in the visible
+    // work area, in front with the focus in it, whatever became of a voucher window open before.
+    void drillDownOpensInView()
+    {
+        QFETCH(QString, before);
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        if (!before.isEmpty()) {
+            QCOMPARE(reg.run(QStringLiteral("mnuSaleVoucher")), CommandRegistry::Result::Ran);
+            settle();
+            QMdiSubWindow* sale = frameOf(reg.lastOpened());
+            QVERIFY(sale);
+            if (before == QLatin1String("minimised"))
+                sale->showMinimized();
+            else
+                sale->move(w.mdiArea->viewport()->width() + 200, w.mdiArea->viewport()->height() + 200);
+            settle();
+        }
+        QCOMPARE(reg.run(QStringLiteral("mnuPartyLedger")), CommandRegistry::Result::Ran);
+        settle();
+        QVERIFY(frameOf(reg.lastOpened()));
+        // What the ledger's double-click on a sale row does with the voucher window.
+        QWidget* voucher = ui::FormRegistry::open(QStringLiteral("frmSaleVoucher"));
+        ReportView::showForm(voucher);
+        settle();
+        QMdiSubWindow* sub = frameOf(voucher);
+        QVERIFY(sub);
+        QCOMPARE(w.mdiArea->activeSubWindow(), sub);
+        QVERIFY(!sub->isMinimized());
+        const QRect area = w.mdiArea->viewport()->rect();
+        QVERIFY2(area.contains(sub->geometry().topLeft()),
+            qPrintable(QStringLiteral("at %1,%2").arg(sub->x()).arg(sub->y())));
+        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).last(), sub);
+        QVERIFY(QApplication::focusWidget() && sub->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    void focusedButtonShowsARing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("reached by Tab") << "Tab";
+        QTest::newRow("given the focus by the form") << "form";
+    }
+
+    // A button holding the focus looks different from the same button without it, however the
+    // focus came to it, so the clerk sees where Enter goes.
+    void focusedButtonShowsARing()
+    {
+        QFETCH(QString, how);
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuPathai")), CommandRegistry::Result::Ran);
+        settle();
+        QWidget* form = CommandRegistry::instance().lastOpened();
+        QVERIFY(form && frameOf(form));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        auto* ret = form->findChild<QPushButton*>(QStringLiteral("cmdReturn"));
+        QVERIFY(save && ret);
+        ret->setFocus(Qt::OtherFocusReason);
+        settle();
+        const QImage plain = save->grab().toImage();
+        if (how == QLatin1String("Tab")) {
+            for (int i = 0; i < 60 && !save->hasFocus(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                settle();
+            }
+        } else {
+            save->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        QVERIFY(save->hasFocus());
+        QVERIFY(save->grab().toImage() != plain);
         QVERIFY(script.shownTexts().isEmpty());
     }
 
