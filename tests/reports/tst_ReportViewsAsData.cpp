@@ -6,6 +6,7 @@
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "reports/ReportsWindows.h"
+#include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
@@ -34,6 +35,8 @@ class tst_ReportViewsAsData : public QObject {
     {
         if (name == QLatin1String("moulding"))
             fx.seedMoulding();
+        else if (name == QLatin1String("season"))
+            testsupport::SeasonFixture::build();
         else
             QFAIL(qPrintable(QStringLiteral("no fixture named ") + name));
     }
@@ -44,7 +47,13 @@ private slots:
         fx.start();
         WindowRow::registerForms(reportsWindows());
     }
-    void cleanup() { fx.finish(); }
+    void cleanup()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
 
     void viewShowsItsRows_data()
     {

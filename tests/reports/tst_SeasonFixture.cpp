@@ -1,0 +1,104 @@
+// The season company the report tests share: made through the engine's own save, its balance
+// buffer as a fresh build gives it, its trial balance even, and the figures its header table
+// works out by hand.
+
+#include "ReportsFixture.h"
+
+#include "platform/db/QueryCatalog.h"
+#include "tests/support/BufferCheck.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QHash>
+#include <QTest>
+
+class tst_SeasonFixture : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    QHash<QString, double> balances()
+    {
+        QHash<QString, double> out;
+        const auto e = db::QueryCatalog::expand(QStringLiteral("SELECT strLedgerName, Cbal FROM Ac_TB_NoDates_Final"));
+        for (const auto& row : objADO->CmnConection().rows(e.sql))
+            out.insert(row.at(0).toString(), row.at(1).toDouble());
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fx.start();
+        try {
+            testsupport::SeasonFixture::build();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
+    void cleanupTestCase()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
+
+    void vouchersWentThroughTheEngine()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 7);
+        // Voucher 7 pairs its two debits with its one credit: two rows.
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac")).toInt(), 8);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = 7"))
+                     .toInt(),
+            2);
+        QVERIFY(rstBFR_VM);
+    }
+
+    void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
+
+    void trialBalanceIsEven()
+    {
+        double dr = 0, cr = 0;
+        for (double v : balances())
+            (v > 0 ? dr : cr) += qAbs(v);
+        QCOMPARE(dr, 46000.0);
+        QCOMPARE(cr, 46000.0);
+    }
+
+    void handWorkedBalances_data()
+    {
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<double>("balance"); // debit positive
+        QTest::newRow("cash") << "Cash" << 5500.0;
+        QTest::newRow("bank") << "State Bank" << 23500.0;
+        QTest::newRow("billed on account") << "Sale A/c" << -21000.0;
+        QTest::newRow("party in Ludhiana") << "Ram Traders" << 8000.0;
+        QTest::newRow("party in Jalandhar") << "Sham & Co" << 3000.0;
+        QTest::newRow("pather advance") << "Shyam Pather" << 800.0;
+        QTest::newRow("untouched pather") << "Gopal Pather" << 0.0;
+    }
+    void handWorkedBalances()
+    {
+        QFETCH(QString, ledger);
+        QFETCH(double, balance);
+        QCOMPARE(balances().value(ledger, -1.0), balance);
+    }
+
+    void mastersAreThere()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM LocationMaster")).toInt(), 4);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strSecondaryGroupName "
+                                                   "= 'Pather' AND strContracterName = 'Ramesh Agent'"))
+                     .toInt(),
+            3);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(DISTINCT strCity) FROM Ac_LedgerMaster WHERE "
+                                                   "strSecondaryGroupName = 'Sundry Debtors'"))
+                     .toInt(),
+            2);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM FinishedItems_Master")).toInt(), 3);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM VehicleMaster")).toInt(), 2);
+    }
+};
+
+TEJORA_TEST(tst_SeasonFixture)
+#include "tst_SeasonFixture.moc"

@@ -1,0 +1,160 @@
+#pragma once
+// A small season company for the report tests, made on the company objADO points at (the
+// program's schema already in it, financial year 2024-25). Masters go in as the master tests
+// seed them; every voucher goes through the accounting engine's own save (clsAccounts), so the
+// stored rows, pairing and balance buffer are what the program writes.
+//
+// Masters
+//   Locations (Pather)      Field North, Field South
+//   Raw-storage sheds       Shed One, Shed Two (Kachi Bharai)
+//   Pather agent            Ramesh Agent (Agent Other Labour)
+//   Pathers (agent Ramesh)  Ram Lal Pather, Shyam Pather, Gopal Pather: brick 500 per 1000, tile 600 per 1000
+//   Carriers                Mohan Carrier, Sohan Carrier
+//   Unloading agents        Nikasi Agent One, Nikasi Agent Two (Agent Other Labour)
+//   Sale agent              Suresh Broker (Brokers)
+//   Parties                 Ram Traders (Ludhiana), Sham & Co (Jalandhar), Sundry Debtors
+//   Items                   Brick A 5000/1000, Brick B 4500/1000, Tile T 8000/1000
+//   Vehicles                PB10 1234 (tractor, 400 an hour), PB10 5678 (truck, 600 an hour)
+//   Opening balances        Cash 5000 Dr, State Bank 20000 Dr, Capital A/c 25000 Cr (all others nil)
+//
+// General vouchers (ID = number within the season)
+//   1 Payment 06-04-2024  Ram Lal Pather Dr 1500        / Cash Cr 1500
+//   2 Receipt 10-04-2024  Cash Dr 4000                  / Ram Traders Cr 4000
+//   3 Journal 15-04-2024  Ram Traders Dr 12000          / Sale A/c Cr 12000
+//   4 Payment 02-05-2024  Diesel A/c Dr 2500            / State Bank Cr 2500
+//   5 Receipt 12-05-2024  State Bank Dr 6000            / Sham & Co Cr 6000
+//   6 Journal 20-05-2024  Sham & Co Dr 9000             / Sale A/c Cr 9000
+//   7 Payment 31-05-2024  Labour A/c Dr 1200, Shyam Pather Dr 800 / Cash Cr 2000
+//
+// Closing balances: Cash 5500 Dr, State Bank 23500 Dr, Sale A/c 21000 Cr, Ram Traders 8000 Dr,
+// Sham & Co 3000 Dr, Ram Lal Pather 1500 Dr, Shyam Pather 800 Dr, Diesel A/c 2500 Dr,
+// Labour A/c 1200 Dr, Capital A/c 25000 Cr; trial balance 46000 each side.
+
+#include "accounts/VoucherPosting.h"
+#include "accounts/clsAccounts.h"
+#include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
+#include "core/clsADO.h"
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace testsupport {
+
+struct SeasonFixture {
+    static QDate seasonStart() { return QDate(2024, 4, 1); }
+    static QDate seasonEnd() { return QDate(2024, 5, 31); }
+
+    // Builds the whole season on objADO's company.
+    static void build()
+    {
+        InstallBalanceRefresh();
+        objADO->OpenConnection();
+        db::Connection& cn = objADO->CmnConection();
+        masters(cn);
+        CreateBuffers(QStringLiteral("All"));
+        generalVouchers();
+    }
+
+    static void masters(db::Connection& cn)
+    {
+        auto exec = [&cn](const char* sql, const QVariantList& p = {}) { cn.execute(QLatin1String(sql), p); };
+        for (const char* loc : { "Field North", "Field South" })
+            exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES (?, 'Pather')",
+                { QLatin1String(loc) });
+        for (const char* shed : { "Shed One", "Shed Two" })
+            exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES (?, 'Kachi Bharai')",
+                { QLatin1String(shed) });
+        exec("INSERT OR IGNORE INTO UoM (strUoM) VALUES ('Nos')");
+        exec("INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, numSaleRatePerUnits, strUoM, "
+             "strNickName) VALUES ('Brick A', 'Brik', 5000, 1000, 'Nos', 'BA'), ('Brick B', 'Brik', 4500, 1000, "
+             "'Nos', 'BB'), ('Tile T', 'Tile', 8000, 1000, 'Nos', 'TT')");
+        exec("INSERT OR IGNORE INTO Cities (strCity, strNickName, numDistance, strFreightBase, numFreightRate) VALUES "
+             "('Ludhiana', 'LDH', 15, 'Per Kilometer', 0), ('Jalandhar', 'JAL', 40, 'Per Kilometer', 0)");
+        exec("INSERT OR IGNORE INTO Ac_VoucherTypes (strVoucherTypeID) VALUES ('Payment'), ('Receipt'), ('Journal')");
+
+        auto ledger = [&cn](const QString& name, const QString& group, double opening = 0,
+                          const QString& side = QStringLiteral("Dr"), const QString& city = {}) {
+            cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                      "numOpeningBalance, strDrCr, datDate, strCity) VALUES (?, ?, ?, ?, ?, ?)"),
+                { name, group, opening, side, seasonStart(), city.isEmpty() ? QVariant() : QVariant(city) });
+        };
+        ledger(QStringLiteral("Cash"), QStringLiteral("Cash in Hand"), 5000);
+        ledger(QStringLiteral("State Bank"), QStringLiteral("Bank Accounts"), 20000);
+        ledger(QStringLiteral("Capital A/c"), QStringLiteral("Capital Account"), 25000, QStringLiteral("Cr"));
+        ledger(QStringLiteral("Sale A/c"), QStringLiteral("Sale Accounts"), 0, QStringLiteral("Cr"));
+        ledger(QStringLiteral("Diesel A/c"), QStringLiteral("Direct Expenses"));
+        ledger(QStringLiteral("Labour A/c"), QStringLiteral("Indirect Expenses"));
+        ledger(QStringLiteral("Ramesh Agent"), QStringLiteral("Agent Other Labour"));
+        ledger(QStringLiteral("Nikasi Agent One"), QStringLiteral("Agent Other Labour"));
+        ledger(QStringLiteral("Nikasi Agent Two"), QStringLiteral("Agent Other Labour"));
+        ledger(QStringLiteral("Mohan Carrier"), QStringLiteral("Carrier"));
+        ledger(QStringLiteral("Sohan Carrier"), QStringLiteral("Carrier"));
+        ledger(QStringLiteral("Suresh Broker"), QStringLiteral("Brokers"));
+        ledger(QStringLiteral("Ram Traders"), QStringLiteral("Sundry Debtors"), 0, QStringLiteral("Dr"),
+            QStringLiteral("Ludhiana"));
+        ledger(QStringLiteral("Sham & Co"), QStringLiteral("Sundry Debtors"), 0, QStringLiteral("Dr"),
+            QStringLiteral("Jalandhar"));
+        for (const char* pather : { "Ram Lal Pather", "Shyam Pather", "Gopal Pather" }) {
+            ledger(QLatin1String(pather), QStringLiteral("Pather"));
+            exec("UPDATE Ac_LedgerMaster SET strContracterName = 'Ramesh Agent', numBrikP_Rate = 500, "
+                 "numBrikP_RatePerItems = 1000, numTileP_Rate = 600, numTileP_RatePerItems = 1000 WHERE "
+                 "strLedgerName = ?",
+                { QLatin1String(pather) });
+        }
+        exec("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, numHourRate) VALUES "
+             "('PB10 1234', 'TR', 'Tractor', 400), ('PB10 5678', 'TK', 'Truck', 600)");
+    }
+
+    // One general voucher saved as the voucher form saves it; lines "D:ledger:amount" or
+    // "C:ledger:amount" in grid order.
+    static void voucher(qint64 id, const QString& type, const QDate& date, const QStringList& lines,
+        const QString& naration)
+    {
+        clsAccounts engine;
+        engine.CreateBuffer();
+        for (const QString& line : lines) {
+            const QStringList p = line.split(QLatin1Char(':'));
+            EntryRecord rec;
+            if (p.at(0) == QLatin1String("D")) {
+                rec.strDrSideLgrID = p.at(1);
+                rec.numDrAmount = p.at(2).toDouble();
+                engine.DoEntry(0, rec, id);
+            } else {
+                rec.strCrSideLgrID = p.at(1);
+                rec.numCrAmount = p.at(2).toDouble();
+                engine.DoEntry(1, rec, id);
+            }
+        }
+        VoucherRecord h;
+        h.numVoucherID = id;
+        h.numVoucherNo = id;
+        h.strVoucherTypeID = type;
+        h.datVoucherDate = date;
+        h.strNaration = naration;
+        h.strSaleTransactionID = QStringLiteral("-1");
+        h.strVoucherDisplay = QStringLiteral("Dr,Cr");
+        engine.Voucher(VoucherAction::New, h, 0, true);
+    }
+
+    static void generalVouchers()
+    {
+        voucher(1, QStringLiteral("Payment"), QDate(2024, 4, 6), { "D:Ram Lal Pather:1500", "C:Cash:1500" },
+            QStringLiteral("Advance to pather"));
+        voucher(2, QStringLiteral("Receipt"), QDate(2024, 4, 10), { "D:Cash:4000", "C:Ram Traders:4000" },
+            QStringLiteral("Received from party"));
+        voucher(3, QStringLiteral("Journal"), QDate(2024, 4, 15), { "D:Ram Traders:12000", "C:Sale A/c:12000" },
+            QStringLiteral("Bricks sold on account"));
+        voucher(4, QStringLiteral("Payment"), QDate(2024, 5, 2), { "D:Diesel A/c:2500", "C:State Bank:2500" },
+            QStringLiteral("Diesel for the tractor"));
+        voucher(5, QStringLiteral("Receipt"), QDate(2024, 5, 12), { "D:State Bank:6000", "C:Sham & Co:6000" },
+            QStringLiteral("Cheque from party"));
+        voucher(6, QStringLiteral("Journal"), QDate(2024, 5, 20), { "D:Sham & Co:9000", "C:Sale A/c:9000" },
+            QStringLiteral("Bricks sold on account"));
+        voucher(7, QStringLiteral("Payment"), QDate(2024, 5, 31),
+            { "D:Labour A/c:1200", "D:Shyam Pather:800", "C:Cash:2000" }, QStringLiteral("Wages for May"));
+    }
+};
+
+} // namespace testsupport
