@@ -54,6 +54,30 @@ private slots:
         QVERIFY(rstBFR_VM);
     }
 
+    void mouldingWasTypedIn()
+    {
+        const auto lines = objADO->CmnConection().rows(QStringLiteral(
+            "SELECT M.numID, M.datDate, M.strLocationName, D.strPatherName, D.numTotalBriksMoulded, "
+            "D.numTotalTilesMoulded, D.numTotalPAmount, D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS "
+            "D ON D.numID = M.numID ORDER BY M.numID, D.numSrNo"));
+        QStringList got;
+        for (const auto& r : lines)
+            got << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                       .arg(r[0].toString(), r[1].toDate().toString(Qt::ISODate), r[2].toString(), r[3].toString())
+                       .arg(r[4].toDouble())
+                       .arg(r[5].toDouble())
+                       .arg(r[6].toDouble(), 0, 'f', 2)
+                       .arg(r[7].toString());
+        QCOMPARE(got,
+            QStringList({ "1|2024-04-02|Field North|Ram Lal Pather|1000|200|620.00|Ramesh Agent",
+                "1|2024-04-02|Field North|Shyam Pather|800|0|400.00|Ramesh Agent",
+                "2|2024-04-20|Field South|Gopal Pather|1200|300|780.00|Ramesh Agent",
+                "3|2024-05-10|Field North|Ram Lal Pather|900|100|510.00|Ramesh Agent",
+                "3|2024-05-10|Field North|Shyam Pather|1000|0|500.00|Ramesh Agent" }));
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalBriks) FROM Pathai_Master")).toDouble(), 4900.0);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalTiles) FROM Pathai_Master")).toDouble(), 600.0);
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()

@@ -1,8 +1,9 @@
 #pragma once
 // A small season company for the report tests, made on the company objADO points at (the
 // program's schema already in it, financial year 2024-25). Masters go in as the master tests
-// seed them; every voucher goes through the accounting engine's own save (clsAccounts), so the
-// stored rows, pairing and balance buffer are what the program writes.
+// seed them; moulding is typed into its voucher form and saved with its button, general vouchers
+// go through the accounting engine's own save (clsAccounts), so the stored rows, pairing and
+// balance buffer are what the program writes.
 //
 // Masters
 //   Locations (Pather)      Field North, Field South
@@ -16,6 +17,15 @@
 //   Items                   Brick A 5000/1000, Brick B 4500/1000, Tile T 8000/1000
 //   Vehicles                PB10 1234 (tractor, 400 an hour), PB10 5678 (truck, 600 an hour)
 //   Opening balances        Cash 5000 Dr, State Bank 20000 Dr, Capital A/c 25000 Cr (all others nil)
+//
+// Moulding, typed into the moulding voucher (rates from the pathers: brick 0.50, tile 0.60 each)
+//   ID Date        Location     Pather          Bricks Tiles  Labour
+//   1  02-04-2024  Field North  Ram Lal Pather    1000   200   620.00
+//                               Shyam Pather       800     0   400.00
+//   2  20-04-2024  Field South  Gopal Pather      1200   300   780.00
+//   3  10-05-2024  Field North  Ram Lal Pather     900   100   510.00
+//                               Shyam Pather      1000     0   500.00
+//   Moulded: 4900 bricks, 600 tiles (April 3000 / 500, May 1900 / 100); labour 2810.00
 //
 // General vouchers (ID = number within the season)
 //   1 Payment 06-04-2024  Ram Lal Pather Dr 1500        / Cash Cr 1500
@@ -34,11 +44,24 @@
 #include "accounts/clsAccounts.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/DetailGrid.h"
 #include "core/clsADO.h"
+#include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmRecordPathai.h"
+#include "tests/support/TestUser.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
+#include <stdexcept>
 
 namespace testsupport {
 
@@ -55,6 +78,8 @@ struct SeasonFixture {
         masters(cn);
         CreateBuffers(QStringLiteral("All"));
         generalVouchers();
+        logInWithEntryRights();
+        moulding();
     }
 
     static void masters(db::Connection& cn)
@@ -136,6 +161,77 @@ struct SeasonFixture {
         h.strSaleTransactionID = QStringLiteral("-1");
         h.strVoucherDisplay = QStringLiteral("Dr,Cr");
         engine.Voucher(VoucherAction::New, h, 0, true);
+    }
+
+    struct MouldLine {
+        QString pather;
+        int briks;
+        int tiles;
+    };
+
+    // One moulding voucher typed key by key into the moulding form and saved with its button;
+    // any message shown on the way stops the build.
+    static void mould(const QDate& date, const QString& location, const QList<MouldLine>& lines)
+    {
+        ui::TestScript script;
+        datWorkingDate = date;
+        auto* form = new frmRecordPathai();
+        form->resize(900, 640);
+        form->show();
+        qApp->setActiveWindow(form);
+        form->Form_Activate();
+        QApplication::processEvents();
+        auto boxOf = [](QWidget* control) {
+            return control->findChild<QLineEdit*>(
+                qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+        };
+        auto typeInto = [&](QWidget* control, const QString& text) {
+            QLineEdit* box = boxOf(control);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            if (!text.isEmpty())
+                QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        auto editor = [form]() -> QWidget* {
+            const int c = form->fGrid_DSFOE->col();
+            if (c == form->lines->col(QStringLiteral("strPatherName")))
+                return form->strPatherName_DSFOE;
+            if (c == form->lines->col(QStringLiteral("strRemarks")))
+                return form->nedoGrdStr_DSFOE;
+            return form->nedoGrdSrc_DSFOE;
+        };
+        typeInto(form->strLocationName, location);
+        form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+        form->fGrid_DSFOE->setRow(1);
+        form->fGrid_DSFOE->setCol(1);
+        QApplication::processEvents();
+        QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Return);
+        QApplication::processEvents();
+        for (const MouldLine& l : lines) {
+            typeInto(editor(), l.pather);
+            typeInto(editor(), QString::number(l.briks));
+            typeInto(editor(), QString::number(l.tiles));
+            QTest::keyClick(boxOf(editor()), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        const QString shown = script.shown().isEmpty() ? QString() : script.shown().first().text;
+        delete form;
+        if (!shown.isEmpty())
+            throw std::runtime_error(("moulding voucher not saved: " + shown).toStdString());
+    }
+
+    static void moulding()
+    {
+        mould(QDate(2024, 4, 2), QStringLiteral("Field North"),
+            { { QStringLiteral("Ram Lal Pather"), 1000, 200 }, { QStringLiteral("Shyam Pather"), 800, 0 } });
+        mould(QDate(2024, 4, 20), QStringLiteral("Field South"), { { QStringLiteral("Gopal Pather"), 1200, 300 } });
+        mould(QDate(2024, 5, 10), QStringLiteral("Field North"),
+            { { QStringLiteral("Ram Lal Pather"), 900, 100 }, { QStringLiteral("Shyam Pather"), 1000, 0 } });
     }
 
     static void generalVouchers()
