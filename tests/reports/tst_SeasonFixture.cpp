@@ -78,6 +78,24 @@ private slots:
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalTiles) FROM Pathai_Master")).toDouble(), 600.0);
     }
 
+    void billsWereTypedIn()
+    {
+        const auto bills = objADO->CmnConection().rows(QStringLiteral(
+            "SELECT numSaleVoucherNo, datDate, strLedgerName, strCity, numGrossAmount, numFreightAmount, "
+            "numNetAmount, ifnull(numCashReceived, 0) FROM InvoiceMaster ORDER BY numSaleVoucherNo"));
+        QStringList got;
+        for (const auto& r : bills)
+            got << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                       .arg(r[0].toString(), r[1].toDate().toString(Qt::ISODate), r[2].toString(), r[3].toString())
+                       .arg(r[4].toDouble())
+                       .arg(r[5].toDouble())
+                       .arg(r[6].toDouble())
+                       .arg(r[7].toDouble());
+        QCOMPARE(got,
+            QStringList({ "1|2024-04-25|Ram Traders|Ludhiana|10000|1200|11200|5000",
+                "2|2024-05-15|Sham & Co|Jalandhar|4000|400|4400|0" }));
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()
@@ -85,19 +103,20 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 46000.0);
-        QCOMPARE(cr, 46000.0);
+        QCOMPARE(dr, 61600.0);
+        QCOMPARE(cr, 61600.0);
     }
 
     void handWorkedBalances_data()
     {
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<double>("balance"); // debit positive
-        QTest::newRow("cash") << "Cash" << 5500.0;
+        QTest::newRow("cash") << "Cash" << 10500.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
-        QTest::newRow("billed on account") << "Sale A/c" << -21000.0;
-        QTest::newRow("party in Ludhiana") << "Ram Traders" << 8000.0;
-        QTest::newRow("party in Jalandhar") << "Sham & Co" << 3000.0;
+        QTest::newRow("sales billed and journalled") << "Sale A/c" << -35000.0;
+        QTest::newRow("freight billed") << "Freight A/c" << -1600.0;
+        QTest::newRow("party in Ludhiana") << "Ram Traders" << 14200.0;
+        QTest::newRow("party in Jalandhar") << "Sham & Co" << 7400.0;
         QTest::newRow("pather advance") << "Shyam Pather" << 800.0;
         QTest::newRow("untouched pather") << "Gopal Pather" << 0.0;
     }

@@ -27,6 +27,13 @@
 //                               Shyam Pather      1000     0   500.00
 //   Moulded: 4900 bricks, 600 tiles (April 3000 / 500, May 1900 / 100); labour 2810.00
 //
+// Sale bills, typed into the sale voucher (item rate as proposed, freight per thousand by city:
+// Ludhiana 600, Jalandhar 800)
+//   No Date        Party / City            Item     Qty   Gross  Freight    Net  Cash
+//   1  25-04-2024  Ram Traders / Ludhiana  Brick A  2000  10000     1200  11200  5000
+//   2  15-05-2024  Sham & Co / Jalandhar   Tile T    500   4000      400   4400     0
+//   Billed: gross 14000, freight 1600, net 15600; cash received 5000
+//
 // General vouchers (ID = number within the season)
 //   1 Payment 06-04-2024  Ram Lal Pather Dr 1500        / Cash Cr 1500
 //   2 Receipt 10-04-2024  Cash Dr 4000                  / Ram Traders Cr 4000
@@ -36,9 +43,10 @@
 //   6 Journal 20-05-2024  Sham & Co Dr 9000             / Sale A/c Cr 9000
 //   7 Payment 31-05-2024  Labour A/c Dr 1200, Shyam Pather Dr 800 / Cash Cr 2000
 //
-// Closing balances: Cash 5500 Dr, State Bank 23500 Dr, Sale A/c 21000 Cr, Ram Traders 8000 Dr,
-// Sham & Co 3000 Dr, Ram Lal Pather 1500 Dr, Shyam Pather 800 Dr, Diesel A/c 2500 Dr,
-// Labour A/c 1200 Dr, Capital A/c 25000 Cr; trial balance 46000 each side.
+// Closing balances: Cash 10500 Dr, State Bank 23500 Dr, Sale A/c 35000 Cr, Freight A/c 1600 Cr,
+// Ram Traders 14200 Dr, Sham & Co 7400 Dr, Ram Lal Pather 1500 Dr, Shyam Pather 800 Dr,
+// Diesel A/c 2500 Dr, Labour A/c 1200 Dr, Capital A/c 25000 Cr; trial balance 61600 each side.
+// (Moulding moves no ledger while no pathai link method is set.)
 
 #include "accounts/VoucherPosting.h"
 #include "accounts/clsAccounts.h"
@@ -53,6 +61,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
+#include "sales/frmSaleVoucher.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -80,6 +89,7 @@ struct SeasonFixture {
         generalVouchers();
         logInWithEntryRights();
         moulding();
+        saleBills();
     }
 
     static void masters(db::Connection& cn)
@@ -96,7 +106,7 @@ struct SeasonFixture {
              "strNickName) VALUES ('Brick A', 'Brik', 5000, 1000, 'Nos', 'BA'), ('Brick B', 'Brik', 4500, 1000, "
              "'Nos', 'BB'), ('Tile T', 'Tile', 8000, 1000, 'Nos', 'TT')");
         exec("INSERT OR IGNORE INTO Cities (strCity, strNickName, numDistance, strFreightBase, numFreightRate) VALUES "
-             "('Ludhiana', 'LDH', 15, 'Per Kilometer', 0), ('Jalandhar', 'JAL', 40, 'Per Kilometer', 0)");
+             "('Ludhiana', 'LDH', 15, 'Per Thousand', 600), ('Jalandhar', 'JAL', 40, 'Per Thousand', 800)");
         exec("INSERT OR IGNORE INTO Ac_VoucherTypes (strVoucherTypeID) VALUES ('Payment'), ('Receipt'), ('Journal')");
 
         auto ledger = [&cn](const QString& name, const QString& group, double opening = 0,
@@ -110,6 +120,13 @@ struct SeasonFixture {
         ledger(QStringLiteral("Capital A/c"), QStringLiteral("Capital Account"), 25000, QStringLiteral("Cr"));
         ledger(QStringLiteral("Sale A/c"), QStringLiteral("Sale Accounts"), 0, QStringLiteral("Cr"));
         ledger(QStringLiteral("Diesel A/c"), QStringLiteral("Direct Expenses"));
+        // The ledgers a sale bill moves.
+        ledger(QStringLiteral("Freight A/c"), QStringLiteral("Direct Income"), 0, QStringLiteral("Cr"));
+        ledger(QStringLiteral("VAT on Sale A/c"), QStringLiteral("Duties and Taxes"), 0, QStringLiteral("Cr"));
+        ledger(QStringLiteral("CST on Sale A/c"), QStringLiteral("Duties and Taxes"), 0, QStringLiteral("Cr"));
+        ledger(QStringLiteral("Discount"), QStringLiteral("Indirect Expenses"));
+        ledger(QStringLiteral("Deisel A/c"), QStringLiteral("Direct Expenses"));
+        ledger(QStringLiteral("Other Vehicle Expenses"), QStringLiteral("Direct Expenses"));
         ledger(QStringLiteral("Labour A/c"), QStringLiteral("Indirect Expenses"));
         ledger(QStringLiteral("Ramesh Agent"), QStringLiteral("Agent Other Labour"));
         ledger(QStringLiteral("Nikasi Agent One"), QStringLiteral("Agent Other Labour"));
@@ -163,6 +180,24 @@ struct SeasonFixture {
         engine.Voucher(VoucherAction::New, h, 0, true);
     }
 
+    static QLineEdit* boxOf(QWidget* control)
+    {
+        return control->findChild<QLineEdit*>(
+            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+    }
+    // Types into a control's own box as a clerk does, then Enter.
+    static void typeInto(QWidget* control, const QString& text)
+    {
+        QLineEdit* box = boxOf(control);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (!text.isEmpty())
+            QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
     struct MouldLine {
         QString pather;
         int briks;
@@ -181,20 +216,6 @@ struct SeasonFixture {
         qApp->setActiveWindow(form);
         form->Form_Activate();
         QApplication::processEvents();
-        auto boxOf = [](QWidget* control) {
-            return control->findChild<QLineEdit*>(
-                qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-        };
-        auto typeInto = [&](QWidget* control, const QString& text) {
-            QLineEdit* box = boxOf(control);
-            box->setFocus(Qt::OtherFocusReason);
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Backspace);
-            if (!text.isEmpty())
-                QTest::keyClicks(box, text);
-            QTest::keyClick(box, Qt::Key_Return);
-            QApplication::processEvents();
-        };
         auto editor = [form]() -> QWidget* {
             const int c = form->fGrid_DSFOE->col();
             if (c == form->lines->col(QStringLiteral("strPatherName")))
@@ -232,6 +253,60 @@ struct SeasonFixture {
         mould(QDate(2024, 4, 20), QStringLiteral("Field South"), { { QStringLiteral("Gopal Pather"), 1200, 300 } });
         mould(QDate(2024, 5, 10), QStringLiteral("Field North"),
             { { QStringLiteral("Ram Lal Pather"), 900, 100 }, { QStringLiteral("Shyam Pather"), 1000, 0 } });
+    }
+
+    // One sale bill typed into the sale voucher: party, city, one item line with its proposed
+    // rate and the city's freight, the cash received; saved with its button.
+    static void saleBill(const QDate& date, const QString& party, const QString& city, const QString& item,
+        int quantity, int cash)
+    {
+        ui::TestScript script;
+        datWorkingDate = date;
+        blnUseChakka = false;
+        auto* form = new frmSaleVoucher();
+        form->resize(1366, 650);
+        form->show();
+        qApp->setActiveWindow(form);
+        form->Form_Activate();
+        QApplication::processEvents();
+        auto editor = [form]() -> QWidget* {
+            return form->fGrid_DSFOE->col() == frmSaleVoucher::colItem
+                ? static_cast<QWidget*>(form->strItemName_DSFOE)
+                : form->nedoGrdSrc_DSFOE;
+        };
+        typeInto(form->strLedgerName, party);
+        typeInto(form->strPartyName, party);
+        typeInto(form->strTargetLocation, city);
+        typeInto(form->strCity, city);
+        form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+        form->fGrid_DSFOE->setRow(1);
+        form->fGrid_DSFOE->setCol(frmSaleVoucher::colItem);
+        QApplication::processEvents();
+        QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(editor(), item);
+        typeInto(editor(), QString::number(quantity));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(boxOf(editor()), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        if (cash)
+            typeInto(form->numCashReceived, QString::number(cash));
+        form->CalculateBillTotals();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        const QString shown = script.shown().isEmpty() ? QString() : script.shown().first().text;
+        delete form;
+        if (!shown.isEmpty())
+            throw std::runtime_error(("sale bill not saved: " + shown).toStdString());
+    }
+
+    static void saleBills()
+    {
+        saleBill(QDate(2024, 4, 25), QStringLiteral("Ram Traders"), QStringLiteral("Ludhiana"), QStringLiteral("BA"),
+            2000, 5000);
+        saleBill(QDate(2024, 5, 15), QStringLiteral("Sham & Co"), QStringLiteral("Jalandhar"), QStringLiteral("TT"),
+            500, 0);
     }
 
     static void generalVouchers()
