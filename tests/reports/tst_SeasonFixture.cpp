@@ -111,12 +111,14 @@ private slots:
     {
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<double>("balance"); // debit positive
-        QTest::newRow("cash") << "Cash" << 10500.0;
+        QTest::newRow("cash") << "Cash" << 12400.0;
+        QTest::newRow("discount allowed") << "Discount" << 200.0;
+        QTest::newRow("carrier paid") << "Mohan Carrier" << 700.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
         QTest::newRow("sales billed and journalled") << "Sale A/c" << -35000.0;
         QTest::newRow("freight billed") << "Freight A/c" << -1600.0;
-        QTest::newRow("party in Ludhiana") << "Ram Traders" << 14200.0;
-        QTest::newRow("party in Jalandhar") << "Sham & Co" << 7400.0;
+        QTest::newRow("party in Ludhiana") << "Ram Traders" << 11000.0;
+        QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
         QTest::newRow("pather advance") << "Shyam Pather" << 800.0;
         QTest::newRow("untouched pather") << "Gopal Pather" << 0.0;
     }

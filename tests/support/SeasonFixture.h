@@ -34,6 +34,11 @@
 //   2  15-05-2024  Sham & Co / Jalandhar   Tile T    500   4000      400   4400     0
 //   Billed: gross 14000, freight 1600, net 15600; cash received 5000
 //
+// Cash vouchers, typed into their forms
+//   Receipt 1     20-05-2024  from Ram Traders 3000 in cash, discount 200
+//   Payment 1     25-05-2024  to Mohan Carrier 700 in cash
+//   Cash return 1 28-05-2024  to Sham & Co 400
+//
 // General vouchers (ID = number within the season)
 //   1 Payment 06-04-2024  Ram Lal Pather Dr 1500        / Cash Cr 1500
 //   2 Receipt 10-04-2024  Cash Dr 4000                  / Ram Traders Cr 4000
@@ -43,12 +48,17 @@
 //   6 Journal 20-05-2024  Sham & Co Dr 9000             / Sale A/c Cr 9000
 //   7 Payment 31-05-2024  Labour A/c Dr 1200, Shyam Pather Dr 800 / Cash Cr 2000
 //
-// Closing balances: Cash 10500 Dr, State Bank 23500 Dr, Sale A/c 35000 Cr, Freight A/c 1600 Cr,
-// Ram Traders 14200 Dr, Sham & Co 7400 Dr, Ram Lal Pather 1500 Dr, Shyam Pather 800 Dr,
-// Diesel A/c 2500 Dr, Labour A/c 1200 Dr, Capital A/c 25000 Cr; trial balance 61600 each side.
+// Closing balances: Cash 12400 Dr (5000 + 4000 - 1500 - 2000 + 5000 + 3000 - 700 - 400),
+// State Bank 23500 Dr, Sale A/c 35000 Cr, Freight A/c 1600 Cr, Ram Traders 11000 Dr,
+// Sham & Co 7800 Dr, Ram Lal Pather 1500 Dr, Shyam Pather 800 Dr, Mohan Carrier 700 Dr,
+// Diesel A/c 2500 Dr, Labour A/c 1200 Dr, Discount 200 Dr, Capital A/c 25000 Cr;
+// trial balance 61600 each side.
 // (Moulding moves no ledger while no pathai link method is set.)
 
 #include "accounts/VoucherPosting.h"
+#include "accounts/frmCashReturn.h"
+#include "accounts/frmPaymentVoucher.h"
+#include "accounts/frmReceiptVoucher.h"
 #include "accounts/clsAccounts.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
@@ -90,6 +100,7 @@ struct SeasonFixture {
         logInWithEntryRights();
         moulding();
         saleBills();
+        cashVouchers();
     }
 
     static void masters(db::Connection& cn)
@@ -185,8 +196,8 @@ struct SeasonFixture {
         return control->findChild<QLineEdit*>(
             qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
     }
-    // Types into a control's own box as a clerk does, then Enter.
-    static void typeInto(QWidget* control, const QString& text)
+    // Types into a control's own box as a clerk does, then Enter (or the key given).
+    static void typeInto(QWidget* control, const QString& text, Qt::Key leave = Qt::Key_Return)
     {
         QLineEdit* box = boxOf(control);
         box->setFocus(Qt::OtherFocusReason);
@@ -194,8 +205,61 @@ struct SeasonFixture {
         QTest::keyClick(box, Qt::Key_Backspace);
         if (!text.isEmpty())
             QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, leave);
         QApplication::processEvents();
+    }
+
+    // Opens an entry form as the clerk sees it, at the date given as working date.
+    template <class F> static F* openAt(const QDate& date, int width = 900, int height = 640)
+    {
+        datWorkingDate = date;
+        auto* form = new F();
+        form->resize(width, height);
+        form->show();
+        qApp->setActiveWindow(form);
+        form->Form_Activate();
+        QApplication::processEvents();
+        return form;
+    }
+
+    // Saves with the form's button; any message shown meanwhile stops the build.
+    static void saveAndClose(QWidget* form, QPushButton* save, const ui::TestScript& script, const char* what)
+    {
+        QTest::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+        const QString shown = script.shown().isEmpty() ? QString() : script.shown().first().text;
+        delete form;
+        if (!shown.isEmpty())
+            throw std::runtime_error((QLatin1String(what) + QStringLiteral(" not saved: ") + shown).toStdString());
+    }
+
+    // A receipt, a payment and a cash return, each typed into its own cash voucher.
+    static void cashVouchers()
+    {
+        {
+            ui::TestScript script;
+            auto* f = openAt<frmReceiptVoucher>(QDate(2024, 5, 20), 700, 600);
+            typeInto(f->strCrSideLgrID, QStringLiteral("Ram Traders"), Qt::Key_Tab);
+            typeInto(f->numAmount, QStringLiteral("3000"), Qt::Key_Tab);
+            typeInto(f->numDiscount, QStringLiteral("200"), Qt::Key_Tab);
+            typeInto(f->strDrSideLgrID, QStringLiteral("Cash"), Qt::Key_Tab);
+            saveAndClose(f, f->cmdSave, script, "receipt");
+        }
+        {
+            ui::TestScript script;
+            auto* f = openAt<frmPaymentVoucher>(QDate(2024, 5, 25), 700, 600);
+            typeInto(f->strDrSideLgrID, QStringLiteral("Mohan Carrier"), Qt::Key_Tab);
+            typeInto(f->numAmount, QStringLiteral("700"), Qt::Key_Tab);
+            typeInto(f->strCrSideLgrID, QStringLiteral("Cash"), Qt::Key_Tab);
+            saveAndClose(f, f->cmdSave, script, "payment");
+        }
+        {
+            ui::TestScript script;
+            auto* f = openAt<frmCashReturn>(QDate(2024, 5, 28), 700, 600);
+            typeInto(f->strDrSideLgrID, QStringLiteral("Sham & Co"), Qt::Key_Tab);
+            typeInto(f->numAmount, QStringLiteral("400"), Qt::Key_Tab);
+            saveAndClose(f, f->cmdSave, script, "cash return");
+        }
     }
 
     struct MouldLine {
