@@ -72,6 +72,7 @@
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
 #include "sales/frmSaleVoucher.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -191,24 +192,6 @@ struct SeasonFixture {
         engine.Voucher(VoucherAction::New, h, 0, true);
     }
 
-    static QLineEdit* boxOf(QWidget* control)
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    // Types into a control's own box as a clerk does, then Enter (or the key given).
-    static void typeInto(QWidget* control, const QString& text, Qt::Key leave = Qt::Key_Return)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        QTest::keyClick(box, leave);
-        QApplication::processEvents();
-    }
-
     // Opens an entry form as the clerk sees it, at the date given as working date.
     template <class F> static F* openAt(const QDate& date, int width = 900, int height = 640)
     {
@@ -273,13 +256,7 @@ struct SeasonFixture {
     static void mould(const QDate& date, const QString& location, const QList<MouldLine>& lines)
     {
         ui::TestScript script;
-        datWorkingDate = date;
-        auto* form = new frmRecordPathai();
-        form->resize(900, 640);
-        form->show();
-        qApp->setActiveWindow(form);
-        form->Form_Activate();
-        QApplication::processEvents();
+        auto* form = openAt<frmRecordPathai>(date);
         auto editor = [form]() -> QWidget* {
             const int c = form->fGrid_DSFOE->col();
             if (c == form->lines->col(QStringLiteral("strPatherName")))
@@ -289,12 +266,7 @@ struct SeasonFixture {
             return form->nedoGrdSrc_DSFOE;
         };
         typeInto(form->strLocationName, location);
-        form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
-        form->fGrid_DSFOE->setRow(1);
-        form->fGrid_DSFOE->setCol(1);
-        QApplication::processEvents();
-        QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Return);
-        QApplication::processEvents();
+        startGrid(form->fGrid_DSFOE, 1, 1);
         for (const MouldLine& l : lines) {
             typeInto(editor(), l.pather);
             typeInto(editor(), QString::number(l.briks));
@@ -302,12 +274,7 @@ struct SeasonFixture {
             QTest::keyClick(boxOf(editor()), Qt::Key_Return);
             QApplication::processEvents();
         }
-        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QApplication::processEvents();
-        const QString shown = script.shown().isEmpty() ? QString() : script.shown().first().text;
-        delete form;
-        if (!shown.isEmpty())
-            throw std::runtime_error(("moulding voucher not saved: " + shown).toStdString());
+        saveAndClose(form, form->cmdSave, script, "moulding voucher");
     }
 
     static void moulding()
@@ -325,14 +292,8 @@ struct SeasonFixture {
         int quantity, int cash)
     {
         ui::TestScript script;
-        datWorkingDate = date;
         blnUseChakka = false;
-        auto* form = new frmSaleVoucher();
-        form->resize(1366, 650);
-        form->show();
-        qApp->setActiveWindow(form);
-        form->Form_Activate();
-        QApplication::processEvents();
+        auto* form = openAt<frmSaleVoucher>(date, 1366, 650);
         auto editor = [form]() -> QWidget* {
             return form->fGrid_DSFOE->col() == frmSaleVoucher::colItem
                 ? static_cast<QWidget*>(form->strItemName_DSFOE)
@@ -342,12 +303,7 @@ struct SeasonFixture {
         typeInto(form->strPartyName, party);
         typeInto(form->strTargetLocation, city);
         typeInto(form->strCity, city);
-        form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
-        form->fGrid_DSFOE->setRow(1);
-        form->fGrid_DSFOE->setCol(frmSaleVoucher::colItem);
-        QApplication::processEvents();
-        QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Return);
-        QApplication::processEvents();
+        startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
         typeInto(editor(), item);
         typeInto(editor(), QString::number(quantity));
         for (int i = 0; i < 3; ++i) {
@@ -357,12 +313,7 @@ struct SeasonFixture {
         if (cash)
             typeInto(form->numCashReceived, QString::number(cash));
         form->CalculateBillTotals();
-        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QApplication::processEvents();
-        const QString shown = script.shown().isEmpty() ? QString() : script.shown().first().text;
-        delete form;
-        if (!shown.isEmpty())
-            throw std::runtime_error(("sale bill not saved: " + shown).toStdString());
+        saveAndClose(form, form->cmdSave, script, "sale bill");
     }
 
     static void saleBills()
