@@ -96,6 +96,14 @@ private slots:
                 "2|2024-05-15|Sham & Co|Jalandhar|4000|400|4400|0" }));
     }
 
+    void purchaseWasTypedIn()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT strSupplierName || '|' || datBillDate || '|' || "
+                                                   "numBillAmount || '|' || strUnloadLocation FROM Purchase"))
+                     .toString(),
+            QStringLiteral("Jain Coal Co|2024-04-08|55000.0|Coal Yard"));
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()
@@ -103,8 +111,8 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 61600.0);
-        QCOMPARE(cr, 61600.0);
+        QCOMPARE(dr, 116600.0);
+        QCOMPARE(cr, 116600.0);
     }
 
     void handWorkedBalances_data()
@@ -120,6 +128,8 @@ private slots:
         QTest::newRow("party in Ludhiana") << "Ram Traders" << 11000.0;
         QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
         QTest::newRow("pather advance") << "Shyam Pather" << 800.0;
+        QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;
+        QTest::newRow("coal supplier") << "Jain Coal Co" << -55000.0;
         QTest::newRow("untouched pather") << "Gopal Pather" << 0.0;
     }
     void handWorkedBalances()
@@ -131,7 +141,7 @@ private slots:
 
     void mastersAreThere()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM LocationMaster")).toInt(), 4);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM LocationMaster")).toInt(), 5);
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strSecondaryGroupName "
                                                    "= 'Pather' AND strContracterName = 'Ramesh Agent'"))
                      .toInt(),

@@ -8,6 +8,8 @@
 // Masters
 //   Locations (Pather)      Field North, Field South
 //   Raw-storage sheds       Shed One, Shed Two (Kachi Bharai)
+//   Fuel store              Coal Yard (Jalai Stock); stores items Coal (Ton), Deisel (Ltr)
+//   Supplier                Jain Coal Co (Sundry Creditors)
 //   Pather agent            Ramesh Agent (Agent Other Labour)
 //   Pathers (agent Ramesh)  Ram Lal Pather, Shyam Pather, Gopal Pather: brick 500 per 1000, tile 600 per 1000
 //   Carriers                Mohan Carrier, Sohan Carrier
@@ -33,6 +35,10 @@
 //   1  25-04-2024  Ram Traders / Ludhiana  Brick A  2000  10000     1200  11200  5000
 //   2  15-05-2024  Sham & Co / Jalandhar   Tile T    500   4000      400   4400     0
 //   Billed: gross 14000, freight 1600, net 15600; cash received 5000
+//
+// Purchase, typed into the purchase voucher
+//   Bill JC-1 08-04-2024  Jain Coal Co: Coal 10 Ton at 5500 = 55000, freight included, no tax,
+//   unloaded at Coal Yard
 //
 // Cash vouchers, typed into their forms
 //   Receipt 1     20-05-2024  from Ram Traders 3000 in cash, discount 200
@@ -71,11 +77,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
+#include "purchases/frmPurchaseVoucher.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +110,7 @@ struct SeasonFixture {
         moulding();
         saleBills();
         cashVouchers();
+        purchases();
     }
 
     static void masters(db::Connection& cn)
@@ -110,6 +119,9 @@ struct SeasonFixture {
         for (const char* loc : { "Field North", "Field South" })
             exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES (?, 'Pather')",
                 { QLatin1String(loc) });
+        exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Coal Yard', 'Jalai Stock')");
+        exec("INSERT OR IGNORE INTO ItemMaster (strItemNameOther, strNickName, strUOM) VALUES ('Coal', 'CL', 'Ton'), "
+             "('Deisel', 'DS', 'Ltr')");
         for (const char* shed : { "Shed One", "Shed Two" })
             exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES (?, 'Kachi Bharai')",
                 { QLatin1String(shed) });
@@ -132,6 +144,12 @@ struct SeasonFixture {
         ledger(QStringLiteral("Capital A/c"), QStringLiteral("Capital Account"), 25000, QStringLiteral("Cr"));
         ledger(QStringLiteral("Sale A/c"), QStringLiteral("Sale Accounts"), 0, QStringLiteral("Cr"));
         ledger(QStringLiteral("Diesel A/c"), QStringLiteral("Direct Expenses"));
+        // The ledgers a purchase bill moves, and a supplier.
+        ledger(QStringLiteral("Purchase A/c"), QStringLiteral("Purchase Accounts"));
+        ledger(QStringLiteral("VAT on Purchase A/c"), QStringLiteral("Duties and Taxes"));
+        ledger(QStringLiteral("CST on Purchase A/c"), QStringLiteral("Duties and Taxes"));
+        ledger(QStringLiteral("Loading Charges"), QStringLiteral("Direct Expenses"));
+        ledger(QStringLiteral("Jain Coal Co"), QStringLiteral("Sundry Creditors"), 0, QStringLiteral("Cr"));
         // The ledgers a sale bill moves.
         ledger(QStringLiteral("Freight A/c"), QStringLiteral("Direct Income"), 0, QStringLiteral("Cr"));
         ledger(QStringLiteral("VAT on Sale A/c"), QStringLiteral("Duties and Taxes"), 0, QStringLiteral("Cr"));
@@ -243,6 +261,30 @@ struct SeasonFixture {
             typeInto(f->numAmount, QStringLiteral("400"), Qt::Key_Tab);
             saveAndClose(f, f->cmdSave, script, "cash return");
         }
+    }
+
+    static void choose(QComboBox* list, const QString& entry)
+    {
+        const int i = list->findText(entry);
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    }
+
+    // One purchase bill of coal for the firing, its lines put into the grid as the purchase
+    // tests put them, freight included, no tax, unloaded at the coal yard.
+    static void purchases()
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmPurchaseVoucher>(QDate(2024, 4, 8), 1100, 650);
+        typeInto(form->strBillNo, QStringLiteral("JC-1"));
+        typeInto(form->strSupplierName, QStringLiteral("Jain Coal Co"));
+        putRows(form->fGrid_DSFOE, { { "1", "Coal", "10", "Ton", "5500", "55000.00" } });
+        form->GI_Change();
+        choose(form->strFreightType, QStringLiteral("Included"));
+        choose(form->strTaxType, QStringLiteral("NA"));
+        form->CalculateBillAmounts();
+        form->strUnloadLocation->setText(QStringLiteral("Coal Yard"));
+        saveAndClose(form, form->cmdSave, script, "purchase bill");
     }
 
     struct MouldLine {
