@@ -104,6 +104,15 @@ private slots:
             QStringLiteral("Jain Coal Co|2024-04-08|55000.0|Coal Yard"));
     }
 
+    void vehicleWorkWasSaved()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT strVehicle || ':' || "
+                                                   "numTotalHr || ':' || numAmount AS v FROM HourBaseVehicleDetail "
+                                                   "WHERE datDate = '2024-04-12' ORDER BY numVoucherNo)"))
+                     .toString(),
+            QStringLiteral("PB10 1234:6.0:2400.0,PB10 5678:3.0:1800.0"));
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()

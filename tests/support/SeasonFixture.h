@@ -17,7 +17,8 @@
 //   Sale agent              Suresh Broker (Brokers)
 //   Parties                 Ram Traders (Ludhiana), Sham & Co (Jalandhar), Sundry Debtors
 //   Items                   Brick A 5000/1000, Brick B 4500/1000, Tile T 8000/1000
-//   Vehicles                PB10 1234 (tractor, 400 an hour), PB10 5678 (truck, 600 an hour)
+//   Vehicles                PB10 1234 (tractor, 400 an hour, meter 100), PB10 5678 (truck, 600 an hour,
+//                           meter 50), both owned
 //   Opening balances        Cash 5000 Dr, State Bank 20000 Dr, Capital A/c 25000 Cr (all others nil)
 //
 // Moulding, typed into the moulding voucher (rates from the pathers: brick 0.50, tile 0.60 each)
@@ -39,6 +40,10 @@
 // Purchase, typed into the purchase voucher
 //   Bill JC-1 08-04-2024  Jain Coal Co: Coal 10 Ton at 5500 = 55000, freight included, no tax,
 //   unloaded at Coal Yard
+//
+// Hourly vehicle work, 12-04-2024, on the day form
+//   PB10 1234  meter 100 -> 106  6 h x 400 = 2400
+//   PB10 5678  meter  50 ->  53  3 h x 600 = 1800
 //
 // Cash vouchers, typed into their forms
 //   Receipt 1     20-05-2024  from Ram Traders 3000 in cash, discount 200
@@ -77,6 +82,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
+#include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmPurchaseVoucher.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
@@ -111,6 +117,7 @@ struct SeasonFixture {
         saleBills();
         cashVouchers();
         purchases();
+        vehicleWork();
     }
 
     static void masters(db::Connection& cn)
@@ -175,8 +182,8 @@ struct SeasonFixture {
                  "strLedgerName = ?",
                 { QLatin1String(pather) });
         }
-        exec("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, numHourRate) VALUES "
-             "('PB10 1234', 'TR', 'Tractor', 400), ('PB10 5678', 'TK', 'Truck', 600)");
+        exec("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, numHourRate, numOpeningReading) VALUES "
+             "('PB10 1234', 'TR', 'Tractor', 400, 100), ('PB10 5678', 'TK', 'Truck', 600, 50)");
     }
 
     // One general voucher saved as the voucher form saves it; lines "D:ledger:amount" or
@@ -223,12 +230,17 @@ struct SeasonFixture {
         return form;
     }
 
-    // Saves with the form's button; any message shown meanwhile stops the build.
-    static void saveAndClose(QWidget* form, QPushButton* save, const ui::TestScript& script, const char* what)
+    // Saves with the form's button; any message shown meanwhile but the one the form is known
+    // to end its save with stops the build.
+    static void saveAndClose(QWidget* form, QPushButton* save, const ui::TestScript& script, const char* what,
+        const QString& saidOnSave = {})
     {
         QTest::mouseClick(save, Qt::LeftButton);
         QApplication::processEvents();
-        const QString shown = script.shown().isEmpty() ? QString() : script.shown().first().text;
+        QString shown;
+        for (const auto& box : script.shown())
+            if (box.text != saidOnSave && shown.isEmpty())
+                shown = box.text;
         delete form;
         if (!shown.isEmpty())
             throw std::runtime_error((QLatin1String(what) + QStringLiteral(" not saved: ") + shown).toStdString());
@@ -285,6 +297,20 @@ struct SeasonFixture {
         form->CalculateBillAmounts();
         form->strUnloadLocation->setText(QStringLiteral("Coal Yard"));
         saveAndClose(form, form->cmdSave, script, "purchase bill");
+    }
+
+    // One day of hourly vehicle work: the day typed into the date box, the rows put into the
+    // grid as the vehicle-work tests put them (vehicle, old and new reading, hours, rate, amount,
+    // remarks, ledger, number).
+    static void vehicleWork()
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmHourlyBasisVehicleTransaction>(QDate(2024, 4, 12), 1200, 650);
+        typeInto(form->datDate, QStringLiteral("12-04-2024"), Qt::Key_Tab);
+        putRows(form->fGrid_DSFOE,
+            { { "PB10 1234", "100", "106", "6", "400", "2400", "NA", "NA", "0" },
+                { "PB10 5678", "50", "53", "3", "600", "1800", "NA", "NA", "0" } });
+        saveAndClose(form, form->cmdSave, script, "vehicle work", QStringLiteral("Saved Successfully."));
     }
 
     struct MouldLine {
