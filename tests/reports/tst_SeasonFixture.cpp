@@ -113,6 +113,15 @@ private slots:
             QStringLiteral("PB10 1234:6.0:2400.0,PB10 5678:3.0:1800.0"));
     }
 
+    void issueWasSaved()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 1);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT strItemNameOther || ':' || numActualSaleQuantity FROM "
+                                                   "Issues_Details"))
+                     .toString(),
+            QStringLiteral("Coal:4.0"));
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()

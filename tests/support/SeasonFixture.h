@@ -41,6 +41,8 @@
 //   Bill JC-1 08-04-2024  Jain Coal Co: Coal 10 Ton at 5500 = 55000, freight included, no tax,
 //   unloaded at Coal Yard
 //
+// Material issue, 14-04-2024: Coal 4 Ton to Ramesh Agent for the kiln (no rate)
+//
 // Hourly vehicle work, 12-04-2024, on the day form
 //   PB10 1234  meter 100 -> 106  6 h x 400 = 2400
 //   PB10 5678  meter  50 ->  53  3 h x 600 = 1800
@@ -83,6 +85,7 @@
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
+#include "purchases/frmMaterialIssueVoucher.h"
 #include "purchases/frmPurchaseVoucher.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
@@ -118,6 +121,7 @@ struct SeasonFixture {
         cashVouchers();
         purchases();
         vehicleWork();
+        issues();
     }
 
     static void masters(db::Connection& cn)
@@ -311,6 +315,18 @@ struct SeasonFixture {
             { { "PB10 1234", "100", "106", "6", "400", "2400", "NA", "NA", "0" },
                 { "PB10 5678", "50", "53", "3", "600", "1800", "NA", "NA", "0" } });
         saveAndClose(form, form->cmdSave, script, "vehicle work", QStringLiteral("Saved Successfully."));
+    }
+
+    // Coal issued from the store for the firing, its line put into the grid as the issue tests
+    // put it.
+    static void issues()
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmMaterialIssueVoucher>(QDate(2024, 4, 14), 1100, 650);
+        typeInto(form->strIssuedTo, QStringLiteral("Ramesh Agent"));
+        putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "4", "Ton", "0", "0", "For The Kiln" } });
+        form->ApplyDieselRule();
+        saveAndClose(form, form->cmdSave, script, "material issue");
     }
 
     struct MouldLine {
