@@ -122,6 +122,20 @@ private slots:
             QStringLiteral("Coal:4.0"));
     }
 
+    void rawEarthAndAccessoriesWereSaved()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT numChallanNo || ':' || "
+                                                   "strUnloadedLocation || ':' || numCarrierCharges AS v FROM "
+                                                   "Mitti_Detail ORDER BY numID)"))
+                     .toString(),
+            QStringLiteral("11.0:Field North:450.0,12.0:Field South:450.0"));
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT A.strLedgerName || ':' || D.strAccessoryName || ':' || "
+                                                   "D.numQuantity FROM AccessoryIssue AS A JOIN AccessoryIssueDetail AS D "
+                                                   "ON D.numEntryNo = A.numEntryNo"))
+                     .toString(),
+            QStringLiteral("Ram Lal Pather:Sancha:3.0"));
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()

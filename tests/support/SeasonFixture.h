@@ -41,6 +41,12 @@
 //   Bill JC-1 08-04-2024  Jain Coal Co: Coal 10 Ton at 5500 = 55000, freight included, no tax,
 //   unloaded at Coal Yard
 //
+// Raw earth, 03-04-2024 from Khet A (carrier charge 450, loading 120 a load)
+//   Challan 11  PB10 5678  Clay 300 ft  to Field North, loaded by PB10 1234
+//   Challan 12  PB10 5678  Clay 300 ft  to Field South, loaded by PB10 1234
+//
+// Accessory issue, 02-04-2024: Sancha 3 to Ram Lal Pather (Sancha 10 and Tarpal 5 in stock)
+//
 // Material issue, 14-04-2024: Coal 4 Ton to Ramesh Agent for the kiln (no rate)
 //
 // Hourly vehicle work, 12-04-2024, on the day form
@@ -85,7 +91,9 @@
 #include "platform/ui/TestScript.h"
 #include "production/frmRecordPathai.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
+#include "purchases/frmIssueMiscItems.h"
 #include "purchases/frmMaterialIssueVoucher.h"
+#include "purchases/frmMitti_Master.h"
 #include "purchases/frmPurchaseVoucher.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
@@ -122,6 +130,8 @@ struct SeasonFixture {
         purchases();
         vehicleWork();
         issues();
+        rawEarth();
+        accessories();
     }
 
     static void masters(db::Connection& cn)
@@ -133,6 +143,10 @@ struct SeasonFixture {
         exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Coal Yard', 'Jalai Stock')");
         exec("INSERT OR IGNORE INTO ItemMaster (strItemNameOther, strNickName, strUOM) VALUES ('Coal', 'CL', 'Ton'), "
              "('Deisel', 'DS', 'Ltr')");
+        exec("INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')");
+        exec("INSERT OR IGNORE INTO Material_Type (strMaterialType) VALUES ('Clay')");
+        exec("INSERT INTO AccessoryMaster (strAccessoryName, numTotalQtyAvailable) VALUES ('Sancha', 10), "
+             "('Tarpal', 5)");
         for (const char* shed : { "Shed One", "Shed Two" })
             exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES (?, 'Kachi Bharai')",
                 { QLatin1String(shed) });
@@ -188,6 +202,8 @@ struct SeasonFixture {
         }
         exec("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, numHourRate, numOpeningReading) VALUES "
              "('PB10 1234', 'TR', 'Tractor', 400, 100), ('PB10 5678', 'TK', 'Truck', 600, 50)");
+        exec("INSERT INTO Mitti_Charges_Details VALUES ('PB10 5678', 'Khet A', 450, 0), ('PB10 1234', 'Khet A', 0, "
+             "120)");
     }
 
     // One general voucher saved as the voucher form saves it; lines "D:ledger:amount" or
@@ -327,6 +343,29 @@ struct SeasonFixture {
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "4", "Ton", "0", "0", "For The Kiln" } });
         form->ApplyDieselRule();
         saveAndClose(form, form->cmdSave, script, "material issue");
+    }
+
+    // Raw earth carried from the field to the moulding grounds: two loads on one voucher, put
+    // into the grid as the raw-earth tests put them.
+    static void rawEarth()
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmMitti_Master>(QDate(2024, 4, 3), 1100, 650);
+        typeInto(form->strLocationFrom, QStringLiteral("Khet A"));
+        putRows(form->fGrid_DSFOE,
+            { { "PB10 5678", "Clay", "9 Am", "300", "11", "Field North", "PB10 1234", "NA", "450", "120" },
+                { "PB10 5678", "Clay", "2 Pm", "300", "12", "Field South", "PB10 1234", "NA", "450", "120" } });
+        saveAndClose(form, form->cmdSave, script, "raw-earth voucher");
+    }
+
+    // Moulding frames handed to a pather.
+    static void accessories()
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmIssueMiscItems>(QDate(2024, 4, 2), 1100, 650);
+        typeInto(form->strLedgerName, QStringLiteral("Ram Lal Pather"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "02-04-2024", "NA" } });
+        saveAndClose(form, form->cmdSave, script, "accessory issue");
     }
 
     struct MouldLine {
