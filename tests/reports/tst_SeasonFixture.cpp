@@ -136,6 +136,19 @@ private slots:
             QStringLiteral("Ram Lal Pather:Sancha:3.0"));
     }
 
+    void wasteAndLoadingWereSaved()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT datDate || ':' || strPatherName || ':' || "
+                                                   "numTotalBrikWaste || ':' || numTotal_P_Amount FROM Kharaba"))
+                     .toString(),
+            QStringLiteral("2024-04-22:Ram Lal Pather:100.0:50.0"));
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || "
+                                                   "strRawStorageLocationID || ':' || numTotalBriksFilled || ':' || "
+                                                   "strChakkarNo AS v FROM Bharai ORDER BY numBharaiVno)"))
+                     .toString(),
+            QStringLiteral("2024-04-26:Shed One:2500.0:1,2024-05-12:Shed Two:1500.0:2"));
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()

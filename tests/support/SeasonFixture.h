@@ -30,6 +30,11 @@
 //                               Shyam Pather      1000     0   500.00
 //   Moulded: 4900 bricks, 600 tiles (April 3000 / 500, May 1900 / 100); labour 2810.00
 //
+// Waste, 22-04-2024 at Field North: Ram Lal Pather 100 bricks at 500/1000 = 50.00
+//
+// Loading into the kiln: 26-04-2024 Shed One 2500 bricks, chakka 1; 12-05-2024 Shed Two 1500
+// bricks, chakka 2
+//
 // Sale bills, typed into the sale voucher (item rate as proposed, freight per thousand by city:
 // Ludhiana 600, Jalandhar 800)
 //   No Date        Party / City            Item     Qty   Gross  Freight    Net  Cash
@@ -89,6 +94,8 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "production/frmBharai.h"
+#include "production/frmEnterWaste.h"
 #include "production/frmRecordPathai.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
@@ -125,6 +132,8 @@ struct SeasonFixture {
         generalVouchers();
         logInWithEntryRights();
         moulding();
+        waste();
+        loading();
         saleBills();
         cashVouchers();
         purchases();
@@ -366,6 +375,38 @@ struct SeasonFixture {
         typeInto(form->strLedgerName, QStringLiteral("Ram Lal Pather"));
         putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "02-04-2024", "NA" } });
         saveAndClose(form, form->cmdSave, script, "accessory issue");
+    }
+
+    // Moulded bricks spoilt on the ground, charged back to the pather at his rate.
+    static void waste()
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmEnterWaste>(QDate(2024, 4, 22));
+        form->strLocationName->setText(QStringLiteral("Field North"));
+        typeInto(form->strPatherName, QStringLiteral("Ram Lal Pather"));
+        typeInto(form->numTotalBrikWaste, QStringLiteral("100"));
+        typeInto(form->numTotalTileWaste, QStringLiteral("0"));
+        form->ComputePatherAmounts();
+        saveAndClose(form, form->cmdSave, script, "waste voucher");
+    }
+
+    // Raw bricks loaded into the kiln from the sheds, one chakka each.
+    static void loading()
+    {
+        const struct {
+            QDate date;
+            const char* shed;
+            const char* briks;
+            const char* chakka;
+        } loads[] = { { QDate(2024, 4, 26), "Shed One", "2500", "1" }, { QDate(2024, 5, 12), "Shed Two", "1500", "2" } };
+        for (const auto& l : loads) {
+            ui::TestScript script;
+            auto* form = openAt<frmBharai>(l.date);
+            typeInto(form->strRawStorageLocationID, QLatin1String(l.shed));
+            typeInto(form->numTotalBriksFilled, QLatin1String(l.briks));
+            typeInto(form->strChakkarNo, QLatin1String(l.chakka));
+            saveAndClose(form, form->cmdSave, script, "loading voucher");
+        }
     }
 
     struct MouldLine {
