@@ -149,6 +149,17 @@ private slots:
             QStringLiteral("2024-04-26:Shed One:2500.0:1,2024-05-12:Shed Two:1500.0:2"));
     }
 
+    void ordersWereBooked()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral(
+                                        "SELECT group_concat(k, ' ') FROM (SELECT M.numOrderNo || ':' || M.strLedgerName "
+                                        "|| ':' || D.strItemName || '=' || D.numQuantity || '@' || D.numAmount AS k "
+                                        "FROM OrderMaster M JOIN OrderDetail D ON D.numOrderNo = M.numOrderNo ORDER "
+                                        "BY M.numOrderNo)"))
+                     .toString(),
+            QStringLiteral("1:Ram Traders:Brick A=3000.0@15000.0 2:Sham & Co:Tile T=1000.0@8000.0"));
+    }
+
     void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
 
     void trialBalanceIsEven()

@@ -35,6 +35,9 @@
 // Loading into the kiln: 26-04-2024 Shed One 2500 bricks, chakka 1; 12-05-2024 Shed Two 1500
 // bricks, chakka 2
 //
+// Orders: 18-04-2024 Ram Traders Brick A 3000 at 5000 per 1000 = 15000;
+//         05-05-2024 Sham & Co Tile T 1000 at 8000 per 1000 = 8000
+//
 // Sale bills, typed into the sale voucher (item rate as proposed, freight per thousand by city:
 // Ludhiana 600, Jalandhar 800)
 //   No Date        Party / City            Item     Qty   Gross  Freight    Net  Cash
@@ -102,6 +105,7 @@
 #include "purchases/frmMaterialIssueVoucher.h"
 #include "purchases/frmMitti_Master.h"
 #include "purchases/frmPurchaseVoucher.h"
+#include "sales/frmBookOrders.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
@@ -134,6 +138,7 @@ struct SeasonFixture {
         moulding();
         waste();
         loading();
+        orders();
         saleBills();
         cashVouchers();
         purchases();
@@ -406,6 +411,29 @@ struct SeasonFixture {
             typeInto(form->numTotalBriksFilled, QLatin1String(l.briks));
             typeInto(form->strChakkarNo, QLatin1String(l.chakka));
             saveAndClose(form, form->cmdSave, script, "loading voucher");
+        }
+    }
+
+    // Orders booked before the bills, one line each keyed through the grid editor.
+    static void orders()
+    {
+        const struct {
+            QDate date;
+            const char* party;
+            const char* item;
+            const char* quantity;
+            const char* rate;
+        } booked[] = { { QDate(2024, 4, 18), "Ram Traders", "Brick A", "3000", "5000" },
+            { QDate(2024, 5, 5), "Sham & Co", "Tile T", "1000", "8000" } };
+        for (const auto& o : booked) {
+            ui::TestScript script;
+            auto* form = openAt<frmBookOrders>(o.date, 900, 700);
+            typeInto(form->strLedgerName, QLatin1String(o.party));
+            startGrid(form->fGrid_DSFOE, 1, frmBookOrders::colItem);
+            typeInto(form->strItemName_DSFOE, QLatin1String(o.item));
+            typeInto(form->nedoGrdSrc_DSFOE, QLatin1String(o.quantity));
+            typeInto(form->nedoGrdSrc_DSFOE, QLatin1String(o.rate));
+            saveAndClose(form, form->cmdSave, script, "order");
         }
     }
 
