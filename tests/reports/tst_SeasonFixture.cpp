@@ -136,6 +136,18 @@ private slots:
             QStringLiteral("Ram Lal Pather:Sancha:3.0"));
     }
 
+    void carryingWasSaved()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral(
+                                        "SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || strLocationName || "
+                                        "':' || strRawStorageLocationID || ':' || strCarrierName || ':' || "
+                                        "numTotalBriks || ':' || numTotalTiles || ':' || numTotalBrik_D_Amount AS v "
+                                        "FROM KachiDhuhai ORDER BY numDhuhaiVno)"))
+                     .toString(),
+            QStringLiteral("2024-04-05:Field North:Shed One:Mohan Carrier:1000.0:200.0:450.0,"
+                           "2024-04-22:Field South:Shed Two:Sohan Carrier:1000.0:0.0:450.0"));
+    }
+
     void wasteAndLoadingWereSaved()
     {
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT datDate || ':' || strPatherName || ':' || "
@@ -167,8 +179,8 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 116600.0);
-        QCOMPARE(cr, 116600.0);
+        QCOMPARE(dr, 117550.0);
+        QCOMPARE(cr, 117550.0);
     }
 
     void handWorkedBalances_data()
@@ -177,7 +189,11 @@ private slots:
         QTest::addColumn<double>("balance"); // debit positive
         QTest::newRow("cash") << "Cash" << 12400.0;
         QTest::newRow("discount allowed") << "Discount" << 200.0;
-        QTest::newRow("carrier paid") << "Mohan Carrier" << 700.0;
+        QTest::newRow("carrier paid 700, earned 450 + 90") << "Mohan Carrier" << 160.0;
+        QTest::newRow("carrier earned 450") << "Sohan Carrier" << -450.0;
+        QTest::newRow("pather advanced 1500, earned 500 + 120 on carried, 50 on waste") << "Ram Lal Pather" << 830.0;
+        QTest::newRow("pather earned 500 on carried") << "Gopal Pather" << -500.0;
+        QTest::newRow("labour 1200 paid, 2110 carried, 50 waste") << "Labour A/c" << 3360.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
         QTest::newRow("sales billed and journalled") << "Sale A/c" << -35000.0;
         QTest::newRow("freight billed") << "Freight A/c" << -1600.0;
@@ -186,7 +202,6 @@ private slots:
         QTest::newRow("pather advance") << "Shyam Pather" << 800.0;
         QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;
         QTest::newRow("coal supplier") << "Jain Coal Co" << -55000.0;
-        QTest::newRow("untouched pather") << "Gopal Pather" << 0.0;
     }
     void handWorkedBalances()
     {

@@ -30,7 +30,14 @@
 //                               Shyam Pather      1000     0   500.00
 //   Moulded: 4900 bricks, 600 tiles (April 3000 / 500, May 1900 / 100); labour 2810.00
 //
-// Waste, 22-04-2024 at Field North: Ram Lal Pather 100 bricks at 500/1000 = 50.00
+// Waste, 22-04-2024 at Field North: Ram Lal Pather 100 bricks at 500/1000 = 50.00, his labour,
+// debited to Labour A/c
+//
+// Carrying (carrier rate 450 per 1000 at each ground)
+//   05-04-2024  Field North -> Shed One  Ram Lal Pather  Mohan Carrier  1000 bricks, 200 tiles
+//   22-04-2024  Field South -> Shed Two  Gopal Pather    Sohan Carrier  1000 bricks
+//   Carrier earns 450 + 90 and 450; the pather his rate on carried items, 500 + 120 and 500;
+//   all debited to Labour A/c (no labour heads set up, moulding paid on carried bricks)
 //
 // Loading into the kiln: 26-04-2024 Shed One 2500 bricks, chakka 1; 12-05-2024 Shed Two 1500
 // bricks, chakka 2
@@ -77,10 +84,11 @@
 //
 // Closing balances: Cash 12400 Dr (5000 + 4000 - 1500 - 2000 + 5000 + 3000 - 700 - 400),
 // State Bank 23500 Dr, Sale A/c 35000 Cr, Freight A/c 1600 Cr, Ram Traders 11000 Dr,
-// Sham & Co 7800 Dr, Ram Lal Pather 1500 Dr, Shyam Pather 800 Dr, Mohan Carrier 700 Dr,
-// Diesel A/c 2500 Dr, Labour A/c 1200 Dr, Discount 200 Dr, Capital A/c 25000 Cr;
-// trial balance 61600 each side.
-// (Moulding moves no ledger while no pathai link method is set.)
+// Sham & Co 7800 Dr, Ram Lal Pather 830 Dr, Shyam Pather 800 Dr, Gopal Pather 500 Cr,
+// Mohan Carrier 160 Dr, Sohan Carrier 450 Cr, Diesel A/c 2500 Dr, Labour A/c 3360 Dr,
+// Discount 200 Dr, Purchase A/c 55000 Dr, Jain Coal Co 55000 Cr, Capital A/c 25000 Cr;
+// trial balance 117550 each side. Moulding, loading, orders, issues, raw earth and own
+// vehicles' work move no ledger (no pathai link method, no labour heads, no hire ledgers).
 
 #include "accounts/VoucherPosting.h"
 #include "accounts/frmCashReturn.h"
@@ -99,6 +107,7 @@
 #include "platform/ui/TestScript.h"
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
+#include "production/frmKachiDhuhai.h"
 #include "production/frmRecordPathai.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
@@ -137,6 +146,7 @@ struct SeasonFixture {
         logInWithEntryRights();
         moulding();
         waste();
+        carrying();
         loading();
         orders();
         saleBills();
@@ -216,6 +226,8 @@ struct SeasonFixture {
         }
         exec("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, numHourRate, numOpeningReading) VALUES "
              "('PB10 1234', 'TR', 'Tractor', 400, 100), ('PB10 5678', 'TK', 'Truck', 600, 50)");
+        exec("INSERT INTO KachiDhuhaiRates VALUES ('Mohan Carrier', 'Field North', 450, 1000), ('Sohan Carrier', "
+             "'Field South', 450, 1000)");
         exec("INSERT INTO Mitti_Charges_Details VALUES ('PB10 5678', 'Khet A', 450, 0), ('PB10 1234', 'Khet A', 0, "
              "120)");
     }
@@ -434,6 +446,33 @@ struct SeasonFixture {
             typeInto(form->nedoGrdSrc_DSFOE, QLatin1String(o.quantity));
             typeInto(form->nedoGrdSrc_DSFOE, QLatin1String(o.rate));
             saveAndClose(form, form->cmdSave, script, "order");
+        }
+    }
+
+    // Moulded bricks carried from the grounds to the sheds, at the carrier's rate for the ground.
+    static void carrying()
+    {
+        const struct {
+            QDate date;
+            const char* ground;
+            const char* pather;
+            const char* carrier;
+            const char* shed;
+            const char* briks;
+            const char* tiles;
+        } carried[] = { { QDate(2024, 4, 5), "Field North", "Ram Lal Pather", "Mohan Carrier", "Shed One", "1000",
+                            "200" },
+            { QDate(2024, 4, 22), "Field South", "Gopal Pather", "Sohan Carrier", "Shed Two", "1000", "0" } };
+        for (const auto& c : carried) {
+            ui::TestScript script;
+            auto* form = openAt<frmKachiDhuhai>(c.date);
+            typeInto(form->strLocationName, QLatin1String(c.ground));
+            typeInto(form->strPatherName, QLatin1String(c.pather));
+            typeInto(form->strCarrierName, QLatin1String(c.carrier));
+            typeInto(form->strRawStorageLocationID, QLatin1String(c.shed));
+            typeInto(form->numTotalBriksBeforeKat, QLatin1String(c.briks));
+            typeInto(form->numTotalTilesBeforeKat, QLatin1String(c.tiles));
+            saveAndClose(form, form->cmdSave, script, "carrying voucher");
         }
     }
 
