@@ -148,6 +148,14 @@ private slots:
                            "2024-04-22:Field South:Shed Two:Sohan Carrier:1000.0:0.0:450.0"));
     }
 
+    void unloadingWasSaved()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT datDate || ':' || strItemName || ':' || strChakkarNo || "
+                                                   "':' || numTotalNikasi FROM NikasiStep1"))
+                     .toString(),
+            QStringLiteral("2024-05-08:Brick A:Shed One:2400.0"));
+    }
+
     void wasteAndLoadingWereSaved()
     {
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT datDate || ':' || strPatherName || ':' || "

@@ -42,6 +42,8 @@
 // Loading into the kiln: 26-04-2024 Shed One 2500 bricks, chakka 1; 12-05-2024 Shed Two 1500
 // bricks, chakka 2
 //
+// Unloading, first step: 08-05-2024 Brick A 2400 out of Shed One's gher
+//
 // Orders: 18-04-2024 Ram Traders Brick A 3000 at 5000 per 1000 = 15000;
 //         05-05-2024 Sham & Co Tile T 1000 at 8000 per 1000 = 8000
 //
@@ -108,6 +110,7 @@
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmKachiDhuhai.h"
+#include "production/frmNikasiStep1.h"
 #include "production/frmRecordPathai.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
@@ -148,6 +151,7 @@ struct SeasonFixture {
         waste();
         carrying();
         loading();
+        unloading();
         orders();
         saleBills();
         cashVouchers();
@@ -474,6 +478,17 @@ struct SeasonFixture {
             typeInto(form->numTotalTilesBeforeKat, QLatin1String(c.tiles));
             saveAndClose(form, form->cmdSave, script, "carrying voucher");
         }
+    }
+
+    // Burnt bricks taken out of the kiln (first step), from the shed's gher.
+    static void unloading()
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmNikasiStep1>(QDate(2024, 5, 8));
+        typeInto(form->strItemName, QStringLiteral("BA"));
+        typeInto(form->strChakkarNo, QStringLiteral("Shed One"));
+        form->numTotalNikasi->setText(QStringLiteral("2400"));
+        saveAndClose(form, form->cmdSave, script, "unloading voucher");
     }
 
     struct MouldLine {
