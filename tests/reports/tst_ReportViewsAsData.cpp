@@ -82,6 +82,16 @@ private slots:
             << QStringList { "Total", "", "", "3000", "550", "3550" } << QList<int> { 1 } << QStringList {}
             << QStringList { "3", "frmRecordPathai", "3" };
 
+        QTest::newRow("date-wise moulding register, season")
+            << "frmViewDtWiseRepOfPathai"
+            << "season" << QStringList { "01-04-2024", "30-04-2024" }
+            << "Date Wise Reporting of Pathai From 01-04-2024 To 30-04-2024"
+            << QStringList { "Date ", " ID ", " Location Name ", " Briks ", " Tiles ", " Total" }
+            << Rows { { "02/04/2024", "1", "Field North", "1800", "200", "2000" },
+                   { "20/04/2024", "2", "Field South", "1200", "300", "1500" } }
+            << QStringList { "Total", "", "", "3000", "500", "3500" } << QList<int> { 1 } << QStringList {}
+            << QStringList { "2", "frmRecordPathai", "2" };
+
         QTest::newRow("pather-wise average moulding")
             << "frmViewPatherWiseAveragePathai"
             << "moulding" << QStringList { "01-04-2024", "30-04-2024" }
