@@ -25,6 +25,19 @@ class tst_SeasonFixture : public QObject {
         return out;
     }
 
+    // Each row's columns as text, joined by '|'.
+    QStringList lines(const QString& sql)
+    {
+        QStringList out;
+        for (const auto& row : objADO->CmnConection().rows(sql)) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -56,19 +69,11 @@ private slots:
 
     void mouldingWasTypedIn()
     {
-        const auto lines = objADO->CmnConection().rows(QStringLiteral(
-            "SELECT M.numID, M.datDate, M.strLocationName, D.strPatherName, D.numTotalBriksMoulded, "
-            "D.numTotalTilesMoulded, D.numTotalPAmount, D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS "
-            "D ON D.numID = M.numID ORDER BY M.numID, D.numSrNo"));
-        QStringList got;
-        for (const auto& r : lines)
-            got << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                       .arg(r[0].toString(), r[1].toDate().toString(Qt::ISODate), r[2].toString(), r[3].toString())
-                       .arg(r[4].toDouble())
-                       .arg(r[5].toDouble())
-                       .arg(r[6].toDouble(), 0, 'f', 2)
-                       .arg(r[7].toString());
-        QCOMPARE(got,
+        QCOMPARE(lines(QStringLiteral(
+                     "SELECT M.numID, M.datDate, M.strLocationName, D.strPatherName, printf('%g', "
+                     "D.numTotalBriksMoulded), printf('%g', D.numTotalTilesMoulded), printf('%.2f', D.numTotalPAmount), "
+                     "D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS D ON D.numID = M.numID ORDER BY "
+                     "M.numID, D.numSrNo")),
             QStringList({ "1|2024-04-02|Field North|Ram Lal Pather|1000|200|620.00|Ramesh Agent",
                 "1|2024-04-02|Field North|Shyam Pather|800|0|400.00|Ramesh Agent",
                 "2|2024-04-20|Field South|Gopal Pather|1200|300|780.00|Ramesh Agent",
@@ -80,18 +85,10 @@ private slots:
 
     void billsWereTypedIn()
     {
-        const auto bills = objADO->CmnConection().rows(QStringLiteral(
-            "SELECT numSaleVoucherNo, datDate, strLedgerName, strCity, numGrossAmount, numFreightAmount, "
-            "numNetAmount, ifnull(numCashReceived, 0) FROM InvoiceMaster ORDER BY numSaleVoucherNo"));
-        QStringList got;
-        for (const auto& r : bills)
-            got << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                       .arg(r[0].toString(), r[1].toDate().toString(Qt::ISODate), r[2].toString(), r[3].toString())
-                       .arg(r[4].toDouble())
-                       .arg(r[5].toDouble())
-                       .arg(r[6].toDouble())
-                       .arg(r[7].toDouble());
-        QCOMPARE(got,
+        QCOMPARE(lines(QStringLiteral(
+                     "SELECT numSaleVoucherNo, datDate, strLedgerName, strCity, printf('%g', numGrossAmount), "
+                     "printf('%g', numFreightAmount), printf('%g', numNetAmount), printf('%g', "
+                     "ifnull(numCashReceived, 0)) FROM InvoiceMaster ORDER BY numSaleVoucherNo")),
             QStringList({ "1|2024-04-25|Ram Traders|Ludhiana|10000|1200|11200|5000",
                 "2|2024-05-15|Sham & Co|Jalandhar|4000|400|4400|0" }));
     }
