@@ -145,6 +145,13 @@ private slots:
                            "2024-04-22:Field South:Shed Two:Sohan Carrier:1000.0:0.0:450.0"));
     }
 
+    void firingWasSaved()
+    {
+        QCOMPARE(lines(QStringLiteral("SELECT datDate, printf('%g', numTotalLinesJalied) FROM Jalai ORDER BY "
+                                      "numVoucherNo")),
+            QStringList({ "2024-04-28|6", "2024-05-14|4" }));
+    }
+
     void unloadingWasSaved()
     {
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT datDate || ':' || strItemName || ':' || strChakkarNo || "

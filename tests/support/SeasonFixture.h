@@ -42,6 +42,8 @@
 // Loading into the kiln: 26-04-2024 Shed One 2500 bricks, chakka 1; 12-05-2024 Shed Two 1500
 // bricks, chakka 2
 //
+// Firing: 28-04-2024 6 lines, 14-05-2024 4 lines
+//
 // Unloading, first step: 08-05-2024 Brick A 2400 out of Shed One's gher
 //
 // Orders: 18-04-2024 Ram Traders Brick A 3000 at 5000 per 1000 = 15000;
@@ -109,6 +111,7 @@
 #include "platform/ui/TestScript.h"
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
+#include "production/frmJalaiVoucher.h"
 #include "production/frmKachiDhuhai.h"
 #include "production/frmNikasiStep1.h"
 #include "production/frmRecordPathai.h"
@@ -151,6 +154,7 @@ struct SeasonFixture {
         waste();
         carrying();
         loading();
+        firing();
         unloading();
         orders();
         saleBills();
@@ -477,6 +481,21 @@ struct SeasonFixture {
             typeInto(form->numTotalBriksBeforeKat, QLatin1String(c.briks));
             typeInto(form->numTotalTilesBeforeKat, QLatin1String(c.tiles));
             saveAndClose(form, form->cmdSave, script, "carrying voucher");
+        }
+    }
+
+    // Lines fired, one voucher a day.
+    static void firing()
+    {
+        const struct {
+            QDate date;
+            const char* lines;
+        } fired[] = { { QDate(2024, 4, 28), "6" }, { QDate(2024, 5, 14), "4" } };
+        for (const auto& d : fired) {
+            ui::TestScript script;
+            auto* form = openAt<frmJalaiVoucher>(d.date);
+            form->numTotalLinesJalied->setText(QLatin1String(d.lines));
+            saveAndClose(form, form->cmdSave, script, "firing voucher");
         }
     }
 
