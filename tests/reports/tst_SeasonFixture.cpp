@@ -61,19 +61,19 @@ private slots:
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 7);
         // Voucher 7 pairs its two debits with its one credit: two rows.
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac")).toInt(), 8);
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = 7"))
-                     .toInt(),
-            2);
+        QCOMPARE(
+            fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = 7")).toInt(), 2);
         QVERIFY(rstBFR_VM);
     }
 
     void mouldingWasTypedIn()
     {
-        QCOMPARE(lines(QStringLiteral(
-                     "SELECT M.numID, M.datDate, M.strLocationName, D.strPatherName, printf('%g', "
-                     "D.numTotalBriksMoulded), printf('%g', D.numTotalTilesMoulded), printf('%.2f', D.numTotalPAmount), "
-                     "D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS D ON D.numID = M.numID ORDER BY "
-                     "M.numID, D.numSrNo")),
+        QCOMPARE(
+            lines(QStringLiteral(
+                "SELECT M.numID, M.datDate, M.strLocationName, D.strPatherName, printf('%g', "
+                "D.numTotalBriksMoulded), printf('%g', D.numTotalTilesMoulded), printf('%.2f', D.numTotalPAmount), "
+                "D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS D ON D.numID = M.numID ORDER BY "
+                "M.numID, D.numSrNo")),
             QStringList({ "1|2024-04-02|Field North|Ram Lal Pather|1000|200|620.00|Ramesh Agent",
                 "1|2024-04-02|Field North|Shyam Pather|800|0|400.00|Ramesh Agent",
                 "2|2024-04-20|Field South|Gopal Pather|1200|300|780.00|Ramesh Agent",
@@ -95,17 +95,19 @@ private slots:
 
     void purchaseWasTypedIn()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT strSupplierName || '|' || datBillDate || '|' || "
-                                                   "numBillAmount || '|' || strUnloadLocation FROM Purchase"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT strSupplierName || '|' || datBillDate || '|' || "
+                                             "numBillAmount || '|' || strUnloadLocation FROM Purchase"))
                      .toString(),
             QStringLiteral("Jain Coal Co|2024-04-08|55000.0|Coal Yard"));
     }
 
     void vehicleWorkWasSaved()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT strVehicle || ':' || "
-                                                   "numTotalHr || ':' || numAmount AS v FROM HourBaseVehicleDetail "
-                                                   "WHERE datDate = '2024-04-12' ORDER BY numVoucherNo)"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT strVehicle || ':' || "
+                                             "numTotalHr || ':' || numAmount AS v FROM HourBaseVehicleDetail "
+                                             "WHERE datDate = '2024-04-12' ORDER BY numVoucherNo)"))
                      .toString(),
             QStringLiteral("PB10 1234:6.0:2400.0,PB10 5678:3.0:1800.0"));
     }
@@ -113,34 +115,38 @@ private slots:
     void issueWasSaved()
     {
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 1);
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT strItemNameOther || ':' || numActualSaleQuantity FROM "
-                                                   "Issues_Details"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT strItemNameOther || ':' || numActualSaleQuantity FROM "
+                                             "Issues_Details"))
                      .toString(),
             QStringLiteral("Coal:4.0"));
     }
 
     void rawEarthAndAccessoriesWereSaved()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT numChallanNo || ':' || "
-                                                   "strUnloadedLocation || ':' || numCarrierCharges AS v FROM "
-                                                   "Mitti_Detail ORDER BY numID)"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT numChallanNo || ':' || "
+                                             "strUnloadedLocation || ':' || numCarrierCharges AS v FROM "
+                                             "Mitti_Detail ORDER BY numID)"))
                      .toString(),
             QStringLiteral("11.0:Field North:450.0,12.0:Field South:450.0"));
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT A.strLedgerName || ':' || D.strAccessoryName || ':' || "
-                                                   "D.numQuantity FROM AccessoryIssue AS A JOIN AccessoryIssueDetail AS D "
-                                                   "ON D.numEntryNo = A.numEntryNo"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT A.strLedgerName || ':' || D.strAccessoryName || ':' || "
+                                             "D.numQuantity FROM AccessoryIssue AS A JOIN AccessoryIssueDetail AS D "
+                                             "ON D.numEntryNo = A.numEntryNo"))
                      .toString(),
             QStringLiteral("Ram Lal Pather:Sancha:3.0"));
     }
 
     void carryingWasSaved()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral(
-                                        "SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || strLocationName || "
+        QCOMPARE(
+            fx.company
+                ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || strLocationName || "
                                         "':' || strRawStorageLocationID || ':' || strCarrierName || ':' || "
                                         "numTotalBriks || ':' || numTotalTiles || ':' || numTotalBrik_D_Amount AS v "
                                         "FROM KachiDhuhai ORDER BY numDhuhaiVno)"))
-                     .toString(),
+                .toString(),
             QStringLiteral("2024-04-05:Field North:Shed One:Mohan Carrier:1000.0:200.0:450.0,"
                            "2024-04-22:Field South:Shed Two:Sohan Carrier:1000.0:0.0:450.0"));
     }
@@ -154,32 +160,36 @@ private slots:
 
     void unloadingWasSaved()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT datDate || ':' || strItemName || ':' || strChakkarNo || "
-                                                   "':' || numTotalNikasi FROM NikasiStep1"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT datDate || ':' || strItemName || ':' || strChakkarNo || "
+                                             "':' || numTotalNikasi FROM NikasiStep1"))
                      .toString(),
             QStringLiteral("2024-05-08:Brick A:Shed One:2400.0"));
     }
 
     void wasteAndLoadingWereSaved()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT datDate || ':' || strPatherName || ':' || "
-                                                   "numTotalBrikWaste || ':' || numTotal_P_Amount FROM Kharaba"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT datDate || ':' || strPatherName || ':' || "
+                                             "numTotalBrikWaste || ':' || numTotal_P_Amount FROM Kharaba"))
                      .toString(),
             QStringLiteral("2024-04-22:Ram Lal Pather:100.0:50.0"));
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || "
-                                                   "strRawStorageLocationID || ':' || numTotalBriksFilled || ':' || "
-                                                   "strChakkarNo AS v FROM Bharai ORDER BY numBharaiVno)"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || "
+                                             "strRawStorageLocationID || ':' || numTotalBriksFilled || ':' || "
+                                             "strChakkarNo AS v FROM Bharai ORDER BY numBharaiVno)"))
                      .toString(),
             QStringLiteral("2024-04-26:Shed One:2500.0:1,2024-05-12:Shed Two:1500.0:2"));
     }
 
     void ordersWereBooked()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral(
-                                        "SELECT group_concat(k, ' ') FROM (SELECT M.numOrderNo || ':' || M.strLedgerName "
-                                        "|| ':' || D.strItemName || '=' || D.numQuantity || '@' || D.numAmount AS k "
-                                        "FROM OrderMaster M JOIN OrderDetail D ON D.numOrderNo = M.numOrderNo ORDER "
-                                        "BY M.numOrderNo)"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral(
+                         "SELECT group_concat(k, ' ') FROM (SELECT M.numOrderNo || ':' || M.strLedgerName "
+                         "|| ':' || D.strItemName || '=' || D.numQuantity || '@' || D.numAmount AS k "
+                         "FROM OrderMaster M JOIN OrderDetail D ON D.numOrderNo = M.numOrderNo ORDER "
+                         "BY M.numOrderNo)"))
                      .toString(),
             QStringLiteral("1:Ram Traders:Brick A=3000.0@15000.0 2:Sham & Co:Tile T=1000.0@8000.0"));
     }
@@ -225,12 +235,14 @@ private slots:
     void mastersAreThere()
     {
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM LocationMaster")).toInt(), 5);
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strSecondaryGroupName "
-                                                   "= 'Pather' AND strContracterName = 'Ramesh Agent'"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strSecondaryGroupName "
+                                             "= 'Pather' AND strContracterName = 'Ramesh Agent'"))
                      .toInt(),
             3);
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(DISTINCT strCity) FROM Ac_LedgerMaster WHERE "
-                                                   "strSecondaryGroupName = 'Sundry Debtors'"))
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT count(DISTINCT strCity) FROM Ac_LedgerMaster WHERE "
+                                             "strSecondaryGroupName = 'Sundry Debtors'"))
                      .toInt(),
             2);
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM FinishedItems_Master")).toInt(), 3);

@@ -1,9 +1,10 @@
 #pragma once
 // A small season company for the report tests, made on the company objADO points at (the
 // program's schema already in it, financial year 2024-25). Masters go in as the master tests
-// seed them; moulding is typed into its voucher form and saved with its button, general vouchers
-// go through the accounting engine's own save (clsAccounts), so the stored rows, pairing and
-// balance buffer are what the program writes.
+// seed them; every other voucher is keyed into its own entry form (typed, or its grid rows put
+// as that form's tests put them) and saved with its button, and the general vouchers go through
+// the accounting engine's own save (clsAccounts), so the stored rows and the balance buffer are
+// what the program writes. Built once, in about a second.
 //
 // Masters
 //   Locations (Pather)      Field North, Field South
@@ -95,10 +96,10 @@
 // vehicles' work move no ledger (no pathai link method, no labour heads, no hire ledgers).
 
 #include "accounts/VoucherPosting.h"
+#include "accounts/clsAccounts.h"
 #include "accounts/frmCashReturn.h"
 #include "accounts/frmPaymentVoucher.h"
 #include "accounts/frmReceiptVoucher.h"
-#include "accounts/clsAccounts.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
@@ -242,8 +243,8 @@ struct SeasonFixture {
 
     // One general voucher saved as the voucher form saves it; lines "D:ledger:amount" or
     // "C:ledger:amount" in grid order.
-    static void voucher(qint64 id, const QString& type, const QDate& date, const QStringList& lines,
-        const QString& naration)
+    static void voucher(
+        qint64 id, const QString& type, const QDate& date, const QStringList& lines, const QString& naration)
     {
         clsAccounts engine;
         engine.CreateBuffer();
@@ -423,7 +424,8 @@ struct SeasonFixture {
             const char* shed;
             const char* briks;
             const char* chakka;
-        } loads[] = { { QDate(2024, 4, 26), "Shed One", "2500", "1" }, { QDate(2024, 5, 12), "Shed Two", "1500", "2" } };
+        } loads[]
+            = { { QDate(2024, 4, 26), "Shed One", "2500", "1" }, { QDate(2024, 5, 12), "Shed Two", "1500", "2" } };
         for (const auto& l : loads) {
             ui::TestScript script;
             auto* form = openAt<frmBharai>(l.date);
@@ -468,9 +470,9 @@ struct SeasonFixture {
             const char* shed;
             const char* briks;
             const char* tiles;
-        } carried[] = { { QDate(2024, 4, 5), "Field North", "Ram Lal Pather", "Mohan Carrier", "Shed One", "1000",
-                            "200" },
-            { QDate(2024, 4, 22), "Field South", "Gopal Pather", "Sohan Carrier", "Shed Two", "1000", "0" } };
+        } carried[]
+            = { { QDate(2024, 4, 5), "Field North", "Ram Lal Pather", "Mohan Carrier", "Shed One", "1000", "200" },
+                  { QDate(2024, 4, 22), "Field South", "Gopal Pather", "Sohan Carrier", "Shed Two", "1000", "0" } };
         for (const auto& c : carried) {
             ui::TestScript script;
             auto* form = openAt<frmKachiDhuhai>(c.date);
@@ -553,16 +555,15 @@ struct SeasonFixture {
 
     // One sale bill typed into the sale voucher: party, city, one item line with its proposed
     // rate and the city's freight, the cash received; saved with its button.
-    static void saleBill(const QDate& date, const QString& party, const QString& city, const QString& item,
-        int quantity, int cash)
+    static void saleBill(
+        const QDate& date, const QString& party, const QString& city, const QString& item, int quantity, int cash)
     {
         ui::TestScript script;
         blnUseChakka = false;
         auto* form = openAt<frmSaleVoucher>(date, 1366, 650);
         auto editor = [form]() -> QWidget* {
-            return form->fGrid_DSFOE->col() == frmSaleVoucher::colItem
-                ? static_cast<QWidget*>(form->strItemName_DSFOE)
-                : form->nedoGrdSrc_DSFOE;
+            return form->fGrid_DSFOE->col() == frmSaleVoucher::colItem ? static_cast<QWidget*>(form->strItemName_DSFOE)
+                                                                       : form->nedoGrdSrc_DSFOE;
         };
         typeInto(form->strLedgerName, party);
         typeInto(form->strPartyName, party);
@@ -585,8 +586,8 @@ struct SeasonFixture {
     {
         saleBill(QDate(2024, 4, 25), QStringLiteral("Ram Traders"), QStringLiteral("Ludhiana"), QStringLiteral("BA"),
             2000, 5000);
-        saleBill(QDate(2024, 5, 15), QStringLiteral("Sham & Co"), QStringLiteral("Jalandhar"), QStringLiteral("TT"),
-            500, 0);
+        saleBill(
+            QDate(2024, 5, 15), QStringLiteral("Sham & Co"), QStringLiteral("Jalandhar"), QStringLiteral("TT"), 500, 0);
     }
 
     static void generalVouchers()
