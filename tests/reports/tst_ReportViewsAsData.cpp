@@ -6,6 +6,7 @@
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "reports/ReportsWindows.h"
+#include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
@@ -34,6 +35,8 @@ class tst_ReportViewsAsData : public QObject {
     {
         if (name == QLatin1String("moulding"))
             fx.seedMoulding();
+        else if (name == QLatin1String("season"))
+            testsupport::SeasonFixture::build();
         else
             QFAIL(qPrintable(QStringLiteral("no fixture named ") + name));
     }
@@ -44,7 +47,13 @@ private slots:
         fx.start();
         WindowRow::registerForms(reportsWindows());
     }
-    void cleanup() { fx.finish(); }
+    void cleanup()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
 
     void viewShowsItsRows_data()
     {
@@ -72,6 +81,16 @@ private slots:
                    { "05/04/2024", "3", "Field North", "1000", "250", "1250" } }
             << QStringList { "Total", "", "", "3000", "550", "3550" } << QList<int> { 1 } << QStringList {}
             << QStringList { "3", "frmRecordPathai", "3" };
+
+        QTest::newRow("date-wise moulding register, season")
+            << "frmViewDtWiseRepOfPathai"
+            << "season" << QStringList { "01-04-2024", "30-04-2024" }
+            << "Date Wise Reporting of Pathai From 01-04-2024 To 30-04-2024"
+            << QStringList { "Date ", " ID ", " Location Name ", " Briks ", " Tiles ", " Total" }
+            << Rows { { "02/04/2024", "1", "Field North", "1800", "200", "2000" },
+                   { "20/04/2024", "2", "Field South", "1200", "300", "1500" } }
+            << QStringList { "Total", "", "", "3000", "500", "3500" } << QList<int> { 1 } << QStringList {}
+            << QStringList { "2", "frmRecordPathai", "2" };
 
         QTest::newRow("pather-wise average moulding")
             << "frmViewPatherWiseAveragePathai"

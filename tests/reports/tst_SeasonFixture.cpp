@@ -1,0 +1,254 @@
+// The season company the report tests share: made through the engine's own save, its balance
+// buffer as a fresh build gives it, its trial balance even, and the figures its header table
+// works out by hand.
+
+#include "ReportsFixture.h"
+
+#include "platform/db/QueryCatalog.h"
+#include "tests/support/BufferCheck.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QHash>
+#include <QTest>
+
+class tst_SeasonFixture : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    QHash<QString, double> balances()
+    {
+        QHash<QString, double> out;
+        const auto e = db::QueryCatalog::expand(QStringLiteral("SELECT strLedgerName, Cbal FROM Ac_TB_NoDates_Final"));
+        for (const auto& row : objADO->CmnConection().rows(e.sql))
+            out.insert(row.at(0).toString(), row.at(1).toDouble());
+        return out;
+    }
+
+    // Each row's columns as text, joined by '|'.
+    QStringList lines(const QString& sql)
+    {
+        QStringList out;
+        for (const auto& row : objADO->CmnConection().rows(sql)) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fx.start();
+        try {
+            testsupport::SeasonFixture::build();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
+    void cleanupTestCase()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
+
+    void vouchersWentThroughTheEngine()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 7);
+        // Voucher 7 pairs its two debits with its one credit: two rows.
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac")).toInt(), 8);
+        QCOMPARE(
+            fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = 7")).toInt(), 2);
+        QVERIFY(rstBFR_VM);
+    }
+
+    void mouldingWasTypedIn()
+    {
+        QCOMPARE(
+            lines(QStringLiteral(
+                "SELECT M.numID, M.datDate, M.strLocationName, D.strPatherName, printf('%g', "
+                "D.numTotalBriksMoulded), printf('%g', D.numTotalTilesMoulded), printf('%.2f', D.numTotalPAmount), "
+                "D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS D ON D.numID = M.numID ORDER BY "
+                "M.numID, D.numSrNo")),
+            QStringList({ "1|2024-04-02|Field North|Ram Lal Pather|1000|200|620.00|Ramesh Agent",
+                "1|2024-04-02|Field North|Shyam Pather|800|0|400.00|Ramesh Agent",
+                "2|2024-04-20|Field South|Gopal Pather|1200|300|780.00|Ramesh Agent",
+                "3|2024-05-10|Field North|Ram Lal Pather|900|100|510.00|Ramesh Agent",
+                "3|2024-05-10|Field North|Shyam Pather|1000|0|500.00|Ramesh Agent" }));
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalBriks) FROM Pathai_Master")).toDouble(), 4900.0);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalTiles) FROM Pathai_Master")).toDouble(), 600.0);
+    }
+
+    void billsWereTypedIn()
+    {
+        QCOMPARE(lines(QStringLiteral(
+                     "SELECT numSaleVoucherNo, datDate, strLedgerName, strCity, printf('%g', numGrossAmount), "
+                     "printf('%g', numFreightAmount), printf('%g', numNetAmount), printf('%g', "
+                     "ifnull(numCashReceived, 0)) FROM InvoiceMaster ORDER BY numSaleVoucherNo")),
+            QStringList({ "1|2024-04-25|Ram Traders|Ludhiana|10000|1200|11200|5000",
+                "2|2024-05-15|Sham & Co|Jalandhar|4000|400|4400|0" }));
+    }
+
+    void purchaseWasTypedIn()
+    {
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT strSupplierName || '|' || datBillDate || '|' || "
+                                             "numBillAmount || '|' || strUnloadLocation FROM Purchase"))
+                     .toString(),
+            QStringLiteral("Jain Coal Co|2024-04-08|55000.0|Coal Yard"));
+    }
+
+    void vehicleWorkWasSaved()
+    {
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT strVehicle || ':' || "
+                                             "numTotalHr || ':' || numAmount AS v FROM HourBaseVehicleDetail "
+                                             "WHERE datDate = '2024-04-12' ORDER BY numVoucherNo)"))
+                     .toString(),
+            QStringLiteral("PB10 1234:6.0:2400.0,PB10 5678:3.0:1800.0"));
+    }
+
+    void issueWasSaved()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 1);
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT strItemNameOther || ':' || numActualSaleQuantity FROM "
+                                             "Issues_Details"))
+                     .toString(),
+            QStringLiteral("Coal:4.0"));
+    }
+
+    void rawEarthAndAccessoriesWereSaved()
+    {
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT numChallanNo || ':' || "
+                                             "strUnloadedLocation || ':' || numCarrierCharges AS v FROM "
+                                             "Mitti_Detail ORDER BY numID)"))
+                     .toString(),
+            QStringLiteral("11.0:Field North:450.0,12.0:Field South:450.0"));
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT A.strLedgerName || ':' || D.strAccessoryName || ':' || "
+                                             "D.numQuantity FROM AccessoryIssue AS A JOIN AccessoryIssueDetail AS D "
+                                             "ON D.numEntryNo = A.numEntryNo"))
+                     .toString(),
+            QStringLiteral("Ram Lal Pather:Sancha:3.0"));
+    }
+
+    void carryingWasSaved()
+    {
+        QCOMPARE(
+            fx.company
+                ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || strLocationName || "
+                                        "':' || strRawStorageLocationID || ':' || strCarrierName || ':' || "
+                                        "numTotalBriks || ':' || numTotalTiles || ':' || numTotalBrik_D_Amount AS v "
+                                        "FROM KachiDhuhai ORDER BY numDhuhaiVno)"))
+                .toString(),
+            QStringLiteral("2024-04-05:Field North:Shed One:Mohan Carrier:1000.0:200.0:450.0,"
+                           "2024-04-22:Field South:Shed Two:Sohan Carrier:1000.0:0.0:450.0"));
+    }
+
+    void firingWasSaved()
+    {
+        QCOMPARE(lines(QStringLiteral("SELECT datDate, printf('%g', numTotalLinesJalied) FROM Jalai ORDER BY "
+                                      "numVoucherNo")),
+            QStringList({ "2024-04-28|6", "2024-05-14|4" }));
+    }
+
+    void unloadingWasSaved()
+    {
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT datDate || ':' || strItemName || ':' || strChakkarNo || "
+                                             "':' || numTotalNikasi FROM NikasiStep1"))
+                     .toString(),
+            QStringLiteral("2024-05-08:Brick A:Shed One:2400.0"));
+    }
+
+    void wasteAndLoadingWereSaved()
+    {
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT datDate || ':' || strPatherName || ':' || "
+                                             "numTotalBrikWaste || ':' || numTotal_P_Amount FROM Kharaba"))
+                     .toString(),
+            QStringLiteral("2024-04-22:Ram Lal Pather:100.0:50.0"));
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || "
+                                             "strRawStorageLocationID || ':' || numTotalBriksFilled || ':' || "
+                                             "strChakkarNo AS v FROM Bharai ORDER BY numBharaiVno)"))
+                     .toString(),
+            QStringLiteral("2024-04-26:Shed One:2500.0:1,2024-05-12:Shed Two:1500.0:2"));
+    }
+
+    void ordersWereBooked()
+    {
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral(
+                         "SELECT group_concat(k, ' ') FROM (SELECT M.numOrderNo || ':' || M.strLedgerName "
+                         "|| ':' || D.strItemName || '=' || D.numQuantity || '@' || D.numAmount AS k "
+                         "FROM OrderMaster M JOIN OrderDetail D ON D.numOrderNo = M.numOrderNo ORDER "
+                         "BY M.numOrderNo)"))
+                     .toString(),
+            QStringLiteral("1:Ram Traders:Brick A=3000.0@15000.0 2:Sham & Co:Tile T=1000.0@8000.0"));
+    }
+
+    void bufferEqualsAFreshBuild() { QCOMPARE(testsupport::bufferMismatch(), QString()); }
+
+    void trialBalanceIsEven()
+    {
+        double dr = 0, cr = 0;
+        for (double v : balances())
+            (v > 0 ? dr : cr) += qAbs(v);
+        QCOMPARE(dr, 117550.0);
+        QCOMPARE(cr, 117550.0);
+    }
+
+    void handWorkedBalances_data()
+    {
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<double>("balance"); // debit positive
+        QTest::newRow("cash") << "Cash" << 12400.0;
+        QTest::newRow("discount allowed") << "Discount" << 200.0;
+        QTest::newRow("carrier paid 700, earned 450 + 90") << "Mohan Carrier" << 160.0;
+        QTest::newRow("carrier earned 450") << "Sohan Carrier" << -450.0;
+        QTest::newRow("pather advanced 1500, earned 500 + 120 on carried, 50 on waste") << "Ram Lal Pather" << 830.0;
+        QTest::newRow("pather earned 500 on carried") << "Gopal Pather" << -500.0;
+        QTest::newRow("labour 1200 paid, 2110 carried, 50 waste") << "Labour A/c" << 3360.0;
+        QTest::newRow("bank") << "State Bank" << 23500.0;
+        QTest::newRow("sales billed and journalled") << "Sale A/c" << -35000.0;
+        QTest::newRow("freight billed") << "Freight A/c" << -1600.0;
+        QTest::newRow("party in Ludhiana") << "Ram Traders" << 11000.0;
+        QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
+        QTest::newRow("pather advance") << "Shyam Pather" << 800.0;
+        QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;
+        QTest::newRow("coal supplier") << "Jain Coal Co" << -55000.0;
+    }
+    void handWorkedBalances()
+    {
+        QFETCH(QString, ledger);
+        QFETCH(double, balance);
+        QCOMPARE(balances().value(ledger, -1.0), balance);
+    }
+
+    void mastersAreThere()
+    {
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM LocationMaster")).toInt(), 5);
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strSecondaryGroupName "
+                                             "= 'Pather' AND strContracterName = 'Ramesh Agent'"))
+                     .toInt(),
+            3);
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT count(DISTINCT strCity) FROM Ac_LedgerMaster WHERE "
+                                             "strSecondaryGroupName = 'Sundry Debtors'"))
+                     .toInt(),
+            2);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM FinishedItems_Master")).toInt(), 3);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM VehicleMaster")).toInt(), 2);
+    }
+};
+
+TEJORA_TEST(tst_SeasonFixture)
+#include "tst_SeasonFixture.moc"
