@@ -480,14 +480,7 @@ private slots:
         QCOMPARE(datFinYearStart, QDate(2023, 4, 1));
 
         // The closing itself refuses such a year, whoever calls it.
-        objADO->OpenConnection();
-        yearend::Closing closing;
-        closing.company = &objADO->CmnConection();
-        closing.companyFile = file();
-        closing.key = kKey;
-        closing.archiveFolder = env->companyFolder + QStringLiteral("2023-2024");
-        closing.closedStart = QDate(2023, 4, 1);
-        closing.closedEnd = QDate(2024, 3, 31);
+        yearend::Closing closing = closingOf2023();
         closing.newStart = vb::parseDate(start)->date();
         closing.newEnd = vb::parseDate(end)->date();
         QVERIFY_THROWS_EXCEPTION(db::DbError, yearend::CloseFinancialYear(closing));
