@@ -1,7 +1,9 @@
 // Every report view as data: its form name, a fixture company and its filter give the expected
-// headings, rows, total row, caption and hidden columns. A new view joins with one row.
+// headings, rows, total row, caption and hidden columns. A new view joins with one row, in its
+// area's file of tests/reports/rows/ (ViewRows.h).
 
 #include "ReportsFixture.h"
+#include "ViewRows.h"
 
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
@@ -12,9 +14,37 @@
 #include <QComboBox>
 #include <QTest>
 
+namespace viewrows {
+
+namespace {
+QList<AddRows>& areas()
+{
+    static QList<AddRows> list;
+    return list;
+}
+}
+
+int add(AddRows rows)
+{
+    areas() << rows;
+    return int(areas().size());
+}
+
+const QList<AddRows>& all() { return areas(); }
+
+void row(const char* name, const QString& form, const QString& fixture, const QStringList& filter,
+    const QString& caption, const QStringList& headings, const Rows& rows, const QStringList& totals,
+    const QList<int>& hidden, const QStringList& conditions, const QStringList& drill)
+{
+    QTest::newRow(name) << form << fixture << filter << caption << headings << rows << totals << hidden
+                        << conditions << drill;
+}
+
+}
+
 namespace {
 
-using Rows = QList<QStringList>;
+using Rows = viewrows::Rows;
 
 QStringList gridRow(FlexGrid* g, int r)
 {
@@ -82,16 +112,6 @@ private slots:
             << QStringList { "Total", "", "", "3000", "550", "3550" } << QList<int> { 1 } << QStringList {}
             << QStringList { "3", "frmRecordPathai", "3" };
 
-        QTest::newRow("date-wise moulding register, season")
-            << "frmViewDtWiseRepOfPathai"
-            << "season" << QStringList { "01-04-2024", "30-04-2024" }
-            << "Date Wise Reporting of Pathai From 01-04-2024 To 30-04-2024"
-            << QStringList { "Date ", " ID ", " Location Name ", " Briks ", " Tiles ", " Total" }
-            << Rows { { "02/04/2024", "1", "Field North", "1800", "200", "2000" },
-                   { "20/04/2024", "2", "Field South", "1200", "300", "1500" } }
-            << QStringList { "Total", "", "", "3000", "500", "3500" } << QList<int> { 1 } << QStringList {}
-            << QStringList { "2", "frmRecordPathai", "2" };
-
         QTest::newRow("pather-wise average moulding")
             << "frmViewPatherWiseAveragePathai"
             << "moulding" << QStringList { "01-04-2024", "30-04-2024" }
@@ -127,6 +147,9 @@ private slots:
                    { "05/04/2024", "3", "Field North", "1000", "250", "500", "125.5", "625.5" } }
             << QStringList { "Total", "", "", "1500", "250", "750.00", "125.50", "875.50" } << QList<int> {}
             << QStringList {} << QStringList { "1", "frmRecordPathai", "1" };
+
+        for (viewrows::AddRows area : viewrows::all())
+            area();
     }
     void viewShowsItsRows()
     {
