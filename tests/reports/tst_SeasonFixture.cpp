@@ -38,6 +38,18 @@ class tst_SeasonFixture : public QObject {
         return out;
     }
 
+    // Every table's rows, in a line a table.
+    QStringList contents()
+    {
+        QStringList out;
+        for (const QString& table : lines(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                         "name NOT LIKE 'sqlite_%' ORDER BY name")))
+            out << table + QLatin1Char('=')
+                    + lines(QStringLiteral("SELECT * FROM %1").arg(db::Connection::quoteIdentifier(table)))
+                          .join(QLatin1Char(';'));
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -316,6 +328,24 @@ private slots:
             2);
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM FinishedItems_Master")).toInt(), 3);
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM VehicleMaster")).toInt(), 2);
+    }
+
+    // A later build copies the first one kept: the same company to the last row, its buffers as a
+    // fresh build gives them, and nothing of what was saved on the company before it.
+    void aLaterBuildIsAFreshCopy()
+    {
+        const QStringList built = contents();
+        QVERIFY(testsupport::SeasonFixture::kept());
+        fx.company->execute(QStringLiteral("DELETE FROM NikasiLabourDetail WHERE numNikasiVno = 2"));
+        fx.company->execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 1 WHERE strLedgerName = "
+                                           "'Cash'"));
+        QVERIFY(contents() != built);
+        fx.start();
+        testsupport::SeasonFixture::build();
+        QCOMPARE(contents(), built);
+        QCOMPARE(balances().value(QStringLiteral("Nikasi Agent Two")), -96.0);
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+        QCOMPARE(datWorkingDate, QDate(2024, 6, 12));
     }
 };
 

@@ -191,7 +191,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <exception>
+#include <memory>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace testsupport {
@@ -200,9 +204,14 @@ struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
     static QDate seasonEnd() { return QDate(2024, 5, 31); }
 
-    // Builds the whole season on objADO's company.
+    // Builds the whole season on objADO's company. The first build of a process is kept as a
+    // template: every later build copies it over the company (a fresh copy each time, so what one
+    // test saves never reaches the next) and leaves the session as a build leaves it.
     static void build()
     {
+        if (copyTemplate())
+            return;
+        const KeepAsTemplate keep;
         InstallBalanceRefresh();
         objADO->OpenConnection();
         db::Connection& cn = objADO->CmnConection();
@@ -228,6 +237,62 @@ struct SeasonFixture {
         juneFiring();
         juneLoading();
         juneUnloading();
+    }
+
+    struct Template {
+        QTemporaryDir dir;
+        QString file;
+        QDate workingDate;
+    };
+    static std::unique_ptr<Template>& kept()
+    {
+        static std::unique_ptr<Template> t;
+        return t;
+    }
+    // Only a company in clear is kept: a keyed copy would need the key to be read back.
+    static bool keepable() { return objADO->DbPassword.isEmpty(); }
+
+    // Keeps the company as build() leaves it, unless the build failed.
+    struct KeepAsTemplate {
+        const int failures = std::uncaught_exceptions();
+        ~KeepAsTemplate()
+        {
+            if (std::uncaught_exceptions() > failures || kept() || !keepable())
+                return;
+            auto t = std::make_unique<Template>();
+            t->file = t->dir.filePath(QStringLiteral("Season.mdb"));
+            t->workingDate = datWorkingDate;
+            try {
+                objADO->CmnConection().backupTo(t->file);
+                kept() = std::move(t);
+            } catch (...) {
+            }
+        }
+    };
+
+    // The kept season copied page by page into objADO's open company, which every other
+    // connection to the file then reads; the buffers rebuilt and the clerk logged in again.
+    static bool copyTemplate()
+    {
+        if (!kept() || !keepable())
+            return false;
+        InstallBalanceRefresh();
+        objADO->OpenConnection();
+        db::Connection source;
+        source.open(kept()->file);
+        sqlite3_backup* copy = sqlite3_backup_init(objADO->CmnConection().handle(), "main", source.handle(), "main");
+        if (!copy)
+            throw std::runtime_error("season template not copied");
+        const int rc = sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error("season template not copied");
+        objADO->CmnConection().bumpChangeCounter();
+        CreateBuffers(QStringLiteral("All"));
+        logInWithEntryRights();
+        datWorkingDate = kept()->workingDate;
+        blnUseChakka = false;
+        return true;
     }
 
     static void masters(db::Connection& cn)
