@@ -343,6 +343,8 @@ private slots:
         fx.start();
         testsupport::SeasonFixture::build();
         QCOMPARE(contents(), built);
+        // Another connection to the file reads the copy too.
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM NikasiLabourDetail")).toInt(), 4);
         QCOMPARE(balances().value(QStringLiteral("Nikasi Agent Two")), -96.0);
         QCOMPARE(testsupport::bufferMismatch(), QString());
         QCOMPARE(datWorkingDate, QDate(2024, 6, 12));
