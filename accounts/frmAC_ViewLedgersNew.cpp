@@ -6,6 +6,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/OpenSourceDocument.h"
 #include "core/ReportFilter.h"
+#include "core/ReportViewSteps.h"
 #include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
@@ -582,7 +583,19 @@ void frmAC_ViewLedgersNew::FillReportGrid()
 
     Figures f;
     f.opening = RunningBalance(ledger->opening, ledger->side);
-    RunningBalance carried = f.opening;
+    reportsteps::BalanceSetup setup;
+    setup.inColumn = qDr;
+    setup.outColumn = qCr;
+    const QList<reportsteps::BalanceRow> carried
+        = reportsteps::runningBalance(rows, setup, { { QString(), double(f.opening.paise()) / 100.0 } });
+    // A balance of 0 keeps the side of the balance before it.
+    bool debitSide = f.opening.isDebit();
+    auto balanceOf = [&debitSide](double amount) {
+        const qint64 paise = RunningBalance::toPaise(amount);
+        if (paise != 0)
+            debitSide = paise > 0;
+        return RunningBalance(double(qAbs(paise)) / 100.0, debitSide ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+    };
     QStringList lines; // kCols cells per shown line
     lines.reserve(rows.size() * kCols);
     // The ledger's very first line opens with the ledger's own opening as listed.
@@ -590,14 +603,13 @@ void frmAC_ViewLedgersNew::FillReportGrid()
     QString after;
     bool first = true;
     QHash<QString, std::pair<QDate, QString>> dates;
-    for (const QVariantList& row : rows) {
-        const double dr = row.at(qDr).toDouble();
-        const double cr = row.at(qCr).toDouble();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantList& row = rows.at(i);
         if (!first)
             before = after;
         first = false;
-        carried.post(dr, cr);
-        after = carried.text();
+        const RunningBalance balance = balanceOf(carried.at(i).after);
+        after = balance.text();
         // A year has few dates: each is read and written once.
         const QVariant& raw = row.at(qDate);
         const QString key = raw.toString();
@@ -606,20 +618,20 @@ void frmAC_ViewLedgersNew::FillReportGrid()
             known = dates.insert(key, { StoredDate(raw), StoredDate(raw).toString(QStringLiteral("dd/MM/yyyy")) });
         const QDate d = known->first;
         if (d < start) {
-            f.opening = carried;
+            f.opening = balance;
             continue;
         }
         if (d > end)
             continue;
-        f.debitPaise += RunningBalance::toPaise(dr);
-        f.creditPaise += RunningBalance::toPaise(cr);
-        f.closing = carried;
+        f.debitPaise += RunningBalance::toPaise(row.at(qDr).toDouble());
+        f.creditPaise += RunningBalance::toPaise(row.at(qCr).toDouble());
+        f.closing = balance;
         ++f.lines;
         lines << known->second << before << cellText(row.at(qNo))
               << cellText(row.at(qPartDr)) + cellText(row.at(qPartCr))
               << cellText(row.at(qInfoDr)) + cellText(row.at(qInfoCr)) << cellText(row.at(qType))
-              << cellText(row.at(qNaration)) << amountText(row.at(qDr)) << amountText(row.at(qCr)) << cellText(row.at(qRef))
-              << after;
+              << cellText(row.at(qNaration)) << amountText(row.at(qDr)) << amountText(row.at(qCr))
+              << cellText(row.at(qRef)) << after;
     }
     if (f.lines == 0)
         f.closing = f.opening;

@@ -260,6 +260,9 @@ void ReportView::buildUi()
                 blnCtrlDown = true;
             if (shift == 0 && (key == vbKeyUp || key == vbKeyDown) && moveByBlock(key == vbKeyDown))
                 key = 0;
+            else if (shift == 0 && (key == vbKeyPageUp || key == vbKeyPageDown)
+                && moveByBlock(key == vbKeyPageDown, true))
+                key = 0;
         },
         Qt::DirectConnection);
     connect(
@@ -1035,19 +1038,26 @@ void ReportView::blockOf(int row, int& first, int& last) const
         ++last;
 }
 
-bool ReportView::moveByBlock(bool down)
+bool ReportView::moveByBlock(bool down, bool page)
 {
     if (m_config.blockKeyColumn < 0 || m_config.blockKeyColumn >= fGrid->cols() || fGrid->rows() <= fGrid->fixedRows())
         return false;
     int first = 0, last = 0;
     blockOf(fGrid->row(), first, last);
+    // A page: the rows in view but one, as the grid pages.
+    int pageRows = 0;
+    if (page) {
+        for (int r = qMax(fGrid->topRow(), fGrid->fixedRows()); r < fGrid->rows() && fGrid->rowIsVisible(r); ++r)
+            ++pageRows;
+        pageRows = qMax(1, pageRows - 1);
+    }
     int target = fGrid->row();
+    int reachedLast = 0;
     if (down) {
         if (last + 1 < fGrid->rows())
-            target = last + 1;
+            blockOf(qMax(last + 1, qMin(fGrid->rows() - 1, fGrid->row() + pageRows)), target, reachedLast);
     } else if (first - 1 >= fGrid->fixedRows()) {
-        int previousLast = 0;
-        blockOf(first - 1, target, previousLast);
+        blockOf(qMin(first - 1, qMax(fGrid->fixedRows(), fGrid->row() - pageRows)), target, reachedLast);
     }
     if (target != fGrid->row())
         fGrid->setRow(target);
@@ -1442,8 +1452,7 @@ void ReportView::ChoosePrintMode(bool Preview)
     for (;;) {
         const QString stored = GetOption(QStringLiteral("PRINTER_SETTING"), true);
         const QString answer
-            = ui::InputBox::ask(rptCommon::PrintModePrompt(),
-                QStringLiteral("Print Settings"), stored);
+            = ui::InputBox::ask(rptCommon::PrintModePrompt(), QStringLiteral("Print Settings"), stored);
         const double number = vb::roundHalfEven(vb::val(answer));
         if (number == 0)
             return;

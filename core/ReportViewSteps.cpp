@@ -11,9 +11,11 @@ namespace reportsteps {
 QList<BalanceRow> runningBalance(
     const QList<QVariantList>& rows, const BalanceSetup& setup, const QHash<QString, double>& openings)
 {
-    // Carried in whole units of the last decimal, so a long ledger never drifts.
+    // Carried in whole units of the last decimal, so a long ledger never drifts. A half is
+    // rounded away from zero once the residue of binary fractions is taken off (1.005 is stored
+    // just under it).
     const double scale = std::pow(10.0, setup.decimals);
-    auto units = [scale](const QVariant& v) { return qRound64(v.toDouble() * scale); };
+    auto units = [scale](const QVariant& v) { return std::llround(std::round(v.toDouble() * scale * 1e4) / 1e4); };
     auto value = [scale](qint64 u) { return double(u) / scale; };
 
     QList<BalanceRow> out;

@@ -430,6 +430,15 @@ private slots:
         QTest::newRow("up in the first block") << true << 2 << int(Qt::Key_Up) << 2;
         QTest::newRow("no block key: down a row") << false << 1 << int(Qt::Key_Down) << 2;
         QTest::newRow("no block key: up a row") << false << 5 << int(Qt::Key_Up) << 4;
+        // The page keys, with four rows in view (a page of three): a page, at least a block, to
+        // the first row of the block reached.
+        QTest::newRow("page down to a block's first row") << true << 1 << int(Qt::Key_PageDown) << 4;
+        QTest::newRow("page down into a block: its first row") << true << 2 << int(Qt::Key_PageDown) << 4;
+        QTest::newRow("page down beyond the blocks") << true << 4 << int(Qt::Key_PageDown) << 7;
+        QTest::newRow("page down at the end") << true << 7 << int(Qt::Key_PageDown) << 8;
+        QTest::newRow("page up into a block: its first row") << true << 5 << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("page up a page") << true << 6 << int(Qt::Key_PageUp) << 3;
+        QTest::newRow("page up in the first block") << true << 2 << int(Qt::Key_PageUp) << 2;
     }
     void keysMoveBlockByBlock()
     {
@@ -441,6 +450,13 @@ private slots:
         FlexGrid* g = v->fGrid;
         clickCell(g, from, 1);
         QCOMPARE(g->row(), from);
+        if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+            g->setTopRow(1);
+            int h = g->height();
+            while (h > 20 && g->rowIsVisible(5))
+                g->resize(g->width(), --h);
+            QVERIFY(g->rowIsVisible(4));
+        }
         QTest::keyClick(g, Qt::Key(key));
         QCOMPARE(g->row(), to);
         QCOMPARE(g->col(), 1);

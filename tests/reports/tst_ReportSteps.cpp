@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("tenths never drift")
             << "C,2024-04-01,0.1,0;C,2024-04-01,0.1,0;C,2024-04-01,0.1,0;C,2024-04-01,0.7,0.3"
             << "" << false << "C m 0 0.1|C m 0.1 0.2|C m 0.2 0.3|C m 0.3 0.7";
+        QTest::newRow("a half stored just under it rounds up") << "C,2024-04-01,1.005,0;C,2024-04-02,0,2.675"
+                                                               << "" << false << "C m 0 1.01|C m 1.01 -1.67";
     }
     void runningBalance()
     {
