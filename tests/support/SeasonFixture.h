@@ -137,6 +137,9 @@
 
 namespace testsupport {
 
+// Additions of the report areas, each in its own dates (tests/support/season/).
+void seasonLabour();
+
 struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
     static QDate seasonEnd() { return QDate(2024, 5, 31); }
@@ -165,6 +168,7 @@ struct SeasonFixture {
         issues();
         rawEarth();
         accessories();
+        seasonLabour();
     }
 
     static void masters(db::Connection& cn)
@@ -610,3 +614,5 @@ struct SeasonFixture {
 };
 
 } // namespace testsupport
+
+#include "tests/support/season/Labour.h"
