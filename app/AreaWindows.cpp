@@ -64,7 +64,6 @@ const QStringList& WindowsNotAvailableYet()
     // In the order of the menus; entries opened only by drill-down stand in their menu's place.
     static const QStringList names = {
         QStringLiteral("frmViewPerchaPart1"),
-        QStringLiteral("frmViewAgentWiseLabourList"),
         QStringLiteral("frmViewBirdsEyeView"),
         QStringLiteral("frmViewSaleAgentSummary"),
         QStringLiteral("frmViewAgentWisePartyDetails"),
@@ -82,14 +81,9 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewLedgerList"),
         QStringLiteral("frmViewMittiTransaction"),
         QStringLiteral("frmViewDateWiseVehicleRound"),
-        QStringLiteral("frmViewPatherWiseDailyReport1"),
-        QStringLiteral("frmViewPatherAgentWisePatherSummary"),
-        QStringLiteral("frmViewPatherAgentWiseActualSummary"),
         QStringLiteral("frmViewPatherWiseRawStockSummary"),
         QStringLiteral("frmViewPthWiseRawStockLedger"),
         QStringLiteral("frmViewLbrOnPendingStock"),
-        QStringLiteral("frmViewPatherWiseLedger"),
-        QStringLiteral("frmViewPatherRegister"),
         QStringLiteral("frmViewCarrierWiseAverageDhuhai"),
         QStringLiteral("frmViewRegisterofCarriers"),
         QStringLiteral("frmViewDateWiseKachiBharaiSummary"),

@@ -59,11 +59,11 @@ bool PeriodFilter::validate(const Refuse& refuse)
 {
     if (m_start->text().isEmpty())
         return refuse(QStringLiteral("Enter Start Date"), m_start);
-    if (objADO->DateIsInvalid(m_start, QStringLiteral("Start Date."), true, true))
+    if (m_yearBound && objADO->DateIsInvalid(m_start, QStringLiteral("Start Date."), true, true))
         return false;
     if (m_end->text().isEmpty())
         return refuse(QStringLiteral("Enter End Date"), m_end);
-    if (objADO->DateIsInvalid(m_end, QStringLiteral("End Date."), true, true))
+    if (m_yearBound && objADO->DateIsInvalid(m_end, QStringLiteral("End Date."), true, true))
         return false;
     const QDate start = vb::parseDate(m_start->text())->date();
     const QDate end = vb::parseDate(m_end->text())->date();
@@ -141,6 +141,15 @@ QWidget* PeriodNameFilter::firstBox() const { return m_names; }
 std::function<std::unique_ptr<ReportFilter>()> PeriodNameFilter::factory(const NameList& list)
 {
     return [list] { return std::make_unique<PeriodNameFilter>(list); };
+}
+
+std::function<std::unique_ptr<ReportFilter>()> PeriodNameFilter::anyPeriodFactory(const NameList& list)
+{
+    return [list] {
+        auto filter = std::make_unique<PeriodNameFilter>(list);
+        filter->setYearBound(false);
+        return filter;
+    };
 }
 
 // ---------------------------------------------------------------- none

@@ -61,12 +61,15 @@ public:
     QList<db::QueryParameter> parameters() const override;
     QString caption() const override;
     QWidget* firstBox() const override;
+    // Off: any period is accepted, inside the financial year or not.
+    void setYearBound(bool on) { m_yearBound = on; }
 
     static std::function<std::unique_ptr<ReportFilter>()> factory();
 
 protected:
     Nedo* m_start = nullptr;
     Nedo* m_end = nullptr;
+    bool m_yearBound = true;
 };
 
 // A name chosen from a look-up list before the period: the list shows and searches column 0
@@ -92,6 +95,8 @@ public:
     QWidget* firstBox() const override;
 
     static std::function<std::unique_ptr<ReportFilter>()> factory(const NameList& list);
+    // A list whose period need not lie in the financial year.
+    static std::function<std::unique_ptr<ReportFilter>()> anyPeriodFactory(const NameList& list);
 
 private:
     NameList m_list;

@@ -159,6 +159,9 @@ struct ReportViewConfig {
     // Columns whose value is printed only where it differs from the row above (text prints and
     // the common report).
     QList<int> printBlankRepeats;
+    // With no column setting kept, the columns are sized to their longest text (as Auto Fit)
+    // instead of by widthFactors.
+    bool autoFitWithoutSetting = false;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;

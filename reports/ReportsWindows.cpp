@@ -1,8 +1,13 @@
 #include "reports/ReportsWindows.h"
 
 #include "core/ReportView.h"
+#include "reports/AgentSummaries.h"
+#include "reports/DailyReports.h"
+#include "reports/frmViewAgentWiseLabourList.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
+#include "reports/frmViewPatherRegister.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
+#include "reports/frmViewPatherWiseLedger.h"
 #include "reports/frmViewRegisterOfPather2.h"
 #include "reports/frmViewRegisterofPathers.h"
 
@@ -13,6 +18,15 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::configuredView("mnuPatherWiseAvgPathai", &frmViewPatherWiseAveragePathai::config),
         WindowRow::configuredView("mnuRegisterOfPathers", &frmViewRegisterofPathers::config),
         WindowRow::configuredView("mnuRegisterOfPathersActualPathai", &frmViewRegisterOfPather2::config),
+        WindowRow::configuredView("mnuAgentWiseLabourList", &frmViewAgentWiseLabourList::config),
+        WindowRow::view<frmViewPatherRegister>("mnuPatherRegister"),
+        WindowRow::configuredView("mnuPatherLedger", &frmViewPatherWiseLedger::config),
+        WindowRow::view<frmViewPatherWiseDailyReport1>("mnuPatherWiseDailyReport"),
+        // No menu item opens the earlier daily report; the custom menu can.
+        WindowRow::view<frmViewPatherWiseDailyReport>(""),
+        // Hidden menu items: only the custom menu runs them.
+        WindowRow::configuredView("mnuRegisterOfAgent", &frmViewPatherAgentWisePatherSummary::config),
+        WindowRow::configuredView("mnuRegisterOfAgentActualPathai", &frmViewPatherAgentWiseActualSummary::config),
     };
     return rows;
 }

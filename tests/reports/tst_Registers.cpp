@@ -69,8 +69,11 @@ private slots:
         WindowRow::registerForms(reportsWindows());
         QCOMPARE(commands,
             QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
-                "mnuRegisterOfPathersActualPathai" }));
+                "mnuRegisterOfPathersActualPathai", "mnuAgentWiseLabourList", "mnuPatherRegister", "mnuPatherLedger",
+                "mnuPatherWiseDailyReport", "", "mnuRegisterOfAgent", "mnuRegisterOfAgentActualPathai" }));
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewRegisterofPathers")));
+        // No menu item opens the earlier daily report; it is still opened by its name.
+        QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewPatherWiseDailyReport")));
     }
 
     void patherWiseAveragesPerPather()

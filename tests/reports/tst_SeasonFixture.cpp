@@ -84,15 +84,29 @@ private slots:
             lines(QStringLiteral(
                 "SELECT M.numID, M.datDate, M.strLocationName, D.strPatherName, printf('%g', "
                 "D.numTotalBriksMoulded), printf('%g', D.numTotalTilesMoulded), printf('%.2f', D.numTotalPAmount), "
-                "D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS D ON D.numID = M.numID ORDER BY "
-                "M.numID, D.numSrNo")),
+                "D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS D ON D.numID = M.numID WHERE M.datDate <= "
+                "'2024-05-31' ORDER BY M.numID, D.numSrNo")),
             QStringList({ "1|2024-04-02|Field North|Ram Lal Pather|1000|200|620.00|Ramesh Agent",
                 "1|2024-04-02|Field North|Shyam Pather|800|0|400.00|Ramesh Agent",
                 "2|2024-04-20|Field South|Gopal Pather|1200|300|780.00|Ramesh Agent",
                 "3|2024-05-10|Field North|Ram Lal Pather|900|100|510.00|Ramesh Agent",
                 "3|2024-05-10|Field North|Shyam Pather|1000|0|500.00|Ramesh Agent" }));
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalBriks) FROM Pathai_Master")).toDouble(), 4900.0);
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalTiles) FROM Pathai_Master")).toDouble(), 600.0);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalBriks) FROM Pathai_Master WHERE datDate <= "
+                                                   "'2024-05-31'"))
+                     .toDouble(),
+            4900.0);
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT sum(numTotalTiles) FROM Pathai_Master WHERE datDate <= "
+                                                   "'2024-05-31'"))
+                     .toDouble(),
+            600.0);
+        // The labour reports' voucher (tests/support/season/Labour.h).
+        QCOMPARE(lines(QStringLiteral("SELECT M.datDate, D.strPatherName, printf('%g', D.numTotalBriksMoulded), "
+                                      "printf('%g', D.numTotalTilesMoulded), printf('%.2f', D.numTotalPAmount), "
+                                      "D.strAgentName FROM Pathai_Master AS M JOIN PathaiDetails AS D ON D.numID = "
+                                      "M.numID WHERE M.datDate BETWEEN '2024-06-21' AND '2024-06-25' ORDER BY "
+                                      "D.numSrNo")),
+            QStringList({ "2024-06-22|D'Souza Pather|600|100|360.00|Balwant Agent",
+                "2024-06-22|Gopal Pather|400|0|200.00|Ramesh Agent" }));
     }
 
     void billsWereTypedIn()

@@ -200,6 +200,9 @@
 
 namespace testsupport {
 
+// Additions of the report areas, each in its own dates (tests/support/season/).
+void seasonLabour();
+
 struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
     static QDate seasonEnd() { return QDate(2024, 5, 31); }
@@ -237,6 +240,7 @@ struct SeasonFixture {
         juneFiring();
         juneLoading();
         juneUnloading();
+        seasonLabour();
     }
 
     struct Template {
@@ -913,3 +917,5 @@ struct SeasonFixture {
 };
 
 } // namespace testsupport
+
+#include "tests/support/season/Labour.h"

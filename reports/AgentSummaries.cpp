@@ -1,0 +1,82 @@
+#include "reports/AgentSummaries.h"
+
+#include "core/ReportFilter.h"
+
+namespace {
+
+// The agent follows the period in these summaries' titles.
+class AgentAfterPeriodFilter : public PeriodNameFilter {
+public:
+    AgentAfterPeriodFilter(NameList list, QString separator)
+        : PeriodNameFilter(std::move(list))
+        , m_separator(std::move(separator))
+    {
+    }
+    QString caption() const override
+    {
+        return PeriodFilter::caption() + m_separator + parameters().value(0).value.toString();
+    }
+
+private:
+    QString m_separator;
+};
+
+// What the two summaries share; they differ in the query, the title and the way rows are painted.
+ReportViewConfig agentSummary(const QString& form, const QString& caption, const QString& title,
+    const QString& agentSeparator, const QString& query, const QString& bricksHeading, const QString& tilesHeading,
+    const QString& bricksBox, const QString& tilesBox)
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(form, caption);
+    c.loadedTitle = title;
+    c.query = query;
+    const PeriodNameFilter::NameList agents { QStringLiteral("strAgent"), QStringLiteral("Agent"),
+        QStringLiteral("Enter Agent"),
+        QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
+                       "Ac_LedgerMaster.strSecondaryGroupName = 'Agent Pathers' Order by strLedgerName"),
+        {} };
+    c.filter = [agents, agentSeparator] { return std::make_unique<AgentAfterPeriodFilter>(agents, agentSeparator); };
+    c.filterShownAtLoad = true;
+    c.filterSize = { 4545, 2865 };
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.totalRows = true;
+    c.formatString = QStringLiteral("< Date |< Pather Name |> ") + bricksHeading + QStringLiteral(" |> ") + tilesHeading
+        + QStringLiteral(" |> Brik Amount |> Tile Amount |> Labour");
+    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") }, { 4, QStringLiteral("#0.00") },
+        { 5, QStringLiteral("#0.00") }, { 6, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 2, bricksBox, bricksHeading }, { 3, tilesBox, tilesHeading },
+        { 4, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
+        { 5, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
+        { 6, QStringLiteral("txtLabour"), QStringLiteral("Labour") } };
+    c.highlightColour = 0xD5F9E2;
+    c.gridHintAlternates = true;
+    return c;
+}
+
+}
+
+ReportViewConfig frmViewPatherAgentWiseActualSummary::config()
+{
+    ReportViewConfig c = agentSummary(QStringLiteral("frmViewPatherAgentWiseActualSummary"),
+        QStringLiteral("Pather Agent Wise Summary"),
+        QStringLiteral("Pather Agent Wise Summary (Labour on Actual Pathai)"), QStringLiteral(" , Agent "),
+        QStringLiteral("RegisterOfAgent_ChargesOnLoc"), QStringLiteral("Total Briks Moulded"),
+        QStringLiteral("Total Tiles Moulded"), QStringLiteral("txtTotalBriksMoulded"),
+        QStringLiteral("txtTotalTilesMoulded"));
+    c.widthFactors = { 0.115964977645306, 0.134128166915052, 0.198397913561848, 0.192809239940387, 0.128539493293592,
+        0.122950819672131, 0.0754470938897168 };
+    return c;
+}
+
+ReportViewConfig frmViewPatherAgentWisePatherSummary::config()
+{
+    ReportViewConfig c = agentSummary(QStringLiteral("frmViewPatherAgentWisePatherSummary"),
+        QStringLiteral("Pather Agent Wise Pather Summary"),
+        QStringLiteral("Pather Agent Wise Summary (Labour on Carried Items)"), QStringLiteral(" , Agent : "),
+        QStringLiteral("RegisterOfAgent"), QStringLiteral("Total Briks"), QStringLiteral("Total Tiles"),
+        QStringLiteral("txtTotalBriks"), QStringLiteral("txtTotalTiles"));
+    c.filterSize = { 4905, 2625 };
+    // The rows of one date are one block: painted together, the arrows step from date to date.
+    c.blockKeyColumn = 0;
+    c.autoFitWithoutSetting = true;
+    return c;
+}

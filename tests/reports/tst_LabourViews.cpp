@@ -1,0 +1,194 @@
+// The pather labour reports against each other on the season company: the pather register's
+// balances are the pathers' ledger balances whichever pay basis the company uses, and a pay basis
+// the register does not know is refused by name.
+
+#include "ReportsFixture.h"
+
+#include "accounts/AccountsWindows.h"
+#include "core/mdlLocal.h"
+#include "platform/grid/FlexGrid.h"
+#include "reports/ReportsWindows.h"
+#include "reports/frmViewPatherRegister.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QTest>
+
+namespace {
+
+const QString kStart = QStringLiteral("01-04-2024");
+const QString kEnd = QStringLiteral("31-05-2024");
+const QString kAgent = QStringLiteral("Ramesh Agent");
+
+ReportView* load(const QString& form, const QString& name = {})
+{
+    auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+    view->resize(1100, 600);
+    view->show();
+    view->Form_Activate();
+    view->setFilterAndLoad(kStart, kEnd, name);
+    return view;
+}
+
+// Column texts of the data rows (above the separator and total rows), by the text of column 0.
+QHash<QString, QString> column(FlexGrid* g, int col, int lastRowsLeftOut)
+{
+    QHash<QString, QString> out;
+    for (int r = g->fixedRows(); r < g->rows() - lastRowsLeftOut; ++r)
+        out.insert(g->textMatrix(r, 0), g->textMatrix(r, col));
+    return out;
+}
+
+}
+
+class tst_LabourViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+private slots:
+    void init()
+    {
+        fx.start();
+        WindowRow::registerForms(reportsWindows());
+        WindowRow::registerForms(accountsWindows());
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
+
+    void registerBalanceIsTheLedgerBalance_data()
+    {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QStringList>("amounts"); // Gopal, Ram Lal, Shyam
+        QTest::addColumn<QStringList>("balances");
+        // Carried: Gopal 500, Ram Lal 620; Ram Lal's waste 50 is his labour on either basis.
+        QTest::newRow("labour on carried items") << "0" << QStringList { "500", "670", "" }
+                                                 << QStringList { "500", "-830", "-800" };
+        // Moulded: Gopal 780, Ram Lal 620 + 510 + waste 50, Shyam 400 + 500.
+        QTest::newRow("labour on actual moulding") << "1" << QStringList { "780", "1180", "900" }
+                                                   << QStringList { "780", "-320", "100" };
+    }
+    void registerBalanceIsTheLedgerBalance()
+    {
+        QFETCH(QString, basis);
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, balances);
+        SaveOption(frmViewPatherRegister::payBasisOption(), basis, true);
+        const QStringList pathers { "Gopal Pather", "Ram Lal Pather", "Shyam Pather" };
+
+        ReportView* reg = load(QStringLiteral("frmViewPatherRegister"), kAgent);
+        const auto amount = column(reg->fGrid, 5, 2);
+        const auto balance = column(reg->fGrid, 7, 2);
+        ReportView* ledgers = load(QStringLiteral("frmViewPatherWiseLedger"));
+        const auto side = column(ledgers->fGrid, 1, 0);
+        const auto closing = column(ledgers->fGrid, 5, 0);
+        for (int i = 0; i < pathers.size(); ++i) {
+            const QString& p = pathers.at(i);
+            QCOMPARE(amount.value(p), amounts.at(i));
+            QCOMPARE(balance.value(p), balances.at(i));
+            // The register counts what the pather is owed; a debit closing is owed by him.
+            const double owed = side.value(p) == QLatin1String("Cr") ? closing.value(p).toDouble()
+                                                                      : -closing.value(p).toDouble();
+            QCOMPARE(owed, balance.value(p).toDouble());
+        }
+
+        // The ledger view the pather-wise ledger leads to closes on the same balance.
+        FlexGrid* g = ledgers->fGrid;
+        g->setRow(3);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        auto* ledger = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(),
+            QStringLiteral("Ledger of Ram Lal Pather From ") + kStart + QStringLiteral(" To ") + kEnd);
+        QStringList lastRow;
+        for (int c = 0; c < ledger->fGrid->cols(); ++c)
+            lastRow << ledger->fGrid->textMatrix(ledger->fGrid->rows() - 1, c);
+        const QString ramLal = balance.value(QStringLiteral("Ram Lal Pather"));
+        const QString shown = QString::number(std::abs(ramLal.toDouble()), 'f', 2);
+        QVERIFY2(lastRow.join(QLatin1Char('|')).contains(shown), qPrintable(lastRow.join(QLatin1Char('|'))));
+    }
+
+    // A pay basis other than 0 or 1 would give no pather an amount; the register says so instead.
+    void unknownPayBasisIsRefused()
+    {
+        SaveOption(frmViewPatherRegister::payBasisOption(), QStringLiteral("2"), true);
+        ui::TestScript script;
+        ReportView* reg = load(QStringLiteral("frmViewPatherRegister"), kAgent);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.shown().first().text.contains(frmViewPatherRegister::payBasisOption()));
+        QCOMPARE(reg->fGrid->rows(), reg->fGrid->fixedRows());
+        QCOMPARE(reg->windowTitle(), QStringLiteral("Pather Register"));
+    }
+
+    // The register and the labour list take any period, inside the financial year or not.
+    void periodOutsideTheYearIsTaken_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("pather register") << "frmViewPatherRegister" << 3;
+        QTest::newRow("agent-wise labour list") << "frmViewAgentWiseLabourList" << 2;
+    }
+    void periodOutsideTheYearIsTaken()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, rows);
+        ui::TestScript script;
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        view->show();
+        view->Form_Activate();
+        view->setFilterAndLoad(QStringLiteral("01-01-2024"), kEnd, kAgent);
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(view->fGrid->rows(), 1 + rows + 2);
+    }
+
+    // Summary A (moulding) and B (carried) differ by the labour on what was moulded and not carried
+    // yet: the register's balance bricks and tiles at the pathers' rates (0.50 and 0.60 each).
+    void summariesDifferByUncarriedLabour()
+    {
+        ReportView* a = load(QStringLiteral("frmViewPatherAgentWiseActualSummary"), kAgent);
+        ReportView* b = load(QStringLiteral("frmViewPatherAgentWisePatherSummary"), kAgent);
+        ReportView* reg = load(QStringLiteral("frmViewPatherRegister"), kAgent);
+        auto total = [](ReportView* v, int col) { return v->fGrid->textMatrix(v->fGrid->rows() - 1, col).toDouble(); };
+        double uncarried = 0;
+        for (int r = reg->fGrid->fixedRows(); r < reg->fGrid->rows() - 2; ++r)
+            uncarried += reg->fGrid->textMatrix(r, 8).toDouble() * 0.5 + reg->fGrid->textMatrix(r, 9).toDouble() * 0.6;
+        // Ram Lal 900 bricks and 100 tiles (510), Shyam 1800 bricks (900), Gopal 200 and 300 (280).
+        QCOMPARE(uncarried, 1690.0);
+        QCOMPARE(total(a, 6) - total(b, 6), uncarried);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("cells"); // "fGrid[r,c]=text"
+        QTest::newRow("pather register") << "frmViewPatherRegister"
+                                         << QStringList { "fGrid[2,0]=Ram Lal Pather", "fGrid[2,7]=-830",
+                                                "fGrid[5,7]=-1130.00" };
+        QTest::newRow("agent summary B") << "frmViewPatherAgentWisePatherSummary"
+                                         << QStringList { "fGrid[1,1]=Ram Lal Pather", "fGrid[4,6]=1120.00" };
+    }
+    void pictures()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, cells);
+        ReportView* view = load(form, kAgent);
+        view->resize(1200, 420);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        for (const QString& cell : cells)
+            shown << testsupport::Shown { cell.section(QLatin1Char('='), 0, 0), cell.section(QLatin1Char('='), 1) };
+        QCOMPARE(testsupport::keepPicture(view, form + QStringLiteral(".png"), shown), QString());
+    }
+};
+
+TEJORA_TEST(tst_LabourViews)
+#include "tst_LabourViews.moc"
