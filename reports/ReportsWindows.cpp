@@ -1,6 +1,7 @@
 #include "reports/ReportsWindows.h"
 
 #include "core/ReportView.h"
+#include "reports/RawStockViews.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
 #include "reports/frmViewRegisterOfPather2.h"
@@ -13,6 +14,10 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::configuredView("mnuPatherWiseAvgPathai", &frmViewPatherWiseAveragePathai::config),
         WindowRow::configuredView("mnuRegisterOfPathers", &frmViewRegisterofPathers::config),
         WindowRow::configuredView("mnuRegisterOfPathersActualPathai", &frmViewRegisterOfPather2::config),
+        WindowRow::configuredView("mnuLocWiseRawStkSmry", &frmViewLocWiseStkSmry::config),
+        WindowRow::view<frmViewLocWiseRawStockLedger>("mnuLocWiseRawStkLedger"),
+        WindowRow::configuredView("mnuRawStroageLocationWiseStkSmry", &frmViewRawStorageWiseStkSmry::config),
+        WindowRow::view<frmViewRawStrLocWiseStkLedger>("mnRawStorageLocationWiseStkLedger"),
     };
     return rows;
 }

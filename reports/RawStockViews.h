@@ -1,0 +1,38 @@
+#pragma once
+// Raw (unfired) stock by place: the ledger and the year's summary of each moulding ground or
+// stock location, and the same pair for the raw-storage sheds. The summaries drill into their
+// ledger for the whole year; the ledgers drill into the voucher behind a row.
+
+#include "core/ReportView.h"
+
+struct frmViewLocWiseStkSmry {
+    static ReportViewConfig config();
+};
+
+struct frmViewRawStorageWiseStkSmry {
+    static ReportViewConfig config();
+};
+
+class frmViewLocWiseRawStockLedger : public ReportView {
+    Q_OBJECT
+public:
+    explicit frmViewLocWiseRawStockLedger(QWidget* parent = nullptr);
+    static ReportViewConfig config();
+
+protected:
+    // The movements as the query gives them, then the bricks and tiles balances from the
+    // location's stock before the period.
+    void LoadRows(const QList<db::QueryParameter>& params) override;
+};
+
+class frmViewRawStrLocWiseStkLedger : public ReportView {
+    Q_OBJECT
+public:
+    explicit frmViewRawStrLocWiseStkLedger(QWidget* parent = nullptr);
+    static ReportViewConfig config();
+
+protected:
+    // The shed's whole history from its opening stock, the period's rows shown.
+    void LoadRows(const QList<db::QueryParameter>& params) override;
+    void FillReportGrid() override;
+};

@@ -1,0 +1,52 @@
+// Raw stock by moulding ground and by raw-storage shed on the season company (figures from the
+// table in SeasonFixture.h; no location holds an opening stock).
+
+#include "../ViewRows.h"
+
+using viewrows::Rows;
+
+TEJORA_VIEW_ROWS(rawStockRows)
+{
+    // Field North: moulded 1800/200 (1P) and 1900/100 (3P), carried 1000/200 (1D), waste 100 (1K).
+    viewrows::row("raw stock ledger of a location", "frmViewLocWiseRawStockLedger", "season",
+        { "01-04-2024", "31-05-2024", "Field North" },
+        "Raw Stock Ledger of Location Field North From 01-04-2024 To 31-05-2024",
+        { "Date", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "Grand Total", "Ref" },
+        Rows { { "02/04/2024", "0", "1800", "0", "1800", "0", "200", "0", "200", "2000", "1P" },
+            { "05/04/2024", "1800", "0", "1000", "800", "200", "0", "200", "0", "800", "1D" },
+            { "22/04/2024", "800", "0", "100", "700", "0", "0", "0", "0", "700", "1K" },
+            { "10/05/2024", "700", "1900", "0", "2600", "0", "100", "0", "100", "2700", "3P" } },
+        { "Total", "", "3700", "1100", "", "", "300", "200", "", "", "" }, { 10 }, {},
+        { "3", "frmKachiDhuhai", "1" });
+
+    // The year (base data): Field North as in its ledger; Field South moulded 1200/300 (2P) and
+    // carried 1000 bricks (2D).
+    viewrows::row("raw stock summary by location", "frmViewLocWiseStkSmry", "season", {},
+        "Location Wise Raw Stock Summary",
+        { "Location Name", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "Grand Total" },
+        Rows { { "Field North", "0", "3700", "1100", "2600", "0", "300", "200", "100", "2700" },
+            { "Field South", "0", "1200", "1000", "200", "0", "300", "0", "300", "500" } },
+        { "Total", "0", "4900", "2100", "2800", "0", "600", "200", "400", "3200" }, {}, {},
+        { "2", "frmViewLocWiseRawStockLedger",
+            "Raw Stock Ledger of Location Field North From 01-04-2024 To 31-03-2025" });
+
+    // Shed One: carried in 1000/200 on 05-04 (1D), before the period; 2500 bricks loaded on 26-04 (1B).
+    viewrows::row("raw stock ledger of a shed", "frmViewRawStrLocWiseStkLedger", "season",
+        { "10-04-2024", "31-05-2024", "Shed One" },
+        "Raw Storage Location Wise Stock Ledger (Shed One From 10-04-2024 To 31-05-2024)",
+        { " Date ", " Voucher No", " Opening Briks ", " Inward Briks ", " Outward Briks ", " Balance Briks ",
+            " Opening Tiles ", " Inward Tiles ", " Outward Tiles ", " Balance Tiles" },
+        Rows { { "26/04/2024", "1B", "1000", "0", "2500", "-1500", "200", "0", "0", "200" } },
+        { "Total", "", "", "0", "2500", "", "", "0", "0", "" }, { 1 });
+
+    // The sheds over the year (base data): Shed Two took 1000 bricks (2D) and gave 1500 to the kiln (2B).
+    viewrows::row("raw stock summary by shed", "frmViewRawStorageWiseStkSmry", "season", {},
+        "Raw Storage Location Wise Stock Summary",
+        { " Location ", " Opening Briks ", " Inward Briks ", " Outward Briks ", " Closing Briks ", " Opening Tiles ",
+            " Inward Tiles ", " Outward Tiles ", " Closing Tiles" },
+        Rows { { "Shed One", "0", "1000", "2500", "-1500", "0", "200", "0", "200" },
+            { "Shed Two", "0", "1000", "1500", "-500", "0", "0", "0", "0" } },
+        { "Total", "0", "2000", "4000", "-2000", "0", "200", "0", "200" }, {}, {},
+        { "2", "frmViewRawStrLocWiseStkLedger",
+            "Raw Storage Location Wise Stock Ledger (Shed Two From 01-04-2024 To 31-03-2025)" });
+}

@@ -1,0 +1,143 @@
+// The raw stock views on the season company: each ledger ends where its summary row stands, the
+// ledger's range totals take the columns their boxes name, and the summaries' report caption.
+
+#include "ReportsFixture.h"
+
+#include "core/ReportView.h"
+#include "platform/grid/FlexGrid.h"
+#include "reports/ReportsWindows.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QStringList boxTexts(const ReportView* view)
+{
+    QStringList out;
+    for (const QLineEdit* box : view->totalBoxes)
+        out << box->text();
+    return out;
+}
+
+}
+
+class tst_RawStockViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    ReportView* open(const QString& form)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        return view;
+    }
+
+private slots:
+    void init()
+    {
+        fx.start();
+        WindowRow::registerForms(reportsWindows());
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup() { fx.finish(); }
+
+    // Every summary row drills into its ledger over the year, whose last row closes at the
+    // summary's closing stock.
+    void ledgerClosesAtItsSummaryRow_data()
+    {
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<QList<int>>("summaryClosing"); // bricks, tiles
+        QTest::addColumn<QList<int>>("ledgerClosing");
+        QTest::newRow("locations") << "frmViewLocWiseStkSmry"
+                                   << "frmViewLocWiseRawStockLedger" << QList<int> { 4, 8 } << QList<int> { 4, 8 };
+        QTest::newRow("sheds") << "frmViewRawStorageWiseStkSmry"
+                               << "frmViewRawStrLocWiseStkLedger" << QList<int> { 4, 8 } << QList<int> { 5, 9 };
+    }
+    void ledgerClosesAtItsSummaryRow()
+    {
+        QFETCH(QString, summary);
+        QFETCH(QString, ledger);
+        QFETCH(QList<int>, summaryClosing);
+        QFETCH(QList<int>, ledgerClosing);
+        ReportView* smry = open(summary);
+        QVERIFY(smry);
+        smry->setFilterAndLoad({}, {});
+        FlexGrid* s = smry->fGrid;
+        const int places = s->rows() - s->fixedRows() - 2;
+        QVERIFY(places >= 2);
+        for (int r = s->fixedRows(); r < s->rows() - 2; ++r) {
+            s->setRow(r);
+            smry->fGrid_DblClick();
+            auto* lgr = qobject_cast<ReportView*>(ui::FormRegistry::find(ledger));
+            QVERIFY(lgr);
+            FlexGrid* l = lgr->fGrid;
+            const int last = l->rows() - 3;
+            QVERIFY2(last >= l->fixedRows(), qPrintable(s->textMatrix(r, 0)));
+            for (int k = 0; k < 2; ++k)
+                QCOMPARE(l->textMatrix(last, ledgerClosing.at(k)), s->textMatrix(r, summaryClosing.at(k)));
+        }
+    }
+
+    // The twelve boxes of the location ledger each total the columns their captions name; the
+    // waste boxes have no column of their own and stay empty.
+    void locationRangeTotalsFollowTheirCaptions()
+    {
+        ReportView* view = open(QStringLiteral("frmViewLocWiseRawStockLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Field North"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 2 + 4 + 2);
+        testsupport::clickCell(g, 2, 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 5, 2, Qt::ControlModifier);
+        QVERIFY(view->frameTotals->isVisible());
+        // In 3700 / 300, out 1100 / 200 (carried 1000 / 200 and 100 bricks of waste).
+        QCOMPARE(boxTexts(view),
+            QStringList({ "3,700.00", "300.00", "4,000.00", "1,100.00", "200.00", "1,300.00", "", "", "", "2,600.00",
+                "100.00", "2,700.00" }));
+    }
+
+    // A report caption kept for a summary heads the window and both prints.
+    void summaryTitleTakesTheReportCaption_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("locations") << "frmViewLocWiseStkSmry";
+        QTest::newRow("sheds") << "frmViewRawStorageWiseStkSmry";
+    }
+    void summaryTitleTakesTheReportCaption()
+    {
+        QFETCH(QString, form);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        view->txtReportCaption->setText(QStringLiteral("Raw Stock 2024-25"));
+        view->setFilterAndLoad({}, {});
+        QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock 2024-25"));
+        QCOMPARE(view->strReportTitle, QStringLiteral("Raw Stock 2024-25"));
+    }
+
+    void screenshotOfTheLocationLedger()
+    {
+        ReportView* view = open(QStringLiteral("frmViewLocWiseRawStockLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Field North"));
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewLocWiseRawStockLedger.png"),
+                     { { QStringLiteral("fGrid[0,1]"), QStringLiteral("Bricks") },
+                         { QStringLiteral("fGrid[2,2]"), QStringLiteral("1800") },
+                         { QStringLiteral("fGrid[5,9]"), QStringLiteral("2700") } }),
+            QString());
+    }
+};
+
+TEJORA_TEST(tst_RawStockViews)
+#include "tst_RawStockViews.moc"
