@@ -86,7 +86,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewPatherAgentWisePatherSummary"),
         QStringLiteral("frmViewPatherAgentWiseActualSummary"),
         QStringLiteral("frmViewPatherWiseRawStockSummary"),
-        QStringLiteral("frmViewPthWiseRawStockLedger"),
         QStringLiteral("frmViewLbrOnPendingStock"),
         QStringLiteral("frmViewPatherWiseLedger"),
         QStringLiteral("frmViewPatherRegister"),

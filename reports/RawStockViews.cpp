@@ -1,6 +1,8 @@
 #include "reports/RawStockViews.h"
 
 #include "core/ReportFilter.h"
+#include "core/mdlLocal.h"
+#include "reports/PatherList.h"
 #include "core/ReportViewSteps.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -96,7 +98,7 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
     };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.drillDown.byKeyLetter = true;
-    c.drillDown.fixed = DrillTarget::entryForm(QString(), 10);
+    c.drillDown.fixed.keyColumn = 10; // a row of no known source leads nowhere
     c.drillDown.choices = {
         { QStringLiteral("P"), DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 10) },
         { QStringLiteral("D"), DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 10) },
@@ -284,4 +286,69 @@ void frmViewRawStrLocWiseStkLedger::FillReportGrid()
         strReportTitle += QLatin1Char(')');
         setWindowTitle(strReportTitle);
     }
+}
+
+// ---------------------------------------------------------------- pathers
+
+frmViewPthWiseRawStockLedger::frmViewPthWiseRawStockLedger(QWidget* parent)
+    : ReportView(config(), parent)
+{
+    // Read once: a change in the options shows when the view is opened again.
+    intLinkMethod = int(std::lround(vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD")))));
+}
+
+ReportViewConfig frmViewPthWiseRawStockLedger::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewPthWiseRawStockLedger");
+    c.title = QStringLiteral("Raw Stock Ledger (Pather Wise)");
+    c.loadedTitle = QStringLiteral("Raw Stock Ledger");
+    c.query = QStringLiteral("PatherWiseRawStkLgr_Src");
+    c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather"), QStringLiteral(" of Pather ")));
+    c.formatString = QStringLiteral("<Date|<ID|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks "
+                                    "Amt|>Tiles Amt|>Total|>Paid|>Balance");
+    c.headerBands = { { QStringLiteral("Pathai"), 2, 4, kPink }, { QStringLiteral("Pamayash"), 5, 7, 0 },
+        { QStringLiteral("Kachi Bharai"), 8, 10, kPink }, { QStringLiteral("Payment"), 11, 15, 0 } };
+    c.widthFactors = QList<double>(16, 0.06);
+    c.widthFactors[1] = 0;
+    for (int col = 2; col <= 14; ++col)
+        c.sumColumns << ReportViewConfig::SumColumn { col, col <= 10 ? QStringLiteral("0") : QStringLiteral("0.00") };
+    const QStringList captions = { QStringLiteral("Pathai Briks"), QStringLiteral("Pathai Tiles"),
+        QStringLiteral("Pathai Total"), QStringLiteral("Dhuhai Briks"), QStringLiteral("Dhuhai Tiles"),
+        QStringLiteral("Dhuhai Total"), QStringLiteral("Kharaba Briks"), QStringLiteral("Kharaba Tiles"),
+        QStringLiteral("Kharaba Total"), QStringLiteral("Bal Briks"), QStringLiteral("Bal Tiles"),
+        QStringLiteral("Bal Total") };
+    for (int k = 0; k < captions.size(); ++k)
+        c.rangeTotals << ReportViewConfig::RangeTotal { 2 + k,
+            QStringLiteral("txt") + QString(captions.at(k)).remove(QLatin1Char(' ')), captions.at(k) };
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.filterSize = { 5970, 2280 };
+    return c;
+}
+
+void frmViewPthWiseRawStockLedger::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    FlexGrid& g = *fGrid;
+    const QChar blanked = intLinkMethod == 0 ? QLatin1Char('P') : QLatin1Char('D');
+    for (int r = g.fixedRows(); r < g.rows(); ++r) {
+        const QString id = g.textMatrix(r, 1);
+        if (id.isEmpty() || id.back() != blanked)
+            continue;
+        if (blanked == QLatin1Char('D') && vb::leadingNumber(g.textMatrix(r, 10)) <= 0)
+            continue;
+        for (int c = 11; c <= 15 && c < g.cols(); ++c)
+            g.setTextMatrix(r, c, QString());
+    }
+}
+
+void frmViewPthWiseRawStockLedger::AddTotalRows()
+{
+    ReportView::AddTotalRows();
+    FlexGrid& g = *fGrid;
+    const int total = g.rows() - 1;
+    if (g.cols() > 15)
+        g.setTextMatrix(total, 15,
+            vb::format(vb::leadingNumber(g.textMatrix(total, 13)) - vb::leadingNumber(g.textMatrix(total, 14)),
+                QStringLiteral("0.00")));
 }

@@ -36,3 +36,20 @@ protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void FillReportGrid() override;
 };
+
+// One pather's moulding, waste, carrying, labour and payments for a period. His labour stands on
+// the rows of the pay basis alone: carried rows when he is paid on carried items, moulded rows
+// when he is paid on his moulding.
+class frmViewPthWiseRawStockLedger : public ReportView {
+    Q_OBJECT
+public:
+    explicit frmViewPthWiseRawStockLedger(QWidget* parent = nullptr);
+    static ReportViewConfig config();
+
+    // The pay basis as the view was opened with (0: on carried items).
+    int intLinkMethod = 0;
+
+protected:
+    void LoadRows(const QList<db::QueryParameter>& params) override;
+    void AddTotalRows() override;
+};

@@ -18,6 +18,7 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::view<frmViewLocWiseRawStockLedger>("mnuLocWiseRawStkLedger"),
         WindowRow::configuredView("mnuRawStroageLocationWiseStkSmry", &frmViewRawStorageWiseStkSmry::config),
         WindowRow::view<frmViewRawStrLocWiseStkLedger>("mnRawStorageLocationWiseStkLedger"),
+        WindowRow::view<frmViewPthWiseRawStockLedger>("mnuPatherWiseRawStkLdgr"),
     };
     return rows;
 }

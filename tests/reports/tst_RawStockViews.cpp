@@ -4,6 +4,7 @@
 #include "ReportsFixture.h"
 
 #include "core/ReportView.h"
+#include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/FormDriving.h"
@@ -124,6 +125,46 @@ private slots:
         view->setFilterAndLoad({}, {});
         QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock 2024-25"));
         QCOMPARE(view->strReportTitle, QStringLiteral("Raw Stock 2024-25"));
+    }
+
+    // The pather's labour stands on the rows of the pay basis and the totals follow it (Ram Lal
+    // Pather: moulded 620 and 510, carried 620, waste 50; paid 1500).
+    void patherLedgerFollowsThePayBasis_data()
+    {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QStringList>("labour"); // column 13 of each row
+        QTest::addColumn<QStringList>("totals"); // columns 11 to 15 of the total row
+        const QStringList onCarried = { "", "620", "0", "50", "" };
+        const QStringList onMoulding = { "620", "", "0", "50", "510" };
+        QTest::newRow("on carried items") << "0" << onCarried
+                                          << QStringList { "550.00", "120.00", "670.00", "1500.00", "-830.00" };
+        QTest::newRow("no setting") << "" << onCarried
+                                    << QStringList { "550.00", "120.00", "670.00", "1500.00", "-830.00" };
+        QTest::newRow("on moulding") << "1" << onMoulding
+                                     << QStringList { "1000.00", "180.00", "1180.00", "1500.00", "-320.00" };
+        QTest::newRow("any other number") << "2" << onMoulding
+                                          << QStringList { "1000.00", "180.00", "1180.00", "1500.00", "-320.00" };
+    }
+    void patherLedgerFollowsThePayBasis()
+    {
+        QFETCH(QString, basis);
+        QFETCH(QStringList, labour);
+        QFETCH(QStringList, totals);
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), basis, true);
+        ReportView* view = open(QStringLiteral("frmViewPthWiseRawStockLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(
+            QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Ram Lal Pather"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 2 + labour.size() + 2);
+        QStringList shown;
+        for (int r = 2; r < 2 + labour.size(); ++r)
+            shown << g->textMatrix(r, 13);
+        QCOMPARE(shown, labour);
+        QStringList total;
+        for (int c = 11; c <= 15; ++c)
+            total << g->textMatrix(g->rows() - 1, c);
+        QCOMPARE(total, totals);
     }
 
     void screenshotOfTheLocationLedger()

@@ -49,4 +49,20 @@ TEJORA_VIEW_ROWS(rawStockRows)
         { "Total", "0", "2000", "4000", "-2000", "0", "200", "0", "200" }, {}, {},
         { "2", "frmViewRawStrLocWiseStkLedger",
             "Raw Storage Location Wise Stock Ledger (Shed Two From 01-04-2024 To 31-03-2025)" });
+
+    // Ram Lal Pather, paid on carried items (the season sets no pay basis): his moulding rows lose
+    // their labour; carried 1000/200 earns 500 + 120, his waste 50; paid 1500 on 06-04 (voucher 1).
+    viewrows::row("raw stock ledger of a pather", "frmViewPthWiseRawStockLedger", "season",
+        { "01-04-2024", "31-05-2024", "Ram Lal Pather" },
+        "Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-05-2024",
+        { "Date", "ID", "Briks", "Tiles", "Total", "Briks", "Tiles", "Total", "Briks", "Tiles", "Total", "Briks Amt",
+            "Tiles Amt", "Total", "Paid", "Balance" },
+        Rows { { "02/04/2024", "1P", "1000", "200", "1200", "0", "0", "0", "0", "0", "0", "", "", "", "", "" },
+            { "05/04/2024", "1D", "0", "0", "0", "0", "0", "0", "1000", "200", "1200", "500", "120", "620", "0", "620" },
+            { "06/04/2024", "1V", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1500", "-1500" },
+            { "22/04/2024", "1K", "0", "0", "0", "100", "0", "100", "0", "0", "0", "50", "0", "50", "0", "50" },
+            { "10/05/2024", "3P", "900", "100", "1000", "0", "0", "0", "0", "0", "0", "", "", "", "", "" } },
+        { "Total", "", "1900", "300", "2200", "100", "0", "100", "1000", "200", "1200", "550.00", "120.00", "670.00",
+            "1500.00", "-830.00" },
+        { 1 });
 }
