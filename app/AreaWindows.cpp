@@ -85,7 +85,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewPatherWiseDailyReport1"),
         QStringLiteral("frmViewPatherAgentWisePatherSummary"),
         QStringLiteral("frmViewPatherAgentWiseActualSummary"),
-        QStringLiteral("frmViewPatherWiseRawStockSummary"),
         QStringLiteral("frmViewLbrOnPendingStock"),
         QStringLiteral("frmViewPatherWiseLedger"),
         QStringLiteral("frmViewPatherRegister"),

@@ -29,6 +29,28 @@ QList<db::QueryParameter> withSpare(QList<db::QueryParameter> params)
     return params;
 }
 
+// The company's pay basis for pathers: 0 on carried items, else on moulding.
+int patherPayBasis() { return int(std::lround(vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD"))))); }
+
+// A stored query's rows by the text of one column (the first row of a name counts).
+QHash<QString, QVariantList> rowsByName(const QString& query, const QList<db::QueryParameter>& params, int nameColumn)
+{
+    QList<db::QueryParameter> all = params;
+    all << db::QueryParameter {};
+    objADO->SetQueryParameters(all);
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + query);
+    QHash<QString, QVariantList> out;
+    for (; !rst->eof(); rst->moveNext()) {
+        QVariantList cells;
+        for (int c = 0; c < rst->fieldCount(); ++c)
+            cells << rst->value(c);
+        const QString name = cells.value(nameColumn).toString();
+        if (!out.contains(name))
+            out.insert(name, cells);
+    }
+    return out;
+}
+
 QString quantity(const QVariant& v) { return v.isNull() ? QString() : vb::cstr(v.toDouble()); }
 
 }
@@ -294,7 +316,7 @@ frmViewPthWiseRawStockLedger::frmViewPthWiseRawStockLedger(QWidget* parent)
     : ReportView(config(), parent)
 {
     // Read once: a change in the options shows when the view is opened again.
-    intLinkMethod = int(std::lround(vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD")))));
+    intLinkMethod = patherPayBasis();
 }
 
 ReportViewConfig frmViewPthWiseRawStockLedger::config()
@@ -351,4 +373,106 @@ void frmViewPthWiseRawStockLedger::AddTotalRows()
         g.setTextMatrix(total, 15,
             vb::format(vb::leadingNumber(g.textMatrix(total, 13)) - vb::leadingNumber(g.textMatrix(total, 14)),
                 QStringLiteral("0.00")));
+}
+
+frmViewPatherWiseRawStockSummary::frmViewPatherWiseRawStockSummary(QWidget* parent)
+    : ReportView(config(), parent)
+{
+    intLinkMethod = patherPayBasis();
+}
+
+ReportViewConfig frmViewPatherWiseRawStockSummary::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewPatherWiseRawStockSummary");
+    c.title = QStringLiteral("Pather Wise Raw Stock Summary");
+    c.query = QStringLiteral("PatherWiseRawStkSmry_Grupd");
+    c.filter = PeriodFilter::factory();
+    QString format = QStringLiteral("<Pather Name");
+    for (int group = 0; group < 6; ++group)
+        format += QStringLiteral("|>Briks|>Tiles|>Total");
+    format += QStringLiteral("|>Brick Amt|>Tile Amt|>Total|>Paid|>Balance");
+    c.formatString = format;
+    // The link band's caption follows the pay basis (FormatReportGrid).
+    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, kPink }, { QStringLiteral("Pamayash"), 4, 6, 0 },
+        { QStringLiteral("Dhuhai"), 7, 9, kPink }, { QStringLiteral("Kharaba"), 10, 12, 0 },
+        { QStringLiteral("Closing"), 13, 15, kPink }, { QStringLiteral("Dhuhai + Pamayash"), 16, 18, 0 },
+        { QStringLiteral("Payment"), 19, 23, kPink } };
+    const QList<int> k = { 63, 27, 27, 28, 29, 29, 30, 32, 32, 33, 32, 31, 32, 32, 31, 32, 32, 32, 32, 32, 32, 32, 32, 32 };
+    for (int w : k)
+        c.widthFactors << w / 542.0;
+    for (int col = 1; col <= 23; ++col)
+        c.sumColumns << ReportViewConfig::SumColumn { col, col <= 18 ? QStringLiteral("#0") : QStringLiteral("0.00") };
+    const QStringList boxes = { QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("K"), QStringLiteral("Balance"),
+        QStringLiteral("P K") };
+    const QStringList parts = { QStringLiteral("Briks"), QStringLiteral("Tiles"), QStringLiteral("Total") };
+    for (int b = 0; b < boxes.size(); ++b)
+        for (int p = 0; p < parts.size(); ++p) {
+            const QString caption = boxes.at(b) + QLatin1Char(' ') + parts.at(p);
+            c.rangeTotals << ReportViewConfig::RangeTotal { 1 + 3 * b + p,
+                QStringLiteral("txt") + QString(caption).remove(QLatin1Char(' ')), caption };
+        }
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
+    c.print.keepOrientation = true;
+    return c;
+}
+
+void frmViewPatherWiseRawStockSummary::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    const QHash<QString, QVariantList> labour = rowsByName(QStringLiteral("PatherLabourAmt"), params, 0);
+    const QHash<QString, QVariantList> paid = rowsByName(QStringLiteral("LedgerPayment"), params, 0);
+    const QHash<QString, QVariantList> measured = rowsByName(QStringLiteral("PamayashBharaiStock"), params, 0);
+
+    FlexGrid& g = *fGrid;
+    if (g.cols() < 24)
+        return;
+    auto num = [&g](int r, int c) { return vb::leadingNumber(g.textMatrix(r, c)); };
+    auto money = [](double v) { return vb::format(v, QStringLiteral("0.00")); };
+    g.setRedraw(false);
+    const int last = g.rows();
+    for (int r = g.fixedRows(); r < last; ++r) {
+        if (intLinkMethod == 1)
+            for (int c = 16; c <= 18; ++c)
+                g.setTextMatrix(r, c, vb::cstr(num(r, c - 15) + num(r, c - 12)));
+        const QVariantList l = labour.value(g.textMatrix(r, 0));
+        const double brick = l.value(1).toDouble(), tile = l.value(2).toDouble(), total = l.value(3).toDouble();
+        const double p = paid.value(g.textMatrix(r, 0)).value(1).toDouble();
+        g.setTextMatrix(r, 19, money(brick));
+        g.setTextMatrix(r, 20, money(tile));
+        g.setTextMatrix(r, 21, money(total));
+        g.setTextMatrix(r, 22, money(p));
+        g.setTextMatrix(r, 23, money(total - p));
+    }
+    if (!measured.isEmpty()) {
+        const QVariantList m = measured.begin().value();
+        g.addItem(QString());
+        const int r = g.rows() - 1;
+        g.setTextMatrix(r, 0, m.value(0).toString());
+        auto whole = [](double v) { return vb::format(v, QStringLiteral("#0")); };
+        for (int k = 0; k < 3; ++k) {
+            const double pam = m.value(1 + k).toDouble(), bhar = m.value(4 + k).toDouble();
+            g.setTextMatrix(r, 7 + k, whole(bhar));
+            g.setTextMatrix(r, 10 + k, whole(pam - bhar));
+        }
+    }
+    g.setRedraw(true);
+}
+
+void frmViewPatherWiseRawStockSummary::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    if (intLinkMethod == 0 || fGrid->cols() < 19 || fGrid->fixedRows() < 2)
+        return;
+    for (int c = 16; c <= 18; ++c)
+        fGrid->setTextMatrix(0, c, QStringLiteral("Pathai + Pamayash"));
+}
+
+DrillTarget frmViewPatherWiseRawStockSummary::drillTargetFor(int row) const
+{
+    // The measured waste row leads to the measurement and loading detail once that view is built.
+    if (row >= 0 && row < fGrid->rows() && fGrid->textMatrix(row, 0) == QLatin1String("Pamayash"))
+        return {};
+    return ReportView::drillTargetFor(row);
 }

@@ -53,3 +53,19 @@ protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
 };
+
+// Every pather's raw stock for a period with his labour, payments and balance, and the measured
+// waste of the period as one row under them.
+class frmViewPatherWiseRawStockSummary : public ReportView {
+    Q_OBJECT
+public:
+    explicit frmViewPatherWiseRawStockSummary(QWidget* parent = nullptr);
+    static ReportViewConfig config();
+
+    int intLinkMethod = 0;
+
+protected:
+    void LoadRows(const QList<db::QueryParameter>& params) override;
+    void FormatReportGrid() override;
+    DrillTarget drillTargetFor(int row) const override;
+};

@@ -19,6 +19,7 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::configuredView("mnuRawStroageLocationWiseStkSmry", &frmViewRawStorageWiseStkSmry::config),
         WindowRow::view<frmViewRawStrLocWiseStkLedger>("mnRawStorageLocationWiseStkLedger"),
         WindowRow::view<frmViewPthWiseRawStockLedger>("mnuPatherWiseRawStkLdgr"),
+        WindowRow::view<frmViewPatherWiseRawStockSummary>("mnuPatherWiseRawStockSmry"),
     };
     return rows;
 }

@@ -90,6 +90,22 @@ private slots:
         }
     }
 
+    // The raw stock left over the year is one figure whether counted by place or by pather.
+    void closingStockByPlaceEqualsByPather()
+    {
+        ReportView* places = open(QStringLiteral("frmViewLocWiseStkSmry"));
+        QVERIFY(places);
+        places->setFilterAndLoad({}, {});
+        ReportView* pathers = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(pathers);
+        pathers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        const int placeTotal = places->fGrid->rows() - 1;
+        const int patherTotal = pathers->fGrid->rows() - 1;
+        QCOMPARE(places->fGrid->textMatrix(placeTotal, 4), QStringLiteral("2800"));
+        QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 13), places->fGrid->textMatrix(placeTotal, 4));
+        QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 14), places->fGrid->textMatrix(placeTotal, 8));
+    }
+
     // The twelve boxes of the location ledger each total the columns their captions name; the
     // waste boxes have no column of their own and stay empty.
     void locationRangeTotalsFollowTheirCaptions()
@@ -167,10 +183,24 @@ private slots:
         QCOMPARE(total, totals);
     }
 
+    void screenshotOfThePatherSummary()
+    {
+        ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(view);
+        view->resize(1600, 500);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewPatherWiseRawStockSummary.png"),
+                     { { QStringLiteral("fGrid[0,1]"), QStringLiteral("Pathai") },
+                         { QStringLiteral("fGrid[3,0]"), QStringLiteral("Ram Lal Pather") },
+                         { QStringLiteral("fGrid[3,13]"), QStringLiteral("800") } }),
+            QString());
+    }
+
     void screenshotOfTheLocationLedger()
     {
         ReportView* view = open(QStringLiteral("frmViewLocWiseRawStockLedger"));
         QVERIFY(view);
+        view->resize(1366, 500);
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Field North"));
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewLocWiseRawStockLedger.png"),
                      { { QStringLiteral("fGrid[0,1]"), QStringLiteral("Bricks") },

@@ -65,4 +65,28 @@ TEJORA_VIEW_ROWS(rawStockRows)
         { "Total", "", "1900", "300", "2200", "100", "0", "100", "1000", "200", "1200", "550.00", "120.00", "670.00",
             "1500.00", "-830.00" },
         { 1 });
+
+    // Every pather, paid on carried items: Gopal moulded 1200/300 and had 1000 carried (labour 500);
+    // Ram Lal as in his ledger (closing 800/100); Shyam moulded 1800, carried nothing, paid 800. The
+    // waste voucher's 100 bricks stand again as the measured row, none of it carried.
+    const QStringList three = { "Briks", "Tiles", "Total" };
+    QStringList headings = { "Pather Name" };
+    for (int group = 0; group < 6; ++group)
+        headings << three;
+    headings << QStringList { "Brick Amt", "Tile Amt", "Total", "Paid", "Balance" };
+    viewrows::row("raw stock summary by pather", "frmViewPatherWiseRawStockSummary", "season",
+        { "01-04-2024", "31-05-2024" }, "Pather Wise Raw Stock Summary From 01-04-2024 To 31-05-2024", headings,
+        Rows { { "Gopal Pather", "1200", "300", "1500", "0", "0", "0", "1000", "0", "1000", "0", "0", "0", "200", "300",
+                   "500", "1000", "0", "1000", "500.00", "0.00", "500.00", "0.00", "500.00" },
+            { "Ram Lal Pather", "1900", "300", "2200", "100", "0", "100", "1000", "200", "1200", "0", "0", "0", "800",
+                "100", "900", "1100", "200", "1300", "550.00", "120.00", "670.00", "1500.00", "-830.00" },
+            { "Shyam Pather", "1800", "0", "1800", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1800", "0", "1800",
+                "0", "0", "0", "0.00", "0.00", "0.00", "800.00", "-800.00" },
+            { "Pamayash", "", "", "", "", "", "", "0", "0", "0", "100", "0", "100", "", "", "", "", "", "", "", "", "",
+                "", "" } },
+        { "Total", "4900", "600", "5500", "100", "0", "100", "2000", "200", "2200", "100", "0", "100", "2800", "400",
+            "3200", "2100", "200", "2300", "1050.00", "120.00", "1170.00", "2300.00", "-1130.00" },
+        {}, {},
+        { "3", "frmViewPthWiseRawStockLedger",
+            "Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-05-2024" });
 }
