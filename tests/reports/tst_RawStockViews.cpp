@@ -101,7 +101,10 @@ private slots:
         pathers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
         const int placeTotal = places->fGrid->rows() - 1;
         const int patherTotal = pathers->fGrid->rows() - 1;
-        QCOMPARE(places->fGrid->textMatrix(placeTotal, 4), QStringLiteral("2800"));
+        // Left on the grounds: Shyam Pather's 800 bricks at Field North, Gopal Pather's 200 tiles at
+        // Field South.
+        QCOMPARE(places->fGrid->textMatrix(placeTotal, 4), QStringLiteral("800"));
+        QCOMPARE(places->fGrid->textMatrix(placeTotal, 8), QStringLiteral("200"));
         QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 13), places->fGrid->textMatrix(placeTotal, 4));
         QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 14), places->fGrid->textMatrix(placeTotal, 8));
     }

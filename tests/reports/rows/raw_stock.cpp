@@ -19,14 +19,15 @@ TEJORA_VIEW_ROWS(rawStockRows)
         { "Total", "", "3700", "1100", "", "", "300", "200", "", "", "" }, { 10 }, {},
         { "3", "frmKachiDhuhai", "1" });
 
-    // The year (base data): Field North as in its ledger; Field South moulded 1200/300 (2P) and
-    // carried 1000 bricks (2D).
+    // The year: Field North as in its ledger, then 800/100 (3D, Ram Lal) and 1000 bricks (5D,
+    // Shyam) carried on 03-06 and 05-06; Field South moulded 1200/300 (2P), carried 1000 bricks
+    // (2D) and 200/100 (4D).
     viewrows::row("raw stock summary by location", "frmViewLocWiseStkSmry", "season", {},
         "Location Wise Raw Stock Summary",
         { "Location Name", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "Grand Total" },
-        Rows { { "Field North", "0", "3700", "1100", "2600", "0", "300", "200", "100", "2700" },
-            { "Field South", "0", "1200", "1000", "200", "0", "300", "0", "300", "500" } },
-        { "Total", "0", "4900", "2100", "2800", "0", "600", "200", "400", "3200" }, {}, {},
+        Rows { { "Field North", "0", "3700", "2900", "800", "0", "300", "300", "0", "800" },
+            { "Field South", "0", "1200", "1200", "0", "0", "300", "100", "200", "200" } },
+        { "Total", "0", "4900", "4100", "800", "0", "600", "400", "200", "1000" }, {}, {},
         { "2", "frmViewLocWiseRawStockLedger",
             "Raw Stock Ledger of Location Field North From 01-04-2024 To 31-03-2025" });
 
@@ -39,14 +40,16 @@ TEJORA_VIEW_ROWS(rawStockRows)
         Rows { { "26/04/2024", "1B", "1000", "0", "2500", "-1500", "200", "0", "0", "200" } },
         { "Total", "", "", "0", "2500", "", "", "0", "0", "" }, { 1 });
 
-    // The sheds over the year (base data): Shed Two took 1000 bricks (2D) and gave 1500 to the kiln (2B).
+    // The sheds over the year: Shed One took 1000/200, 800/100 and 1000 bricks and gave 2500, 200
+    // and 100 bricks with 300 tiles to the kiln; Shed Two took 1000 and 200/100 and gave 1500
+    // bricks and 100 tiles.
     viewrows::row("raw stock summary by shed", "frmViewRawStorageWiseStkSmry", "season", {},
         "Raw Storage Location Wise Stock Summary",
         { " Location ", " Opening Briks ", " Inward Briks ", " Outward Briks ", " Closing Briks ", " Opening Tiles ",
             " Inward Tiles ", " Outward Tiles ", " Closing Tiles" },
-        Rows { { "Shed One", "0", "1000", "2500", "-1500", "0", "200", "0", "200" },
-            { "Shed Two", "0", "1000", "1500", "-500", "0", "0", "0", "0" } },
-        { "Total", "0", "2000", "4000", "-2000", "0", "200", "0", "200" }, {}, {},
+        Rows { { "Shed One", "0", "2800", "2800", "0", "0", "300", "300", "0" },
+            { "Shed Two", "0", "1200", "1500", "-300", "0", "100", "100", "0" } },
+        { "Total", "0", "4000", "4300", "-300", "0", "400", "400", "0" }, {}, {},
         { "2", "frmViewRawStrLocWiseStkLedger",
             "Raw Storage Location Wise Stock Ledger (Shed Two From 01-04-2024 To 31-03-2025)" });
 
