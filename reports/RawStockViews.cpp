@@ -476,3 +476,38 @@ DrillTarget frmViewPatherWiseRawStockSummary::drillTargetFor(int row) const
         return {};
     return ReportView::drillTargetFor(row);
 }
+
+ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewPatherWiseRawStockSummary_Old");
+    c.title = QStringLiteral("Pather Wise Raw Stock Summary");
+    c.query = QStringLiteral("PatherWiseRawStkSmry_Old");
+    c.filter = FinancialYearFilter::factory();
+    c.filterShownAtLoad = false;
+    c.buttons = ReportViewConfig::standardButtons(true);
+    c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdFilter"); });
+    QString format = QStringLiteral("<Pather Name");
+    for (int group = 0; group < 4; ++group)
+        format += QStringLiteral("|>Briks|>Tiles|>Total");
+    c.formatString = format;
+    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, kPink }, { QStringLiteral("Dhuhai"), 4, 6, 0 },
+        { QStringLiteral("Kharaba"), 7, 9, kPink }, { QStringLiteral("Closing"), 10, 12, 0 } };
+    c.widthFactors = { 0.116236162361624, 0.0498154981549815, 0.0498154981549815, 0.0516605166051661,
+        0.0535055350553506, 0.0535055350553506, 0.0553505535055351, 0.0590405904059041, 0.0590405904059041,
+        0.0608856088560886, 0.0590405904059041, 0.0571955719557196, 0.0590405904059041 };
+    const QStringList groups = { QStringLiteral("Pathai"), QStringLiteral("Dhuhai"), QStringLiteral("Kharaba"),
+        QStringLiteral("Balance") };
+    const QStringList letters = { QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("K"), QStringLiteral("Balance") };
+    const QStringList parts = { QStringLiteral("Briks"), QStringLiteral("Tiles"), QStringLiteral("Total") };
+    for (int g = 0; g < groups.size(); ++g)
+        for (int p = 0; p < parts.size(); ++p) {
+            const int col = 1 + 3 * g + p;
+            c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+            c.rangeTotals << ReportViewConfig::RangeTotal { col, QStringLiteral("txt") + letters.at(g) + parts.at(p),
+                groups.at(g) + QLatin1Char(' ') + parts.at(p) };
+        }
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
+    return c;
+}

@@ -9,6 +9,11 @@ struct frmViewLocWiseStkSmry {
     static ReportViewConfig config();
 };
 
+// The older pather-wise summary over the year: moulded, carried, wasted and left, per pather.
+struct frmViewPatherWiseRawStockSummary_Old {
+    static ReportViewConfig config();
+};
+
 struct frmViewRawStorageWiseStkSmry {
     static ReportViewConfig config();
 };

@@ -20,6 +20,8 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::view<frmViewRawStrLocWiseStkLedger>("mnRawStorageLocationWiseStkLedger"),
         WindowRow::view<frmViewPthWiseRawStockLedger>("mnuPatherWiseRawStkLdgr"),
         WindowRow::view<frmViewPatherWiseRawStockSummary>("mnuPatherWiseRawStockSmry"),
+        // No menu item opens the older summary: it is reached by name (the custom menu).
+        WindowRow::configuredView("", &frmViewPatherWiseRawStockSummary_Old::config),
     };
     return rows;
 }

@@ -92,4 +92,20 @@ TEJORA_VIEW_ROWS(rawStockRows)
         {}, {},
         { "3", "frmViewPthWiseRawStockLedger",
             "Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-05-2024" });
+
+    // The older summary over the year: Gopal carried 1000 and 200/100; Ram Lal 1000/200 and
+    // 800/100 with his 100 bricks of waste; Shyam 1000 of his 1800.
+    QStringList oldHeadings = { "Pather Name" };
+    for (int group = 0; group < 4; ++group)
+        oldHeadings << three;
+    viewrows::row("older raw stock summary by pather", "frmViewPatherWiseRawStockSummary_Old", "season", {},
+        "Pather Wise Raw Stock Summary", oldHeadings,
+        Rows { { "Gopal Pather", "1200", "300", "1500", "1200", "100", "1300", "0", "0", "0", "0", "200", "200" },
+            { "Ram Lal Pather", "1900", "300", "2200", "1800", "300", "2100", "100", "0", "100", "0", "0", "0" },
+            { "Shyam Pather", "1800", "0", "1800", "1000", "0", "1000", "0", "0", "0", "800", "0", "800" } },
+        { "Total", "4900.00", "600.00", "5500.00", "4000.00", "400.00", "4400.00", "100.00", "0.00", "100.00", "800.00",
+            "200.00", "1000.00" },
+        {}, {},
+        { "3", "frmViewPthWiseRawStockLedger",
+            "Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-03-2025" });
 }
