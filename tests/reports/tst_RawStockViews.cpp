@@ -186,6 +186,29 @@ private slots:
         QCOMPARE(total, totals);
     }
 
+    // Paid on moulding, the summary's link band adds moulding to the measured waste and the labour
+    // is the moulding's (Ram Lal: 620 + 510 moulded, 50 waste); the measured row opens nothing.
+    void patherSummaryOnMoulding()
+    {
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("1"), true);
+        ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(0, 16), QStringLiteral("Pathai + Pamayash"));
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Ram Lal Pather"));
+        QStringList shown;
+        for (int c = 16; c <= 23; ++c)
+            shown << g->textMatrix(3, c);
+        QCOMPARE(shown, QStringList({ "2000", "300", "2300", "1000.00", "180.00", "1180.00", "1500.00", "-320.00" }));
+
+        QCOMPARE(g->textMatrix(5, 0), QStringLiteral("Pamayash"));
+        g->setRow(5);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPthWiseRawStockLedger")));
+    }
+
     void screenshotOfThePatherSummary()
     {
         ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
