@@ -69,7 +69,9 @@ private slots:
         WindowRow::registerForms(reportsWindows());
         QCOMPARE(commands,
             QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
-                "mnuRegisterOfPathersActualPathai" }));
+                "mnuRegisterOfPathersActualPathai", "mnuLocWiseRawStkSmry", "mnuLocWiseRawStkLedger",
+                "mnuRawStroageLocationWiseStkSmry", "mnRawStorageLocationWiseStkLedger", "mnuPatherWiseRawStkLdgr",
+                "mnuPatherWiseRawStockSmry", "" }));
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewRegisterofPathers")));
     }
 
