@@ -1318,6 +1318,11 @@ void ReportView::fGrid_MouseUp()
 
 void ReportView::ShowRangeTotals()
 {
+    // A view without totals boxes has no totals frame to show.
+    if (m_config.rangeTotals.isEmpty()) {
+        blnCtrlDown = false;
+        return;
+    }
     lngRangeEndRow = fGrid->row();
     const int step = lngRangeEndRow < lngRangeStartRow ? -1 : 1;
     QList<double> sums(m_config.rangeTotals.size(), 0.0);

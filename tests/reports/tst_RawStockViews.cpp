@@ -109,23 +109,61 @@ private slots:
         QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 14), places->fGrid->textMatrix(placeTotal, 8));
     }
 
-    // The twelve boxes of the location ledger each total the columns their captions name; the
-    // waste boxes have no column of their own and stay empty.
-    void locationRangeTotalsFollowTheirCaptions()
+    // Each view's totals boxes take the columns of its own layout (a range over every data row);
+    // the location ledger's twelve boxes total the columns their captions name, its waste boxes
+    // having no column of their own.
+    void rangeTotalsOfEachView_data()
     {
-        ReportView* view = open(QStringLiteral("frmViewLocWiseRawStockLedger"));
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("boxes");
+        // Field North: in 3700 / 300, out 1100 / 200 (carried 1000 / 200 and 100 bricks of waste).
+        QTest::newRow("location ledger")
+            << "frmViewLocWiseRawStockLedger" << QStringList { "01-04-2024", "31-05-2024", "Field North" } << 2 << 5
+            << QStringList { "3,700.00", "300.00", "4,000.00", "1,100.00", "200.00", "1,300.00", "", "", "",
+                   "2,600.00", "100.00", "2,700.00" };
+        QTest::newRow("location summary, no totals")
+            << "frmViewLocWiseStkSmry" << QStringList {} << 2 << 3 << QStringList {};
+        QTest::newRow("shed ledger, upwards")
+            << "frmViewRawStrLocWiseStkLedger" << QStringList { "10-04-2024", "31-05-2024", "Shed One" } << 1 << 1
+            << QStringList { "0.00", "2,500.00", "0.00", "0.00" };
+        QTest::newRow("shed summary")
+            << "frmViewRawStorageWiseStkSmry" << QStringList {} << 2 << 1
+            << QStringList { "0.00", "4,000.00", "4,300.00", "-300.00", "0.00", "400.00", "400.00", "0.00" };
+        // Ram Lal Pather's five rows, paid on carried items: columns 2 to 13 by position.
+        QTest::newRow("pather ledger")
+            << "frmViewPthWiseRawStockLedger" << QStringList { "01-04-2024", "31-05-2024", "Ram Lal Pather" } << 2
+            << 6
+            << QStringList { "1,900.00", "300.00", "2,200.00", "100.00", "0.00", "100.00", "1,000.00", "200.00",
+                   "1,200.00", "550.00", "120.00", "670.00" };
+        // The three pathers, columns 1 to 15 by position.
+        QTest::newRow("pather summary")
+            << "frmViewPatherWiseRawStockSummary" << QStringList { "01-04-2024", "31-05-2024" } << 2 << 4
+            << QStringList { "4,900.00", "600.00", "5,500.00", "100.00", "0.00", "100.00", "2,000.00", "200.00",
+                   "2,200.00", "0.00", "0.00", "0.00", "2,800.00", "400.00", "3,200.00" };
+        QTest::newRow("older pather summary")
+            << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << 4 << 2
+            << QStringList { "4,900.00", "600.00", "5,500.00", "4,000.00", "400.00", "4,400.00", "100.00", "0.00",
+                   "100.00", "800.00", "200.00", "1,000.00" };
+    }
+    void rangeTotalsOfEachView()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QStringList, boxes);
+        ReportView* view = open(form);
         QVERIFY(view);
-        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Field North"));
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
         FlexGrid* g = view->fGrid;
-        QCOMPARE(g->rows(), 2 + 4 + 2);
-        testsupport::clickCell(g, 2, 2);
+        testsupport::clickCell(g, first, 2);
         QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
-        testsupport::clickCell(g, 5, 2, Qt::ControlModifier);
-        QVERIFY(view->frameTotals->isVisible());
-        // In 3700 / 300, out 1100 / 200 (carried 1000 / 200 and 100 bricks of waste).
-        QCOMPARE(boxTexts(view),
-            QStringList({ "3,700.00", "300.00", "4,000.00", "1,100.00", "200.00", "1,300.00", "", "", "", "2,600.00",
-                "100.00", "2,700.00" }));
+        testsupport::clickCell(g, last, 2, Qt::ControlModifier);
+        QCOMPARE(boxTexts(view), boxes);
+        QCOMPARE(view->frameTotals->isVisible(), !boxes.isEmpty());
     }
 
     // A report caption kept for a summary heads the window and both prints.
