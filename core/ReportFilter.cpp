@@ -159,6 +159,19 @@ std::function<std::unique_ptr<ReportFilter>()> NoFilter::factory()
     return [] { return std::make_unique<NoFilter>(); };
 }
 
+// ---------------------------------------------------------------- the financial year
+
+QList<db::QueryParameter> FinancialYearFilter::parameters() const
+{
+    return { { QStringLiteral("datStartDate"), 7, 0, datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")) },
+        { QStringLiteral("datEndDate"), 7, 0, datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")) } };
+}
+
+std::function<std::unique_ptr<ReportFilter>()> FinancialYearFilter::factory()
+{
+    return [] { return std::make_unique<FinancialYearFilter>(); };
+}
+
 // ---------------------------------------------------------------- name list alone
 
 NameFilter::NameFilter(PeriodNameFilter::NameList list)

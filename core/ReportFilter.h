@@ -117,6 +117,15 @@ public:
     static std::function<std::unique_ptr<ReportFilter>()> factory();
 };
 
+// No boxes: the query runs over the current financial year (datStartDate, datEndDate), and a
+// view it drills into gets that year as its period.
+class FinancialYearFilter : public NoFilter {
+public:
+    QList<db::QueryParameter> parameters() const override;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory();
+};
+
 // A name chosen from a one-column look-up list, alone (no period); the name is the query's only
 // parameter and follows the separator in the caption. A view without a name does not load.
 class NameFilter : public ReportFilter {

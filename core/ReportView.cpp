@@ -356,7 +356,8 @@ void ReportView::buildTotalsFrame()
     frameTotals->setObjectName(QStringLiteral("frameTotals"));
     frameTotals->setFrameShape(QFrame::Box);
     const int n = m_config.rangeTotals.size();
-    const int height = n >= 6 ? 2550 : m_config.totalsSize.height();
+    // Long lists of boxes grow the frame downwards.
+    const int height = n >= 6 ? qMax(2550, 390 + 270 * n + 420) : m_config.totalsSize.height();
     auto* body
         = reportui::label(frameTotals, QStringLiteral("lblTotals"), {}, 0, 0, m_config.totalsSize.width(), height);
     body->setMouseTracking(true);
@@ -380,7 +381,7 @@ void ReportView::buildTotalsFrame()
         totalBoxes << box;
     }
     lblOK = reportui::label(
-        frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, n >= 6 ? 2085 : 1785, 780, 240);
+        frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, n >= 6 ? height - 465 : 1785, 780, 240);
     lblOK->setAlignment(Qt::AlignCenter);
     lblOK->setFrameShape(QFrame::Box);
     lblOK->setProperty("BackColor", kWindowBack);
@@ -1140,8 +1141,14 @@ DrillTarget ReportView::drillTargetFor(int row) const
 
 void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
 {
-    target.setFilter(datStartDate ? datStartDate->text() : QString(), datEndDate ? datEndDate->text() : QString(),
-        fGrid->textMatrix(row, drill.keyColumn));
+    const QString name = fGrid->textMatrix(row, drill.keyColumn);
+    // A view over the whole year hands the year on.
+    if (dynamic_cast<FinancialYearFilter*>(m_filter.get())) {
+        const QString f = QStringLiteral("dd-MM-yyyy");
+        target.setFilter(datFinYearStart.toString(f), datFinYearEnd.toString(f), name);
+        return;
+    }
+    target.setFilter(datStartDate ? datStartDate->text() : QString(), datEndDate ? datEndDate->text() : QString(), name);
 }
 
 void ReportView::fGrid_DblClick()
@@ -1325,19 +1332,36 @@ void ReportView::fGrid_MouseUp()
 
 void ReportView::ShowRangeTotals()
 {
+    // A view without totals boxes has no totals frame to show.
+    if (m_config.rangeTotals.isEmpty()) {
+        blnCtrlDown = false;
+        return;
+    }
     lngRangeEndRow = fGrid->row();
     const int step = lngRangeEndRow < lngRangeStartRow ? -1 : 1;
     QList<double> sums(m_config.rangeTotals.size(), 0.0);
+    const int cols = fGrid->cols();
+    auto cell = [&](int r, int c) { return c >= 0 && c < cols ? leadingNumber(fGrid->textArray(r * cols + c)) : 0.0; };
     for (int r = lngRangeStartRow;; r += step) {
-        for (int k = 0; k < m_config.rangeTotals.size(); ++k)
-            if (!m_config.rangeTotals.at(k).difference)
-                sums[k] += leadingNumber(fGrid->textArray(r * fGrid->cols() + m_config.rangeTotals.at(k).column));
+        for (int k = 0; k < m_config.rangeTotals.size(); ++k) {
+            const auto& box = m_config.rangeTotals.at(k);
+            if (box.difference)
+                continue;
+            sums[k] += cell(r, box.column);
+            for (int c : box.plusColumns)
+                sums[k] += cell(r, c);
+            for (int c : box.minusColumns)
+                sums[k] -= cell(r, c);
+        }
         if (r == lngRangeEndRow)
             break;
     }
     blnCtrlDown = false;
     for (int k = 0; k < totalBoxes.size(); ++k) {
-        if (m_config.rangeTotals.at(k).difference && k >= 2)
+        const auto& box = m_config.rangeTotals.at(k);
+        if (box.column < 0 && box.plusColumns.isEmpty() && box.minusColumns.isEmpty() && !box.difference)
+            totalBoxes.at(k)->clear(); // no column of the grid stands behind this box
+        else if (m_config.rangeTotals.at(k).difference && k >= 2)
             totalBoxes.at(k)->setText(vb::format(sums.at(0) - sums.at(1), QStringLiteral("###0.00")));
         else
             totalBoxes.at(k)->setText(vb::format(sums.at(k),

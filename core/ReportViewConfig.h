@@ -81,6 +81,10 @@ struct ReportViewConfig {
         // The box shows the first sum less the second ("###0.00") instead of a column's sum.
         bool difference = false;
         QString format; // of the box's sum; empty: "###,0.00"
+        // Further columns the box adds and takes away (a box over several columns); a box with
+        // no column (-1) and none of these shows nothing.
+        QList<int> plusColumns;
+        QList<int> minusColumns;
     };
     // A row's own look, kept under the current-row band and bookmarks; a colour of 0 is the
     // window's own.

@@ -4,6 +4,7 @@
 #include "reports/AgentSummaries.h"
 #include "reports/DailyReports.h"
 #include "reports/frmViewAgentWiseLabourList.h"
+#include "reports/RawStockViews.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "reports/frmViewPatherRegister.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
@@ -27,6 +28,14 @@ const QList<WindowRow>& reportsWindows()
         // Hidden menu items: only the custom menu runs them.
         WindowRow::configuredView("mnuRegisterOfAgent", &frmViewPatherAgentWisePatherSummary::config),
         WindowRow::configuredView("mnuRegisterOfAgentActualPathai", &frmViewPatherAgentWiseActualSummary::config),
+        WindowRow::configuredView("mnuLocWiseRawStkSmry", &frmViewLocWiseStkSmry::config),
+        WindowRow::view<frmViewLocWiseRawStockLedger>("mnuLocWiseRawStkLedger"),
+        WindowRow::configuredView("mnuRawStroageLocationWiseStkSmry", &frmViewRawStorageWiseStkSmry::config),
+        WindowRow::view<frmViewRawStrLocWiseStkLedger>("mnRawStorageLocationWiseStkLedger"),
+        WindowRow::view<frmViewPthWiseRawStockLedger>("mnuPatherWiseRawStkLdgr"),
+        WindowRow::view<frmViewPatherWiseRawStockSummary>("mnuPatherWiseRawStockSmry"),
+        // No menu item opens the older summary: it is reached by name (the custom menu).
+        WindowRow::configuredView("", &frmViewPatherWiseRawStockSummary_Old::config),
     };
     return rows;
 }

@@ -70,7 +70,10 @@ private slots:
         QCOMPARE(commands,
             QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
                 "mnuRegisterOfPathersActualPathai", "mnuAgentWiseLabourList", "mnuPatherRegister", "mnuPatherLedger",
-                "mnuPatherWiseDailyReport", "", "mnuRegisterOfAgent", "mnuRegisterOfAgentActualPathai" }));
+                "mnuPatherWiseDailyReport", "", "mnuRegisterOfAgent", "mnuRegisterOfAgentActualPathai",
+                "mnuLocWiseRawStkSmry", "mnuLocWiseRawStkLedger",
+                "mnuRawStroageLocationWiseStkSmry", "mnRawStorageLocationWiseStkLedger", "mnuPatherWiseRawStkLdgr",
+                "mnuPatherWiseRawStockSmry", "" }));
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewRegisterofPathers")));
         // No menu item opens the earlier daily report; it is still opened by its name.
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewPatherWiseDailyReport")));

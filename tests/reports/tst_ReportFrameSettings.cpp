@@ -13,6 +13,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportParts.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
@@ -103,11 +104,7 @@ public:
     QString printed(int row, int col) const { return textPrintCell(row, col, fGrid->textMatrix(row, col)); }
 };
 
-void clickCell(FlexGrid* g, int r, int c, Qt::KeyboardModifiers mods = {})
-{
-    QCoreApplication::processEvents();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->cellRect(r, c).center());
-}
+using testsupport::clickCell;
 
 }
 

@@ -44,12 +44,7 @@ void moveOver(QWidget* w, const QPoint& p)
     QCoreApplication::sendEvent(w, &e);
 }
 
-void clickCell(FlexGrid* g, int r, int c, Qt::KeyboardModifiers mods = {})
-{
-    QCoreApplication::processEvents(); // the grid lays out its cells once shown again
-    const QRect rect = g->cellRect(r, c);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, rect.center());
-}
+using testsupport::clickCell;
 
 }
 

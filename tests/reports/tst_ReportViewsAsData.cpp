@@ -185,12 +185,14 @@ private slots:
 
         // Second-generation views add no separator and total rows (no totals given).
         FlexGrid* g = view->fGrid;
+        // Under band captions the headings are the lower of two fixed rows.
         const int totalRows = totals.isEmpty() ? 0 : 2;
+        const int top = g->fixedRows();
         QCOMPARE(g->cols(), headings.size());
-        QCOMPARE(g->rows(), 1 + rows.size() + totalRows);
-        QCOMPARE(gridRow(g, 0), headings);
+        QCOMPARE(g->rows(), top + rows.size() + totalRows);
+        QCOMPARE(gridRow(g, top - 1), headings);
         for (int r = 0; r < rows.size(); ++r)
-            QCOMPARE(gridRow(g, 1 + r), rows.at(r));
+            QCOMPARE(gridRow(g, top + r), rows.at(r));
         if (totalRows) {
             QCOMPARE(gridRow(g, g->rows() - 2), QStringList(headings.size(), QString(50, QLatin1Char('='))));
             QCOMPARE(gridRow(g, g->rows() - 1), totals);

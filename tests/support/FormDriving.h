@@ -61,6 +61,14 @@ inline quint32 cellBackColour(FlexGrid* g, bool& enterCellOn, int r, int c)
     return colour;
 }
 
+// A mouse click in the middle of a grid cell, with the keys held.
+inline void clickCell(FlexGrid* g, int r, int c, Qt::KeyboardModifiers mods = {})
+{
+    QCoreApplication::processEvents(); // the grid lays out its cells once shown again
+    const QRect rect = g->cellRect(r, c);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, rect.center());
+}
+
 // The grid's rows below its fixed ones, set to `rows`, cell by cell.
 inline void putRows(FlexGrid* g, const QList<QStringList>& rows)
 {

@@ -1,0 +1,278 @@
+// The raw stock views on the season company: each ledger ends where its summary row stands, the
+// ledger's range totals take the columns their boxes name, and the summaries' report caption.
+
+#include "ReportsFixture.h"
+
+#include "core/ReportView.h"
+#include "core/mdlLocal.h"
+#include "platform/grid/FlexGrid.h"
+#include "reports/ReportsWindows.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QStringList boxTexts(const ReportView* view)
+{
+    QStringList out;
+    for (const QLineEdit* box : view->totalBoxes)
+        out << box->text();
+    return out;
+}
+
+}
+
+class tst_RawStockViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    ReportView* open(const QString& form)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        return view;
+    }
+
+private slots:
+    void init()
+    {
+        fx.start();
+        WindowRow::registerForms(reportsWindows());
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup() { fx.finish(); }
+
+    // Every summary row drills into its ledger over the year, whose last row closes at the
+    // summary's closing stock.
+    void ledgerClosesAtItsSummaryRow_data()
+    {
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<QList<int>>("summaryClosing"); // bricks, tiles
+        QTest::addColumn<QList<int>>("ledgerClosing");
+        QTest::newRow("locations") << "frmViewLocWiseStkSmry"
+                                   << "frmViewLocWiseRawStockLedger" << QList<int> { 4, 8 } << QList<int> { 4, 8 };
+        QTest::newRow("sheds") << "frmViewRawStorageWiseStkSmry"
+                               << "frmViewRawStrLocWiseStkLedger" << QList<int> { 4, 8 } << QList<int> { 5, 9 };
+    }
+    void ledgerClosesAtItsSummaryRow()
+    {
+        QFETCH(QString, summary);
+        QFETCH(QString, ledger);
+        QFETCH(QList<int>, summaryClosing);
+        QFETCH(QList<int>, ledgerClosing);
+        ReportView* smry = open(summary);
+        QVERIFY(smry);
+        smry->setFilterAndLoad({}, {});
+        FlexGrid* s = smry->fGrid;
+        const int places = s->rows() - s->fixedRows() - 2;
+        QVERIFY(places >= 2);
+        for (int r = s->fixedRows(); r < s->rows() - 2; ++r) {
+            s->setRow(r);
+            smry->fGrid_DblClick();
+            auto* lgr = qobject_cast<ReportView*>(ui::FormRegistry::find(ledger));
+            QVERIFY(lgr);
+            FlexGrid* l = lgr->fGrid;
+            const int last = l->rows() - 3;
+            QVERIFY2(last >= l->fixedRows(), qPrintable(s->textMatrix(r, 0)));
+            for (int k = 0; k < 2; ++k)
+                QCOMPARE(l->textMatrix(last, ledgerClosing.at(k)), s->textMatrix(r, summaryClosing.at(k)));
+        }
+    }
+
+    // The raw stock left over the year is one figure whether counted by place or by pather.
+    void closingStockByPlaceEqualsByPather()
+    {
+        ReportView* places = open(QStringLiteral("frmViewLocWiseStkSmry"));
+        QVERIFY(places);
+        places->setFilterAndLoad({}, {});
+        ReportView* pathers = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(pathers);
+        pathers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        const int placeTotal = places->fGrid->rows() - 1;
+        const int patherTotal = pathers->fGrid->rows() - 1;
+        // Left on the grounds: Shyam Pather's 800 bricks at Field North, Gopal Pather's 200 tiles at
+        // Field South.
+        QCOMPARE(places->fGrid->textMatrix(placeTotal, 4), QStringLiteral("800"));
+        QCOMPARE(places->fGrid->textMatrix(placeTotal, 8), QStringLiteral("200"));
+        QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 13), places->fGrid->textMatrix(placeTotal, 4));
+        QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 14), places->fGrid->textMatrix(placeTotal, 8));
+    }
+
+    // Each view's totals boxes take the columns of its own layout (a range over every data row);
+    // the location ledger's twelve boxes total the columns their captions name, its waste boxes
+    // having no column of their own.
+    void rangeTotalsOfEachView_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("boxes");
+        // Field North: in 3700 / 300, out 1100 / 200 (carried 1000 / 200 and 100 bricks of waste).
+        QTest::newRow("location ledger")
+            << "frmViewLocWiseRawStockLedger" << QStringList { "01-04-2024", "31-05-2024", "Field North" } << 2 << 5
+            << QStringList { "3,700.00", "300.00", "4,000.00", "1,100.00", "200.00", "1,300.00", "", "", "",
+                   "2,600.00", "100.00", "2,700.00" };
+        QTest::newRow("location summary, no totals")
+            << "frmViewLocWiseStkSmry" << QStringList {} << 2 << 3 << QStringList {};
+        QTest::newRow("shed ledger, upwards")
+            << "frmViewRawStrLocWiseStkLedger" << QStringList { "10-04-2024", "31-05-2024", "Shed One" } << 1 << 1
+            << QStringList { "0.00", "2,500.00", "0.00", "0.00" };
+        QTest::newRow("shed summary")
+            << "frmViewRawStorageWiseStkSmry" << QStringList {} << 2 << 1
+            << QStringList { "0.00", "4,000.00", "4,300.00", "-300.00", "0.00", "400.00", "400.00", "0.00" };
+        // Ram Lal Pather's five rows, paid on carried items: columns 2 to 13 by position.
+        QTest::newRow("pather ledger")
+            << "frmViewPthWiseRawStockLedger" << QStringList { "01-04-2024", "31-05-2024", "Ram Lal Pather" } << 2
+            << 6
+            << QStringList { "1,900.00", "300.00", "2,200.00", "100.00", "0.00", "100.00", "1,000.00", "200.00",
+                   "1,200.00", "550.00", "120.00", "670.00" };
+        // The three pathers, columns 1 to 15 by position.
+        QTest::newRow("pather summary")
+            << "frmViewPatherWiseRawStockSummary" << QStringList { "01-04-2024", "31-05-2024" } << 2 << 4
+            << QStringList { "4,900.00", "600.00", "5,500.00", "100.00", "0.00", "100.00", "2,000.00", "200.00",
+                   "2,200.00", "0.00", "0.00", "0.00", "2,800.00", "400.00", "3,200.00" };
+        QTest::newRow("older pather summary")
+            << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << 4 << 2
+            << QStringList { "4,900.00", "600.00", "5,500.00", "4,000.00", "400.00", "4,400.00", "100.00", "0.00",
+                   "100.00", "800.00", "200.00", "1,000.00" };
+    }
+    void rangeTotalsOfEachView()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QStringList, boxes);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, first, 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, last, 2, Qt::ControlModifier);
+        QCOMPARE(boxTexts(view), boxes);
+        QCOMPARE(view->frameTotals->isVisible(), !boxes.isEmpty());
+    }
+
+    // A report caption kept for a summary heads the window and both prints.
+    void summaryTitleTakesTheReportCaption_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("locations") << "frmViewLocWiseStkSmry";
+        QTest::newRow("sheds") << "frmViewRawStorageWiseStkSmry";
+    }
+    void summaryTitleTakesTheReportCaption()
+    {
+        QFETCH(QString, form);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        view->txtReportCaption->setText(QStringLiteral("Raw Stock 2024-25"));
+        view->setFilterAndLoad({}, {});
+        QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock 2024-25"));
+        QCOMPARE(view->strReportTitle, QStringLiteral("Raw Stock 2024-25"));
+    }
+
+    // The pather's labour stands on the rows of the pay basis and the totals follow it (Ram Lal
+    // Pather: moulded 620 and 510, carried 620, waste 50; paid 1500).
+    void patherLedgerFollowsThePayBasis_data()
+    {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QStringList>("labour"); // column 13 of each row
+        QTest::addColumn<QStringList>("totals"); // columns 11 to 15 of the total row
+        const QStringList onCarried = { "", "620", "0", "50", "" };
+        const QStringList onMoulding = { "620", "", "0", "50", "510" };
+        QTest::newRow("on carried items") << "0" << onCarried
+                                          << QStringList { "550.00", "120.00", "670.00", "1500.00", "-830.00" };
+        QTest::newRow("no setting") << "" << onCarried
+                                    << QStringList { "550.00", "120.00", "670.00", "1500.00", "-830.00" };
+        QTest::newRow("on moulding") << "1" << onMoulding
+                                     << QStringList { "1000.00", "180.00", "1180.00", "1500.00", "-320.00" };
+        QTest::newRow("any other number") << "2" << onMoulding
+                                          << QStringList { "1000.00", "180.00", "1180.00", "1500.00", "-320.00" };
+    }
+    void patherLedgerFollowsThePayBasis()
+    {
+        QFETCH(QString, basis);
+        QFETCH(QStringList, labour);
+        QFETCH(QStringList, totals);
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), basis, true);
+        ReportView* view = open(QStringLiteral("frmViewPthWiseRawStockLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(
+            QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Ram Lal Pather"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 2 + labour.size() + 2);
+        QStringList shown;
+        for (int r = 2; r < 2 + labour.size(); ++r)
+            shown << g->textMatrix(r, 13);
+        QCOMPARE(shown, labour);
+        QStringList total;
+        for (int c = 11; c <= 15; ++c)
+            total << g->textMatrix(g->rows() - 1, c);
+        QCOMPARE(total, totals);
+    }
+
+    // Paid on moulding, the summary's link band adds moulding to the measured waste and the labour
+    // is the moulding's (Ram Lal: 620 + 510 moulded, 50 waste); the measured row opens nothing.
+    void patherSummaryOnMoulding()
+    {
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("1"), true);
+        ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(0, 16), QStringLiteral("Pathai + Pamayash"));
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Ram Lal Pather"));
+        QStringList shown;
+        for (int c = 16; c <= 23; ++c)
+            shown << g->textMatrix(3, c);
+        QCOMPARE(shown, QStringList({ "2000", "300", "2300", "1000.00", "180.00", "1180.00", "1500.00", "-320.00" }));
+
+        QCOMPARE(g->textMatrix(5, 0), QStringLiteral("Pamayash"));
+        g->setRow(5);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPthWiseRawStockLedger")));
+    }
+
+    void screenshotOfThePatherSummary()
+    {
+        ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(view);
+        view->resize(1600, 500);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewPatherWiseRawStockSummary.png"),
+                     { { QStringLiteral("fGrid[0,1]"), QStringLiteral("Pathai") },
+                         { QStringLiteral("fGrid[3,0]"), QStringLiteral("Ram Lal Pather") },
+                         { QStringLiteral("fGrid[3,13]"), QStringLiteral("800") } }),
+            QString());
+    }
+
+    void screenshotOfTheLocationLedger()
+    {
+        ReportView* view = open(QStringLiteral("frmViewLocWiseRawStockLedger"));
+        QVERIFY(view);
+        view->resize(1366, 500);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Field North"));
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewLocWiseRawStockLedger.png"),
+                     { { QStringLiteral("fGrid[0,1]"), QStringLiteral("Bricks") },
+                         { QStringLiteral("fGrid[2,2]"), QStringLiteral("1800") },
+                         { QStringLiteral("fGrid[5,9]"), QStringLiteral("2700") } }),
+            QString());
+    }
+};
+
+TEJORA_TEST(tst_RawStockViews)
+#include "tst_RawStockViews.moc"
