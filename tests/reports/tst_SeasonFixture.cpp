@@ -349,6 +349,7 @@ private slots:
     void aLaterBuildIsAFreshCopy()
     {
         const QStringList built = contents();
+        const QDate workingDate = datWorkingDate;
         QVERIFY(testsupport::SeasonFixture::kept());
         fx.company->execute(QStringLiteral("DELETE FROM NikasiLabourDetail WHERE numNikasiVno = 2"));
         fx.company->execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 1 WHERE strLedgerName = "
@@ -361,7 +362,7 @@ private slots:
         QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM NikasiLabourDetail")).toInt(), 4);
         QCOMPARE(balances().value(QStringLiteral("Nikasi Agent Two")), -96.0);
         QCOMPARE(testsupport::bufferMismatch(), QString());
-        QCOMPARE(datWorkingDate, QDate(2024, 6, 12));
+        QCOMPARE(datWorkingDate, workingDate);
     }
 };
 
