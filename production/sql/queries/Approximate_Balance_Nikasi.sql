@@ -1,10 +1,13 @@
--- Every stock head with its opening stock, its purchases, all the unloading so far, the
+-- Every stock head with its opening stock (its lots at the locations, or the head's own figure
+-- when it has no lots), its purchases, all the unloading so far, the
 -- consumption that the unloading implies for a head consumed automatically on unloading (its
 -- quantity per so many items), and the approximate balance that leaves.
 SELECT h.strItemNameOther, h.strUOM, h.numOpening, h.numPurchased, h.numNikasi, h.numConsumed,
     h.numOpening + h.numPurchased - h.numConsumed AS numBalance
 FROM (
-    SELECT ItemMaster.strItemNameOther, ItemMaster.strUOM, IFNULL(ItemMaster.numOpeningStock, 0) AS numOpening,
+    SELECT ItemMaster.strItemNameOther, ItemMaster.strUOM, IFNULL((SELECT SUM(ItemMaster_OpnStock.numOpeningStock) FROM ItemMaster_OpnStock
+            WHERE ItemMaster_OpnStock.strItemNameOther = ItemMaster.strItemNameOther),
+            IFNULL(ItemMaster.numOpeningStock, 0)) AS numOpening,
         IFNULL((SELECT SUM(PurchaseDetails.numActualPurchQuantity) FROM PurchaseDetails
             WHERE PurchaseDetails.strItemNameOther = ItemMaster.strItemNameOther), 0) AS numPurchased,
         n.numNikasi,
