@@ -7,6 +7,7 @@
 #include "bench/BenchCompany.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"

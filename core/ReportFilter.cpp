@@ -161,11 +161,14 @@ void PeriodNameFilter::fillLists()
         m_names->setFocus();
 }
 
-bool PeriodNameFilter::isComplete() const { return !m_names->text().isEmpty() && PeriodFilter::isComplete(); }
+bool PeriodNameFilter::isComplete() const
+{
+    return (m_list.optional || !m_names->text().isEmpty()) && PeriodFilter::isComplete();
+}
 
 bool PeriodNameFilter::validate(const Refuse& refuse)
 {
-    if (m_names->text().isEmpty())
+    if (!m_list.optional && m_names->text().isEmpty())
         return refuse(m_list.missing, m_names);
     return PeriodFilter::validate(refuse);
 }

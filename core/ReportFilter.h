@@ -82,6 +82,7 @@ public:
         QString source; // catalog query, table or SELECT of the list
         QString captionSeparator; // between the title and the name
         bool nameAfterPeriod = false; // the caption names the period first, then the separator and name
+        bool optional = false; // no name is accepted: the query runs with an empty one
     };
 
     explicit PeriodNameFilter(NameList list);

@@ -247,8 +247,9 @@ ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
     c.formName = QStringLiteral("frmViewCrosstabNikasiAgentWise");
     c.title = QStringLiteral("Crosstab Nikasi ");
     c.query = QStringLiteral("NikasiAgentWise_CrossTab");
-    c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"),
-        QStringLiteral("Enter Agent"), QStringLiteral("NikasiAgentList"), QStringLiteral(" For Agent : "), true });
+    // No agent is no refusal: the view then shows no day.
+    c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"), {},
+        QStringLiteral("NikasiAgentList"), QStringLiteral(" For Agent : "), true, true });
     c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
     c.filterSize = { 5970, 2280 };

@@ -92,16 +92,7 @@ private slots:
     {
         fx.start();
         WindowRow::registerForms(productionWindows());
-        for (const char* name : { "frmBharai", "frmNikasi" }) {
-            const QString n = QLatin1String(name);
-            ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
-                if (QWidget* w = ui::FormRegistry::find(n))
-                    return w;
-                auto* w = new VoucherFormStub(n);
-                ui::FormRegistry::add(w, n);
-                return w;
-            });
-        }
+        ReportsFixture::stubVoucherForms({ "frmBharai", "frmNikasi" });
         testsupport::SeasonFixture::build();
     }
     void cleanup() { fx.finish(); }

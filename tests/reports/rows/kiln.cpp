@@ -14,16 +14,7 @@ TEJORA_VIEW_ROWS(kilnRows)
     // The kiln views open by name; the voucher forms they lead to stand in as stubs that record
     // the voucher asked for.
     WindowRow::registerForms(productionWindows());
-    for (const char* name : { "frmBharai", "frmNikasi" }) {
-        const QString n = QLatin1String(name);
-        ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
-            if (QWidget* w = ui::FormRegistry::find(n))
-                return w;
-            auto* w = new VoucherFormStub(n);
-            ui::FormRegistry::add(w, n);
-            return w;
-        });
-    }
+    ReportsFixture::stubVoucherForms({ "frmBharai", "frmNikasi" });
 
     // Loadings: 26-04 Shed One 2500 bricks into chakkar 1 (voucher 1), 12-05 Shed Two 1500 into 2.
     viewrows::row("loading register, season", "frmViewBharaiRegister", "season", { "01-04-2024", "31-05-2024" },
@@ -88,6 +79,11 @@ TEJORA_VIEW_ROWS(kilnJuneRows)
         { "Date", "Brick A", "Brick B" }, Rows { { "11/06/2024", "2000", "" }, { "12/06/2024", "", "1000" } },
         { "Total", "2000", "1000" }, {}, {},
         { "1", "frmViewChakkeWiseNikasiRegister", "Chakke Wise Nikasi Register From 11-06-2024 To 11-06-2024" });
+
+    // No agent chosen is no refusal: the period shows no day.
+    viewrows::row("agent-wise unloading cross-tab, no agent", "frmViewCrosstabNikasiAgentWise", "season",
+        { "01-06-2024", "15-06-2024", "" }, "Crosstab Nikasi  From 01-06-2024 To 15-06-2024 For Agent : ",
+        { "Date" }, Rows {}, { "Total" });
 
     // No period: every unloading so far (2000 + 1500 + 300 = 3800); no head is consumed on
     // unloading, so the balance is the opening (Deisel's 500 Ltr lot) plus the purchases (Coal 10).
