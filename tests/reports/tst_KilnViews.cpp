@@ -121,6 +121,57 @@ private slots:
         }
     }
 
+    // Each cross-tab cell is the sum of the matching unloading lines; the day totals, the item
+    // totals and the grand total agree.
+    void crossTabCellsAreTheUnloadingLines_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<int>("firstItem");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("all unloading") << "frmViewCrosstabNikasiRegister" << "" << 2
+                                       << "SELECT SUM(numTotalNikasi) FROM Nikasi WHERE datDate = ? AND strItemName = ?";
+        QTest::newRow("one agent") << "frmViewCrosstabNikasiAgentWise" << "Nikasi Agent Two" << 1
+                                   << "SELECT SUM(d.numNikasiQty) FROM Nikasi n INNER JOIN NikasiLabourDetail d ON "
+                                      "d.numNikasiVno = n.numNikasiVno WHERE n.datDate = ? AND n.strItemName = ? "
+                                      "AND d.strLedgerName = 'Nikasi Agent Two'";
+    }
+    void crossTabCellsAreTheUnloadingLines()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, agent);
+        QFETCH(int, firstItem);
+        QFETCH(QString, lines);
+        ReportView* view = openView(form);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), agent);
+        FlexGrid* g = view->fGrid;
+        const int days = g->rows() - 3;
+        QVERIFY(days >= 1);
+        const int total = days + 2;
+        QCOMPARE(g->textMatrix(total, 0), QStringLiteral("Total"));
+        double grand = 0;
+        for (int r = 1; r <= days; ++r) {
+            const QDate day = vb::parseDate(g->textMatrix(r, 0))->date();
+            double dayTotal = 0;
+            for (int c = firstItem; c < g->cols(); ++c) {
+                const QVariant sum
+                    = objADO->CmnConection().rows(lines, { day.toString(Qt::ISODate), g->textMatrix(0, c) }).value(0).value(0);
+                QCOMPARE(cell(view, r, c), sum.toDouble());
+                QCOMPARE(g->textMatrix(r, c).isEmpty(), sum.isNull());
+                dayTotal += sum.toDouble();
+            }
+            if (firstItem == 2)
+                QCOMPARE(cell(view, r, 1), dayTotal);
+            grand += dayTotal;
+        }
+        double itemTotals = 0;
+        for (int c = firstItem; c < g->cols(); ++c)
+            itemTotals += cell(view, total, c);
+        QCOMPARE(itemTotals, grand);
+        if (firstItem == 2)
+            QCOMPARE(cell(view, total, 1), grand);
+    }
+
     // A filled figure opens the chakkar's loading register, a taken-out one its unloading
     // register, for the balance's period; a balance column opens nothing.
     void balanceDrillsByColumn_data()
