@@ -1677,7 +1677,7 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
                 const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
                 if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
                     const QString text
-                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
+                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
                     rpt.WriteColumns(c, text, 1, false);
                 } else {
                     rpt.WriteColumns(c, cell, 0, false);
@@ -1831,7 +1831,7 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
                 const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
                 if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
                     const QString shown
-                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
+                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
                     rpt.WriteColumns(c, shown, 1, false);
                 } else {
                     rpt.WriteColumns(c, cell, 0, false);

@@ -213,6 +213,7 @@ ReportViewConfig frmViewChakkeWiseNikasiRegister::config()
     ReportViewConfig c;
     c.formName = QStringLiteral("frmViewChakkeWiseNikasiRegister");
     c.title = QStringLiteral("Chakke Wise Nikasi Register");
+    c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiRegister_ChakkeWise");
     c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmNikasi"), 1);
@@ -230,6 +231,7 @@ ReportViewConfig frmViewCrosstabNikasiRegister::config()
     ReportViewConfig c;
     c.formName = QStringLiteral("frmViewCrosstabNikasiRegister");
     c.title = QStringLiteral("Crosstab Nikasi Register");
+    c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiRegister_CrossTab");
     c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
@@ -246,6 +248,7 @@ ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
     ReportViewConfig c;
     c.formName = QStringLiteral("frmViewCrosstabNikasiAgentWise");
     c.title = QStringLiteral("Crosstab Nikasi ");
+    c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiAgentWise_CrossTab");
     // No agent is no refusal: the view then shows no day.
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"), {},

@@ -7,6 +7,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "core/WindowTable.h"
@@ -20,6 +21,8 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -325,6 +328,19 @@ private slots:
         QCOMPARE(gridRow(g, 4), (QStringList { "12/07/2024", "204", "Brick B", "", "", "200" }));
         QCOMPARE(gridRow(g, 6), (QStringList { "Total", "", "", "1100", "700", "200" }));
         QCOMPARE(g->colWidth(1), 0);
+
+        // The text page prints quantities whole, an empty heap blank, the voucher column not at all.
+        {
+            ui::TestScript script;
+            view->PrintPreviewToDos(true, 1);
+            QFile f(clsZarelsReporting::DefaultReportPath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString page = QString::fromLatin1(f.readAll());
+            QVERIFY2(page.contains(QRegularExpression(QStringLiteral("12/07/2024 *\\| *Brick B *\\| *\\| *\\| *200\\r"))),
+                qPrintable(page));
+            QVERIFY(!page.contains(QStringLiteral("200.00")));
+            QVERIFY(!page.contains(QStringLiteral("204")));
+        }
         g->setRow(3);
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Return);
