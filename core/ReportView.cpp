@@ -955,6 +955,10 @@ void ReportView::applyColumnWidths()
             fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
         return;
     }
+    if (m_config.autoFitWithoutSetting && strColSetting.isEmpty()) {
+        cmdAutoFit_Click();
+        return;
+    }
     for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i) {
         if (m_config.fixedWidths.contains(i))
             fGrid->setColWidth(i, m_config.fixedWidths.value(i));

@@ -140,6 +140,8 @@ struct ReportViewConfig {
     PrintPolicy print;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
+    // Without a kept column setting the columns fit their longest texts (else widthFactors).
+    bool autoFitWithoutSetting = false;
     // How the text page prints a right-aligned column's numbers (a zero prints blank).
     QString textNumberFormat = QStringLiteral("#0.00;; ");
     // A reload by Auto Refresh checks the filter as OK does (dates inside the financial year) and

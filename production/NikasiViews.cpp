@@ -268,5 +268,6 @@ ReportViewConfig frmViewApprosimateBalanceNikasi::config()
     c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.formatString = QStringLiteral("< Item Name |< UOM |> Opening Stock |> Purch Qty |> User Total Nikasi |< "
                                     "Consumption |< Approximate Balance ");
+    c.autoFitWithoutSetting = true;
     return c;
 }

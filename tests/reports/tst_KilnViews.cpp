@@ -7,6 +7,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/ReportView.h"
+#include "core/mdlLocal.h"
 #include "core/clsZarelsReporting.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -347,6 +348,27 @@ private slots:
         auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmNikasi")));
         QVERIFY(stub);
         QCOMPARE(stub->keys, QStringList { QStringLiteral("203") });
+    }
+
+    // The approximate balance opens fitted to its texts, keeps its widths at every close and
+    // opens with them next time.
+    void approximateBalanceKeepsItsWidths()
+    {
+        ReportView* view = openView(QStringLiteral("frmViewApprosimateBalanceNikasi"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->cols(), 7);
+        QList<int> opened;
+        for (int c = 0; c < g->cols(); ++c)
+            opened << g->colWidth(c);
+        view->cmdAutoFit_Click();
+        for (int c = 0; c < g->cols(); ++c)
+            QCOMPARE(g->colWidth(c), opened.at(c));
+        g->setColWidth(2, 2222);
+        view->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(GetOption(QStringLiteral("ColSet_frmViewApprosimateBalanceNikasi")).count(QLatin1Char(',')), 6);
+        view = openView(QStringLiteral("frmViewApprosimateBalanceNikasi"));
+        QCOMPARE(view->fGrid->colWidth(2), 2222);
     }
 
     // A result beyond the grid's limit is refused with the message and shows no rows and no
