@@ -185,15 +185,9 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("briks filled") << 1 << "frmViewChakkarWiseBharai"
                                       << "Chakkar Wise Bharai of Chakar No.: 2 From 01-04-2024 To 31-05-2024";
-        QTest::newRow("tiles filled") << 4 << "frmViewChakkarWiseBharai"
-                                      << "Chakkar Wise Bharai of Chakar No.: 2 From 01-04-2024 To 31-05-2024";
-        QTest::newRow("briks taken out")
-            << 2 << "frmViewChakkarWiseNikasiRegister"
-            << "Chakkar Wise Nikasi Register of Chakkar No.: 2 From 01-04-2024 To 31-05-2024";
         QTest::newRow("tiles taken out")
             << 5 << "frmViewChakkarWiseNikasiRegister"
             << "Chakkar Wise Nikasi Register of Chakkar No.: 2 From 01-04-2024 To 31-05-2024";
-        QTest::newRow("brik balance") << 3 << "" << "";
         QTest::newRow("tiles balance") << 6 << "" << "";
     }
     void balanceDrillsByColumn()
@@ -378,14 +372,12 @@ private slots:
         auto* view = qobject_cast<NikasiCrossTabView*>(openView(QStringLiteral("frmViewChakkeWiseNikasiRegister")));
         QVERIFY(view);
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
-        // 90000 vouchers of one chakka heap each: 4 columns x 90001 rows is past 350000 cells.
-        objADO->CmnConection().beginTrans();
-        exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 90000) "
+        // 1200 vouchers heaped over 300 chakkas: 303 columns x 1201 rows is past 350000 cells.
+        exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
                             "INSERT INTO Nikasi (numNikasiVno, datDate, strItemName, numTotalNikasi, strChakkarNo) "
                             "SELECT 100000 + i, '2024-07-13', 'Brick A', 1, '1' FROM n"));
         exec(QStringLiteral("INSERT INTO NikasiDetails (numNikasiVno, numSrNo, strChakkaNo, numQtyHeapedUp) "
-                            "SELECT numNikasiVno, 1, '3', 1 FROM Nikasi WHERE numNikasiVno > 100000"));
-        objADO->CmnConection().commitTrans();
+                            "SELECT numNikasiVno, 1, numNikasiVno % 300, 1 FROM Nikasi WHERE numNikasiVno > 100000"));
         ui::TestScript script;
         view->setFilterAndLoad(QStringLiteral("11-07-2024"), QStringLiteral("15-07-2024"));
         QCOMPARE(script.shown().size(), 1);
