@@ -955,8 +955,8 @@ void ReportView::applyColumnWidths()
             fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
         return;
     }
-    if (m_config.autoFitWithoutSetting && strColSetting.isEmpty()) {
-        cmdAutoFit_Click();
+    if (m_config.autoFitWithoutSetting) {
+        gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
         return;
     }
     for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i) {

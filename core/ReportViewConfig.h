@@ -140,8 +140,6 @@ struct ReportViewConfig {
     PrintPolicy print;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
-    // Without a kept column setting the columns fit their longest texts (else widthFactors).
-    bool autoFitWithoutSetting = false;
     // How the text page prints a right-aligned column's numbers (a zero prints blank).
     QString textNumberFormat = QStringLiteral("#0.00;; ");
     // A reload by Auto Refresh checks the filter as OK does (dates inside the financial year) and
@@ -174,6 +172,9 @@ struct ReportViewConfig {
     // Columns whose value is printed only where it differs from the row above (text prints and
     // the common report).
     QList<int> printBlankRepeats;
+    // With no column setting kept, the columns are sized to their longest text (as Auto Fit)
+    // instead of by widthFactors.
+    bool autoFitWithoutSetting = false;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
