@@ -90,6 +90,50 @@ std::function<std::unique_ptr<ReportFilter>()> PeriodFilter::factory()
     return [] { return std::make_unique<PeriodFilter>(); };
 }
 
+// ---------------------------------------------------------------- typed text and period
+
+PeriodTextFilter::PeriodTextFilter(TextBox box)
+    : m_box(std::move(box))
+{
+}
+
+int PeriodTextFilter::build(QFrame* frame, int top, int width)
+{
+    reportui::label(frame, QStringLiteral("lbl") + m_box.box, m_box.label, 240, top, 1500, 255);
+    m_text = new Nedo(frame);
+    m_text->setObjectName(m_box.box);
+    m_text->readProperties(ui::PropertyBag());
+    m_text->setDataType(Nedo::dtProperCase);
+    m_text->setAutoTab(true);
+    m_text->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
+    return PeriodFilter::build(frame, top + 450, width);
+}
+
+bool PeriodTextFilter::isComplete() const { return !m_text->text().isEmpty() && PeriodFilter::isComplete(); }
+
+bool PeriodTextFilter::validate(const Refuse& refuse)
+{
+    if (m_text->text().isEmpty())
+        return refuse(m_box.missing, m_text);
+    return PeriodFilter::validate(refuse);
+}
+
+QList<db::QueryParameter> PeriodTextFilter::parameters() const
+{
+    return QList<db::QueryParameter> { { m_box.box, 8, 255, m_text->text() } } + PeriodFilter::parameters();
+}
+
+QString PeriodTextFilter::caption() const { return m_box.captionSeparator + m_text->text() + PeriodFilter::caption(); }
+
+QWidget* PeriodTextFilter::firstBox() const { return m_text; }
+
+void PeriodTextFilter::setName(const QString& text) { m_text->setText(text); }
+
+std::function<std::unique_ptr<ReportFilter>()> PeriodTextFilter::factory(const TextBox& box)
+{
+    return [box] { return std::make_unique<PeriodTextFilter>(box); };
+}
+
 // ---------------------------------------------------------------- name list and period
 
 PeriodNameFilter::PeriodNameFilter(NameList list)
@@ -117,11 +161,14 @@ void PeriodNameFilter::fillLists()
         m_names->setFocus();
 }
 
-bool PeriodNameFilter::isComplete() const { return !m_names->text().isEmpty() && PeriodFilter::isComplete(); }
+bool PeriodNameFilter::isComplete() const
+{
+    return (m_list.optional || !m_names->text().isEmpty()) && PeriodFilter::isComplete();
+}
 
 bool PeriodNameFilter::validate(const Refuse& refuse)
 {
-    if (m_names->text().isEmpty())
+    if (!m_list.optional && m_names->text().isEmpty())
         return refuse(m_list.missing, m_names);
     return PeriodFilter::validate(refuse);
 }
@@ -133,6 +180,8 @@ QList<db::QueryParameter> PeriodNameFilter::parameters() const
 
 QString PeriodNameFilter::caption() const
 {
+    if (m_list.nameAfterPeriod)
+        return PeriodFilter::caption() + m_list.captionSeparator + m_names->text();
     return m_list.captionSeparator + m_names->text() + PeriodFilter::caption();
 }
 

@@ -49,6 +49,8 @@ public:
     virtual bool escape() { return false; }
     // The name list drivers write a name into (the part's first list in frame); nullptr: none.
     virtual Pikro* nameBox(QFrame* frame) const;
+    // A part whose name is a typed box rather than a list takes a driver's name here.
+    virtual void setName(const QString&) { }
 };
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.
@@ -82,6 +84,8 @@ public:
         QString missing; // the refusal when no name is given
         QString source; // catalog query, table or SELECT of the list
         QString captionSeparator; // between the title and the name
+        bool nameAfterPeriod = false; // the caption names the period first, then the separator and name
+        bool optional = false; // no name is accepted: the query runs with an empty one
     };
 
     explicit PeriodNameFilter(NameList list);
@@ -102,6 +106,34 @@ private:
     NameList m_list;
     QFrame* m_frame = nullptr;
     Pikro* m_names = nullptr;
+};
+
+// A free text typed before the period (a chakkar number): not looked up, passed unchanged as the
+// first query parameter and named after the separator in the caption.
+class PeriodTextFilter : public PeriodFilter {
+public:
+    struct TextBox {
+        QString box; // objectName, also the query parameter's name
+        QString label;
+        QString missing; // the refusal when the box is empty
+        QString captionSeparator;
+    };
+
+    explicit PeriodTextFilter(TextBox box);
+
+    int build(QFrame* frame, int top, int width) override;
+    bool isComplete() const override;
+    bool validate(const Refuse& refuse) override;
+    QList<db::QueryParameter> parameters() const override;
+    QString caption() const override;
+    QWidget* firstBox() const override;
+    void setName(const QString& text) override;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory(const TextBox& box);
+
+private:
+    TextBox m_box;
+    Nedo* m_text = nullptr;
 };
 
 // No filter at all: the view shows every row of its query and fills at its first activation.

@@ -583,7 +583,10 @@ void ReportView::autoRefreshCheck()
     if (!chkAutoRefresh->isChecked())
         return;
     if (lngSeenTransactionNo != objADO->TRANSACTION_NO) {
-        FillReportGrid();
+        // A refused period (the financial year changed under the boxes) keeps the grid as it is.
+        const bool refused = m_config.checkFilterOnEveryLoad && m_filter->isComplete() && !ValidateFilter();
+        if (!refused)
+            FillReportGrid();
         FillFilterList();
     }
     lngSeenTransactionNo = objADO->TRANSACTION_NO;
@@ -708,6 +711,8 @@ void ReportView::setFilter(const QString& startDate, const QString& endDate, con
 {
     if (strNameList)
         strNameList->setText(name);
+    else
+        m_filter->setName(name);
     if (datStartDate)
         datStartDate->setText(startDate);
     if (datEndDate)
@@ -750,7 +755,11 @@ void ReportView::cmdOK_Click()
             firstFilterBox()->setFocus();
         }
     });
+    // Shown the first time, the box takes its place in the button row instead of covering Filter.
+    const bool firstShown = chkAutoRefresh->isHidden();
     chkAutoRefresh->show();
+    if (firstShown)
+        Form_Resize();
 }
 
 bool ReportView::ValidateFilter()
@@ -1122,6 +1131,8 @@ DrillTarget ReportView::drillTargetFor(int row) const
     const DrillDown& drill = m_config.drillDown;
     if (row < 0 || row >= fGrid->rows())
         return {};
+    if (!drill.byColumn.isEmpty())
+        return drill.byColumn.value(fGrid->col());
     QString choice;
     if (drill.kindColumn >= 0 && drill.kindColumn < fGrid->cols() && drill.exactKind) {
         const QString kind = fGrid->textMatrix(row, drill.kindColumn);
@@ -1154,6 +1165,13 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
 void ReportView::fGrid_DblClick()
 {
     const int r = fGrid->row();
+    const DrillDown& rules = m_config.drillDown;
+    if (!rules.refusedKey.isEmpty() && r >= fGrid->fixedRows() && (!m_config.totalRows || r < fGrid->rows() - 2)
+        && rules.refusedColumn < fGrid->cols() && fGrid->textMatrix(r, rules.refusedColumn) == rules.refusedKey) {
+        ui::MsgBox::show(rules.refusedMessage, vbOKOnly | vbInformation, QStringLiteral("Information!"));
+        activateWindow();
+        return;
+    }
     const DrillTarget drill = drillTargetFor(r);
     if (drill.keyColumn < 0 || drill.keyColumn >= fGrid->cols())
         return;
@@ -1696,7 +1714,7 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
                 const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
                 if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
                     const QString text
-                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
+                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
                     rpt.WriteColumns(c, text, 1, false);
                 } else {
                     rpt.WriteColumns(c, cell, 0, false);
@@ -1850,7 +1868,7 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
                 const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
                 if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
                     const QString shown
-                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
+                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
                     rpt.WriteColumns(c, shown, 1, false);
                 } else {
                     rpt.WriteColumns(c, cell, 0, false);

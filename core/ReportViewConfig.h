@@ -49,6 +49,14 @@ struct DrillDown {
     // The kind column's whole text must equal a choice as written (no trimming, case counts).
     bool exactKind = false;
     QHash<QString, DrillTarget> choices;
+    // The current column chooses the target (a figure leads to the register behind it); a column
+    // not listed leads nowhere. Empty: the choices above.
+    QHash<int, DrillTarget> byColumn;
+    // A data row whose text in refusedColumn equals refusedKey exactly leads nowhere, with
+    // refusedMessage shown ("Information!"); empty key: none refused.
+    int refusedColumn = 0;
+    QString refusedKey;
+    QString refusedMessage;
 };
 
 // One button of the view's button row; the standard names run the frame's own handlers,
@@ -136,6 +144,11 @@ struct ReportViewConfig {
     PrintPolicy print;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
+    // How the text page prints a right-aligned column's numbers (a zero prints blank).
+    QString textNumberFormat = QStringLiteral("#0.00;; ");
+    // A reload by Auto Refresh checks the filter as OK does (dates inside the financial year) and
+    // does not load when the check refuses it; off: only empty boxes stop it.
+    bool checkFilterOnEveryLoad = false;
     // The filter frame is up when the view opens (else the first fill comes from the first
     // activation, through Auto Refresh).
     bool filterShownAtLoad = true;

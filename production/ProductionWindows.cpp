@@ -1,5 +1,7 @@
 #include "production/ProductionWindows.h"
 
+#include "production/KilnViews.h"
+#include "production/NikasiViews.h"
 #include "production/frmAddStockAdjustment.h"
 #include "production/frmApplyNewPathaiRates.h"
 #include "production/frmBharai.h"
@@ -33,6 +35,14 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
         WindowRow::form<frmOpeningofNikasiStep1>("mnuOpeningOfNikasiStep1"),
         WindowRow::form<frmOpeningBharai>("mnuOpeningBharai"),
+        WindowRow::configuredView("mnuBharaiRegister", &frmViewBharaiRegister::config),
+        WindowRow::configuredView("mnuChakkarWiseBalanceIntheKiln", &frmViewChakkarWiseBalInKiln::config),
+        WindowRow::configuredView("mnuChakkarWiseBharai", &frmViewChakkarWiseBharai::config),
+        WindowRow::configuredView("mnuChakkarWiseNikasiRegister", &frmViewChakkarWiseNikasiRegister::config),
+        WindowRow::view<frmViewChakkeWiseNikasiRegister>("mnuNikasiRegisterChakkeWise"),
+        WindowRow::view<frmViewCrosstabNikasiRegister>("mnuNikasiRegisterSummarized"),
+        WindowRow::view<frmViewCrosstabNikasiAgentWise>("mnuNikasiAgentWiseCrossTab"),
+        WindowRow::configuredView("mnuApproxCoalBalance", &frmViewApprosimateBalanceNikasi::config),
     };
     return rows;
 }

@@ -47,7 +47,13 @@ struct ReportsFixture {
             return CompanyHeading { QStringLiteral("  Tejora Bricks  "), QStringLiteral("Kiln Road"),
                 QStringLiteral("Sonipat") };
         });
-        for (const char* name : { "frmRecordPathai", "frmKachiDhuhai" }) {
+        stubVoucherForms({ "frmRecordPathai", "frmKachiDhuhai" });
+    }
+
+    // Entry forms the views drill to, opened by name as stubs that record the key asked for.
+    static void stubVoucherForms(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
             const QString n = QLatin1String(name);
             ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
                 if (QWidget* w = ui::FormRegistry::find(n))

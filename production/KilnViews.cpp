@@ -1,0 +1,107 @@
+#include "production/KilnViews.h"
+
+#include "core/ReportFilter.h"
+
+namespace {
+
+ReportViewConfig kilnView(const QString& formName, const QString& title)
+{
+    ReportViewConfig c;
+    c.formName = formName;
+    c.title = title;
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    return c;
+}
+
+PeriodTextFilter::TextBox chakkarBox(const QString& captionSeparator)
+{
+    return { QStringLiteral("strChakkarNo"), QStringLiteral("Chakkar No"), QStringLiteral("Enter Chakkar No"),
+        captionSeparator };
+}
+
+}
+
+ReportViewConfig frmViewBharaiRegister::config()
+{
+    ReportViewConfig c = kilnView(QStringLiteral("frmViewBharaiRegister"), QStringLiteral("Bharai Register"));
+    c.query = QStringLiteral("BharaiRegister");
+    c.formatString = QStringLiteral("< Date |< Voucher No |< Lifted From |> Total Briks |> Total Tiles |> Total Large "
+                                    "Pawe |> Total Small Pawe |< Chakkar No |< Remarks");
+    c.widthFactors = { 0.116236162361624, 0, 0.112546125461255, 0.105166051660517, 0.105166051660517, 0.16789667896679,
+        0.166051660516605, 0.108856088560886, 0.0867158671586716 };
+    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") },
+        { 6, QStringLiteral("#0") } };
+    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriksFilled"), QStringLiteral("Total Briks Filled") },
+        { 4, QStringLiteral("txtTotalTilesFilled"), QStringLiteral("Total Tiles Filled") },
+        { 5, QStringLiteral("txtLargePawe"), QStringLiteral("Large Pawe") },
+        { 6, QStringLiteral("txtSmallPawe"), QStringLiteral("Small Pawe") } };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmBharai"), 1);
+    return c;
+}
+
+ReportViewConfig frmViewChakkarWiseBalInKiln::config()
+{
+    ReportViewConfig c = kilnView(
+        QStringLiteral("frmViewChakkarWiseBalInKiln"), QStringLiteral("Chakkar Wise Balance in the Kiln"));
+    c.query = QStringLiteral("ChakkarWiseBalanceInKiln");
+    c.formatString = QStringLiteral("< Chakkar Number |> Total Briks Filled |> Total Briks Nikasi |> Brik Balance In "
+                                    "Kiln |> Total Tiles Filled |> Total Tiles Nikasi |> Tiles Balance In Kiln");
+    c.widthFactors = { 0.132841328413284, 0.1309963099631, 0.134686346863469, 0.149446494464945, 0.1309963099631,
+        0.134686346863469, 0.156826568265683 };
+    for (int col = 1; col <= 6; ++col)
+        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0") };
+    c.rangeTotals = { { 1, QStringLiteral("txtBriksFilled"), QStringLiteral("Briks Filled") },
+        { 2, QStringLiteral("txtBriksNikasee"), QStringLiteral("Briks Nikasee") },
+        { 3, QStringLiteral("txtBrikBalanceInKiln"), QStringLiteral("Brik Balance In Kiln") },
+        { 4, QStringLiteral("txtTilesFilled"), QStringLiteral("Tiles Filled") },
+        { 5, QStringLiteral("txtTilesNikasee"), QStringLiteral("Tiles Nikasee") },
+        { 6, QStringLiteral("txtTilesBalanceInKiln"), QStringLiteral("Tiles Balance In Kiln") } };
+    // A filled figure opens the chakkar's loading register, a taken-out one its unloading register.
+    const DrillTarget filled = DrillTarget::reportView(QStringLiteral("frmViewChakkarWiseBharai"), 0);
+    const DrillTarget unloaded = DrillTarget::reportView(QStringLiteral("frmViewChakkarWiseNikasiRegister"), 0);
+    c.drillDown.byColumn = { { 1, filled }, { 4, filled }, { 2, unloaded }, { 5, unloaded } };
+    c.drillDown.refusedColumn = 0;
+    c.drillDown.refusedKey = QStringLiteral("NA");
+    c.drillDown.refusedMessage = QStringLiteral("No details can be displayed in case Chakkar No is 'NA'");
+    // A reload by Auto Refresh may not show a period outside the financial year either.
+    c.checkFilterOnEveryLoad = true;
+    return c;
+}
+
+ReportViewConfig frmViewChakkarWiseBharai::config()
+{
+    ReportViewConfig c = kilnView(QStringLiteral("frmViewChakkarWiseBharai"), QStringLiteral("Chakkar Wise Bharai"));
+    c.query = QStringLiteral("ChakkarWiseBharai");
+    c.filter = PeriodTextFilter::factory(chakkarBox(QStringLiteral(" of Chakar No.: ")));
+    c.formatString = QStringLiteral("< Date |< Voucher No |< Lifted From |> Total Briks Filled |> Total Tiles Filled "
+                                    "|> Total Large Pawe |> Total Small Pawe");
+    c.widthFactors = { 0.127306273062731, 0, 0.123616236162362, 0.175276752767528, 0.175276752767528, 0.18450184501845,
+        0.182656826568266 };
+    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") },
+        { 6, QStringLiteral("#0") } };
+    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriksFilled"), QStringLiteral("Total Briks Filled") },
+        { 4, QStringLiteral("txtTotalTilesFilled"), QStringLiteral("Total Tiles Filled") },
+        { 5, QStringLiteral("txtLargePawe"), QStringLiteral("Large Pawe") },
+        { 6, QStringLiteral("txtSmallPawe"), QStringLiteral("Small Pawe") } };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmBharai"), 1);
+    c.filterSize = { 5970, 2280 };
+    return c;
+}
+
+ReportViewConfig frmViewChakkarWiseNikasiRegister::config()
+{
+    ReportViewConfig c = kilnView(
+        QStringLiteral("frmViewChakkarWiseNikasiRegister"), QStringLiteral("Chakkar Wise Nikasi Register"));
+    c.query = QStringLiteral("ChakkarWiseNikasi");
+    c.filter = PeriodTextFilter::factory(chakkarBox(QStringLiteral(" of Chakkar No.: ")));
+    c.formatString
+        = QStringLiteral("< Date |< Voucher No |< Item Name |> Briks Nikasi|> Tiles Nikasi |< Remarks");
+    c.widthFactors = { 0.208487084870849, 0, 0.201107011070111, 0.201107011070111, 0.201107011070111,
+        0.154981549815498 };
+    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") } };
+    c.rangeTotals = { { 3, QStringLiteral("txtBriks"), QStringLiteral("Total Briks") },
+        { 4, QStringLiteral("txtTiles"), QStringLiteral("Total Tiles") } };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmNikasi"), 1);
+    c.filterSize = { 5970, 2280 };
+    return c;
+}
