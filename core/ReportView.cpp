@@ -1126,8 +1126,10 @@ DrillTarget ReportView::drillTargetFor(int row) const
 
 void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
 {
-    target.setFilter(datStartDate ? datStartDate->text() : QString(), datEndDate ? datEndDate->text() : QString(),
-        fGrid->textMatrix(row, drill.keyColumn));
+    // A view without a period of its own hands on the financial year.
+    const QString yearText = QStringLiteral("dd/MM/yyyy");
+    target.setFilter(datStartDate ? datStartDate->text() : datFinYearStart.toString(yearText),
+        datEndDate ? datEndDate->text() : datFinYearEnd.toString(yearText), fGrid->textMatrix(row, drill.keyColumn));
 }
 
 void ReportView::fGrid_DblClick()
