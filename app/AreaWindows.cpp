@@ -120,7 +120,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewLocWiseRawStockLedger"),
         QStringLiteral("frmViewRawStorageWiseStkSmry"),
         QStringLiteral("frmViewRawStrLocWiseStkLedger"),
-        QStringLiteral("frmViewSSBtwnNikas1and2"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),
         QStringLiteral("frmViewApprosimateBalanceNikasi"),

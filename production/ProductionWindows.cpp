@@ -1,5 +1,6 @@
 #include "production/ProductionWindows.h"
 
+#include "production/ChainViews.h"
 #include "production/frmAddStockAdjustment.h"
 #include "production/frmApplyNewPathaiRates.h"
 #include "production/frmBharai.h"
@@ -33,6 +34,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
         WindowRow::form<frmOpeningofNikasiStep1>("mnuOpeningOfNikasiStep1"),
         WindowRow::form<frmOpeningBharai>("mnuOpeningBharai"),
+        WindowRow::configuredView("mnuSSBtwnNikasi1And2", &frmViewSSBtwnNikas1and2::config),
     };
     return rows;
 }

@@ -2,6 +2,8 @@
 -- Each item and chakka with an opening or a movement up to the end date: the opening of the year,
 -- what was unloaded, sold and written off as rora waste in the period, and the balance at the
 -- end date (every movement up to it, adjustments included), which the year-end close carries.
+-- Only items of the finished-item master (the closing can carry nothing else), and no pair whose
+-- every figure is nil.
 SELECT P.strItemName AS strItem, P.strChakkaNo AS strChakkaNo, round(ifnull(O.q, 0), 2) AS numOpeningQty,
     round(ifnull(V.nikasi, 0), 2) AS numNikasiQty, round(ifnull(V.sale, 0), 2) AS numQtySold,
     round(ifnull(V.rora, 0), 2) AS numRorWaste, round(ifnull(O.q, 0) + ifnull(V.net, 0), 2) AS numBalance
@@ -20,5 +22,7 @@ LEFT JOIN (SELECT strItemName, strChakkaNo,
         sum(numNikasi - numSale - numRoraWaste + numAdjusted) AS net
     FROM FinishedStockMovements WHERE datDate < date(:datEndDate, '+1 day') GROUP BY 1, 2) AS V
     ON V.strItemName = P.strItemName AND V.strChakkaNo = P.strChakkaNo
-WHERE ifnull(P.strItemName, '') <> ''
+WHERE P.strItemName IN (SELECT strItemName FROM FinishedItems_Master)
+    AND NOT (ifnull(O.q, 0) = 0 AND ifnull(V.nikasi, 0) = 0 AND ifnull(V.sale, 0) = 0 AND ifnull(V.rora, 0) = 0
+        AND ifnull(V.net, 0) = 0)
 ORDER BY P.strItemName, P.strChakkaNo

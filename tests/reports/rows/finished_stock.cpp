@@ -3,16 +3,18 @@
 #include "../ReportsFixture.h"
 #include "../ViewRows.h"
 
+#include "production/ProductionWindows.h"
 #include "sales/SalesWindows.h"
 
 using viewrows::Rows;
 
 namespace {
 
-// The views live with the sales windows; the vouchers their rows open are stand-ins.
+// The views live with the sales and production windows; the vouchers their rows open are stand-ins.
 void registerFinishedStockWindows()
 {
     WindowRow::registerForms(salesWindows());
+    WindowRow::registerForms(productionWindows());
     for (const char* name : { "frmNikasi", "frmSaleVoucher" }) {
         const QString n = QLatin1String(name);
         ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
@@ -60,4 +62,9 @@ TEJORA_VIEW_ROWS(finishedStockRows)
         { "Grand Total", "", "0.00", "0.00", "2500.00", "0.00", "0.00", "-2500.00" }, {}, {},
         { "1", "frmViewChakkeStockLedger",
             "Stock Ledger of Chakka No.: 1, Item: Brick A From 01-04-2024 To 31-05-2024" });
+
+    // The first unloading step took 2400 Brick A out of the kiln; nothing reached the second.
+    viewrows::row("stock between the unloading steps, season", "frmViewSSBtwnNikas1and2", "season", {},
+        "Stock Summary between Nikasi Step 1 and Step 2", { "Item Name ", " Stock" },
+        Rows { { "Brick A", "2400" }, { "Brick B", "0" }, { "Tile T", "0" } }, { "Total", "2400" });
 }

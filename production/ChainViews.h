@@ -1,0 +1,9 @@
+#pragma once
+// Views over the production chain as a whole.
+
+#include "core/ReportViewConfig.h"
+
+// Each finished item out of the kiln by the first unloading step and not yet in finished stock.
+struct frmViewSSBtwnNikas1and2 {
+    static ReportViewConfig config();
+};
