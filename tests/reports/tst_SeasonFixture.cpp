@@ -148,23 +148,85 @@ private slots:
                                         "FROM KachiDhuhai ORDER BY numDhuhaiVno)"))
                 .toString(),
             QStringLiteral("2024-04-05:Field North:Shed One:Mohan Carrier:1000.0:200.0:450.0,"
-                           "2024-04-22:Field South:Shed Two:Sohan Carrier:1000.0:0.0:450.0"));
+                           "2024-04-22:Field South:Shed Two:Sohan Carrier:1000.0:0.0:450.0,"
+                           "2024-06-03:Field North:Shed One:Mohan Carrier:800.0:100.0:0.0,"
+                           "2024-06-03:Field South:Shed Two:Sohan Carrier:200.0:100.0:0.0,"
+                           "2024-06-05:Field North:Shed One:Mohan Carrier:1000.0:0.0:0.0"));
+    }
+
+    // The date-wise carryings pay their pathers on the line and their carriers in the day's
+    // summary, one line per carrier and ground.
+    void dateWiseCarryingWasSaved()
+    {
+        QCOMPARE(lines(QStringLiteral("SELECT date(datDate), strPatherName, printf('%.2f', numTotal_P_Amount) FROM "
+                                      "KachiDhuhai WHERE datDate >= '2024-06-01' ORDER BY numDhuhaiVno")),
+            QStringList({ "2024-06-03|Ram Lal Pather|460.00", "2024-06-03|Gopal Pather|160.00",
+                "2024-06-05|Shyam Pather|500.00" }));
+        QCOMPARE(lines(QStringLiteral("SELECT date(datDate), strCarrierName, strLocationName, printf('%g', "
+                                      "numBriksB4Kat), printf('%g', numTilesB4Kat), printf('%g', numNetQty), "
+                                      "printf('%.2f', numDhuhaiAmt) FROM KachiDhuhai_CarrierDetail ORDER BY "
+                                      "datDate, strCarrierName")),
+            QStringList({ "2024-06-03|Mohan Carrier|Field North|800|100|900|405.00",
+                "2024-06-03|Sohan Carrier|Field South|200|100|300|135.00",
+                "2024-06-05|Mohan Carrier|Field North|1000|0|1000|450.00" }));
+        QCOMPARE(lines(QStringLiteral("SELECT date(datDate), numSrNo, strGherNo, strPawaName, printf('%g', numQty), "
+                                      "printf('%g', numChappa) FROM KachiDhuhai_PawaDetail")),
+            QStringList({ "2024-06-03|1|Shed One|Double|4000|2" }));
+    }
+
+    // Each fuel item burns its own lot: coal the purchase bill, which the last day finishes,
+    // diesel its opening stock, left open.
+    void dateWiseFiringWasSaved()
+    {
+        QCOMPARE(lines(QStringLiteral("SELECT date(datDate), strLineType, printf('%g', numTotalLinesJalied), "
+                                      "strGherNo, strItemName, strStockStatus, numStockVoucherNo FROM Jalai WHERE "
+                                      "strLineType IS NOT NULL ORDER BY numVoucherNo")),
+            QStringList({ "2024-06-02|Double|3|Shed One|Coal|Running|1",
+                "2024-06-02|Single|2|Shed One|Deisel|Running|0", "2024-06-09|Double|4|Shed Two|Coal|Finished|1" }));
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT strStockFinished FROM Purchase")).toString(),
+            QStringLiteral("Yes"));
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT ifnull(strFinished, 'No') FROM ItemMaster_OpnStock WHERE "
+                                             "strItemNameOther = 'Deisel'"))
+                     .toString(),
+            QStringLiteral("No"));
+    }
+
+    void unloadingSecondStepWasSaved()
+    {
+        QCOMPARE(lines(QStringLiteral("SELECT N.numNikasiVno, date(N.datDate), N.strItemName, N.strChakkarNo, "
+                                      "printf('%g', N.numTotalNikasi), D.strChakkaNo, printf('%g', D.numQtyHeapedUp) "
+                                      "FROM Nikasi AS N JOIN NikasiDetails AS D ON D.numNikasiVno = N.numNikasiVno "
+                                      "ORDER BY N.numNikasiVno, D.numSrNo")),
+            QStringList({ "1|2024-06-11|Brick A|Shed One|2000|1|1200", "1|2024-06-11|Brick A|Shed One|2000|2|800",
+                "2|2024-06-12|Brick B|Shed Two|1500|2|1000", "2|2024-06-12|Brick B|Shed Two|1500|3|500",
+                "3|2024-06-12|Tile T|Shed One|300|3|300" }));
+        QCOMPARE(lines(QStringLiteral("SELECT numNikasiVno, strLedgerName, printf('%g', numNikasiQty), printf('%g', "
+                                      "numRate), printf('%.2f', numAmount) FROM NikasiLabourDetail ORDER BY "
+                                      "numNikasiVno, strLedgerName")),
+            QStringList({ "1|Nikasi Agent One|2000|100|200.00", "2|Nikasi Agent One|1000|100|100.00",
+                "2|Nikasi Agent Two|500|120|60.00", "3|Nikasi Agent Two|300|120|36.00" }));
+        QCOMPARE(lines(QStringLiteral("SELECT date(datDate), numSrNo, strGherNo, strPawaName, printf('%g', numQty) "
+                                      "FROM Nikasi_PawaDetail")),
+            QStringList({ "2024-06-11|1|Shed One|Double|2000" }));
     }
 
     void firingWasSaved()
     {
-        QCOMPARE(lines(QStringLiteral("SELECT datDate, printf('%g', numTotalLinesJalied) FROM Jalai ORDER BY "
-                                      "numVoucherNo")),
+        QCOMPARE(lines(QStringLiteral("SELECT datDate, printf('%g', numTotalLinesJalied) FROM Jalai WHERE "
+                                      "strLineType IS NULL ORDER BY numVoucherNo")),
             QStringList({ "2024-04-28|6", "2024-05-14|4" }));
     }
 
     void unloadingWasSaved()
     {
         QCOMPARE(fx.company
-                     ->scalar(QStringLiteral("SELECT datDate || ':' || strItemName || ':' || strChakkarNo || "
-                                             "':' || numTotalNikasi FROM NikasiStep1"))
+                     ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || "
+                                             "strItemName || ':' || strChakkarNo || ':' || numTotalNikasi AS v FROM "
+                                             "NikasiStep1 ORDER BY numNikasiS1Vno)"))
                      .toString(),
-            QStringLiteral("2024-05-08:Brick A:Shed One:2400.0"));
+            QStringLiteral("2024-05-08:Brick A:Shed One:2400.0,2024-06-10:Brick B:Shed Two:1500.0,"
+                           "2024-06-10:Tile T:Shed One:300.0"));
     }
 
     void wasteAndLoadingWereSaved()
@@ -177,9 +239,12 @@ private slots:
         QCOMPARE(fx.company
                      ->scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT datDate || ':' || "
                                              "strRawStorageLocationID || ':' || numTotalBriksFilled || ':' || "
-                                             "strChakkarNo AS v FROM Bharai ORDER BY numBharaiVno)"))
+                                             "numTotalTilesFilled || ':' || strChakkarNo AS v FROM Bharai ORDER BY "
+                                             "numBharaiVno)"))
                      .toString(),
-            QStringLiteral("2024-04-26:Shed One:2500.0:1,2024-05-12:Shed Two:1500.0:2"));
+            QStringLiteral("2024-04-26:Shed One:2500.0:0.0:1,2024-05-12:Shed Two:1500.0:0.0:2,"
+                           "2024-06-06:Shed One:200.0:0.0:3,2024-06-07:Shed One:100.0:300.0:4,"
+                           "2024-06-08:Shed Two:0.0:100.0:5"));
     }
 
     void ordersWereBooked()
@@ -201,8 +266,8 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 117550.0);
-        QCOMPARE(cr, 117550.0);
+        QCOMPARE(dr, 118936.0);
+        QCOMPARE(cr, 118936.0);
     }
 
     void handWorkedBalances_data()
@@ -211,17 +276,21 @@ private slots:
         QTest::addColumn<double>("balance"); // debit positive
         QTest::newRow("cash") << "Cash" << 12400.0;
         QTest::newRow("discount allowed") << "Discount" << 200.0;
-        QTest::newRow("carrier paid 700, earned 450 + 90") << "Mohan Carrier" << 160.0;
-        QTest::newRow("carrier earned 450") << "Sohan Carrier" << -450.0;
-        QTest::newRow("pather advanced 1500, earned 500 + 120 on carried, 50 on waste") << "Ram Lal Pather" << 830.0;
-        QTest::newRow("pather earned 500 on carried") << "Gopal Pather" << -500.0;
-        QTest::newRow("labour 1200 paid, 2110 carried, 50 waste") << "Labour A/c" << 3360.0;
+        QTest::newRow("carrier paid 700, earned 450 + 90, 405 and 450") << "Mohan Carrier" << -695.0;
+        QTest::newRow("carrier earned 450 and 135") << "Sohan Carrier" << -585.0;
+        QTest::newRow("pather advanced 1500, earned 500 + 120 and 400 + 60 on carried, 50 on waste")
+            << "Ram Lal Pather" << 370.0;
+        QTest::newRow("pather earned 500 and 100 + 60 on carried") << "Gopal Pather" << -660.0;
+        QTest::newRow("labour 1200 paid, 2110 carried, 50 waste; June 2110 carried, 396 unloaded")
+            << "Labour A/c" << 5866.0;
+        QTest::newRow("unloader at 100 per 1000") << "Nikasi Agent One" << -300.0;
+        QTest::newRow("unloader at 120 per 1000") << "Nikasi Agent Two" << -96.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
         QTest::newRow("sales billed and journalled") << "Sale A/c" << -35000.0;
         QTest::newRow("freight billed") << "Freight A/c" << -1600.0;
         QTest::newRow("party in Ludhiana") << "Ram Traders" << 11000.0;
         QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
-        QTest::newRow("pather advance") << "Shyam Pather" << 800.0;
+        QTest::newRow("pather advanced 800, earned 500 on carried") << "Shyam Pather" << 300.0;
         QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;
         QTest::newRow("coal supplier") << "Jain Coal Co" << -55000.0;
     }

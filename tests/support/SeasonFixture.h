@@ -14,7 +14,10 @@
 //   Pather agent            Ramesh Agent (Agent Other Labour)
 //   Pathers (agent Ramesh)  Ram Lal Pather, Shyam Pather, Gopal Pather: brick 500 per 1000, tile 600 per 1000
 //   Carriers                Mohan Carrier, Sohan Carrier
-//   Unloading agents        Nikasi Agent One, Nikasi Agent Two (Agent Other Labour)
+//   Unloading agents        Nikasi Agent One 100 per 1000, Nikasi Agent Two 120 per 1000 (Nikasi
+//                           Personnel)
+//   Pawa types              Double, Single
+//   Fuel opening stock      Deisel 500 Ltr at Coal Yard (its opening lot; coal has none)
 //   Sale agent              Suresh Broker (Brokers)
 //   Parties                 Ram Traders (Ludhiana), Sham & Co (Jalandhar), Sundry Debtors
 //   Items                   Brick A 5000/1000, Brick B 4500/1000, Tile T 8000/1000
@@ -87,13 +90,66 @@
 //   6 Journal 20-05-2024  Sham & Co Dr 9000             / Sale A/c Cr 9000
 //   7 Payment 31-05-2024  Labour A/c Dr 1200, Shyam Pather Dr 800 / Cash Cr 2000
 //
-// Closing balances: Cash 12400 Dr (5000 + 4000 - 1500 - 2000 + 5000 + 3000 - 700 - 400),
+// Closing balances on 31-05-2024: Cash 12400 Dr (5000 + 4000 - 1500 - 2000 + 5000 + 3000 - 700 - 400),
 // State Bank 23500 Dr, Sale A/c 35000 Cr, Freight A/c 1600 Cr, Ram Traders 11000 Dr,
 // Sham & Co 7800 Dr, Ram Lal Pather 830 Dr, Shyam Pather 800 Dr, Gopal Pather 500 Cr,
 // Mohan Carrier 160 Dr, Sohan Carrier 450 Cr, Diesel A/c 2500 Dr, Labour A/c 3360 Dr,
 // Discount 200 Dr, Purchase A/c 55000 Dr, Jain Coal Co 55000 Cr, Capital A/c 25000 Cr;
-// trial balance 117550 each side. Moulding, loading, orders, issues, raw earth and own
-// vehicles' work move no ledger (no pathai link method, no labour heads, no hire ledgers).
+// trial balance 117550 each side.
+//
+// June 1-15, keyed into the date-wise forms
+//
+// Date-wise carrying (carrier 450 per 1000 on bricks and tiles alike, no kat, no carrier agent;
+// the pather his rate on carried items; all debited to Labour A/c)
+//   Date        Carrier        Ground       Pather          Shed      Bricks Tiles  Carrier  Pather
+//   03-06-2024  Mohan Carrier  Field North  Ram Lal Pather  Shed One     800   100   405.00  460.00
+//               Sohan Carrier  Field South  Gopal Pather    Shed Two     200   100   135.00  160.00
+//   05-06-2024  Mohan Carrier  Field North  Shyam Pather    Shed One    1000     0   450.00  500.00
+//   Pawa line of 03-06-2024: 1 Shed One Double 4000, chappa 2
+//   Carried 2000 bricks, 200 tiles; carriers 990.00, pathers 1120.00
+//
+// Date-wise firing, fuel from Coal Yard (the lot as the form finds it)
+//   02-06-2024  Double 3 lines  Shed One  Coal    lot: purchase bill 1 (JC-1)  Running
+//               Single 2 lines  Shed One  Deisel  lot: opening stock           Running
+//   09-06-2024  Double 4 lines  Shed Two  Coal    lot: purchase bill 1 (JC-1)  Finished
+//   The coal lot ends finished, the diesel lot open.
+//
+// Loading: 06-06-2024 Shed One 200 bricks, chakka 3; 07-06-2024 Shed One 100 bricks 300 tiles,
+// chakka 4; 08-06-2024 Shed Two 100 tiles, chakka 5
+//
+// Unloading, first step, 10-06-2024: Brick B 1500 out of Shed Two's gher, Tile T 300 out of
+// Shed One's
+//
+// Unloading, second step (chakka-wise heaps; the labourers paid qty x rate / 1000, debited to
+// Labour A/c)
+//   No Date        Item     Gher      Heaps             Total  Labourer          Qty  Rate  Amount
+//   1  11-06-2024  Brick A  Shed One  1: 1200, 2: 800   2000  Nikasi Agent One 2000   100  200.00
+//   2  12-06-2024  Brick B  Shed Two  2: 1000, 3: 500   1500  Nikasi Agent One 1000   100  100.00
+//                                                              Nikasi Agent Two  500   120   60.00
+//   3  12-06-2024  Tile T   Shed One  3: 300             300  Nikasi Agent Two  300   120   36.00
+//   Pawa line of 11-06-2024: 1 Shed One Double 2000
+//   Chakkas hold: 1 Brick A 1200; 2 Brick A 800, Brick B 1000; 3 Brick B 500, Tile T 300
+//
+// Stock after 15-06-2024, stage by stage
+//   On the grounds (moulded - waste - carried): Field North 800 bricks (Shyam Pather's), Field
+//     South 200 tiles (Gopal Pather's)
+//   In the sheds (carried - loaded): Shed One 2800 - 2800 bricks, 300 - 300 tiles: nil; Shed Two
+//     1200 - 1500 bricks: 300 short, 100 - 100 tiles: nil
+//   Loaded into the kiln: 4300 bricks, 400 tiles (chakkas 1 2500; 2 1500; 3 200; 4 100 + 300
+//     tiles; 5 100 tiles)
+//   Out of the kiln, first step: Brick A 2400, Brick B 1500, Tile T 300; of these heaped (second
+//     step): Brick A 2000, Brick B 1500, Tile T 300
+//   Sold: Brick A 2000, Tile T 500 (billed before the heaps, without chakkas)
+//
+// Closing balances after June 15: Cash 12400 Dr, State Bank 23500 Dr, Sale A/c 35000 Cr,
+// Freight A/c 1600 Cr, Ram Traders 11000 Dr, Sham & Co 7800 Dr, Ram Lal Pather 370 Dr
+// (830 - 460), Shyam Pather 300 Dr (800 - 500), Gopal Pather 660 Cr (500 + 160), Mohan Carrier
+// 695 Cr (160 Dr - 405 - 450), Sohan Carrier 585 Cr (450 + 135), Nikasi Agent One 300 Cr,
+// Nikasi Agent Two 96 Cr, Diesel A/c 2500 Dr, Labour A/c 5866 Dr (3360 + 990 + 1120 + 396),
+// Discount 200 Dr, Purchase A/c 55000 Dr, Jain Coal Co 55000 Cr, Capital A/c 25000 Cr; trial
+// balance 118936 each side. Moulding, loading, firing, orders,
+// issues, raw earth, unloading's first step and own vehicles' work move no ledger (no pathai
+// link method, no labour heads, no hire ledgers).
 
 #include "accounts/VoucherPosting.h"
 #include "accounts/clsAccounts.h"
@@ -113,7 +169,10 @@
 #include "production/frmBharai.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmJalaiVoucher.h"
+#include "production/frmJalaiVoucherNew.h"
 #include "production/frmKachiDhuhai.h"
+#include "production/frmKachiDhuhaiMethod2.h"
+#include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
 #include "production/frmRecordPathai.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
@@ -165,6 +224,10 @@ struct SeasonFixture {
         issues();
         rawEarth();
         accessories();
+        juneCarrying();
+        juneFiring();
+        juneLoading();
+        juneUnloading();
     }
 
     static void masters(db::Connection& cn)
@@ -176,6 +239,9 @@ struct SeasonFixture {
         exec("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Coal Yard', 'Jalai Stock')");
         exec("INSERT OR IGNORE INTO ItemMaster (strItemNameOther, strNickName, strUOM) VALUES ('Coal', 'CL', 'Ton'), "
              "('Deisel', 'DS', 'Ltr')");
+        exec("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock) VALUES ('Deisel', "
+             "'Coal Yard', 500)");
+        exec("INSERT INTO PawaMaster (strPawaName) VALUES ('Double'), ('Single')");
         exec("INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')");
         exec("INSERT OR IGNORE INTO Material_Type (strMaterialType) VALUES ('Clay')");
         exec("INSERT INTO AccessoryMaster (strAccessoryName, numTotalQtyAvailable) VALUES ('Sancha', 10), "
@@ -217,8 +283,12 @@ struct SeasonFixture {
         ledger(QStringLiteral("Other Vehicle Expenses"), QStringLiteral("Direct Expenses"));
         ledger(QStringLiteral("Labour A/c"), QStringLiteral("Indirect Expenses"));
         ledger(QStringLiteral("Ramesh Agent"), QStringLiteral("Agent Other Labour"));
-        ledger(QStringLiteral("Nikasi Agent One"), QStringLiteral("Agent Other Labour"));
-        ledger(QStringLiteral("Nikasi Agent Two"), QStringLiteral("Agent Other Labour"));
+        ledger(QStringLiteral("Nikasi Agent One"), QStringLiteral("Nikasi Personnel"));
+        ledger(QStringLiteral("Nikasi Agent Two"), QStringLiteral("Nikasi Personnel"));
+        exec("UPDATE Ac_LedgerMaster SET numLabourRate = 100, numPerItems = 1000 WHERE strLedgerName = 'Nikasi "
+             "Agent One'");
+        exec("UPDATE Ac_LedgerMaster SET numLabourRate = 120, numPerItems = 1000 WHERE strLedgerName = 'Nikasi "
+             "Agent Two'");
         ledger(QStringLiteral("Mohan Carrier"), QStringLiteral("Carrier"));
         ledger(QStringLiteral("Sohan Carrier"), QStringLiteral("Carrier"));
         ledger(QStringLiteral("Suresh Broker"), QStringLiteral("Brokers"));
@@ -419,21 +489,19 @@ struct SeasonFixture {
     // Raw bricks loaded into the kiln from the sheds, one chakka each.
     static void loading()
     {
-        const struct {
-            QDate date;
-            const char* shed;
-            const char* briks;
-            const char* chakka;
-        } loads[]
-            = { { QDate(2024, 4, 26), "Shed One", "2500", "1" }, { QDate(2024, 5, 12), "Shed Two", "1500", "2" } };
-        for (const auto& l : loads) {
-            ui::TestScript script;
-            auto* form = openAt<frmBharai>(l.date);
-            typeInto(form->strRawStorageLocationID, QLatin1String(l.shed));
-            typeInto(form->numTotalBriksFilled, QLatin1String(l.briks));
-            typeInto(form->strChakkarNo, QLatin1String(l.chakka));
-            saveAndClose(form, form->cmdSave, script, "loading voucher");
-        }
+        load(QDate(2024, 4, 26), "Shed One", "2500", "0", "1");
+        load(QDate(2024, 5, 12), "Shed Two", "1500", "0", "2");
+    }
+
+    static void load(const QDate& date, const char* shed, const char* briks, const char* tiles, const char* chakka)
+    {
+        ui::TestScript script;
+        auto* form = openAt<frmBharai>(date);
+        typeInto(form->strRawStorageLocationID, QLatin1String(shed));
+        typeInto(form->numTotalBriksFilled, QLatin1String(briks));
+        typeInto(form->numTotalTilesFilled, QLatin1String(tiles));
+        typeInto(form->strChakkarNo, QLatin1String(chakka));
+        saveAndClose(form, form->cmdSave, script, "loading voucher");
     }
 
     // Orders booked before the bills, one line each keyed through the grid editor.
@@ -502,14 +570,184 @@ struct SeasonFixture {
     }
 
     // Burnt bricks taken out of the kiln (first step), from the shed's gher.
-    static void unloading()
+    static void unloading() { unloadStep1(QDate(2024, 5, 8), "BA", "Shed One", "2400"); }
+
+    static void unloadStep1(const QDate& date, const char* item, const char* gher, const char* quantity)
     {
         ui::TestScript script;
-        auto* form = openAt<frmNikasiStep1>(QDate(2024, 5, 8));
-        typeInto(form->strItemName, QStringLiteral("BA"));
-        typeInto(form->strChakkarNo, QStringLiteral("Shed One"));
-        form->numTotalNikasi->setText(QStringLiteral("2400"));
+        auto* form = openAt<frmNikasiStep1>(date);
+        typeInto(form->strItemName, QLatin1String(item));
+        typeInto(form->strChakkarNo, QLatin1String(gher));
+        form->numTotalNikasi->setText(QLatin1String(quantity));
         saveAndClose(form, form->cmdSave, script, "unloading voucher");
+    }
+
+    // ---------------------------------------------------------------------------- June 1-15
+
+    struct CarryLine {
+        const char* carrier;
+        const char* ground;
+        const char* pather;
+        int briks;
+        int tiles;
+        const char* shed;
+    };
+    struct PawaLine {
+        const char* gher;
+        const char* type;
+        int quantity;
+        int chappa;
+    };
+
+    // One day of the date-wise carrying: its lines put into the grid as that form's tests put
+    // them (the pather's rates from his ledger, the carrier's from the rate table at the save),
+    // its pawa lines, saved with its button.
+    static void carryDay(const QDate& date, const QList<CarryLine>& lines, const QList<PawaLine>& pawa)
+    {
+        using F = frmKachiDhuhaiMethod2;
+        ui::TestScript script;
+        auto* form = openAt<F>(date, 1200, 700);
+        typeInto(form->datDate, date.toString(QStringLiteral("dd-MM-yyyy")), Qt::Key_Tab);
+        FlexGrid* g = form->fGrid_DSFOE;
+        int r = g->fixedRows();
+        for (const CarryLine& l : lines) {
+            if (g->rows() <= r)
+                g->setRows(r + 1);
+            const QStringList cells = { QString(), QString(), QLatin1String(l.carrier), QLatin1String(l.ground),
+                QLatin1String(l.pather), QString::number(l.briks), QString::number(l.tiles), QStringLiteral("0"),
+                QStringLiteral("0"), QString(), QString(), QLatin1String(l.shed) };
+            for (int c = 0; c < F::cCount; ++c)
+                g->setTextMatrix(r, c, c < cells.size() ? cells[c] : QStringLiteral("0"));
+            g->setTextMatrix(r, F::cRemarks, QStringLiteral("NA"));
+            const auto rates = objADO->CmnConection().rows(
+                QStringLiteral("SELECT numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems "
+                               "FROM Ac_LedgerMaster WHERE strLedgerName = ?"),
+                { QLatin1String(l.pather) });
+            for (int i = 0; i < 4; ++i)
+                g->setTextMatrix(r, F::cBrikPRate + i, QString::number(rates.value(0).value(i).toDouble()));
+            g->setRow(r);
+            form->GI_Change();
+            ++r;
+        }
+        FlexGrid* p = form->fGrid_Pawa_DSFOE;
+        p->setRows(p->fixedRows() + int(pawa.size()));
+        for (int i = 0; i < pawa.size(); ++i) {
+            const QStringList cells
+                = { QString::number(i + 1), QLatin1String(pawa[i].gher), QLatin1String(pawa[i].type),
+                      QString::number(pawa[i].quantity), QString::number(pawa[i].chappa), QStringLiteral("NA") };
+            for (int c = 0; c < cells.size(); ++c)
+                p->setTextMatrix(p->fixedRows() + i, c, cells[c]);
+        }
+        form->RebuildKatGrid();
+        saveAndClose(form, form->cmdSave, script, "date-wise carrying", QStringLiteral("Saved Successfully."));
+    }
+
+    static void juneCarrying()
+    {
+        carryDay(QDate(2024, 6, 3),
+            { { "Mohan Carrier", "Field North", "Ram Lal Pather", 800, 100, "Shed One" },
+                { "Sohan Carrier", "Field South", "Gopal Pather", 200, 100, "Shed Two" } },
+            { { "Shed One", "Double", 4000, 2 } });
+        carryDay(QDate(2024, 6, 5), { { "Mohan Carrier", "Field North", "Shyam Pather", 1000, 0, "Shed One" } }, {});
+    }
+
+    struct FireLine {
+        const char* type;
+        const char* lines;
+        const char* gher;
+        const char* fuel;
+        const char* status;
+    };
+
+    // One day of the date-wise firing: each line's fuel lot found as the form finds it when the
+    // store is entered, saved with its button.
+    static void fireDay(const QDate& date, const QList<FireLine>& lines)
+    {
+        using F = frmJalaiVoucherNew;
+        ui::TestScript script;
+        auto* form = openAt<F>(date, 1100, 600);
+        typeInto(form->datDate, date.toString(QStringLiteral("dd-MM-yyyy")), Qt::Key_Tab);
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setRows(g->fixedRows() + int(lines.size()));
+        for (int i = 0; i < lines.size(); ++i) {
+            int r = g->fixedRows() + i;
+            const FireLine& l = lines[i];
+            const QStringList cells = { QLatin1String(l.type), QLatin1String(l.lines), QLatin1String(l.gher),
+                QLatin1String(l.fuel), QStringLiteral("Coal Yard"), QLatin1String(l.status), QStringLiteral("NA"),
+                QStringLiteral("0"), QString() };
+            for (int c = 0; c < cells.size(); ++c)
+                g->setTextMatrix(r, c, cells[c]);
+            int col = F::cLocation;
+            bool cancel = false;
+            QString store = QStringLiteral("Coal Yard");
+            form->GI_AddText(r, col, store, cancel);
+            if (cancel)
+                throw std::runtime_error("firing line refused");
+        }
+        form->setDayEdited(true);
+        saveAndClose(form, form->cmdSave, script, "date-wise firing", QStringLiteral("Saved Successfully."));
+    }
+
+    static void juneFiring()
+    {
+        fireDay(QDate(2024, 6, 2),
+            { { "Double", "3", "Shed One", "Coal", "Running" }, { "Single", "2", "Shed One", "Deisel", "Running" } });
+        fireDay(QDate(2024, 6, 9), { { "Double", "4", "Shed Two", "Coal", "Finished" } });
+    }
+
+    static void juneLoading()
+    {
+        load(QDate(2024, 6, 6), "Shed One", "200", "0", "3");
+        load(QDate(2024, 6, 7), "Shed One", "100", "300", "4");
+        load(QDate(2024, 6, 8), "Shed Two", "0", "100", "5");
+    }
+
+    struct Labourer {
+        const char* name;
+        int quantity;
+        int rate;
+    };
+
+    // One unloading voucher (second step): heaps by chakka and the labourers at their rates put
+    // into the grids as that form's tests put them, the date's pawa lines, saved with its button.
+    static void unloadStep2(const QDate& date, const char* item, const char* gher,
+        const QList<QPair<const char*, int>>& heaps, const QList<Labourer>& labour, const QList<PawaLine>& pawa)
+    {
+        ui::TestScript script;
+        blnUseChakka = true;
+        auto* form = openAt<frmNikasi>(date, 1000, 620);
+        typeInto(form->strItemName, QLatin1String(item));
+        typeInto(form->strChakkarNo, QLatin1String(gher));
+        QList<QStringList> rows;
+        for (const auto& h : heaps)
+            rows << QStringList { QString::number(rows.size() + 1), QLatin1String(h.first), QString::number(h.second) };
+        putRows(form->fGrid_DSFOE, rows);
+        rows.clear();
+        for (const Labourer& l : labour)
+            rows << QStringList { QLatin1String(l.name), QString::number(l.quantity), QString::number(l.rate),
+                QStringLiteral("1000"), QString::number(l.quantity * l.rate / 1000.0, 'f', 2) };
+        putRows(form->fgLabourDet_DSFOE, rows);
+        if (!pawa.isEmpty()) {
+            rows.clear();
+            for (const PawaLine& p : pawa)
+                rows << QStringList { QString::number(rows.size() + 1), QLatin1String(p.gher), QLatin1String(p.type),
+                    QString::number(p.quantity), QStringLiteral("NA"), QStringLiteral("NA") };
+            putRows(form->fGrid_Pawa_DSFOE, rows);
+        }
+        form->GI_Change();
+        saveAndClose(form, form->cmdSave, script, "unloading voucher");
+        blnUseChakka = false;
+    }
+
+    static void juneUnloading()
+    {
+        unloadStep1(QDate(2024, 6, 10), "BB", "Shed Two", "1500");
+        unloadStep1(QDate(2024, 6, 10), "TT", "Shed One", "300");
+        unloadStep2(QDate(2024, 6, 11), "BA", "Shed One", { { "1", 1200 }, { "2", 800 } },
+            { { "Nikasi Agent One", 2000, 100 } }, { { "Shed One", "Double", 2000, 0 } });
+        unloadStep2(QDate(2024, 6, 12), "BB", "Shed Two", { { "2", 1000 }, { "3", 500 } },
+            { { "Nikasi Agent One", 1000, 100 }, { "Nikasi Agent Two", 500, 120 } }, {});
+        unloadStep2(QDate(2024, 6, 12), "TT", "Shed One", { { "3", 300 } }, { { "Nikasi Agent Two", 300, 120 } }, {});
     }
 
     struct MouldLine {
