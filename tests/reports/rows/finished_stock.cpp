@@ -10,7 +10,8 @@ using viewrows::Rows;
 
 namespace {
 
-// The views live with the sales and production windows; the vouchers their rows open are stand-ins.
+// The views live with the sales and production windows; the vouchers their rows open are
+// stand-ins.
 void registerFinishedStockWindows()
 {
     WindowRow::registerForms(salesWindows());
@@ -33,38 +34,47 @@ TEJORA_VIEW_ROWS(finishedStockRows)
 {
     registerFinishedStockWindows();
 
-    // No period: every movement the company holds. No opening stock and no unloading into
-    // finished stock; bill 1 sold 2000 Brick A, bill 2 500 Tile T.
+    // No period: every movement the company holds (the base and June 1-15). No opening stock;
+    // heaped by the second unloading step: Brick A 2000, Brick B 1500, Tile T 300; sold: Brick A
+    // 2000 (bill 1), Tile T 500 (bill 2).
     viewrows::row("finished stock summary, season", "frmViewPakkaStockSummary", "season", {},
         "Finished Stock Summary",
         { " Item Name ", " Opening Qty ", " Total Nikasi ", " Total Sale ", " Total Rora Waste ", " Closing ",
             " Value" },
-        Rows { { "Brick A", "0", "0", "2000", "0", "-2000", "0" }, { "Brick B", "0", "0", "0", "0", "0", "0" },
-            { "Tile T", "0", "0", "500", "0", "-500", "0" } },
-        { "Total", "0.00", "0.00", "2500.00", "", "-2500.00", "0.00" }, {}, {},
+        Rows { { "Brick A", "0", "2000", "2000", "0", "0", "0" }, { "Brick B", "0", "1500", "0", "0", "1500", "0" },
+            { "Tile T", "0", "300", "500", "0", "-200", "0" } },
+        { "Total", "0.00", "3800.00", "2500.00", "", "1300.00", "0.00" }, {}, {},
         { "1", "frmViewPakkaStockLedger", "Stock Ledger of Brick A From 01-04-2024 To 31-03-2025" });
 
+    // Bill 1's 2000 on 25-04-2024 comes before the period and carries into its opening.
     viewrows::row("finished stock ledger, season", "frmViewPakkaStockLedger", "season",
-        { "01-04-2024", "31-05-2024", "Brick A" }, "Stock Ledger of Brick A From 01-04-2024 To 31-05-2024",
+        { "01-05-2024", "15-06-2024", "Brick A" }, "Stock Ledger of Brick A From 01-05-2024 To 15-06-2024",
         { "Date ", " Particulars ", " Unit ", " Opening Stock ", " Nikasi ", " Sale ", " Closing Balance ", " Key" },
-        Rows { { "25/04/2024", "Ram Traders", "Nos", "0", "0", "2000", "-2000", "1S" } },
-        { "Total", "", "", "", "0", "2000", "", "" }, { 7 }, {}, { "1", "frmSaleVoucher", "1" });
+        Rows { { "11/06/2024", "Nikasi", "Nos", "-2000", "2000", "0", "0", "1N" } },
+        { "Total", "", "", "", "2000", "0", "", "" }, { 7 }, {}, { "1", "frmNikasi", "1" });
 
-    // Without chakka-wise stock the sale bill books every line on chakka 1.
+    // Without chakka-wise stock the sale bill books its lines on chakka 1, so Brick A's chakka 1
+    // opens at -2000 (bill 1, before the period); Tile T's bill 2 falls in the period.
     viewrows::row("chakka-wise stock summary, season", "frmViewChakkaWiseStockSummary", "season",
-        { "01-04-2024", "31-05-2024" }, "Chakka Wise Stock Summary From 01-04-2024 To 31-05-2024",
+        { "01-05-2024", "15-06-2024" }, "Chakka Wise Stock Summary From 01-05-2024 To 15-06-2024",
         { " Item ", " Chakka No ", " Opening Qty ", " Nikasi Qty ", " Qty Sold ", " Rora During Sale ",
             " Adjustment ", " Balance" },
-        Rows { { "Brick A", "1", "0.00", "0.00", "2000.00", "0.00", "0.00", "-2000.00" },
-            { "Total", "", "0.00", "0.00", "2000.00", "0.00", "0.00", "-2000.00" },
+        Rows { { "Brick A", "1", "-2000.00", "1200.00", "0.00", "0.00", "0.00", "-800.00" },
+            { "Brick A", "2", "0.00", "800.00", "0.00", "0.00", "0.00", "800.00" },
+            { "Total", "", "-2000.00", "2000.00", "0.00", "0.00", "0.00", "0.00" },
+            { "Brick B", "2", "0.00", "1000.00", "0.00", "0.00", "0.00", "1000.00" },
+            { "Brick B", "3", "0.00", "500.00", "0.00", "0.00", "0.00", "500.00" },
+            { "Total", "", "0.00", "1500.00", "0.00", "0.00", "0.00", "1500.00" },
             { "Tile T", "1", "0.00", "0.00", "500.00", "0.00", "0.00", "-500.00" },
-            { "Total", "", "0.00", "0.00", "500.00", "0.00", "0.00", "-500.00" } },
-        { "Grand Total", "", "0.00", "0.00", "2500.00", "0.00", "0.00", "-2500.00" }, {}, {},
-        { "1", "frmViewChakkeStockLedger",
-            "Stock Ledger of Chakka No.: 1, Item: Brick A From 01-04-2024 To 31-05-2024" });
+            { "Tile T", "3", "0.00", "300.00", "0.00", "0.00", "0.00", "300.00" },
+            { "Total", "", "0.00", "300.00", "500.00", "0.00", "0.00", "-200.00" } },
+        { "Grand Total", "", "-2000.00", "3800.00", "500.00", "0.00", "0.00", "1300.00" }, {}, {},
+        { "2", "frmViewChakkeStockLedger",
+            "Stock Ledger of Chakka No.: 2, Item: Brick A From 01-05-2024 To 15-06-2024" });
 
-    // The first unloading step took 2400 Brick A out of the kiln; nothing reached the second.
+    // Out by the first step: Brick A 2400, Brick B 1500, Tile T 300; heaped by the second: 2000,
+    // 1500, 300.
     viewrows::row("stock between the unloading steps, season", "frmViewSSBtwnNikas1and2", "season", {},
         "Stock Summary between Nikasi Step 1 and Step 2", { "Item Name ", " Stock" },
-        Rows { { "Brick A", "2400" }, { "Brick B", "0" }, { "Tile T", "0" } }, { "Total", "2400" });
+        Rows { { "Brick A", "400" }, { "Brick B", "0" }, { "Tile T", "0" } }, { "Total", "400" });
 }
