@@ -184,6 +184,7 @@
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/season/FinishedStock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -228,6 +229,7 @@ struct SeasonFixture {
         juneFiring();
         juneLoading();
         juneUnloading();
+        season::finishedStock();
     }
 
     static void masters(db::Connection& cn)

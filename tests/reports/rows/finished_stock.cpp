@@ -34,16 +34,17 @@ TEJORA_VIEW_ROWS(finishedStockRows)
 {
     registerFinishedStockWindows();
 
-    // No period: every movement the company holds (the base and June 1-15). No opening stock;
-    // heaped by the second unloading step: Brick A 2000, Brick B 1500, Tile T 300; sold: Brick A
-    // 2000 (bill 1), Tile T 500 (bill 2).
+    // No period: every movement the company holds (the base, June 1-15 and the adjustments of
+    // July 6-10). No opening stock; heaped by the second unloading step: Brick A 2000, Brick B
+    // 1500, Tile T 300; sold: Brick A 2000 (bill 1), Tile T 500 (bill 2); adjusted: Brick A -800,
+    // Tile T +200. Closing: Brick A 2000 - 2000 - 800, Brick B 1500, Tile T 300 - 500 + 200.
     viewrows::row("finished stock summary, season", "frmViewPakkaStockSummary", "season", {},
         "Finished Stock Summary",
         { " Item Name ", " Opening Qty ", " Total Nikasi ", " Total Sale ", " Total Rora Waste ", " Closing ",
             " Value" },
-        Rows { { "Brick A", "0", "2000", "2000", "0", "0", "0" }, { "Brick B", "0", "1500", "0", "0", "1500", "0" },
-            { "Tile T", "0", "300", "500", "0", "-200", "0" } },
-        { "Total", "0.00", "3800.00", "2500.00", "", "1300.00", "0.00" }, {}, {},
+        Rows { { "Brick A", "0", "2000", "2000", "0", "-800", "0" }, { "Brick B", "0", "1500", "0", "0", "1500", "0" },
+            { "Tile T", "0", "300", "500", "0", "0", "0" } },
+        { "Total", "0.00", "3800.00", "2500.00", "", "700.00", "0.00" }, {}, {},
         { "1", "frmViewPakkaStockLedger", "Stock Ledger of Brick A From 01-04-2024 To 31-03-2025" });
 
     // Bill 1's 2000 on 25-04-2024 comes before the period and carries into its opening.
