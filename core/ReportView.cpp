@@ -946,6 +946,10 @@ void ReportView::applyColumnWidths()
             fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
         return;
     }
+    if (widthsFromSetting() && m_config.autoFitWithoutSetting) {
+        gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
+        return;
+    }
     for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i) {
         if (m_config.fixedWidths.contains(i))
             fGrid->setColWidth(i, m_config.fixedWidths.value(i));

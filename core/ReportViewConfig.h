@@ -162,6 +162,9 @@ struct ReportViewConfig {
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
+    // With widths kept at close but none kept yet, the columns fit their longest texts (separator
+    // rows aside) instead of taking widthFactors.
+    bool autoFitWithoutSetting = false;
     // The window's own size in twips at Top 0, Left 0; empty: the main window's work area.
     QSize windowSize;
     // Design sizes of the dialog bodies (twips): filter, find, totals.

@@ -131,6 +131,7 @@ ReportViewConfig frmViewPakkaStockSummary::config()
         = QStringLiteral("< Item Name |> Opening Qty |> Total Nikasi |> Total Sale |> Total Rora Waste |> Closing |> Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.chooserAsksToKeep = false;
+    c.autoFitWithoutSetting = true;
     c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.buttons.insert(2, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
     c.totalRows = true;
@@ -321,6 +322,7 @@ ReportViewConfig frmViewChakkaWiseStockSummary::config()
     c.formatString = QStringLiteral(
         "< Item |< Chakka No |> Opening Qty |> Nikasi Qty |> Qty Sold |> Rora During Sale |> Adjustment |> Balance");
     c.mergeColumns = { 0 };
+    c.autoFitWithoutSetting = true;
     c.filterSize = { 5970, 2730 };
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
     return c;

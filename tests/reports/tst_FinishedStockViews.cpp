@@ -9,6 +9,7 @@
 #include "platform/runtime/vb.h"
 #include "production/ProductionWindows.h"
 #include "sales/SalesWindows.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -195,6 +196,23 @@ private slots:
             QVERIFY(!(g->textMatrix(r, 0) == QLatin1String("Brick A") && g->textMatrix(r, 1) == QLatin1String("2")));
         QCOMPARE(gridRow(g, g->rows() - 1),
             (QStringList { "Grand Total", "", "0.00", "3000.00", "2500.00", "0.00", "200.00", "700.00" }));
+    }
+
+    // The chakka-wise summary of the year as a clerk sees it, kept for review.
+    void chakkaSummaryPicture()
+    {
+        ReportView* view = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"));
+        QVERIFY(view);
+        view->resize(1000, 520);
+        QApplication::processEvents();
+        const int last = view->fGrid->rows() - 1;
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Brick A") }
+              << testsupport::Shown { QStringLiteral("fGrid[2,1]"), QStringLiteral("2") }
+              << testsupport::Shown { QStringLiteral("fGrid[%1,0]").arg(last), QStringLiteral("Grand Total") }
+              << testsupport::Shown { QStringLiteral("fGrid[%1,7]").arg(last), QStringLiteral("700.00") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewChakkaWiseStockSummary.png"), shown), QString());
     }
 };
 
