@@ -1111,6 +1111,8 @@ DrillTarget ReportView::drillTargetFor(int row) const
     const DrillDown& drill = m_config.drillDown;
     if (row < 0 || row >= fGrid->rows())
         return {};
+    if (!drill.byColumn.isEmpty())
+        return drill.byColumn.value(fGrid->col());
     QString choice;
     if (drill.kindColumn >= 0 && drill.kindColumn < fGrid->cols() && drill.exactKind) {
         const QString kind = fGrid->textMatrix(row, drill.kindColumn);
@@ -1130,6 +1132,11 @@ DrillTarget ReportView::drillTargetFor(int row) const
 
 void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
 {
+    if (drill.dateColumn >= 0 && drill.dateColumn < fGrid->cols()) {
+        const QString day = fGrid->textMatrix(row, drill.dateColumn);
+        target.setFilter(day, day);
+        return;
+    }
     // A view without a period of its own hands on the financial year.
     const QString yearText = QStringLiteral("dd/MM/yyyy");
     target.setFilter(datStartDate ? datStartDate->text() : datFinYearStart.toString(yearText),

@@ -32,6 +32,9 @@ struct DrillTarget {
     // Entry form: the column whose leading number is the record's key.
     // Report view: the column whose text goes into the target's name list.
     int keyColumn = 1;
+    // Report view: both its date boxes get this column's date of the row (that day alone); -1:
+    // this view's period.
+    int dateColumn = -1;
 
     static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn }; }
     static DrillTarget reportView(const QString& form, int nameColumn = 0)
@@ -49,6 +52,9 @@ struct DrillDown {
     // The kind column's whole text must equal a choice as written (no trimming, case counts).
     bool exactKind = false;
     QHash<QString, DrillTarget> choices;
+    // A target per grid column, chosen by the current column before the rules above; a column
+    // not listed leads nowhere. Empty: the rules above alone.
+    QHash<int, DrillTarget> byColumn;
 };
 
 // One button of the view's button row; the standard names run the frame's own handlers,

@@ -7,3 +7,9 @@
 struct frmViewSSBtwnNikas1and2 {
     static ReportViewConfig config();
 };
+
+// Each date of a period with the bricks and tiles moulded, carried and loaded, and carried less
+// loaded; a quantity opens that stage's register for the day.
+struct frmViewDhuhaiBharaiDifference {
+    static ReportViewConfig config();
+};

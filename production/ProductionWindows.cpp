@@ -35,6 +35,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmOpeningofNikasiStep1>("mnuOpeningOfNikasiStep1"),
         WindowRow::form<frmOpeningBharai>("mnuOpeningBharai"),
         WindowRow::configuredView("mnuSSBtwnNikasi1And2", &frmViewSSBtwnNikas1and2::config),
+        WindowRow::configuredView("mnuDhuhaiPathaiDifference", &frmViewDhuhaiBharaiDifference::config),
     };
     return rows;
 }

@@ -78,4 +78,25 @@ TEJORA_VIEW_ROWS(finishedStockRows)
     viewrows::row("stock between the unloading steps, season", "frmViewSSBtwnNikas1and2", "season", {},
         "Stock Summary between Nikasi Step 1 and Step 2", { "Item Name ", " Stock" },
         Rows { { "Brick A", "400" }, { "Brick B", "0" }, { "Tile T", "0" } }, { "Total", "400" });
+
+    // Moulding, carrying and loading by date (the fixture's tables, June's date-wise carrying and
+    // loading included); carried less loaded.
+    viewrows::row("moulding, carrying and loading difference, season", "frmViewDhuhaiBharaiDifference", "season",
+        { "01-04-2024", "15-06-2024" }, "Difference between Dhuhai and Bharai From 01-04-2024 To 15-06-2024",
+        { " Date ", " Brik Pathai ", " Brik Dhuhai ", " Brik Bharai ", " Brik Difference ", " Tile Pathi ",
+            " Tile Dhuhai ", " Tile Bharai ", " Tile Difference" },
+        Rows { { "02/04/2024", "1800", "0", "0", "0", "200", "0", "0", "0" },
+            { "05/04/2024", "0", "1000", "0", "1000", "0", "200", "0", "200" },
+            { "20/04/2024", "1200", "0", "0", "0", "300", "0", "0", "0" },
+            { "22/04/2024", "0", "1000", "0", "1000", "0", "0", "0", "0" },
+            { "26/04/2024", "0", "0", "2500", "-2500", "0", "0", "0", "0" },
+            { "10/05/2024", "1900", "0", "0", "0", "100", "0", "0", "0" },
+            { "12/05/2024", "0", "0", "1500", "-1500", "0", "0", "0", "0" },
+            { "03/06/2024", "0", "1000", "0", "1000", "0", "200", "0", "200" },
+            { "05/06/2024", "0", "1000", "0", "1000", "0", "0", "0", "0" },
+            { "06/06/2024", "0", "0", "200", "-200", "0", "0", "0", "0" },
+            { "07/06/2024", "0", "0", "100", "-100", "0", "0", "300", "-300" },
+            { "08/06/2024", "0", "0", "0", "0", "0", "0", "100", "-100" } },
+        { "Total", "4900", "4000", "4300", "-300", "600", "400", "400", "0" }, {}, {},
+        { "3", "frmViewDtWiseRepOfPathai", "Date Wise Reporting of Pathai From 20-04-2024 To 20-04-2024" });
 }
