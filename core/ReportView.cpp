@@ -1687,7 +1687,8 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));
-        rpt.EjectPage(true);
+        if (!m_config.textPageEndsOpen)
+            rpt.EjectPage(true);
     }
     rpt.ShowReport(Preview ? 1 : 2, Output, QString());
 }
@@ -1841,7 +1842,8 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));
-        rpt.EjectPage(true);
+        if (!m_config.textPageEndsOpen)
+            rpt.EjectPage(true);
     }
     rpt.ShowReport(Preview ? 1 : 2, Output, QString());
 }

@@ -168,6 +168,8 @@ struct ReportViewConfig {
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
+    // The text page's last page ends at its closing rule, without a form feed.
+    bool textPageEndsOpen = false;
     // With widths kept at close but none kept yet, the columns fit their longest texts (separator
     // rows aside) instead of taking widthFactors.
     bool autoFitWithoutSetting = false;

@@ -238,8 +238,9 @@ void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
 
 namespace {
 
-void ledgerDrillDown(ReportViewConfig& c, int keyColumn)
+void ledgerSettings(ReportViewConfig& c, int keyColumn)
 {
+    c.textPageEndsOpen = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), keyColumn };
     c.drillDown.choices = { { QStringLiteral("N"), DrillTarget::entryForm(QStringLiteral("frmNikasi"), keyColumn) },
@@ -262,7 +263,7 @@ ReportViewConfig frmViewPakkaStockLedger::config()
     c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
-    ledgerDrillDown(c, 7);
+    ledgerSettings(c, 7);
     c.filterSize = { 5970, 2280 };
     return c;
 }
@@ -297,7 +298,7 @@ ReportViewConfig frmViewChakkeStockLedger::config()
     c.sumColumns = { { 4, whole0 }, { 5, whole0 }, { 6, whole0 }, { 7, whole0 } };
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
-    ledgerDrillDown(c, 9);
+    ledgerSettings(c, 9);
     c.filterSize = { 5970, 2730 };
     return c;
 }
@@ -322,6 +323,7 @@ ReportViewConfig frmViewChakkaWiseStockSummary::config()
     c.formatString = QStringLiteral(
         "< Item |< Chakka No |> Opening Qty |> Nikasi Qty |> Qty Sold |> Rora During Sale |> Adjustment |> Balance");
     c.mergeColumns = { 0 };
+    c.printBlankRepeats = { 0 };
     c.autoFitWithoutSetting = true;
     c.filterSize = { 5970, 2730 };
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);

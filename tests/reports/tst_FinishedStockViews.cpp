@@ -5,6 +5,7 @@
 #include "ReportsFixture.h"
 
 #include "controls/nedo/Nedo.h"
+#include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "production/ProductionWindows.h"
@@ -47,6 +48,14 @@ class tst_FinishedStockViews : public QObject {
             zero->setChecked(hideZero);
         view->cmdOK_Click();
         return view;
+    }
+
+    static QByteArray textPage(ReportView* view)
+    {
+        ui::TestScript script;
+        view->PrintPreviewToDos(true, 1);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
 private slots:
@@ -196,6 +205,31 @@ private slots:
             QVERIFY(!(g->textMatrix(r, 0) == QLatin1String("Brick A") && g->textMatrix(r, 1) == QLatin1String("2")));
         QCOMPARE(gridRow(g, g->rows() - 1),
             (QStringList { "Grand Total", "", "0.00", "3000.00", "2500.00", "0.00", "200.00", "700.00" }));
+    }
+
+    // The text pages: the ledger's last page ends at its rule, with no form feed; the chakka
+    // summary prints an item's name once for its run of chakkas.
+    void textPages()
+    {
+        ReportView* ledger = load(QStringLiteral("frmViewChakkeStockLedger"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"), QStringLiteral("Brick A"), QStringLiteral("2"));
+        QVERIFY(ledger);
+        QByteArray page = textPage(ledger);
+        QVERIFY(page.contains("Stock Ledger of Chakka No.: 2, Item: Brick A From 01-04-2024 To 31-03-2025"));
+        QVERIFY(page.endsWith("-\r\n"));
+        QVERIFY(!page.contains('\f'));
+
+        ReportView* chakkas = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"));
+        QVERIFY(chakkas);
+        QByteArrayList lines;
+        for (const QByteArray& line : textPage(chakkas).split('\n'))
+            if (line.contains("1200.00") || line.contains("800.00"))
+                lines << line;
+        // Brick A's chakka 1 (1200 heaped), its chakka 2 (800 heaped, -800 adjusted), the item's total.
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines.at(0).trimmed().startsWith("Brick A"));
+        QVERIFY(!lines.at(1).contains("Brick A"));
     }
 
     // The chakka-wise summary of the year as a clerk sees it, kept for review.
