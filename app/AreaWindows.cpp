@@ -65,7 +65,6 @@ const QStringList& WindowsNotAvailableYet()
     static const QStringList names = {
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),
-        QStringLiteral("frmViewBirdsEyeView"),
         QStringLiteral("frmViewSaleAgentSummary"),
         QStringLiteral("frmViewAgentWisePartyDetails"),
         QStringLiteral("frmDatesCommon"),

@@ -36,6 +36,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmOpeningBharai>("mnuOpeningBharai"),
         WindowRow::configuredView("mnuSSBtwnNikasi1And2", &frmViewSSBtwnNikas1and2::config),
         WindowRow::configuredView("mnuDhuhaiPathaiDifference", &frmViewDhuhaiBharaiDifference::config),
+        WindowRow::view<frmViewBirdsEyeView>("mnuBirdsEyeView"),
     };
     return rows;
 }

@@ -175,7 +175,7 @@ void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
 
     objADO->SetQueryParameters(withSpare(keys));
     std::unique_ptr<db::Recordset> rst
-        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM \"%1\"").arg(m_shape.query));
+        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM \"%1\"").arg(config().query));
     QList<QVariantList> rows;
     QList<QStringList> texts;
     const int fields = rst->fieldCount();
@@ -238,8 +238,12 @@ void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
 
 namespace {
 
+// What both ledgers share: range totals of the movements in and out, a text page ending at its
+// rule, and a row opening its voucher by the last letter of the key.
 void ledgerSettings(ReportViewConfig& c, int keyColumn)
 {
+    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi"), false, {} },
+        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale"), false, {} } };
     c.textPageEndsOpen = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), keyColumn };
@@ -261,8 +265,6 @@ ReportViewConfig frmViewPakkaStockLedger::config()
     c.widthFactors = { 0.0982758620689655, 0.406034482758621, 0.0362068965517241, 0.10948275862069,
         0.101724137931034, 0.108620689655172, 0.113793103448276, 0 };
     c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
-        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     ledgerSettings(c, 7);
     c.filterSize = { 5970, 2280 };
     return c;
@@ -270,7 +272,7 @@ ReportViewConfig frmViewPakkaStockLedger::config()
 
 frmViewPakkaStockLedger::frmViewPakkaStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, key, change of stock.
-    : StockLedgerView(config(), { QStringLiteral("PakkaStkLgr_Cmbnd"), 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6 },
+    : StockLedgerView(config(), { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6 },
           parent)
 {
 }
@@ -296,8 +298,6 @@ ReportViewConfig frmViewChakkeStockLedger::config()
     c.widthFactors << 0;
     const QString whole0 = QStringLiteral("0");
     c.sumColumns = { { 4, whole0 }, { 5, whole0 }, { 6, whole0 }, { 7, whole0 } };
-    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
-        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     ledgerSettings(c, 9);
     c.filterSize = { 5970, 2730 };
     return c;
@@ -306,7 +306,7 @@ ReportViewConfig frmViewChakkeStockLedger::config()
 frmViewChakkeStockLedger::frmViewChakkeStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, rora waste, key, change of stock, adjusted.
     : StockLedgerView(config(),
-          { QStringLiteral("1_ChakkeWiseStkLgr_Cmbnd"), 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8 }, parent)
+          { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8 }, parent)
 {
 }
 

@@ -21,7 +21,6 @@ public:
     // How the query's columns reach the grid: a query column, or the balance before (-1) or
     // after (-2) the row.
     struct Shape {
-        QString query;
         int keyParameters = 1; // the filter's first parameters the query takes
         int netColumn = 0; // the query column holding the row's change of stock
         QList<int> gridColumns;

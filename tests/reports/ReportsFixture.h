@@ -47,8 +47,13 @@ struct ReportsFixture {
             return CompanyHeading { QStringLiteral("  Tejora Bricks  "), QStringLiteral("Kiln Road"),
                 QStringLiteral("Sonipat") };
         });
-        for (const char* name : { "frmRecordPathai", "frmKachiDhuhai" }) {
-            const QString n = QLatin1String(name);
+        standInFor({ QStringLiteral("frmRecordPathai"), QStringLiteral("frmKachiDhuhai") });
+    }
+
+    // The named voucher forms open as stand-ins.
+    static void standInFor(const QStringList& forms)
+    {
+        for (const QString& n : forms)
             ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
                 if (QWidget* w = ui::FormRegistry::find(n))
                     return w;
@@ -56,7 +61,6 @@ struct ReportsFixture {
                 ui::FormRegistry::add(w, n);
                 return w;
             });
-        }
     }
 
     void finish()

@@ -6,6 +6,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/clsZarelsReporting.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "production/ProductionWindows.h"
@@ -64,16 +65,7 @@ private slots:
         fx.start();
         WindowRow::registerForms(salesWindows());
         WindowRow::registerForms(productionWindows());
-        for (const char* name : { "frmNikasi", "frmSaleVoucher" }) {
-            const QString n = QLatin1String(name);
-            ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
-                if (QWidget* w = ui::FormRegistry::find(n))
-                    return w;
-                auto* w = new VoucherFormStub(n);
-                ui::FormRegistry::add(w, n);
-                return w;
-            });
-        }
+        ReportsFixture::standInFor({ QStringLiteral("frmNikasi"), QStringLiteral("frmSaleVoucher") });
         try {
             testsupport::SeasonFixture::build();
         } catch (const std::exception& e) {
@@ -230,6 +222,40 @@ private slots:
         QVERIFY(lines.size() >= 2);
         QVERIFY(lines.at(0).trimmed().startsWith("Brick A"));
         QVERIFY(!lines.at(1).contains("Brick A"));
+    }
+
+    // The overall summary's stages add up along the chain, and a load that fails leaves nothing
+    // of the last one on screen and says why.
+    void overallSummaryClearsAFailedLoad()
+    {
+        ReportView* view = load(QStringLiteral("frmViewBirdsEyeView"), {}, {});
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 18);
+        auto figure = [g](int row, int col) { return vb::leadingNumber(g->textMatrix(row, col)); };
+        for (int col : { 1, 2 }) {
+            QCOMPARE(figure(4, col), figure(1, col) - figure(2, col)); // actual moulding
+            QCOMPARE(figure(12, col), figure(9, col) + figure(10, col)); // loaded with the opening load
+        }
+
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("ALTER TABLE Bharai RENAME TO Bharai_Away"));
+        ui::TestScript script;
+        view->setFilterAndLoad({}, {});
+        cn.execute(QStringLiteral("ALTER TABLE Bharai_Away RENAME TO Bharai"));
+        QCOMPARE(g->rows(), 1);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shownTexts().first().contains(QStringLiteral("Bharai")), qPrintable(script.shownTexts().first()));
+
+        view->setFilterAndLoad({}, {});
+        QCOMPARE(g->rows(), 18);
+        view->resize(900, 520);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Total Pathai") }
+              << testsupport::Shown { QStringLiteral("fGrid[17,0]"), QStringLiteral("Closing Stock") }
+              << testsupport::Shown { QStringLiteral("fGrid[17,1]"), QStringLiteral("700") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewBirdsEyeView.png"), shown), QString());
     }
 
     // The chakka-wise summary of the year as a clerk sees it, kept for review.

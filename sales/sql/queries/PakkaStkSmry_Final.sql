@@ -4,7 +4,7 @@
 SELECT M.strItemName AS strItemName, round(ifnull(O.q, 0), 2) AS numOpeningQty,
     round(ifnull(V.nikasi, 0), 2) AS numNikasi, round(ifnull(V.sale, 0), 2) AS numSale,
     round(ifnull(V.rora, 0), 2) AS numRoraWaste,
-    round(ifnull(O.q, 0) + ifnull(V.net, 0), 2) AS numClosingQty,
+    round(ifnull(O.q, 0) + ifnull(V.net, 0), 2) AS numClosing,
     round((ifnull(O.q, 0) + ifnull(V.net, 0)) * ifnull(M.numValuationRatePerItem, 0), 2) AS numValue
 FROM FinishedItems_Master AS M
 LEFT JOIN (SELECT strItemName, sum(ifnull(numOpeningQty, 0)) AS q FROM FinishedItems_O_Bal GROUP BY strItemName) AS O

@@ -16,16 +16,7 @@ void registerFinishedStockWindows()
 {
     WindowRow::registerForms(salesWindows());
     WindowRow::registerForms(productionWindows());
-    for (const char* name : { "frmNikasi", "frmSaleVoucher" }) {
-        const QString n = QLatin1String(name);
-        ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
-            if (QWidget* w = ui::FormRegistry::find(n))
-                return w;
-            auto* w = new VoucherFormStub(n);
-            ui::FormRegistry::add(w, n);
-            return w;
-        });
-    }
+    ReportsFixture::standInFor({ QStringLiteral("frmNikasi"), QStringLiteral("frmSaleVoucher") });
 }
 
 }
@@ -99,4 +90,20 @@ TEJORA_VIEW_ROWS(finishedStockRows)
             { "08/06/2024", "0", "0", "0", "0", "0", "0", "100", "-100" } },
         { "Total", "4900", "4000", "4300", "-300", "600", "400", "400", "0" }, {}, {},
         { "3", "frmViewDtWiseRepOfPathai", "Date Wise Reporting of Pathai From 20-04-2024 To 20-04-2024" });
+
+    // No period: everything the company holds. Moulded 4900 bricks 600 tiles, 100 bricks wasted;
+    // carried 2000 + 2000 bricks, 200 + 200 tiles; loaded 2500 + 1500 + 200 + 100 bricks, 300 +
+    // 100 tiles, no opening load; heaped (Brik: Brick A 2000 + Brick B 1500; Tile: 300), sold
+    // (2000; 500) and left (Brick A -800 + Brick B 1500; Tile T 0) as the stock summary's row.
+    const QString rule(50, QLatin1Char('='));
+    const QStringList separator(5, rule);
+    const QStringList blank(5);
+    viewrows::row("overall summary, season", "frmViewBirdsEyeView", "season", {}, "Overall Summary",
+        { " Particulars ", " Brik ", " Tile ", " Brik Diff ", " Tile Diff" },
+        Rows { { "Total Pathai", "4900", "600", "", "" }, { "Less Kharaba", "100", "0", "", "" }, separator,
+            { "Actual Pathai", "4800", "600", "", "" }, separator, blank, { "Dhuhai", "4000", "400", "", "" }, blank,
+            { "Bharai", "4300", "400", "", "" }, { "Opening Bharai", "0", "0", "", "" }, separator,
+            { "Total Bharai", "4300", "400", "", "" }, separator, { "Nikasi", "3500", "300", "", "" }, blank,
+            { "Sale", "2000", "500", "", "" }, { "Closing Stock", "700", "0", "", "" } },
+        {});
 }
