@@ -37,8 +37,8 @@ ReportViewConfig frmViewDhuhaiBharaiDifference::config()
     c.chooserAsksToKeep = false;
     c.formatString = QStringLiteral("< Date |> Brik Pathai |> Brik Dhuhai |> Brik Bharai |> Brik Difference |> Tile "
                                     "Pathi |> Tile Dhuhai |> Tile Bharai |> Tile Difference");
-    c.widthFactors = { 0.107011070110701, 0.0996309963099631, 0.107011070110701, 0.0996309963099631,
-        0.1309963099631, 0.0885608856088561, 0.107011070110701, 0.0996309963099631, 0.1309963099631 };
+    c.widthFactors = { 0.107011070110701, 0.0996309963099631, 0.107011070110701, 0.0996309963099631, 0.1309963099631,
+        0.0885608856088561, 0.107011070110701, 0.0996309963099631, 0.1309963099631 };
     const QStringList boxes = { QStringLiteral("txtBrikPathai"), QStringLiteral("txtBrikDhuhai"),
         QStringLiteral("txtBrikBharai"), QStringLiteral("txtBrikDifference"), QStringLiteral("txtTilePathi"),
         QStringLiteral("txtTileDhuhai"), QStringLiteral("txtTileBharai"), QStringLiteral("txtTileDifference") };
@@ -114,8 +114,7 @@ void frmViewBirdsEyeView::LoadRows(const QList<db::QueryParameter>&)
                   << stage(QStringLiteral("Actual Pathai"), plain(number(r.value(4))), plain(number(r.value(5))))
                   << separator << blank;
         }
-        const auto carried
-            = rows(QStringLiteral("SELECT sum(numTotalBriks), sum(numTotalTiles) FROM KachiDhuhai"));
+        const auto carried = rows(QStringLiteral("SELECT sum(numTotalBriks), sum(numTotalTiles) FROM KachiDhuhai"));
         if (!carried.isEmpty())
             table << stage(QStringLiteral("Dhuhai"), plain(number(carried.first().value(0))),
                 plain(number(carried.first().value(1))))
@@ -157,8 +156,9 @@ void frmViewBirdsEyeView::LoadRows(const QList<db::QueryParameter>&)
                            "Nikasi AS N ON F.strItemName = N.strItemName GROUP BY F.strCategory COLLATE BINARY"),
             true);
         byCategory(QStringLiteral("Sale"),
-            QStringLiteral("SELECT F.strCategory, sum(D.numTotalQuantity) FROM FinishedItems_Master AS F INNER JOIN "
-                           "InvoiceDetails AS D ON F.strItemName = D.strItemName GROUP BY F.strCategory COLLATE BINARY"),
+            QStringLiteral(
+                "SELECT F.strCategory, sum(D.numTotalQuantity) FROM FinishedItems_Master AS F INNER JOIN "
+                "InvoiceDetails AS D ON F.strItemName = D.strItemName GROUP BY F.strCategory COLLATE BINARY"),
             false);
         byCategory(QStringLiteral("Closing Stock"),
             QStringLiteral("SELECT F.strCategory, sum(S.numClosing) FROM FinishedItems_Master AS F INNER JOIN "

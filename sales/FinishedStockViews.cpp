@@ -61,10 +61,7 @@ public:
         }
         return bottom + 450;
     }
-    bool isComplete() const override
-    {
-        return !m_chakka->text().isEmpty() && PeriodNameFilter::isComplete();
-    }
+    bool isComplete() const override { return !m_chakka->text().isEmpty() && PeriodNameFilter::isComplete(); }
     bool validate(const Refuse& refuse) override
     {
         if (!itemText().isEmpty() && m_chakka->text().isEmpty())
@@ -127,8 +124,8 @@ ReportViewConfig frmViewPakkaStockSummary::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewPakkaStockSummary"), QStringLiteral("Finished Stock Summary"));
     c.query = QStringLiteral("PakkaStkSmry_Final");
-    c.formatString
-        = QStringLiteral("< Item Name |> Opening Qty |> Total Nikasi |> Total Sale |> Total Rora Waste |> Closing |> Value");
+    c.formatString = QStringLiteral(
+        "< Item Name |> Opening Qty |> Total Nikasi |> Total Sale |> Total Rora Waste |> Closing |> Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.chooserAsksToKeep = false;
     c.autoFitWithoutSetting = true;
@@ -200,7 +197,8 @@ void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
     setup.from = start;
     setup.inColumn = m_shape.netColumn;
     setup.decimals = 0;
-    const QList<reportsteps::BalanceRow> balanced = reportsteps::runningBalance(rows, setup, { { QString(), opening } });
+    const QList<reportsteps::BalanceRow> balanced
+        = reportsteps::runningBalance(rows, setup, { { QString(), opening } });
 
     QList<QStringList> table;
     for (const reportsteps::BalanceRow& b : balanced) {
@@ -260,10 +258,10 @@ ReportViewConfig frmViewPakkaStockLedger::config()
     c.title = QStringLiteral("Stock Ledger");
     c.query = QStringLiteral("PakkaStkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory(itemList(QStringLiteral(" of ")));
-    c.formatString = QStringLiteral(
-        "<Date |< Particulars |< Unit |> Opening Stock |> Nikasi |> Sale |> Closing Balance |< Key");
-    c.widthFactors = { 0.0982758620689655, 0.406034482758621, 0.0362068965517241, 0.10948275862069,
-        0.101724137931034, 0.108620689655172, 0.113793103448276, 0 };
+    c.formatString
+        = QStringLiteral("<Date |< Particulars |< Unit |> Opening Stock |> Nikasi |> Sale |> Closing Balance |< Key");
+    c.widthFactors = { 0.0982758620689655, 0.406034482758621, 0.0362068965517241, 0.10948275862069, 0.101724137931034,
+        0.108620689655172, 0.113793103448276, 0 };
     c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
     ledgerSettings(c, 7);
     c.filterSize = { 5970, 2280 };
@@ -272,8 +270,7 @@ ReportViewConfig frmViewPakkaStockLedger::config()
 
 frmViewPakkaStockLedger::frmViewPakkaStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, key, change of stock.
-    : StockLedgerView(config(), { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6 },
-          parent)
+    : StockLedgerView(config(), { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6 }, parent)
 {
 }
 
@@ -305,8 +302,7 @@ ReportViewConfig frmViewChakkeStockLedger::config()
 
 frmViewChakkeStockLedger::frmViewChakkeStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, rora waste, key, change of stock, adjusted.
-    : StockLedgerView(config(),
-          { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8 }, parent)
+    : StockLedgerView(config(), { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8 }, parent)
 {
 }
 
@@ -351,8 +347,10 @@ void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& pa
         if (rst->recordCount() > 0)
             for (rst->moveFirst(); !rst->eof(); rst->moveNext())
                 earlier[pairKey(rst->value(QStringLiteral("strItemName")), rst->value(QStringLiteral("strChakkaNo")))]
-                    += number(rst->value(QStringLiteral("numNikasi"))) - number(rst->value(QStringLiteral("numQuantitySold")))
-                    - number(rst->value(QStringLiteral("numRoraWaste"))) + number(rst->value(QStringLiteral("numAdjustQty")));
+                    += number(rst->value(QStringLiteral("numNikasi")))
+                    - number(rst->value(QStringLiteral("numQuantitySold")))
+                    - number(rst->value(QStringLiteral("numRoraWaste")))
+                    + number(rst->value(QStringLiteral("numAdjustQty")));
     }
     QHash<QString, double> adjusted;
     objADO->SetQueryParameters(withSpare(params));
@@ -370,7 +368,7 @@ void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& pa
 
     const bool hideZero = static_cast<ZeroChakkaPeriodFilter*>(filter())->hideZeroStock();
     const QString fmt = QStringLiteral("#0.00");
-    auto figures = [&fmt](const QString& first, const QString& second, const double (&v)[6]) {
+    auto figures = [&fmt](const QString& first, const QString& second, const double(&v)[6]) {
         QStringList line { first, second };
         for (double x : v)
             line << vb::format(x, fmt);

@@ -138,13 +138,14 @@ private slots:
         QTest::addColumn<QStringList>("drill"); // the window row 1 opens and its key
 
         QTest::newRow("heaped, then adjusted away")
-            << "Brick A" << "2"
+            << "Brick A"
+            << "2"
             << Rows { { "11/06/2024", "Nikasi", "Nos", "0", "800", "0", "0", "0", "800", "1N" },
                    { "08/07/2024", "Stock Adjustment (Minus)", "Nos", "800", "0", "0", "0", "-800", "0", "" } }
-            << QStringList { "Total", "", "", "", "800", "0", "0", "-800", "", "" }
-            << QStringList { "frmNikasi", "1" };
+            << QStringList { "Total", "", "", "", "800", "0", "0", "-800", "", "" } << QStringList { "frmNikasi", "1" };
         QTest::newRow("sold from, then added to")
-            << "Tile T" << "1"
+            << "Tile T"
+            << "1"
             << Rows { { "15/05/2024", "Sham & Co", "Nos", "0", "0", "500", "0", "0", "-500", "2S" },
                    { "09/07/2024", "Stock Adjustment (Plus)", "Nos", "-500", "0", "0", "0", "200", "-300", "" } }
             << QStringList { "Total", "", "", "", "0", "500", "0", "200", "", "" }
@@ -191,7 +192,8 @@ private slots:
             QStringLiteral("31-03-2025"), {}, {}, true);
         QVERIFY(view);
         FlexGrid* g = view->fGrid;
-        QCOMPARE(gridRow(g, 1), (QStringList { "Brick A", "1", "0.00", "1200.00", "2000.00", "0.00", "0.00", "-800.00" }));
+        QCOMPARE(
+            gridRow(g, 1), (QStringList { "Brick A", "1", "0.00", "1200.00", "2000.00", "0.00", "0.00", "-800.00" }));
         QCOMPARE(gridRow(g, 2), (QStringList { "Total", "", "0.00", "1200.00", "2000.00", "0.00", "0.00", "-800.00" }));
         for (int r = 1; r < g->rows(); ++r)
             QVERIFY(!(g->textMatrix(r, 0) == QLatin1String("Brick A") && g->textMatrix(r, 1) == QLatin1String("2")));
@@ -245,7 +247,8 @@ private slots:
         cn.execute(QStringLiteral("ALTER TABLE Bharai_Away RENAME TO Bharai"));
         QCOMPARE(g->rows(), 1);
         QCOMPARE(script.shown().size(), 1);
-        QVERIFY2(script.shownTexts().first().contains(QStringLiteral("Bharai")), qPrintable(script.shownTexts().first()));
+        QVERIFY2(
+            script.shownTexts().first().contains(QStringLiteral("Bharai")), qPrintable(script.shownTexts().first()));
 
         view->setFilterAndLoad({}, {});
         QCOMPARE(g->rows(), 18);

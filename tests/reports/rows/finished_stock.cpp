@@ -29,8 +29,7 @@ TEJORA_VIEW_ROWS(finishedStockRows)
     // July 6-10). No opening stock; heaped by the second unloading step: Brick A 2000, Brick B
     // 1500, Tile T 300; sold: Brick A 2000 (bill 1), Tile T 500 (bill 2); adjusted: Brick A -800,
     // Tile T +200. Closing: Brick A 2000 - 2000 - 800, Brick B 1500, Tile T 300 - 500 + 200.
-    viewrows::row("finished stock summary, season", "frmViewPakkaStockSummary", "season", {},
-        "Finished Stock Summary",
+    viewrows::row("finished stock summary, season", "frmViewPakkaStockSummary", "season", {}, "Finished Stock Summary",
         { " Item Name ", " Opening Qty ", " Total Nikasi ", " Total Sale ", " Total Rora Waste ", " Closing ",
             " Value" },
         Rows { { "Brick A", "0", "2000", "2000", "0", "-800", "0" }, { "Brick B", "0", "1500", "0", "0", "1500", "0" },
@@ -49,8 +48,8 @@ TEJORA_VIEW_ROWS(finishedStockRows)
     // opens at -2000 (bill 1, before the period); Tile T's bill 2 falls in the period.
     viewrows::row("chakka-wise stock summary, season", "frmViewChakkaWiseStockSummary", "season",
         { "01-05-2024", "15-06-2024" }, "Chakka Wise Stock Summary From 01-05-2024 To 15-06-2024",
-        { " Item ", " Chakka No ", " Opening Qty ", " Nikasi Qty ", " Qty Sold ", " Rora During Sale ",
-            " Adjustment ", " Balance" },
+        { " Item ", " Chakka No ", " Opening Qty ", " Nikasi Qty ", " Qty Sold ", " Rora During Sale ", " Adjustment ",
+            " Balance" },
         Rows { { "Brick A", "1", "-2000.00", "1200.00", "0.00", "0.00", "0.00", "-800.00" },
             { "Brick A", "2", "0.00", "800.00", "0.00", "0.00", "0.00", "800.00" },
             { "Total", "", "-2000.00", "2000.00", "0.00", "0.00", "0.00", "0.00" },
