@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "production/ProductionWindows.h"
+#include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
@@ -65,6 +66,7 @@ private slots:
         fx.start();
         WindowRow::registerForms(salesWindows());
         WindowRow::registerForms(productionWindows());
+        WindowRow::registerForms(reportsWindows());
         ReportsFixture::standInFor({ QStringLiteral("frmNikasi"), QStringLiteral("frmSaleVoucher") });
         try {
             testsupport::SeasonFixture::build();
@@ -259,6 +261,32 @@ private slots:
               << testsupport::Shown { QStringLiteral("fGrid[17,0]"), QStringLiteral("Closing Stock") }
               << testsupport::Shown { QStringLiteral("fGrid[17,1]"), QStringLiteral("700") };
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewBirdsEyeView.png"), shown), QString());
+    }
+
+    // In the difference view the column chooses the register a row opens, for that row's day
+    // alone; the date and the differences open nothing.
+    void differenceOpensTheStageOfItsColumn()
+    {
+        ReportView* view = load(QStringLiteral("frmViewDhuhaiBharaiDifference"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("20/04/2024"));
+        g->setFocus();
+        for (int col : { 0, 4, 8 }) {
+            g->setRow(3);
+            g->setCol(col);
+            QTest::keyClick(g, Qt::Key_Return);
+            QVERIFY2(
+                !ui::FormRegistry::find(QStringLiteral("frmViewDtWiseRepOfPathai")), qPrintable(QString::number(col)));
+        }
+        g->setRow(3);
+        g->setCol(5);
+        QTest::keyClick(g, Qt::Key_Return);
+        QWidget* opened = ui::FormRegistry::find(QStringLiteral("frmViewDtWiseRepOfPathai"));
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai From 20-04-2024 To 20-04-2024"));
+        ui::FormRegistry::unload(opened);
     }
 
     // The chakka-wise summary of the year as a clerk sees it, kept for review.
