@@ -1152,14 +1152,19 @@ DrillTarget ReportView::drillTargetFor(int row) const
 
 void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
 {
+    if (drill.dateColumn >= 0 && drill.dateColumn < fGrid->cols()) {
+        const QString day = fGrid->textMatrix(row, drill.dateColumn);
+        target.setFilter(day, day);
+        return;
+    }
     const QString name = fGrid->textMatrix(row, drill.keyColumn);
-    // A view over the whole year hands the year on.
-    if (dynamic_cast<FinancialYearFilter*>(m_filter.get())) {
+    // A view over the whole year, or without a period of its own, hands the year on.
+    if (dynamic_cast<FinancialYearFilter*>(m_filter.get()) || !datStartDate || !datEndDate) {
         const QString f = QStringLiteral("dd-MM-yyyy");
         target.setFilter(datFinYearStart.toString(f), datFinYearEnd.toString(f), name);
         return;
     }
-    target.setFilter(datStartDate ? datStartDate->text() : QString(), datEndDate ? datEndDate->text() : QString(), name);
+    target.setFilter(datStartDate->text(), datEndDate->text(), name);
 }
 
 void ReportView::fGrid_DblClick()
@@ -1729,7 +1734,8 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));
-        rpt.EjectPage(true);
+        if (!m_config.textPageEndsOpen)
+            rpt.EjectPage(true);
     }
     rpt.ShowReport(Preview ? 1 : 2, Output, QString());
 }
@@ -1883,7 +1889,8 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));
-        rpt.EjectPage(true);
+        if (!m_config.textPageEndsOpen)
+            rpt.EjectPage(true);
     }
     rpt.ShowReport(Preview ? 1 : 2, Output, QString());
 }

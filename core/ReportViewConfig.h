@@ -32,6 +32,9 @@ struct DrillTarget {
     // Entry form: the column whose leading number is the record's key.
     // Report view: the column whose text goes into the target's name list.
     int keyColumn = 1;
+    // Report view: both its date boxes get this column's date of the row (that day alone); -1:
+    // this view's period.
+    int dateColumn = -1;
 
     static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn }; }
     static DrillTarget reportView(const QString& form, int nameColumn = 0)
@@ -182,6 +185,11 @@ struct ReportViewConfig {
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
+    // The text page's last page ends at its closing rule, without a form feed.
+    bool textPageEndsOpen = false;
+    // With widths kept at close but none kept yet, the columns fit their longest texts (separator
+    // rows aside) instead of taking widthFactors.
+    bool autoFitWithoutSetting = false;
     // The window's own size in twips at Top 0, Left 0; empty: the main window's work area.
     QSize windowSize;
     // Design sizes of the dialog bodies (twips): filter, find, totals.

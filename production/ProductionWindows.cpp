@@ -2,6 +2,7 @@
 
 #include "production/KilnViews.h"
 #include "production/NikasiViews.h"
+#include "production/ChainViews.h"
 #include "production/frmAddStockAdjustment.h"
 #include "production/frmApplyNewPathaiRates.h"
 #include "production/frmBharai.h"
@@ -43,6 +44,9 @@ const QList<WindowRow>& productionWindows()
         WindowRow::view<frmViewCrosstabNikasiRegister>("mnuNikasiRegisterSummarized"),
         WindowRow::view<frmViewCrosstabNikasiAgentWise>("mnuNikasiAgentWiseCrossTab"),
         WindowRow::configuredView("mnuApproxCoalBalance", &frmViewApprosimateBalanceNikasi::config),
+        WindowRow::configuredView("mnuSSBtwnNikasi1And2", &frmViewSSBtwnNikas1and2::config),
+        WindowRow::configuredView("mnuDhuhaiPathaiDifference", &frmViewDhuhaiBharaiDifference::config),
+        WindowRow::view<frmViewBirdsEyeView>("mnuBirdsEyeView"),
     };
     return rows;
 }

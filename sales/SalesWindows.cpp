@@ -1,5 +1,6 @@
 #include "sales/SalesWindows.h"
 
+#include "sales/FinishedStockViews.h"
 #include "sales/OrderViews.h"
 #include "sales/frmBookOrders.h"
 #include "sales/frmSaleVoucher.h"
@@ -12,6 +13,10 @@ const QList<WindowRow>& salesWindows()
         WindowRow::configuredView("mnuPendingOrders", &frmViewPendingOrders::config),
         WindowRow::view<frmViewOrderRegister>("mnuPartyWiseOrderDetail"),
         WindowRow::configuredView("", &frmViewPayment_Reminder::config),
+        WindowRow::configuredView("mnuStockSummaryPakka", &frmViewPakkaStockSummary::config),
+        WindowRow::view<frmViewPakkaStockLedger>("mnuStockLedgerPakka"),
+        WindowRow::view<frmViewChakkaWiseStockSummary>("mnuChakkeWiseStkSmry"),
+        WindowRow::view<frmViewChakkeStockLedger>("mnuChakkeWiseStkLedger"),
     };
     return rows;
 }

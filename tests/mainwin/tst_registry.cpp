@@ -169,6 +169,8 @@ private slots:
                 targets << config.drillDown.fixed.form;
             for (const DrillTarget& choice : config.drillDown.choices)
                 targets << choice.form;
+            for (const DrillTarget& byColumn : config.drillDown.byColumn)
+                targets << byColumn.form;
         }
         QVERIFY(views > 0);
         QStringList unresolved, builtButListed;

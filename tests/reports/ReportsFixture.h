@@ -62,7 +62,6 @@ struct ReportsFixture {
                 ui::FormRegistry::add(w, n);
                 return w;
             });
-        }
     }
 
     void finish()

@@ -184,6 +184,7 @@
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/season/FinishedStock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -241,6 +242,7 @@ struct SeasonFixture {
         juneLoading();
         juneUnloading();
         seasonLabour();
+        season::finishedStock();
     }
 
     struct Template {

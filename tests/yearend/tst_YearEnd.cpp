@@ -632,7 +632,8 @@ private slots:
             env->dump(QStringLiteral("FinishedItems_O_Bal")), QStringLiteral("Awwal|C1|1200\nAwwal|C3|0\nDom|C2|-15"));
     }
 
-    // Without the stock summaries nothing is carried for stock, and the company keeps them.
+    // Without the stock heads' summary their openings stay; the finished stock carries through
+    // its own chakka-wise summary.
     void withoutStockSummariesStockOpeningsStay()
     {
         seedClosedYear();
@@ -646,7 +647,8 @@ private slots:
         QVERIFY(runClosing());
         const auto question = script.shown().at(1);
         QVERIFY(question.text.contains(QStringLiteral("the opening stock of the stock heads")));
-        QVERIFY(question.text.contains(QStringLiteral("the chakka-wise opening stock of the finished items")));
+        // The chakka-wise summary of the finished stock is the program's own: that stock is carried.
+        QVERIFY(!question.text.contains(QStringLiteral("the chakka-wise opening stock of the finished items")));
         QCOMPARE(question.buttons, vbYesNo);
         QCOMPARE(script.shownTexts().last(), QStringLiteral("Current Financial year has successfuly been closed."));
         QCOMPARE(

@@ -1,0 +1,457 @@
+#include "sales/FinishedStockViews.h"
+
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportFilter.h"
+#include "core/ReportViewSteps.h"
+#include "core/ReportWidgets.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/PropertyBag.h"
+
+#include <QCheckBox>
+#include <QFrame>
+
+using reportui::px;
+
+namespace {
+
+const QString kDateText = QStringLiteral("dd/MM/yyyy");
+
+PeriodNameFilter::NameList itemList(const QString& captionSeparator)
+{
+    return { QStringLiteral("strItem"), QStringLiteral("Select Item"), QStringLiteral("Enter Item"),
+        QStringLiteral("SELECT strNickName, strItemName FROM FinishedItems_Master ORDER BY strNickName"),
+        captionSeparator };
+}
+
+// The item list, a chakka number typed in capitals, and the period.
+class ChakkaLedgerFilter : public PeriodNameFilter {
+public:
+    ChakkaLedgerFilter()
+        : PeriodNameFilter(itemList({}))
+    {
+    }
+
+    int build(QFrame* frame, int top, int width) override
+    {
+        m_frame = frame;
+        const int bottom = PeriodNameFilter::build(frame, top, width);
+        // The chakka goes between the item and the dates.
+        const int chakkaTop = top + 450;
+        for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->y() >= px(chakkaTop - 30) && w->y() < px(bottom))
+                w->move(w->x(), w->y() + px(450));
+        reportui::label(frame, QStringLiteral("Label2"), QStringLiteral("Chakka No"), 240, chakkaTop, 1500, 255);
+        m_chakka = new Nedo(frame);
+        m_chakka->setObjectName(QStringLiteral("strChakkaNo"));
+        m_chakka->readProperties(ui::PropertyBag());
+        m_chakka->setDataType(Nedo::dtNoneButUpperCase);
+        m_chakka->setAutoTab(true);
+        m_chakka->setGeometry(px(1800), px(chakkaTop - 30), px(1500), px(315));
+        QWidget* item = nameBox(frame);
+        QWidget* start = frame->findChild<QWidget*>(QStringLiteral("datStartDate"));
+        if (item && start) {
+            QWidget::setTabOrder(item, m_chakka);
+            QWidget::setTabOrder(m_chakka, start);
+        }
+        return bottom + 450;
+    }
+    bool isComplete() const override { return !m_chakka->text().isEmpty() && PeriodNameFilter::isComplete(); }
+    bool validate(const Refuse& refuse) override
+    {
+        if (!itemText().isEmpty() && m_chakka->text().isEmpty())
+            return refuse(QStringLiteral("Enter Chakka No."), m_chakka);
+        return PeriodNameFilter::validate(refuse);
+    }
+    QList<db::QueryParameter> parameters() const override
+    {
+        QList<db::QueryParameter> p = PeriodNameFilter::parameters();
+        p.insert(1, { QStringLiteral("strChakka"), 8, 255, m_chakka->text() });
+        return p;
+    }
+    QString caption() const override
+    {
+        return QStringLiteral("Chakka No.: ") + m_chakka->text() + QStringLiteral(", Item: ") + itemText()
+            + PeriodFilter::caption();
+    }
+
+private:
+    QString itemText() const
+    {
+        Pikro* item = nameBox(m_frame);
+        return item ? item->text() : QString();
+    }
+    QFrame* m_frame = nullptr;
+    Nedo* m_chakka = nullptr;
+};
+
+// The period and "Do Not Show Chakka with Zero Stock".
+class ZeroChakkaPeriodFilter : public PeriodFilter {
+public:
+    int build(QFrame* frame, int top, int width) override
+    {
+        const int bottom = PeriodFilter::build(frame, top, width);
+        m_zero = new QCheckBox(QStringLiteral("Do Not Show Chakka with Zero Stock"), frame);
+        m_zero->setObjectName(QStringLiteral("chkDoNoShowZeroChakka"));
+        m_zero->setGeometry(px(240), px(bottom - 60), px(width - 480), px(315));
+        return bottom + 360;
+    }
+    bool hideZeroStock() const { return m_zero->isChecked(); }
+
+private:
+    QCheckBox* m_zero = nullptr;
+};
+
+double number(const QVariant& v) { return v.isNull() ? 0.0 : vb::leadingNumber(v.toString()); }
+
+QList<db::QueryParameter> withSpare(QList<db::QueryParameter> params)
+{
+    params << db::QueryParameter {};
+    return params;
+}
+
+}
+
+// ---------------------------------------------------------------- stock summary
+
+ReportViewConfig frmViewPakkaStockSummary::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewPakkaStockSummary"), QStringLiteral("Finished Stock Summary"));
+    c.query = QStringLiteral("PakkaStkSmry_Final");
+    c.formatString = QStringLiteral(
+        "< Item Name |> Opening Qty |> Total Nikasi |> Total Sale |> Total Rora Waste |> Closing |> Value");
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.chooserAsksToKeep = false;
+    c.autoFitWithoutSetting = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(false);
+    c.buttons.insert(2, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.totalRows = true;
+    const QString sum = QStringLiteral("#0.00");
+    c.sumColumns = { { 1, sum }, { 2, sum }, { 3, sum }, { 5, sum }, { 6, sum } };
+    c.rangeTotals = { { 1, QStringLiteral("txtOpeningQty"), QStringLiteral("Opening Qty") },
+        { 2, QStringLiteral("txtTotalNikasi"), QStringLiteral("Total Nikasi") },
+        { 3, QStringLiteral("txtTotalSale"), QStringLiteral("Total Sale") },
+        { 5, QStringLiteral("txtClosing"), QStringLiteral("Closing") },
+        { 6, QStringLiteral("txtValue"), QStringLiteral("Value") } };
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPakkaStockLedger"), 0);
+    return c;
+}
+
+// ---------------------------------------------------------------- stock ledgers
+
+StockLedgerView::StockLedgerView(const ReportViewConfig& config, Shape shape, QWidget* parent)
+    : ReportView(config, parent)
+    , m_shape(std::move(shape))
+{
+}
+
+double StockLedgerView::openingQuantity(const QList<db::QueryParameter>& keys) const
+{
+    QString sql = QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) AS numOpeningStock FROM FinishedItems_O_Bal "
+                                 "WHERE strItemName = ?");
+    QVariantList values { keys.value(0).value };
+    if (keys.size() > 1) {
+        sql += QStringLiteral(" AND ifnull(strChakkaNo, '') = ?");
+        values << keys.value(1).value;
+    }
+    return number(objADO->CmnConection().scalar(sql, values));
+}
+
+void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
+{
+    const QList<db::QueryParameter> keys = params.mid(0, m_shape.keyParameters);
+    const QString startText = datStartDate->text();
+    const QDate start = vb::parseDate(startText)->date();
+    const QDate end = vb::parseDate(datEndDate->text())->date();
+
+    objADO->SetQueryParameters(withSpare(keys));
+    std::unique_ptr<db::Recordset> rst
+        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM \"%1\"").arg(config().query));
+    QList<QVariantList> rows;
+    QList<QStringList> texts;
+    const int fields = rst->fieldCount();
+    if (rst->recordCount() > 0)
+        for (rst->moveFirst(); !rst->eof(); rst->moveNext()) {
+            QVariantList row;
+            QStringList text;
+            for (int f = 0; f < fields; ++f) {
+                const QVariant v = rst->value(f);
+                row << v;
+                text << (f == 0 ? StoredDate(v).toString(kDateText) : rst->fieldText(f));
+            }
+            row << int(texts.size()); // finds the row's texts again
+            rows << row;
+            texts << text;
+        }
+
+    // The balance runs over every movement, whole numbers carried; the period picks the rows.
+    const double opening = openingQuantity(keys);
+    reportsteps::BalanceSetup setup;
+    setup.dateColumn = 0;
+    setup.from = start;
+    setup.inColumn = m_shape.netColumn;
+    setup.decimals = 0;
+    const QList<reportsteps::BalanceRow> balanced
+        = reportsteps::runningBalance(rows, setup, { { QString(), opening } });
+
+    QList<QStringList> table;
+    for (const reportsteps::BalanceRow& b : balanced) {
+        if (StoredDate(b.cells.value(0)) > end)
+            break;
+        const QStringList& source = texts.at(b.cells.last().toInt());
+        QStringList line;
+        for (int column : m_shape.gridColumns) {
+            if (column == -1)
+                line << vb::format(b.before, QStringLiteral("0"));
+            else if (column == -2)
+                line << vb::format(b.after, QStringLiteral("0"));
+            else
+                line << source.value(column);
+        }
+        table << line;
+    }
+    if (rows.isEmpty()) {
+        QStringList line(m_shape.gridColumns.size());
+        line[0] = startText;
+        line[m_shape.openingColumn] = line[m_shape.closingColumn] = vb::format(opening, QStringLiteral("0"));
+        table << line;
+    }
+
+    fGrid->setRedraw(false);
+    fGrid->setFixedCols(0);
+    fGrid->setCols(int(m_shape.gridColumns.size()));
+    fGrid->setRows(1 + int(table.size()));
+    fGrid->setFixedRows(1);
+    for (int r = 0; r < table.size(); ++r)
+        for (int c = 0; c < table.at(r).size(); ++c)
+            fGrid->setTextMatrix(1 + r, c, table.at(r).at(c));
+    fGrid->setRedraw(true);
+}
+
+namespace {
+
+// What both ledgers share: range totals of the movements in and out, a text page ending at its
+// rule, and a row opening its voucher by the last letter of the key.
+void ledgerSettings(ReportViewConfig& c, int keyColumn)
+{
+    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi"), false, {} },
+        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale"), false, {} } };
+    c.textPageEndsOpen = true;
+    c.drillDown.byKeyLetter = true;
+    c.drillDown.fixed = { DrillTarget::Kind::None, QString(), keyColumn };
+    c.drillDown.choices = { { QStringLiteral("N"), DrillTarget::entryForm(QStringLiteral("frmNikasi"), keyColumn) },
+        { QStringLiteral("S"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), keyColumn) } };
+}
+
+}
+
+ReportViewConfig frmViewPakkaStockLedger::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewPakkaStockLedger");
+    c.title = QStringLiteral("Stock Ledger");
+    c.query = QStringLiteral("PakkaStkLgr_Cmbnd");
+    c.filter = PeriodNameFilter::factory(itemList(QStringLiteral(" of ")));
+    c.formatString
+        = QStringLiteral("<Date |< Particulars |< Unit |> Opening Stock |> Nikasi |> Sale |> Closing Balance |< Key");
+    c.widthFactors = { 0.0982758620689655, 0.406034482758621, 0.0362068965517241, 0.10948275862069, 0.101724137931034,
+        0.108620689655172, 0.113793103448276, 0 };
+    c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
+    ledgerSettings(c, 7);
+    c.filterSize = { 5970, 2280 };
+    return c;
+}
+
+frmViewPakkaStockLedger::frmViewPakkaStockLedger(QWidget* parent)
+    // Query columns: date, particulars, unit, nikasi, sale, key, change of stock.
+    : StockLedgerView(config(), { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6 }, parent)
+{
+}
+
+ReportViewConfig frmViewChakkeStockLedger::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewChakkeStockLedger");
+    c.title = QStringLiteral("Chakke Wise Stock Ledger");
+    c.loadedTitle = QStringLiteral("Stock Ledger of ");
+    c.query = QStringLiteral("1_ChakkeWiseStkLgr_Cmbnd");
+    c.filter = [] { return std::make_unique<ChakkaLedgerFilter>(); };
+    c.formatString = QStringLiteral("<Date |< Particulars |< Unit |> Opening Stock |> Nikasi |> Sale |> Rora Waste |> "
+                                    "Adjusted |> Closing Balance |< Key");
+    // The widths fill the grid.
+    const QList<double> shares = { 0.0782758620689655, 0.306034482758621, 0.0362068965517241, 0.10948275862069,
+        0.101724137931034, 0.108620689655172, 0.103793103448276, 0.103793103448276, 0.103793103448276 };
+    double whole = 0;
+    for (double s : shares)
+        whole += s;
+    for (double s : shares)
+        c.widthFactors << s / whole;
+    c.widthFactors << 0;
+    const QString whole0 = QStringLiteral("0");
+    c.sumColumns = { { 4, whole0 }, { 5, whole0 }, { 6, whole0 }, { 7, whole0 } };
+    ledgerSettings(c, 9);
+    c.filterSize = { 5970, 2730 };
+    return c;
+}
+
+frmViewChakkeStockLedger::frmViewChakkeStockLedger(QWidget* parent)
+    // Query columns: date, particulars, unit, nikasi, sale, rora waste, key, change of stock, adjusted.
+    : StockLedgerView(config(), { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8 }, parent)
+{
+}
+
+// ---------------------------------------------------------------- chakka-wise summary
+
+ReportViewConfig frmViewChakkaWiseStockSummary::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("Chakka Wise Stock Summary"));
+    c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
+    c.filter = [] { return std::make_unique<ZeroChakkaPeriodFilter>(); };
+    c.filterShownAtLoad = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.formatString = QStringLiteral(
+        "< Item |< Chakka No |> Opening Qty |> Nikasi Qty |> Qty Sold |> Rora During Sale |> Adjustment |> Balance");
+    c.mergeColumns = { 0 };
+    c.printBlankRepeats = { 0 };
+    c.autoFitWithoutSetting = true;
+    c.filterSize = { 5970, 2730 };
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
+    return c;
+}
+
+frmViewChakkaWiseStockSummary::frmViewChakkaWiseStockSummary(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& params)
+{
+    const db::QueryParameter start = params.value(0);
+    auto pairKey = [](const QVariant& item, const QVariant& chakka) {
+        return item.toString().toCaseFolded() + QChar(0) + chakka.toString().toCaseFolded();
+    };
+
+    // Movements before the period carry into each chakka's opening.
+    QHash<QString, double> earlier;
+    objADO->SetQueryParameters(withSpare({ start }));
+    {
+        std::unique_ptr<db::Recordset> rst
+            = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ChakkaWiseSummary_Opening"));
+        if (rst->recordCount() > 0)
+            for (rst->moveFirst(); !rst->eof(); rst->moveNext())
+                earlier[pairKey(rst->value(QStringLiteral("strItemName")), rst->value(QStringLiteral("strChakkaNo")))]
+                    += number(rst->value(QStringLiteral("numNikasi")))
+                    - number(rst->value(QStringLiteral("numQuantitySold")))
+                    - number(rst->value(QStringLiteral("numRoraWaste")))
+                    + number(rst->value(QStringLiteral("numAdjustQty")));
+    }
+    QHash<QString, double> adjusted;
+    objADO->SetQueryParameters(withSpare(params));
+    {
+        std::unique_ptr<db::Recordset> rst
+            = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ChakkaStk_Adjustment"));
+        if (rst->recordCount() > 0)
+            for (rst->moveFirst(); !rst->eof(); rst->moveNext()) {
+                const QString key
+                    = pairKey(rst->value(QStringLiteral("strItemName")), rst->value(QStringLiteral("strChakkarNo")));
+                if (!adjusted.contains(key))
+                    adjusted.insert(key, number(rst->value(QStringLiteral("numAdjustQty"))));
+            }
+    }
+
+    const bool hideZero = static_cast<ZeroChakkaPeriodFilter*>(filter())->hideZeroStock();
+    const QString fmt = QStringLiteral("#0.00");
+    auto figures = [&fmt](const QString& first, const QString& second, const double(&v)[6]) {
+        QStringList line { first, second };
+        for (double x : v)
+            line << vb::format(x, fmt);
+        return line;
+    };
+    QList<QStringList> table;
+    QList<int> bold;
+    double itemSums[6] = {}, grand[6] = {};
+    QString item;
+    bool started = false;
+    auto closeItem = [&] {
+        bool any = false;
+        for (double x : itemSums)
+            any = any || x != 0;
+        if (any) {
+            table << figures(QStringLiteral("Total"), QString(), itemSums);
+            bold << int(table.size());
+            for (int k = 0; k < 6; ++k)
+                grand[k] += itemSums[k];
+        }
+        for (double& x : itemSums)
+            x = 0;
+    };
+
+    objADO->SetQueryParameters(withSpare(params));
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + config().query);
+    if (rst->recordCount() > 0)
+        for (rst->moveFirst(); !rst->eof(); rst->moveNext()) {
+            const QString rowItem = rst->value(QStringLiteral("strItem")).toString();
+            const QString chakka = rst->value(QStringLiteral("strChakkaNo")).toString();
+            if (started && rowItem != item)
+                closeItem();
+            started = true;
+            item = rowItem;
+            const QString key = pairKey(rowItem, chakka);
+            double v[6];
+            v[0] = number(rst->value(QStringLiteral("numOpeningQty"))) + earlier.value(key);
+            v[1] = number(rst->value(QStringLiteral("numNikasiQty")));
+            v[2] = number(rst->value(QStringLiteral("numQtySold")));
+            v[3] = number(rst->value(QStringLiteral("numRorWaste")));
+            v[4] = adjusted.value(key);
+            v[5] = v[0] + v[1] - v[2] - v[3] + v[4];
+            // A chakka whose stock has come to nothing (to the paisa) stays out, totals included.
+            if (hideZero && vb::format(v[5], fmt) == vb::format(0.0, fmt))
+                continue;
+            table << figures(rowItem, chakka, v);
+            for (int k = 0; k < 6; ++k)
+                itemSums[k] += v[k];
+        }
+    if (started)
+        closeItem();
+    table << QStringList(8, QString(50, QLatin1Char('=')));
+    table << figures(QStringLiteral("Grand Total"), QString(), grand);
+    bold << int(table.size());
+
+    fGrid->setRedraw(false);
+    fGrid->setFixedCols(0);
+    fGrid->setCols(8);
+    fGrid->setRows(1 + int(table.size()));
+    fGrid->setFixedRows(1);
+    for (int r = 0; r < table.size(); ++r)
+        for (int c = 0; c < table.at(r).size(); ++c)
+            fGrid->setTextMatrix(1 + r, c, table.at(r).at(c));
+    fGrid->setRedraw(true);
+    for (int r : bold)
+        setRowLook(r, { 0, 0, true });
+}
+
+DrillTarget frmViewChakkaWiseStockSummary::drillTargetFor(int row) const
+{
+    // The separator and the grand total lead nowhere.
+    if (row < fGrid->fixedRows() || row >= fGrid->rows() - 2)
+        return {};
+    return ReportView::drillTargetFor(row);
+}
+
+void frmViewChakkaWiseStockSummary::presetDrillView(ReportView& target, int row, const DrillTarget&)
+{
+    QString item = fGrid->textMatrix(row, 0);
+    const qsizetype dash = item.indexOf(QLatin1Char('-'));
+    if (dash >= 0)
+        item = item.left(dash);
+    target.setFilter(datStartDate->text(), datEndDate->text(), item);
+    if (auto* chakka = target.findChild<Nedo*>(QStringLiteral("strChakkaNo")))
+        chakka->setText(fGrid->textMatrix(row, 1));
+}

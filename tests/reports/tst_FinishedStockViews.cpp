@@ -1,0 +1,311 @@
+// The finished-stock views against one another on the season company: each item's closing is
+// the same in the stock summary, at the end of its ledger and over its chakkas; the chakka
+// ledger's running balance; chakkas with no stock left out of the chakka summary when asked.
+
+#include "ReportsFixture.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/clsZarelsReporting.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "production/ProductionWindows.h"
+#include "reports/ReportsWindows.h"
+#include "sales/SalesWindows.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+using Rows = QList<QStringList>;
+
+class tst_FinishedStockViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    static QStringList gridRow(FlexGrid* g, int r)
+    {
+        QStringList out;
+        for (int c = 0; c < g->cols(); ++c)
+            out << g->textMatrix(r, c);
+        return out;
+    }
+
+    // Opens the view, fills its filter as a caller would and loads it.
+    ReportView* load(const QString& form, const QString& start, const QString& end, const QString& name = {},
+        const QString& chakka = {}, bool hideZero = false)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        view->setFilter(start, end, name);
+        if (auto* box = view->findChild<Nedo*>(QStringLiteral("strChakkaNo")))
+            box->setText(chakka);
+        if (auto* zero = view->findChild<QCheckBox*>(QStringLiteral("chkDoNoShowZeroChakka")))
+            zero->setChecked(hideZero);
+        view->cmdOK_Click();
+        return view;
+    }
+
+    static QByteArray textPage(ReportView* view)
+    {
+        ui::TestScript script;
+        view->PrintPreviewToDos(true, 1);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fx.start();
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        WindowRow::registerForms(reportsWindows());
+        ReportsFixture::stubVoucherForms({ "frmNikasi", "frmSaleVoucher" });
+        try {
+            testsupport::SeasonFixture::build();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
+    void cleanupTestCase()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
+
+    // Closing worked out in season/FinishedStock.h; the rows name every finished item.
+    void closingAgreesAcrossViews_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("closing");
+        QTest::newRow("Brick A") << "Brick A" << -800.0;
+        QTest::newRow("Brick B") << "Brick B" << 1500.0;
+        QTest::newRow("Tile T") << "Tile T" << 0.0;
+    }
+    void closingAgreesAcrossViews()
+    {
+        QFETCH(QString, item);
+        QFETCH(double, closing);
+        QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM FinishedItems_Master")).toInt(), 3);
+
+        ReportView* summary = load(QStringLiteral("frmViewPakkaStockSummary"), {}, {});
+        QVERIFY(summary);
+        FlexGrid* g = summary->fGrid;
+        int found = 0;
+        for (int r = 1; r < g->rows() - 2; ++r)
+            if (g->textMatrix(r, 0) == item) {
+                QCOMPARE(vb::leadingNumber(g->textMatrix(r, 5)), closing);
+                ++found;
+            }
+        QCOMPARE(found, 1);
+
+        ReportView* ledger = load(QStringLiteral("frmViewPakkaStockLedger"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"), item);
+        QVERIFY(ledger);
+        g = ledger->fGrid;
+        QVERIFY(g->rows() >= 4);
+        QCOMPARE(vb::leadingNumber(g->textMatrix(g->rows() - 3, 6)), closing);
+
+        ReportView* chakkas = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"));
+        QVERIFY(chakkas);
+        g = chakkas->fGrid;
+        double sum = 0;
+        found = 0;
+        for (int r = 1; r < g->rows() - 2; ++r)
+            if (g->textMatrix(r, 0) == item) {
+                sum += vb::leadingNumber(g->textMatrix(r, 7));
+                ++found;
+            }
+        QVERIFY(found > 0);
+        QCOMPARE(sum, closing);
+    }
+
+    // The year's movements of one item in one chakka, hand-worked from the fixture's tables.
+    void chakkaLedgerRunsItsBalance_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("chakka");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QStringList>("drill"); // the window row 1 opens and its key
+
+        QTest::newRow("heaped, then adjusted away")
+            << "Brick A"
+            << "2"
+            << Rows { { "11/06/2024", "Nikasi", "Nos", "0", "800", "0", "0", "0", "800", "1N" },
+                   { "08/07/2024", "Stock Adjustment (Minus)", "Nos", "800", "0", "0", "0", "-800", "0", "" } }
+            << QStringList { "Total", "", "", "", "800", "0", "0", "-800", "", "" } << QStringList { "frmNikasi", "1" };
+        QTest::newRow("sold from, then added to")
+            << "Tile T"
+            << "1"
+            << Rows { { "15/05/2024", "Sham & Co", "Nos", "0", "0", "500", "0", "0", "-500", "2S" },
+                   { "09/07/2024", "Stock Adjustment (Plus)", "Nos", "-500", "0", "0", "0", "200", "-300", "" } }
+            << QStringList { "Total", "", "", "", "0", "500", "0", "200", "", "" }
+            << QStringList { "frmSaleVoucher", "2" };
+    }
+    void chakkaLedgerRunsItsBalance()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, chakka);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, drill);
+
+        ReportView* view = load(QStringLiteral("frmViewChakkeStockLedger"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"), item, chakka);
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Stock Ledger of Chakka No.: %1, Item: %2 From 01-04-2024 To 31-03-2025").arg(chakka, item));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + int(rows.size()) + 2);
+        for (int r = 0; r < rows.size(); ++r)
+            QCOMPARE(gridRow(g, 1 + r), rows.at(r));
+        QCOMPARE(gridRow(g, g->rows() - 1), totals);
+        QCOMPARE(g->colWidth(9), 0);
+
+        // The adjustment's row has no key and opens nothing; the first row opens its voucher.
+        g->setRow(2);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::find(drill.value(0)));
+        g->setRow(1);
+        QTest::keyClick(g, Qt::Key_Return);
+        auto* opened = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(drill.value(0)));
+        QVERIFY(opened);
+        QCOMPARE(opened->keys, QStringList { drill.value(1) });
+        ui::FormRegistry::unload(opened);
+    }
+
+    // "Do Not Show Chakka with Zero Stock" leaves out Brick A's chakka 2, heaped and adjusted
+    // away, though its movements are not nil; the item's total is what is shown.
+    void chakkaWithNoStockLeftOut()
+    {
+        ReportView* view = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"), {}, {}, true);
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(
+            gridRow(g, 1), (QStringList { "Brick A", "1", "0.00", "1200.00", "2000.00", "0.00", "0.00", "-800.00" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "Total", "", "0.00", "1200.00", "2000.00", "0.00", "0.00", "-800.00" }));
+        for (int r = 1; r < g->rows(); ++r)
+            QVERIFY(!(g->textMatrix(r, 0) == QLatin1String("Brick A") && g->textMatrix(r, 1) == QLatin1String("2")));
+        QCOMPARE(gridRow(g, g->rows() - 1),
+            (QStringList { "Grand Total", "", "0.00", "3000.00", "2500.00", "0.00", "200.00", "700.00" }));
+    }
+
+    // The text pages: the ledger's last page ends at its rule, with no form feed; the chakka
+    // summary prints an item's name once for its run of chakkas.
+    void textPages()
+    {
+        ReportView* ledger = load(QStringLiteral("frmViewChakkeStockLedger"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"), QStringLiteral("Brick A"), QStringLiteral("2"));
+        QVERIFY(ledger);
+        QByteArray page = textPage(ledger);
+        QVERIFY(page.contains("Stock Ledger of Chakka No.: 2, Item: Brick A From 01-04-2024 To 31-03-2025"));
+        QVERIFY(page.endsWith("-\r\n"));
+        QVERIFY(!page.contains('\f'));
+
+        ReportView* chakkas = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"));
+        QVERIFY(chakkas);
+        QByteArrayList lines;
+        for (const QByteArray& line : textPage(chakkas).split('\n'))
+            if (line.contains("1200.00") || line.contains("800.00"))
+                lines << line;
+        // Brick A's chakka 1 (1200 heaped), its chakka 2 (800 heaped, -800 adjusted), the item's total.
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines.at(0).trimmed().startsWith("Brick A"));
+        QVERIFY(!lines.at(1).contains("Brick A"));
+    }
+
+    // The overall summary's stages add up along the chain, and a load that fails leaves nothing
+    // of the last one on screen and says why.
+    void overallSummaryClearsAFailedLoad()
+    {
+        ReportView* view = load(QStringLiteral("frmViewBirdsEyeView"), {}, {});
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 18);
+        auto figure = [g](int row, int col) { return vb::leadingNumber(g->textMatrix(row, col)); };
+        for (int col : { 1, 2 }) {
+            QCOMPARE(figure(4, col), figure(1, col) - figure(2, col)); // actual moulding
+            QCOMPARE(figure(12, col), figure(9, col) + figure(10, col)); // loaded with the opening load
+        }
+
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("ALTER TABLE Bharai RENAME TO Bharai_Away"));
+        ui::TestScript script;
+        view->setFilterAndLoad({}, {});
+        cn.execute(QStringLiteral("ALTER TABLE Bharai_Away RENAME TO Bharai"));
+        QCOMPARE(g->rows(), 1);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(
+            script.shownTexts().first().contains(QStringLiteral("Bharai")), qPrintable(script.shownTexts().first()));
+
+        view->setFilterAndLoad({}, {});
+        QCOMPARE(g->rows(), 18);
+        view->resize(900, 520);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Total Pathai") }
+              << testsupport::Shown { QStringLiteral("fGrid[17,0]"), QStringLiteral("Closing Stock") }
+              << testsupport::Shown { QStringLiteral("fGrid[17,1]"), QStringLiteral("700") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewBirdsEyeView.png"), shown), QString());
+    }
+
+    // In the difference view the column chooses the register a row opens, for that row's day
+    // alone; the date and the differences open nothing.
+    void differenceOpensTheStageOfItsColumn()
+    {
+        ReportView* view = load(QStringLiteral("frmViewDhuhaiBharaiDifference"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("20/04/2024"));
+        g->setFocus();
+        for (int col : { 0, 4, 8 }) {
+            g->setRow(3);
+            g->setCol(col);
+            QTest::keyClick(g, Qt::Key_Return);
+            QVERIFY2(
+                !ui::FormRegistry::find(QStringLiteral("frmViewDtWiseRepOfPathai")), qPrintable(QString::number(col)));
+        }
+        g->setRow(3);
+        g->setCol(5);
+        QTest::keyClick(g, Qt::Key_Return);
+        QWidget* opened = ui::FormRegistry::find(QStringLiteral("frmViewDtWiseRepOfPathai"));
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai From 20-04-2024 To 20-04-2024"));
+        ui::FormRegistry::unload(opened);
+    }
+
+    // The chakka-wise summary of the year as a clerk sees it, kept for review.
+    void chakkaSummaryPicture()
+    {
+        ReportView* view = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"));
+        QVERIFY(view);
+        view->resize(1000, 520);
+        QApplication::processEvents();
+        const int last = view->fGrid->rows() - 1;
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Brick A") }
+              << testsupport::Shown { QStringLiteral("fGrid[2,1]"), QStringLiteral("2") }
+              << testsupport::Shown { QStringLiteral("fGrid[%1,0]").arg(last), QStringLiteral("Grand Total") }
+              << testsupport::Shown { QStringLiteral("fGrid[%1,7]").arg(last), QStringLiteral("700.00") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewChakkaWiseStockSummary.png"), shown), QString());
+    }
+};
+
+TEJORA_TEST(tst_FinishedStockViews)
+#include "tst_FinishedStockViews.moc"
