@@ -187,9 +187,6 @@ struct ReportViewConfig {
     QHash<int, int> fixedWidths;
     // The text page's last page ends at its closing rule, without a form feed.
     bool textPageEndsOpen = false;
-    // With widths kept at close but none kept yet, the columns fit their longest texts (separator
-    // rows aside) instead of taking widthFactors.
-    bool autoFitWithoutSetting = false;
     // The window's own size in twips at Top 0, Left 0; empty: the main window's work area.
     QSize windowSize;
     // Design sizes of the dialog bodies (twips): filter, find, totals.
