@@ -26,17 +26,24 @@ class ReportFilter;
 
 // Where a row leads on a double click or Enter.
 struct DrillTarget {
-    enum class Kind { None, EntryForm, ReportView };
+    // DayForm: a day-entry form shown at the date in keyColumn.
+    enum class Kind { None, EntryForm, ReportView, DayForm };
     Kind kind = Kind::None;
     QString form; // form name of the entry form or report view
     // Entry form: the column whose leading number is the record's key.
     // Report view: the column whose text goes into the target's name list.
     int keyColumn = 1;
+    // Report view with a condition grid: the target's conditions become this one field equal to
+    // the key column's text (empty: the text goes into its name list).
+    QString conditionField;
+    // Report view: the date in the key column becomes both dates of the target's period.
+    bool dateAsPeriod = false;
 
-    static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn }; }
+    static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn, {}, false }; }
+    static DrillTarget dayForm(const QString& form, int dateColumn) { return { Kind::DayForm, form, dateColumn, {}, false }; }
     static DrillTarget reportView(const QString& form, int nameColumn = 0)
     {
-        return { Kind::ReportView, form, nameColumn };
+        return { Kind::ReportView, form, nameColumn, {}, false };
     }
 };
 

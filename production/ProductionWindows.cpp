@@ -14,6 +14,10 @@
 #include "production/frmOpeningBharai.h"
 #include "production/frmOpeningofNikasiStep1.h"
 #include "production/frmRecordPathai.h"
+#include "production/frmViewGherWiseBharaiandNikasi.h"
+#include "production/frmViewJalaiCoalConsDetail.h"
+#include "production/frmViewJalaiRegister.h"
+#include "production/frmViewPawaWiseBharaiandNikasi.h"
 
 const QList<WindowRow>& productionWindows()
 {
@@ -33,6 +37,11 @@ const QList<WindowRow>& productionWindows()
         WindowRow::form<frmAddStockAdjustment>("mnuStockAdjustment"),
         WindowRow::form<frmOpeningofNikasiStep1>("mnuOpeningOfNikasiStep1"),
         WindowRow::form<frmOpeningBharai>("mnuOpeningBharai"),
+        WindowRow::configuredView("mnuGherWiseBharaiNikasi", &frmViewGherWiseBharaiandNikasi::config),
+        WindowRow::configuredView("", &frmViewPawaWiseBharaiandNikasi::config),
+        WindowRow::configuredView("mnuJalaiRegister", &frmViewJalaiRegister::config),
+        WindowRow::configuredView("mnuJalaiCoalConsumptionSmry", &frmViewJalaiCoalConsumptionSummary::config),
+        WindowRow::configuredView("mnuJalaiCoalConsmDetail", &frmViewJalaiCoalConsDetail::config),
     };
     return rows;
 }

@@ -184,6 +184,7 @@
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/season/Firing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -237,6 +238,7 @@ struct SeasonFixture {
         juneFiring();
         juneLoading();
         juneUnloading();
+        season::Firing::build();
     }
 
     struct Template {

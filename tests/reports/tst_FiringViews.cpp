@@ -1,0 +1,171 @@
+// The gher, firing and coal views against each other and against the vouchers they read, on the
+// season company: each gher's loading and unloading, the gher's pawa lines handed over by
+// condition, a day's coal in the summary against its lines in the detail, and the drill-downs
+// into the firing forms.
+
+#include "ReportsFixture.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/DayEntryForm.h"
+#include "core/ReportFilterCondition.h"
+#include "platform/grid/FlexGrid.h"
+#include "production/ProductionWindows.h"
+#include "production/frmJalaiVoucher.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QTest>
+
+namespace {
+
+double number(const QString& text) { return text.trimmed().toDouble(); }
+
+}
+
+class tst_FiringViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    ReportView* load(const QString& form, const QString& from, const QString& to)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        view->setFilterAndLoad(from, to);
+        return view;
+    }
+
+    // Data rows only (the separator and total rows left out).
+    static int dataRows(FlexGrid* g) { return g->rows() - g->fixedRows() - 2; }
+
+    static void drill(ReportView* view, int row)
+    {
+        view->fGrid->setRow(row);
+        view->fGrid->setFocus();
+        QTest::keyClick(view->fGrid, Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        fx.start();
+        WindowRow::registerForms(productionWindows());
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup() { fx.finish(); }
+
+    // Each gher's figures are the loading vouchers from its shed and the first unloading step
+    // out of it, bricks and tiles by the item's category.
+    void gherWiseEqualsTheVouchers()
+    {
+        ReportView* view = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        db::Connection& cn = objADO->CmnConection();
+        QCOMPARE(dataRows(g), 2);
+        for (int r = 1; r <= dataRows(g); ++r) {
+            const QString gher = g->textMatrix(r, 0);
+            const auto loaded = cn.rows(QStringLiteral("SELECT SUM(numTotalBriksFilled), SUM(numTotalTilesFilled) "
+                                                       "FROM Bharai WHERE strRawStorageLocationID = ?"),
+                { gher });
+            const auto out = cn.rows(
+                QStringLiteral("SELECT SUM(CASE WHEN f.strCategory = 'Tile' THEN 0 ELSE n.numTotalNikasi END), "
+                               "SUM(CASE WHEN f.strCategory = 'Tile' THEN n.numTotalNikasi ELSE 0 END) FROM "
+                               "NikasiStep1 n JOIN FinishedItems_Master f ON f.strItemName = n.strItemName WHERE "
+                               "n.strChakkarNo = ?"),
+                { gher });
+            QCOMPARE(number(g->textMatrix(r, 1)), loaded.value(0).value(0).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 2)), loaded.value(0).value(1).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 4)), out.value(0).value(0).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 5)), out.value(0).value(1).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 7)),
+                number(g->textMatrix(r, 3)) - number(g->textMatrix(r, 6)));
+        }
+    }
+
+    // A gher's row opens the pawa-wise view on that gher alone: one condition row, and only that
+    // gher's lines, whichever view was opened before.
+    void gherHandsItsGherToThePawaView()
+    {
+        ReportView* gher = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("01-06-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(gher);
+        for (const QString& name : { QStringLiteral("Shed One"), QStringLiteral("Shed Two") }) {
+            int row = -1;
+            for (int r = 1; r < gher->fGrid->rows(); ++r)
+                if (gher->fGrid->textMatrix(r, 0) == name)
+                    row = r;
+            QVERIFY(row > 0);
+            drill(gher, row);
+            auto* pawa = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewPawaWiseBharaiandNikasi")));
+            QVERIFY(pawa);
+            auto* host = dynamic_cast<ConditionFilter*>(pawa->filter());
+            QVERIFY(host);
+            QCOMPARE(host->rows().size(), 1);
+            QCOMPARE(host->rows().at(0).field, QStringLiteral("strGherNo"));
+            QCOMPARE(host->rows().at(0).value, name);
+            QCOMPARE(pawa->datStartDate->text(), QStringLiteral("01-06-2024"));
+            // Shed One carried 4000 on Double and unloaded 2000; Shed Two has no pawa line.
+            const int expected = name == QLatin1String("Shed One") ? 1 : 0;
+            QCOMPARE(dataRows(pawa->fGrid), expected);
+            for (int r = 1; r <= dataRows(pawa->fGrid); ++r)
+                QCOMPARE(pawa->fGrid->textMatrix(r, 0), name);
+            gher->activateWindow();
+        }
+    }
+
+    // Each day's coal in the summary is the sum of that day's lines in the detail it opens.
+    void summaryDayIsItsDetail()
+    {
+        ReportView* summary = load(QStringLiteral("frmViewJalaiCoalConsumptionSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(summary);
+        const int days = dataRows(summary->fGrid);
+        QCOMPARE(days, 4);
+        for (int r = 1; r <= days; ++r) {
+            drill(summary, r);
+            auto* detail = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewJalaiCoalConsDetail")));
+            QVERIFY(detail);
+            FlexGrid* d = detail->fGrid;
+            double lines = 0, coal = 0;
+            for (int k = 1; k <= dataRows(d); ++k) {
+                QCOMPARE(d->textMatrix(k, 0), summary->fGrid->textMatrix(r, 0));
+                lines += number(d->textMatrix(k, 2));
+                coal += number(d->textMatrix(k, 3));
+            }
+            QVERIFY(dataRows(d) > 0);
+            QCOMPARE(lines, number(summary->fGrid->textMatrix(r, 1)));
+            QCOMPARE(coal, number(summary->fGrid->textMatrix(r, 2)));
+        }
+    }
+
+    // A coal line opens the firing voucher at its number; a register row the day's firing form.
+    void linesOpenTheirFiring()
+    {
+        ReportView* detail = load(QStringLiteral("frmViewJalaiCoalConsDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-05-2024"));
+        QVERIFY(detail);
+        QCOMPARE(detail->fGrid->textMatrix(2, 1), QStringLiteral("2"));
+        drill(detail, 2);
+        auto* voucher = qobject_cast<frmJalaiVoucher*>(ui::FormRegistry::find(QStringLiteral("frmJalaiVoucher")));
+        QVERIFY(voucher);
+        QCOMPARE(voucher->numVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(voucher->numTotalLinesJalied->text(), QStringLiteral("4.00"));
+
+        ReportView* reg = load(
+            QStringLiteral("frmViewJalaiRegister"), QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY(reg);
+        QCOMPARE(reg->fGrid->textMatrix(3, 1), QStringLiteral("09/06/2024"));
+        drill(reg, 3);
+        auto* day = dynamic_cast<DayEntryForm*>(ui::FormRegistry::find(QStringLiteral("frmJalaiVoucherNew")));
+        QVERIFY(day);
+        QCOMPARE(day->loadedDate(), QDate(2024, 6, 9));
+    }
+};
+
+TEJORA_TEST(tst_FiringViews)
+#include "tst_FiringViews.moc"
