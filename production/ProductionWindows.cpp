@@ -17,6 +17,7 @@
 #include "production/frmViewGherWiseBharaiandNikasi.h"
 #include "production/frmViewJalaiCoalConsDetail.h"
 #include "production/frmViewJalaiRegister.h"
+#include "production/frmViewPamayashandBharaiDetail.h"
 #include "production/frmViewPawaWiseBharaiandNikasi.h"
 
 const QList<WindowRow>& productionWindows()
@@ -40,6 +41,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::configuredView("mnuGherWiseBharaiNikasi", &frmViewGherWiseBharaiandNikasi::config),
         WindowRow::configuredView("", &frmViewPawaWiseBharaiandNikasi::config),
         WindowRow::configuredView("mnuJalaiRegister", &frmViewJalaiRegister::config),
+        WindowRow::view<frmViewPamayashandBharaiDetail>(""),
         WindowRow::configuredView("mnuJalaiCoalConsumptionSmry", &frmViewJalaiCoalConsumptionSummary::config),
         WindowRow::configuredView("mnuJalaiCoalConsmDetail", &frmViewJalaiCoalConsDetail::config),
     };

@@ -118,6 +118,65 @@ private slots:
         }
     }
 
+    // Pamayash date by date in blocks from each pamayash date (waste of 22-04: 100 bricks), set
+    // against the carrying of the block: 1000 bricks on 22-04, 800 + 200 bricks and 100 + 100
+    // tiles on 03-06, 1000 bricks on 05-06. The carrying of 05-04 comes before the first
+    // pamayash and enters no total.
+    void pamayashBlocks_data()
+    {
+        QTest::addColumn<QStringList>("period");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("bold");
+        const QString rule = QStringList(10, QString(50, QLatin1Char('='))).join(QLatin1Char('|'));
+        QTest::newRow("season") << QStringList { "01-04-2024", "15-06-2024" }
+                                << QStringList { "05/04/2024|0|0|0|1000|200|1200|0|0|0",
+                                       "22/04/2024|100|0|100|1000|0|1000|0|0|0", "03/06/2024|0|0|0|1000|200|1200|0|0|0",
+                                       "05/06/2024|0|0|0|1000|0|1000|0|0|0",
+                                       "Total|100|0|100|3000|200|3200|-2900|-200|-3100", rule,
+                                       "Grand Total|100|0|100|3000|200|3200|-2900|-200|-3100" }
+                                << QList<int> { 4, 6 };
+        // No pamayash at all: every row is one block, totalled at the end.
+        QTest::newRow("June alone") << QStringList { "01-06-2024", "15-06-2024" }
+                                    << QStringList { "03/06/2024|0|0|0|1000|200|1200|0|0|0",
+                                           "05/06/2024|0|0|0|1000|0|1000|0|0|0",
+                                           "Total|0|0|0|2000|200|2200|-2000|-200|-2200", rule,
+                                           "Grand Total|0|0|0|2000|200|2200|-2000|-200|-2200" }
+                                    << QList<int> { 2, 4 };
+        QTest::newRow("nothing") << QStringList { "16-07-2024", "20-07-2024" }
+                                 << QStringList { "Total|0|0|0|0|0|0|0|0|0", rule, "Grand Total|0|0|0|0|0|0|0|0|0" }
+                                 << QList<int> { 0, 2 };
+    }
+    void pamayashBlocks()
+    {
+        QFETCH(QStringList, period);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, bold);
+        ReportView* view = load(QStringLiteral("frmViewPamayashandBharaiDetail"), period.at(0), period.at(1));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->fixedRows(), 2);
+        QStringList heads, shown;
+        for (int c = 0; c < g->cols(); ++c)
+            heads << g->textMatrix(0, c) + QLatin1Char('/') + g->textMatrix(1, c);
+        QCOMPARE(heads.join(QLatin1Char('|')),
+            QStringLiteral("Date/|Pamayash/Briks|Pamayash/Tiles|Pamayash/Total|Dhuhai/Briks|Dhuhai/Tiles|Dhuhai/Total|"
+                           "Kharaba/Briks|Kharaba/Tiles|Kharaba/Total"));
+        QList<int> boldRows;
+        for (int r = 2; r < g->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g->cols(); ++c)
+                cells << g->textMatrix(r, c);
+            shown << cells.join(QLatin1Char('|'));
+            if (view->rowLook(r).bold)
+                boldRows << r - 2;
+        }
+        QCOMPARE(shown, lines);
+        QCOMPARE(boldRows, bold);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Pamayash and Bharai Detail From %1 To %2").arg(period.at(0), period.at(1)));
+        QCOMPARE(view->lstFind->itemText(4), QStringLiteral("Dhuhai Briks"));
+    }
+
     // Each day's coal in the summary is the sum of that day's lines in the detail it opens.
     void summaryDayIsItsDetail()
     {
