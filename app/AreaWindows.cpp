@@ -97,7 +97,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewBharaiRegister"),
         QStringLiteral("frmViewChakkarWiseBharai"),
         QStringLiteral("frmViewDhuhaiBharaiDifference"),
-        QStringLiteral("frmViewJalaiStockReport"),
         QStringLiteral("frmViewCrosstabNikasiRegister"),
         QStringLiteral("frmViewChakkeWiseNikasiRegister"),
         QStringLiteral("frmViewCrosstabNikasiAgentWise"),

@@ -17,6 +17,7 @@
 #include "production/frmViewGherWiseBharaiandNikasi.h"
 #include "production/frmViewJalaiCoalConsDetail.h"
 #include "production/frmViewJalaiRegister.h"
+#include "production/frmViewJalaiStockReport.h"
 #include "production/frmViewPamayashandBharaiDetail.h"
 #include "production/frmViewPawaWiseBharaiandNikasi.h"
 
@@ -42,6 +43,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::configuredView("", &frmViewPawaWiseBharaiandNikasi::config),
         WindowRow::configuredView("mnuJalaiRegister", &frmViewJalaiRegister::config),
         WindowRow::view<frmViewPamayashandBharaiDetail>(""),
+        WindowRow::view<frmViewJalaiStockReport>("mnuJalaiStockReport"),
         WindowRow::configuredView("mnuJalaiCoalConsumptionSmry", &frmViewJalaiCoalConsumptionSummary::config),
         WindowRow::configuredView("mnuJalaiCoalConsmDetail", &frmViewJalaiCoalConsDetail::config),
     };
