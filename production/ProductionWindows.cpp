@@ -16,6 +16,7 @@
 #include "production/frmRecordPathai.h"
 #include "production/frmViewGherWiseBharaiandNikasi.h"
 #include "production/frmViewJalaiCoalConsDetail.h"
+#include "production/frmViewApproxCoalStock.h"
 #include "production/frmViewJalaiRegister.h"
 #include "production/frmViewJalaiStockReport.h"
 #include "production/frmViewPamayashandBharaiDetail.h"
@@ -44,6 +45,7 @@ const QList<WindowRow>& productionWindows()
         WindowRow::configuredView("mnuJalaiRegister", &frmViewJalaiRegister::config),
         WindowRow::view<frmViewPamayashandBharaiDetail>(""),
         WindowRow::view<frmViewJalaiStockReport>("mnuJalaiStockReport"),
+        WindowRow::form<frmViewApproxCoalStock>(), // no menu item: the custom menu reaches it
         WindowRow::configuredView("mnuJalaiCoalConsumptionSmry", &frmViewJalaiCoalConsumptionSummary::config),
         WindowRow::configuredView("mnuJalaiCoalConsmDetail", &frmViewJalaiCoalConsDetail::config),
     };

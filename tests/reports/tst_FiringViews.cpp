@@ -8,12 +8,15 @@
 #include "controls/nedo/Nedo.h"
 #include "core/DayEntryForm.h"
 #include "core/ReportFilterCondition.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "production/ProductionWindows.h"
 #include "production/frmJalaiVoucher.h"
+#include "production/frmViewApproxCoalStock.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -175,6 +178,54 @@ private slots:
         QCOMPARE(view->windowTitle(),
             QStringLiteral("Pamayash and Bharai Detail From %1 To %2").arg(period.at(0), period.at(1)));
         QCOMPARE(view->lstFind->itemText(4), QStringLiteral("Dhuhai Briks"));
+    }
+
+    // The coal bought on the season's bills (JC-1, 10 Ton; the fuel items are those the firing
+    // burns, diesel bought on none) less the coal the unloading burnt: 2000 + 1500 + 300 items
+    // unloaded at the company's tons per items.
+    void approximateCoalStock_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("tons");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("fuel"); // the coal's name in this company
+        QTest::newRow("2.5 tons per 1000") << "1000" << "2.5"
+                                           << QStringList { "Total Purchase", "10.000 Tons",
+                                                  "Used (Total Nikasi = 3800) = 3800 * (2.5/1000)", "9.500 Tons",
+                                                  "Approximate Balance", "0.500 Tons" }
+                                           << "Coal";
+        QTest::newRow("no items set") << "" << "2.5"
+                                      << QStringList { "Total Purchase", "10.000 Tons", "Used (Total Nikasi = 3800)",
+                                             "0.000 Tons", "Approximate Balance", "10.000 Tons" }
+                                      << "Coal";
+        QTest::newRow("fuel not called coal") << "1000" << "2.5"
+                                              << QStringList { "Total Purchase", "10.000 Tons",
+                                                     "Used (Total Nikasi = 3800) = 3800 * (2.5/1000)", "9.500 Tons",
+                                                     "Approximate Balance", "0.500 Tons" }
+                                              << "Pet Coke";
+    }
+    void approximateCoalStock()
+    {
+        QFETCH(QString, items);
+        QFETCH(QString, tons);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, fuel);
+        if (fuel != QLatin1String("Coal")) {
+            db::Connection& cn = objADO->CmnConection();
+            cn.execute(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, strUOM) VALUES (?, 'Ton')"), { fuel });
+            cn.execute(QStringLiteral("UPDATE PurchaseDetails SET strItemNameOther = ? WHERE strItemNameOther = 'Coal'"),
+                { fuel });
+            cn.execute(QStringLiteral("UPDATE Jalai SET strItemName = ? WHERE strItemName = 'Coal'"), { fuel });
+        }
+        SaveOption(QStringLiteral("numCoalSetting_NoOfItems"), items);
+        SaveOption(QStringLiteral("numCoalSetting_CoalUsedInTons"), tons);
+        auto* w = qobject_cast<frmViewApproxCoalStock*>(ui::FormRegistry::open(QStringLiteral("frmViewApproxCoalStock")));
+        QVERIFY(w);
+        w->show();
+        w->Form_Activate();
+        QCOMPARE((QStringList { w->txtDpurchase->text(), w->txtQpurchased->text(), w->txtDused->text(),
+                     w->txtQused->text(), w->txtDbalance->text(), w->txtQbalance->text() }),
+            shown);
     }
 
     // Each day's coal in the summary is the sum of that day's lines in the detail it opens.
