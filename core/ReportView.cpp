@@ -758,7 +758,11 @@ void ReportView::cmdOK_Click()
             firstFilterBox()->setFocus();
         }
     });
+    // The box takes its place in the button row when it first shows, not over the first button.
+    const bool newlyShown = chkAutoRefresh->isHidden();
     chkAutoRefresh->show();
+    if (newlyShown)
+        Form_Resize();
 }
 
 bool ReportView::ValidateFilter()

@@ -42,7 +42,7 @@ ReportViewConfig frmViewJalaiStockReport::config()
     c.query = QStringLiteral("JalaiStockReport");
     c.formatString = QStringLiteral("< Stock Start |< Finished Date |< Gher No |< Stock Location |> Weight |< stock "
                                     "Status |< Stock Source |> Stock Voucher No |> Total Lines ");
-    c.widthFactors = { 0.09, 0.09, 0.1, 0.11, 0.07, 0.08, 0.13, 0, 0.08 };
+    c.widthFactors = { 0.09, 0.09, 0.15, 0.1, 0.07, 0.08, 0.13, 0, 0.08 };
     // The criteria are the company's: its line types are read when the window is made.
     c.filter = [] {
         ConditionFilter::Setup s;

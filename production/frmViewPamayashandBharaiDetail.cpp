@@ -36,6 +36,8 @@ ReportViewConfig frmViewPamayashandBharaiDetail::config()
         { QStringLiteral("Dhuhai"), 4, 6, 0 }, { QStringLiteral("Kharaba"), 7, 9, 0xF5ECFD } };
     c.widthFactors = { 0.06, 0.0498154981549815, 0.0498154981549815, 0.0516605166051661, 0.0535055350553506,
         0.0535055350553506, 0.0553505535055351, 0.0590405904059041, 0.0590405904059041, 0.0608856088560886 };
+    // The dates and "Grand Total" whole at any width of the window.
+    c.fixedWidths = { { 0, 1400 } };
     const char* boxes[][2] = { { "txtBrikPam", "Brik Pam" }, { "txtTilesPam", "Tiles Pam" },
         { "txtTotalPam", "Total Pam" }, { "txtBriksBhar", "Briks Bhar" }, { "txtTilesBhar", "Tiles Bhar" },
         { "txtTotalBhar", "Total Bhar" }, { "txtBrikKharaba", "Brik Kharaba" },

@@ -13,6 +13,7 @@
 #include "production/ProductionWindows.h"
 #include "production/frmJalaiVoucher.h"
 #include "production/frmViewApproxCoalStock.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -226,6 +227,33 @@ private slots:
         QCOMPARE((QStringList { w->txtDpurchase->text(), w->txtQpurchased->text(), w->txtDused->text(),
                      w->txtQused->text(), w->txtDbalance->text(), w->txtQbalance->text() }),
             shown);
+    }
+
+    // Pictures of the pamayash detail and of the fuel stock report on the season, kept only when
+    // the grid shows its blocks and its line-type columns.
+    void pictures()
+    {
+        ReportView* pam = load(QStringLiteral("frmViewPamayashandBharaiDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(pam);
+        pam->resize(1100, 500);
+        QCOMPARE(testsupport::keepPicture(pam, QStringLiteral("frmViewPamayashandBharaiDetail.png"),
+                     testsupport::buttonsOf(pam)
+                         + QList<testsupport::Shown> { { "fGrid[3,0]", "22/04/2024" }, { "fGrid[6,0]", "Total" },
+                             { "fGrid[8,9]", "-3100" } }),
+            QString());
+        ReportView* stock
+            = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewJalaiStockReport")));
+        QVERIFY(stock);
+        stock->resize(1100, 500);
+        stock->show();
+        stock->Form_Activate();
+        stock->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"), QStringLiteral("Coal"));
+        QCOMPARE(testsupport::keepPicture(stock, QStringLiteral("frmViewJalaiStockReport.png"),
+                     testsupport::buttonsOf(stock)
+                         + QList<testsupport::Shown> { { "fGrid[1,0]", "02/06/2024" },
+                             { "fGrid[1,6]", "Purchase Bill JC-1" }, { "fGrid[3,8]", "7.00" } }),
+            QString());
     }
 
     // Each day's coal in the summary is the sum of that day's lines in the detail it opens.
