@@ -10,6 +10,8 @@
 #include "core/ReportFilterCondition.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
 #include "production/frmJalaiVoucher.h"
 #include "production/frmViewApproxCoalStock.h"
@@ -254,6 +256,28 @@ private slots:
                          + QList<testsupport::Shown> { { "fGrid[1,0]", "02/06/2024" },
                              { "fGrid[1,6]", "Purchase Bill JC-1" }, { "fGrid[3,8]", "7.00" } }),
             QString());
+    }
+
+    // The average box comes from the company's option at every activation and must be filled:
+    // without the option the load is refused and nothing is shown.
+    void coalViewsNeedTheAverage()
+    {
+        SaveOption(QStringLiteral("numCoalSetting_AvgPerLine"), QString());
+        ui::TestScript script;
+        ReportView* detail = load(QStringLiteral("frmViewJalaiCoalConsDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(detail);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Avg Consumption") });
+        QCOMPARE(detail->windowTitle(), QStringLiteral("Jalai Coal Consumption Detail"));
+        QVERIFY(detail->fGrid->rows() <= detail->fGrid->fixedRows() + 1);
+        SaveOption(QStringLiteral("numCoalSetting_AvgPerLine"), QStringLiteral("2"));
+        detail->Form_Activate();
+        auto* box = detail->findChild<Nedo*>(QStringLiteral("numAvgConsumption"));
+        QVERIFY(box);
+        QCOMPARE(vb::val(box->text()), 2.0);
+        detail->cmdOK_Click();
+        // The query reads the option itself: 6 lines of 28-04 at 2 a line.
+        QCOMPARE(detail->fGrid->textMatrix(1, 3), QStringLiteral("12"));
     }
 
     // Each day's coal in the summary is the sum of that day's lines in the detail it opens.
