@@ -5,6 +5,7 @@
 #include "core/LookupList.h"
 #include "core/ReportWidgets.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/PropertyBag.h"
@@ -132,6 +133,46 @@ void PeriodTextFilter::setName(const QString& text) { m_text->setText(text); }
 std::function<std::unique_ptr<ReportFilter>()> PeriodTextFilter::factory(const TextBox& box)
 {
     return [box] { return std::make_unique<PeriodTextFilter>(box); };
+}
+
+// ---------------------------------------------------------------- period and an option's box
+
+PeriodOptionFilter::PeriodOptionFilter(OptionBox box)
+    : m_setup(std::move(box))
+{
+}
+
+int PeriodOptionFilter::build(QFrame* frame, int top, int width)
+{
+    top = PeriodFilter::build(frame, top, width);
+    reportui::label(frame, QStringLiteral("lbl") + m_setup.box, m_setup.label, 240, top, 1500, 255);
+    m_box = new Nedo(frame);
+    m_box->setObjectName(m_setup.box);
+    m_box->readProperties(ui::PropertyBag());
+    m_box->setDataType(Nedo::dtNumberDecimal);
+    m_box->setDataFormat(m_setup.format);
+    m_box->setAlignment(1);
+    m_box->setAutoTab(true);
+    m_box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
+    return top + 450;
+}
+
+void PeriodOptionFilter::activated() { m_box->setText(GetOption(m_setup.option, true)); }
+
+bool PeriodOptionFilter::isComplete() const { return PeriodFilter::isComplete() && !m_box->text().isEmpty(); }
+
+bool PeriodOptionFilter::validate(const Refuse& refuse)
+{
+    if (!PeriodFilter::validate(refuse))
+        return false;
+    if (m_box->text().isEmpty())
+        return refuse(m_setup.missing, m_box);
+    return true;
+}
+
+std::function<std::unique_ptr<ReportFilter>()> PeriodOptionFilter::factory(const OptionBox& box)
+{
+    return [box] { return std::make_unique<PeriodOptionFilter>(box); };
 }
 
 // ---------------------------------------------------------------- name list and period

@@ -31,6 +31,8 @@ public:
     virtual void setDefaults() { }
     // Look-up lists, refilled at the view's activation with Auto Refresh.
     virtual void fillLists() { }
+    // Every activation of the view, before its Auto Refresh (boxes preset from settings).
+    virtual void activated() { }
     // Every box the query needs has a text; a load without them stops quietly.
     virtual bool isComplete() const = 0;
     // The boxes checked in order; the first refusal ends the check.
@@ -134,6 +136,33 @@ public:
 private:
     TextBox m_box;
     Nedo* m_text = nullptr;
+};
+
+// The period and one number box under it, preset from a company option at every activation
+// and required for a load; the query reads the option itself, so the box narrows nothing.
+class PeriodOptionFilter : public PeriodFilter {
+public:
+    struct OptionBox {
+        QString box; // objectName
+        QString label;
+        QString format; // the box's number format
+        QString option; // the option that presets it
+        QString missing; // the refusal when the box is empty
+    };
+
+    explicit PeriodOptionFilter(OptionBox box);
+
+    int build(QFrame* frame, int top, int width) override;
+    void activated() override;
+    bool isComplete() const override;
+    bool validate(const Refuse& refuse) override;
+    Nedo* optionBox() const { return m_box; }
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory(const OptionBox& box);
+
+private:
+    OptionBox m_setup;
+    Nedo* m_box = nullptr;
 };
 
 // No filter at all: the view shows every row of its query and fills at its first activation.

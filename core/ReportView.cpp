@@ -2,9 +2,11 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DayEntryForm.h"
 #include "core/FormControls.h"
 #include "core/KeyFieldHost.h"
 #include "core/ReportFilter.h"
+#include "core/ReportFilterCondition.h"
 #include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
@@ -576,7 +578,11 @@ bool ReportView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void ReportView::Form_Activate() { autoRefreshCheck(); }
+void ReportView::Form_Activate()
+{
+    m_filter->activated();
+    autoRefreshCheck();
+}
 
 void ReportView::autoRefreshCheck()
 {
@@ -745,6 +751,9 @@ void ReportView::cmdOK_Click()
         const QSignalBlocker quiet(chkAutoRefresh);
         chkAutoRefresh->setChecked(true);
     }
+    // Ticking the box is an activation: boxes preset from settings are preset again.
+    if (!wasTicked)
+        m_filter->activated();
     runGuarded([&] {
         if (ValidateFilter()) {
             FillReportGrid();
@@ -1152,6 +1161,15 @@ DrillTarget ReportView::drillTargetFor(int row) const
 
 void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
 {
+    if (!drill.conditionField.isEmpty()) {
+        if (auto* host = dynamic_cast<ConditionFilter*>(target.filter())) {
+            host->setRows({ { {}, drill.conditionField, QStringLiteral(" = "), fGrid->textMatrix(row, drill.keyColumn),
+                QStringLiteral("And") } });
+            target.setFilter(datStartDate ? datStartDate->text() : QString(),
+                datEndDate ? datEndDate->text() : QString());
+            return;
+        }
+    }
     if (drill.dateColumn >= 0 && drill.dateColumn < fGrid->cols()) {
         const QString day = fGrid->textMatrix(row, drill.dateColumn);
         target.setFilter(day, day);
@@ -1191,6 +1209,18 @@ void ReportView::fGrid_DblClick()
         if (auto* host = dynamic_cast<KeyFieldHost*>(form))
             host->FindKeyFieldOfMaster(
                 QString::number(m_config.secondGen() ? qint64(vb::roundHalfEven(key)) : qint64(std::lround(key))));
+    } else if (drill.kind == DrillTarget::Kind::DayForm) {
+        // The separator and total rows hold no date.
+        const auto day = vb::parseDate(fGrid->textMatrix(r, drill.keyColumn).trimmed());
+        if (r < fGrid->fixedRows() || !day)
+            return;
+        auto* form = dynamic_cast<DayEntryForm*>(ui::FormRegistry::open(drill.form));
+        if (!form)
+            return;
+        showForm(form);
+        ui::doEvents();
+        form->datDate->setText(day->date().toString(QStringLiteral("dd-MM-yyyy")));
+        form->datDate_LostFocus();
     } else if (drill.kind == DrillTarget::Kind::ReportView) {
         // The separator and total rows lead nowhere; a view without them drills from every row.
         if (r < fGrid->fixedRows() || (m_config.totalRows && r >= fGrid->rows() - 2))

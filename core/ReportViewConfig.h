@@ -26,20 +26,25 @@ class ReportFilter;
 
 // Where a row leads on a double click or Enter.
 struct DrillTarget {
-    enum class Kind { None, EntryForm, ReportView };
+    // DayForm: a day-entry form shown at the date in keyColumn.
+    enum class Kind { None, EntryForm, ReportView, DayForm };
     Kind kind = Kind::None;
     QString form; // form name of the entry form or report view
     // Entry form: the column whose leading number is the record's key.
     // Report view: the column whose text goes into the target's name list.
     int keyColumn = 1;
+    // Report view with a condition grid: the target's conditions become this one field equal to
+    // the key column's text (empty: the text goes into its name list).
+    QString conditionField;
     // Report view: both its date boxes get this column's date of the row (that day alone); -1:
     // this view's period.
     int dateColumn = -1;
 
-    static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn }; }
+    static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn, {} }; }
+    static DrillTarget dayForm(const QString& form, int dateColumn) { return { Kind::DayForm, form, dateColumn, {} }; }
     static DrillTarget reportView(const QString& form, int nameColumn = 0)
     {
-        return { Kind::ReportView, form, nameColumn };
+        return { Kind::ReportView, form, nameColumn, {} };
     }
 };
 

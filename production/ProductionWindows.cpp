@@ -17,6 +17,13 @@
 #include "production/frmOpeningBharai.h"
 #include "production/frmOpeningofNikasiStep1.h"
 #include "production/frmRecordPathai.h"
+#include "production/frmViewGherWiseBharaiandNikasi.h"
+#include "production/frmViewJalaiCoalConsDetail.h"
+#include "production/frmViewApproxCoalStock.h"
+#include "production/frmViewJalaiRegister.h"
+#include "production/frmViewJalaiStockReport.h"
+#include "production/frmViewPamayashandBharaiDetail.h"
+#include "production/frmViewPawaWiseBharaiandNikasi.h"
 
 const QList<WindowRow>& productionWindows()
 {
@@ -47,6 +54,14 @@ const QList<WindowRow>& productionWindows()
         WindowRow::configuredView("mnuSSBtwnNikasi1And2", &frmViewSSBtwnNikas1and2::config),
         WindowRow::configuredView("mnuDhuhaiPathaiDifference", &frmViewDhuhaiBharaiDifference::config),
         WindowRow::view<frmViewBirdsEyeView>("mnuBirdsEyeView"),
+        WindowRow::configuredView("mnuGherWiseBharaiNikasi", &frmViewGherWiseBharaiandNikasi::config),
+        WindowRow::configuredView("", &frmViewPawaWiseBharaiandNikasi::config),
+        WindowRow::configuredView("mnuJalaiRegister", &frmViewJalaiRegister::config),
+        WindowRow::view<frmViewPamayashandBharaiDetail>(""),
+        WindowRow::view<frmViewJalaiStockReport>("mnuJalaiStockReport"),
+        WindowRow::form<frmViewApproxCoalStock>(), // no menu item: the custom menu reaches it
+        WindowRow::configuredView("mnuJalaiCoalConsumptionSmry", &frmViewJalaiCoalConsumptionSummary::config),
+        WindowRow::configuredView("mnuJalaiCoalConsmDetail", &frmViewJalaiCoalConsDetail::config),
     };
     return rows;
 }

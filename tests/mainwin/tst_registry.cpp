@@ -406,6 +406,28 @@ private slots:
         QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
     }
 
+    // The gher and firing reports are refused, as every report, to a user without the right to
+    // view reports, whatever way the command is reached.
+    void firingReportsNeedTheReportsRight_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("gher-wise") << "mnuGherWiseBharaiNikasi" << "frmViewGherWiseBharaiandNikasi";
+        QTest::newRow("firing register") << "mnuJalaiRegister" << "frmViewJalaiRegister";
+        QTest::newRow("daily consumption") << "mnuDCCBasedonJalai" << "frmViewJalaiCoalConsumptionSummary";
+    }
+    void firingReportsNeedTheReportsRight()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        mdiMain w;
+        testsupport::logInAs(QStringLiteral("Clerk"),
+            { { "chkMakeEntries" }, { "chkAddModiDelMasters" }, { "chkViewReports", false }, { "chkAdmin", false } });
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Refused);
+        QVERIFY(!ui::FormRegistry::find(form));
+    }
+
     // The custom menu is the company's: its window refuses a user without the administrator's
     // right, even one the menu's own rights let in.
     void customMenuNeedsTheAdministrator()

@@ -185,6 +185,7 @@
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
 #include "tests/support/season/FinishedStock.h"
+#include "tests/support/season/Firing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -243,6 +244,7 @@ struct SeasonFixture {
         juneUnloading();
         seasonLabour();
         season::finishedStock();
+        season::Firing::build();
     }
 
     struct Template {

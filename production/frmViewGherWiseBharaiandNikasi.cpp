@@ -1,0 +1,32 @@
+#include "production/frmViewGherWiseBharaiandNikasi.h"
+
+ReportViewConfig frmViewGherWiseBharaiandNikasi::config()
+{
+    ReportViewConfig c;
+    c.generation = ReportViewConfig::Generation::Second;
+    c.formName = QStringLiteral("frmViewGherWiseBharaiandNikasi");
+    c.title = QStringLiteral("Gher Wise Bharai and Nikasi");
+    c.query = QStringLiteral("GherWiseBharaiNikasi");
+    c.formatString = QStringLiteral("< Gher |> Bharai Briks |> Bharai Tiles |> Total Bharai |> Nikasi Briks|> Nikasi "
+                                    "Tiles |> Total Nikasi |> Difference");
+    for (int twips : { 1380, 1950, 1935, 2145, 1920, 1905, 2100, 1905 })
+        c.widthFactors << twips / 14674.0;
+    for (int col = 1; col <= 7; ++col)
+        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+    c.rangeTotals = { { 1, QStringLiteral("txtBriksB"), QStringLiteral("Briks B") },
+        { 2, QStringLiteral("txtTilesB"), QStringLiteral("Tiles B") },
+        { 3, QStringLiteral("txtTotalBharai"), QStringLiteral("Total Bharai") },
+        { 4, QStringLiteral("txtBriksN"), QStringLiteral("Briks N") },
+        { 5, QStringLiteral("txtTilesN"), QStringLiteral("Tiles N") },
+        { 6, QStringLiteral("txtTotalNikasi"), QStringLiteral("Total Nikasi") },
+        { 7, QStringLiteral("txtDifference"), QStringLiteral("Difference") } };
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.print = { 11000, 16000, true };
+    // The gher's pawa lines: the period and one condition row on the gher.
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPawaWiseBharaiandNikasi"), 0);
+    c.drillDown.fixed.conditionField = QStringLiteral("strGherNo");
+    c.totalsSize = { 2505, 3330 };
+    return c;
+}

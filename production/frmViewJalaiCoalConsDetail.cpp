@@ -1,0 +1,53 @@
+#include "production/frmViewJalaiCoalConsDetail.h"
+
+#include "core/ReportFilter.h"
+
+namespace {
+
+// What the two views share: the period with the average coal per line, the column chooser.
+ReportViewConfig coalView(const QString& formName, const QString& title)
+{
+    ReportViewConfig c;
+    c.formName = formName;
+    c.title = title;
+    c.filter = PeriodOptionFilter::factory({ QStringLiteral("numAvgConsumption"), QStringLiteral("Avg Consumption"),
+        QStringLiteral("#,###.0000"), QStringLiteral("numCoalSetting_AvgPerLine"),
+        QStringLiteral("Enter Avg Consumption") });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.buttons = ReportViewConfig::standardButtons(true);
+    c.filterSize = { 3750, 2730 };
+    return c;
+}
+
+}
+
+ReportViewConfig frmViewJalaiCoalConsDetail::config()
+{
+    ReportViewConfig c
+        = coalView(QStringLiteral("frmViewJalaiCoalConsDetail"), QStringLiteral("Jalai Coal Consumption Detail"));
+    c.loadedTitle = QStringLiteral("Jalai (Consumption) Detail");
+    c.query = QStringLiteral("Jalai_Detail_Final");
+    c.formatString = QStringLiteral("Date | Voucher No | Lines Burned | Coal Consumption");
+    c.widthFactors = { 0.2, 0.2, 0.25, 0.3 };
+    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 2, QStringLiteral("txtLinesBurned"), QStringLiteral("Lines Burned") },
+        { 3, QStringLiteral("txtCoalConsumption"), QStringLiteral("Coal Consumption") } };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmJalaiVoucher"), 1);
+    return c;
+}
+
+ReportViewConfig frmViewJalaiCoalConsumptionSummary::config()
+{
+    ReportViewConfig c = coalView(
+        QStringLiteral("frmViewJalaiCoalConsumptionSummary"), QStringLiteral("Jalai (Coal Consumption) Summary"));
+    c.query = QStringLiteral("Jalai_Summary_Final");
+    c.formatString = QStringLiteral("Date | Lines Burned | Coal Consumption");
+    c.widthFactors = { 0.3, 0.3, 0.35 };
+    c.sumColumns = { { 2, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 1, QStringLiteral("txtLinesBurned"), QStringLiteral("Lines Burned") },
+        { 2, QStringLiteral("txtCoalConsumption"), QStringLiteral("Coal Consumption") } };
+    // The day's lines: the detail view over that one day.
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewJalaiCoalConsDetail"), 0);
+    c.drillDown.fixed.dateColumn = 0;
+    return c;
+}

@@ -1,0 +1,28 @@
+#include "production/frmViewPawaWiseBharaiandNikasi.h"
+
+#include "core/ReportFilterCondition.h"
+
+ReportViewConfig frmViewPawaWiseBharaiandNikasi::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewPawaWiseBharaiandNikasi"), QStringLiteral("Pawa Wise Bharai and Nikasi"));
+    c.query = QStringLiteral("GherWisePawaBharaiNikasi");
+    c.formatString = QStringLiteral("< Gher No |< Pawa Name |> Bharai Line |> Nikasi Line |> Difference");
+    for (int twips : { 1410, 1920, 2040, 1995, 1905 })
+        c.widthFactors << twips / 14674.0;
+    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Gher No"), QStringLiteral("strGherNo") },
+                                              { QStringLiteral("Pawa Name"), QStringLiteral("strPawaName") },
+                                              { QStringLiteral("Bharai Line"), QStringLiteral("numBharaiLine") },
+                                              { QStringLiteral("Nikasi Line"), QStringLiteral("numNikasiLine") },
+                                              { QStringLiteral("Difference"), QStringLiteral("numDifference") } },
+        .source = QStringLiteral("GherWisePawaBharaiNikasi") });
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.filterShownAtLoad = true;
+    c.filterSize = { 8070, 4860 };
+    c.totalRows = true;
+    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") }, { 4, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 2, QStringLiteral("txtBharaiLine"), QStringLiteral("Bharai Line") },
+        { 3, QStringLiteral("txtNikasiLine"), QStringLiteral("Nikasi Line") },
+        { 4, QStringLiteral("txtDifference"), QStringLiteral("Difference") } };
+    return c;
+}

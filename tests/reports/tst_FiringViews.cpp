@@ -1,0 +1,333 @@
+// The gher, firing and coal views against each other and against the vouchers they read, on the
+// season company: each gher's loading and unloading, the gher's pawa lines handed over by
+// condition, a day's coal in the summary against its lines in the detail, and the drill-downs
+// into the firing forms.
+
+#include "ReportsFixture.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/DayEntryForm.h"
+#include "core/ReportFilterCondition.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/TestScript.h"
+#include "production/ProductionWindows.h"
+#include "production/frmJalaiVoucher.h"
+#include "production/frmViewApproxCoalStock.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+double number(const QString& text) { return text.trimmed().toDouble(); }
+
+}
+
+class tst_FiringViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    ReportView* load(const QString& form, const QString& from, const QString& to)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        view->setFilterAndLoad(from, to);
+        return view;
+    }
+
+    // Data rows only (the separator and total rows left out).
+    static int dataRows(FlexGrid* g) { return g->rows() - g->fixedRows() - 2; }
+
+    static void drill(ReportView* view, int row)
+    {
+        view->fGrid->setRow(row);
+        view->fGrid->setFocus();
+        QTest::keyClick(view->fGrid, Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        fx.start();
+        WindowRow::registerForms(productionWindows());
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup() { fx.finish(); }
+
+    // Each gher's figures are the loading vouchers from its shed and the first unloading step
+    // out of it, bricks and tiles by the item's category.
+    void gherWiseEqualsTheVouchers()
+    {
+        ReportView* view = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        db::Connection& cn = objADO->CmnConection();
+        QCOMPARE(dataRows(g), 2);
+        for (int r = 1; r <= dataRows(g); ++r) {
+            const QString gher = g->textMatrix(r, 0);
+            const auto loaded = cn.rows(QStringLiteral("SELECT SUM(numTotalBriksFilled), SUM(numTotalTilesFilled) "
+                                                       "FROM Bharai WHERE strRawStorageLocationID = ?"),
+                { gher });
+            const auto out = cn.rows(
+                QStringLiteral("SELECT SUM(CASE WHEN f.strCategory = 'Tile' THEN 0 ELSE n.numTotalNikasi END), "
+                               "SUM(CASE WHEN f.strCategory = 'Tile' THEN n.numTotalNikasi ELSE 0 END) FROM "
+                               "NikasiStep1 n JOIN FinishedItems_Master f ON f.strItemName = n.strItemName WHERE "
+                               "n.strChakkarNo = ?"),
+                { gher });
+            QCOMPARE(number(g->textMatrix(r, 1)), loaded.value(0).value(0).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 2)), loaded.value(0).value(1).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 4)), out.value(0).value(0).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 5)), out.value(0).value(1).toDouble());
+            QCOMPARE(number(g->textMatrix(r, 7)),
+                number(g->textMatrix(r, 3)) - number(g->textMatrix(r, 6)));
+        }
+    }
+
+    // A gher's row opens the pawa-wise view on that gher alone: one condition row, and only that
+    // gher's lines, whichever view was opened before.
+    void gherHandsItsGherToThePawaView()
+    {
+        ReportView* gher = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("01-06-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(gher);
+        for (const QString& name : { QStringLiteral("Shed One"), QStringLiteral("Shed Two") }) {
+            int row = -1;
+            for (int r = 1; r < gher->fGrid->rows(); ++r)
+                if (gher->fGrid->textMatrix(r, 0) == name)
+                    row = r;
+            QVERIFY(row > 0);
+            drill(gher, row);
+            auto* pawa = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewPawaWiseBharaiandNikasi")));
+            QVERIFY(pawa);
+            auto* host = dynamic_cast<ConditionFilter*>(pawa->filter());
+            QVERIFY(host);
+            QCOMPARE(host->rows().size(), 1);
+            QCOMPARE(host->rows().at(0).field, QStringLiteral("strGherNo"));
+            QCOMPARE(host->rows().at(0).value, name);
+            QCOMPARE(pawa->datStartDate->text(), QStringLiteral("01-06-2024"));
+            // Shed One carried 4000 on Double and unloaded 2000; Shed Two has no pawa line.
+            const int expected = name == QLatin1String("Shed One") ? 1 : 0;
+            QCOMPARE(dataRows(pawa->fGrid), expected);
+            for (int r = 1; r <= dataRows(pawa->fGrid); ++r)
+                QCOMPARE(pawa->fGrid->textMatrix(r, 0), name);
+            gher->activateWindow();
+        }
+    }
+
+    // Pamayash date by date in blocks from each pamayash date (waste of 22-04: 100 bricks), set
+    // against the carrying of the block: 1000 bricks on 22-04, 800 + 200 bricks and 100 + 100
+    // tiles on 03-06, 1000 bricks on 05-06. The carrying of 05-04 comes before the first
+    // pamayash and enters no total.
+    void pamayashBlocks_data()
+    {
+        QTest::addColumn<QStringList>("period");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("bold");
+        const QString rule = QStringList(10, QString(50, QLatin1Char('='))).join(QLatin1Char('|'));
+        QTest::newRow("season") << QStringList { "01-04-2024", "15-06-2024" }
+                                << QStringList { "05/04/2024|0|0|0|1000|200|1200|0|0|0",
+                                       "22/04/2024|100|0|100|1000|0|1000|0|0|0", "03/06/2024|0|0|0|1000|200|1200|0|0|0",
+                                       "05/06/2024|0|0|0|1000|0|1000|0|0|0",
+                                       "Total|100|0|100|3000|200|3200|-2900|-200|-3100", rule,
+                                       "Grand Total|100|0|100|3000|200|3200|-2900|-200|-3100" }
+                                << QList<int> { 4, 6 };
+        // No pamayash at all: every row is one block, totalled at the end.
+        QTest::newRow("June alone") << QStringList { "01-06-2024", "15-06-2024" }
+                                    << QStringList { "03/06/2024|0|0|0|1000|200|1200|0|0|0",
+                                           "05/06/2024|0|0|0|1000|0|1000|0|0|0",
+                                           "Total|0|0|0|2000|200|2200|-2000|-200|-2200", rule,
+                                           "Grand Total|0|0|0|2000|200|2200|-2000|-200|-2200" }
+                                    << QList<int> { 2, 4 };
+        QTest::newRow("nothing") << QStringList { "16-07-2024", "20-07-2024" }
+                                 << QStringList { "Total|0|0|0|0|0|0|0|0|0", rule, "Grand Total|0|0|0|0|0|0|0|0|0" }
+                                 << QList<int> { 0, 2 };
+    }
+    void pamayashBlocks()
+    {
+        QFETCH(QStringList, period);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, bold);
+        ReportView* view = load(QStringLiteral("frmViewPamayashandBharaiDetail"), period.at(0), period.at(1));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->fixedRows(), 2);
+        QStringList heads, shown;
+        for (int c = 0; c < g->cols(); ++c)
+            heads << g->textMatrix(0, c) + QLatin1Char('/') + g->textMatrix(1, c);
+        QCOMPARE(heads.join(QLatin1Char('|')),
+            QStringLiteral("Date/|Pamayash/Briks|Pamayash/Tiles|Pamayash/Total|Dhuhai/Briks|Dhuhai/Tiles|Dhuhai/Total|"
+                           "Kharaba/Briks|Kharaba/Tiles|Kharaba/Total"));
+        QList<int> boldRows;
+        for (int r = 2; r < g->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g->cols(); ++c)
+                cells << g->textMatrix(r, c);
+            shown << cells.join(QLatin1Char('|'));
+            if (view->rowLook(r).bold)
+                boldRows << r - 2;
+        }
+        QCOMPARE(shown, lines);
+        QCOMPARE(boldRows, bold);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Pamayash and Bharai Detail From %1 To %2").arg(period.at(0), period.at(1)));
+        QCOMPARE(view->lstFind->itemText(4), QStringLiteral("Dhuhai Briks"));
+    }
+
+    // The coal bought on the season's bills (JC-1, 10 Ton; the fuel items are those the firing
+    // burns, diesel bought on none) less the coal the unloading burnt: 2000 + 1500 + 300 items
+    // unloaded at the company's tons per items.
+    void approximateCoalStock_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("tons");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("fuel"); // the coal's name in this company
+        QTest::newRow("2.5 tons per 1000") << "1000" << "2.5"
+                                           << QStringList { "Total Purchase", "10.000 Tons",
+                                                  "Used (Total Nikasi = 3800) = 3800 * (2.5/1000)", "9.500 Tons",
+                                                  "Approximate Balance", "0.500 Tons" }
+                                           << "Coal";
+        QTest::newRow("no items set") << "" << "2.5"
+                                      << QStringList { "Total Purchase", "10.000 Tons", "Used (Total Nikasi = 3800)",
+                                             "0.000 Tons", "Approximate Balance", "10.000 Tons" }
+                                      << "Coal";
+        QTest::newRow("fuel not called coal") << "1000" << "2.5"
+                                              << QStringList { "Total Purchase", "10.000 Tons",
+                                                     "Used (Total Nikasi = 3800) = 3800 * (2.5/1000)", "9.500 Tons",
+                                                     "Approximate Balance", "0.500 Tons" }
+                                              << "Pet Coke";
+    }
+    void approximateCoalStock()
+    {
+        QFETCH(QString, items);
+        QFETCH(QString, tons);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, fuel);
+        if (fuel != QLatin1String("Coal")) {
+            db::Connection& cn = objADO->CmnConection();
+            cn.execute(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, strUOM) VALUES (?, 'Ton')"), { fuel });
+            cn.execute(QStringLiteral("UPDATE PurchaseDetails SET strItemNameOther = ? WHERE strItemNameOther = 'Coal'"),
+                { fuel });
+            cn.execute(QStringLiteral("UPDATE Jalai SET strItemName = ? WHERE strItemName = 'Coal'"), { fuel });
+        }
+        SaveOption(QStringLiteral("numCoalSetting_NoOfItems"), items);
+        SaveOption(QStringLiteral("numCoalSetting_CoalUsedInTons"), tons);
+        auto* w = qobject_cast<frmViewApproxCoalStock*>(ui::FormRegistry::open(QStringLiteral("frmViewApproxCoalStock")));
+        QVERIFY(w);
+        w->show();
+        w->Form_Activate();
+        QCOMPARE((QStringList { w->txtDpurchase->text(), w->txtQpurchased->text(), w->txtDused->text(),
+                     w->txtQused->text(), w->txtDbalance->text(), w->txtQbalance->text() }),
+            shown);
+    }
+
+    // Pictures of the pamayash detail and of the fuel stock report on the season, kept only when
+    // the grid shows its blocks and its line-type columns.
+    void pictures()
+    {
+        ReportView* pam = load(QStringLiteral("frmViewPamayashandBharaiDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(pam);
+        pam->resize(1100, 500);
+        QCOMPARE(testsupport::keepPicture(pam, QStringLiteral("frmViewPamayashandBharaiDetail.png"),
+                     testsupport::buttonsOf(pam)
+                         + QList<testsupport::Shown> { { "fGrid[3,0]", "22/04/2024" }, { "fGrid[6,0]", "Total" },
+                             { "fGrid[8,9]", "-3100" } }),
+            QString());
+        ReportView* stock
+            = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewJalaiStockReport")));
+        QVERIFY(stock);
+        stock->resize(1100, 500);
+        stock->show();
+        stock->Form_Activate();
+        stock->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"), QStringLiteral("Coal"));
+        QCOMPARE(testsupport::keepPicture(stock, QStringLiteral("frmViewJalaiStockReport.png"),
+                     testsupport::buttonsOf(stock)
+                         + QList<testsupport::Shown> { { "fGrid[1,0]", "02/06/2024" },
+                             { "fGrid[1,6]", "Purchase Bill JC-1" }, { "fGrid[3,8]", "7.00" } }),
+            QString());
+    }
+
+    // The average box comes from the company's option at every activation and must be filled:
+    // without the option the load is refused and nothing is shown.
+    void coalViewsNeedTheAverage()
+    {
+        SaveOption(QStringLiteral("numCoalSetting_AvgPerLine"), QString());
+        ui::TestScript script;
+        ReportView* detail = load(QStringLiteral("frmViewJalaiCoalConsDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(detail);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Avg Consumption") });
+        QCOMPARE(detail->windowTitle(), QStringLiteral("Jalai Coal Consumption Detail"));
+        QVERIFY(detail->fGrid->rows() <= detail->fGrid->fixedRows() + 1);
+        SaveOption(QStringLiteral("numCoalSetting_AvgPerLine"), QStringLiteral("2"));
+        detail->Form_Activate();
+        auto* box = detail->findChild<Nedo*>(QStringLiteral("numAvgConsumption"));
+        QVERIFY(box);
+        QCOMPARE(vb::val(box->text()), 2.0);
+        detail->cmdOK_Click();
+        // The query reads the option itself: 6 lines of 28-04 at 2 a line.
+        QCOMPARE(detail->fGrid->textMatrix(1, 3), QStringLiteral("12"));
+    }
+
+    // Each day's coal in the summary is the sum of that day's lines in the detail it opens.
+    void summaryDayIsItsDetail()
+    {
+        ReportView* summary = load(QStringLiteral("frmViewJalaiCoalConsumptionSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(summary);
+        const int days = dataRows(summary->fGrid);
+        QCOMPARE(days, 4);
+        for (int r = 1; r <= days; ++r) {
+            drill(summary, r);
+            auto* detail = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewJalaiCoalConsDetail")));
+            QVERIFY(detail);
+            FlexGrid* d = detail->fGrid;
+            double lines = 0, coal = 0;
+            for (int k = 1; k <= dataRows(d); ++k) {
+                QCOMPARE(d->textMatrix(k, 0), summary->fGrid->textMatrix(r, 0));
+                lines += number(d->textMatrix(k, 2));
+                coal += number(d->textMatrix(k, 3));
+            }
+            QVERIFY(dataRows(d) > 0);
+            QCOMPARE(lines, number(summary->fGrid->textMatrix(r, 1)));
+            QCOMPARE(coal, number(summary->fGrid->textMatrix(r, 2)));
+        }
+    }
+
+    // A coal line opens the firing voucher at its number; a register row the day's firing form.
+    void linesOpenTheirFiring()
+    {
+        ReportView* detail = load(QStringLiteral("frmViewJalaiCoalConsDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-05-2024"));
+        QVERIFY(detail);
+        QCOMPARE(detail->fGrid->textMatrix(2, 1), QStringLiteral("2"));
+        drill(detail, 2);
+        auto* voucher = qobject_cast<frmJalaiVoucher*>(ui::FormRegistry::find(QStringLiteral("frmJalaiVoucher")));
+        QVERIFY(voucher);
+        QCOMPARE(voucher->numVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(voucher->numTotalLinesJalied->text(), QStringLiteral("4.00"));
+
+        ReportView* reg = load(
+            QStringLiteral("frmViewJalaiRegister"), QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY(reg);
+        QCOMPARE(reg->fGrid->textMatrix(3, 1), QStringLiteral("09/06/2024"));
+        drill(reg, 3);
+        auto* day = dynamic_cast<DayEntryForm*>(ui::FormRegistry::find(QStringLiteral("frmJalaiVoucherNew")));
+        QVERIFY(day);
+        QCOMPARE(day->loadedDate(), QDate(2024, 6, 9));
+    }
+};
+
+TEJORA_TEST(tst_FiringViews)
+#include "tst_FiringViews.moc"
