@@ -474,9 +474,9 @@ void frmViewPatherWiseRawStockSummary::FormatReportGrid()
 
 DrillTarget frmViewPatherWiseRawStockSummary::drillTargetFor(int row) const
 {
-    // The measured waste row leads to the measurement and loading detail once that view is built.
+    // The measured waste row leads to the measurement and loading detail of the same period.
     if (row >= 0 && row < fGrid->rows() && fGrid->textMatrix(row, 0) == QLatin1String("Pamayash"))
-        return {};
+        return DrillTarget::reportView(QStringLiteral("frmViewPamayashandBharaiDetail"));
     return ReportView::drillTargetFor(row);
 }
 

@@ -6,6 +6,7 @@
 #include "core/ReportView.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
@@ -48,6 +49,7 @@ private slots:
     {
         fx.start();
         WindowRow::registerForms(reportsWindows());
+        WindowRow::registerForms(productionWindows());
         testsupport::SeasonFixture::build();
     }
     void cleanup() { fx.finish(); }
@@ -225,7 +227,8 @@ private slots:
     }
 
     // Paid on moulding, the summary's link band adds moulding to the measured waste and the labour
-    // is the moulding's (Ram Lal: 620 + 510 moulded, 50 waste); the measured row opens nothing.
+    // is the moulding's (Ram Lal: 620 + 510 moulded, 50 waste); the measured row opens the
+    // measurement and loading detail of the period.
     void patherSummaryOnMoulding()
     {
         SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("1"), true);
@@ -245,6 +248,9 @@ private slots:
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Return);
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPthWiseRawStockLedger")));
+        auto* detail = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewPamayashandBharaiDetail")));
+        QVERIFY(detail);
+        QVERIFY2(detail->windowTitle().contains(QStringLiteral("01-04-2024")), qPrintable(detail->windowTitle()));
     }
 
     void screenshotOfThePatherSummary()
