@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -32,11 +33,24 @@ struct DrillTarget {
     // Entry form: the column whose leading number is the record's key.
     // Report view: the column whose text goes into the target's name list.
     int keyColumn = 1;
+    // The key column is the one headed so (trimmed), wherever a column drag has put it; empty:
+    // keyColumn.
+    QString keyHeading;
+    // Report view: the key is a day, which becomes both dates of the target's period (its other
+    // boxes stay as the user left them); a row whose key is no date leads nowhere.
+    bool keyIsDay = false;
 
-    static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn }; }
+    static DrillTarget entryForm(const QString& form, int keyColumn)
+    {
+        return { Kind::EntryForm, form, keyColumn, {}, false };
+    }
     static DrillTarget reportView(const QString& form, int nameColumn = 0)
     {
-        return { Kind::ReportView, form, nameColumn };
+        return { Kind::ReportView, form, nameColumn, {}, false };
+    }
+    static DrillTarget dayOfView(const QString& form, const QString& dateHeading)
+    {
+        return { Kind::ReportView, form, 0, dateHeading, true };
     }
 };
 
@@ -106,6 +120,21 @@ struct ReportViewConfig {
         bool keepOrientation = false;
     };
 
+    // A block of the summary grid under the view's grid: the rows of another catalog query (taking
+    // the view's parameters) summed by its key fields. The view's conditions narrow it the same
+    // way when they name only fields its rows carry; a condition on any other field would
+    // mislead, so the block then shows a line saying why instead of its figures.
+    struct SummaryBlock {
+        QString caption;
+        QString query;
+        QStringList keyFields;
+        QStringList sumFields;
+        QStringList headings; // the key fields' then the sum fields'
+        QStringList conditionFields; // fields of the view's conditions that the rows carry
+        bool totalRow = false;
+        QString what; // what the rows are, for the line: "carrier lines"
+    };
+
     Generation generation = Generation::First;
     QString formName; // the window's objectName and registry name; also keys its settings
     QString title; // built-in title and the caption before the first load
@@ -121,6 +150,7 @@ struct ReportViewConfig {
     QList<SumColumn> sumColumns;
     QList<RangeTotal> rangeTotals;
     DrillDown drillDown;
+    QList<SummaryBlock> summaries; // empty: no summary grid
     ColumnChooser columnChooser = ColumnChooser::None;
     // Variant B: the user's OK still asks before the setting is kept; the report caption is kept with it.
     bool chooserAsksToKeep = false;

@@ -69,7 +69,8 @@ private slots:
         WindowRow::registerForms(reportsWindows());
         QCOMPARE(commands,
             QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
-                "mnuRegisterOfPathersActualPathai" }));
+                "mnuRegisterOfPathersActualPathai", "mnuCarrierWiseAverageDhuhai", "mnuRegisterOfKachiDhuhai",
+                "mnuDateWiseKachiBharaiSummary", "mnuDtWiseDhuhaiRegister", "" }));
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewRegisterofPathers")));
     }
 
