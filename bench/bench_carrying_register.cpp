@@ -8,6 +8,7 @@
 #include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"

@@ -760,7 +760,12 @@ void ReportView::cmdOK_Click()
             firstFilterBox()->setFocus();
         }
     });
-    chkAutoRefresh->show();
+    if (chkAutoRefresh->isHidden()) {
+        chkAutoRefresh->show();
+        // The box takes its place in the button row only now; laid out hidden, it would sit over
+        // the first button.
+        Form_Resize();
+    }
 }
 
 bool ReportView::ValidateFilter()
@@ -920,10 +925,14 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
     fgSummary->setFixedRows(0);
     fgSummary->setCols(cols);
     fgSummary->setRows(int(lines.size()));
+    fgSummary->setMergeCells(FlexGrid::MergeRestrictRows);
     for (int r = 0; r < lines.size(); ++r) {
         const Line& l = lines.at(r);
+        // A caption or a note of one cell runs across the row.
+        const bool across = l.cells.size() == 1 && cols > 1;
+        fgSummary->setMergeRow(r, across);
         for (int c = 0; c < cols; ++c) {
-            fgSummary->setTextMatrix(r, c, l.cells.value(c));
+            fgSummary->setTextMatrix(r, c, across ? l.cells.first() : l.cells.value(c));
             if (l.bold || l.right.contains(c)) {
                 fgSummary->setRow(r);
                 fgSummary->setCol(c);

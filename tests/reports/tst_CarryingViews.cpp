@@ -4,13 +4,18 @@
 
 #include "ReportsFixture.h"
 
+#include "core/NameReferences.h"
 #include "core/ReportFilterCondition.h"
+#include "core/clsADO.h"
+#include "platform/db/Connection.h"
 #include "core/ReportView.h"
 #include "platform/grid/FlexGrid.h"
 #include "reports/ReportsWindows.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -29,6 +34,9 @@ QStringList summaryLines(FlexGrid* g)
     QStringList out;
     for (int r = 0; r < g->rows(); ++r) {
         QStringList cells = gridRow(g, r);
+        // A row merged across holds its one text in every cell.
+        if (g->mergeRow(r))
+            cells = QStringList { cells.value(0) };
         while (!cells.isEmpty() && cells.last().isEmpty())
             cells.removeLast();
         out << cells.join(QLatin1Char('|'));
@@ -200,6 +208,57 @@ private slots:
         QVERIFY(reg);
         QCOMPARE(reg->windowTitle(), caption);
         QCOMPARE(reg->fGrid->rows(), 1 + vouchers + 2);
+    }
+
+    // A name with an apostrophe is a value like any other: the register, its carrier summary and
+    // the carrier's own register find his carrying (Mohan renamed as the ledger master renames).
+    void aNameWithAnApostrophe()
+    {
+        const QString name = QStringLiteral("Mohan's Carrier");
+        db::Connection& cn = objADO->CmnConection();
+        cn.beginTrans();
+        cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET strLedgerName = ? WHERE strLedgerName = ?"),
+            { name, QStringLiteral("Mohan Carrier") });
+        NameReferences::renamed(cn, QStringLiteral("Ac_LedgerMaster"), QStringLiteral("Mohan Carrier"), name);
+        cn.commitTrans();
+
+        ReportView* reg = openRegister({ QStringLiteral("strCarrierName| = |") + name + QStringLiteral("|And") });
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        // 5 April and 3 and 5 June: 2800 bricks, 300 tiles.
+        QCOMPARE(reg->fGrid->rows(), 1 + 3 + 2);
+        QCOMPARE(total(reg, 4), QStringLiteral("2800"));
+        QCOMPARE(total(reg, 5), QStringLiteral("300"));
+        QVERIFY(summaryLines(reg->fgSummary).contains(name + QStringLiteral("|Field North|2800|300|0|3100")));
+
+        ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
+        carriers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), name);
+        QCOMPARE(total(carriers, 4), QStringLiteral("2800"));
+    }
+
+    // The register with a condition and both summaries under it; the carrier-wise averages.
+    void pictures()
+    {
+        ReportView* reg = openRegister({ QStringLiteral("datDate| >= |01-06-2024|And") });
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QApplication::processEvents();
+        QCOMPARE(testsupport::keepPicture(reg, QStringLiteral("frmViewDateWiseDhuhaiRegister2.png"),
+                     testsupport::buttonsOf(reg)
+                         + QList<testsupport::Shown> { { "fGrid[1,2]", "Mohan Carrier" }, { "fGrid[5,4]", "2000" },
+                             { "fgSummary[0,0]", "Carrier Summary" }, { "fgSummary[2,5]", "1900" },
+                             { "fgSummary[7,0]", "Pawa Summary" }, { "fgSummary[9,1]", "4000" } }),
+            QString());
+
+        ReportView* average = open(QStringLiteral("frmViewCarrierWiseAverageDhuhai"));
+        QVERIFY(average);
+        average->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QApplication::processEvents();
+        QCOMPARE(testsupport::keepPicture(average, QStringLiteral("frmViewCarrierWiseAverageDhuhai.png"),
+                     testsupport::buttonsOf(average)
+                         + QList<testsupport::Shown> { { "fGrid[1,0]", "Mohan Carrier" }, { "fGrid[1,4]", "933" },
+                             { "fGrid[4,3]", "4400" } }),
+            QString());
     }
 
     // Each day of the summary equals the totals of the register its row opens; each carrier of the
