@@ -1266,24 +1266,6 @@ void ReportView::fGrid_DblClick()
     const int keyColumn = drillKeyColumn(drill);
     if (keyColumn < 0 || keyColumn >= fGrid->cols())
         return;
-    if (drill.kind == DrillTarget::Kind::ReportView && drill.keyIsDay) {
-        // The row's own day, wherever a drag has put its column and whichever rows are left:
-        // the separator and total rows hold no date.
-        if (r < fGrid->fixedRows() || r >= fGrid->rows())
-            return;
-        const auto day = vb::parseDate(fGrid->textMatrix(r, keyColumn).trimmed());
-        if (!day || !day->isValid())
-            return;
-        auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(drill.form));
-        if (!target)
-            return;
-        showForm(target);
-        ui::doEvents();
-        const QString text = day->date().toString(QStringLiteral("dd-MM-yyyy"));
-        target->setFilter(text, text);
-        target->cmdOK_Click();
-        return;
-    }
     if (drill.kind == DrillTarget::Kind::EntryForm) {
         // The separator and total rows carry no key above 0.
         const double key = leadingNumber(fGrid->textMatrix(r, keyColumn));
@@ -1296,15 +1278,29 @@ void ReportView::fGrid_DblClick()
             host->FindKeyFieldOfMaster(
                 QString::number(m_config.secondGen() ? qint64(vb::roundHalfEven(key)) : qint64(std::lround(key))));
     } else if (drill.kind == DrillTarget::Kind::ReportView) {
-        // The separator and total rows lead nowhere; a view without them drills from every row.
-        if (r < fGrid->fixedRows() || (m_config.totalRows && r >= fGrid->rows() - 2))
+        std::optional<QDateTime> day;
+        if (drill.keyIsDay) {
+            // The row's own day, wherever a drag has put its column and whichever rows are left:
+            // the separator and total rows hold no date.
+            if (r >= fGrid->fixedRows() && r < fGrid->rows())
+                day = vb::parseDate(fGrid->textMatrix(r, keyColumn).trimmed());
+            if (!day || !day->isValid())
+                return;
+        } else if (r < fGrid->fixedRows() || (m_config.totalRows && r >= fGrid->rows() - 2)) {
+            // The separator and total rows lead nowhere; a view without them drills from every row.
             return;
+        }
         auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(drill.form));
         if (!target)
             return;
         showForm(target);
         ui::doEvents();
-        presetDrillView(*target, r, drill);
+        if (day) {
+            const QString text = day->date().toString(QStringLiteral("dd-MM-yyyy"));
+            target->setFilter(text, text);
+        } else {
+            presetDrillView(*target, r, drill);
+        }
         target->cmdOK_Click();
     }
 }

@@ -81,13 +81,20 @@ class tst_CarryingViews : public QObject {
     static QString total(ReportView* v, int col) { return v->fGrid->textMatrix(v->fGrid->rows() - 1, col); }
 
 private slots:
-    void init()
+    // One season for all: the tests only read it, but for the rename, which runs last.
+    void initTestCase()
     {
         fx.start();
         WindowRow::registerForms(reportsWindows());
         testsupport::SeasonFixture::build();
     }
     void cleanup()
+    {
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            ui::FormRegistry::unload(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void cleanupTestCase()
     {
         rstBFR_TB.reset();
         rstBFR_VM.reset();
@@ -210,32 +217,6 @@ private slots:
         QCOMPARE(reg->fGrid->rows(), 1 + vouchers + 2);
     }
 
-    // A name with an apostrophe is a value like any other: the register, its carrier summary and
-    // the carrier's own register find his carrying (Mohan renamed as the ledger master renames).
-    void aNameWithAnApostrophe()
-    {
-        const QString name = QStringLiteral("Mohan's Carrier");
-        db::Connection& cn = objADO->CmnConection();
-        cn.beginTrans();
-        cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET strLedgerName = ? WHERE strLedgerName = ?"),
-            { name, QStringLiteral("Mohan Carrier") });
-        NameReferences::renamed(cn, QStringLiteral("Ac_LedgerMaster"), QStringLiteral("Mohan Carrier"), name);
-        cn.commitTrans();
-
-        ReportView* reg = openRegister({ QStringLiteral("strCarrierName| = |") + name + QStringLiteral("|And") });
-        QVERIFY(reg);
-        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
-        // 5 April and 3 and 5 June: 2800 bricks, 300 tiles.
-        QCOMPARE(reg->fGrid->rows(), 1 + 3 + 2);
-        QCOMPARE(total(reg, 4), QStringLiteral("2800"));
-        QCOMPARE(total(reg, 5), QStringLiteral("300"));
-        QVERIFY(summaryLines(reg->fgSummary).contains(name + QStringLiteral("|Field North|2800|300|0|3100")));
-
-        ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
-        carriers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), name);
-        QCOMPARE(total(carriers, 4), QStringLiteral("2800"));
-    }
-
     // The register with a condition and both summaries under it; the carrier-wise averages.
     void pictures()
     {
@@ -298,6 +279,32 @@ private slots:
         QVERIFY(at > 0);
         const QStringList carrierTotal = lines.at(at).split(QLatin1Char('|'));
         QCOMPARE(carrierTotal.value(5).toDouble(), total(summary, 3).toDouble());
+    }
+
+    // A name with an apostrophe is a value like any other: the register, its carrier summary and
+    // the carrier's own register find his carrying (Mohan renamed as the ledger master renames).
+    void aNameWithAnApostrophe()
+    {
+        const QString name = QStringLiteral("Mohan's Carrier");
+        db::Connection& cn = objADO->CmnConection();
+        cn.beginTrans();
+        cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET strLedgerName = ? WHERE strLedgerName = ?"),
+            { name, QStringLiteral("Mohan Carrier") });
+        NameReferences::renamed(cn, QStringLiteral("Ac_LedgerMaster"), QStringLiteral("Mohan Carrier"), name);
+        cn.commitTrans();
+
+        ReportView* reg = openRegister({ QStringLiteral("strCarrierName| = |") + name + QStringLiteral("|And") });
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        // 5 April and 3 and 5 June: 2800 bricks, 300 tiles.
+        QCOMPARE(reg->fGrid->rows(), 1 + 3 + 2);
+        QCOMPARE(total(reg, 4), QStringLiteral("2800"));
+        QCOMPARE(total(reg, 5), QStringLiteral("300"));
+        QVERIFY(summaryLines(reg->fgSummary).contains(name + QStringLiteral("|Field North|2800|300|0|3100")));
+
+        ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
+        carriers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), name);
+        QCOMPARE(total(carriers, 4), QStringLiteral("2800"));
     }
 };
 
