@@ -1055,6 +1055,13 @@ bool ReportView::widthsFromSetting() const
 
 void ReportView::applyColumnWidths()
 {
+    if (m_config.fitWidths) {
+        // Every column as wide as its longest text (a chooser hides its columns after this).
+        for (int i = 0; i < fGrid->cols(); ++i)
+            fGrid->setColWidth(i, -1);
+        gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
+        return;
+    }
     const double gridWidth = ui::twips::fromPixels(fGrid->width());
     if (widthsFromSetting() && !strColSetting.isEmpty()) {
         if (!strColSetting.contains(QLatin1Char(',')))

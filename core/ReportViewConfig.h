@@ -147,6 +147,9 @@ struct ReportViewConfig {
     QList<ReportButton> buttons; // empty: the standard row
     QString formatString;
     QList<double> widthFactors; // share of the grid width per column; 0 hides
+    // Columns fitted to their longest text at every format, whatever the window's width (in place
+    // of widthFactors).
+    bool fitWidths = false;
     QList<SumColumn> sumColumns;
     QList<RangeTotal> rangeTotals;
     DrillDown drillDown;

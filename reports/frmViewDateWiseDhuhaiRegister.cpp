@@ -9,7 +9,7 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister::config()
     // The query gives the carrier before the location.
     c.formatString = QStringLiteral("<Date |< Vno |< Carrier Name |< Location Name |> Total Briks |> Total Tiles |< "
                                     "Pather Name |< Unloaded At|< Remarks |< Agent Name");
-    c.widthFactors = { 0.09, 0.06, 0.14, 0.13, 0.09, 0.09, 0.13, 0.12, 0.1, 0.13 };
+    c.fitWidths = true;
     c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
     c.rangeTotals = { { 4, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
         { 5, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") } };

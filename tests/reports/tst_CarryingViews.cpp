@@ -242,6 +242,22 @@ private slots:
             QString());
     }
 
+    // The one-day register fits its columns to their texts, so a narrower window keeps them.
+    void oneDayRegisterFitsItsColumns()
+    {
+        ReportView* reg = open(QStringLiteral("frmViewDateWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("03-06-2024"), QStringLiteral("03-06-2024"));
+        QList<int> wide;
+        for (int c = 0; c < reg->fGrid->cols(); ++c)
+            wide << reg->fGrid->colWidth(c);
+        QVERIFY(wide.value(2) > wide.value(8)); // "Mohan Carrier" against "Remarks" with no remark
+        reg->resize(700, 600);
+        QApplication::processEvents();
+        for (int c = 0; c < reg->fGrid->cols(); ++c)
+            QCOMPARE(reg->fGrid->colWidth(c), wide.value(c));
+    }
+
     // Each day of the summary equals the totals of the register its row opens; each carrier of the
     // average view equals the totals of his register.
     void totalsAgree()
