@@ -1603,17 +1603,47 @@ void ReportView::ChoosePrintMode(bool Preview)
         const int choice = inRange ? int(number) : -1;
         if (inRange)
             SaveOption(QStringLiteral("PRINTER_SETTING"), QString::number(choice), true);
-        if (choice == 1) {
-            PrintGridToCommonReport(Preview);
-            return;
-        }
         if (choice < 0) {
             ui::MsgBox::show(QStringLiteral("Invalid Choice"), vbOKOnly, QStringLiteral("Error!"));
             continue;
         }
-        printAsText(Preview, choice == 2 ? 0 : 1);
+        SummaryRowsForPrint summaries(fGrid, fgSummary);
+        if (choice == 1)
+            PrintGridToCommonReport(Preview);
+        else
+            printAsText(Preview, choice == 2 ? 0 : 1);
         return;
     }
+}
+
+ReportView::SummaryRowsForPrint::SummaryRowsForPrint(FlexGrid* grid, FlexGrid* summary)
+    : m_grid(grid)
+{
+    if (!summary || summary->rows() == 0)
+        return;
+    m_first = grid->rows();
+    grid->setRedraw(false);
+    grid->addItem(QString());
+    const int cols = std::min(grid->cols(), summary->cols());
+    for (int r = 0; r < summary->rows(); ++r) {
+        grid->addItem(QString());
+        const int row = grid->rows() - 1;
+        // A row merged across prints its text once.
+        const int shown = summary->mergeRow(r) ? 1 : cols;
+        for (int c = 0; c < shown; ++c)
+            grid->setTextMatrix(row, c, summary->textMatrix(r, c));
+    }
+    grid->setRedraw(true);
+}
+
+ReportView::SummaryRowsForPrint::~SummaryRowsForPrint()
+{
+    if (m_first < 0)
+        return;
+    m_grid->setRedraw(false);
+    while (m_grid->rows() > m_first)
+        m_grid->removeItem(m_grid->rows() - 1);
+    m_grid->setRedraw(true);
 }
 
 void ReportView::PrintGridToCommonReport(bool Preview)

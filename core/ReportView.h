@@ -213,6 +213,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The summary rows join the grid while it prints, in the columns they stand in on screen, and
+    // leave it afterwards: both prints print the grid's rows.
+    class SummaryRowsForPrint {
+    public:
+        SummaryRowsForPrint(FlexGrid* grid, FlexGrid* summary);
+        ~SummaryRowsForPrint();
+        SummaryRowsForPrint(const SummaryRowsForPrint&) = delete;
+        SummaryRowsForPrint& operator=(const SummaryRowsForPrint&) = delete;
+
+    private:
+        FlexGrid* m_grid;
+        int m_first = -1;
+    };
+
     void buildUi();
     void buildButtonRow();
     void buildFilterFrame();

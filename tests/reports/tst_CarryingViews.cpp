@@ -9,13 +9,16 @@
 #include "core/clsADO.h"
 #include "platform/db/Connection.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -256,6 +259,28 @@ private slots:
         QApplication::processEvents();
         for (int c = 0; c < reg->fGrid->cols(); ++c)
             QCOMPARE(reg->fGrid->colWidth(c), wide.value(c));
+    }
+
+    // Both summaries print under the register, and the grid is the register alone again after.
+    void summariesPrintUnderTheRegister()
+    {
+        ReportView* reg = openRegister({ QStringLiteral("datDate| >= |01-06-2024|And") });
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        const int rows = reg->fGrid->rows();
+        {
+            ui::TestScript script;
+            script.answerInput(QStringLiteral("2"));
+            reg->ChoosePrintMode(true);
+        }
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString page = QString::fromLatin1(f.readAll());
+        // The page's columns are the register's: Mohan's line at Field North, the pawa line.
+        const int carrierLine = int(page.indexOf(QLatin1String("|Field N|1800   |100    |      |1900.0|")));
+        QVERIFY(carrierLine > page.indexOf(QLatin1String("Tota|       |       |       |2000.0|200.00|")));
+        QVERIFY(page.indexOf(QLatin1String("|4000   |2      |")) > carrierLine);
+        QCOMPARE(reg->fGrid->rows(), rows);
     }
 
     // Each day of the summary equals the totals of the register its row opens; each carrier of the
