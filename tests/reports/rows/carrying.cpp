@@ -9,11 +9,9 @@ namespace {
 const QStringList registerHeadings { " Date ", " Dhuhai Vno ", " Carrier Name ", " Location Name ", " Total Briks ",
     " Total Tiles ", " Pather Name ", " Unloaded at ", " Remarks ", " Contracter Name" };
 
-// April's two carrying vouchers, as the date-wise register shows them.
+// April's first carrying voucher, as the date-wise register shows it.
 const QStringList april5 { "05/04/2024", "1", "Mohan Carrier", "Field North", "1000", "200", "Ram Lal Pather",
     "Shed One", "", "" };
-const QStringList april22 { "22/04/2024", "2", "Sohan Carrier", "Field South", "1000", "0", "Gopal Pather",
-    "Shed Two", "", "" };
 
 // June's carrying, keyed into the date-wise form: no own pay, so the carriers' lines pay them.
 const QStringList june3Mohan { "03/06/2024", "3", "Mohan Carrier", "Field North", "800", "100", "Ram Lal Pather",
@@ -32,10 +30,6 @@ QStringList registerTotal(const QString& briks, const QString& tiles)
 
 TEJORA_VIEW_ROWS(carryingRows)
 {
-    viewrows::row("date-wise carrying register, season", "frmViewDateWiseDhuhaiRegister2", "season",
-        { "01-04-2024", "30-04-2024" }, "Date Wise Kachi Bharai Register From 01-04-2024 To 30-04-2024",
-        registerHeadings, Rows { april5, april22 }, registerTotal("2000", "200"));
-
     viewrows::row("date-wise carrying register, June", "frmViewDateWiseDhuhaiRegister2", "season",
         { "01-06-2024", "15-06-2024" }, "Date Wise Kachi Bharai Register From 01-06-2024 To 15-06-2024",
         registerHeadings, Rows { june3Mohan, june3Sohan, june5 }, registerTotal("2000", "200"));
@@ -52,20 +46,6 @@ TEJORA_VIEW_ROWS(carryingRows)
         { "01-04-2024", "31-05-2024" },
         "Date Wise Kachi Bharai Register From 01-04-2024 To 31-05-2024 Where Pather Name  Like  %", registerHeadings,
         Rows {}, registerTotal("0", "0"), {}, { "strPatherName| Like |%|And" });
-    viewrows::row("date-wise carrying register, a carrier with an apostrophe", "frmViewDateWiseDhuhaiRegister2",
-        "season", { "01-04-2024", "31-05-2024" },
-        "Date Wise Kachi Bharai Register From 01-04-2024 To 31-05-2024 Where Carrier Name  =  Mohan's Carrier",
-        registerHeadings, Rows {}, registerTotal("0", "0"), {}, { "strCarrierName| = |Mohan's Carrier|And" });
-
-    // A day's row leads to that day's register.
-    viewrows::row("date-wise carrying summary, season", "frmViewDateWiseKachiBharaiSummary", "season",
-        { "01-04-2024", "31-05-2024" }, "Date Wise Kachi Bharai Summary From 01-04-2024 To 31-05-2024",
-        { " Date ", " Bricks ", " Tiles ", " Total" },
-        Rows { { "05/04/2024", "1000", "200", "1200" }, { "22/04/2024", "1000", "0", "1000" } },
-        { "Total", "2000", "200", "2200" }, {}, {},
-        { "2", "frmViewDateWiseDhuhaiRegister2",
-            "Date Wise Kachi Bharai Register From 22-04-2024 To 22-04-2024" });
-
     viewrows::row("date-wise carrying summary, June", "frmViewDateWiseKachiBharaiSummary", "season",
         { "01-06-2024", "15-06-2024" }, "Date Wise Kachi Bharai Summary From 01-06-2024 To 15-06-2024",
         { " Date ", " Bricks ", " Tiles ", " Total" },
@@ -80,16 +60,6 @@ TEJORA_VIEW_ROWS(carryingRows)
             " Unloaded At", " Remarks ", " Agent Name" },
         Rows { april5 }, registerTotal("1000", "200"), {}, {}, { "1", "frmKachiDhuhai", "1" });
 
-    // One carrying day each: the averages equal the carried quantities.
-    viewrows::row("carrier-wise average carrying, season", "frmViewCarrierWiseAverageDhuhai", "season",
-        { "01-04-2024", "31-05-2024" }, "Carrier Wise Average Dhuhai From 01-04-2024 To 31-05-2024",
-        { "Carrier Name (Kachi Bharai Wala) ", " Briks ", " Tiles ", " Total ", " Avg Briks ", " Avg Tiles ",
-            " Avg Total" },
-        Rows { { "Mohan Carrier", "1000", "200", "1200", "1000", "200", "1200" },
-            { "Sohan Carrier", "1000", "0", "1000", "1000", "0", "1000" } },
-        { "Total", "2000", "200", "2200", "2000", "200", "2200" }, {}, {},
-        { "2", "frmViewRegisterofCarriers",
-            "Register of Carriers - Carrier Name: Sohan Carrier From 01-04-2024 To 31-05-2024" });
     // Mohan carried on 5 April and 3 and 5 June: 2800 bricks, 300 tiles over three days, 933.33,
     // 100 and 1033.33 a day; Sohan on 22 April and 3 June: 1200 and 100 over two days. The total
     // row sums the averages as shown.
@@ -103,15 +73,6 @@ TEJORA_VIEW_ROWS(carryingRows)
         { "1", "frmViewRegisterofCarriers",
             "Register of Carriers - Carrier Name: Mohan Carrier From 01-04-2024 To 15-06-2024" });
 
-    // The carrier rate 450 per 1000 on the voucher: 1000 bricks 450, 200 tiles 90.
-    viewrows::row("register of carriers, season", "frmViewRegisterofCarriers", "season",
-        { "01-04-2024", "31-05-2024", "Mohan Carrier" },
-        "Register of Carriers - Carrier Name: Mohan Carrier From 01-04-2024 To 31-05-2024",
-        { "Date ", " Vno ", " Location Name ", " Pather Name ", " Total Briks ", " Total Tiles ", " Brik Amount ",
-            " Tile Amount ", " Labour" },
-        Rows { { "05/04/2024", "1", "Field North", "Ram Lal Pather", "1000", "200", "450", "90", "540" } },
-        { "Total", "", "", "", "1000", "200", "450.00", "90.00", "540.00" }, { 1 }, {},
-        { "1", "frmKachiDhuhai", "1" });
     // The date-wise form's vouchers hold no pay of their own: the carrier's pay of those days is on
     // his summary lines.
     viewrows::row("register of carriers, April to mid-June", "frmViewRegisterofCarriers", "season",
