@@ -73,8 +73,8 @@ TEJORA_BENCH(carrying_register, "carrying-register",
     "date-wise carrying register with two conditions over 150 pathers x 200 days (30,000 vouchers): whole load vs "
     "the bare statement")
 {
-    const QString folder
-        = bench::openGeneratedCompany(QStringLiteral("carrying-register"), [](db::Connection& c) { generateSeason(c); });
+    const QString folder = bench::openGeneratedCompany(
+        QStringLiteral("carrying-register"), [](db::Connection& c) { generateSeason(c); });
     objADO->Initialize_fYearVars();
 
     const QList<reportcondition::Row> conditions {

@@ -1,5 +1,7 @@
 #include "reports/frmViewCarrierWiseAverageDhuhai.h"
 
+#include "reports/RegisterTotals.h"
+
 ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
 {
     ReportViewConfig c;
@@ -8,16 +10,9 @@ ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
     c.query = QStringLiteral("CarrierWiseAvgDhuhai");
     c.formatString = QStringLiteral(
         "<Carrier Name (Kachi Bharai Wala) |> Briks |> Tiles |> Total |> Avg Briks |> Avg Tiles |> Avg Total");
-    c.widthFactors = { 0.378228782287823, 0.0701107011070111, 0.0682656826568266, 0.0719557195571956,
-        0.125461254612546, 0.123616236162362, 0.129151291512915 };
-    for (int col = 1; col <= 6; ++col)
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("0") };
-    c.rangeTotals = { { 1, QStringLiteral("txtBriks"), QStringLiteral("Briks") },
-        { 2, QStringLiteral("txtTiles"), QStringLiteral("Tiles") },
-        { 3, QStringLiteral("txtTotal"), QStringLiteral("Total") },
-        { 4, QStringLiteral("txtAvgBriks"), QStringLiteral("Avg Briks") },
-        { 5, QStringLiteral("txtAvgTiles"), QStringLiteral("Avg Tiles") },
-        { 6, QStringLiteral("txtAvgTotal"), QStringLiteral("Avg Total") } };
+    c.widthFactors = { 0.378228782287823, 0.0701107011070111, 0.0682656826568266, 0.0719557195571956, 0.125461254612546,
+        0.123616236162362, 0.129151291512915 };
+    averageViewTotals(c);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRegisterofCarriers"));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.filterSize = { 3510, 2280 };

@@ -13,9 +13,8 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.formatString = QStringLiteral("< Date |< Dhuhai Vno |< Carrier Name |< Location Name |> Total Briks |> Total "
                                     "Tiles |< Pather Name |< Unloaded at |< Remarks |< Contracter Name");
-    c.widthFactors = { 0.0940438871473354, 0.141065830721003, 0.154354640861387, 0.141065830721003,
-        0.133910317568488, 0.132888101403844, 0.139021398391713, 0.224887556221889, 0.10937712961701,
-        0.165599018672482 };
+    c.widthFactors = { 0.0940438871473354, 0.141065830721003, 0.154354640861387, 0.141065830721003, 0.133910317568488,
+        0.132888101403844, 0.139021398391713, 0.224887556221889, 0.10937712961701, 0.165599018672482 };
     c.totalRows = true;
     c.sumColumns = { { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") } };
     c.rangeTotals = { { 4, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
@@ -25,8 +24,8 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     carriers.caption = QStringLiteral("Carrier Summary");
     carriers.query = QStringLiteral("KachiDhuhaiCarrierSummary");
     carriers.keyFields = { QStringLiteral("strCarrierName"), QStringLiteral("strLocationName") };
-    carriers.sumFields
-        = { QStringLiteral("numBriks"), QStringLiteral("numTiles"), QStringLiteral("numKat"), QStringLiteral("numNet") };
+    carriers.sumFields = { QStringLiteral("numBriks"), QStringLiteral("numTiles"), QStringLiteral("numKat"),
+        QStringLiteral("numNet") };
     carriers.headings = { QStringLiteral("Carrier Name"), QStringLiteral("Location"), QStringLiteral("Bricks"),
         QStringLiteral("Tiles"), QStringLiteral("Kat"), QStringLiteral("Net") };
     carriers.conditionFields = { QStringLiteral("datDate"), QStringLiteral("strCarrierName"),

@@ -19,7 +19,8 @@ ReportViewConfig frmViewDateWiseKachiBharaiSummary::config()
         { 3, QStringLiteral("txtTotal"), QStringLiteral("Total") } };
     // The day is read from the row's Date column wherever it stands, so a dragged column or rows
     // left by "Highlighted" still open the right day; the register keeps its conditions.
-    c.drillDown.fixed = DrillTarget::dayOfView(QStringLiteral("frmViewDateWiseDhuhaiRegister2"), QStringLiteral("Date"));
+    c.drillDown.fixed
+        = DrillTarget::dayOfView(QStringLiteral("frmViewDateWiseDhuhaiRegister2"), QStringLiteral("Date"));
     c.totalsSize = { 2505, 2130 };
     return c;
 }

@@ -1,6 +1,7 @@
 #include "reports/frmViewRegisterofCarriers.h"
 
 #include "reports/CarryingViews.h"
+#include "reports/RegisterTotals.h"
 
 ReportViewConfig frmViewRegisterofCarriers::config()
 {
@@ -14,13 +15,7 @@ ReportViewConfig frmViewRegisterofCarriers::config()
                                     "Brik Amount |> Tile Amount |> Labour");
     c.widthFactors = { 0.0867158671586716, 0, 0.188191881918819, 0.214022140221402, 0.0940959409594096,
         0.0940959409594096, 0.107011070110701, 0.105166051660517, 0.0645756457564576 };
-    c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") }, { 6, QStringLiteral("#0.00") },
-        { 7, QStringLiteral("#0.00") }, { 8, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
-        { 5, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") },
-        { 6, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
-        { 7, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
-        { 8, QStringLiteral("txtLabour"), QStringLiteral("Labour") } };
+    labourRegisterTotals(c, 4, 6, QStringLiteral("0"), QStringLiteral("txtLabour"), QStringLiteral("Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.filterSize = { 5970, 2280 };
     c.totalsSize = { 2505, 2130 };

@@ -6,10 +6,10 @@
 
 #include "core/NameReferences.h"
 #include "core/ReportFilterCondition.h"
-#include "core/clsADO.h"
-#include "platform/db/Connection.h"
 #include "core/ReportView.h"
+#include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
@@ -22,14 +22,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList gridRow(FlexGrid* g, int r)
-{
-    QStringList out;
-    for (int c = 0; c < g->cols(); ++c)
-        out << g->textMatrix(r, c);
-    return out;
-}
 
 // The summary grid's lines, trailing empty cells dropped.
 QStringList summaryLines(FlexGrid* g)
@@ -120,18 +112,18 @@ private slots:
         QTest::newRow("no condition") << "30-04-2024" << QStringList {}
                                       << QStringList { "Carrier Summary", carrierColumns,
                                              "Mohan Carrier|Field North|1000|200|0|1200",
-                                             "Sohan Carrier|Field South|1000|0|0|1000", rules,
-                                             "Total||2000|200|0|2200", "", pawaHead, pawaColumns };
+                                             "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||2000|200|0|2200",
+                                             "", pawaHead, pawaColumns };
         QTest::newRow("a carrier") << "30-04-2024" << QStringList { "strCarrierName| = |Sohan Carrier|And" }
                                    << QStringList { "Carrier Summary", carrierColumns,
-                                          "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||1000|0|0|1000",
-                                          "", pawaHead,
+                                          "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||1000|0|0|1000", "",
+                                          pawaHead,
                                           "Not shown: the conditions name Carrier Name, which the pawa lines do not "
                                           "carry." };
         QTest::newRow("a day") << "30-04-2024" << QStringList { "datDate| = |05-04-2024|And" }
                                << QStringList { "Carrier Summary", carrierColumns,
-                                      "Mohan Carrier|Field North|1000|200|0|1200", rules, "Total||1000|200|0|1200",
-                                      "", pawaHead, pawaColumns };
+                                      "Mohan Carrier|Field North|1000|200|0|1200", rules, "Total||1000|200|0|1200", "",
+                                      pawaHead, pawaColumns };
         QTest::newRow("a voucher number")
             << "30-04-2024" << QStringList { "numDhuhaiVno| = |1|Or", "strLocationName| = |Field South|And" }
             << QStringList { "Carrier Summary",
@@ -309,8 +301,8 @@ private slots:
         QCOMPARE(total(average, 2), total(summary, 2));
         ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
         for (int r = 1; r < average->fGrid->rows() - 2; ++r) {
-            carriers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"),
-                average->fGrid->textMatrix(r, 0));
+            carriers->setFilterAndLoad(
+                QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), average->fGrid->textMatrix(r, 0));
             QCOMPARE(total(carriers, 4), average->fGrid->textMatrix(r, 1));
             QCOMPARE(total(carriers, 5), average->fGrid->textMatrix(r, 2));
         }

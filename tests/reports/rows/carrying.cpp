@@ -51,8 +51,7 @@ TEJORA_VIEW_ROWS(carryingRows)
         { " Date ", " Bricks ", " Tiles ", " Total" },
         Rows { { "03/06/2024", "1000", "200", "1200" }, { "05/06/2024", "1000", "0", "1000" } },
         { "Total", "2000", "200", "2200" }, {}, {},
-        { "1", "frmViewDateWiseDhuhaiRegister2",
-            "Date Wise Kachi Bharai Register From 03-06-2024 To 03-06-2024" });
+        { "1", "frmViewDateWiseDhuhaiRegister2", "Date Wise Kachi Bharai Register From 03-06-2024 To 03-06-2024" });
 
     viewrows::row("date-wise carrying register from the difference view, season", "frmViewDateWiseDhuhaiRegister",
         "season", { "05-04-2024", "05-04-2024" }, "Date Wise Dhuhai Register From 05-04-2024 To 05-04-2024",
@@ -83,6 +82,5 @@ TEJORA_VIEW_ROWS(carryingRows)
         Rows { { "05/04/2024", "1", "Field North", "Ram Lal Pather", "1000", "200", "450", "90", "540" },
             { "03/06/2024", "3", "Field North", "Ram Lal Pather", "800", "100", "0", "0", "0" },
             { "05/06/2024", "5", "Field North", "Shyam Pather", "1000", "0", "0", "0", "0" } },
-        { "Total", "", "", "", "2800", "300", "450.00", "90.00", "540.00" }, { 1 }, {},
-        { "3", "frmKachiDhuhai", "5" });
+        { "Total", "", "", "", "2800", "300", "450.00", "90.00", "540.00" }, { 1 }, {}, { "3", "frmKachiDhuhai", "5" });
 }
