@@ -10,6 +10,7 @@
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
@@ -281,7 +282,7 @@ private slots:
     {
         ReportView* summary = open(QStringLiteral("frmViewDateWiseKachiBharaiSummary"));
         QVERIFY(summary);
-        summary->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        summary->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
         const int days = summary->fGrid->rows() - 3;
         QVERIFY(days > 0);
         ReportView* reg = open(QStringLiteral("frmViewDateWiseDhuhaiRegister2"));
@@ -291,20 +292,30 @@ private slots:
             QCOMPARE(total(reg, 4), summary->fGrid->textMatrix(r, 1));
             QCOMPARE(total(reg, 5), summary->fGrid->textMatrix(r, 2));
         }
-        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
         QCOMPARE(total(reg, 4), total(summary, 1));
         QCOMPARE(total(reg, 5), total(summary, 2));
 
         ReportView* average = open(QStringLiteral("frmViewCarrierWiseAverageDhuhai"));
-        average->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        average->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
         QCOMPARE(total(average, 1), total(summary, 1));
         QCOMPARE(total(average, 2), total(summary, 2));
         ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
         for (int r = 1; r < average->fGrid->rows() - 2; ++r) {
             carriers->setFilterAndLoad(
-                QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), average->fGrid->textMatrix(r, 0));
+                QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), average->fGrid->textMatrix(r, 0));
             QCOMPARE(total(carriers, 4), average->fGrid->textMatrix(r, 1));
             QCOMPARE(total(carriers, 5), average->fGrid->textMatrix(r, 2));
+            // His register's labour is what the carrying credited to his ledger.
+            const auto credited = objADO->CmnConection().rows(
+                db::QueryCatalog::expand(
+                    QStringLiteral(
+                        "SELECT SUM(numCr) FROM Ac_qryMovements WHERE strLedgerName = :carrier AND strVoucherType = "
+                        "'Kachi Bharai' AND strDetails = 'Kachi Bharai' AND datDate >= '2024-04-01' AND "
+                        "datDate < '2024-06-16'"))
+                    .sql,
+                { average->fGrid->textMatrix(r, 0) });
+            QCOMPARE(total(carriers, 8).toDouble(), credited.value(0).value(0).toDouble());
         }
         // The carrier summary under the register nets the same quantities.
         QStringList lines = summaryLines(reg->fgSummary);

@@ -72,15 +72,17 @@ TEJORA_VIEW_ROWS(carryingRows)
         { "1", "frmViewRegisterofCarriers",
             "Register of Carriers - Carrier Name: Mohan Carrier From 01-04-2024 To 15-06-2024" });
 
-    // The date-wise form's vouchers hold no pay of their own: the carrier's pay of those days is on
-    // his summary lines.
+    // April's voucher holds its own pay (450 per 1000: 450 and 90). June's days were saved in the
+    // date-wise form, whose carrier lines pay him 405 on 3 June (800 + 100 at Field North: 360
+    // and 45) and 450 on 5 June (1000 bricks).
     viewrows::row("register of carriers, April to mid-June", "frmViewRegisterofCarriers", "season",
         { "01-04-2024", "15-06-2024", "Mohan Carrier" },
         "Register of Carriers - Carrier Name: Mohan Carrier From 01-04-2024 To 15-06-2024",
         { "Date ", " Vno ", " Location Name ", " Pather Name ", " Total Briks ", " Total Tiles ", " Brik Amount ",
             " Tile Amount ", " Labour" },
         Rows { { "05/04/2024", "1", "Field North", "Ram Lal Pather", "1000", "200", "450", "90", "540" },
-            { "03/06/2024", "3", "Field North", "Ram Lal Pather", "800", "100", "0", "0", "0" },
-            { "05/06/2024", "5", "Field North", "Shyam Pather", "1000", "0", "0", "0", "0" } },
-        { "Total", "", "", "", "2800", "300", "450.00", "90.00", "540.00" }, { 1 }, {}, { "3", "frmKachiDhuhai", "5" });
+            { "03/06/2024", "3", "Field North", "Ram Lal Pather", "800", "100", "360", "45", "405" },
+            { "05/06/2024", "5", "Field North", "Shyam Pather", "1000", "0", "450", "0", "450" } },
+        { "Total", "", "", "", "2800", "300", "1260.00", "135.00", "1395.00" }, { 1 }, {},
+        { "3", "frmKachiDhuhai", "5" });
 }
