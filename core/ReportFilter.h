@@ -42,6 +42,12 @@ public:
     // A condition on the query's rows (a condition grid's clause): column names only from the
     // filter's own list, every value a "?" mark; empty: all rows.
     virtual QString condition() const { return {}; }
+    // The fields condition() names, with their captions (none without a condition).
+    struct NamedField {
+        QString caption;
+        QString field;
+    };
+    virtual QList<NamedField> conditionFields() const { return {}; }
     // What follows the title in the caption and the printed title.
     virtual QString caption() const = 0;
     // The box the Filter button and a refused OK put the focus in.

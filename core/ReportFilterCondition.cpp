@@ -437,6 +437,17 @@ QList<db::QueryParameter> ConditionFilter::parameters() const
 
 QString ConditionFilter::condition() const { return MakeConditionClause().where; }
 
+QList<ReportFilter::NamedField> ConditionFilter::conditionFields() const
+{
+    QList<NamedField> out;
+    if (MakeConditionClause().where.isEmpty())
+        return out;
+    for (const Row& r : rows())
+        if (std::none_of(out.begin(), out.end(), [&r](const NamedField& f) { return f.field == r.field; }))
+            out << NamedField { r.caption, r.field };
+    return out;
+}
+
 QString ConditionFilter::caption() const
 {
     QString out = (m_names ? m_setup.nameList.captionSeparator + m_names->text() : QString()) + PeriodFilter::caption();

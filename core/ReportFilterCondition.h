@@ -80,6 +80,7 @@ public:
     bool validate(const Refuse& refuse) override;
     QList<db::QueryParameter> parameters() const override;
     QString condition() const override;
+    QList<NamedField> conditionFields() const override;
     QString caption() const override;
     QWidget* firstBox() const override;
     Pikro* nameBox(QFrame*) const override { return m_names; }

@@ -17,6 +17,7 @@
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
@@ -235,6 +236,14 @@ void ReportView::buildUi()
     fGrid->setFixedRows(headerRows);
     fGrid->setRows(headerRows);
     fGrid->setCols(2);
+    if (!m_config.summaries.isEmpty()) {
+        fgSummary = new FlexGrid(this);
+        fgSummary->setObjectName(QStringLiteral("fgSummary"));
+        fgSummary->setFixedCols(0);
+        fgSummary->setFixedRows(0);
+        fgSummary->setRows(0);
+        fgSummary->setCols(2);
+    }
     sBar = new QLabel(this);
     sBar->setObjectName(QStringLiteral("sBar"));
     sBar->setFrameShape(QFrame::StyledPanel);
@@ -564,8 +573,13 @@ void ReportView::Form_Resize()
     const int rowHeight = top + lineHeight;
     step([&] {
         const int h = height() - (sBar->height() + rowHeight + 1);
-        if (h > 0)
-            fGrid->setGeometry(0, rowHeight + 1, width(), h);
+        if (h <= 0)
+            return;
+        // The summaries take the lower part of the space under the button row.
+        const int below = fgSummary ? h * 2 / 5 : 0;
+        fGrid->setGeometry(0, rowHeight + 1, width(), h - below);
+        if (fgSummary)
+            fgSummary->setGeometry(0, rowHeight + 1 + h - below, width(), below);
     });
     step([&] { sBar->setGeometry(0, height() - sBar->height(), width(), sBar->height()); });
     step([&] { FormatReportGrid(); });
@@ -813,6 +827,7 @@ void ReportView::FillReportGrid()
         blnEnterCellOn = was;
     }
     LoadRows(m_filter->parameters());
+    FillSummaries(m_filter->parameters());
     // A load that laid out one header row of its own (a cross-tab fills the grid afresh) gets the
     // band row back above its headings.
     if (!m_config.headerBands.isEmpty() && fGrid->fixedRows() < 2) {
@@ -850,6 +865,104 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
         sql += QStringLiteral(" WHERE ") + condition;
     std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql);
     objADO->PopulateGrid(*rstReport, *fGrid, false, true);
+}
+
+void ReportView::FillSummaries(const QList<QueryParameter>& params)
+{
+    if (!fgSummary)
+        return;
+    const QList<ReportFilter::NamedField> named = m_filter->conditionFields();
+    const QString condition = m_filter->condition();
+    struct Line {
+        QStringList cells;
+        bool bold = false;
+        QList<int> right;
+    };
+    QList<Line> lines;
+    for (const ReportViewConfig::SummaryBlock& block : m_config.summaries) {
+        if (!lines.isEmpty())
+            lines << Line {};
+        lines << Line { { block.caption }, true, {} };
+        QStringList foreign;
+        for (const ReportFilter::NamedField& f : named)
+            if (!block.conditionFields.contains(f.field))
+                foreign << f.caption;
+        if (!foreign.isEmpty()) {
+            lines << Line { { QStringLiteral("Not shown: the conditions name %1, which the %2 do not carry.")
+                                  .arg(foreign.join(QStringLiteral(", ")), block.what) },
+                false, {} };
+            continue;
+        }
+        QList<int> right;
+        for (int k = 0; k < block.sumFields.size(); ++k)
+            right << int(block.keyFields.size()) + k;
+        lines << Line { block.headings, true, right };
+        // Field names come from the configuration; values are the filter's bound parameters.
+        QStringList keys, sums;
+        for (const QString& k : block.keyFields)
+            keys << db::Connection::quoteIdentifier(k);
+        for (const QString& f : block.sumFields)
+            sums << QStringLiteral("SUM(IFNULL(%1, 0))").arg(db::Connection::quoteIdentifier(f));
+        QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(keys.join(QStringLiteral(", ")),
+            sums.join(QStringLiteral(", ")), block.query);
+        if (!condition.isEmpty())
+            sql += QStringLiteral(" WHERE ") + condition;
+        sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(keys.join(QStringLiteral(", ")));
+        QList<QueryParameter> all = params;
+        all << QueryParameter {};
+        objADO->SetQueryParameters(all);
+        std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
+        QList<double> totals(block.sumFields.size(), 0.0);
+        for (; !rst->eof(); rst->moveNext()) {
+            Line line { {}, false, right };
+            for (int k = 0; k < block.keyFields.size(); ++k)
+                line.cells << rst->value(k).toString();
+            for (int k = 0; k < block.sumFields.size(); ++k) {
+                const double v = rst->value(int(block.keyFields.size()) + k).toDouble();
+                totals[k] += v;
+                line.cells << vb::format(v, QStringLiteral("#0"));
+            }
+            lines << line;
+        }
+        if (block.totalRow) {
+            const int width = int(block.keyFields.size() + block.sumFields.size());
+            lines << Line { QStringList(width, QString(50, QLatin1Char('='))), false, {} };
+            Line total { { QStringLiteral("Total") }, false, right };
+            for (int k = 1; k < block.keyFields.size(); ++k)
+                total.cells << QString();
+            for (double t : std::as_const(totals))
+                total.cells << vb::format(t, QStringLiteral("#0"));
+            lines << total;
+        }
+    }
+    int cols = 1;
+    for (const Line& l : std::as_const(lines))
+        cols = std::max(cols, int(l.cells.size()));
+    fgSummary->setRedraw(false);
+    fgSummary->setFixedRows(0);
+    fgSummary->setCols(cols);
+    fgSummary->setRows(int(lines.size()));
+    fgSummary->setMergeCells(FlexGrid::MergeRestrictRows);
+    for (int r = 0; r < lines.size(); ++r) {
+        const Line& l = lines.at(r);
+        // A caption or a note of one cell runs across the row.
+        const bool across = l.cells.size() == 1 && cols > 1;
+        fgSummary->setMergeRow(r, across);
+        for (int c = 0; c < cols; ++c) {
+            fgSummary->setTextMatrix(r, c, across ? l.cells.first() : l.cells.value(c));
+            if (l.bold || l.right.contains(c)) {
+                fgSummary->setRow(r);
+                fgSummary->setCol(c);
+                if (l.bold)
+                    fgSummary->setCellFontBold(true);
+                if (l.right.contains(c))
+                    fgSummary->setCellAlignment(FlexGrid::AlignRightTop);
+            }
+        }
+    }
+    for (int c = 0; c < cols; ++c)
+        fgSummary->setColWidth(c, c < fGrid->cols() ? fGrid->colWidth(c) : -1);
+    fgSummary->setRedraw(true);
 }
 
 void ReportView::AddTotalRows()
@@ -959,6 +1072,13 @@ bool ReportView::widthsFromSetting() const
 
 void ReportView::applyColumnWidths()
 {
+    if (m_config.fitWidths) {
+        // Every column as wide as its longest text (a chooser hides its columns after this).
+        for (int i = 0; i < fGrid->cols(); ++i)
+            fGrid->setColWidth(i, -1);
+        gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
+        return;
+    }
     const double gridWidth = ui::twips::fromPixels(fGrid->width());
     if (widthsFromSetting() && !strColSetting.isEmpty()) {
         if (!strColSetting.contains(QLatin1Char(',')))
@@ -1163,7 +1283,7 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
 {
     if (!drill.conditionField.isEmpty()) {
         if (auto* host = dynamic_cast<ConditionFilter*>(target.filter())) {
-            host->setRows({ { {}, drill.conditionField, QStringLiteral(" = "), fGrid->textMatrix(row, drill.keyColumn),
+            host->setRows({ { {}, drill.conditionField, QStringLiteral(" = "), fGrid->textMatrix(row, drillKeyColumn(drill)),
                 QStringLiteral("And") } });
             target.setFilter(datStartDate ? datStartDate->text() : QString(),
                 datEndDate ? datEndDate->text() : QString());
@@ -1175,7 +1295,7 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
         target.setFilter(day, day);
         return;
     }
-    const QString name = fGrid->textMatrix(row, drill.keyColumn);
+    const QString name = fGrid->textMatrix(row, drillKeyColumn(drill));
     // A view over the whole year, or without a period of its own, hands the year on.
     if (dynamic_cast<FinancialYearFilter*>(m_filter.get()) || !datStartDate || !datEndDate) {
         const QString f = QStringLiteral("dd-MM-yyyy");
@@ -1183,6 +1303,17 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
         return;
     }
     target.setFilter(datStartDate->text(), datEndDate->text(), name);
+}
+
+int ReportView::drillKeyColumn(const DrillTarget& drill) const
+{
+    if (drill.keyHeading.isEmpty())
+        return drill.keyColumn;
+    const int heading = headingRow();
+    for (int c = 0; c < fGrid->cols(); ++c)
+        if (fGrid->textMatrix(heading, c).trimmed() == drill.keyHeading)
+            return c;
+    return -1;
 }
 
 void ReportView::fGrid_DblClick()
@@ -1196,11 +1327,12 @@ void ReportView::fGrid_DblClick()
         return;
     }
     const DrillTarget drill = drillTargetFor(r);
-    if (drill.keyColumn < 0 || drill.keyColumn >= fGrid->cols())
+    const int keyColumn = drillKeyColumn(drill);
+    if (keyColumn < 0 || keyColumn >= fGrid->cols())
         return;
     if (drill.kind == DrillTarget::Kind::EntryForm) {
         // The separator and total rows carry no key above 0.
-        const double key = leadingNumber(fGrid->textMatrix(r, drill.keyColumn));
+        const double key = leadingNumber(fGrid->textMatrix(r, keyColumn));
         if (key <= 0)
             return;
         QWidget* form = ui::FormRegistry::open(drill.form);
@@ -1222,15 +1354,29 @@ void ReportView::fGrid_DblClick()
         form->datDate->setText(day->date().toString(QStringLiteral("dd-MM-yyyy")));
         form->datDate_LostFocus();
     } else if (drill.kind == DrillTarget::Kind::ReportView) {
-        // The separator and total rows lead nowhere; a view without them drills from every row.
-        if (r < fGrid->fixedRows() || (m_config.totalRows && r >= fGrid->rows() - 2))
+        std::optional<QDateTime> day;
+        if (drill.keyIsDay) {
+            // The row's own day, wherever a drag has put its column and whichever rows are left:
+            // the separator and total rows hold no date.
+            if (r >= fGrid->fixedRows() && r < fGrid->rows())
+                day = vb::parseDate(fGrid->textMatrix(r, keyColumn).trimmed());
+            if (!day || !day->isValid())
+                return;
+        } else if (r < fGrid->fixedRows() || (m_config.totalRows && r >= fGrid->rows() - 2)) {
+            // The separator and total rows lead nowhere; a view without them drills from every row.
             return;
+        }
         auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(drill.form));
         if (!target)
             return;
         showForm(target);
         ui::doEvents();
-        presetDrillView(*target, r, drill);
+        if (day) {
+            const QString text = day->date().toString(QStringLiteral("dd-MM-yyyy"));
+            target->setFilter(text, text);
+        } else {
+            presetDrillView(*target, r, drill);
+        }
         target->cmdOK_Click();
     }
 }
@@ -1542,17 +1688,47 @@ void ReportView::ChoosePrintMode(bool Preview)
         const int choice = inRange ? int(number) : -1;
         if (inRange)
             SaveOption(QStringLiteral("PRINTER_SETTING"), QString::number(choice), true);
-        if (choice == 1) {
-            PrintGridToCommonReport(Preview);
-            return;
-        }
         if (choice < 0) {
             ui::MsgBox::show(QStringLiteral("Invalid Choice"), vbOKOnly, QStringLiteral("Error!"));
             continue;
         }
-        printAsText(Preview, choice == 2 ? 0 : 1);
+        SummaryRowsForPrint summaries(fGrid, fgSummary);
+        if (choice == 1)
+            PrintGridToCommonReport(Preview);
+        else
+            printAsText(Preview, choice == 2 ? 0 : 1);
         return;
     }
+}
+
+ReportView::SummaryRowsForPrint::SummaryRowsForPrint(FlexGrid* grid, FlexGrid* summary)
+    : m_grid(grid)
+{
+    if (!summary || summary->rows() == 0)
+        return;
+    m_first = grid->rows();
+    grid->setRedraw(false);
+    grid->addItem(QString());
+    const int cols = std::min(grid->cols(), summary->cols());
+    for (int r = 0; r < summary->rows(); ++r) {
+        grid->addItem(QString());
+        const int row = grid->rows() - 1;
+        // A row merged across prints its text once.
+        const int shown = summary->mergeRow(r) ? 1 : cols;
+        for (int c = 0; c < shown; ++c)
+            grid->setTextMatrix(row, c, summary->textMatrix(r, c));
+    }
+    grid->setRedraw(true);
+}
+
+ReportView::SummaryRowsForPrint::~SummaryRowsForPrint()
+{
+    if (m_first < 0)
+        return;
+    m_grid->setRedraw(false);
+    while (m_grid->rows() > m_first)
+        m_grid->removeItem(m_grid->rows() - 1);
+    m_grid->setRedraw(true);
 }
 
 void ReportView::PrintGridToCommonReport(bool Preview)

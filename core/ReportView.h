@@ -90,6 +90,7 @@ public:
                 *cmdReturn = nullptr;
     QCheckBox *chkOrientation = nullptr, *chkAutoRefresh = nullptr;
     FlexGrid* fGrid = nullptr;
+    FlexGrid* fgSummary = nullptr; // the summary blocks under the grid (a view with summaries)
     QLabel* sBar = nullptr;
     QFrame *frameFilter = nullptr, *frameFind = nullptr, *frameTotals = nullptr, *frameCols = nullptr;
     Nedo *datStartDate = nullptr, *datEndDate = nullptr;
@@ -148,12 +149,16 @@ protected:
     virtual void LoadRows(const QList<db::QueryParameter>& params);
     // Appends the separator row and the total row.
     virtual void AddTotalRows();
+    // Fills the summary grid for the filter's parameters and conditions.
+    void FillSummaries(const QList<db::QueryParameter>& params);
     virtual void FormatReportGrid();
     // The grid's format string (headings and alignments) for the rows loaded.
     virtual QString gridFormatString() const { return m_config.formatString; }
     virtual void FillFilterList();
     virtual QString captionTitle() const;
     virtual void applyColumnWidths();
+    // The column a drill-down reads its key from (its heading, else its position); -1: none.
+    int drillKeyColumn(const DrillTarget& drill) const;
     // The target of a row's drill-down (Kind::None: the row leads nowhere).
     virtual DrillTarget drillTargetFor(int row) const;
     // A target view opened from a row gets the row's name and this view's period.
@@ -210,6 +215,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The summary rows join the grid while it prints, in the columns they stand in on screen, and
+    // leave it afterwards: both prints print the grid's rows.
+    class SummaryRowsForPrint {
+    public:
+        SummaryRowsForPrint(FlexGrid* grid, FlexGrid* summary);
+        ~SummaryRowsForPrint();
+        SummaryRowsForPrint(const SummaryRowsForPrint&) = delete;
+        SummaryRowsForPrint& operator=(const SummaryRowsForPrint&) = delete;
+
+    private:
+        FlexGrid* m_grid;
+        int m_first = -1;
+    };
+
     void buildUi();
     void buildButtonRow();
     void buildFilterFrame();

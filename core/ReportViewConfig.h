@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -40,11 +41,33 @@ struct DrillTarget {
     // this view's period.
     int dateColumn = -1;
 
-    static DrillTarget entryForm(const QString& form, int keyColumn) { return { Kind::EntryForm, form, keyColumn, {} }; }
-    static DrillTarget dayForm(const QString& form, int dateColumn) { return { Kind::DayForm, form, dateColumn, {} }; }
+    // The key column is the one headed so (trimmed), wherever a column drag has put it; empty:
+    // keyColumn.
+    QString keyHeading;
+    // Report view: the key is a day, which becomes both dates of the target's period (its other
+    // boxes stay as the user left them); a row whose key is no date leads nowhere.
+    bool keyIsDay = false;
+
+    static DrillTarget entryForm(const QString& form, int keyColumn) { return make(Kind::EntryForm, form, keyColumn); }
+    static DrillTarget dayForm(const QString& form, int dateColumn) { return make(Kind::DayForm, form, dateColumn); }
     static DrillTarget reportView(const QString& form, int nameColumn = 0)
     {
-        return { Kind::ReportView, form, nameColumn, {} };
+        return make(Kind::ReportView, form, nameColumn);
+    }
+    static DrillTarget dayOfView(const QString& form, const QString& dateHeading)
+    {
+        DrillTarget t = make(Kind::ReportView, form, 0);
+        t.keyHeading = dateHeading;
+        t.keyIsDay = true;
+        return t;
+    }
+    static DrillTarget make(Kind kind, const QString& form, int keyColumn)
+    {
+        DrillTarget t;
+        t.kind = kind;
+        t.form = form;
+        t.keyColumn = keyColumn;
+        return t;
     }
 };
 
@@ -126,6 +149,21 @@ struct ReportViewConfig {
         bool keepOrientation = false;
     };
 
+    // A block of the summary grid under the view's grid: the rows of another catalog query (taking
+    // the view's parameters) summed by its key fields. The view's conditions narrow it the same
+    // way when they name only fields its rows carry; a condition on any other field would
+    // mislead, so the block then shows a line saying why instead of its figures.
+    struct SummaryBlock {
+        QString caption;
+        QString query;
+        QStringList keyFields;
+        QStringList sumFields;
+        QStringList headings; // the key fields' then the sum fields'
+        QStringList conditionFields; // fields of the view's conditions that the rows carry
+        bool totalRow = false;
+        QString what; // what the rows are, for the line: "carrier lines"
+    };
+
     Generation generation = Generation::First;
     QString formName; // the window's objectName and registry name; also keys its settings
     QString title; // built-in title and the caption before the first load
@@ -138,9 +176,13 @@ struct ReportViewConfig {
     QList<ReportButton> buttons; // empty: the standard row
     QString formatString;
     QList<double> widthFactors; // share of the grid width per column; 0 hides
+    // Columns fitted to their longest text at every format, whatever the window's width (in place
+    // of widthFactors).
+    bool fitWidths = false;
     QList<SumColumn> sumColumns;
     QList<RangeTotal> rangeTotals;
     DrillDown drillDown;
+    QList<SummaryBlock> summaries; // empty: no summary grid
     ColumnChooser columnChooser = ColumnChooser::None;
     // Variant B: the user's OK still asks before the setting is kept; the report caption is kept with it.
     bool chooserAsksToKeep = false;

@@ -5,11 +5,16 @@
 #include "reports/DailyReports.h"
 #include "reports/frmViewAgentWiseLabourList.h"
 #include "reports/RawStockViews.h"
+#include "reports/frmViewCarrierWiseAverageDhuhai.h"
+#include "reports/frmViewDateWiseDhuhaiRegister.h"
+#include "reports/frmViewDateWiseDhuhaiRegister2.h"
+#include "reports/frmViewDateWiseKachiBharaiSummary.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "reports/frmViewPatherRegister.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
 #include "reports/frmViewPatherWiseLedger.h"
 #include "reports/frmViewRegisterOfPather2.h"
+#include "reports/frmViewRegisterofCarriers.h"
 #include "reports/frmViewRegisterofPathers.h"
 
 const QList<WindowRow>& reportsWindows()
@@ -36,6 +41,11 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::view<frmViewPatherWiseRawStockSummary>("mnuPatherWiseRawStockSmry"),
         // No menu item opens the older summary: it is reached by name (the custom menu).
         WindowRow::configuredView("", &frmViewPatherWiseRawStockSummary_Old::config),
+        WindowRow::configuredView("mnuCarrierWiseAverageDhuhai", &frmViewCarrierWiseAverageDhuhai::config),
+        WindowRow::configuredView("mnuRegisterOfKachiDhuhai", &frmViewRegisterofCarriers::config),
+        WindowRow::configuredView("mnuDateWiseKachiBharaiSummary", &frmViewDateWiseKachiBharaiSummary::config),
+        WindowRow::configuredView("mnuDtWiseDhuhaiRegister", &frmViewDateWiseDhuhaiRegister2::config),
+        WindowRow::configuredView("", &frmViewDateWiseDhuhaiRegister::config),
     };
     return rows;
 }

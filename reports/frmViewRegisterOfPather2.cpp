@@ -1,6 +1,7 @@
 #include "reports/frmViewRegisterOfPather2.h"
 
 #include "reports/PatherList.h"
+#include "reports/RegisterTotals.h"
 
 ReportViewConfig frmViewRegisterOfPather2::config()
 {
@@ -14,13 +15,8 @@ ReportViewConfig frmViewRegisterOfPather2::config()
                                     "Amount |> Tile Amount |> Total Labour");
     c.widthFactors = { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631, 0.0996309963099631,
         0.118081180811808, 0.118081180811808, 0.121771217712177 };
-    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0.00") },
-        { 6, QStringLiteral("#0.00") }, { 7, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
-        { 4, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") },
-        { 5, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
-        { 6, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
-        { 7, QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour") } };
+    labourRegisterTotals(
+        c, 3, 5, QStringLiteral("#0"), QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.filterSize = { 5970, 2280 };

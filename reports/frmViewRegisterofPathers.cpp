@@ -1,6 +1,7 @@
 #include "reports/frmViewRegisterofPathers.h"
 
 #include "reports/PatherList.h"
+#include "reports/RegisterTotals.h"
 
 ReportViewConfig frmViewRegisterofPathers::config()
 {
@@ -13,13 +14,7 @@ ReportViewConfig frmViewRegisterofPathers::config()
                                     "Brik Amount |> Tile Amount |> Labour");
     c.widthFactors = { 0.103321033210332, 0, 0.190036900369004, 0.0904059040590406, 0.0867158671586716,
         0.18450184501845, 0.103321033210332, 0.0793357933579336, 0.108856088560886 };
-    c.sumColumns = { { 3, QStringLiteral("0") }, { 4, QStringLiteral("0") }, { 6, QStringLiteral("#0.00") },
-        { 7, QStringLiteral("#0.00") }, { 8, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
-        { 4, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") },
-        { 6, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
-        { 7, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
-        { 8, QStringLiteral("txtLabour"), QStringLiteral("Labour") } };
+    labourRegisterTotals(c, 3, 6, QStringLiteral("0"), QStringLiteral("txtLabour"), QStringLiteral("Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.filterSize = { 5970, 2280 };
     c.totalsSize = { 2505, 2130 };

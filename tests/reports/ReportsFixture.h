@@ -10,6 +10,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/Fixtures.h"
 
@@ -25,6 +26,15 @@ public:
     void FindKeyFieldOfMaster(const QString& value) override { keys << value; }
     QStringList keys;
 };
+
+// A grid row's texts, column by column.
+inline QStringList gridRow(FlexGrid* g, int r)
+{
+    QStringList out;
+    for (int c = 0; c < g->cols(); ++c)
+        out << g->textMatrix(r, c);
+    return out;
+}
 
 struct ReportsFixture {
     std::unique_ptr<testsupport::TempProgramFolder> home;

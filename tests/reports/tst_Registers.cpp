@@ -73,7 +73,9 @@ private slots:
                 "mnuPatherWiseDailyReport", "", "mnuRegisterOfAgent", "mnuRegisterOfAgentActualPathai",
                 "mnuLocWiseRawStkSmry", "mnuLocWiseRawStkLedger",
                 "mnuRawStroageLocationWiseStkSmry", "mnRawStorageLocationWiseStkLedger", "mnuPatherWiseRawStkLdgr",
-                "mnuPatherWiseRawStockSmry", "" }));
+                "mnuPatherWiseRawStockSmry", "",
+                "mnuCarrierWiseAverageDhuhai", "mnuRegisterOfKachiDhuhai",
+                "mnuDateWiseKachiBharaiSummary", "mnuDtWiseDhuhaiRegister", "" }));
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewRegisterofPathers")));
         // No menu item opens the earlier daily report; it is still opened by its name.
         QVERIFY(ui::FormRegistry::isRegistered(QStringLiteral("frmViewPatherWiseDailyReport")));

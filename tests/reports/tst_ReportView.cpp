@@ -30,14 +30,6 @@
 
 namespace {
 
-QStringList gridRow(FlexGrid* g, int r)
-{
-    QStringList out;
-    for (int c = 0; c < g->cols(); ++c)
-        out << g->textMatrix(r, c);
-    return out;
-}
-
 void moveOver(QWidget* w, const QPoint& p)
 {
     QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

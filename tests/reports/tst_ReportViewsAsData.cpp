@@ -46,14 +46,6 @@ namespace {
 
 using Rows = viewrows::Rows;
 
-QStringList gridRow(FlexGrid* g, int r)
-{
-    QStringList out;
-    for (int c = 0; c < g->cols(); ++c)
-        out << g->textMatrix(r, c);
-    return out;
-}
-
 }
 
 class tst_ReportViewsAsData : public QObject {

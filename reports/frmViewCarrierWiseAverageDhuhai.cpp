@@ -1,0 +1,21 @@
+#include "reports/frmViewCarrierWiseAverageDhuhai.h"
+
+#include "reports/RegisterTotals.h"
+
+ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewCarrierWiseAverageDhuhai");
+    c.title = QStringLiteral("Carrier Wise Average Dhuhai");
+    c.query = QStringLiteral("CarrierWiseAvgDhuhai");
+    c.formatString = QStringLiteral(
+        "<Carrier Name (Kachi Bharai Wala) |> Briks |> Tiles |> Total |> Avg Briks |> Avg Tiles |> Avg Total");
+    c.widthFactors = { 0.378228782287823, 0.0701107011070111, 0.0682656826568266, 0.0719557195571956, 0.125461254612546,
+        0.123616236162362, 0.129151291512915 };
+    averageViewTotals(c);
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRegisterofCarriers"));
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.filterSize = { 3510, 2280 };
+    c.totalsSize = { 2505, 2550 };
+    return c;
+}

@@ -1,0 +1,47 @@
+#include "reports/frmViewDateWiseDhuhaiRegister2.h"
+
+#include "reports/CarryingViews.h"
+
+ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewDateWiseDhuhaiRegister2"), QStringLiteral("Date Wise Dhuhai Register"));
+    c.loadedTitle = QStringLiteral("Date Wise Kachi Bharai Register");
+    c.query = QStringLiteral("DateWiseReportingOfDhuhai");
+    c.filter = ConditionFilter::factory({ carryingCriteria(), QStringLiteral("DateWiseReportingOfDhuhai") });
+    c.filterShownAtLoad = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.formatString = QStringLiteral("< Date |< Dhuhai Vno |< Carrier Name |< Location Name |> Total Briks |> Total "
+                                    "Tiles |< Pather Name |< Unloaded at |< Remarks |< Contracter Name");
+    c.widthFactors = { 0.0940438871473354, 0.141065830721003, 0.154354640861387, 0.141065830721003, 0.133910317568488,
+        0.132888101403844, 0.139021398391713, 0.224887556221889, 0.10937712961701, 0.165599018672482 };
+    c.totalRows = true;
+    c.sumColumns = { { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") } };
+    c.rangeTotals = { { 4, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
+        { 5, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") } };
+    // The carrier lines carry the day, carrier, location and agent; the pawa lines only the day.
+    ReportViewConfig::SummaryBlock carriers;
+    carriers.caption = QStringLiteral("Carrier Summary");
+    carriers.query = QStringLiteral("KachiDhuhaiCarrierSummary");
+    carriers.keyFields = { QStringLiteral("strCarrierName"), QStringLiteral("strLocationName") };
+    carriers.sumFields = { QStringLiteral("numBriks"), QStringLiteral("numTiles"), QStringLiteral("numKat"),
+        QStringLiteral("numNet") };
+    carriers.headings = { QStringLiteral("Carrier Name"), QStringLiteral("Location"), QStringLiteral("Bricks"),
+        QStringLiteral("Tiles"), QStringLiteral("Kat"), QStringLiteral("Net") };
+    carriers.conditionFields = { QStringLiteral("datDate"), QStringLiteral("strCarrierName"),
+        QStringLiteral("strLocationName"), QStringLiteral("strContracterName") };
+    carriers.totalRow = true;
+    carriers.what = QStringLiteral("carrier lines");
+    ReportViewConfig::SummaryBlock pawa;
+    pawa.caption = QStringLiteral("Pawa Summary");
+    pawa.query = QStringLiteral("KachiDhuhaiPawaSummary");
+    pawa.keyFields = { QStringLiteral("strPawaName") };
+    pawa.sumFields = { QStringLiteral("numQuantity"), QStringLiteral("numChappaQty") };
+    pawa.headings = { QStringLiteral("Pawa Type"), QStringLiteral("Quantity"), QStringLiteral("Chappa") };
+    pawa.conditionFields = { QStringLiteral("datDate") };
+    pawa.what = QStringLiteral("pawa lines");
+    c.summaries = { carriers, pawa };
+    c.filterSize = { 8070, 4860 };
+    c.totalsSize = { 2505, 2130 };
+    return c;
+}

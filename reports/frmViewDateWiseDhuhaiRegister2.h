@@ -1,0 +1,9 @@
+#pragma once
+// The carrying vouchers of a period narrowed by conditions, with the carriers' and the pawa
+// lines' summaries of the same conditions under the register.
+
+#include "core/ReportViewConfig.h"
+
+struct frmViewDateWiseDhuhaiRegister2 {
+    static ReportViewConfig config();
+};

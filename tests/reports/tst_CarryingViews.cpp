@@ -1,0 +1,356 @@
+// The carrying registers together on the season company: the summaries under the date-wise
+// register follow its conditions, a day of the date-wise summary opens that day's register
+// whatever the user did to the summary's grid, and the views' totals agree with each other.
+
+#include "ReportsFixture.h"
+
+#include "core/NameReferences.h"
+#include "core/ReportFilterCondition.h"
+#include "core/ReportView.h"
+#include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+#include "reports/ReportsWindows.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// The summary grid's lines, trailing empty cells dropped.
+QStringList summaryLines(FlexGrid* g)
+{
+    QStringList out;
+    for (int r = 0; r < g->rows(); ++r) {
+        QStringList cells = gridRow(g, r);
+        // A row merged across holds its one text in every cell.
+        if (g->mergeRow(r))
+            cells = QStringList { cells.value(0) };
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QList<reportcondition::Row> conditionRows(const QStringList& lines)
+{
+    QList<reportcondition::Row> rows;
+    for (const QString& line : lines) {
+        const QStringList p = line.split(QLatin1Char('|'));
+        rows << reportcondition::Row { {}, p.value(0), p.value(1), p.value(2), p.value(3) };
+    }
+    return rows;
+}
+
+}
+
+class tst_CarryingViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    ReportView* open(const QString& form)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (view) {
+            view->resize(1100, 700);
+            view->show();
+            view->Form_Activate();
+        }
+        return view;
+    }
+    ReportView* openRegister(const QStringList& conditions)
+    {
+        ReportView* view = open(QStringLiteral("frmViewDateWiseDhuhaiRegister2"));
+        if (view && !conditions.isEmpty())
+            dynamic_cast<ConditionFilter*>(view->filter())->setRows(conditionRows(conditions));
+        return view;
+    }
+    // The total row's figure in a column (the last row of a loaded grid).
+    static QString total(ReportView* v, int col) { return v->fGrid->textMatrix(v->fGrid->rows() - 1, col); }
+
+private slots:
+    // One season for all: the tests only read it, but for the rename, which runs last.
+    void initTestCase()
+    {
+        fx.start();
+        WindowRow::registerForms(reportsWindows());
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup()
+    {
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            ui::FormRegistry::unload(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void cleanupTestCase()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
+
+    void summariesFollowTheConditions_data()
+    {
+        QTest::addColumn<QString>("end"); // of the period from 01-04-2024
+        QTest::addColumn<QStringList>("conditions");
+        QTest::addColumn<QStringList>("lines");
+        const QString rule(50, QLatin1Char('='));
+        const QString rules = QStringList(6, rule).join(QLatin1Char('|'));
+        const QString pawaHead = QStringLiteral("Pawa Summary");
+        const QString pawaColumns = QStringLiteral("Pawa Type|Quantity|Chappa");
+        const QString carrierColumns = QStringLiteral("Carrier Name|Location|Bricks|Tiles|Kat|Net");
+
+        // April: each voucher holds its own pay, so each is its carrier's line; no kat taken.
+        QTest::newRow("no condition") << "30-04-2024" << QStringList {}
+                                      << QStringList { "Carrier Summary", carrierColumns,
+                                             "Mohan Carrier|Field North|1000|200|0|1200",
+                                             "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||2000|200|0|2200",
+                                             "", pawaHead, pawaColumns };
+        QTest::newRow("a carrier") << "30-04-2024" << QStringList { "strCarrierName| = |Sohan Carrier|And" }
+                                   << QStringList { "Carrier Summary", carrierColumns,
+                                          "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||1000|0|0|1000", "",
+                                          pawaHead,
+                                          "Not shown: the conditions name Carrier Name, which the pawa lines do not "
+                                          "carry." };
+        QTest::newRow("a day") << "30-04-2024" << QStringList { "datDate| = |05-04-2024|And" }
+                               << QStringList { "Carrier Summary", carrierColumns,
+                                      "Mohan Carrier|Field North|1000|200|0|1200", rules, "Total||1000|200|0|1200", "",
+                                      pawaHead, pawaColumns };
+        QTest::newRow("a voucher number")
+            << "30-04-2024" << QStringList { "numDhuhaiVno| = |1|Or", "strLocationName| = |Field South|And" }
+            << QStringList { "Carrier Summary",
+                   "Not shown: the conditions name Dhuhai Vno, which the carrier lines do not carry.", "", pawaHead,
+                   "Not shown: the conditions name Dhuhai Vno, Location Name, which the pawa lines do not carry." };
+        // June's carrying days: the carriers' lines, no kat; the pawa line of the 3rd.
+        QTest::newRow("June, no condition")
+            << "15-06-2024" << QStringList { "datDate| >= |01-06-2024|And" }
+            << QStringList { "Carrier Summary", carrierColumns, "Mohan Carrier|Field North|1800|100|0|1900",
+                   "Sohan Carrier|Field South|200|100|0|300", rules, "Total||2000|200|0|2200", "", pawaHead,
+                   pawaColumns, "Double|4000|2" };
+        // Field North (5 April, 3 and 5 June) or the 3rd of June (Sohan at Field South).
+        QTest::newRow("a location or a day")
+            << "15-06-2024" << QStringList { "strLocationName| = |Field North|Or", "datDate| = |03-06-2024|And" }
+            << QStringList { "Carrier Summary", carrierColumns, "Mohan Carrier|Field North|2800|300|0|3100",
+                   "Sohan Carrier|Field South|200|100|0|300", rules, "Total||3000|400|0|3400", "", pawaHead,
+                   "Not shown: the conditions name Location Name, which the pawa lines do not carry." };
+    }
+    void summariesFollowTheConditions()
+    {
+        QFETCH(QString, end);
+        QFETCH(QStringList, conditions);
+        QFETCH(QStringList, lines);
+        ReportView* view = openRegister(conditions);
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), end);
+        QVERIFY(view->fgSummary);
+        QCOMPARE(summaryLines(view->fgSummary), lines);
+    }
+
+    // The day comes from the row's Date column, wherever it stands after a drag and whichever rows
+    // "Highlighted" left; the register keeps the conditions the user gave it.
+    void aDayOpensItsRegister_data()
+    {
+        QTest::addColumn<int>("dragTo"); // the Date column dragged onto this column; -1: none
+        QTest::addColumn<int>("markedRow"); // only this row kept by "Highlighted"; -1: all rows
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("conditions");
+        QTest::addColumn<QString>("caption"); // of the register; empty: nothing opens
+        QTest::addColumn<int>("vouchers");
+
+        const QString day22 = QStringLiteral("Date Wise Kachi Bharai Register From 22-04-2024 To 22-04-2024");
+        QTest::newRow("as loaded") << -1 << -1 << 2 << QStringList {} << day22 << 1;
+        QTest::newRow("date column dragged") << 2 << -1 << 2 << QStringList {} << day22 << 1;
+        QTest::newRow("one row highlighted") << -1 << 2 << 1 << QStringList {} << day22 << 1;
+        QTest::newRow("separator row") << -1 << -1 << 3 << QStringList {} << QString() << 0;
+        QTest::newRow("total row, date column dragged") << 3 << -1 << 4 << QStringList {} << QString() << 0;
+        QTest::newRow("conditions kept")
+            << -1 << -1 << 1 << QStringList { "strCarrierName| = |Sohan Carrier|And" }
+            << QStringLiteral("Date Wise Kachi Bharai Register From 05-04-2024 To 05-04-2024 Where Carrier Name  =  "
+                              "Sohan Carrier")
+            << 0;
+    }
+    void aDayOpensItsRegister()
+    {
+        QFETCH(int, dragTo);
+        QFETCH(int, markedRow);
+        QFETCH(int, row);
+        QFETCH(QStringList, conditions);
+        QFETCH(QString, caption);
+        QFETCH(int, vouchers);
+
+        if (!conditions.isEmpty())
+            QVERIFY(openRegister(conditions));
+        ReportView* summary = open(QStringLiteral("frmViewDateWiseKachiBharaiSummary"));
+        QVERIFY(summary);
+        summary->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = summary->fGrid;
+        if (dragTo >= 0)
+            g->setColPosition(0, dragTo);
+        if (markedRow >= 0) {
+            summary->toggleRowMark(markedRow);
+            summary->cmdShowSelected_Click();
+        }
+        g->setRow(row);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+
+        auto* reg = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewDateWiseDhuhaiRegister2")));
+        if (caption.isEmpty()) {
+            QVERIFY(!reg || reg->fGrid->rows() <= 1);
+            return;
+        }
+        QVERIFY(reg);
+        QCOMPARE(reg->windowTitle(), caption);
+        QCOMPARE(reg->fGrid->rows(), 1 + vouchers + 2);
+    }
+
+    // The register with a condition and both summaries under it; the carrier-wise averages.
+    void pictures()
+    {
+        ReportView* reg = openRegister({ QStringLiteral("datDate| >= |01-06-2024|And") });
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QApplication::processEvents();
+        QCOMPARE(testsupport::keepPicture(reg, QStringLiteral("frmViewDateWiseDhuhaiRegister2.png"),
+                     testsupport::buttonsOf(reg)
+                         + QList<testsupport::Shown> { { "fGrid[1,2]", "Mohan Carrier" }, { "fGrid[5,4]", "2000" },
+                             { "fgSummary[0,0]", "Carrier Summary" }, { "fgSummary[2,5]", "1900" },
+                             { "fgSummary[7,0]", "Pawa Summary" }, { "fgSummary[9,1]", "4000" } }),
+            QString());
+
+        ReportView* average = open(QStringLiteral("frmViewCarrierWiseAverageDhuhai"));
+        QVERIFY(average);
+        average->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QApplication::processEvents();
+        QCOMPARE(testsupport::keepPicture(average, QStringLiteral("frmViewCarrierWiseAverageDhuhai.png"),
+                     testsupport::buttonsOf(average)
+                         + QList<testsupport::Shown> { { "fGrid[1,0]", "Mohan Carrier" }, { "fGrid[1,4]", "933" },
+                             { "fGrid[4,3]", "4400" } }),
+            QString());
+    }
+
+    // The one-day register fits its columns to their texts, so a narrower window keeps them.
+    void oneDayRegisterFitsItsColumns()
+    {
+        ReportView* reg = open(QStringLiteral("frmViewDateWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("03-06-2024"), QStringLiteral("03-06-2024"));
+        QList<int> wide;
+        for (int c = 0; c < reg->fGrid->cols(); ++c)
+            wide << reg->fGrid->colWidth(c);
+        QVERIFY(wide.value(2) > wide.value(8)); // "Mohan Carrier" against "Remarks" with no remark
+        reg->resize(700, 600);
+        QApplication::processEvents();
+        for (int c = 0; c < reg->fGrid->cols(); ++c)
+            QCOMPARE(reg->fGrid->colWidth(c), wide.value(c));
+    }
+
+    // Both summaries print under the register, and the grid is the register alone again after.
+    void summariesPrintUnderTheRegister()
+    {
+        ReportView* reg = openRegister({ QStringLiteral("datDate| >= |01-06-2024|And") });
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        const int rows = reg->fGrid->rows();
+        {
+            ui::TestScript script;
+            script.answerInput(QStringLiteral("2"));
+            reg->ChoosePrintMode(true);
+        }
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString page = QString::fromLatin1(f.readAll());
+        // The page's columns are the register's: Mohan's line at Field North, the pawa line.
+        const int carrierLine = int(page.indexOf(QLatin1String("|Field N|1800   |100    |      |1900.0|")));
+        QVERIFY(carrierLine > page.indexOf(QLatin1String("Tota|       |       |       |2000.0|200.00|")));
+        QVERIFY(page.indexOf(QLatin1String("|4000   |2      |")) > carrierLine);
+        QCOMPARE(reg->fGrid->rows(), rows);
+    }
+
+    // Each day of the summary equals the totals of the register its row opens; each carrier of the
+    // average view equals the totals of his register.
+    void totalsAgree()
+    {
+        ReportView* summary = open(QStringLiteral("frmViewDateWiseKachiBharaiSummary"));
+        QVERIFY(summary);
+        summary->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        const int days = summary->fGrid->rows() - 3;
+        QVERIFY(days > 0);
+        ReportView* reg = open(QStringLiteral("frmViewDateWiseDhuhaiRegister2"));
+        for (int r = 1; r <= days; ++r) {
+            const QString day = summary->fGrid->textMatrix(r, 0).replace(QLatin1Char('/'), QLatin1Char('-'));
+            reg->setFilterAndLoad(day, day);
+            QCOMPARE(total(reg, 4), summary->fGrid->textMatrix(r, 1));
+            QCOMPARE(total(reg, 5), summary->fGrid->textMatrix(r, 2));
+        }
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QCOMPARE(total(reg, 4), total(summary, 1));
+        QCOMPARE(total(reg, 5), total(summary, 2));
+
+        ReportView* average = open(QStringLiteral("frmViewCarrierWiseAverageDhuhai"));
+        average->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QCOMPARE(total(average, 1), total(summary, 1));
+        QCOMPARE(total(average, 2), total(summary, 2));
+        ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
+        for (int r = 1; r < average->fGrid->rows() - 2; ++r) {
+            carriers->setFilterAndLoad(
+                QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), average->fGrid->textMatrix(r, 0));
+            QCOMPARE(total(carriers, 4), average->fGrid->textMatrix(r, 1));
+            QCOMPARE(total(carriers, 5), average->fGrid->textMatrix(r, 2));
+            // His register's labour is what the carrying credited to his ledger.
+            const auto credited = objADO->CmnConection().rows(
+                db::QueryCatalog::expand(
+                    QStringLiteral(
+                        "SELECT SUM(numCr) FROM Ac_qryMovements WHERE strLedgerName = :carrier AND strVoucherType = "
+                        "'Kachi Bharai' AND strDetails = 'Kachi Bharai' AND datDate >= '2024-04-01' AND "
+                        "datDate < '2024-06-16'"))
+                    .sql,
+                { average->fGrid->textMatrix(r, 0) });
+            QCOMPARE(total(carriers, 8).toDouble(), credited.value(0).value(0).toDouble());
+        }
+        // The carrier summary under the register nets the same quantities.
+        QStringList lines = summaryLines(reg->fgSummary);
+        const int at = int(lines.indexOf(QRegularExpression(QStringLiteral("Total\\|.*"))));
+        QVERIFY(at > 0);
+        const QStringList carrierTotal = lines.at(at).split(QLatin1Char('|'));
+        QCOMPARE(carrierTotal.value(5).toDouble(), total(summary, 3).toDouble());
+    }
+
+    // A name with an apostrophe is a value like any other: the register, its carrier summary and
+    // the carrier's own register find his carrying (Mohan renamed as the ledger master renames).
+    void aNameWithAnApostrophe()
+    {
+        const QString name = QStringLiteral("Mohan's Carrier");
+        db::Connection& cn = objADO->CmnConection();
+        cn.beginTrans();
+        cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET strLedgerName = ? WHERE strLedgerName = ?"),
+            { name, QStringLiteral("Mohan Carrier") });
+        NameReferences::renamed(cn, QStringLiteral("Ac_LedgerMaster"), QStringLiteral("Mohan Carrier"), name);
+        cn.commitTrans();
+
+        ReportView* reg = openRegister({ QStringLiteral("strCarrierName| = |") + name + QStringLiteral("|And") });
+        QVERIFY(reg);
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        // 5 April and 3 and 5 June: 2800 bricks, 300 tiles.
+        QCOMPARE(reg->fGrid->rows(), 1 + 3 + 2);
+        QCOMPARE(total(reg, 4), QStringLiteral("2800"));
+        QCOMPARE(total(reg, 5), QStringLiteral("300"));
+        QVERIFY(summaryLines(reg->fgSummary).contains(name + QStringLiteral("|Field North|2800|300|0|3100")));
+
+        ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
+        carriers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), name);
+        QCOMPARE(total(carriers, 4), QStringLiteral("2800"));
+    }
+};
+
+TEJORA_TEST(tst_CarryingViews)
+#include "tst_CarryingViews.moc"
