@@ -81,7 +81,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewLedgerList"),
         QStringLiteral("frmViewMittiTransaction"),
         QStringLiteral("frmViewDateWiseVehicleRound"),
-        QStringLiteral("frmViewLbrOnPendingStock"),
         QStringLiteral("frmViewCarrierWiseAverageDhuhai"),
         QStringLiteral("frmViewRegisterofCarriers"),
         QStringLiteral("frmViewDateWiseKachiBharaiSummary"),

@@ -4,6 +4,7 @@
 #include "reports/AgentSummaries.h"
 #include "reports/DailyReports.h"
 #include "reports/frmViewAgentWiseLabourList.h"
+#include "reports/frmViewLbrOnPendingStock.h"
 #include "reports/RawStockViews.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "reports/frmViewPatherRegister.h"
@@ -20,6 +21,7 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::configuredView("mnuRegisterOfPathers", &frmViewRegisterofPathers::config),
         WindowRow::configuredView("mnuRegisterOfPathersActualPathai", &frmViewRegisterOfPather2::config),
         WindowRow::configuredView("mnuAgentWiseLabourList", &frmViewAgentWiseLabourList::config),
+        WindowRow::view<frmViewLbrOnPendingStock>("mnuLabourOnPendingStock"),
         WindowRow::view<frmViewPatherRegister>("mnuPatherRegister"),
         WindowRow::configuredView("mnuPatherLedger", &frmViewPatherWiseLedger::config),
         WindowRow::view<frmViewPatherWiseDailyReport1>("mnuPatherWiseDailyReport"),
