@@ -203,6 +203,28 @@ private slots:
         QCOMPARE(view->sBar->text().count(QStringLiteral("Pather")), 1);
     }
 
+    // With no period the summary query gives the whole balance: the same closing stock per pather
+    // as the pather-wise summary over the whole financial year, which holds every voucher.
+    void pendingStockIsTheYearsClosingStock()
+    {
+        ReportView* pending = load(QStringLiteral("frmViewLbrOnPendingStock"));
+        auto* year
+            = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewPatherWiseRawStockSummary")));
+        year->show();
+        year->Form_Activate();
+        year->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        // The summary's closing bricks and tiles (columns 13 and 14); its last three rows are the
+        // measured waste, the separator and the total.
+        for (int k = 0; k < 2; ++k) {
+            const QHash<QString, QString> closing = column(year->fGrid, 13 + k, 3);
+            const QHash<QString, QString> left = column(pending->fGrid, 1 + k, 2);
+            QCOMPARE(left.size(), 4);
+            for (auto it = left.cbegin(); it != left.cend(); ++it)
+                QCOMPARE(it.value(), closing.value(it.key()));
+        }
+        QCOMPARE(column(pending->fGrid, 1, 2).value(QStringLiteral("Shyam Pather")), QStringLiteral("800"));
+    }
+
     void pictures_data()
     {
         QTest::addColumn<QString>("form");
