@@ -80,7 +80,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewLedgerList"),
         QStringLiteral("frmViewMittiTransaction"),
         QStringLiteral("frmViewDateWiseVehicleRound"),
-        QStringLiteral("frmViewLbrOnPendingStock"),
         QStringLiteral("frmViewSaleRegister"),
         QStringLiteral("frmViewAverageRate"),
         QStringLiteral("frmViewVehicleWiseSale"),

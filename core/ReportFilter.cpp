@@ -262,6 +262,16 @@ std::function<std::unique_ptr<ReportFilter>()> FinancialYearFilter::factory()
     return [] { return std::make_unique<FinancialYearFilter>(); };
 }
 
+QList<db::QueryParameter> WholeHistoryFilter::parameters() const
+{
+    return { { QStringLiteral("datStartDate"), 7, 0, QVariant() }, { QStringLiteral("datEndDate"), 7, 0, QVariant() } };
+}
+
+std::function<std::unique_ptr<ReportFilter>()> WholeHistoryFilter::factory()
+{
+    return [] { return std::make_unique<WholeHistoryFilter>(); };
+}
+
 // ---------------------------------------------------------------- name list alone
 
 NameFilter::NameFilter(PeriodNameFilter::NameList list)

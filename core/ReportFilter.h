@@ -193,6 +193,15 @@ public:
     static std::function<std::unique_ptr<ReportFilter>()> factory();
 };
 
+// No boxes and no period: the query gets both dates empty and answers over all its rows; a view
+// it drills into still gets the current financial year as its period.
+class WholeHistoryFilter : public FinancialYearFilter {
+public:
+    QList<db::QueryParameter> parameters() const override;
+
+    static std::function<std::unique_ptr<ReportFilter>()> factory();
+};
+
 // A name chosen from a one-column look-up list, alone (no period); the name is the query's only
 // parameter and follows the separator in the caption. A view without a name does not load.
 class NameFilter : public ReportFilter {

@@ -4,6 +4,7 @@
 #include "reports/AgentSummaries.h"
 #include "reports/DailyReports.h"
 #include "reports/frmViewAgentWiseLabourList.h"
+#include "reports/frmViewLbrOnPendingStock.h"
 #include "reports/RawStockViews.h"
 #include "reports/frmViewCarrierWiseAverageDhuhai.h"
 #include "reports/frmViewDateWiseDhuhaiRegister.h"
@@ -25,6 +26,7 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::configuredView("mnuRegisterOfPathers", &frmViewRegisterofPathers::config),
         WindowRow::configuredView("mnuRegisterOfPathersActualPathai", &frmViewRegisterOfPather2::config),
         WindowRow::configuredView("mnuAgentWiseLabourList", &frmViewAgentWiseLabourList::config),
+        WindowRow::view<frmViewLbrOnPendingStock>("mnuLabourOnPendingStock"),
         WindowRow::view<frmViewPatherRegister>("mnuPatherRegister"),
         WindowRow::configuredView("mnuPatherLedger", &frmViewPatherWiseLedger::config),
         WindowRow::view<frmViewPatherWiseDailyReport1>("mnuPatherWiseDailyReport"),

@@ -72,6 +72,7 @@ struct ReportsFixture {
                 ui::FormRegistry::add(w, n);
                 return w;
             });
+        }
     }
 
     void finish()

@@ -7,6 +7,7 @@
 #include "accounts/AccountsWindows.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
 #include "reports/frmViewPatherRegister.h"
 #include "tests/support/Pictures.h"
@@ -164,6 +165,64 @@ private slots:
         // Ram Lal 900 bricks and 100 tiles (510), Shyam 1800 bricks (900), Gopal 200 and 300 (280).
         QCOMPARE(uncarried, 1690.0);
         QCOMPARE(total(a, 6) - total(b, 6), uncarried);
+    }
+
+    // A rate for no number of items (0 or empty) gives that pather no labour rather than a wrong
+    // one: the cells stay blank, the totals leave him out, and the status bar names him.
+    void labourBlankWithoutItemsOfRate_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("pather");
+        QTest::addColumn<QStringList>("labour"); // brick, tile, total
+        QTest::addColumn<QStringList>("totals"); // brick, tile, total
+        QTest::newRow("bricks for 0 items")
+            << "UPDATE Ac_LedgerMaster SET numBrikP_RatePerItems = 0 WHERE strLedgerName = ?" << "Gopal Pather"
+            << QStringList { "", "120.00", "" } << QStringList { "700.00", "180.00", "760.00" };
+        QTest::newRow("tiles for no items")
+            << "UPDATE Ac_LedgerMaster SET numTileP_RatePerItems = NULL WHERE strLedgerName = ?" << "D'Souza Pather"
+            << QStringList { "300.00", "", "" } << QStringList { "900.00", "120.00", "720.00" };
+    }
+    void labourBlankWithoutItemsOfRate()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, pather);
+        QFETCH(QStringList, labour);
+        QFETCH(QStringList, totals);
+        objADO->CmnConection().execute(update, { pather });
+        ui::TestScript script;
+        ReportView* view = load(QStringLiteral("frmViewLbrOnPendingStock"));
+        QCOMPARE(script.shownTexts(), QStringList {});
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 4 + 2);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(column(g, 3 + k, 2).value(pather), labour.at(k));
+            QCOMPARE(g->textMatrix(g->rows() - 1, 3 + k), totals.at(k));
+        }
+        QCOMPARE(column(g, 5, 2).value(QStringLiteral("Shyam Pather")), QStringLiteral("400.00"));
+        QVERIFY2(view->sBar->text().contains(pather), qPrintable(view->sBar->text()));
+        QCOMPARE(view->sBar->text().count(QStringLiteral("Pather")), 1);
+    }
+
+    // With no period the summary query gives the whole balance: the same closing stock per pather
+    // as the pather-wise summary over the whole financial year, which holds every voucher.
+    void pendingStockIsTheYearsClosingStock()
+    {
+        ReportView* pending = load(QStringLiteral("frmViewLbrOnPendingStock"));
+        auto* year
+            = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewPatherWiseRawStockSummary")));
+        year->show();
+        year->Form_Activate();
+        year->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        // The summary's closing bricks and tiles (columns 13 and 14); its last three rows are the
+        // measured waste, the separator and the total.
+        for (int k = 0; k < 2; ++k) {
+            const QHash<QString, QString> closing = column(year->fGrid, 13 + k, 3);
+            const QHash<QString, QString> left = column(pending->fGrid, 1 + k, 2);
+            QCOMPARE(left.size(), 4);
+            for (auto it = left.cbegin(); it != left.cend(); ++it)
+                QCOMPARE(it.value(), closing.value(it.key()));
+        }
+        QCOMPARE(column(pending->fGrid, 1, 2).value(QStringLiteral("Shyam Pather")), QStringLiteral("800"));
     }
 
     void pictures_data()

@@ -69,8 +69,9 @@ private slots:
         WindowRow::registerForms(reportsWindows());
         QCOMPARE(commands,
             QStringList({ "mnuDtWiseReportingOfPathai", "mnuPatherWiseAvgPathai", "mnuRegisterOfPathers",
-                "mnuRegisterOfPathersActualPathai", "mnuAgentWiseLabourList", "mnuPatherRegister", "mnuPatherLedger",
-                "mnuPatherWiseDailyReport", "", "mnuRegisterOfAgent", "mnuRegisterOfAgentActualPathai",
+                "mnuRegisterOfPathersActualPathai", "mnuAgentWiseLabourList", "mnuLabourOnPendingStock",
+                "mnuPatherRegister", "mnuPatherLedger", "mnuPatherWiseDailyReport", "", "mnuRegisterOfAgent",
+                "mnuRegisterOfAgentActualPathai",
                 "mnuLocWiseRawStkSmry", "mnuLocWiseRawStkLedger",
                 "mnuRawStroageLocationWiseStkSmry", "mnRawStorageLocationWiseStkLedger", "mnuPatherWiseRawStkLdgr",
                 "mnuPatherWiseRawStockSmry", "",

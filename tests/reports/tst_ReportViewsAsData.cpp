@@ -7,6 +7,7 @@
 
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -157,6 +158,8 @@ private slots:
         QFETCH(QStringList, drill);
 
         seed(fixture);
+        // A box the view puts up (a failed load) is answered at once and fails the row with its text.
+        ui::TestScript script;
         auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
         QVERIFY2(view, qPrintable(form));
         QCOMPARE(view->objectName(), form);
@@ -174,6 +177,7 @@ private slots:
             host->setRows(handed);
         }
         view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
 
         // Second-generation views add no separator and total rows (no totals given).
         FlexGrid* g = view->fGrid;
@@ -206,6 +210,7 @@ private slots:
             g->setRow(drill.value(0).toInt());
             g->setFocus();
             QTest::keyClick(g, Qt::Key_Return);
+            QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
             QWidget* opened = ui::FormRegistry::find(drill.value(1));
             QVERIFY2(opened, qPrintable(drill.value(1)));
             if (auto* stub = dynamic_cast<VoucherFormStub*>(opened))

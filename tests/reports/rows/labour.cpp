@@ -60,6 +60,25 @@ TEJORA_VIEW_ROWS(labourRows)
             { "22/04/2024", "Gopal Pather", "1000", "0", "500", "0", "500" } },
         { "Total", "", "2000.00", "200.00", "1000.00", "120.00", "1120.00" });
 
+    // Labour on pending stock has no period: every pather's raw stock as it stands after all the
+    // company's vouchers (base, June 1-15 and the labour addition), at 0.50 a brick, 0.60 a tile.
+    // Moulded less waste less carried, bricks / tiles:
+    //   D'Souza 600 / 100                                     -> 300.00 + 60.00 = 360.00
+    //   Gopal   1200 + 400 - 1000 - 200 = 400; 300 - 100 = 200  -> 200.00 + 120.00 = 320.00
+    //   Ram Lal 1900 - 100 - 1000 - 800 = 0; 300 - 200 - 100 = 0
+    //   Shyam   1800 - 1000 = 800 / 0                          -> 400.00
+    // A row opens the pather's raw stock ledger for the financial year.
+    viewrows::row("labour on pending stock, season", "frmViewLbrOnPendingStock", "season", {},
+        "Labour on Pending Stock",
+        { " Pather Name ", " Balance Briks ", " Balance Tiles ", " Brik Labour ", " Tile Labour ", " Total Labour" },
+        Rows { { "D'Souza Pather", "600", "100", "300.00", "60.00", "360.00" },
+            { "Gopal Pather", "400", "200", "200.00", "120.00", "320.00" },
+            { "Ram Lal Pather", "0", "0", "0.00", "0.00", "0.00" },
+            { "Shyam Pather", "800", "0", "400.00", "0.00", "400.00" } },
+        { "Total", "1800.00", "300.00", "900.00", "180.00", "1080.00" }, {}, {},
+        { "3", "frmViewPthWiseRawStockLedger",
+            "Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-03-2025" });
+
     // The daily register over the labour addition's dates (season/Labour.h): one voucher with a
     // line of each agent, picked by an Or between the agents, then by a name with an apostrophe.
     const QString rule(50, QLatin1Char('='));
