@@ -1,4 +1,5 @@
 #include "core/ReportView.h"
+#include "core/SummaryPane.h"
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -813,6 +814,8 @@ void ReportView::FillReportGrid()
     }
     FormatReportGrid();
     fGrid->setFocus();
+    if (m_config.refreshesSummaryPane && datStartDate && datEndDate)
+        SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(), QString());
 }
 
 void ReportView::LoadRows(const QList<QueryParameter>& params)
@@ -827,7 +830,7 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql);
-    objADO->PopulateGrid(*rstReport, *fGrid, false, true);
+    objADO->PopulateGrid(*rstReport, *fGrid, m_config.headingsFromQuery, true);
 }
 
 void ReportView::AddTotalRows()
@@ -937,6 +940,13 @@ bool ReportView::widthsFromSetting() const
 
 void ReportView::applyColumnWidths()
 {
+    if (m_config.autoFitWidths) {
+        cmdAutoFit_Click();
+        for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i)
+            if (m_config.widthFactors.at(i) == 0)
+                fGrid->setColWidth(i, 0);
+        return;
+    }
     const double gridWidth = ui::twips::fromPixels(fGrid->width());
     if (widthsFromSetting() && !strColSetting.isEmpty()) {
         if (!strColSetting.contains(QLatin1Char(',')))

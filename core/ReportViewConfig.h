@@ -130,6 +130,12 @@ struct ReportViewConfig {
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.
     bool gridHintAlternates = true;
     PrintPolicy print;
+    // The grid's headings are the query's column names until the format string captions them.
+    bool headingsFromQuery = false;
+    // The widths come from Auto Fit at every format, the columns of width factor 0 kept hidden.
+    bool autoFitWidths = false;
+    // Every load refreshes the main window's item summary pane for the view's period.
+    bool refreshesSummaryPane = false;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
     // The filter frame is up when the view opens (else the first fill comes from the first

@@ -1,6 +1,7 @@
 #include "sales/SalesWindows.h"
 
 #include "sales/OrderViews.h"
+#include "sales/SaleViews.h"
 #include "sales/frmBookOrders.h"
 #include "sales/frmSaleVoucher.h"
 
@@ -12,6 +13,10 @@ const QList<WindowRow>& salesWindows()
         WindowRow::configuredView("mnuPendingOrders", &frmViewPendingOrders::config),
         WindowRow::view<frmViewOrderRegister>("mnuPartyWiseOrderDetail"),
         WindowRow::configuredView("", &frmViewPayment_Reminder::config),
+        WindowRow::view<frmViewSaleRegister>("mnuSaleRegister"),
+        WindowRow::view<frmViewSaleSmryGrpdByMonth>("mnuSaleSummaryGrpdByMonth"),
+        WindowRow::view<frmViewAverageRate>("mnuAverageSaleRate"),
+        WindowRow::configuredView("", &frmViewTrackRates::config),
     };
     return rows;
 }

@@ -1,0 +1,309 @@
+#include "sales/SaleViews.h"
+
+#include "core/ReportFilterCondition.h"
+#include "core/ReportViewSteps.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+
+#include <QDate>
+#include <QLocale>
+#include <algorithm>
+
+// ---------------------------------------------------------------- sale register
+
+namespace {
+
+const QList<reportcondition::Criterion>& saleRegisterCriteria()
+{
+    static const QList<reportcondition::Criterion> list = {
+        { QStringLiteral("Ledger"), QStringLiteral("_Ledger Name") },
+        { QStringLiteral("City"), QStringLiteral("_City") },
+        { QStringLiteral("Village"), QStringLiteral("_Village") },
+        { QStringLiteral("Party Name"), QStringLiteral("_Party Name") },
+        { QStringLiteral("Party Address"), QStringLiteral("_Party Address") },
+        { QStringLiteral("Vehicle No"), QStringLiteral("_Vehicle No") },
+        { QStringLiteral("Contact No"), QStringLiteral("_Contact No") },
+        { QStringLiteral("Driver Name"), QStringLiteral("_Driver Name") },
+        { QStringLiteral("Naration"), QStringLiteral("_Naration") },
+        { QStringLiteral("Agent Name"), QStringLiteral("_Agent Name") },
+    };
+    return list;
+}
+
+}
+
+ReportViewConfig frmViewSaleRegister::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewSaleRegister");
+    c.title = QStringLiteral("Sale Register");
+    c.query = QStringLiteral("Sale_Register");
+    c.headingsFromQuery = true;
+    c.filter = ConditionFilter::factory({ .criteria = saleRegisterCriteria(),
+        .source = QStringLiteral("Sale_Register"),
+        .listsForEveryTextField = true });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The pane shows the period's item summary, whatever the conditions.
+    c.refreshesSummaryPane = true;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
+    c.filterSize = { 8070, 4860 };
+    return c;
+}
+
+frmViewSaleRegister::frmViewSaleRegister(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    FlexGrid& g = *fGrid;
+    const int cols = g.cols();
+    int svno = -1;
+    int moveTo = -1;
+    for (int c = 0; c < cols; ++c) {
+        const QString name = g.textMatrix(0, c).trimmed();
+        if (svno < 0 && name.compare(QLatin1String("numSvno"), Qt::CaseInsensitive) == 0)
+            svno = c;
+        if (moveTo < 0 && name.compare(QLatin1String("_Vehicle No"), Qt::CaseInsensitive) == 0)
+            moveTo = c + 1;
+    }
+    // The value columns after numSvno come to stand after the vehicle, in their order.
+    QList<bool> valueColumn(cols, false);
+    for (int c = svno + 1; svno >= 0 && c < cols; ++c)
+        valueColumn[c] = true;
+    if (svno >= 0 && moveTo >= 0 && moveTo <= svno) {
+        for (int c = svno + 1; c < cols; ++c) {
+            g.setColPosition(c, moveTo);
+            valueColumn.move(c, moveTo);
+            ++moveTo;
+        }
+    }
+
+    // Columns fixed by an equality condition show the same value on every row.
+    QStringList fixed;
+    if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()); conditions && !conditions->condition().isEmpty())
+        for (const reportcondition::Row& r : conditions->rows())
+            if (r.comparison.trimmed() == QLatin1String("="))
+                fixed << r.field;
+
+    m_columns.clear();
+    for (int c = 0; c < cols; ++c) {
+        const QString name = g.textMatrix(0, c).trimmed();
+        Column col;
+        if (name.startsWith(QLatin1String("_RA_"))) {
+            col.caption = name.mid(4);
+            col.summed = true;
+            col.hidden = name.compare(QLatin1String("_RA_Amount"), Qt::CaseInsensitive) == 0;
+        } else if (valueColumn.at(c)) {
+            col.caption = name.startsWith(QLatin1Char('_')) ? name.mid(1) : name;
+            col.summed = true;
+        } else if (name.startsWith(QLatin1Char('_'))) {
+            col.caption = name.mid(1);
+            col.right = false;
+        } else {
+            col.caption = name;
+            col.hidden = name.compare(QLatin1String("numSvno"), Qt::CaseInsensitive) == 0;
+        }
+        col.hidden = col.hidden || fixed.contains(name);
+        m_columns << col;
+    }
+}
+
+void frmViewSaleRegister::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    const int cols = g.cols();
+    QList<double> totals(cols, 0.0);
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        for (int c = 0; c < cols && c < m_columns.size(); ++c)
+            if (m_columns.at(c).summed)
+                totals[c] += vb::leadingNumber(g.textMatrix(r, c));
+    g.addItem(QString());
+    const int sep = g.rows() - 1;
+    for (int c = 0; c < cols; ++c)
+        g.setTextMatrix(sep, c, QString(50, QLatin1Char('=')));
+    g.addItem(QString());
+    const int tot = g.rows() - 1;
+    g.setTextMatrix(tot, 0, QStringLiteral("Total"));
+    for (int c = 1; c < cols && c < m_columns.size(); ++c)
+        if (m_columns.at(c).summed)
+            g.setTextMatrix(tot, c, vb::cstr(totals.at(c)));
+}
+
+QString frmViewSaleRegister::gridFormatString() const
+{
+    QStringList parts;
+    for (const Column& c : m_columns)
+        parts << (c.right ? QStringLiteral(">") : QStringLiteral("<")) + c.caption;
+    return parts.join(QLatin1Char('|'));
+}
+
+void frmViewSaleRegister::applyColumnWidths()
+{
+    cmdAutoFit_Click();
+    for (int c = 0; c < fGrid->cols() && c < m_columns.size(); ++c)
+        if (m_columns.at(c).hidden)
+            fGrid->setColWidth(c, 0);
+}
+
+// ---------------------------------------------------------------- month-wise summary
+
+namespace {
+
+// The month's label carries the four-digit year, so the month it names is never in doubt.
+const QString kMonthLabel = QStringLiteral("MMMM yyyy");
+
+}
+
+ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewSaleSmryGrpdByMonth");
+    c.title = QStringLiteral("Sale Summary Grouped By Month");
+    c.query = QStringLiteral("SaleReports_Src");
+    c.filter = NoFilter::factory();
+    c.filterShownAtLoad = false;
+    c.totalRows = false;
+    c.autoFitWidths = true;
+    for (const ReportButton& b : ReportViewConfig::standardButtons(false))
+        if (b.name != QLatin1String("cmdFilter"))
+            c.buttons << b;
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
+    return c;
+}
+
+frmViewSaleSmryGrpdByMonth::frmViewSaleSmryGrpdByMonth(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewSaleSmryGrpdByMonth::LoadRows(const QList<db::QueryParameter>&)
+{
+    objADO->SetQueryParameters({ db::QueryParameter {} });
+    // Months run in calendar order across a year end (year, then month), items by name.
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(QStringLiteral(
+        "SELECT strftime('%Y-%m', datDate) AS strMonth, strItemName, sum(numTotalQuantity) AS numQuantity, "
+        "sum(ifnull(numNetAmount, 0)) AS numAmount, sum(ifnull(numCashReceived, 0)) AS numReceived "
+        "FROM SaleReports_Src GROUP BY strftime('%Y-%m', datDate), strItemName "
+        "ORDER BY strftime('%Y-%m', datDate), strItemName"));
+    QList<QVariantList> lines;
+    QStringList items;
+    QHash<QString, double> amount;
+    QHash<QString, double> received;
+    for (; !rst->eof(); rst->moveNext()) {
+        const QString month = rst->value(0).toString();
+        const QString item = rst->value(1).toString();
+        lines << QVariantList { month, item, rst->value(2) };
+        if (!items.contains(item))
+            items << item;
+        amount[month] += rst->value(3).toDouble();
+        received[month] += rst->value(4).toDouble();
+    }
+    std::sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    const reportsteps::CrossTab tab = reportsteps::crossTab(lines, 0, 1, 2, items);
+
+    QList<QStringList> table;
+    table << (QStringList { QStringLiteral("Date"), QStringLiteral("Total Quantity"), QStringLiteral("Amount"),
+                  QStringLiteral("Received") }
+        + tab.columnKeys);
+    for (int r = 0; r < tab.rowKeys.size(); ++r) {
+        const QString& month = tab.rowKeys.at(r);
+        QStringList line { QLocale::c().toString(QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate),
+                               kMonthLabel),
+            vb::cstr(tab.rowTotals.at(r)), vb::format(amount.value(month), QStringLiteral("0.00")),
+            vb::format(received.value(month), QStringLiteral("0.00")) };
+        for (const std::optional<double>& cell : tab.cells.at(r))
+            line << (cell ? vb::cstr(*cell) : QString());
+        table << line;
+    }
+    reportsteps::fillGrid(*fGrid, table);
+    m_format = QStringLiteral("<") + table.first().join(QStringLiteral("|>"));
+}
+
+void frmViewSaleSmryGrpdByMonth::presetDrillView(ReportView& target, int row, const DrillTarget&)
+{
+    const QDate first = QLocale::c().toDate(fGrid->textMatrix(row, 0), kMonthLabel);
+    if (!first.isValid())
+        return;
+    const QDate last = first.addMonths(1).addDays(-1);
+    target.setFilter(first.toString(QStringLiteral("dd-MM-yyyy")), last.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+// ---------------------------------------------------------------- average rate
+
+ReportViewConfig frmViewAverageRate::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewAverageRate");
+    c.title = QStringLiteral("Average Rate");
+    c.query = QStringLiteral("AverageRate");
+    c.buttons = ReportViewConfig::standardButtons(false);
+    c.formatString = QStringLiteral("<Date|>Item Name|>Quantity|>Amount|>Rate Per 1000");
+    c.autoFitWidths = true;
+    c.refreshesSummaryPane = true;
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewTrackRates"), 0);
+    return c;
+}
+
+frmViewAverageRate::frmViewAverageRate(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+// The separator, then the period's grand row as AverageRateGrand gives it (none without sales).
+void frmViewAverageRate::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    const int cols = g.cols();
+    g.addItem(QString());
+    const int sep = g.rows() - 1;
+    for (int c = 0; c < cols; ++c)
+        g.setTextMatrix(sep, c, QString(50, QLatin1Char('=')));
+    QList<db::QueryParameter> params = filter()->parameters();
+    params << db::QueryParameter {};
+    objADO->SetQueryParameters(params);
+    std::unique_ptr<db::Recordset> grand
+        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM AverageRateGrand"));
+    if (grand->eof())
+        return;
+    g.addItem(QString());
+    const int tot = g.rows() - 1;
+    for (int c = 0; c < cols && c < grand->fieldCount(); ++c)
+        g.setTextMatrix(tot, c, grand->value(c).isNull() ? QString() : vb::cstr(grand->value(c)));
+}
+
+void frmViewAverageRate::fGrid_DblClick()
+{
+    // Only a dated row leads to the day's lines.
+    if (vb::parseDate(fGrid->textMatrix(fGrid->row(), 0)))
+        ReportView::fGrid_DblClick();
+}
+
+void frmViewAverageRate::presetDrillView(ReportView& target, int row, const DrillTarget&)
+{
+    const QString day = vb::parseDate(fGrid->textMatrix(row, 0))->date().toString(QStringLiteral("dd-MM-yyyy"));
+    target.setFilter(day, day);
+}
+
+ReportViewConfig frmViewTrackRates::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewTrackRates");
+    c.title = QStringLiteral("Track Rates");
+    c.query = QStringLiteral("AverageRate_Detailed");
+    c.buttons = ReportViewConfig::standardButtons(false);
+    c.formatString = QStringLiteral(
+        "<Date|<Vno|<Party Name|<Item Name|<City|>Quantity|>Rate|>Per|>Freight Rate|>Amount");
+    c.widthFactors = { -1, 0 };
+    c.autoFitWidths = true;
+    c.totalRows = false;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
+    return c;
+}

@@ -1,0 +1,83 @@
+// The sale views on the season company (figures from the table in SeasonFixture.h).
+
+#include "../ReportsFixture.h"
+#include "../ViewRows.h"
+
+#include "core/WindowTable.h"
+#include "sales/SalesWindows.h"
+
+using viewrows::Rows;
+
+namespace {
+
+// The sale views open by name as the start-up registers them; the bill they lead to is a stand-in
+// that records the key it was shown at.
+void registerSaleViews()
+{
+    QList<WindowRow> views;
+    for (const WindowRow& row : salesWindows())
+        if (row.formName.startsWith(QLatin1String("frmView")))
+            views << row;
+    WindowRow::registerForms(views);
+    const QString bill = QStringLiteral("frmSaleVoucher");
+    ui::FormRegistry::registerForm(bill, [bill]() -> QWidget* {
+        if (QWidget* w = ui::FormRegistry::find(bill))
+            return w;
+        auto* w = new VoucherFormStub(bill);
+        ui::FormRegistry::add(w, bill);
+        return w;
+    });
+}
+
+const QStringList kRegisterHeadings = { "Date", "Bill No", "Ledger Name", "Party Name", "Party Address", "City",
+    "Village", "Contact No", "Agent Name", "Driver Name", "Naration", "Vehicle No", "Bricks", "Tiles", "Quantity",
+    "Gross Amount", "Freight", "Tax", "Discount", "Net Amount", "Cash Received", "numSvno" };
+
+// The two bills of the base, as the register shows them: the pieces of each category moved
+// after the vehicle, then the bill's amounts; numSvno (the last column) hidden.
+const QStringList kBill1 = { "25/04/2024", "1", "Ram Traders", "Ram Traders", "", "Ludhiana", "", "", "", "", "", "",
+    "2000", "0", "2000", "10000", "1200", "0", "0", "11200", "5000", "1" };
+const QStringList kBill2 = { "15/05/2024", "2", "Sham & Co", "Sham & Co", "", "Jalandhar", "", "", "", "", "", "",
+    "0", "500", "500", "4000", "400", "0", "0", "4400", "0", "2" };
+
+}
+
+TEJORA_VIEW_ROWS(saleRows)
+{
+    registerSaleViews();
+
+    // Gross 10000 + 4000, freight 1200 + 400, net 11200 + 4400, cash 5000.
+    viewrows::row("sale register, season", "frmViewSaleRegister", "season", { "01-04-2024", "31-05-2024" },
+        "Sale Register From 01-04-2024 To 31-05-2024", kRegisterHeadings, Rows { kBill1, kBill2 },
+        { "Total", "", "", "", "", "", "", "", "", "", "", "", "2000", "500", "2500", "14000", "1600", "0", "0", "15600",
+            "5000", "" },
+        { 21 }, {}, { "2", "frmSaleVoucher", "2" });
+    // The party fixed by the condition is hidden; its value holds "&".
+    viewrows::row("sale register, one party", "frmViewSaleRegister", "season", { "01-04-2024", "31-05-2024" },
+        "Sale Register From 01-04-2024 To 31-05-2024 Where Party Name  =  Sham & Co", kRegisterHeadings,
+        Rows { kBill2 },
+        { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "500", "500", "4000", "400", "0", "0", "4400", "0",
+            "" },
+        { 3, 21 }, { "_Party Name| = |Sham & Co|And" }, { "1", "frmSaleVoucher", "2" });
+
+    // Goods value is the line's amount less its freight: 11200 - 1200 and 4400 - 400; the
+    // rate per thousand is that value over the pieces; the grand row 14000 over 2500 pieces.
+    viewrows::row("average rate, season", "frmViewAverageRate", "season", { "01-04-2024", "31-05-2024" },
+        "Average Rate From 01-04-2024 To 31-05-2024", { "Date", "Item Name", "Quantity", "Amount", "Rate Per 1000" },
+        Rows { { "25/04/2024", "Brick A", "2000", "10000", "5000" }, { "15/05/2024", "Tile T", "500", "4000", "8000" } },
+        { "Total", "", "2500", "14000", "5600" }, {}, {},
+        { "2", "frmViewTrackRates", "Track Rates From 15-05-2024 To 15-05-2024" });
+    viewrows::row("sale lines behind the average rate, season", "frmViewTrackRates", "season",
+        { "01-04-2024", "31-05-2024" }, "Track Rates From 01-04-2024 To 31-05-2024",
+        { "Date", "Vno", "Party Name", "Item Name", "City", "Quantity", "Rate", "Per", "Freight Rate", "Amount" },
+        Rows { { "25/04/2024", "1", "Ram Traders", "Brick A", "Ludhiana", "2000", "5000", "1000", "600", "11200" },
+            { "15/05/2024", "2", "Sham & Co", "Tile T", "Jalandhar", "500", "8000", "1000", "800", "4400" } },
+        {}, { 1 }, {}, { "2", "frmSaleVoucher", "2" });
+    // Every month the company sold in, whatever the period: April the first bill (net 11200,
+    // 5000 in cash), May the second.
+    viewrows::row("month-wise sale summary, season", "frmViewSaleSmryGrpdByMonth", "season", {},
+        "Sale Summary Grouped By Month", { "Date", "Total Quantity", "Amount", "Received", "Brick A", "Tile T" },
+        Rows { { "April 2024", "2000", "11200.00", "5000.00", "2000", "" },
+            { "May 2024", "500", "4400.00", "0.00", "", "500" } },
+        {});
+}
