@@ -831,6 +831,12 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
         sql += QStringLiteral(" WHERE ") + condition;
     std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql);
     objADO->PopulateGrid(*rstReport, *fGrid, m_config.headingsFromQuery, true);
+    // An empty result still names its columns, so the view's headings and totals stand.
+    if (m_config.headingsFromQuery && fGrid->rows() <= fGrid->fixedRows() && rstReport->fieldCount() > 0) {
+        fGrid->setCols(rstReport->fieldCount());
+        for (int c = 0; c < rstReport->fieldCount(); ++c)
+            fGrid->setTextMatrix(0, c, rstReport->fieldName(c));
+    }
 }
 
 void ReportView::AddTotalRows()

@@ -60,12 +60,14 @@ TEJORA_VIEW_ROWS(saleRows)
             "" },
         { 3, 21 }, { "_Party Name| = |Sham & Co|And" }, { "1", "frmSaleVoucher", "2" });
 
-    // Goods value is the line's amount less its freight: 11200 - 1200 and 4400 - 400; the
-    // rate per thousand is that value over the pieces; the grand row 14000 over 2500 pieces.
-    viewrows::row("average rate, season", "frmViewAverageRate", "season", { "01-04-2024", "31-05-2024" },
-        "Average Rate From 01-04-2024 To 31-05-2024", { "Date", "Item Name", "Quantity", "Amount", "Rate Per 1000" },
-        Rows { { "25/04/2024", "Brick A", "2000", "10000", "5000" }, { "15/05/2024", "Tile T", "500", "4000", "8000" } },
-        { "Total", "", "2500", "14000", "5600" }, {}, {},
+    // Goods value is the line's amount less its freight: 11200 - 1200, 4400 - 400 and
+    // 15300 - 1800; the rate per thousand is that value over the pieces; the grand row
+    // 27500 over 5500 pieces.
+    viewrows::row("average rate, season", "frmViewAverageRate", "season", { "01-04-2024", "20-06-2024" },
+        "Average Rate From 01-04-2024 To 20-06-2024", { "Date", "Item Name", "Quantity", "Amount", "Rate Per 1000" },
+        Rows { { "25/04/2024", "Brick A", "2000", "10000", "5000" }, { "15/05/2024", "Tile T", "500", "4000", "8000" },
+            { "17/06/2024", "Brick B", "3000", "13500", "4500" } },
+        { "Total", "", "5500", "27500", "5000" }, {}, {},
         { "2", "frmViewTrackRates", "Track Rates From 15-05-2024 To 15-05-2024" });
     viewrows::row("sale lines behind the average rate, season", "frmViewTrackRates", "season",
         { "01-04-2024", "31-05-2024" }, "Track Rates From 01-04-2024 To 31-05-2024",
@@ -74,10 +76,33 @@ TEJORA_VIEW_ROWS(saleRows)
             { "15/05/2024", "2", "Sham & Co", "Tile T", "Jalandhar", "500", "8000", "1000", "800", "4400" } },
         {}, { 1 }, {}, { "2", "frmSaleVoucher", "2" });
     // Every month the company sold in, whatever the period: April the first bill (net 11200,
-    // 5000 in cash), May the second.
+    // 5000 in cash), May the second, June the third; items by name.
     viewrows::row("month-wise sale summary, season", "frmViewSaleSmryGrpdByMonth", "season", {},
-        "Sale Summary Grouped By Month", { "Date", "Total Quantity", "Amount", "Received", "Brick A", "Tile T" },
-        Rows { { "April 2024", "2000", "11200.00", "5000.00", "2000", "" },
-            { "May 2024", "500", "4400.00", "0.00", "", "500" } },
+        "Sale Summary Grouped By Month",
+        { "Date", "Total Quantity", "Amount", "Received", "Brick A", "Brick B", "Tile T" },
+        Rows { { "April 2024", "2000", "11200.00", "5000.00", "2000", "", "" },
+            { "May 2024", "500", "4400.00", "0.00", "", "", "500" },
+            { "June 2024", "3000", "15300.00", "0.00", "", "3000", "" } },
         {});
+
+    // June's bill: Brick B 3000 at 4500 = 13500, Ludhiana's freight 600 per 1000 = 1800.
+    const QStringList bill3 = { "17/06/2024", "3", "D'Souza Bros", "D'Souza Bros", "", "Ludhiana", "", "",
+        "Suresh Broker", "", "", "", "3000", "0", "3000", "13500", "1800", "0", "0", "15300", "0", "3" };
+    const QStringList bill3Total = { "Total", "", "", "", "", "", "", "", "", "", "", "", "3000", "0", "3000", "13500",
+        "1800", "0", "0", "15300", "0", "" };
+    viewrows::row("sale register, party with an apostrophe", "frmViewSaleRegister", "season",
+        { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Where Party Name  =  D'Souza Bros",
+        kRegisterHeadings, Rows { bill3 }, bill3Total, { 3, 21 }, { "_Party Name| = |D'Souza Bros|And" },
+        { "1", "frmSaleVoucher", "3" });
+    // Ludhiana has bills 1 and 3; only 3 came through the agent.
+    viewrows::row("sale register, two conditions", "frmViewSaleRegister", "season", { "01-04-2024", "20-06-2024" },
+        "Sale Register From 01-04-2024 To 20-06-2024 Where City  =  Ludhiana, And Agent Name  =  Suresh Broker",
+        kRegisterHeadings, Rows { bill3 }, bill3Total, { 5, 8, 21 },
+        { "_City| = |Ludhiana|And", "_Agent Name| = |Suresh Broker|And" });
+    // "%" is a character like any other: no party's name holds it.
+    viewrows::row("sale register, a value with a percent sign", "frmViewSaleRegister", "season",
+        { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Where Party Name  Like  %",
+        kRegisterHeadings, Rows {},
+        { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "" }, { 21 },
+        { "_Party Name| Like |%|And" });
 }
