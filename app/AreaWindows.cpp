@@ -66,8 +66,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmViewAgentWiseLabourList"),
         QStringLiteral("frmViewBirdsEyeView"),
-        QStringLiteral("frmViewSaleAgentSummary"),
-        QStringLiteral("frmViewAgentWisePartyDetails"),
         QStringLiteral("frmDatesCommon"),
         QStringLiteral("frmViewVehicleWisePLSmry"),
         QStringLiteral("frmViewVehicleWisePLDetail"),

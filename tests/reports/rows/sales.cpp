@@ -3,6 +3,7 @@
 #include "../ReportsFixture.h"
 #include "../ViewRows.h"
 
+#include "accounts/AccountsWindows.h"
 #include "core/WindowTable.h"
 #include "sales/SalesWindows.h"
 
@@ -10,12 +11,12 @@ using viewrows::Rows;
 
 namespace {
 
-// The sale views open by name as the start-up registers them; the bill they lead to is a stand-in
+// The sale and account views open by name as the start-up registers them; the bill they lead to is a stand-in
 // that records the key it was shown at.
 void registerSaleViews()
 {
     QList<WindowRow> views;
-    for (const WindowRow& row : salesWindows())
+    for (const WindowRow& row : salesWindows() + accountsWindows())
         if (row.formName.startsWith(QLatin1String("frmView")))
             views << row;
     WindowRow::registerForms(views);
@@ -105,4 +106,12 @@ TEJORA_VIEW_ROWS(saleRows)
         kRegisterHeadings, Rows {},
         { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "" }, { 21 },
         { "_Party Name| Like |%|And" });
+
+    // Suresh Broker's one party owes June's bill, 15300.
+    viewrows::row("sale agent summary, season", "frmViewSaleAgentSummary", "season", {}, "Sale Agent Summary",
+        { "Contracter Name ", " Debit ", " Credit" }, Rows { { "Suresh Broker", "15300", "0" } },
+        { "Total", "15300.00", "0.00" }, {}, {}, { "1", "frmViewAgentWisePartyDetails", "Party Detail of Suresh Broker" });
+    viewrows::row("parties of a sale agent, season", "frmViewAgentWisePartyDetails", "season",
+        { "", "", "Suresh Broker" }, "Party Detail of Suresh Broker", { "Party Name ", " Debit ", " Credit ", " Balance" },
+        Rows { { "D'Souza Bros", "15300.00", " ", "15300 Dr" } }, { "Total", "15300.00", "0.00", "" });
 }
