@@ -106,7 +106,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewChakkarWiseBalInKiln"),
         QStringLiteral("frmViewChakkarWiseNikasiRegister"),
         QStringLiteral("frmViewVehicleWiseSale"),
-        QStringLiteral("frmViewSaleBook"),
         QStringLiteral("frmViewPurchRegisterSummarized"),
         QStringLiteral("frmViewPartyWisePurchReg"),
         QStringLiteral("frmViewItemWisePurchRegr"),

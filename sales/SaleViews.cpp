@@ -1,6 +1,8 @@
 #include "sales/SaleViews.h"
 
 #include "core/ReportFilterCondition.h"
+#include "core/ReportWidgets.h"
+#include "core/mdlLocal.h"
 #include "core/ReportViewSteps.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -8,7 +10,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 
@@ -306,4 +310,239 @@ ReportViewConfig frmViewTrackRates::config()
     c.totalRows = false;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
     return c;
+}
+
+// ---------------------------------------------------------------- sale book
+
+namespace {
+
+enum SaleBookColumn {
+    sbDate, sbVoucherNo, sbGPNo, sbCashCredit, sbPartyName, sbItemName, sbQuantity, sbRate, sbFreight, sbNetRate,
+    sbAmount, sbFreightAmount, sbDebit, sbCredit, sbRcptNo, sbBillNo, sbVehicleNo, sbDriverName, sbLedgerName,
+    sbNaration, sbColumns
+};
+
+// The period with the order of the bill lines and what a double click opens, each kept in the
+// company's settings when chosen.
+class SaleBookFilter : public PeriodFilter {
+public:
+    int build(QFrame* frame, int top, int width) override
+    {
+        top = PeriodFilter::build(frame, top, width);
+        auto makeList = [&](const char* name, const char* label, const QString& caption, const QStringList& items) {
+            reportui::label(frame, QLatin1String(label), caption, 240, top, 1500, 255);
+            auto* list = new QComboBox(frame);
+            list->setObjectName(QLatin1String(name));
+            list->addItems(items);
+            list->setGeometry(reportui::px(1800), reportui::px(top - 30), reportui::px(width - 2100), reportui::px(315));
+            const QString key = QLatin1String(name);
+            QObject::connect(list, &QComboBox::activated, list, [list, key] {
+                if (list->currentIndex() >= 0)
+                    SaveOption(key, list->currentText());
+            });
+            top += 450;
+            return list;
+        };
+        sortBy = makeList("strSortBy", "lblSortBy", QStringLiteral("Sort By"),
+            { QStringLiteral("Date"), QStringLiteral("GP No"), QStringLiteral("Party Name"),
+                QStringLiteral("Cash Credit"), QStringLiteral("Item Name"), QStringLiteral("Net Amount"),
+                QStringLiteral("Cash Received") });
+        opens = makeList("strSBDblClkConfig", "lblSBDblClkConfig", QStringLiteral("Double Clicking Opens"),
+            { QStringLiteral("Sale Voucher"), QStringLiteral("Party Ledger") });
+        opens->setCurrentIndex(-1);
+        return top;
+    }
+    void setDefaults() override
+    {
+        PeriodFilter::setDefaults();
+        for (QComboBox* list : { sortBy, opens }) {
+            const int i = list->findText(GetOption(list->objectName()));
+            if (i >= 0)
+                list->setCurrentIndex(i);
+        }
+    }
+
+    QComboBox* sortBy = nullptr;
+    QComboBox* opens = nullptr;
+};
+
+// The sort of the bill lines for a "Sort By" choice: the column and whether it is numeric.
+bool sortColumn(const QString& choice, int& column, bool& numeric)
+{
+    static const QHash<QString, QPair<int, bool>> by = {
+        { QStringLiteral("GP No"), { sbGPNo, true } },
+        { QStringLiteral("Party Name"), { sbPartyName, false } },
+        { QStringLiteral("Cash Credit"), { sbCashCredit, false } },
+        { QStringLiteral("Item Name"), { sbItemName, false } },
+        { QStringLiteral("Net Amount"), { sbDebit, true } },
+        { QStringLiteral("Cash Received"), { sbCredit, true } },
+    };
+    const auto it = by.constFind(choice);
+    if (it == by.constEnd())
+        return false;
+    column = it->first;
+    numeric = it->second;
+    return true;
+}
+
+}
+
+ReportViewConfig frmViewSaleBook::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewSaleBook");
+    c.title = QStringLiteral("Sale Book");
+    c.query = QStringLiteral("SaleBook");
+    c.filter = [] { return std::make_unique<SaleBookFilter>(); };
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.formatString = QStringLiteral("<Date |< Voucher No |< GP No |< Cash/Credit |< Party Name |< Item Name |> Quantity "
+                                    "|> Rate |> Freight |> Net Rate |> Amount |> Freight |> Debit |> Credit |< Rcpt "
+                                    "No|< Bill No |< Vehicle No |< Driver Name |< Ledger Name|< Naration");
+    c.widthFactors = { 0.0810344827586207, 0, 0.0482758620689655, 0.133620689655172, 0.188793103448276,
+        0.0775862068965517, 0.0568965517241379, 0.0568965517241379, 0.0482758620689655, 0.0612068965517241,
+        0.0568965517241379, 0.0663793103448276, 0.0586206896551724, 0.0474137931034483, 0 };
+    c.rangeTotals = { { sbQuantity, QStringLiteral("txtTotalQuantity"), QStringLiteral("Quantity") },
+        { sbFreight, QStringLiteral("txtFreight"), QStringLiteral("Freight") },
+        { sbAmount, QStringLiteral("txtAmount"), QStringLiteral("Amount") },
+        { sbCredit, QStringLiteral("txtCashReceived"), QStringLiteral("Cash Received") } };
+    c.refreshesSummaryPane = true;
+    // Receipts end in "RC", cash returns in "CR", bills in their number alone.
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), sbVoucherNo);
+    c.drillDown.byKeyLetter = true;
+    c.drillDown.choices = {
+        { QStringLiteral("C"), DrillTarget::entryForm(QStringLiteral("frmReceiptVoucher"), sbVoucherNo) },
+        { QStringLiteral("R"), DrillTarget::entryForm(QStringLiteral("frmCashReturn"), sbVoucherNo) },
+    };
+    c.filterSize = { 5970, 3200 };
+    return c;
+}
+
+frmViewSaleBook::frmViewSaleBook(QWidget* parent)
+    : ReportView(config(), parent)
+{
+    chkOrientation->setChecked(true); // twenty columns print across the page
+}
+
+QComboBox* frmViewSaleBook::strSortBy() const { return static_cast<SaleBookFilter*>(filter())->sortBy; }
+QComboBox* frmViewSaleBook::strSBDblClkConfig() const { return static_cast<SaleBookFilter*>(filter())->opens; }
+
+// Bill lines, receipts and cash returns in that order. A bill's (or voucher's) freight, net
+// amount and cash received show on its first line alone and count once. A period without a
+// bill still shows its receipts and cash returns.
+void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
+{
+    std::fill(std::begin(m_totals), std::end(m_totals), 0.0);
+    QList<QStringList> bills;
+    QList<QStringList> others;
+    QString lastKey;
+    auto read = [&](const QString& sql, QList<QStringList>& into, bool withBillColumns) {
+        QList<db::QueryParameter> all = params;
+        all << db::QueryParameter {};
+        objADO->SetQueryParameters(all);
+        std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
+        auto text = [&rst](const char* field) {
+            const QVariant v = rst->value(QLatin1String(field));
+            return v.isNull() ? QString() : vb::cstr(v);
+        };
+        auto number = [&text](const char* field) { return vb::leadingNumber(text(field)); };
+        auto money = [](double v) { return vb::format(v, QStringLiteral("#0.00")); };
+        for (; !rst->eof(); rst->moveNext()) {
+            const QString key = text("numSaleVoucherNo");
+            const bool first = key != lastKey;
+            lastKey = key;
+            QStringList row(sbColumns);
+            const QVariant date = rst->value(QStringLiteral("datDate"));
+            row[sbDate] = date.isNull() ? QString() : date.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            row[sbVoucherNo] = key;
+            row[sbGPNo] = text("strGPNo");
+            row[sbCashCredit] = text("strLedgerName");
+            row[sbPartyName] = text("strPartyName");
+            row[sbItemName] = text("strItemName");
+            row[sbQuantity] = text("numTotalQuantity");
+            row[sbRate] = money(number("numRate"));
+            row[sbFreight] = money(number("numFreight"));
+            row[sbNetRate] = money(number("numNetRate"));
+            row[sbAmount] = money(number("numAmount"));
+            if (first) {
+                row[sbFreightAmount] = money(number("numFreightAmount"));
+                row[sbDebit] = money(number("numNetAmount"));
+                row[sbCredit] = money(number("numCashReceived"));
+                m_totals[FreightAmount] += number("numFreightAmount");
+                m_totals[Debit] += number("numNetAmount");
+                m_totals[Credit] += number("numCashReceived");
+            }
+            const QString receipt = text("numReceiptNo");
+            row[sbRcptNo] = receipt.isEmpty() ? QString() : vb::format(vb::leadingNumber(receipt), QStringLiteral("#;; "));
+            if (withBillColumns) {
+                row[sbBillNo] = text("strBillNo");
+                row[sbVehicleNo] = text("strVehicleNumber");
+            }
+            row[sbDriverName] = text("strDriverName");
+            row[sbLedgerName] = text("strLgrName");
+            row[sbNaration] = text("strNaration");
+            m_totals[Quantity] += number("numTotalQuantity");
+            m_totals[Freight] += number("numFreight");
+            m_totals[Amount] += number("numAmount");
+            into << row;
+        }
+    };
+    read(QStringLiteral("SELECT * FROM SaleBook"), bills, true);
+    int column = 0;
+    bool numeric = false;
+    if (strSortBy()->currentIndex() >= 0 && sortColumn(strSortBy()->currentText(), column, numeric))
+        std::stable_sort(bills.begin(), bills.end(), [column, numeric](const QStringList& a, const QStringList& b) {
+            if (numeric)
+                return vb::leadingNumber(a.at(column)) < vb::leadingNumber(b.at(column));
+            return a.at(column) < b.at(column);
+        });
+    read(QStringLiteral("SELECT * FROM SaleBook_Receipt ORDER BY datDate, numReceiptNo"), others, false);
+    read(QStringLiteral("SELECT * FROM SaleBook_CR ORDER BY datDate, numReceiptNo"), others, false);
+
+    QList<QStringList> table;
+    table << QStringList(sbColumns);
+    table << bills << others;
+    reportsteps::fillGrid(*fGrid, table);
+    if (table.size() == 1)
+        fGrid->setRows(1);
+}
+
+void frmViewSaleBook::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    g.addItem(QString());
+    const int sep = g.rows() - 1;
+    for (int c = 0; c < g.cols(); ++c)
+        g.setTextMatrix(sep, c, QString(50, QLatin1Char('=')));
+    g.addItem(QString());
+    const int tot = g.rows() - 1;
+    auto money = [](double v) { return vb::format(v, QStringLiteral("#0.00")); };
+    g.setTextMatrix(tot, sbDate, QStringLiteral("Total"));
+    g.setTextMatrix(tot, sbQuantity, vb::format(m_totals[Quantity], QStringLiteral("0")));
+    g.setTextMatrix(tot, sbFreight, money(m_totals[Freight]));
+    g.setTextMatrix(tot, sbAmount, money(m_totals[Amount]));
+    g.setTextMatrix(tot, sbFreightAmount, money(m_totals[FreightAmount]));
+    g.setTextMatrix(tot, sbDebit, money(m_totals[Debit]));
+    g.setTextMatrix(tot, sbCredit, money(m_totals[Credit]));
+}
+
+// "Sale Voucher" opens the voucher of the row; otherwise (and before a choice) the row's
+// account: the cash ledger in the ledger view, any other account in the party ledger.
+DrillTarget frmViewSaleBook::drillTargetFor(int row) const
+{
+    if (strSBDblClkConfig()->currentText() == QLatin1String("Sale Voucher") && strSBDblClkConfig()->currentIndex() >= 0)
+        return ReportView::drillTargetFor(row);
+    const QString ledger = fGrid->textMatrix(row, sbLedgerName);
+    if (ledger.isEmpty())
+        return {};
+    return DrillTarget::reportView(ledger.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("frmAC_ViewLedgersNew")
+            : QStringLiteral("frmViewPartyLedger"),
+        sbLedgerName);
+}
+
+void frmViewSaleBook::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
+{
+    // The account's ledger over the whole financial year.
+    target.setFilter(datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")),
+        datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")), fGrid->textMatrix(row, drill.keyColumn));
 }

@@ -65,3 +65,27 @@ protected:
 struct frmViewTrackRates {
     static ReportViewConfig config();
 };
+
+class QComboBox;
+
+// Everything sold and received in a period: each bill line, then the receipts and the cash
+// returns, with their totals; a row opens its voucher, or its account's ledger.
+class frmViewSaleBook : public ReportView {
+    Q_OBJECT
+public:
+    explicit frmViewSaleBook(QWidget* parent = nullptr);
+    static ReportViewConfig config();
+
+    QComboBox* strSortBy() const;
+    QComboBox* strSBDblClkConfig() const;
+
+protected:
+    void LoadRows(const QList<db::QueryParameter>& params) override;
+    void AddTotalRows() override;
+    DrillTarget drillTargetFor(int row) const override;
+    void presetDrillView(ReportView& target, int row, const DrillTarget& drill) override;
+
+private:
+    enum Total { Quantity, Freight, Amount, FreightAmount, Debit, Credit, TotalCount };
+    double m_totals[TotalCount] = {};
+};

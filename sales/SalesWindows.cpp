@@ -17,6 +17,7 @@ const QList<WindowRow>& salesWindows()
         WindowRow::view<frmViewSaleSmryGrpdByMonth>("mnuSaleSummaryGrpdByMonth"),
         WindowRow::view<frmViewAverageRate>("mnuAverageSaleRate"),
         WindowRow::configuredView("", &frmViewTrackRates::config),
+        WindowRow::view<frmViewSaleBook>("mnuSaleBook"),
     };
     return rows;
 }

@@ -34,6 +34,10 @@ const QStringList kRegisterHeadings = { "Date", "Bill No", "Ledger Name", "Party
     "Village", "Contact No", "Agent Name", "Driver Name", "Naration", "Vehicle No", "Bricks", "Tiles", "Quantity",
     "Gross Amount", "Freight", "Tax", "Discount", "Net Amount", "Cash Received", "numSvno" };
 
+const QStringList kSaleBookHeadings = { "Date ", " Voucher No ", " GP No ", " Cash/Credit ", " Party Name ",
+    " Item Name ", " Quantity ", " Rate ", " Freight ", " Net Rate ", " Amount ", " Freight ", " Debit ", " Credit ",
+    " Rcpt No", " Bill No ", " Vehicle No ", " Driver Name ", " Ledger Name", " Naration" };
+
 // The two bills of the base, as the register shows them: the pieces of each category moved
 // after the vehicle, then the bill's amounts; numSvno (the last column) hidden.
 const QStringList kBill1 = { "25/04/2024", "1", "Ram Traders", "Ram Traders", "", "Ludhiana", "", "", "", "", "", "",
@@ -84,7 +88,7 @@ TEJORA_VIEW_ROWS(saleRows)
         Rows { { "April 2024", "2000", "11200.00", "5000.00", "2000", "", "" },
             { "May 2024", "500", "4400.00", "0.00", "", "", "500" },
             { "June 2024", "3000", "15300.00", "0.00", "", "3000", "" } },
-        {});
+        {}, {}, {}, { "2", "frmViewSaleBook", "Sale Book From 01-05-2024 To 31-05-2024" });
 
     // June's bill: Brick B 3000 at 4500 = 13500, Ludhiana's freight 600 per 1000 = 1800.
     const QStringList bill3 = { "17/06/2024", "3", "D'Souza Bros", "D'Souza Bros", "", "Ludhiana", "", "",
@@ -114,4 +118,28 @@ TEJORA_VIEW_ROWS(saleRows)
     viewrows::row("parties of a sale agent, season", "frmViewAgentWisePartyDetails", "season",
         { "", "", "Suresh Broker" }, "Party Detail of Suresh Broker", { "Party Name ", " Debit ", " Credit ", " Balance" },
         Rows { { "D'Souza Bros", "15300.00", " ", "15300 Dr" } }, { "Total", "15300.00", "0.00", "" });
+
+    // Bill lines, then the receipt and the cash return. A bill's freight, debit and credit count
+    // once; the totals: pieces 2000 + 500, the lines' freight rates 600 + 800, amounts 11200 +
+    // 4400, freight 1200 + 400, debit 11200 + 4400 + the 400 returned, credit 5000 in cash on
+    // the bill + the 3000 received.
+    const QStringList receipt = { "20/05/2024", "1RC", "", "Cash", "Ram Traders", "", "", "0.00", "0.00", "0.00",
+        "0.00", "0.00", "0.00", "3000.00", "1", "", "", "", "Ram Traders", "" };
+    const QStringList cashReturn = { "28/05/2024", "1CR", "", "Cash", "Sham & Co", "", "", "0.00", "0.00", "0.00",
+        "0.00", "0.00", "400.00", "0.00", "1", "", "", "", "Sham & Co", "" };
+    viewrows::row("sale book, season", "frmViewSaleBook", "season", { "01-04-2024", "31-05-2024" },
+        "Sale Book From 01-04-2024 To 31-05-2024", kSaleBookHeadings,
+        Rows { { "25/04/2024", "1", "", "Ram Traders", "Ram Traders", "Brick A", "2000", "5000.00", "600.00", "5600.00",
+                   "11200.00", "1200.00", "11200.00", "5000.00", "", "1", "", "", "Ram Traders", "" },
+            { "15/05/2024", "2", "", "Sham & Co", "Sham & Co", "Tile T", "500", "8000.00", "800.00", "8800.00",
+                "4400.00", "400.00", "4400.00", "0.00", "", "2", "", "", "Sham & Co", "" },
+            receipt, cashReturn },
+        { "Total", "", "", "", "", "", "2500", "", "1400.00", "", "15600.00", "1600.00", "16000.00", "8000.00", "", "", "",
+            "", "", "" },
+        { 1, 14 });
+    // No bill in the second half of May: its receipt and cash return still show and count.
+    viewrows::row("sale book, receipts without bills", "frmViewSaleBook", "season", { "16-05-2024", "31-05-2024" },
+        "Sale Book From 16-05-2024 To 31-05-2024", kSaleBookHeadings, Rows { receipt, cashReturn },
+        { "Total", "", "", "", "", "", "0", "", "0.00", "", "0.00", "0.00", "400.00", "3000.00", "", "", "", "", "", "" },
+        { 1, 14 });
 }
