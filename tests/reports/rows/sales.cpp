@@ -1,42 +1,19 @@
 // The sale views on the season company (figures from the table in SeasonFixture.h).
 
-#include "../ReportsFixture.h"
+#include "../SaleViewsFixture.h"
 #include "../ViewRows.h"
-
-#include "accounts/AccountsWindows.h"
-#include "core/WindowTable.h"
-#include "sales/SalesWindows.h"
 
 using viewrows::Rows;
 
 namespace {
 
-// The sale and account views open by name as the start-up registers them; the bill they lead to is a stand-in
-// that records the key it was shown at.
-void registerSaleViews()
-{
-    QList<WindowRow> views;
-    for (const WindowRow& row : salesWindows() + accountsWindows())
-        if (row.formName.startsWith(QLatin1String("frmView")))
-            views << row;
-    WindowRow::registerForms(views);
-    const QString bill = QStringLiteral("frmSaleVoucher");
-    ui::FormRegistry::registerForm(bill, [bill]() -> QWidget* {
-        if (QWidget* w = ui::FormRegistry::find(bill))
-            return w;
-        auto* w = new VoucherFormStub(bill);
-        ui::FormRegistry::add(w, bill);
-        return w;
-    });
-}
+const QStringList kSaleBookHeadings = { "Date ", " Voucher No ", " GP No ", " Cash/Credit ", " Party Name ",
+    " Item Name ", " Quantity ", " Rate ", " Freight ", " Net Rate ", " Amount ", " Freight ", " Debit ", " Credit ",
+    " Rcpt No", " Bill No ", " Vehicle No ", " Driver Name ", " Ledger Name", " Naration" };
 
 const QStringList kRegisterHeadings = { "Date", "Bill No", "Ledger Name", "Party Name", "Party Address", "City",
     "Village", "Contact No", "Agent Name", "Driver Name", "Naration", "Vehicle No", "Bricks", "Tiles", "Quantity",
     "Gross Amount", "Freight", "Tax", "Discount", "Net Amount", "Cash Received", "numSvno" };
-
-const QStringList kSaleBookHeadings = { "Date ", " Voucher No ", " GP No ", " Cash/Credit ", " Party Name ",
-    " Item Name ", " Quantity ", " Rate ", " Freight ", " Net Rate ", " Amount ", " Freight ", " Debit ", " Credit ",
-    " Rcpt No", " Bill No ", " Vehicle No ", " Driver Name ", " Ledger Name", " Naration" };
 
 // The two bills of the base, as the register shows them: the pieces of each category moved
 // after the vehicle, then the bill's amounts; numSvno (the last column) hidden.
