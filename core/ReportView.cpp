@@ -780,6 +780,15 @@ void ReportView::FillReportGrid()
         return;
 
     ui::MousePointer::Busy busy;
+    // Whatever fails on the way, the grid draws again (the pointer comes back with busy).
+    struct RedrawBack {
+        FlexGrid* grid;
+        ~RedrawBack()
+        {
+            if (!grid->redraw())
+                grid->setRedraw(true);
+        }
+    } redrawBack { fGrid };
     {
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;

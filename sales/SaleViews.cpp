@@ -322,6 +322,11 @@ enum SaleBookColumn {
     sbNaration, sbColumns
 };
 
+// The fields the sale book's queries give, in kFields' order.
+namespace sbf {
+    enum Field { datDate, numSaleVoucherNo, strGPNo, strLedgerName, strPartyName, strItemName, numTotalQuantity, numRate, numFreight, numNetRate, numAmount, numFreightAmount, numNetAmount, numCashReceived, numReceiptNo, strBillNo, strVehicleNumber, strDriverName, strLgrName, strNaration };
+}
+
 // The period with the order of the bill lines and what a double click opens, each kept in the
 // company's settings when chosen.
 class SaleBookFilter : public PeriodFilter {
@@ -440,49 +445,65 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
         all << db::QueryParameter {};
         objADO->SetQueryParameters(all);
         std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
-        auto text = [&rst](const char* field) {
-            const QVariant v = rst->value(QLatin1String(field));
+        // Fields by position, looked up once per query (-1: the query has none).
+        static const char* const kFields[] = { "datDate", "numSaleVoucherNo", "strGPNo", "strLedgerName", "strPartyName", "strItemName", "numTotalQuantity", "numRate", "numFreight", "numNetRate", "numAmount", "numFreightAmount", "numNetAmount", "numCashReceived", "numReceiptNo", "strBillNo", "strVehicleNumber", "strDriverName", "strLgrName", "strNaration" };
+        const QStringList names = rst->fieldNames();
+        int at[std::size(kFields)];
+        for (std::size_t f = 0; f < std::size(kFields); ++f) {
+            at[f] = -1;
+            for (int i = 0; i < names.size(); ++i)
+                if (names.at(i).compare(QLatin1String(kFields[f]), Qt::CaseInsensitive) == 0)
+                    at[f] = i;
+        }
+        auto value = [&rst, &at](int f) { return at[f] < 0 ? QVariant() : rst->value(at[f]); };
+        auto text = [&value](int f) {
+            const QVariant v = value(f);
             return v.isNull() ? QString() : vb::cstr(v);
         };
-        auto number = [&text](const char* field) { return vb::leadingNumber(text(field)); };
-        auto money = [](double v) { return vb::format(v, QStringLiteral("#0.00")); };
+        auto number = [&value](int f) {
+            const QVariant v = value(f);
+            if (v.isNull())
+                return 0.0;
+            return v.typeId() == QMetaType::QString ? vb::leadingNumber(v.toString()) : v.toDouble();
+        };
+        auto money = [](double v) { return QString::number(v, 'f', 2); };
         for (; !rst->eof(); rst->moveNext()) {
-            const QString key = text("numSaleVoucherNo");
+            const QString key = text(sbf::numSaleVoucherNo);
             const bool first = key != lastKey;
             lastKey = key;
             QStringList row(sbColumns);
-            const QVariant date = rst->value(QStringLiteral("datDate"));
+            const QVariant date = value(sbf::datDate);
             row[sbDate] = date.isNull() ? QString() : date.toDate().toString(QStringLiteral("dd/MM/yyyy"));
             row[sbVoucherNo] = key;
-            row[sbGPNo] = text("strGPNo");
-            row[sbCashCredit] = text("strLedgerName");
-            row[sbPartyName] = text("strPartyName");
-            row[sbItemName] = text("strItemName");
-            row[sbQuantity] = text("numTotalQuantity");
-            row[sbRate] = money(number("numRate"));
-            row[sbFreight] = money(number("numFreight"));
-            row[sbNetRate] = money(number("numNetRate"));
-            row[sbAmount] = money(number("numAmount"));
+            row[sbGPNo] = text(sbf::strGPNo);
+            row[sbCashCredit] = text(sbf::strLedgerName);
+            row[sbPartyName] = text(sbf::strPartyName);
+            row[sbItemName] = text(sbf::strItemName);
+            row[sbQuantity] = text(sbf::numTotalQuantity);
+            row[sbRate] = money(number(sbf::numRate));
+            row[sbFreight] = money(number(sbf::numFreight));
+            row[sbNetRate] = money(number(sbf::numNetRate));
+            row[sbAmount] = money(number(sbf::numAmount));
             if (first) {
-                row[sbFreightAmount] = money(number("numFreightAmount"));
-                row[sbDebit] = money(number("numNetAmount"));
-                row[sbCredit] = money(number("numCashReceived"));
-                m_totals[FreightAmount] += number("numFreightAmount");
-                m_totals[Debit] += number("numNetAmount");
-                m_totals[Credit] += number("numCashReceived");
+                row[sbFreightAmount] = money(number(sbf::numFreightAmount));
+                row[sbDebit] = money(number(sbf::numNetAmount));
+                row[sbCredit] = money(number(sbf::numCashReceived));
+                m_totals[FreightAmount] += number(sbf::numFreightAmount);
+                m_totals[Debit] += number(sbf::numNetAmount);
+                m_totals[Credit] += number(sbf::numCashReceived);
             }
-            const QString receipt = text("numReceiptNo");
+            const QString receipt = text(sbf::numReceiptNo);
             row[sbRcptNo] = receipt.isEmpty() ? QString() : vb::format(vb::leadingNumber(receipt), QStringLiteral("#;; "));
             if (withBillColumns) {
-                row[sbBillNo] = text("strBillNo");
-                row[sbVehicleNo] = text("strVehicleNumber");
+                row[sbBillNo] = text(sbf::strBillNo);
+                row[sbVehicleNo] = text(sbf::strVehicleNumber);
             }
-            row[sbDriverName] = text("strDriverName");
-            row[sbLedgerName] = text("strLgrName");
-            row[sbNaration] = text("strNaration");
-            m_totals[Quantity] += number("numTotalQuantity");
-            m_totals[Freight] += number("numFreight");
-            m_totals[Amount] += number("numAmount");
+            row[sbDriverName] = text(sbf::strDriverName);
+            row[sbLedgerName] = text(sbf::strLgrName);
+            row[sbNaration] = text(sbf::strNaration);
+            m_totals[Quantity] += number(sbf::numTotalQuantity);
+            m_totals[Freight] += number(sbf::numFreight);
+            m_totals[Amount] += number(sbf::numAmount);
             into << row;
         }
     };

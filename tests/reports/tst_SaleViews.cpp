@@ -11,9 +11,11 @@
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "sales/SaleViews.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -161,6 +163,34 @@ private slots:
         QCOMPARE(book->fGrid->rows(), 1 + 2);
         QCOMPARE(book->fGrid->textMatrix(2, 0), QStringLiteral("Total"));
         QCOMPARE(total(book, kBookDebit), 0.0);
+    }
+
+    // The sale book and the month-wise summary on screen, kept for review.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QStringList>("cells"); // "row,col=text"
+        QTest::newRow("sale book") << "frmViewSaleBook" << QStringList { "01-04-2024", "20-06-2024" }
+                                   << QStringList { "1,4=Ram Traders", "3,5=Brick B", "5,4=Sham & Co", "7,0=Total" };
+        QTest::newRow("month-wise summary")
+            << "frmViewSaleSmryGrpdByMonth" << QStringList {}
+            << QStringList { "1,0=April 2024", "3,0=June 2024", "3,5=3000" };
+    }
+    void pictures()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(QStringList, cells);
+        ReportView* view = load(form, filter.value(0), filter.value(1));
+        view->resize(1200, 650);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        for (const QString& cell : cells) {
+            const QString at = cell.section(QLatin1Char('='), 0, 0);
+            shown << testsupport::Shown { QStringLiteral("fGrid[%1]").arg(at), cell.section(QLatin1Char('='), 1) };
+        }
+        QCOMPARE(testsupport::keepPicture(view, form + QStringLiteral(".png"), shown), QString());
     }
 };
 
