@@ -16,9 +16,7 @@ ReportViewConfig frmViewSaleAgentSummary::config()
     c.query = QStringLiteral("SaleAgentWisePartiesSmry");
     c.filter = NoFilter::factory();
     c.filterShownAtLoad = false;
-    for (const ReportButton& b : ReportViewConfig::standardButtons(false))
-        if (b.name != QLatin1String("cmdFilter"))
-            c.buttons << b;
+    c.buttons = ReportViewConfig::standardButtons(false, false);
     c.formatString = QStringLiteral("<Contracter Name |> Debit |> Credit");
     c.widthFactors = { 0.629151291512915, 0.186346863468635, 0.138376383763838 };
     c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") } };

@@ -118,13 +118,13 @@ ui::FormRegistry::Factory ReportView::factory(ReportViewConfig (*config)())
     return [config]() -> QWidget* { return open(config()); };
 }
 
-QList<ReportButton> ReportViewConfig::standardButtons(bool withColumns)
+QList<ReportButton> ReportViewConfig::standardButtons(bool withColumns, bool withFilter)
 {
-    QList<ReportButton> row = {
-        { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },
-        { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
-        { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
-    };
+    QList<ReportButton> row;
+    if (withFilter)
+        row << ReportButton { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} };
+    row << ReportButton { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") }
+        << ReportButton { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} };
     if (withColumns)
         row << ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} };
     row << ReportButton { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
@@ -857,11 +857,7 @@ void ReportView::AddTotalRows()
             if (m_config.sumColumns.at(k).column < cols)
                 totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
     addSubTotalRows();
-    fGrid->addItem(QString());
-    const int sep = fGrid->rows() - 1;
-    const QString rule(50, QLatin1Char('='));
-    for (int c = 0; c < cols; ++c)
-        fGrid->setTextMatrix(sep, c, rule);
+    appendSeparatorRow();
     fGrid->addItem(QString());
     const int tot = fGrid->rows() - 1;
     fGrid->setTextMatrix(tot, 0, QStringLiteral("Total"));
@@ -872,6 +868,16 @@ void ReportView::AddTotalRows()
     }
     if (!m_config.totalRowLook.isPlain())
         setRowLook(tot, m_config.totalRowLook);
+}
+
+int ReportView::appendSeparatorRow()
+{
+    fGrid->addItem(QString());
+    const int sep = fGrid->rows() - 1;
+    const QString rule(50, QLatin1Char('='));
+    for (int c = 0; c < fGrid->cols(); ++c)
+        fGrid->setTextMatrix(sep, c, rule);
+    return sep;
 }
 
 void ReportView::addSubTotalRows()

@@ -148,6 +148,8 @@ protected:
     virtual void LoadRows(const QList<db::QueryParameter>& params);
     // Appends the separator row and the total row.
     virtual void AddTotalRows();
+    // Appends the separator row (fifty "=" in every cell); returns its index.
+    int appendSeparatorRow();
     virtual void FormatReportGrid();
     // The grid's format string (headings and alignments) for the rows loaded.
     virtual QString gridFormatString() const { return m_config.formatString; }

@@ -175,8 +175,8 @@ struct ReportViewConfig {
     QSize findSize { 3915, 2340 };
     QSize totalsSize { 2505, 2130 };
 
-    // Filter, Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
-    static QList<ReportButton> standardButtons(bool withColumns);
+    // [Filter,] Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
+    static QList<ReportButton> standardButtons(bool withColumns, bool withFilter = true);
     // Second generation: [Filter,] Find, Clear Bookmarks, Auto Fit, Highlighted, Print, [Preview,] Return.
     static QList<ReportButton> secondGenerationButtons(bool withFilter, bool withPreview = true);
     // A second-generation view: no filter, no total rows, widths kept at every close, the common

@@ -127,10 +127,7 @@ void frmViewSaleRegister::AddTotalRows()
         for (int c = 0; c < cols && c < m_columns.size(); ++c)
             if (m_columns.at(c).summed)
                 totals[c] += vb::leadingNumber(g.textMatrix(r, c));
-    g.addItem(QString());
-    const int sep = g.rows() - 1;
-    for (int c = 0; c < cols; ++c)
-        g.setTextMatrix(sep, c, QString(50, QLatin1Char('=')));
+    appendSeparatorRow();
     g.addItem(QString());
     const int tot = g.rows() - 1;
     g.setTextMatrix(tot, 0, QStringLiteral("Total"));
@@ -174,9 +171,7 @@ ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
     c.filterShownAtLoad = false;
     c.totalRows = false;
     c.autoFitWidths = true;
-    for (const ReportButton& b : ReportViewConfig::standardButtons(false))
-        if (b.name != QLatin1String("cmdFilter"))
-            c.buttons << b;
+    c.buttons = ReportViewConfig::standardButtons(false, false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
     return c;
 }
@@ -266,10 +261,7 @@ void frmViewAverageRate::AddTotalRows()
 {
     FlexGrid& g = *fGrid;
     const int cols = g.cols();
-    g.addItem(QString());
-    const int sep = g.rows() - 1;
-    for (int c = 0; c < cols; ++c)
-        g.setTextMatrix(sep, c, QString(50, QLatin1Char('=')));
+    appendSeparatorRow();
     QList<db::QueryParameter> params = filter()->parameters();
     params << db::QueryParameter {};
     objADO->SetQueryParameters(params);
@@ -530,10 +522,7 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
 void frmViewSaleBook::AddTotalRows()
 {
     FlexGrid& g = *fGrid;
-    g.addItem(QString());
-    const int sep = g.rows() - 1;
-    for (int c = 0; c < g.cols(); ++c)
-        g.setTextMatrix(sep, c, QString(50, QLatin1Char('=')));
+    appendSeparatorRow();
     g.addItem(QString());
     const int tot = g.rows() - 1;
     auto money = [](double v) { return vb::format(v, QStringLiteral("#0.00")); };
