@@ -68,8 +68,8 @@ void frmViewAgentWisePartyDetails::AddTotalRows()
     const QList<reportsteps::BalanceRow> balances = reportsteps::runningBalance(rows, setup);
     for (int i = 0; i < balances.size(); ++i) {
         const double b = balances.at(i).after;
-        g.setTextMatrix(g.fixedRows() + i, 3,
-            b > 0 ? vb::cstr(b) + QStringLiteral(" Dr") : vb::cstr(-b) + QStringLiteral(" Cr"));
+        g.setTextMatrix(
+            g.fixedRows() + i, 3, b > 0 ? vb::cstr(b) + QStringLiteral(" Dr") : vb::cstr(-b) + QStringLiteral(" Cr"));
     }
     ReportView::AddTotalRows();
 }

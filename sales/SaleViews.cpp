@@ -1,10 +1,10 @@
 #include "sales/SaleViews.h"
 
 #include "core/ReportFilterCondition.h"
-#include "core/ReportWidgets.h"
-#include "core/mdlLocal.h"
 #include "core/ReportViewSteps.h"
+#include "core/ReportWidgets.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
@@ -203,9 +203,8 @@ void frmViewSaleSmryGrpdByMonth::LoadRows(const QList<db::QueryParameter>&)
         amount[month] += rst->value(3).toDouble();
         received[month] += rst->value(4).toDouble();
     }
-    std::sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(items.begin(), items.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     const reportsteps::CrossTab tab = reportsteps::crossTab(lines, 0, 1, 2, items);
 
     QList<QStringList> table;
@@ -214,8 +213,8 @@ void frmViewSaleSmryGrpdByMonth::LoadRows(const QList<db::QueryParameter>&)
         + tab.columnKeys);
     for (int r = 0; r < tab.rowKeys.size(); ++r) {
         const QString& month = tab.rowKeys.at(r);
-        QStringList line { QLocale::c().toString(QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate),
-                               kMonthLabel),
+        QStringList line { QLocale::c().toString(
+                               QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate), kMonthLabel),
             vb::cstr(tab.rowTotals.at(r)), vb::format(amount.value(month), QStringLiteral("0.00")),
             vb::format(received.value(month), QStringLiteral("0.00")) };
         for (const std::optional<double>& cell : tab.cells.at(r))
@@ -295,8 +294,8 @@ ReportViewConfig frmViewTrackRates::config()
     c.title = QStringLiteral("Track Rates");
     c.query = QStringLiteral("AverageRate_Detailed");
     c.buttons = ReportViewConfig::standardButtons(false);
-    c.formatString = QStringLiteral(
-        "<Date|<Vno|<Party Name|<Item Name|<City|>Quantity|>Rate|>Per|>Freight Rate|>Amount");
+    c.formatString
+        = QStringLiteral("<Date|<Vno|<Party Name|<Item Name|<City|>Quantity|>Rate|>Per|>Freight Rate|>Amount");
     c.widthFactors = { -1, 0 };
     c.autoFitWidths = true;
     c.totalRows = false;
@@ -309,14 +308,53 @@ ReportViewConfig frmViewTrackRates::config()
 namespace {
 
 enum SaleBookColumn {
-    sbDate, sbVoucherNo, sbGPNo, sbCashCredit, sbPartyName, sbItemName, sbQuantity, sbRate, sbFreight, sbNetRate,
-    sbAmount, sbFreightAmount, sbDebit, sbCredit, sbRcptNo, sbBillNo, sbVehicleNo, sbDriverName, sbLedgerName,
-    sbNaration, sbColumns
+    sbDate,
+    sbVoucherNo,
+    sbGPNo,
+    sbCashCredit,
+    sbPartyName,
+    sbItemName,
+    sbQuantity,
+    sbRate,
+    sbFreight,
+    sbNetRate,
+    sbAmount,
+    sbFreightAmount,
+    sbDebit,
+    sbCredit,
+    sbRcptNo,
+    sbBillNo,
+    sbVehicleNo,
+    sbDriverName,
+    sbLedgerName,
+    sbNaration,
+    sbColumns
 };
 
 // The fields the sale book's queries give, in kFields' order.
 namespace sbf {
-    enum Field { datDate, numSaleVoucherNo, strGPNo, strLedgerName, strPartyName, strItemName, numTotalQuantity, numRate, numFreight, numNetRate, numAmount, numFreightAmount, numNetAmount, numCashReceived, numReceiptNo, strBillNo, strVehicleNumber, strDriverName, strLgrName, strNaration };
+    enum Field {
+        datDate,
+        numSaleVoucherNo,
+        strGPNo,
+        strLedgerName,
+        strPartyName,
+        strItemName,
+        numTotalQuantity,
+        numRate,
+        numFreight,
+        numNetRate,
+        numAmount,
+        numFreightAmount,
+        numNetAmount,
+        numCashReceived,
+        numReceiptNo,
+        strBillNo,
+        strVehicleNumber,
+        strDriverName,
+        strLgrName,
+        strNaration
+    };
 }
 
 // The period with the order of the bill lines and what a double click opens, each kept in the
@@ -331,7 +369,8 @@ public:
             auto* list = new QComboBox(frame);
             list->setObjectName(QLatin1String(name));
             list->addItems(items);
-            list->setGeometry(reportui::px(1800), reportui::px(top - 30), reportui::px(width - 2100), reportui::px(315));
+            list->setGeometry(
+                reportui::px(1800), reportui::px(top - 30), reportui::px(width - 2100), reportui::px(315));
             const QString key = QLatin1String(name);
             QObject::connect(list, &QComboBox::activated, list, [list, key] {
                 if (list->currentIndex() >= 0)
@@ -392,9 +431,10 @@ ReportViewConfig frmViewSaleBook::config()
     c.query = QStringLiteral("SaleBook");
     c.filter = [] { return std::make_unique<SaleBookFilter>(); };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    c.formatString = QStringLiteral("<Date |< Voucher No |< GP No |< Cash/Credit |< Party Name |< Item Name |> Quantity "
-                                    "|> Rate |> Freight |> Net Rate |> Amount |> Freight |> Debit |> Credit |< Rcpt "
-                                    "No|< Bill No |< Vehicle No |< Driver Name |< Ledger Name|< Naration");
+    c.formatString
+        = QStringLiteral("<Date |< Voucher No |< GP No |< Cash/Credit |< Party Name |< Item Name |> Quantity "
+                         "|> Rate |> Freight |> Net Rate |> Amount |> Freight |> Debit |> Credit |< Rcpt "
+                         "No|< Bill No |< Vehicle No |< Driver Name |< Ledger Name|< Naration");
     c.widthFactors = { 0.0810344827586207, 0, 0.0482758620689655, 0.133620689655172, 0.188793103448276,
         0.0775862068965517, 0.0568965517241379, 0.0568965517241379, 0.0482758620689655, 0.0612068965517241,
         0.0568965517241379, 0.0663793103448276, 0.0586206896551724, 0.0474137931034483, 0 };
@@ -438,7 +478,10 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
         objADO->SetQueryParameters(all);
         std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
         // Fields by position, looked up once per query (-1: the query has none).
-        static const char* const kFields[] = { "datDate", "numSaleVoucherNo", "strGPNo", "strLedgerName", "strPartyName", "strItemName", "numTotalQuantity", "numRate", "numFreight", "numNetRate", "numAmount", "numFreightAmount", "numNetAmount", "numCashReceived", "numReceiptNo", "strBillNo", "strVehicleNumber", "strDriverName", "strLgrName", "strNaration" };
+        static const char* const kFields[] = { "datDate", "numSaleVoucherNo", "strGPNo", "strLedgerName",
+            "strPartyName", "strItemName", "numTotalQuantity", "numRate", "numFreight", "numNetRate", "numAmount",
+            "numFreightAmount", "numNetAmount", "numCashReceived", "numReceiptNo", "strBillNo", "strVehicleNumber",
+            "strDriverName", "strLgrName", "strNaration" };
         const QStringList names = rst->fieldNames();
         int at[std::size(kFields)];
         for (std::size_t f = 0; f < std::size(kFields); ++f) {
@@ -485,7 +528,8 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
                 m_totals[Credit] += number(sbf::numCashReceived);
             }
             const QString receipt = text(sbf::numReceiptNo);
-            row[sbRcptNo] = receipt.isEmpty() ? QString() : vb::format(vb::leadingNumber(receipt), QStringLiteral("#;; "));
+            row[sbRcptNo]
+                = receipt.isEmpty() ? QString() : vb::format(vb::leadingNumber(receipt), QStringLiteral("#;; "));
             if (withBillColumns) {
                 row[sbBillNo] = text(sbf::strBillNo);
                 row[sbVehicleNo] = text(sbf::strVehicleNumber);

@@ -83,9 +83,12 @@ private slots:
         QTest::addColumn<double>("net"); // the bills' net amounts
         QTest::addColumn<double>("cash"); // cash received on the bills
         QTest::addColumn<double>("received"); // receipts into the cash ledger
-        QTest::newRow("April and May") << "01-04-2024" << "31-05-2024" << 15600.0 << 5000.0 << 3000.0;
-        QTest::newRow("through June's bill") << "01-04-2024" << "20-06-2024" << 30900.0 << 5000.0 << 3000.0;
-        QTest::newRow("receipts without bills") << "16-05-2024" << "31-05-2024" << 0.0 << 0.0 << 3000.0;
+        QTest::newRow("April and May") << "01-04-2024"
+                                       << "31-05-2024" << 15600.0 << 5000.0 << 3000.0;
+        QTest::newRow("through June's bill") << "01-04-2024"
+                                             << "20-06-2024" << 30900.0 << 5000.0 << 3000.0;
+        QTest::newRow("receipts without bills") << "16-05-2024"
+                                                << "31-05-2024" << 0.0 << 0.0 << 3000.0;
     }
     void saleBookAgreesWithTheRegisterAndTheCash()
     {
@@ -116,8 +119,8 @@ private slots:
         for (int r = 1; r < months->fGrid->rows(); ++r)
             sum += months->fGrid->textMatrix(r, 2).toDouble();
         QCOMPARE(sum, 30900.0); // 11200 + 4400 + 15300
-        ReportView* reg = load(QStringLiteral("frmViewSaleRegister"), QStringLiteral("01-04-2024"),
-            QStringLiteral("31-03-2025"));
+        ReportView* reg
+            = load(QStringLiteral("frmViewSaleRegister"), QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
         QCOMPARE(total(reg, kRegisterNet), sum);
     }
 
@@ -156,8 +159,8 @@ private slots:
     // A period without any sale, receipt or return shows an empty book, not the last one's rows.
     void emptyPeriodEmptiesTheBook()
     {
-        ReportView* book = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"),
-            QStringLiteral("31-05-2024"));
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         QCOMPARE(book->fGrid->rows(), 1 + 4 + 2);
         book->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
         QCOMPARE(book->fGrid->rows(), 1 + 2);
@@ -173,9 +176,8 @@ private slots:
         QTest::addColumn<QStringList>("cells"); // "row,col=text"
         QTest::newRow("sale book") << "frmViewSaleBook" << QStringList { "01-04-2024", "20-06-2024" }
                                    << QStringList { "1,4=Ram Traders", "3,5=Brick B", "5,4=Sham & Co", "7,0=Total" };
-        QTest::newRow("month-wise summary")
-            << "frmViewSaleSmryGrpdByMonth" << QStringList {}
-            << QStringList { "1,0=April 2024", "3,0=June 2024", "3,5=3000" };
+        QTest::newRow("month-wise summary") << "frmViewSaleSmryGrpdByMonth" << QStringList {}
+                                            << QStringList { "1,0=April 2024", "3,0=June 2024", "3,5=3000" };
     }
     void pictures()
     {

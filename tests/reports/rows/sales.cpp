@@ -19,8 +19,8 @@ const QStringList kRegisterHeadings = { "Date", "Bill No", "Ledger Name", "Party
 // after the vehicle, then the bill's amounts; numSvno (the last column) hidden.
 const QStringList kBill1 = { "25/04/2024", "1", "Ram Traders", "Ram Traders", "", "Ludhiana", "", "", "", "", "", "",
     "2000", "0", "2000", "10000", "1200", "0", "0", "11200", "5000", "1" };
-const QStringList kBill2 = { "15/05/2024", "2", "Sham & Co", "Sham & Co", "", "Jalandhar", "", "", "", "", "", "",
-    "0", "500", "500", "4000", "400", "0", "0", "4400", "0", "2" };
+const QStringList kBill2 = { "15/05/2024", "2", "Sham & Co", "Sham & Co", "", "Jalandhar", "", "", "", "", "", "", "0",
+    "500", "500", "4000", "400", "0", "0", "4400", "0", "2" };
 
 }
 
@@ -31,8 +31,8 @@ TEJORA_VIEW_ROWS(saleRows)
     // Gross 10000 + 4000, freight 1200 + 400, net 11200 + 4400, cash 5000.
     viewrows::row("sale register, season", "frmViewSaleRegister", "season", { "01-04-2024", "31-05-2024" },
         "Sale Register From 01-04-2024 To 31-05-2024", kRegisterHeadings, Rows { kBill1, kBill2 },
-        { "Total", "", "", "", "", "", "", "", "", "", "", "", "2000", "500", "2500", "14000", "1600", "0", "0", "15600",
-            "5000", "" },
+        { "Total", "", "", "", "", "", "", "", "", "", "", "", "2000", "500", "2500", "14000", "1600", "0", "0",
+            "15600", "5000", "" },
         { 21 }, {}, { "2", "frmSaleVoucher", "2" });
     // The party fixed by the condition is hidden; its value holds "&".
     viewrows::row("sale register, one party", "frmViewSaleRegister", "season", { "01-04-2024", "31-05-2024" },
@@ -85,16 +85,18 @@ TEJORA_VIEW_ROWS(saleRows)
     viewrows::row("sale register, a value with a percent sign", "frmViewSaleRegister", "season",
         { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Where Party Name  Like  %",
         kRegisterHeadings, Rows {},
-        { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "" }, { 21 },
-        { "_Party Name| Like |%|And" });
+        { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "" },
+        { 21 }, { "_Party Name| Like |%|And" });
 
     // Suresh Broker's one party owes June's bill, 15300.
     viewrows::row("sale agent summary, season", "frmViewSaleAgentSummary", "season", {}, "Sale Agent Summary",
         { "Contracter Name ", " Debit ", " Credit" }, Rows { { "Suresh Broker", "15300", "0" } },
-        { "Total", "15300.00", "0.00" }, {}, {}, { "1", "frmViewAgentWisePartyDetails", "Party Detail of Suresh Broker" });
+        { "Total", "15300.00", "0.00" }, {}, {},
+        { "1", "frmViewAgentWisePartyDetails", "Party Detail of Suresh Broker" });
     viewrows::row("parties of a sale agent, season", "frmViewAgentWisePartyDetails", "season",
-        { "", "", "Suresh Broker" }, "Party Detail of Suresh Broker", { "Party Name ", " Debit ", " Credit ", " Balance" },
-        Rows { { "D'Souza Bros", "15300.00", " ", "15300 Dr" } }, { "Total", "15300.00", "0.00", "" });
+        { "", "", "Suresh Broker" }, "Party Detail of Suresh Broker",
+        { "Party Name ", " Debit ", " Credit ", " Balance" }, Rows { { "D'Souza Bros", "15300.00", " ", "15300 Dr" } },
+        { "Total", "15300.00", "0.00", "" });
 
     // Bill lines, then the receipt and the cash return. A bill's freight, debit and credit count
     // once; the totals: pieces 2000 + 500, the lines' freight rates 600 + 800, amounts 11200 +
@@ -111,12 +113,13 @@ TEJORA_VIEW_ROWS(saleRows)
             { "15/05/2024", "2", "", "Sham & Co", "Sham & Co", "Tile T", "500", "8000.00", "800.00", "8800.00",
                 "4400.00", "400.00", "4400.00", "0.00", "", "2", "", "", "Sham & Co", "" },
             receipt, cashReturn },
-        { "Total", "", "", "", "", "", "2500", "", "1400.00", "", "15600.00", "1600.00", "16000.00", "8000.00", "", "", "",
-            "", "", "" },
+        { "Total", "", "", "", "", "", "2500", "", "1400.00", "", "15600.00", "1600.00", "16000.00", "8000.00", "", "",
+            "", "", "", "" },
         { 1, 14 });
     // No bill in the second half of May: its receipt and cash return still show and count.
     viewrows::row("sale book, receipts without bills", "frmViewSaleBook", "season", { "16-05-2024", "31-05-2024" },
         "Sale Book From 16-05-2024 To 31-05-2024", kSaleBookHeadings, Rows { receipt, cashReturn },
-        { "Total", "", "", "", "", "", "0", "", "0.00", "", "0.00", "0.00", "400.00", "3000.00", "", "", "", "", "", "" },
+        { "Total", "", "", "", "", "", "0", "", "0.00", "", "0.00", "0.00", "400.00", "3000.00", "", "", "", "", "",
+            "" },
         { 1, 14 });
 }
