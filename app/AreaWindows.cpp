@@ -105,7 +105,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewCrosstabNikasiAgentWise"),
         QStringLiteral("frmViewChakkarWiseBalInKiln"),
         QStringLiteral("frmViewChakkarWiseNikasiRegister"),
-        QStringLiteral("frmViewVehicleWiseSale"),
         QStringLiteral("frmViewPurchRegisterSummarized"),
         QStringLiteral("frmViewPartyWisePurchReg"),
         QStringLiteral("frmViewItemWisePurchRegr"),

@@ -824,7 +824,8 @@ void ReportView::FillReportGrid()
     FormatReportGrid();
     fGrid->setFocus();
     if (m_config.refreshesSummaryPane && datStartDate && datEndDate)
-        SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(), QString());
+        SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(),
+            m_config.summaryPaneByVehicle && strNameList ? strNameList->text() : QString());
 }
 
 void ReportView::LoadRows(const QList<QueryParameter>& params)

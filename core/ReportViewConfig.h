@@ -134,8 +134,10 @@ struct ReportViewConfig {
     bool headingsFromQuery = false;
     // The widths come from Auto Fit at every format, the columns of width factor 0 kept hidden.
     bool autoFitWidths = false;
-    // Every load refreshes the main window's item summary pane for the view's period.
+    // Every load refreshes the main window's item summary pane for the view's period, and for the
+    // name list's vehicle when summaryPaneByVehicle.
     bool refreshesSummaryPane = false;
+    bool summaryPaneByVehicle = false;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
     // The filter frame is up when the view opens (else the first fill comes from the first

@@ -303,6 +303,30 @@ ReportViewConfig frmViewTrackRates::config()
     return c;
 }
 
+// ---------------------------------------------------------------- vehicle-wise sale
+
+ReportViewConfig frmViewVehicleWiseSale::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewVehicleWiseSale");
+    c.title = QStringLiteral("Vehicle Wise Sale");
+    c.query = QStringLiteral("VehicleWiseSales");
+    c.filter = PeriodNameFilter::factory({ QStringLiteral("strVehicle"), QStringLiteral("Vehicle"),
+        QStringLiteral("Enter Vehicle"),
+        QStringLiteral("SELECT DISTINCT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
+        QStringLiteral(" of ") });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.formatString = QStringLiteral("<Date|<numSvNo|<Party Name|<City|<Item Name|>Quantity|>Freight|>Amount");
+    c.widthFactors = { -1, 0 };
+    c.autoFitWidths = true;
+    c.sumColumns = { { 5, {} }, { 6, {} }, { 7, {} } };
+    c.refreshesSummaryPane = true;
+    c.summaryPaneByVehicle = true;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
+    c.filterSize = { 5970, 2280 };
+    return c;
+}
+
 // ---------------------------------------------------------------- sale book
 
 namespace {

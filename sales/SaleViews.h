@@ -66,6 +66,11 @@ struct frmViewTrackRates {
     static ReportViewConfig config();
 };
 
+// The sale lines one vehicle carried in a period; a line opens its bill.
+struct frmViewVehicleWiseSale {
+    static ReportViewConfig config();
+};
+
 class QComboBox;
 
 // Everything sold and received in a period: each bill line, then the receipts and the cash

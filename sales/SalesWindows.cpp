@@ -18,6 +18,7 @@ const QList<WindowRow>& salesWindows()
         WindowRow::view<frmViewAverageRate>("mnuAverageSaleRate"),
         WindowRow::configuredView("", &frmViewTrackRates::config),
         WindowRow::view<frmViewSaleBook>("mnuSaleBook"),
+        WindowRow::configuredView("mnuVehicleWiseSale", &frmViewVehicleWiseSale::config),
     };
     return rows;
 }

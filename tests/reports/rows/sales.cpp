@@ -122,4 +122,9 @@ TEJORA_VIEW_ROWS(saleRows)
         { "Total", "", "", "", "", "", "0", "", "0.00", "", "0.00", "0.00", "400.00", "3000.00", "", "", "", "", "",
             "" },
         { 1, 14 });
+    // No bill of the season names a vehicle: the vehicle's list is empty, its totals nil.
+    viewrows::row("vehicle-wise sale, season", "frmViewVehicleWiseSale", "season",
+        { "01-04-2024", "20-06-2024", "PB10 5678" }, "Vehicle Wise Sale of PB10 5678 From 01-04-2024 To 20-06-2024",
+        { "Date", "numSvNo", "Party Name", "City", "Item Name", "Quantity", "Freight", "Amount" }, Rows {},
+        { "Total", "", "", "", "", "0", "0", "0" }, { 1 });
 }
