@@ -311,10 +311,10 @@ ReportViewConfig frmViewVehicleWiseSale::config()
     c.formName = QStringLiteral("frmViewVehicleWiseSale");
     c.title = QStringLiteral("Vehicle Wise Sale");
     c.query = QStringLiteral("VehicleWiseSales");
-    c.filter = PeriodNameFilter::factory({ QStringLiteral("strVehicle"), QStringLiteral("Vehicle"),
-        QStringLiteral("Enter Vehicle"),
-        QStringLiteral("SELECT DISTINCT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
-        QStringLiteral(" of ") });
+    c.filter = PeriodNameFilter::factory(
+        { QStringLiteral("strVehicle"), QStringLiteral("Vehicle"), QStringLiteral("Enter Vehicle"),
+            QStringLiteral("SELECT DISTINCT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
+            QStringLiteral(" of ") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.formatString = QStringLiteral("<Date|<numSvNo|<Party Name|<City|<Item Name|>Quantity|>Freight|>Amount");
     c.widthFactors = { -1, 0 };
