@@ -1,5 +1,6 @@
 #include "accounts/AccountsWindows.h"
 
+#include "accounts/SaleAgentViews.h"
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
@@ -93,6 +94,8 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmAc_ViewPLStatement>("mnuPLStatement"));
         list.append(WindowRow::view<frmAc_ViewBalanceSheet>());
         list.append(WindowRow::view<frmAc_ViewAnnexure>());
+        list.append(WindowRow::configuredView("mnuSASummary", &frmViewSaleAgentSummary::config));
+        list.append(WindowRow::view<frmViewAgentWisePartyDetails>("mnuSADetail"));
         return list;
     }();
     return rows;

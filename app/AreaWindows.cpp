@@ -64,8 +64,6 @@ const QStringList& WindowsNotAvailableYet()
     // In the order of the menus; entries opened only by drill-down stand in their menu's place.
     static const QStringList names = {
         QStringLiteral("frmViewPerchaPart1"),
-        QStringLiteral("frmViewSaleAgentSummary"),
-        QStringLiteral("frmViewAgentWisePartyDetails"),
         QStringLiteral("frmDatesCommon"),
         QStringLiteral("frmViewVehicleWisePLSmry"),
         QStringLiteral("frmViewVehicleWisePLDetail"),
@@ -80,11 +78,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewLedgerList"),
         QStringLiteral("frmViewMittiTransaction"),
         QStringLiteral("frmViewDateWiseVehicleRound"),
-        QStringLiteral("frmViewSaleRegister"),
-        QStringLiteral("frmViewAverageRate"),
-        QStringLiteral("frmViewVehicleWiseSale"),
-        QStringLiteral("frmViewSaleBook"),
-        QStringLiteral("frmViewSaleSmryGrpdByMonth"),
         QStringLiteral("frmViewPurchRegisterSummarized"),
         QStringLiteral("frmViewPartyWisePurchReg"),
         QStringLiteral("frmViewItemWisePurchRegr"),

@@ -293,7 +293,9 @@ void ConditionFilter::strValue_GotFocus()
     // Dates and numbers are typed freely; a field outside the host's list gets no list either.
     const bool listed = std::any_of(
         m_setup.criteria.begin(), m_setup.criteria.end(), [&field](const Criterion& c) { return c.field == field; });
-    if (!listed || !field.startsWith(QLatin1String("str"))) {
+    const bool listable
+        = m_setup.listsForEveryTextField ? kindOf(field) == Kind::Text : field.startsWith(QLatin1String("str"));
+    if (!listed || !listable) {
         freeTyping();
         return;
     }

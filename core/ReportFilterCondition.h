@@ -70,6 +70,9 @@ public:
         // A further name list of the host, its text a query parameter; empty box: none.
         PeriodNameFilter::NameList nameList {};
         bool nameAfterPeriod = false; // the name's parameter follows the two dates
+        // Value lists for every text field, not only those named "str…" (a host whose fields
+        // are its captioned column names).
+        bool listsForEveryTextField = false;
     };
 
     explicit ConditionFilter(Setup setup);

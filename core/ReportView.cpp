@@ -1,4 +1,5 @@
 #include "core/ReportView.h"
+#include "core/SummaryPane.h"
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -120,13 +121,13 @@ ui::FormRegistry::Factory ReportView::factory(ReportViewConfig (*config)())
     return [config]() -> QWidget* { return open(config()); };
 }
 
-QList<ReportButton> ReportViewConfig::standardButtons(bool withColumns)
+QList<ReportButton> ReportViewConfig::standardButtons(bool withColumns, bool withFilter)
 {
-    QList<ReportButton> row = {
-        { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },
-        { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
-        { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
-    };
+    QList<ReportButton> row;
+    if (withFilter)
+        row << ReportButton { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} };
+    row << ReportButton { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") }
+        << ReportButton { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} };
     if (withColumns)
         row << ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} };
     row << ReportButton { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
@@ -815,6 +816,15 @@ void ReportView::FillReportGrid()
         return;
 
     ui::MousePointer::Busy busy;
+    // Whatever fails on the way, the grid draws again (the pointer comes back with busy).
+    struct RedrawBack {
+        FlexGrid* grid;
+        ~RedrawBack()
+        {
+            if (!grid->redraw())
+                grid->setRedraw(true);
+        }
+    } redrawBack { fGrid };
     {
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;
@@ -850,6 +860,9 @@ void ReportView::FillReportGrid()
     }
     FormatReportGrid();
     fGrid->setFocus();
+    if (m_config.refreshesSummaryPane && datStartDate && datEndDate)
+        SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(),
+            m_config.summaryPaneByVehicle && strNameList ? strNameList->text() : QString());
 }
 
 void ReportView::LoadRows(const QList<QueryParameter>& params)
@@ -864,7 +877,13 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql);
-    objADO->PopulateGrid(*rstReport, *fGrid, false, true);
+    objADO->PopulateGrid(*rstReport, *fGrid, m_config.headingsFromQuery, true);
+    // An empty result still names its columns, so the view's headings and totals stand.
+    if (m_config.headingsFromQuery && fGrid->rows() <= fGrid->fixedRows() && rstReport->fieldCount() > 0) {
+        fGrid->setCols(rstReport->fieldCount());
+        for (int c = 0; c < rstReport->fieldCount(); ++c)
+            fGrid->setTextMatrix(0, c, rstReport->fieldName(c));
+    }
 }
 
 void ReportView::FillSummaries(const QList<QueryParameter>& params)
@@ -974,11 +993,7 @@ void ReportView::AddTotalRows()
             if (m_config.sumColumns.at(k).column < cols)
                 totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
     addSubTotalRows();
-    fGrid->addItem(QString());
-    const int sep = fGrid->rows() - 1;
-    const QString rule(50, QLatin1Char('='));
-    for (int c = 0; c < cols; ++c)
-        fGrid->setTextMatrix(sep, c, rule);
+    appendSeparatorRow();
     fGrid->addItem(QString());
     const int tot = fGrid->rows() - 1;
     fGrid->setTextMatrix(tot, 0, QStringLiteral("Total"));
@@ -989,6 +1004,16 @@ void ReportView::AddTotalRows()
     }
     if (!m_config.totalRowLook.isPlain())
         setRowLook(tot, m_config.totalRowLook);
+}
+
+int ReportView::appendSeparatorRow()
+{
+    fGrid->addItem(QString());
+    const int sep = fGrid->rows() - 1;
+    const QString rule(50, QLatin1Char('='));
+    for (int c = 0; c < fGrid->cols(); ++c)
+        fGrid->setTextMatrix(sep, c, rule);
+    return sep;
 }
 
 void ReportView::addSubTotalRows()
@@ -1073,10 +1098,14 @@ bool ReportView::widthsFromSetting() const
 void ReportView::applyColumnWidths()
 {
     if (m_config.fitWidths) {
-        // Every column as wide as its longest text (a chooser hides its columns after this).
+        // Every column as wide as its longest text (a chooser hides its columns after this); a
+        // column of width factor 0 stays hidden.
         for (int i = 0; i < fGrid->cols(); ++i)
             fGrid->setColWidth(i, -1);
         gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
+        for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i)
+            if (m_config.widthFactors.at(i) == 0)
+                fGrid->setColWidth(i, 0);
         return;
     }
     const double gridWidth = ui::twips::fromPixels(fGrid->width());

@@ -151,6 +151,8 @@ protected:
     virtual void AddTotalRows();
     // Fills the summary grid for the filter's parameters and conditions.
     void FillSummaries(const QList<db::QueryParameter>& params);
+    // Appends the separator row (fifty "=" in every cell); returns its index.
+    int appendSeparatorRow();
     virtual void FormatReportGrid();
     // The grid's format string (headings and alignments) for the rows loaded.
     virtual QString gridFormatString() const { return m_config.formatString; }

@@ -177,7 +177,7 @@ struct ReportViewConfig {
     QString formatString;
     QList<double> widthFactors; // share of the grid width per column; 0 hides
     // Columns fitted to their longest text at every format, whatever the window's width (in place
-    // of widthFactors).
+    // of widthFactors; a column of factor 0 stays hidden).
     bool fitWidths = false;
     QList<SumColumn> sumColumns;
     QList<RangeTotal> rangeTotals;
@@ -192,6 +192,12 @@ struct ReportViewConfig {
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.
     bool gridHintAlternates = true;
     PrintPolicy print;
+    // The grid's headings are the query's column names until the format string captions them.
+    bool headingsFromQuery = false;
+    // Every load refreshes the main window's item summary pane for the view's period, and for the
+    // name list's vehicle when summaryPaneByVehicle.
+    bool refreshesSummaryPane = false;
+    bool summaryPaneByVehicle = false;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
     // How the text page prints a right-aligned column's numbers (a zero prints blank).
@@ -241,8 +247,8 @@ struct ReportViewConfig {
     QSize findSize { 3915, 2340 };
     QSize totalsSize { 2505, 2130 };
 
-    // Filter, Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
-    static QList<ReportButton> standardButtons(bool withColumns);
+    // [Filter,] Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
+    static QList<ReportButton> standardButtons(bool withColumns, bool withFilter = true);
     // Second generation: [Filter,] Find, Clear Bookmarks, Auto Fit, Highlighted, Print, [Preview,] Return.
     static QList<ReportButton> secondGenerationButtons(bool withFilter, bool withPreview = true);
     // A second-generation view: no filter, no total rows, widths kept at every close, the common

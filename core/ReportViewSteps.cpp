@@ -135,9 +135,13 @@ void fillGrid(FlexGrid& grid, const QList<QStringList>& table)
     grid.setCols(cols);
     grid.setRows(std::max(2, int(table.size())));
     grid.setFixedRows(1);
-    for (int r = 0; r < table.size(); ++r)
+    // One range for the whole table: a season's rows cell by cell would cost more than reading them.
+    QStringList cells;
+    cells.reserve(qsizetype(table.size()) * cols);
+    for (const QStringList& line : table)
         for (int c = 0; c < cols; ++c)
-            grid.setTextMatrix(r, c, table.at(r).value(c));
+            cells << line.value(c);
+    grid.setTextArrayRange(0, std::move(cells));
     grid.setRedraw(true);
 }
 

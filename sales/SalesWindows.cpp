@@ -2,6 +2,7 @@
 
 #include "sales/FinishedStockViews.h"
 #include "sales/OrderViews.h"
+#include "sales/SaleViews.h"
 #include "sales/frmBookOrders.h"
 #include "sales/frmSaleVoucher.h"
 
@@ -17,6 +18,12 @@ const QList<WindowRow>& salesWindows()
         WindowRow::view<frmViewPakkaStockLedger>("mnuStockLedgerPakka"),
         WindowRow::view<frmViewChakkaWiseStockSummary>("mnuChakkeWiseStkSmry"),
         WindowRow::view<frmViewChakkeStockLedger>("mnuChakkeWiseStkLedger"),
+        WindowRow::view<frmViewSaleRegister>("mnuSaleRegister"),
+        WindowRow::view<frmViewSaleSmryGrpdByMonth>("mnuSaleSummaryGrpdByMonth"),
+        WindowRow::view<frmViewAverageRate>("mnuAverageSaleRate"),
+        WindowRow::configuredView("", &frmViewTrackRates::config),
+        WindowRow::view<frmViewSaleBook>("mnuSaleBook"),
+        WindowRow::configuredView("mnuVehicleWiseSale", &frmViewVehicleWiseSale::config),
     };
     return rows;
 }

@@ -116,7 +116,8 @@ private slots:
                      "printf('%g', numFreightAmount), printf('%g', numNetAmount), printf('%g', "
                      "ifnull(numCashReceived, 0)) FROM InvoiceMaster ORDER BY numSaleVoucherNo")),
             QStringList({ "1|2024-04-25|Ram Traders|Ludhiana|10000|1200|11200|5000",
-                "2|2024-05-15|Sham & Co|Jalandhar|4000|400|4400|0" }));
+                "2|2024-05-15|Sham & Co|Jalandhar|4000|400|4400|0",
+                "3|2024-06-17|D'Souza Bros|Ludhiana|13500|1800|15300|0" }));
     }
 
     void purchaseWasTypedIn()
@@ -292,8 +293,8 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 118936.0);
-        QCOMPARE(cr, 118936.0);
+        QCOMPARE(dr, 134236.0);
+        QCOMPARE(cr, 134236.0);
     }
 
     void handWorkedBalances_data()
@@ -312,8 +313,9 @@ private slots:
         QTest::newRow("unloader at 100 per 1000") << "Nikasi Agent One" << -300.0;
         QTest::newRow("unloader at 120 per 1000") << "Nikasi Agent Two" << -96.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
-        QTest::newRow("sales billed and journalled") << "Sale A/c" << -35000.0;
-        QTest::newRow("freight billed") << "Freight A/c" << -1600.0;
+        QTest::newRow("sales billed and journalled, June's bill 13500") << "Sale A/c" << -48500.0;
+        QTest::newRow("freight billed, June's bill 1800") << "Freight A/c" << -3400.0;
+        QTest::newRow("party billed through the agent") << "D'Souza Bros" << 15300.0;
         QTest::newRow("party in Ludhiana") << "Ram Traders" << 11000.0;
         QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
         QTest::newRow("pather advanced 800, earned 500 on carried") << "Shyam Pather" << 300.0;

@@ -147,7 +147,10 @@
 // 695 Cr (160 Dr - 405 - 450), Sohan Carrier 585 Cr (450 + 135), Nikasi Agent One 300 Cr,
 // Nikasi Agent Two 96 Cr, Diesel A/c 2500 Dr, Labour A/c 5866 Dr (3360 + 990 + 1120 + 396),
 // Discount 200 Dr, Purchase A/c 55000 Dr, Jain Coal Co 55000 Cr, Capital A/c 25000 Cr; trial
-// balance 118936 each side. Moulding, loading, firing, orders,
+// balance 118936 each side.
+//
+// June 16-20 (tests/support/season/Sales.h): sale bill 3 moves D'Souza Bros 15300 Dr, Sale A/c
+// to 48500 Cr, Freight A/c to 3400 Cr; trial balance 134236 each side. Moulding, loading, firing, orders,
 // issues, raw earth, unloading's first step and own vehicles' work move no ledger (no pathai
 // link method, no labour heads, no hire ledgers).
 
@@ -245,6 +248,7 @@ struct SeasonFixture {
         seasonLabour();
         season::finishedStock();
         season::Firing::build();
+        juneSales();
     }
 
     struct Template {
@@ -866,8 +870,8 @@ struct SeasonFixture {
 
     // One sale bill typed into the sale voucher: party, city, one item line with its proposed
     // rate and the city's freight, the cash received; saved with its button.
-    static void saleBill(
-        const QDate& date, const QString& party, const QString& city, const QString& item, int quantity, int cash)
+    static void saleBill(const QDate& date, const QString& party, const QString& city, const QString& item,
+        int quantity, int cash, const QString& agent = {})
     {
         ui::TestScript script;
         blnUseChakka = false;
@@ -880,6 +884,8 @@ struct SeasonFixture {
         typeInto(form->strPartyName, party);
         typeInto(form->strTargetLocation, city);
         typeInto(form->strCity, city);
+        if (!agent.isEmpty())
+            typeInto(form->strAgentName, agent);
         startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
         typeInto(editor(), item);
         typeInto(editor(), QString::number(quantity));
@@ -892,6 +898,9 @@ struct SeasonFixture {
         form->CalculateBillTotals();
         saveAndClose(form, form->cmdSave, script, "sale bill");
     }
+
+    // The sales of 16-20 June (tests/support/season/Sales.h).
+    static void juneSales();
 
     static void saleBills()
     {
@@ -923,3 +932,4 @@ struct SeasonFixture {
 } // namespace testsupport
 
 #include "tests/support/season/Labour.h"
+#include "tests/support/season/Sales.h"

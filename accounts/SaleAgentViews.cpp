@@ -1,0 +1,82 @@
+#include "accounts/SaleAgentViews.h"
+
+#include "core/ReportFilter.h"
+#include "core/ReportViewSteps.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+
+#include <QDate>
+
+ReportViewConfig frmViewSaleAgentSummary::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewSaleAgentSummary");
+    c.title = QStringLiteral("Sale Agent Summary");
+    c.query = QStringLiteral("SaleAgentWisePartiesSmry");
+    c.filter = NoFilter::factory();
+    c.filterShownAtLoad = false;
+    c.buttons = ReportViewConfig::standardButtons(false, false);
+    c.formatString = QStringLiteral("<Contracter Name |> Debit |> Credit");
+    c.widthFactors = { 0.629151291512915, 0.186346863468635, 0.138376383763838 };
+    c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 1, QStringLiteral("txtDr"), QStringLiteral("Debit") },
+        { 2, QStringLiteral("txtCr"), QStringLiteral("Credit") } };
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 0);
+    return c;
+}
+
+ReportViewConfig frmViewAgentWisePartyDetails::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewAgentWisePartyDetails");
+    c.title = QStringLiteral("Party Detail");
+    c.query = QStringLiteral(
+        "SELECT strLedgerName AS strPartyName, CASE WHEN ifnull(numDbit, 0) <> 0 THEN printf('%.2f', numDbit) ELSE ' ' "
+        "END AS numDebit, CASE WHEN ifnull(numCrdit, 0) <> 0 THEN printf('%.2f', numCrdit) ELSE ' ' END AS numCredit, "
+        "'' AS numBalance FROM SaleAgentWisePartiesDetail ORDER BY strLedgerName");
+    c.filter = NameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent Name"),
+        QStringLiteral("Enter Agent"),
+        QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster WHERE strSecondaryGroupName = 'Agent Sales' "
+                       "ORDER BY strLedgerName"),
+        QStringLiteral(" of ") });
+    c.buttons = ReportViewConfig::standardButtons(false);
+    c.formatString = QStringLiteral("Party Name |> Debit |> Credit |> Balance");
+    c.widthFactors = { 0.53448275862069, 0.152586206896552, 0.135344827586207, 0.146551724137931 };
+    c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 1, QStringLiteral("txtDebit"), QStringLiteral("Debit") },
+        { 2, QStringLiteral("txtCredit"), QStringLiteral("Credit") } };
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 0);
+    return c;
+}
+
+frmViewAgentWisePartyDetails::frmViewAgentWisePartyDetails(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+// The balance is carried down the whole list, party after party.
+void frmViewAgentWisePartyDetails::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    QList<QVariantList> rows;
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        rows << QVariantList { vb::leadingNumber(g.textMatrix(r, 1)), vb::leadingNumber(g.textMatrix(r, 2)) };
+    reportsteps::BalanceSetup setup;
+    setup.inColumn = 0;
+    setup.outColumn = 1;
+    const QList<reportsteps::BalanceRow> balances = reportsteps::runningBalance(rows, setup);
+    for (int i = 0; i < balances.size(); ++i) {
+        const double b = balances.at(i).after;
+        g.setTextMatrix(
+            g.fixedRows() + i, 3, b > 0 ? vb::cstr(b) + QStringLiteral(" Dr") : vb::cstr(-b) + QStringLiteral(" Cr"));
+    }
+    ReportView::AddTotalRows();
+}
+
+void frmViewAgentWisePartyDetails::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
+{
+    // The party's ledger over the whole financial year.
+    target.setFilter(datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")),
+        datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")), fGrid->textMatrix(row, drill.keyColumn));
+}

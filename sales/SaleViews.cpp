@@ -1,0 +1,626 @@
+#include "sales/SaleViews.h"
+
+#include "core/ReportFilterCondition.h"
+#include "core/ReportViewSteps.h"
+#include "core/ReportWidgets.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+
+// ---------------------------------------------------------------- sale register
+
+namespace {
+
+const QList<reportcondition::Criterion>& saleRegisterCriteria()
+{
+    static const QList<reportcondition::Criterion> list = {
+        { QStringLiteral("Ledger"), QStringLiteral("_Ledger Name") },
+        { QStringLiteral("City"), QStringLiteral("_City") },
+        { QStringLiteral("Village"), QStringLiteral("_Village") },
+        { QStringLiteral("Party Name"), QStringLiteral("_Party Name") },
+        { QStringLiteral("Party Address"), QStringLiteral("_Party Address") },
+        { QStringLiteral("Vehicle No"), QStringLiteral("_Vehicle No") },
+        { QStringLiteral("Contact No"), QStringLiteral("_Contact No") },
+        { QStringLiteral("Driver Name"), QStringLiteral("_Driver Name") },
+        { QStringLiteral("Naration"), QStringLiteral("_Naration") },
+        { QStringLiteral("Agent Name"), QStringLiteral("_Agent Name") },
+    };
+    return list;
+}
+
+}
+
+ReportViewConfig frmViewSaleRegister::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewSaleRegister");
+    c.title = QStringLiteral("Sale Register");
+    c.query = QStringLiteral("Sale_Register");
+    c.headingsFromQuery = true;
+    c.filter = ConditionFilter::factory({ .criteria = saleRegisterCriteria(),
+        .source = QStringLiteral("Sale_Register"),
+        .listsForEveryTextField = true });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The pane shows the period's item summary, whatever the conditions.
+    c.refreshesSummaryPane = true;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
+    c.filterSize = { 8070, 4860 };
+    return c;
+}
+
+frmViewSaleRegister::frmViewSaleRegister(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    FlexGrid& g = *fGrid;
+    const int cols = g.cols();
+    int svno = -1;
+    int moveTo = -1;
+    for (int c = 0; c < cols; ++c) {
+        const QString name = g.textMatrix(0, c).trimmed();
+        if (svno < 0 && name.compare(QLatin1String("numSvno"), Qt::CaseInsensitive) == 0)
+            svno = c;
+        if (moveTo < 0 && name.compare(QLatin1String("_Vehicle No"), Qt::CaseInsensitive) == 0)
+            moveTo = c + 1;
+    }
+    // The value columns after numSvno come to stand after the vehicle, in their order.
+    QList<bool> valueColumn(cols, false);
+    for (int c = svno + 1; svno >= 0 && c < cols; ++c)
+        valueColumn[c] = true;
+    if (svno >= 0 && moveTo >= 0 && moveTo <= svno) {
+        for (int c = svno + 1; c < cols; ++c) {
+            g.setColPosition(c, moveTo);
+            valueColumn.move(c, moveTo);
+            ++moveTo;
+        }
+    }
+
+    // Columns fixed by an equality condition show the same value on every row.
+    QStringList fixed;
+    if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()); conditions && !conditions->condition().isEmpty())
+        for (const reportcondition::Row& r : conditions->rows())
+            if (r.comparison.trimmed() == QLatin1String("="))
+                fixed << r.field;
+
+    m_columns.clear();
+    for (int c = 0; c < cols; ++c) {
+        const QString name = g.textMatrix(0, c).trimmed();
+        Column col;
+        if (name.startsWith(QLatin1String("_RA_"))) {
+            col.caption = name.mid(4);
+            col.summed = true;
+            col.hidden = name.compare(QLatin1String("_RA_Amount"), Qt::CaseInsensitive) == 0;
+        } else if (valueColumn.at(c)) {
+            col.caption = name.startsWith(QLatin1Char('_')) ? name.mid(1) : name;
+            col.summed = true;
+        } else if (name.startsWith(QLatin1Char('_'))) {
+            col.caption = name.mid(1);
+            col.right = false;
+        } else {
+            col.caption = name;
+            col.hidden = name.compare(QLatin1String("numSvno"), Qt::CaseInsensitive) == 0;
+        }
+        col.hidden = col.hidden || fixed.contains(name);
+        m_columns << col;
+    }
+}
+
+void frmViewSaleRegister::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    const int cols = g.cols();
+    QList<double> totals(cols, 0.0);
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        for (int c = 0; c < cols && c < m_columns.size(); ++c)
+            if (m_columns.at(c).summed)
+                totals[c] += vb::leadingNumber(g.textMatrix(r, c));
+    appendSeparatorRow();
+    g.addItem(QString());
+    const int tot = g.rows() - 1;
+    g.setTextMatrix(tot, 0, QStringLiteral("Total"));
+    for (int c = 1; c < cols && c < m_columns.size(); ++c)
+        if (m_columns.at(c).summed)
+            g.setTextMatrix(tot, c, vb::cstr(totals.at(c)));
+}
+
+QString frmViewSaleRegister::gridFormatString() const
+{
+    QStringList parts;
+    for (const Column& c : m_columns)
+        parts << (c.right ? QStringLiteral(">") : QStringLiteral("<")) + c.caption;
+    return parts.join(QLatin1Char('|'));
+}
+
+void frmViewSaleRegister::applyColumnWidths()
+{
+    cmdAutoFit_Click();
+    for (int c = 0; c < fGrid->cols() && c < m_columns.size(); ++c)
+        if (m_columns.at(c).hidden)
+            fGrid->setColWidth(c, 0);
+}
+
+// ---------------------------------------------------------------- month-wise summary
+
+namespace {
+
+// The month's label carries the four-digit year, so the month it names is never in doubt.
+const QString kMonthLabel = QStringLiteral("MMMM yyyy");
+
+}
+
+ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewSaleSmryGrpdByMonth");
+    c.title = QStringLiteral("Sale Summary Grouped By Month");
+    c.query = QStringLiteral("SaleReports_Src");
+    c.filter = NoFilter::factory();
+    c.filterShownAtLoad = false;
+    c.totalRows = false;
+    c.fitWidths = true;
+    c.buttons = ReportViewConfig::standardButtons(false, false);
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
+    return c;
+}
+
+frmViewSaleSmryGrpdByMonth::frmViewSaleSmryGrpdByMonth(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewSaleSmryGrpdByMonth::LoadRows(const QList<db::QueryParameter>&)
+{
+    objADO->SetQueryParameters({ db::QueryParameter {} });
+    // Months run in calendar order across a year end (year, then month), items by name.
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(QStringLiteral(
+        "SELECT strftime('%Y-%m', datDate) AS strMonth, strItemName, sum(numTotalQuantity) AS numQuantity, "
+        "sum(ifnull(numNetAmount, 0)) AS numAmount, sum(ifnull(numCashReceived, 0)) AS numReceived "
+        "FROM SaleReports_Src GROUP BY strftime('%Y-%m', datDate), strItemName "
+        "ORDER BY strftime('%Y-%m', datDate), strItemName"));
+    QList<QVariantList> lines;
+    QStringList items;
+    QHash<QString, double> amount;
+    QHash<QString, double> received;
+    for (; !rst->eof(); rst->moveNext()) {
+        const QString month = rst->value(0).toString();
+        const QString item = rst->value(1).toString();
+        lines << QVariantList { month, item, rst->value(2) };
+        if (!items.contains(item))
+            items << item;
+        amount[month] += rst->value(3).toDouble();
+        received[month] += rst->value(4).toDouble();
+    }
+    std::sort(items.begin(), items.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const reportsteps::CrossTab tab = reportsteps::crossTab(lines, 0, 1, 2, items);
+
+    QList<QStringList> table;
+    table << (QStringList { QStringLiteral("Date"), QStringLiteral("Total Quantity"), QStringLiteral("Amount"),
+                  QStringLiteral("Received") }
+        + tab.columnKeys);
+    for (int r = 0; r < tab.rowKeys.size(); ++r) {
+        const QString& month = tab.rowKeys.at(r);
+        QStringList line { QLocale::c().toString(
+                               QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate), kMonthLabel),
+            vb::cstr(tab.rowTotals.at(r)), vb::format(amount.value(month), QStringLiteral("0.00")),
+            vb::format(received.value(month), QStringLiteral("0.00")) };
+        for (const std::optional<double>& cell : tab.cells.at(r))
+            line << (cell ? vb::cstr(*cell) : QString());
+        table << line;
+    }
+    reportsteps::fillGrid(*fGrid, table);
+    m_format = QStringLiteral("<") + table.first().join(QStringLiteral("|>"));
+}
+
+void frmViewSaleSmryGrpdByMonth::presetDrillView(ReportView& target, int row, const DrillTarget&)
+{
+    const QDate first = QLocale::c().toDate(fGrid->textMatrix(row, 0), kMonthLabel);
+    if (!first.isValid())
+        return;
+    const QDate last = first.addMonths(1).addDays(-1);
+    target.setFilter(first.toString(QStringLiteral("dd-MM-yyyy")), last.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+// ---------------------------------------------------------------- average rate
+
+ReportViewConfig frmViewAverageRate::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewAverageRate");
+    c.title = QStringLiteral("Average Rate");
+    c.query = QStringLiteral("AverageRate");
+    c.buttons = ReportViewConfig::standardButtons(false);
+    c.formatString = QStringLiteral("<Date|>Item Name|>Quantity|>Amount|>Rate Per 1000");
+    c.fitWidths = true;
+    c.refreshesSummaryPane = true;
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewTrackRates"), 0);
+    return c;
+}
+
+frmViewAverageRate::frmViewAverageRate(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+// The separator, then the period's grand row as AverageRateGrand gives it (none without sales).
+void frmViewAverageRate::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    const int cols = g.cols();
+    appendSeparatorRow();
+    QList<db::QueryParameter> params = filter()->parameters();
+    params << db::QueryParameter {};
+    objADO->SetQueryParameters(params);
+    std::unique_ptr<db::Recordset> grand
+        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM AverageRateGrand"));
+    if (grand->eof())
+        return;
+    g.addItem(QString());
+    const int tot = g.rows() - 1;
+    for (int c = 0; c < cols && c < grand->fieldCount(); ++c)
+        g.setTextMatrix(tot, c, grand->value(c).isNull() ? QString() : vb::cstr(grand->value(c)));
+}
+
+void frmViewAverageRate::fGrid_DblClick()
+{
+    // Only a dated row leads to the day's lines.
+    if (vb::parseDate(fGrid->textMatrix(fGrid->row(), 0)))
+        ReportView::fGrid_DblClick();
+}
+
+void frmViewAverageRate::presetDrillView(ReportView& target, int row, const DrillTarget&)
+{
+    const QString day = vb::parseDate(fGrid->textMatrix(row, 0))->date().toString(QStringLiteral("dd-MM-yyyy"));
+    target.setFilter(day, day);
+}
+
+ReportViewConfig frmViewTrackRates::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewTrackRates");
+    c.title = QStringLiteral("Track Rates");
+    c.query = QStringLiteral("AverageRate_Detailed");
+    c.buttons = ReportViewConfig::standardButtons(false);
+    c.formatString
+        = QStringLiteral("<Date|<Vno|<Party Name|<Item Name|<City|>Quantity|>Rate|>Per|>Freight Rate|>Amount");
+    c.widthFactors = { -1, 0 };
+    c.fitWidths = true;
+    c.totalRows = false;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
+    return c;
+}
+
+// ---------------------------------------------------------------- vehicle-wise sale
+
+ReportViewConfig frmViewVehicleWiseSale::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewVehicleWiseSale");
+    c.title = QStringLiteral("Vehicle Wise Sale");
+    c.query = QStringLiteral("VehicleWiseSales");
+    c.filter = PeriodNameFilter::factory(
+        { QStringLiteral("strVehicle"), QStringLiteral("Vehicle"), QStringLiteral("Enter Vehicle"),
+            QStringLiteral("SELECT DISTINCT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
+            QStringLiteral(" of ") });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.formatString = QStringLiteral("<Date|<numSvNo|<Party Name|<City|<Item Name|>Quantity|>Freight|>Amount");
+    c.widthFactors = { -1, 0 };
+    c.fitWidths = true;
+    c.sumColumns = { { 5, {} }, { 6, {} }, { 7, {} } };
+    c.refreshesSummaryPane = true;
+    c.summaryPaneByVehicle = true;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
+    c.filterSize = { 5970, 2280 };
+    return c;
+}
+
+// ---------------------------------------------------------------- sale book
+
+namespace {
+
+enum SaleBookColumn {
+    sbDate,
+    sbVoucherNo,
+    sbGPNo,
+    sbCashCredit,
+    sbPartyName,
+    sbItemName,
+    sbQuantity,
+    sbRate,
+    sbFreight,
+    sbNetRate,
+    sbAmount,
+    sbFreightAmount,
+    sbDebit,
+    sbCredit,
+    sbRcptNo,
+    sbBillNo,
+    sbVehicleNo,
+    sbDriverName,
+    sbLedgerName,
+    sbNaration,
+    sbColumns
+};
+
+// The fields the sale book's queries give, in kFields' order.
+namespace sbf {
+    enum Field {
+        datDate,
+        numSaleVoucherNo,
+        strGPNo,
+        strLedgerName,
+        strPartyName,
+        strItemName,
+        numTotalQuantity,
+        numRate,
+        numFreight,
+        numNetRate,
+        numAmount,
+        numFreightAmount,
+        numNetAmount,
+        numCashReceived,
+        numReceiptNo,
+        strBillNo,
+        strVehicleNumber,
+        strDriverName,
+        strLgrName,
+        strNaration
+    };
+}
+
+// The period with the order of the bill lines and what a double click opens, each kept in the
+// company's settings when chosen.
+class SaleBookFilter : public PeriodFilter {
+public:
+    int build(QFrame* frame, int top, int width) override
+    {
+        top = PeriodFilter::build(frame, top, width);
+        auto makeList = [&](const char* name, const char* label, const QString& caption, const QStringList& items) {
+            reportui::label(frame, QLatin1String(label), caption, 240, top, 1500, 255);
+            auto* list = new QComboBox(frame);
+            list->setObjectName(QLatin1String(name));
+            list->addItems(items);
+            list->setGeometry(
+                reportui::px(1800), reportui::px(top - 30), reportui::px(width - 2100), reportui::px(315));
+            const QString key = QLatin1String(name);
+            QObject::connect(list, &QComboBox::activated, list, [list, key] {
+                if (list->currentIndex() >= 0)
+                    SaveOption(key, list->currentText());
+            });
+            top += 450;
+            return list;
+        };
+        sortBy = makeList("strSortBy", "lblSortBy", QStringLiteral("Sort By"),
+            { QStringLiteral("Date"), QStringLiteral("GP No"), QStringLiteral("Party Name"),
+                QStringLiteral("Cash Credit"), QStringLiteral("Item Name"), QStringLiteral("Net Amount"),
+                QStringLiteral("Cash Received") });
+        opens = makeList("strSBDblClkConfig", "lblSBDblClkConfig", QStringLiteral("Double Clicking Opens"),
+            { QStringLiteral("Sale Voucher"), QStringLiteral("Party Ledger") });
+        opens->setCurrentIndex(-1);
+        return top;
+    }
+    void setDefaults() override
+    {
+        PeriodFilter::setDefaults();
+        for (QComboBox* list : { sortBy, opens }) {
+            const int i = list->findText(GetOption(list->objectName()));
+            if (i >= 0)
+                list->setCurrentIndex(i);
+        }
+    }
+
+    QComboBox* sortBy = nullptr;
+    QComboBox* opens = nullptr;
+};
+
+// The sort of the bill lines for a "Sort By" choice: the column and whether it is numeric.
+bool sortColumn(const QString& choice, int& column, bool& numeric)
+{
+    static const QHash<QString, QPair<int, bool>> by = {
+        { QStringLiteral("GP No"), { sbGPNo, true } },
+        { QStringLiteral("Party Name"), { sbPartyName, false } },
+        { QStringLiteral("Cash Credit"), { sbCashCredit, false } },
+        { QStringLiteral("Item Name"), { sbItemName, false } },
+        { QStringLiteral("Net Amount"), { sbDebit, true } },
+        { QStringLiteral("Cash Received"), { sbCredit, true } },
+    };
+    const auto it = by.constFind(choice);
+    if (it == by.constEnd())
+        return false;
+    column = it->first;
+    numeric = it->second;
+    return true;
+}
+
+}
+
+ReportViewConfig frmViewSaleBook::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewSaleBook");
+    c.title = QStringLiteral("Sale Book");
+    c.query = QStringLiteral("SaleBook");
+    c.filter = [] { return std::make_unique<SaleBookFilter>(); };
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.formatString
+        = QStringLiteral("<Date |< Voucher No |< GP No |< Cash/Credit |< Party Name |< Item Name |> Quantity "
+                         "|> Rate |> Freight |> Net Rate |> Amount |> Freight |> Debit |> Credit |< Rcpt "
+                         "No|< Bill No |< Vehicle No |< Driver Name |< Ledger Name|< Naration");
+    c.widthFactors = { 0.0810344827586207, 0, 0.0482758620689655, 0.133620689655172, 0.188793103448276,
+        0.0775862068965517, 0.0568965517241379, 0.0568965517241379, 0.0482758620689655, 0.0612068965517241,
+        0.0568965517241379, 0.0663793103448276, 0.0586206896551724, 0.0474137931034483, 0 };
+    c.rangeTotals = { { sbQuantity, QStringLiteral("txtTotalQuantity"), QStringLiteral("Quantity") },
+        { sbFreight, QStringLiteral("txtFreight"), QStringLiteral("Freight") },
+        { sbAmount, QStringLiteral("txtAmount"), QStringLiteral("Amount") },
+        { sbCredit, QStringLiteral("txtCashReceived"), QStringLiteral("Cash Received") } };
+    c.refreshesSummaryPane = true;
+    // Receipts end in "RC", cash returns in "CR", bills in their number alone.
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), sbVoucherNo);
+    c.drillDown.byKeyLetter = true;
+    c.drillDown.choices = {
+        { QStringLiteral("C"), DrillTarget::entryForm(QStringLiteral("frmReceiptVoucher"), sbVoucherNo) },
+        { QStringLiteral("R"), DrillTarget::entryForm(QStringLiteral("frmCashReturn"), sbVoucherNo) },
+    };
+    c.filterSize = { 5970, 3200 };
+    return c;
+}
+
+frmViewSaleBook::frmViewSaleBook(QWidget* parent)
+    : ReportView(config(), parent)
+{
+    chkOrientation->setChecked(true); // twenty columns print across the page
+}
+
+QComboBox* frmViewSaleBook::strSortBy() const { return static_cast<SaleBookFilter*>(filter())->sortBy; }
+QComboBox* frmViewSaleBook::strSBDblClkConfig() const { return static_cast<SaleBookFilter*>(filter())->opens; }
+
+// Bill lines, receipts and cash returns in that order. A bill's (or voucher's) freight, net
+// amount and cash received show on its first line alone and count once. A period without a
+// bill still shows its receipts and cash returns.
+void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
+{
+    std::fill(std::begin(m_totals), std::end(m_totals), 0.0);
+    QList<QStringList> bills;
+    QList<QStringList> others;
+    QString lastKey;
+    auto read = [&](const QString& sql, QList<QStringList>& into, bool withBillColumns) {
+        QList<db::QueryParameter> all = params;
+        all << db::QueryParameter {};
+        objADO->SetQueryParameters(all);
+        std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
+        // Fields by position, looked up once per query (-1: the query has none).
+        static const char* const kFields[] = { "datDate", "numSaleVoucherNo", "strGPNo", "strLedgerName",
+            "strPartyName", "strItemName", "numTotalQuantity", "numRate", "numFreight", "numNetRate", "numAmount",
+            "numFreightAmount", "numNetAmount", "numCashReceived", "numReceiptNo", "strBillNo", "strVehicleNumber",
+            "strDriverName", "strLgrName", "strNaration" };
+        const QStringList names = rst->fieldNames();
+        int at[std::size(kFields)];
+        for (std::size_t f = 0; f < std::size(kFields); ++f) {
+            at[f] = -1;
+            for (int i = 0; i < names.size(); ++i)
+                if (names.at(i).compare(QLatin1String(kFields[f]), Qt::CaseInsensitive) == 0)
+                    at[f] = i;
+        }
+        auto value = [&rst, &at](int f) { return at[f] < 0 ? QVariant() : rst->value(at[f]); };
+        auto text = [&value](int f) {
+            const QVariant v = value(f);
+            return v.isNull() ? QString() : vb::cstr(v);
+        };
+        auto number = [&value](int f) {
+            const QVariant v = value(f);
+            if (v.isNull())
+                return 0.0;
+            return v.typeId() == QMetaType::QString ? vb::leadingNumber(v.toString()) : v.toDouble();
+        };
+        auto money = [](double v) { return QString::number(v, 'f', 2); };
+        for (; !rst->eof(); rst->moveNext()) {
+            const QString key = text(sbf::numSaleVoucherNo);
+            const bool first = key != lastKey;
+            lastKey = key;
+            QStringList row(sbColumns);
+            const QVariant date = value(sbf::datDate);
+            row[sbDate] = date.isNull() ? QString() : date.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            row[sbVoucherNo] = key;
+            row[sbGPNo] = text(sbf::strGPNo);
+            row[sbCashCredit] = text(sbf::strLedgerName);
+            row[sbPartyName] = text(sbf::strPartyName);
+            row[sbItemName] = text(sbf::strItemName);
+            row[sbQuantity] = text(sbf::numTotalQuantity);
+            row[sbRate] = money(number(sbf::numRate));
+            row[sbFreight] = money(number(sbf::numFreight));
+            row[sbNetRate] = money(number(sbf::numNetRate));
+            row[sbAmount] = money(number(sbf::numAmount));
+            if (first) {
+                row[sbFreightAmount] = money(number(sbf::numFreightAmount));
+                row[sbDebit] = money(number(sbf::numNetAmount));
+                row[sbCredit] = money(number(sbf::numCashReceived));
+                m_totals[FreightAmount] += number(sbf::numFreightAmount);
+                m_totals[Debit] += number(sbf::numNetAmount);
+                m_totals[Credit] += number(sbf::numCashReceived);
+            }
+            const QString receipt = text(sbf::numReceiptNo);
+            row[sbRcptNo]
+                = receipt.isEmpty() ? QString() : vb::format(vb::leadingNumber(receipt), QStringLiteral("#;; "));
+            if (withBillColumns) {
+                row[sbBillNo] = text(sbf::strBillNo);
+                row[sbVehicleNo] = text(sbf::strVehicleNumber);
+            }
+            row[sbDriverName] = text(sbf::strDriverName);
+            row[sbLedgerName] = text(sbf::strLgrName);
+            row[sbNaration] = text(sbf::strNaration);
+            m_totals[Quantity] += number(sbf::numTotalQuantity);
+            m_totals[Freight] += number(sbf::numFreight);
+            m_totals[Amount] += number(sbf::numAmount);
+            into << row;
+        }
+    };
+    read(QStringLiteral("SELECT * FROM SaleBook"), bills, true);
+    int column = 0;
+    bool numeric = false;
+    if (strSortBy()->currentIndex() >= 0 && sortColumn(strSortBy()->currentText(), column, numeric))
+        std::stable_sort(bills.begin(), bills.end(), [column, numeric](const QStringList& a, const QStringList& b) {
+            if (numeric)
+                return vb::leadingNumber(a.at(column)) < vb::leadingNumber(b.at(column));
+            return a.at(column) < b.at(column);
+        });
+    read(QStringLiteral("SELECT * FROM SaleBook_Receipt ORDER BY datDate, numReceiptNo"), others, false);
+    read(QStringLiteral("SELECT * FROM SaleBook_CR ORDER BY datDate, numReceiptNo"), others, false);
+
+    QList<QStringList> table;
+    table << QStringList(sbColumns);
+    table << bills << others;
+    reportsteps::fillGrid(*fGrid, table);
+    if (table.size() == 1)
+        fGrid->setRows(1);
+}
+
+void frmViewSaleBook::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    appendSeparatorRow();
+    g.addItem(QString());
+    const int tot = g.rows() - 1;
+    auto money = [](double v) { return vb::format(v, QStringLiteral("#0.00")); };
+    g.setTextMatrix(tot, sbDate, QStringLiteral("Total"));
+    g.setTextMatrix(tot, sbQuantity, vb::format(m_totals[Quantity], QStringLiteral("0")));
+    g.setTextMatrix(tot, sbFreight, money(m_totals[Freight]));
+    g.setTextMatrix(tot, sbAmount, money(m_totals[Amount]));
+    g.setTextMatrix(tot, sbFreightAmount, money(m_totals[FreightAmount]));
+    g.setTextMatrix(tot, sbDebit, money(m_totals[Debit]));
+    g.setTextMatrix(tot, sbCredit, money(m_totals[Credit]));
+}
+
+// "Sale Voucher" opens the voucher of the row; otherwise (and before a choice) the row's
+// account: the cash ledger in the ledger view, any other account in the party ledger.
+DrillTarget frmViewSaleBook::drillTargetFor(int row) const
+{
+    if (strSBDblClkConfig()->currentText() == QLatin1String("Sale Voucher") && strSBDblClkConfig()->currentIndex() >= 0)
+        return ReportView::drillTargetFor(row);
+    const QString ledger = fGrid->textMatrix(row, sbLedgerName);
+    if (ledger.isEmpty())
+        return {};
+    return DrillTarget::reportView(ledger.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("frmAC_ViewLedgersNew")
+            : QStringLiteral("frmViewPartyLedger"),
+        sbLedgerName);
+}
+
+void frmViewSaleBook::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
+{
+    // The account's ledger over the whole financial year.
+    target.setFilter(datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")),
+        datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")), fGrid->textMatrix(row, drill.keyColumn));
+}

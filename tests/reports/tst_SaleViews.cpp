@@ -1,0 +1,200 @@
+// The sale views agree with each other on the season company: the sale book's bills with the
+// sale register, its receipts with the cash ledger, the months with the register's year; and
+// the book's rows open their vouchers by their number's suffix.
+
+#include "SaleViewsFixture.h"
+
+#include "accounts/mdlAccount.h"
+#include "core/ReportView.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
+#include "platform/grid/FlexGrid.h"
+#include "sales/SaleViews.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+// The register's columns after its moves: net amount and cash received.
+constexpr int kRegisterNet = 19;
+constexpr int kRegisterCash = 20;
+// The sale book's debit and credit columns.
+constexpr int kBookDebit = 12;
+constexpr int kBookCredit = 13;
+
+}
+
+class tst_SaleViews : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    static ReportView* load(const QString& form, const QString& from, const QString& to)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        view->setFilterAndLoad(from, to);
+        return view;
+    }
+    static double total(ReportView* view, int col)
+    {
+        return view->fGrid->textMatrix(view->fGrid->rows() - 1, col).toDouble();
+    }
+    // A column summed over the data rows whose voucher number ends in suffix (empty: the bills).
+    static double sumOf(ReportView* view, int col, const QString& suffix)
+    {
+        const FlexGrid* g = view->fGrid;
+        double sum = 0;
+        for (int r = g->fixedRows(); r < g->rows() - 2; ++r) {
+            const QString key = g->textMatrix(r, 1);
+            const bool bill = !key.isEmpty() && key.back().isDigit();
+            if (suffix.isEmpty() ? bill : key.endsWith(suffix))
+                sum += g->textMatrix(r, col).toDouble();
+        }
+        return sum;
+    }
+
+private slots:
+    void initTestCase() { registerSaleViews(); }
+    void init()
+    {
+        fx.start();
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup()
+    {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        fx.finish();
+    }
+
+    void saleBookAgreesWithTheRegisterAndTheCash_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<double>("net"); // the bills' net amounts
+        QTest::addColumn<double>("cash"); // cash received on the bills
+        QTest::addColumn<double>("received"); // receipts into the cash ledger
+        QTest::newRow("April and May") << "01-04-2024"
+                                       << "31-05-2024" << 15600.0 << 5000.0 << 3000.0;
+        QTest::newRow("through June's bill") << "01-04-2024"
+                                             << "20-06-2024" << 30900.0 << 5000.0 << 3000.0;
+        QTest::newRow("receipts without bills") << "16-05-2024"
+                                                << "31-05-2024" << 0.0 << 0.0 << 3000.0;
+    }
+    void saleBookAgreesWithTheRegisterAndTheCash()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, net);
+        QFETCH(double, cash);
+        QFETCH(double, received);
+        ReportView* reg = load(QStringLiteral("frmViewSaleRegister"), from, to);
+        QCOMPARE(total(reg, kRegisterNet), net);
+        QCOMPARE(total(reg, kRegisterCash), cash);
+        ReportView* book = load(QStringLiteral("frmViewSaleBook"), from, to);
+        QCOMPARE(sumOf(book, kBookDebit, {}), net);
+        QCOMPARE(sumOf(book, kBookCredit, {}), cash);
+        QCOMPARE(sumOf(book, kBookCredit, QStringLiteral("RC")), received);
+        const QString sql = QStringLiteral("SELECT ifnull(sum(numDr), 0) FROM Ac_qryMovements WHERE strSource = "
+                                           "'Ac_Receipts' AND strLedgerName = 'Cash' AND datDate BETWEEN '%1' AND '%2'")
+                                .arg(QDate::fromString(from, QStringLiteral("dd-MM-yyyy")).toString(Qt::ISODate),
+                                    QDate::fromString(to, QStringLiteral("dd-MM-yyyy")).toString(Qt::ISODate));
+        const auto rows = objADO->CmnConection().rows(db::QueryCatalog::expand(sql).sql);
+        QCOMPARE(rows.value(0).value(0).toDouble(), received);
+    }
+
+    void monthsAddUpToTheRegistersYear()
+    {
+        ReportView* months = load(QStringLiteral("frmViewSaleSmryGrpdByMonth"), {}, {});
+        double sum = 0;
+        for (int r = 1; r < months->fGrid->rows(); ++r)
+            sum += months->fGrid->textMatrix(r, 2).toDouble();
+        QCOMPARE(sum, 30900.0); // 11200 + 4400 + 15300
+        ReportView* reg
+            = load(QStringLiteral("frmViewSaleRegister"), QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        QCOMPARE(total(reg, kRegisterNet), sum);
+    }
+
+    void saleBookRowOpensItsVoucher_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("bill") << 2 << "frmSaleVoucher"
+                              << "2";
+        QTest::newRow("receipt") << 3 << "frmReceiptVoucher"
+                                 << "1";
+        QTest::newRow("cash return") << 4 << "frmCashReturn"
+                                     << "1";
+    }
+    void saleBookRowOpensItsVoucher()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, form);
+        QFETCH(QString, key);
+        auto* book = qobject_cast<frmViewSaleBook*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleBook")));
+        QVERIFY(book);
+        book->strSBDblClkConfig()->setCurrentIndex(book->strSBDblClkConfig()->findText(QStringLiteral("Sale Voucher")));
+        book->resize(1100, 600);
+        book->show();
+        book->Form_Activate();
+        book->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        book->fGrid->setRow(row);
+        book->fGrid->setFocus();
+        QTest::keyClick(book->fGrid, Qt::Key_Return);
+        auto* opened = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(form));
+        QVERIFY2(opened, qPrintable(form));
+        QCOMPARE(opened->keys, QStringList { key });
+    }
+
+    // A period without any sale, receipt or return shows an empty book, not the last one's rows.
+    void emptyPeriodEmptiesTheBook()
+    {
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QCOMPARE(book->fGrid->rows(), 1 + 4 + 2);
+        book->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QCOMPARE(book->fGrid->rows(), 1 + 2);
+        QCOMPARE(book->fGrid->textMatrix(2, 0), QStringLiteral("Total"));
+        QCOMPARE(total(book, kBookDebit), 0.0);
+    }
+
+    // The sale book and the month-wise summary on screen, kept for review.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QStringList>("cells"); // "row,col=text"
+        QTest::newRow("sale book") << "frmViewSaleBook" << QStringList { "01-04-2024", "20-06-2024" }
+                                   << QStringList { "1,4=Ram Traders", "3,5=Brick B", "5,4=Sham & Co", "7,0=Total" };
+        QTest::newRow("month-wise summary") << "frmViewSaleSmryGrpdByMonth" << QStringList {}
+                                            << QStringList { "1,0=April 2024", "3,0=June 2024", "3,5=3000" };
+    }
+    void pictures()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(QStringList, cells);
+        ReportView* view = load(form, filter.value(0), filter.value(1));
+        view->resize(1200, 650);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        for (const QString& cell : cells) {
+            const QString at = cell.section(QLatin1Char('='), 0, 0);
+            shown << testsupport::Shown { QStringLiteral("fGrid[%1]").arg(at), cell.section(QLatin1Char('='), 1) };
+        }
+        QCOMPARE(testsupport::keepPicture(view, form + QStringLiteral(".png"), shown), QString());
+    }
+};
+
+TEJORA_TEST(tst_SaleViews)
+#include "tst_SaleViews.moc"
