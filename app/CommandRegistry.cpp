@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MousePointer.h"
@@ -108,6 +109,12 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         sub->setGeometry(work);
     } else {
         const QMargins m = sub->contentsMargins();
+        // A form laid out for a larger screen than the work area gives it is fitted to the area:
+        // its text made smaller where its layout needs more room than the area has.
+        if (w->layout()) {
+            const QSize room(work.width() - m.left() - m.right(), work.height() - m.top() - m.bottom());
+            own = own.boundedTo(room).expandedTo(shaper::fitTextToRoom(w, room));
+        }
         // Wrapped captions need more height at the window's width than its minimum hint tells
         // (squeezed below it, a layout lays its rows over one another): the height they ask
         // for, as far as the work area holds it.
