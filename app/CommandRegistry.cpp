@@ -112,7 +112,7 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         // A form laid out for a larger screen than the work area gives it is fitted to the area:
         // its text made smaller where its layout needs more room than the area has.
         if (w->layout()) {
-            const QSize room(work.width() - m.left() - m.right(), work.height() - m.top() - m.bottom());
+            const QSize room = shaper::roomInWorkArea(w);
             own = own.boundedTo(room).expandedTo(shaper::fitTextToRoom(w, room));
         }
         // Wrapped captions need more height at the window's width than its minimum hint tells

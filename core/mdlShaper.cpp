@@ -13,6 +13,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -180,6 +182,14 @@ QSize fitTextToRoom(QWidget* form, const QSize& room)
         form->layout()->activate();
     }
     return form->minimumSizeHint();
+}
+
+QSize roomInWorkArea(const QWidget* form)
+{
+    const auto* frame = form ? qobject_cast<const QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    if (!frame || !frame->mdiArea())
+        return {};
+    return frame->mdiArea()->viewport()->size().shrunkBy(frame->contentsMargins());
 }
 
 } // namespace shaper

@@ -41,4 +41,6 @@ void collectControls(QWidget* parent, QList<QWidget*>& out);
 // A form laid out by a layout that needs more room than `room` gets smaller text, in steps, until
 // it fits or its text reaches the smallest readable size. Gives the size the form then needs.
 QSize fitTextToRoom(QWidget* form, const QSize& room);
+// The room a form hosted in the work area's frame has there; invalid when it is not hosted.
+QSize roomInWorkArea(const QWidget* form);
 }
