@@ -8,13 +8,18 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -91,6 +96,24 @@ void CommandRegistry::registerRow(const WindowRow& row)
     emit r.commandsChanged();
 }
 
+namespace {
+// The first box of the form's tab order that takes typing, else its first list or grid.
+void focusFirstEntry(QWidget* form)
+{
+    for (bool typing : { true, false })
+        for (QWidget* n = form->nextInFocusChain(); n && n != form; n = n->nextInFocusChain()) {
+            if (!form->isAncestorOf(n) || !n->isVisible() || !n->isEnabled() || !(n->focusPolicy() & Qt::TabFocus))
+                continue;
+            auto* edit = qobject_cast<QLineEdit*>(n);
+            if (typing ? (edit && !edit->isReadOnly()) || qobject_cast<QComboBox*>(n)
+                       : qobject_cast<QAbstractScrollArea*>(n) != nullptr) {
+                n->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+}
+}
+
 void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
 {
     if (!area || !w)
@@ -138,6 +161,13 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         if (!(was & Qt::WindowActive) && (now & Qt::WindowActive)) {
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(w, &activate);
+            // A form that put the focus on none of its boxes opens on its first entry box (once the
+            // frame has placed the focus).
+            QTimer::singleShot(0, w, [w] {
+                QWidget* f = QApplication::focusWidget();
+                if (w->isActiveWindow() && (!f || f == w || !w->isAncestorOf(f)))
+                    focusFirstEntry(w);
+            });
         }
     });
     // The window's own close (Return, Esc and Yes, Unload) takes its frame with it.

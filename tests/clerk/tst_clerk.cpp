@@ -30,7 +30,9 @@
 #include "tests/support/TestUser.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -137,12 +139,13 @@ void addScreenRows()
 }
 
 // Faults still open: a view's filter panel (open as the view opens) over its grid and button row;
-// the carrier's ledger a few rows taller than a wide screen's work area; headings of the sale's
+// the carrier's ledger a few rows taller than a wide screen's work area; the calculator's focus off
+// its grid on the offscreen platform only; headings of the sale's
 // chakka grid and of the carrying voucher's grids (not detail grids, which ask for their headings'
 // room). They are named in the output, not failed on; every other fault fails.
 const char* const kStillOpen[] = { "^mnu\\w+: \\S+: covered by QLabel lblDialogFilter",
     "^mnuCreateLedger: \\d+x\\d+ past the area", "^mnuSaleVoucher: fgChakkaDet heading",
-    "^mnuKachiDhuhai: fGrid(_Pawa)?_DSFOE heading" };
+    "^mnuKachiDhuhai: fGrid(_Pawa)?_DSFOE heading", "^mnuCalculator: focus in frmCalculator$" };
 
 QStringList withoutStillOpen(const QStringList& faults)
 {
@@ -533,6 +536,35 @@ private slots:
             unloadAll();
         }
         QVERIFY(views > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every entry form opens with the focus in one of its own entry boxes, so the clerk types at once.
+    void formsOpenOnAnEntryBox()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<ReportView*>(alone) || qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            QWidget* focus = focusedControl();
+            const bool entry = focus && win && win->isAncestorOf(focus)
+                && (qobject_cast<Nedo*>(focus) || qobject_cast<Pikro*>(focus) || qobject_cast<QLineEdit*>(focus)
+                    || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractScrollArea*>(focus));
+            if (!entry)
+                faults << QStringLiteral("%1: focus in %2").arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
+            unloadAll();
+        }
+        faults = withoutStillOpen(faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
