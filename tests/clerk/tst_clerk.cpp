@@ -568,6 +568,26 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // A view's date boxes open empty (no load before the clerk's OK); Enter through them fills the
+    // financial year's first and last day.
+    void emptyDatesCompleteToTheYear()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuDtWiseReportingOfPathai")),
+            CommandRegistry::Result::Ran);
+        settle();
+        auto* view = qobject_cast<ReportView*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(view);
+        QCOMPARE(view->datStartDate->text(), QString());
+        QCOMPARE(view->datEndDate->text(), QString());
+        drive(view, { "focus:datStartDate", "Return", "Return" }, script);
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
     void closingLeavesNoFrame_data()
     {
         QTest::addColumn<QString>("command");
