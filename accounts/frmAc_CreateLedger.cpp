@@ -14,6 +14,7 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -469,15 +471,28 @@ void frmAc_CreateLedger::fitToShownFrames()
     if (!layout())
         return;
     layout()->activate();
-    const QSize need = layout()->totalMinimumSize();
+    QSize need = layout()->totalMinimumSize();
+    // In the work area it grows only as far as the area holds it, its text made smaller if need be.
+    if (const QSize room = shaper::roomInWorkArea(this);
+        room.isValid() && (need.width() > room.width() || need.height() > room.height())) {
+        shaper::fitTextToRoom(this, room);
+        layout()->activate();
+        need = layout()->totalMinimumSize();
+    }
     const QSize grow = size().expandedTo(need) - size();
     if (grow.isNull())
         return;
     setMinimumSize(minimumSize().expandedTo(need));
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->resize(frame->size() + grow);
-    else
+        if (QMdiArea* area = frame->mdiArea()) {
+            const QSize work = area->viewport()->size();
+            frame->move(qMax(0, qMin(frame->x(), work.width() - frame->width())),
+                qMax(0, qMin(frame->y(), work.height() - frame->height())));
+        }
+    } else {
         resize(size() + grow);
+    }
 }
 
 void frmAc_CreateLedger::strSecondaryGroupName_Change()

@@ -16,6 +16,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -636,14 +638,18 @@ void frmAc_Voucher::FormatGrid()
     fGrid->setCol(ColSide);
 }
 
-// The columns share the grid's width: side 8, ledger 44, balance and amounts 15 percent each.
+// The columns share the grid's width: side 8, ledger 44, balance and amounts 15 percent each; the
+// balance takes from the ledger what its heading needs beyond that.
 void frmAc_Voucher::sizeGridColumns()
 {
     const double w = fGrid->width() > 100 ? fGrid->width() * TwipsPerPixel : 10065;
     const auto width = [w](double percent) { return int(std::nearbyint(w * percent / 100)); };
+    const int heading = (QFontMetrics(fGrid->font()).horizontalAdvance(QStringLiteral("Closing Balance")) + 8)
+        * TwipsPerPixel;
+    const int balance = std::max(width(15), heading);
     fGrid->setColWidth(ColSide, width(8));
-    fGrid->setColWidth(ColLedger, width(44));
-    fGrid->setColWidth(ColBalance, width(15));
+    fGrid->setColWidth(ColLedger, std::max(0, width(44) - (balance - width(15))));
+    fGrid->setColWidth(ColBalance, balance);
     fGrid->setColWidth(ColDebit, width(15));
     fGrid->setColWidth(ColCredit, width(15));
     fGrid->setColWidth(5, 0);
@@ -1925,13 +1931,12 @@ void frmAc_Voucher::PrintVoucherSlip(bool Preview, bool CheckFirst)
             slip.showNumber = ui::InputBox::ask(QStringLiteral("Enter 1 to show receipt no."),
                                   QStringLiteral("Print Settings"), QStringLiteral("0"))
                 == QLatin1String("1");
-            const QString how
-                = ui::InputBox::ask(QStringLiteral("Enter 1 for DOS based printing and 2 for Window based"),
-                    QStringLiteral("Print Setting"), QStringLiteral("1"));
-            if (how == QLatin1String("1"))
-                PrintCashReceiptText(slip.showNumber, Preview);
-            else
+            // The one print-mode question: 1 the page print, 2 the text page previewed, 3 printed now.
+            const int how = rptCommon::AskPrintMode({});
+            if (how == 1)
                 ShowCashReceipt(slip, Preview);
+            else if (how > 1)
+                PrintCashReceiptText(slip.showNumber, how == 2);
         } else if (type == QLatin1String("Debit Note") || type == QLatin1String("Credit Note")) {
             slip.title = type;
             const bool debit = type == QLatin1String("Debit Note");

@@ -6,6 +6,7 @@
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/vb.h"
@@ -83,15 +84,20 @@ std::unique_ptr<db::Recordset> OpenDayBook(const QDate& start, const QDate& end,
 
 void PrintDayBook(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview)
 {
-    const QString answer = ui::InputBox::ask(QStringLiteral("Enter 1 for DOS based printing and 2 for Window Based"),
-        QStringLiteral("Print Setting"), GetOption(QStringLiteral("DB_PRN_SETTING")));
-    if (answer.isEmpty())
-        return;
-    if (answer == QLatin1String("1"))
-        PrintDayBookText(rst, title, preview);
-    else
+    // The one print-mode question: 1 the page print, 2 the text page previewed, 3 printed now.
+    switch (rptCommon::AskPrintMode(QStringLiteral("DB_PRN_SETTING"))) {
+    case 1:
         PrintDayBookReport(rst, title, preview);
-    SaveOption(QStringLiteral("DB_PRN_SETTING"), answer);
+        break;
+    case 2:
+        PrintDayBookText(rst, title, true);
+        break;
+    case 3:
+        PrintDayBookText(rst, title, false);
+        break;
+    default:
+        break;
+    }
 }
 
 void PrintDayBookReport(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview)

@@ -2,18 +2,24 @@
 
 #include "core/Session.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -90,6 +96,24 @@ void CommandRegistry::registerRow(const WindowRow& row)
     emit r.commandsChanged();
 }
 
+namespace {
+// The first box of the form's tab order that takes typing, else its first list or grid.
+void focusFirstEntry(QWidget* form)
+{
+    for (bool typing : { true, false })
+        for (QWidget* n = form->nextInFocusChain(); n && n != form; n = n->nextInFocusChain()) {
+            if (!form->isAncestorOf(n) || !n->isVisible() || !n->isEnabled() || !(n->focusPolicy() & Qt::TabFocus))
+                continue;
+            auto* edit = qobject_cast<QLineEdit*>(n);
+            if (typing ? (edit && !edit->isReadOnly()) || qobject_cast<QComboBox*>(n)
+                       : qobject_cast<QAbstractScrollArea*>(n) != nullptr) {
+                n->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+}
+}
+
 void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
 {
     if (!area || !w)
@@ -108,6 +132,12 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         sub->setGeometry(work);
     } else {
         const QMargins m = sub->contentsMargins();
+        // A form laid out for a larger screen than the work area gives it is fitted to the area:
+        // its text made smaller where its layout needs more room than the area has.
+        if (w->layout()) {
+            const QSize room = shaper::roomInWorkArea(w);
+            own = own.boundedTo(room).expandedTo(shaper::fitTextToRoom(w, room));
+        }
         // Wrapped captions need more height at the window's width than its minimum hint tells
         // (squeezed below it, a layout lays its rows over one another): the height they ask
         // for, as far as the work area holds it.
@@ -131,6 +161,13 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         if (!(was & Qt::WindowActive) && (now & Qt::WindowActive)) {
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(w, &activate);
+            // A form that put the focus on none of its boxes opens on its first entry box (once the
+            // frame has placed the focus).
+            QTimer::singleShot(0, w, [w] {
+                QWidget* f = QApplication::focusWidget();
+                if (w->isActiveWindow() && (!f || f == w || !w->isAncestorOf(f)))
+                    focusFirstEntry(w);
+            });
         }
     });
     // The window's own close (Return, Esc and Yes, Unload) takes its frame with it.

@@ -736,7 +736,11 @@ void frmCreateSelectCompany::CarryOutAction()
                 return;
             }
             CallForm->setWindowTitle(Startup::productName() + QStringLiteral(" - ") + CurrentCompany.strCompName.trimmed());
-            CallForm->show();
+            // The main window opens over the whole screen; one already shown keeps its size.
+            if (CallForm->isVisible())
+                CallForm->show();
+            else
+                CallForm->showMaximized();
         } else {
             // No main window in this build: the company database is opened to prove it usable.
             objADO->OpenConnection();

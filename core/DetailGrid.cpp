@@ -18,6 +18,7 @@
 #include "platform/ui/VbKeys.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
@@ -74,6 +75,7 @@ DetailGrid::DetailGrid(DetailGridSetup setup, QWidget* form)
     if (m_setup.fixedCols == 0)
         m_grid->setLeftCol(0);
     m_grid->installEventFilter(this);
+    askForFiveLines();
 
     for (const DetailColumn& c : std::as_const(m_setup.columns)) {
         if (c.editor == DetailColumn::NoEditor || editor(c.editorName))
@@ -221,10 +223,30 @@ void DetailGrid::applyWidths()
         m_grid->setColWidth(c, int(std::lround(width * m_setup.columns[c].width / 100)));
 }
 
+void DetailGrid::askForFiveLines()
+{
+    const int line = std::max(QFontMetrics(m_grid->font()).height() + 4, m_grid->rowHeightMin() / 15);
+    m_grid->setMinimumHeight(line * (m_grid->fixedRows() + 5) + 2 * m_grid->frameWidth());
+    // And the width at which each shown column holds its heading.
+    const QFontMetrics metrics(m_grid->font());
+    int width = 0;
+    for (const DetailColumn& c : std::as_const(m_setup.columns)) {
+        QString heading = c.heading;
+        if (!heading.isEmpty() && QStringLiteral("<>^").contains(heading.front()))
+            heading.remove(0, 1);
+        if (c.width > 0 && !heading.trimmed().isEmpty())
+            width = std::max(width, int(std::ceil((metrics.horizontalAdvance(heading.trimmed()) + 8) * 100 / c.width)));
+    }
+    m_grid->setMinimumWidth(width + 2 * m_grid->frameWidth());
+}
+
 bool DetailGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && event->type() == QEvent::Resize)
         applyWidths();
+    // A grid squeezed by its form showed a single line; the font decides what five need.
+    if (watched == m_grid && event->type() == QEvent::FontChange)
+        askForFiveLines();
     return QObject::eventFilter(watched, event);
 }
 

@@ -115,6 +115,8 @@ public:
     // Format string, editors, formulas, one empty line, widths.
     void format();
     void applyWidths();
+    // The grid's least height: its heading and five lines at its font.
+    void askForFiveLines();
     // A column's share of the width (percent, 0 hides it), kept through later resizes.
     void setColumnWidth(int col, double percent);
     // Shows the stored lines of key and remembers them for the conflict check.

@@ -311,6 +311,12 @@ void ReportView::buildFilterFrame()
     m_lblDialogFilter = { body };
 
     const int top = m_filter->build(frameFilter, 600, m_config.filterSize.width());
+    // A caption's access key takes the focus to its box ("lbl" and the box's name); without a box
+    // the caption would show its "&".
+    for (QLabel* caption : frameFilter->findChildren<QLabel*>())
+        if (caption->objectName().startsWith(QLatin1String("lbl")) && caption->text().contains(QLatin1Char('&')))
+            if (auto* box = frameFilter->findChild<QWidget*>(caption->objectName().mid(3)))
+                caption->setBuddy(box);
     // The boxes drivers and tests reach by name, where the filter part has them.
     datStartDate = frameFilter->findChild<Nedo*>(QStringLiteral("datStartDate"));
     datEndDate = frameFilter->findChild<Nedo*>(QStringLiteral("datEndDate"));
@@ -555,8 +561,10 @@ void ReportView::Form_Resize()
     QList<QWidget*> checks { chkOrientation, chkAutoRefresh };
     checks << m_rowExtras;
     chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
+    // The two boxes keep their place while hidden: Auto Refresh shown after the first OK would
+    // otherwise lie over the first buttons.
     for (QWidget* w : std::as_const(checks))
-        if (!w->isHidden())
+        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh)
             place(w, px(150), px(10));
     // Check boxes sit centred on their line's buttons.
     for (QWidget* w : std::as_const(checks)) {

@@ -129,10 +129,28 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         m_controls.append(nullptr);
 
     connect(grid, &FlexGrid::keyPress, this, [this](int& keyAscii) {
-        if (!AutoControl || keyAscii != 13)
+        if (!AutoControl)
             return;
+        if (keyAscii == 13) {
+            loadCellIntoInputControl();
+            Set_IC_OnCurCell();
+            return;
+        }
+        // A character typed on a cell with an editor opens it and goes in as the first of the
+        // new text (the editor comes with its text selected, so typing replaces it).
+        QWidget* c = controlOf(m_grid->col());
+        if (keyAscii < 32 || keyAscii == 127 || !c || m_grid->row() < m_grid->fixedRows())
+            return;
+        const QString typed { QChar(keyAscii) };
+        keyAscii = 0;
         loadCellIntoInputControl();
         Set_IC_OnCurCell();
+        // Posted, so that it comes after the editor's own work on taking the focus.
+        if (QWidget* editor = QApplication::focusWidget(); editor && (editor == c || c->isAncestorOf(editor))) {
+            const int key = typed.toUpper().at(0).unicode(); // the key codes of printable ASCII
+            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, typed));
+            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, typed));
+        }
     });
     connect(grid, &FlexGrid::dblClick, this, [this] {
         if (!AutoControl)

@@ -13,9 +13,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -149,6 +152,46 @@ bool placedByHand(const QWidget* w)
     return parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
 }
 
+QSize fitTextToRoom(QWidget* form, const QSize& room)
+{
+    constexpr double kSmallestPoints = 8.0;
+    if (!form || !form->layout())
+        return form ? form->minimumSizeHint() : QSize();
+    // Spacing and fixed widths do not shrink with the text, so a step seldom fits at once.
+    for (int step = 0; step < 12; ++step) {
+        const QSize need = form->minimumSizeHint();
+        if (need.width() <= room.width() && need.height() <= room.height())
+            break;
+        const double ratio = std::min(need.width() > room.width() ? double(room.width()) / need.width() : 1.0,
+            need.height() > room.height() ? double(room.height()) / need.height() : 1.0);
+        QList<QWidget*> controls;
+        collectControls(form, controls);
+        QList<double> points;
+        for (QWidget* w : std::as_const(controls))
+            points << w->font().pointSizeF();
+        bool smaller = false;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const double to = std::max(kSmallestPoints, points.at(i) * ratio);
+            if (points.at(i) > 0 && to < points.at(i)) {
+                scaleFontSize(controls.at(i), to, 1.0);
+                smaller = true;
+            }
+        }
+        if (!smaller)
+            break;
+        form->layout()->activate();
+    }
+    return form->minimumSizeHint();
+}
+
+QSize roomInWorkArea(const QWidget* form)
+{
+    const auto* frame = form ? qobject_cast<const QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    if (!frame || !frame->mdiArea())
+        return {};
+    return frame->mdiArea()->viewport()->size().shrunkBy(frame->contentsMargins());
+}
+
 } // namespace shaper
 
 void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
@@ -195,6 +238,9 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
 
     QList<QWidget*> controls;
     shaper::collectControls(form, controls);
+    // Text is scaled by the smaller ratio: the forms are laid out for a 4:3 screen, and on a wide
+    // one their layouts grow with the text past the width the screen adds.
+    const double text = std::min(h, v);
     // A control inherits its frame's font: each is scaled once from the size it had before,
     // never again on top of its frame's scaling.
     QList<double> points;
@@ -202,7 +248,7 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
         points << w->font().pointSizeF();
     for (qsizetype i = 0; i < controls.size(); ++i) {
         QWidget* w = controls.at(i);
-        shaper::scaleFontSize(w, points.at(i), h);
+        shaper::scaleFontSize(w, points.at(i), text);
         shaper::scalePikroList(w, v, h, h);
         if (shaper::isInputControl(w))
             shaper::dressInputControl(w, ui::rgb(208, 239, 239));

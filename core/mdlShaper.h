@@ -4,6 +4,7 @@
 // laid out for to the actual screen. Controls placed by a layout keep their place (the
 // layout follows the form); controls placed by hand are moved and sized by the ratios.
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,4 +38,9 @@ bool placedByHand(const QWidget* w);
 // Direct controls of the form and of its plain containers; the inner parts of Nedo, Pikro
 // and the grid belong to those controls.
 void collectControls(QWidget* parent, QList<QWidget*>& out);
+// A form laid out by a layout that needs more room than `room` gets smaller text, in steps, until
+// it fits or its text reaches the smallest readable size. Gives the size the form then needs.
+QSize fitTextToRoom(QWidget* form, const QSize& room);
+// The room a form hosted in the work area's frame has there; invalid when it is not hosted.
+QSize roomInWorkArea(const QWidget* form);
 }

@@ -1,10 +1,13 @@
 #include "core/rptCommon.h"
 
+#include "core/mdlLocal.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportParts.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
@@ -304,6 +307,23 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
         return fail(e.number, e.description);
     } catch (const std::exception& e) {
         return fail(-1, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+int rptCommon::AskPrintMode(const QString& optionName)
+{
+    for (;;) {
+        const QString answer = ui::InputBox::ask(PrintModePrompt(), QStringLiteral("Print Settings"),
+            optionName.isEmpty() ? QStringLiteral("1") : GetOption(optionName));
+        if (answer.trimmed().isEmpty())
+            return 0;
+        const double number = vb::val(answer);
+        if (number >= 1 && number <= 3 && number == std::floor(number)) {
+            if (!optionName.isEmpty())
+                SaveOption(optionName, QString::number(int(number)));
+            return int(number);
+        }
+        ui::MsgBox::show(QStringLiteral("Invalid Choice"), vbOKOnly, QStringLiteral("Error!"));
     }
 }
 

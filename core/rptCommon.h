@@ -87,6 +87,10 @@ public:
     // The "Print Settings" question of the grid views: 1 the page print, 2 the text page
     // previewed, 3 the text page printed and previewed.
     static QString PrintModePrompt();
+    // That question for a print of its own, the last choice kept under `optionName` and
+    // proposed (without a name 1 is proposed and nothing kept): 1, 2 or 3, or 0 when the clerk
+    // cancels; any other answer is refused ("Invalid Choice") and asked again.
+    static int AskPrintMode(const QString& optionName);
 
 private:
     void buildDesign();

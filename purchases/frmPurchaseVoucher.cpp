@@ -193,12 +193,13 @@ void frmPurchaseVoucher::buildUi()
     strFreightType = choiceList(this, QStringLiteral("strFreightType"), QStringLiteral("Freight Type"),
         { QStringLiteral("Included"), QStringLiteral("Excluded") });
     numFreight = amountBox(QStringLiteral("numFreight"));
+    // The freight on two rows (its base, then rate and type), so the bill fits a wide screen's work area.
     caption(6, QStringLiteral("&4 Freight"))->setBuddy(strFreightCalcBase);
-    auto* freightRow = new QHBoxLayout;
+    g->addWidget(strFreightCalcBase, row++, 1);
     auto* rateLabel = new QLabel(QStringLiteral("Freight Rate"), panel);
     rateLabel->setObjectName(QStringLiteral("lblFreightRate"));
-    freightRow->addWidget(strFreightCalcBase);
-    freightRow->addWidget(rateLabel);
+    g->addWidget(rateLabel, row, 0);
+    auto* freightRow = new QHBoxLayout;
     freightRow->addWidget(numFreightRate);
     freightRow->addWidget(strFreightType);
     g->addLayout(freightRow, row, 1);

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -106,10 +107,24 @@ TextPreviewWindow *TextPreviewWindow::show(const QString &file, const QString &t
 
 void TextPreviewWindow::printFile()
 {
-    const QString printer = ui::FileDialogs::printer(Printers::defaultPrinter());
-    if (printer.isEmpty())
+    const auto target = ui::FileDialogs::printTarget(Printers::defaultPrinter());
+    if (!target)
         return;
-    const TextPrintResult result = TextPagePrinter::printData(m_bytes, printer);
+    if (target->printer.isEmpty()) {
+        // Print to a PDF file: the pages drawn into the file chosen, or why not.
+        if (target->pdfFile.isEmpty()) {
+            ui::MsgBox::show(tr("Choose a printer, or a file name for the PDF."), vbExclamation, tr("Print"));
+            return;
+        }
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(target->pdfFile);
+        if (!TextPagePrinter::drawPages(TextPagePrinter::pages(m_bytes), &pdf))
+            ui::MsgBox::show(tr("The PDF file %1 could not be written.").arg(target->pdfFile), vbCritical,
+                ui::MsgBox::errorTitle(482));
+        return;
+    }
+    const TextPrintResult result = TextPagePrinter::printData(m_bytes, target->printer);
     if (!result.ok)
         ui::MsgBox::show(result.description, vbCritical, ui::MsgBox::errorTitle(result.number));
 }

@@ -80,4 +80,26 @@ QString FileDialogs::printer(const QString& current)
     return printer.printerName();
 }
 
+std::optional<FileDialogs::PrintTarget> FileDialogs::printTarget(const QString& current)
+{
+    if (TestScript* script = TestScript::current()) {
+        const QString answer = script->takePrinterAnswer({ TestScript::DialogKind::Printer, {}, {}, current, {} });
+        if (answer.isEmpty())
+            return std::nullopt;
+        if (answer.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            return PrintTarget { {}, answer };
+        return PrintTarget { answer, {} };
+    }
+    QPrinter printer;
+    if (!current.isEmpty())
+        printer.setPrinterName(current);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    // Printing to a file names no printer: the dialog's file is the target.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return PrintTarget { {}, printer.outputFileName() };
+    return PrintTarget { printer.printerName(), {} };
+}
+
 }

@@ -18,6 +18,13 @@ public:
     static std::optional<int> colour(int initial = 0);
     // The chosen printer's name, "" when cancelled.
     static QString printer(const QString& current = {});
+    // The print dialog's choice where printing to a PDF file is taken too: a printer's name or
+    // the PDF file (a scripted answer ending in ".pdf" stands for a file); nothing when cancelled.
+    struct PrintTarget {
+        QString printer;
+        QString pdfFile;
+    };
+    static std::optional<PrintTarget> printTarget(const QString& current = {});
 
     // "Text (*.txt)|*.txt|All|*.*" → "Text (*.txt);;All (*.*)".
     static QString qtFilter(const QString& vbFilter);

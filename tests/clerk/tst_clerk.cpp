@@ -30,7 +30,9 @@
 #include "tests/support/TestUser.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -136,11 +138,14 @@ void addScreenRows()
     QTest::newRow("1024x768") << QSize(1024, 768);
 }
 
-// Faults still open: windows wider than a 1366x768 work area, and a view's filter panel (open as
-// the view opens) over its grid and button row. They are named in the output, not failed on;
-// every other fault fails.
-const char* const kStillOpen[] = { "^mnu(SaleVoucher|Purchase): ",
-    "^mnu\\w+: \\S+: covered by QLabel lblDialogFilter" };
+// Faults still open: a view's filter panel (open as the view opens) over its grid and button row;
+// the carrier's ledger a few rows taller than a wide screen's work area; the calculator's focus off
+// its grid on the offscreen platform only; headings of the sale's
+// chakka grid and of the carrying voucher's grids (not detail grids, which ask for their headings'
+// room). They are named in the output, not failed on; every other fault fails.
+const char* const kStillOpen[] = { "^mnu\\w+: \\S+: covered by QLabel lblDialogFilter",
+    "^mnuCreateLedger: \\d+x\\d+ past the area", "^mnuSaleVoucher: fgChakkaDet heading",
+    "^mnuKachiDhuhai: fGrid(_Pawa)?_DSFOE heading", "^mnuCalculator: focus in frmCalculator$" };
 
 QStringList withoutStillOpen(const QStringList& faults)
 {
@@ -340,6 +345,9 @@ private slots:
             const QRect work = w.mdiArea->viewport()->rect();
             const bool view = qobject_cast<ReportView*>(win) != nullptr;
             views += view ? 1 : 0;
+            // What a form may take: a form needing more than the area has its text made smaller.
+            const QMargins m = sub->contentsMargins();
+            const QSize least = own.boundedTo(work.size().shrunkBy(m));
             auto check = [&](const QString& when) {
                 if (view && sub->geometry() != work)
                     faults << QStringLiteral("%1 %2: view at %3,%4 %5x%6, area %7x%8")
@@ -350,8 +358,8 @@ private slots:
                                   .arg(sub->height())
                                   .arg(work.width())
                                   .arg(work.height());
-                // A form may grow to hold the frames its preset shows; it never shrinks.
-                if (!view && (win->width() < own.width() || win->height() < own.height()))
+                // A form may grow to hold the frames its preset shows; it never shrinks but to fit.
+                if (!view && (win->width() < least.width() || win->height() < least.height()))
                     faults << QStringLiteral("%1 %2: %3x%4, made %5x%6")
                                   .arg(command, when)
                                   .arg(win->width())
@@ -362,6 +370,14 @@ private slots:
                     faults << command + QStringLiteral(": not the program's icon");
                 if (!view && (sub->x() < 0 || sub->y() < 0))
                     faults << command + QLatin1Char(' ') + when + QStringLiteral(": outside the area");
+                // A clerk's wide screen holds every form whole.
+                if (!view && screen.width() >= 1366 && !work.contains(sub->geometry()))
+                    faults << QStringLiteral("%1 %2: %3x%4 past the area %5x%6")
+                                  .arg(command, when)
+                                  .arg(sub->width())
+                                  .arg(sub->height())
+                                  .arg(work.width())
+                                  .arg(work.height());
             };
             check(QStringLiteral("opened"));
             if (const QStringList cut = cutControls(win); !cut.isEmpty())
@@ -395,6 +411,181 @@ private slots:
         QCOMPARE(w.windowIcon().cacheKey(), GuardedApplication::programIcon().cacheKey());
         faults = withoutStillOpen(faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void formsFitWithWhatTheyShow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("gridRows"); // lines the named grid shows at least, else 0
+        QList<QSize> screens;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            screens << QGuiApplication::primaryScreen()->size();
+        else
+            screens << QSize(1366, 768) << QSize(1024, 768);
+        const QStringList group { "focus:strSecondaryGroupName", "type:%1", "Return" };
+        for (const QSize& screen : std::as_const(screens)) {
+            const QString size = QStringLiteral("%1x%2 ").arg(screen.width()).arg(screen.height());
+            QTest::newRow(qPrintable(size + "pather ledger"))
+                << screen << "mnuCreateLedger" << group.join('\n').arg("Pather").split('\n') << 0;
+            QTest::newRow(qPrintable(size + "carrier ledger"))
+                << screen << "mnuCreateLedger" << group.join('\n').arg("Carrier").split('\n') << 5;
+            QTest::newRow(qPrintable(size + "vehicle")) << screen << "mnuAddVechicle" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "stock heads")) << screen << "mnuAddStockHeads" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "customer")) << screen << "mnuAddCustomer" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "general voucher")) << screen << "mnuVoucher" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "sale")) << screen << "mnuSaleVoucher" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "purchase")) << screen << "mnuPurchase" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "moulding")) << screen << "mnuPathai" << QStringList() << 5;
+            QTest::newRow(qPrintable(size + "carrying")) << screen << "mnuKachiDhuhai" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "unloading")) << screen << "mnuNikasi" << QStringList() << 5;
+        }
+    }
+
+    // A form with the frames its entries show lies whole in a wide screen's work area (a narrower
+    // one scrolls, and the form then holds its own controls whole); its grids' headings are whole
+    // and a rate grid shows its lines.
+    void formsFitWithWhatTheyShow()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, command);
+        QFETCH(QStringList, steps);
+        QFETCH(int, gridRows);
+        seedMoulding();
+        mdiMain w;
+        QVERIFY(showMain(w, screen));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Ran);
+        settle();
+        QVERIFY(w.mdiArea->activeSubWindow());
+        QWidget* form = w.mdiArea->activeSubWindow()->widget();
+        drive(form, steps, script);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList faults = testsupport::pictureFaults(
+            screen.width() >= 1366 ? static_cast<QWidget*>(&w) : form, testsupport::buttonsOf(form), form);
+        const QRect work = w.mdiArea->viewport()->rect();
+        if (screen.width() >= 1366 && !work.contains(frameOf(form)->geometry()))
+            faults << QStringLiteral("%1x%2 past the area %3x%4")
+                          .arg(frameOf(form)->width())
+                          .arg(frameOf(form)->height())
+                          .arg(work.width())
+                          .arg(work.height());
+        for (FlexGrid* g : form->findChildren<FlexGrid*>()) {
+            if (!g->isVisibleTo(form) || g->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QFontMetrics metrics(g->font());
+            for (int r = 0; r < g->fixedRows(); ++r)
+                for (int c = 0; c < g->cols(); ++c) {
+                    const QString heading = g->textMatrix(r, c).trimmed();
+                    const int width = g->colWidth(c) / 15;
+                    if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
+                        faults << QStringLiteral("%1 heading \"%2\" cut to %3 px").arg(g->objectName(), heading).arg(width);
+                }
+            if (gridRows > 0 && g->objectName() == QLatin1String("fGrid_DSFOE")) {
+                const int row = qMax(1, g->rowHeight(g->fixedRows()) / 15); // twips
+                const int lines = (g->height() - g->rowHeight(0) / 15 * g->fixedRows()) / row;
+                if (lines < gridRows)
+                    faults << QStringLiteral("%1 shows %2 lines").arg(g->objectName()).arg(lines);
+            }
+        }
+        if (!script.shownTexts().isEmpty())
+            faults << QStringLiteral("said: ") + script.shownTexts().join(QStringLiteral(", "));
+        for (QString& f : faults)
+            f.prepend(command + QStringLiteral(": "));
+        faults = withoutStillOpen(faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every report view: a filter caption with an access key shows it underlined (its box is its
+    // buddy), not as "&"; after OK shows Auto Refresh, no control of the button row lies over another.
+    void viewCaptionsAndButtonRow()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        QStringList faults;
+        int views = 0;
+        CommandRegistry& reg = CommandRegistry::instance();
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            // Views only: dialogs would wait for an answer.
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool isView = qobject_cast<ReportView*>(alone) != nullptr;
+            unloadAll();
+            if (!isView)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            auto* view = qobject_cast<ReportView*>(reg.lastOpened());
+            QVERIFY2(view, qPrintable(command));
+            ++views;
+            for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+                if (l->text().contains(QLatin1Char('&')) && !l->buddy())
+                    faults << command + QStringLiteral(": \"%1\" shows its &").arg(l->text());
+            view->cmdOK->click();
+            settle();
+            QList<QWidget*> row;
+            for (QWidget* c : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if ((qobject_cast<QAbstractButton*>(c)) && c->isVisible())
+                    row << c;
+            for (int i = 0; i < row.size(); ++i)
+                for (int j = i + 1; j < row.size(); ++j)
+                    if (row[i]->geometry().intersects(row[j]->geometry()))
+                        faults << QStringLiteral("%1: %2 over %3").arg(command, row[i]->objectName(), row[j]->objectName());
+            unloadAll();
+        }
+        QVERIFY(views > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every entry form opens with the focus in one of its own entry boxes, so the clerk types at once.
+    void formsOpenOnAnEntryBox()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<ReportView*>(alone) || qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            QWidget* focus = focusedControl();
+            const bool entry = focus && win && win->isAncestorOf(focus)
+                && (qobject_cast<Nedo*>(focus) || qobject_cast<Pikro*>(focus) || qobject_cast<QLineEdit*>(focus)
+                    || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractScrollArea*>(focus));
+            if (!entry)
+                faults << QStringLiteral("%1: focus in %2").arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
+            unloadAll();
+        }
+        faults = withoutStillOpen(faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A view's date boxes open empty (no load before the clerk's OK); Enter through them fills the
+    // financial year's first and last day.
+    void emptyDatesCompleteToTheYear()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuDtWiseReportingOfPathai")),
+            CommandRegistry::Result::Ran);
+        settle();
+        auto* view = qobject_cast<ReportView*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(view);
+        QCOMPARE(view->datStartDate->text(), QString());
+        QCOMPARE(view->datEndDate->text(), QString());
+        drive(view, { "focus:datStartDate", "Return", "Return" }, script);
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));
+        QVERIFY(script.shownTexts().isEmpty());
     }
 
     void closingLeavesNoFrame_data()

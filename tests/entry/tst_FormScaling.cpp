@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -100,6 +101,74 @@ private slots:
         QCOMPARE(s.txtName->font().pointSizeF(), pointSize * 2);
         QCOMPARE(s.pikroUnit->listWidth(), listWidth * 2);
         QCOMPARE(s.pikroUnit->colWidth(0), 2000);
+    }
+
+    // On a screen wider than the design's shape the text grows by the smaller of the two ratios,
+    // so that a form's layout does not outgrow the screen; hand-placed controls keep both ratios.
+    void textScalesByTheSmallerRatio_data()
+    {
+        QTest::addColumn<double>("across");
+        QTest::addColumn<double>("down");
+        QTest::addColumn<double>("text");
+        QTest::newRow("wide (1366x768 on 800x600)") << 1.7075 << 1.28 << 1.28;
+        QTest::newRow("tall") << 1.25 << 2.0 << 1.25;
+        QTest::newRow("same shape") << 2.0 << 2.0 << 2.0;
+    }
+    void textScalesByTheSmallerRatio()
+    {
+        QFETCH(double, across);
+        QFETCH(double, down);
+        QFETCH(double, text);
+        ShapedForm s;
+        auto* lblFree = new QLabel(QStringLiteral("free"), s.form.get());
+        lblFree->setGeometry(100, 100, 200, 40);
+        const double pointSize = s.txtName->font().pointSizeF();
+        const QSize screen = ui::screenSize();
+        ScaleFormToScreen(5, s.form.get(), screen.width() / across, screen.height() / down, true, {});
+        QVERIFY(qAbs(s.txtName->font().pointSizeF() - pointSize * text) < 0.01);
+        QVERIFY(qAbs(lblFree->font().pointSizeF() - pointSize * text) < 0.01);
+        QVERIFY(qAbs(lblFree->width() - 200 * across) <= 1);
+        QVERIFY(qAbs(lblFree->height() - 40 * down) <= 1);
+    }
+
+    // A laid-out form that needs more room than it is given gets smaller text until it fits, but
+    // never below 8 points; one that fits keeps its text.
+    void textFitsTheRoom_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<double>("roomShare"); // of the width the form needs at first
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("fits already") << 12.0 << 1.2 << true;
+        QTest::newRow("made smaller") << 16.0 << 0.75 << true;
+        QTest::newRow("no smaller than 8 points") << 9.0 << 0.3 << false;
+    }
+    void textFitsTheRoom()
+    {
+        QFETCH(double, points);
+        QFETCH(double, roomShare);
+        QFETCH(bool, fits);
+        QWidget form;
+        auto* row = new QHBoxLayout(&form);
+        QList<QLabel*> labels;
+        for (int i = 0; i < 6; ++i) {
+            labels << new QLabel(QStringLiteral("Caption %1 of the bill").arg(i), &form);
+            QFont f = labels.last()->font();
+            f.setPointSizeF(points);
+            labels.last()->setFont(f);
+            row->addWidget(labels.last());
+        }
+        const QSize need = form.minimumSizeHint();
+        const QSize room(int(need.width() * roomShare), need.height() * 2);
+        const QSize after = shaper::fitTextToRoom(&form, room);
+        QCOMPARE(after, form.minimumSizeHint());
+        QCOMPARE(after.width() <= room.width(), fits);
+        for (QLabel* l : std::as_const(labels)) {
+            QVERIFY(l->font().pointSizeF() >= 8.0);
+            if (roomShare >= 1)
+                QCOMPARE(l->font().pointSizeF(), points);
+            else
+                QVERIFY(l->font().pointSizeF() < points);
+        }
     }
 
     // A box inside a frame inside a frame inherits its font: it is scaled once, as the form's own

@@ -178,6 +178,46 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
+    // Typing on a cell opens its editor with what was typed in place of the cell's text, and Enter
+    // stores it; a cell without an editor stays as it was.
+    void typingStartsTheEdit_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: no editor opens
+        QTest::newRow("number over a number") << 2 << "500" << "75" << "75";
+        QTest::newRow("number in an empty cell") << 3 << "" << "4" << "4";
+        QTest::newRow("list search") << 1 << "" << "Ti" << "I3";
+        QTest::newRow("no editor") << 8 << "9.00" << "5" << "";
+    }
+    void typingStartsTheEdit()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        GridHost h;
+        h.fgItems->setTextMatrix(1, col, before);
+        h.go(1, col);
+        h.fgItems->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        for (const QChar c : typed) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QApplication::processEvents();
+        }
+        if (stored.isEmpty()) {
+            QVERIFY(!h.GI.IC_R_Visible);
+            QCOMPARE(h.cell(1, col), before);
+            return;
+        }
+        QVERIFY(h.GI.IC_R_Visible);
+        QCOMPARE(QApplication::focusWidget(), col == 1 ? h.pikroBox() : h.nedoBox());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, col), stored);
+    }
+
     void emptyCellStaysInTheCell()
     {
         GridHost h;

@@ -85,6 +85,7 @@ private slots:
         auto* main = qobject_cast<mdiMain*>(ui::FormRegistry::find(QStringLiteral("mdiMain")));
         QVERIFY(main);
         QVERIFY(main->isVisible());
+        QVERIFY(main->isMaximized());
         QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Shree Bricks"));
         QCOMPARE(CurrentCompany.strCompName.trimmed(), QStringLiteral("Shree Bricks"));
         main->MDIForm_Activate();

@@ -565,6 +565,37 @@ private slots:
         QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
     }
 
+    // Print from the preview to a PDF file writes the pages there, or says why not; lp is not run.
+    void previewPrintsToPdf_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a file") << "page.pdf" << true;
+        QTest::newRow("a folder that is not there") << "missing/folder/page.pdf" << false;
+    }
+    void previewPrintsToPdf()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, written);
+        ui::TestScript script;
+        const QString file = path(QStringLiteral("pdf.txt"));
+        QFile page(file);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("Ledger of Ram Lal\r\n\fSecond page\r\n");
+        page.close();
+        TextPreviewWindow window;
+        QVERIFY(window.load(file));
+        const QString pdf = path(target);
+        script.answerPrinter(pdf);
+        const int before = m_lp->calls();
+        window.printFile();
+        QCOMPARE(m_lp->calls(), before);
+        QFile out(pdf);
+        QCOMPARE(out.open(QIODevice::ReadOnly) && out.read(5) == "%PDF-", written);
+        QCOMPARE(script.shownTexts(),
+            written ? QStringList() : QStringList { QStringLiteral("The PDF file %1 could not be written.").arg(pdf) });
+    }
+
     void invalidOutputSettings()
     {
         ui::TestScript script;

@@ -5,6 +5,7 @@
 #include "accounts/mdlDayBook.h"
 #include "accounts/rptAc_DayBookNew.h"
 #include "core/CompanyHeading.h"
+#include "core/rptCommon.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/MsgBox.h"
@@ -125,12 +126,12 @@ private slots:
         seedBook();
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("1")).answerInput(QString());
+        script.answerInput(QStringLiteral("2")).answerInput(QString());
         PrintDayBook(book, Title, true);
         QVERIFY(!book);
         QCOMPARE(script.inputs().size(), 2);
-        QCOMPARE(script.inputs().at(0).prompt, QStringLiteral("Enter 1 for DOS based printing and 2 for Window Based"));
-        QCOMPARE(script.inputs().at(0).title, QStringLiteral("Print Setting"));
+        QCOMPARE(script.inputs().at(0).prompt, rptCommon::PrintModePrompt());
+        QCOMPARE(script.inputs().at(0).title, QStringLiteral("Print Settings"));
         QCOMPARE(script.inputs().at(1).prompt, QStringLiteral("Enter Start Page no."));
         QCOMPARE(script.inputs().at(1).title, QStringLiteral("Day Book"));
         QCOMPARE(script.inputs().at(1).proposed, QStringLiteral("1"));
@@ -148,7 +149,7 @@ private slots:
             + left(sp(18) + "Total", 41) + "|" + sp(4) + "|" + right("2200.50", 14) + "|" + right("2200.50", 14)
             + "\r\n" + rule() + "\f";
         QCOMPARE(page, expected);
-        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("1"));
+        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("2"));
         QCOMPARE(env->option(QStringLiteral("DB_START_PAGE")), QStringLiteral("0"));
     }
 
@@ -157,7 +158,7 @@ private slots:
         env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('DB_START_PAGE', '5')"));
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("6"));
+        script.answerInput(QStringLiteral("2")).answerInput(QStringLiteral("6"));
         PrintDayBook(book, Title, true);
         QCOMPARE(script.inputs().at(1).proposed, QStringLiteral("6"));
         QCOMPARE(env->option(QStringLiteral("DB_START_PAGE")), QStringLiteral("6"));
@@ -170,30 +171,41 @@ private slots:
         QVERIFY2(page.endsWith(rule() + Heading + rule() + tail), page.constData());
     }
 
+    // The one print-mode question: 1 the page print; a choice it does not offer is refused and
+    // asked again (here then cancelled), and only a choice made is kept.
     void modeQuestion_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("report");
-        QTest::newRow("cancel") << "" << false;
-        QTest::newRow("2") << "2" << true;
-        QTest::newRow("3") << "3" << true;
-        QTest::newRow("a letter") << "x" << true;
-        QTest::newRow("1 with blanks") << " 1 " << true;
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("cancel") << "" << false << false << "7";
+        QTest::newRow("1") << "1" << true << false << "1";
+        QTest::newRow("1 with blanks") << " 1 " << true << false << "1";
+        QTest::newRow("4") << "4" << false << true << "7";
+        QTest::newRow("a letter") << "x" << false << true << "7";
+        QTest::newRow("1.5") << "1.5" << false << true << "7";
     }
     void modeQuestion()
     {
         QFETCH(QString, answer);
         QFETCH(bool, report);
+        QFETCH(bool, refused);
+        QFETCH(QString, kept);
         env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('DB_PRN_SETTING', '7')"));
         seedBook();
         auto book = april();
+        rptAc_DayBookNew::releaseShared();
         ui::TestScript script;
         script.answerInput(answer);
+        if (refused)
+            script.answer(vbOK).answerInput(QString());
         PrintDayBook(book, Title, true);
         QCOMPARE(script.inputs().first().proposed, QStringLiteral("7"));
-        QCOMPARE(script.inputs().size(), 1);
+        QCOMPARE(script.inputs().size(), refused ? 2 : 1);
+        QCOMPARE(script.shownTexts(), refused ? QStringList { QStringLiteral("Invalid Choice") } : QStringList());
         QVERIFY(pageFile().isEmpty());
-        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), answer.isEmpty() ? QStringLiteral("7") : answer);
+        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), kept);
         QCOMPARE(rptAc_DayBookNew::shared().pageCount() > 0, report);
     }
 
@@ -207,7 +219,7 @@ private slots:
         intPrnBottomMargin = 2;
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("3"));
+        script.answerInput(QStringLiteral("2")).answerInput(QStringLiteral("3"));
         PrintDayBook(book, Title, true);
         const QByteArray page = pageFile();
         const QList<QByteArray> sheets = page.split('\f');
@@ -229,7 +241,7 @@ private slots:
         seedBook();
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("2"));
+        script.answerInput(QStringLiteral("1"));
         PrintDayBook(book, Title, true);
         QVERIFY(script.shown().isEmpty());
         rptAc_DayBookNew& rpt = rptAc_DayBookNew::shared();
@@ -247,7 +259,7 @@ private slots:
         QVERIFY(rpt.exportPdf(base + QStringLiteral(".pdf")));
         QVERIFY(rpt.pageImage(1).save(base + QStringLiteral(".png")));
         QVERIFY(QFileInfo(base + QStringLiteral(".png")).size() > 0);
-        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("2"));
+        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("1"));
     }
 
     void reportWithoutPrinter()
@@ -257,12 +269,12 @@ private slots:
         seedBook();
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("2")).answer(vbOK);
+        script.answerInput(QStringLiteral("1")).answer(vbOK);
         PrintDayBook(book, Title, false);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
         QVERIFY(!rptAc_DayBookNew::shared().pageCount());
-        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("2"));
+        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("1"));
     }
 };
 
