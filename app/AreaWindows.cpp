@@ -91,8 +91,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewVehicleWiseSale"),
         QStringLiteral("frmViewSaleBook"),
         QStringLiteral("frmViewSaleSmryGrpdByMonth"),
-        QStringLiteral("frmViewPurchRegisterSummarized"),
-        QStringLiteral("frmViewPartyWisePurchReg"),
         QStringLiteral("frmViewItemWisePurchRegr"),
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),

@@ -1195,7 +1195,19 @@ void ReportView::fGrid_DblClick()
         activateWindow();
         return;
     }
-    const DrillTarget drill = drillTargetFor(r);
+    DrillTarget drill = drillTargetFor(r);
+    if (rules.keyFollowsMovedColumn && drill.kind == DrillTarget::Kind::EntryForm) {
+        // The key column's heading finds it wherever a drag has put it.
+        QString heading = m_config.formatString.split(QLatin1Char('|')).value(drill.keyColumn);
+        if (heading.startsWith(QLatin1Char('<')) || heading.startsWith(QLatin1Char('>'))
+            || heading.startsWith(QLatin1Char('^')))
+            heading.remove(0, 1);
+        for (int c = 0; c < fGrid->cols() && fGrid->fixedRows() > 0; ++c)
+            if (fGrid->textMatrix(fGrid->fixedRows() - 1, c) == heading) {
+                drill.keyColumn = c;
+                break;
+            }
+    }
     if (drill.keyColumn < 0 || drill.keyColumn >= fGrid->cols())
         return;
     if (drill.kind == DrillTarget::Kind::EntryForm) {
