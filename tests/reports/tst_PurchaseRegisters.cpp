@@ -109,8 +109,6 @@ private slots:
         QCOMPARE(v->windowTitle(), before);
     }
 
-    // Saving a bill commits through the one connection, which moves the change counter: the
-    // register open beside the voucher lists the bill when it is activated again.
     // JC-1 55000 and JC-3 30600: both registers total 85600, the supplier's purchase credits.
     // The party-wise register shows JC-3's three lines, its freight and discount once.
     void registersAgreeWithTheSupplierCredits()
@@ -232,28 +230,17 @@ private slots:
             QString());
     }
 
+    // Saving a bill commits through the one connection, which moves the change counter: the
+    // register open beside the voucher lists the bill when it is activated again.
     void savedBillShowsAtTheNextActivation()
     {
         ReportView* v = openRegister();
         QVERIFY(v);
         QCOMPARE(billNos(v->fGrid), QStringList { "JC-1" });
-        {
-            using namespace testsupport;
-            ui::TestScript script;
-            auto* form = SeasonFixture::openAt<frmPurchaseVoucher>(QDate(2024, 8, 2), 1100, 650);
-            typeInto(form->strBillNo, QStringLiteral("JC-2"));
-            typeInto(form->strSupplierName, QStringLiteral("Jain Coal Co"));
-            putRows(form->fGrid_DSFOE, { { "1", "Coal", "2", "Ton", "5000", "10000.00" } });
-            form->GI_Change();
-            SeasonFixture::choose(form->strFreightType, QStringLiteral("Included"));
-            SeasonFixture::choose(form->strTaxType, QStringLiteral("NA"));
-            form->CalculateBillAmounts();
-            form->strUnloadLocation->setText(QStringLiteral("Coal Yard"));
-            SeasonFixture::saveAndClose(form, form->cmdSave, script, "purchase bill");
-        }
+        saveThreeLineBill();
         v->Form_Activate();
-        QCOMPARE(billNos(v->fGrid), QStringList({ "JC-1", "JC-2" }));
-        QCOMPARE(v->fGrid->textMatrix(v->fGrid->rows() - 1, 16), QStringLiteral("65000.00"));
+        QCOMPARE(billNos(v->fGrid), QStringList({ "JC-1", "JC-3" }));
+        QCOMPARE(totalOf(v, 16), QStringLiteral("85600.00"));
     }
 };
 
