@@ -1,5 +1,6 @@
 #include "app/StartupReminders.h"
 
+#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/QueryCatalog.h"
@@ -80,7 +81,9 @@ StartupReminderPass RunStartupReminders(
     }
     QCoreApplication::processEvents();
     pass.nextOrderRan = true;
-    pass.nextOrderDue = hasRows([] { return openStored(QStringLiteral("Next_Order_Reminder")); });
+    // Bills due for a new order are report data: only a user who may view reports sees them.
+    pass.nextOrderDue = UserHasRight("chkViewReports")
+        && hasRows([] { return openStored(QStringLiteral("Next_Order_Reminder")); });
     if (pass.nextOrderDue) {
         show(openView, StartupReminder::NextOrder);
         blnRemindersPending = false;

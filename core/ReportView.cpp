@@ -1344,13 +1344,23 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
 
 int ReportView::drillKeyColumn(const DrillTarget& drill) const
 {
-    if (drill.keyHeading.isEmpty())
+    QString heading = drill.keyHeading;
+    const bool byFormat = heading.isEmpty() && m_config.drillDown.keyFollowsMovedColumn
+        && drill.kind == DrillTarget::Kind::EntryForm;
+    if (byFormat) {
+        // The heading the format string gives the key column finds it wherever a drag has put it.
+        heading = m_config.formatString.split(QLatin1Char('|')).value(drill.keyColumn);
+        if (heading.startsWith(QLatin1Char('<')) || heading.startsWith(QLatin1Char('>'))
+            || heading.startsWith(QLatin1Char('^')))
+            heading.remove(0, 1);
+    }
+    if (heading.isEmpty())
         return drill.keyColumn;
-    const int heading = headingRow();
+    const int row = headingRow();
     for (int c = 0; c < fGrid->cols(); ++c)
-        if (fGrid->textMatrix(heading, c).trimmed() == drill.keyHeading)
+        if (fGrid->textMatrix(row, c).trimmed() == heading.trimmed())
             return c;
-    return -1;
+    return byFormat ? drill.keyColumn : -1;
 }
 
 void ReportView::fGrid_DblClick()

@@ -88,6 +88,9 @@ struct DrillDown {
     int refusedColumn = 0;
     QString refusedKey;
     QString refusedMessage;
+    // An entry form's key column is found by its heading, so a column dragged elsewhere still
+    // gives the row's key.
+    bool keyFollowsMovedColumn = false;
 };
 
 // One button of the view's button row; the standard names run the frame's own handlers,

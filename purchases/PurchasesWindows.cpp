@@ -5,6 +5,9 @@
 #include "purchases/frmMaterialIssueVoucher.h"
 #include "purchases/frmMitti_Master.h"
 #include "purchases/frmPurchaseVoucher.h"
+#include "purchases/frmViewNextOrderDateReminder.h"
+#include "purchases/frmViewPartyWisePurchReg.h"
+#include "purchases/frmViewPurchRegisterSummarized.h"
 
 const QList<WindowRow>& purchasesWindows()
 {
@@ -14,6 +17,9 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::form<frmIssueMiscItems>("mnuIssuePathaiAccessory"),
         WindowRow::form<frmMitti_Master>("mnuMittiTransaction"),
         WindowRow::form<frmHourlyBasisVehicleTransaction>("mnuHourlyBasisVehicleTran"),
+        WindowRow::configuredView("mnuDtWisePurchaseRegister", &frmViewPurchRegisterSummarized::config),
+        WindowRow::configuredView("mnuPartyWisePurchaseRegister", &frmViewPartyWisePurchReg::config),
+        WindowRow::configuredView("", &frmViewNextOrderDateReminder::config),
     };
     return rows;
 }

@@ -1,0 +1,66 @@
+#include "purchases/frmViewPurchRegisterSummarized.h"
+
+#include "core/ReportFilterCondition.h"
+
+namespace {
+
+// Caption and query column of each register column, in grid order; the condition grid offers
+// the same list.
+const QList<reportcondition::Criterion>& registerColumns()
+{
+    static const QList<reportcondition::Criterion> columns = {
+        { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
+        { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
+        { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
+        { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
+        { QStringLiteral("Total Gross Amt"), QStringLiteral("numTotalGrossAmt") },
+        { QStringLiteral("Freight Type"), QStringLiteral("strFreightType") },
+        { QStringLiteral("Freight Calc Base"), QStringLiteral("strFreightCalcBase") },
+        { QStringLiteral("Freight"), QStringLiteral("numFreight") },
+        { QStringLiteral("Challan Base"), QStringLiteral("strChallanBase") },
+        { QStringLiteral("Challan Rate"), QStringLiteral("numChallanRate") },
+        { QStringLiteral("Challan Amount"), QStringLiteral("numChallanAmount") },
+        { QStringLiteral("Other Charges"), QStringLiteral("numOtherCharges") },
+        { QStringLiteral("Discount"), QStringLiteral("numDiscount") },
+        { QStringLiteral("Tax Type"), QStringLiteral("strTaxType") },
+        { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
+        { QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount") },
+        { QStringLiteral("Bill Amount"), QStringLiteral("numBillAmount") },
+        { QStringLiteral("Naration"), QStringLiteral("strNaration") },
+    };
+    return columns;
+}
+
+}
+
+ReportViewConfig frmViewPurchRegisterSummarized::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewPurchRegisterSummarized");
+    c.title = QStringLiteral("Purchase Register Summarized");
+    c.query = QStringLiteral("PurchaseRegDateWise");
+    c.formatString = QStringLiteral("<Bill Date |<Voucher No |<Bill No |<Supplier Name |>Total Gross Amt |<Freight Type "
+                                    "|<Freight Calc Base |>Freight |<Challan Base |>Challan Rate |>Challan Amount "
+                                    "|>Other Charges |>Discount |<Tax Type |>Tax Rate |>Tax Amount |>Bill Amount "
+                                    "|<Naration");
+    // Design widths over the grid's 9216.
+    for (int w : { 440, 450, 270, 1310, 610, 490, 670, 280, 510, 500, 600, 560, 350, 370, 360, 460, 430, 340 })
+        c.widthFactors << w / 9216.0;
+    c.filter = ConditionFilter::factory({ .criteria = registerColumns(), .source = QStringLiteral("PurchaseRegDateWise") });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.filterSize = { 8070, 4860 };
+    c.print.keepOrientation = true;
+    c.sumColumns = { { 4, QStringLiteral("#0.00") }, { 7, QStringLiteral("#0.00") }, { 10, QStringLiteral("#0.00") },
+        { 11, QStringLiteral("#0.00") }, { 12, QStringLiteral("#0.00") }, { 15, QStringLiteral("#0.00") },
+        { 16, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 4, QStringLiteral("txtTotalGrossAmt"), QStringLiteral("Total Gross Amt") },
+        { 7, QStringLiteral("txtFreight"), QStringLiteral("Freight") },
+        { 10, QStringLiteral("txtChallanAmount"), QStringLiteral("Challan Amount") },
+        { 11, QStringLiteral("txtOtherCharges"), QStringLiteral("Other Charges") },
+        { 12, QStringLiteral("txtDiscount"), QStringLiteral("Discount") },
+        { 15, QStringLiteral("txtTaxAmount"), QStringLiteral("Tax Amount") },
+        { 16, QStringLiteral("txtBillAmount"), QStringLiteral("Bill Amount") } };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
+    c.drillDown.keyFollowsMovedColumn = true;
+    return c;
+}
