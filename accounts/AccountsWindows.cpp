@@ -1,6 +1,7 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmAC_ViewGroupSummary.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_CreateGroup.h"
@@ -93,6 +94,7 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmAc_ViewPLStatement>("mnuPLStatement"));
         list.append(WindowRow::view<frmAc_ViewBalanceSheet>());
         list.append(WindowRow::view<frmAc_ViewAnnexure>());
+        list.append(WindowRow::view<frmAC_ViewGroupSummary>("mnuGrpSmryDateWise"));
         return list;
     }();
     return rows;

@@ -72,7 +72,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewVehicleWisePLDetail"),
         QStringLiteral("frmViewListOfDrAndCr"),
         QStringLiteral("frmAC_ViewGrpSmryMnthly"),
-        QStringLiteral("frmAC_ViewGroupSummary"),
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewListofNilAccounts"),

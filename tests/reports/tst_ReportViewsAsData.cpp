@@ -5,6 +5,7 @@
 #include "ReportsFixture.h"
 #include "ViewRows.h"
 
+#include "accounts/AccountsWindows.h"
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "reports/ReportsWindows.h"
@@ -76,6 +77,7 @@ private slots:
     {
         fx.start();
         WindowRow::registerForms(reportsWindows());
+        WindowRow::registerForms(accountsWindows());
     }
     void cleanup()
     {
