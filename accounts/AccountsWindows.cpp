@@ -2,6 +2,7 @@
 
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAC_ViewGroupSummary.h"
+#include "accounts/frmAC_ViewGrpSmryMnthly.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_CreateGroup.h"
@@ -95,6 +96,7 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmAc_ViewBalanceSheet>());
         list.append(WindowRow::view<frmAc_ViewAnnexure>());
         list.append(WindowRow::view<frmAC_ViewGroupSummary>("mnuGrpSmryDateWise"));
+        list.append(WindowRow::view<frmAC_ViewGrpSmryMnthly>("mnuGrpSmryMonthWise"));
         return list;
     }();
     return rows;

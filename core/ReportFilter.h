@@ -49,6 +49,9 @@ public:
     virtual bool escape() { return false; }
     // The name list drivers write a name into (the part's first list in frame); nullptr: none.
     virtual Pikro* nameBox(QFrame* frame) const;
+    // What drivers give as the period's first and last text, for a part whose period is not
+    // two date boxes (named months); parts with date boxes get the texts in those.
+    virtual void presetPeriod(const QString& /*first*/, const QString& /*last*/) { }
 };
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -99,6 +100,34 @@ private slots:
             }
         }
         QCOMPARE(ledgers, book.size());
+    }
+
+    // Each group's months add up to its year, and the balance they run to is the year's closing.
+    void monthsAddUpToTheYear()
+    {
+        ReportView* year = groupSummary();
+        auto* months = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewGrpSmryMnthly")));
+        months->resize(1100, 600);
+        months->show();
+        months->Form_Activate();
+        for (const QString group : { QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors"),
+                 QStringLiteral("Cash in Hand"), QStringLiteral("Capital Account") }) {
+            year->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), group);
+            const QStringList yearTotal = totalRow(year->fGrid);
+            months->setFilterAndLoad(QStringLiteral("April 2024"), QStringLiteral("March 2025"), group);
+            FlexGrid* g = months->fGrid;
+            const int total = g->rows() - 1;
+            QCOMPARE((QStringList { group, g->textMatrix(total, 2), g->textMatrix(total, 3) }),
+                (QStringList { group, yearTotal.at(2), yearTotal.at(3) }));
+            // The last month shown closes where the total row does (a group without movements
+            // shows no month at all).
+            if (total - 2 > g->fixedRows())
+                QCOMPARE(g->textMatrix(total - 2, 5), g->textMatrix(total, 5));
+            const double closing = vb::val(yearTotal.at(4));
+            QCOMPARE(vb::val(g->textMatrix(total, 5)), closing);
+            if (closing != 0)
+                QCOMPARE(g->textMatrix(total, 5).right(2), yearTotal.at(4).right(2));
+        }
     }
 
     void balanceTypeKeepsItsSide_data()

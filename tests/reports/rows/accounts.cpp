@@ -28,4 +28,16 @@ TEJORA_VIEW_ROWS(accountsRows)
         "Group Summary: Group Name: Sundry Creditors From 01-04-2024 To 31-05-2024", groupHeadings,
         Rows { { "Jain Coal Co", "0.00 Dr", "0.00", "55000.00", "55000.00 Cr", "", "" } },
         { "Total", "0.00 Dr", "0.00", "55000.00", "55000.00 Cr", "", "" });
+
+    // The debtors month by month: April Ram Traders Dr 12000 + 11200, Cr 4000 + 5000; May as in
+    // the group summary above (Dr 13800, Cr 9200). No opening balances: April opens on nothing,
+    // May on April's 14200 Dr. The total row closes as May does, as the group summary for May.
+    viewrows::row("month-wise group summary, debtors", "frmAC_ViewGrpSmryMnthly", "season",
+        { "April 2024", "May 2024", "Sundry Debtors" },
+        "Month Wise Group Summary For Sundry Debtors From April 2024 To May 2024",
+        { "Month ", " Opening Balance ", " Debit Total ", " Credit Total ", " Mnth ", " Balance" },
+        Rows { { "April 2024", "", "23200", "9000", "202404", "14200.00 Dr" },
+            { "May 2024", "14200.00 Dr", "13800", "9200", "202405", "18800.00 Dr" } },
+        { "Total", "", "37000.00", "18200.00", "", "18800.00 Dr" }, { 4 }, {},
+        { "2", "frmAC_ViewGroupSummary", "Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024" });
 }
