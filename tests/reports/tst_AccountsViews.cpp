@@ -12,9 +12,11 @@
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QTest>
@@ -164,6 +166,20 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), group);
         QCOMPARE(ledgerRows(view->fGrid), rows);
         QCOMPARE(totalRow(view->fGrid), total);
+    }
+
+    // The group summary of the debtors in May, as a clerk sees it.
+    void screenshotOfTheGroupSummary()
+    {
+        ReportView* view = groupSummary();
+        view->setFilterAndLoad(QStringLiteral("01-05-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Sundry Debtors"));
+        view->resize(1200, 420);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Ram Traders") }
+              << testsupport::Shown { QStringLiteral("fGrid[1,1]"), QStringLiteral("14200.00 Dr") }
+              << testsupport::Shown { QStringLiteral("fGrid[4,4]"), QStringLiteral("18800.00 Dr") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmAC_ViewGroupSummary.png"), shown), QString());
     }
 
     // Two users filling the work table for different periods at once: each reads his own period.
