@@ -2,6 +2,8 @@
 
 #include "accounts/SaleAgentViews.h"
 #include "accounts/clsAccounts.h"
+#include "accounts/frmAC_ViewGroupSummary.h"
+#include "accounts/frmAC_ViewGrpSmryMnthly.h"
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_CreateGroup.h"
@@ -96,6 +98,8 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmAc_ViewAnnexure>());
         list.append(WindowRow::configuredView("mnuSASummary", &frmViewSaleAgentSummary::config));
         list.append(WindowRow::view<frmViewAgentWisePartyDetails>("mnuSADetail"));
+        list.append(WindowRow::view<frmAC_ViewGroupSummary>("mnuGrpSmryDateWise"));
+        list.append(WindowRow::view<frmAC_ViewGrpSmryMnthly>("mnuGrpSmryMonthWise"));
         return list;
     }();
     return rows;

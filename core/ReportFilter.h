@@ -59,6 +59,9 @@ public:
     virtual Pikro* nameBox(QFrame* frame) const;
     // A part whose name is a typed box rather than a list takes a driver's name here.
     virtual void setName(const QString&) { }
+    // What drivers give as the period's first and last text, for a part whose period is not
+    // two date boxes (named months); parts with date boxes get the texts in those.
+    virtual void presetPeriod(const QString& /*first*/, const QString& /*last*/) { }
 };
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.

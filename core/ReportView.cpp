@@ -746,6 +746,7 @@ void ReportView::setFilter(const QString& startDate, const QString& endDate, con
         datStartDate->setText(startDate);
     if (datEndDate)
         datEndDate->setText(endDate);
+    m_filter->presetPeriod(startDate, endDate);
 }
 
 void ReportView::setFilterAndLoad(const QString& startDate, const QString& endDate, const QString& name)

@@ -5,6 +5,7 @@
 #include "ReportsFixture.h"
 #include "ViewRows.h"
 
+#include "accounts/AccountsWindows.h"
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
@@ -69,6 +70,7 @@ private slots:
     {
         fx.start();
         WindowRow::registerForms(reportsWindows());
+        WindowRow::registerForms(accountsWindows());
     }
     void cleanup()
     {
