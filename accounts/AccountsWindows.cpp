@@ -16,7 +16,9 @@
 #include "accounts/frmPaymentVoucher.h"
 #include "accounts/frmReceiptVoucher.h"
 #include "accounts/frmReceivables.h"
+#include "accounts/frmViewListofNilAccounts.h"
 #include "accounts/frmViewPartyLedger.h"
+#include "accounts/VoucherListViews.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -93,6 +95,9 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmAc_ViewPLStatement>("mnuPLStatement"));
         list.append(WindowRow::view<frmAc_ViewBalanceSheet>());
         list.append(WindowRow::view<frmAc_ViewAnnexure>());
+        list.append(WindowRow::view<frmViewListofNilAccounts>("mnuShowNilAccounts"));
+        list.append(WindowRow::configuredView("mnuListOfCashReturns", &frmViewListofCashReturns::config));
+        list.append(WindowRow::configuredView("mnuListOfExtraCharges", &frmViewListofExtraCharges::config));
         return list;
     }();
     return rows;

@@ -62,6 +62,7 @@ struct ReportsFixture {
                 ui::FormRegistry::add(w, n);
                 return w;
             });
+        }
     }
 
     void finish()

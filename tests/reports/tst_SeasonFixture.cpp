@@ -292,8 +292,8 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 118936.0);
-        QCOMPARE(cr, 118936.0);
+        QCOMPARE(dr, 119186.0);
+        QCOMPARE(cr, 119186.0);
     }
 
     void handWorkedBalances_data()
@@ -313,8 +313,8 @@ private slots:
         QTest::newRow("unloader at 120 per 1000") << "Nikasi Agent Two" << -96.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
         QTest::newRow("sales billed and journalled") << "Sale A/c" << -35000.0;
-        QTest::newRow("freight billed") << "Freight A/c" << -1600.0;
-        QTest::newRow("party in Ludhiana") << "Ram Traders" << 11000.0;
+        QTest::newRow("freight billed, 250 charged") << "Freight A/c" << -1850.0;
+        QTest::newRow("party in Ludhiana, 250 charged") << "Ram Traders" << 11250.0;
         QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
         QTest::newRow("pather advanced 800, earned 500 on carried") << "Shyam Pather" << 300.0;
         QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;

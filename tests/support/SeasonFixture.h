@@ -147,7 +147,8 @@
 // 695 Cr (160 Dr - 405 - 450), Sohan Carrier 585 Cr (450 + 135), Nikasi Agent One 300 Cr,
 // Nikasi Agent Two 96 Cr, Diesel A/c 2500 Dr, Labour A/c 5866 Dr (3360 + 990 + 1120 + 396),
 // Discount 200 Dr, Purchase A/c 55000 Dr, Jain Coal Co 55000 Cr, Capital A/c 25000 Cr; trial
-// balance 118936 each side. Moulding, loading, firing, orders,
+// balance 118936 each side. After the extra charge of 26-07-2024 (season/Debtors.h): Ram Traders
+// 11250 Dr, Freight A/c 1850 Cr; trial balance 119186 each side. Moulding, loading, firing, orders,
 // issues, raw earth, unloading's first step and own vehicles' work move no ledger (no pathai
 // link method, no labour heads, no hire ledgers).
 
@@ -204,6 +205,7 @@ namespace testsupport {
 
 // Additions of the report areas, each in its own dates (tests/support/season/).
 void seasonLabour();
+void seasonDebtors();
 
 struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
@@ -245,6 +247,7 @@ struct SeasonFixture {
         seasonLabour();
         season::finishedStock();
         season::Firing::build();
+        seasonDebtors();
     }
 
     struct Template {
@@ -923,3 +926,4 @@ struct SeasonFixture {
 } // namespace testsupport
 
 #include "tests/support/season/Labour.h"
+#include "tests/support/season/Debtors.h"
