@@ -19,7 +19,9 @@
 #include "accounts/frmPaymentVoucher.h"
 #include "accounts/frmReceiptVoucher.h"
 #include "accounts/frmReceivables.h"
+#include "accounts/frmViewListofNilAccounts.h"
 #include "accounts/frmViewPartyLedger.h"
+#include "accounts/VoucherListViews.h"
 
 const QList<PartyPreset>& partyPresets()
 {
@@ -100,6 +102,9 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmViewAgentWisePartyDetails>("mnuSADetail"));
         list.append(WindowRow::view<frmAC_ViewGroupSummary>("mnuGrpSmryDateWise"));
         list.append(WindowRow::view<frmAC_ViewGrpSmryMnthly>("mnuGrpSmryMonthWise"));
+        list.append(WindowRow::view<frmViewListofNilAccounts>("mnuShowNilAccounts"));
+        list.append(WindowRow::configuredView("mnuListOfCashReturns", &frmViewListofCashReturns::config));
+        list.append(WindowRow::configuredView("mnuListOfExtraCharges", &frmViewListofExtraCharges::config));
         return list;
     }();
     return rows;

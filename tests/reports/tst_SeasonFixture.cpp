@@ -293,8 +293,8 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 134236.0);
-        QCOMPARE(cr, 134236.0);
+        QCOMPARE(dr, 134486.0);
+        QCOMPARE(cr, 134486.0);
     }
 
     void handWorkedBalances_data()
@@ -314,9 +314,9 @@ private slots:
         QTest::newRow("unloader at 120 per 1000") << "Nikasi Agent Two" << -96.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
         QTest::newRow("sales billed and journalled, June's bill 13500") << "Sale A/c" << -48500.0;
-        QTest::newRow("freight billed, June's bill 1800") << "Freight A/c" << -3400.0;
+        QTest::newRow("freight billed, June's bill 1800, 250 charged") << "Freight A/c" << -3650.0;
         QTest::newRow("party billed through the agent") << "D'Souza Bros" << 15300.0;
-        QTest::newRow("party in Ludhiana") << "Ram Traders" << 11000.0;
+        QTest::newRow("party in Ludhiana, 250 charged") << "Ram Traders" << 11250.0;
         QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
         QTest::newRow("pather advanced 800, earned 500 on carried") << "Shyam Pather" << 300.0;
         QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;

@@ -150,7 +150,9 @@
 // balance 118936 each side.
 //
 // June 16-20 (tests/support/season/Sales.h): sale bill 3 moves D'Souza Bros 15300 Dr, Sale A/c
-// to 48500 Cr, Freight A/c to 3400 Cr; trial balance 134236 each side. Moulding, loading, firing, orders,
+// to 48500 Cr, Freight A/c to 3400 Cr; trial balance 134236 each side. After the extra charge of
+// 26-07-2024 (season/Debtors.h): Ram Traders 11250 Dr, Freight A/c 3650 Cr; trial balance 134486
+// each side. Moulding, loading, firing, orders,
 // issues, raw earth, unloading's first step and own vehicles' work move no ledger (no pathai
 // link method, no labour heads, no hire ledgers).
 
@@ -207,6 +209,7 @@ namespace testsupport {
 
 // Additions of the report areas, each in its own dates (tests/support/season/).
 void seasonLabour();
+void seasonDebtors();
 
 struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
@@ -249,6 +252,7 @@ struct SeasonFixture {
         season::finishedStock();
         season::Firing::build();
         juneSales();
+        seasonDebtors();
     }
 
     struct Template {
@@ -933,3 +937,4 @@ struct SeasonFixture {
 
 #include "tests/support/season/Labour.h"
 #include "tests/support/season/Sales.h"
+#include "tests/support/season/Debtors.h"
