@@ -103,10 +103,10 @@ private slots:
         pathers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
         const int placeTotal = places->fGrid->rows() - 1;
         const int patherTotal = pathers->fGrid->rows() - 1;
-        // Left on the grounds: Shyam Pather's 800 bricks at Field North, Gopal Pather's 200 tiles at
-        // Field South.
-        QCOMPARE(places->fGrid->textMatrix(placeTotal, 4), QStringLiteral("800"));
-        QCOMPARE(places->fGrid->textMatrix(placeTotal, 8), QStringLiteral("200"));
+        // Left on the grounds: Shyam Pather's 800 bricks at Field North; at Field South Gopal
+        // Pather's 200 tiles and the 22-06 moulding, D'Souza Pather's 600 / 100 and Gopal's 400.
+        QCOMPARE(places->fGrid->textMatrix(placeTotal, 4), QStringLiteral("1800"));
+        QCOMPARE(places->fGrid->textMatrix(placeTotal, 8), QStringLiteral("300"));
         QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 13), places->fGrid->textMatrix(placeTotal, 4));
         QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 14), places->fGrid->textMatrix(placeTotal, 8));
     }
@@ -140,15 +140,17 @@ private slots:
             << 6
             << QStringList { "1,900.00", "300.00", "2,200.00", "100.00", "0.00", "100.00", "1,000.00", "200.00",
                    "1,200.00", "550.00", "120.00", "670.00" };
-        // The three pathers, columns 1 to 15 by position.
+        // The four pathers (D'Souza Pather first, nothing before his 22-06 moulding), columns 1 to
+        // 15 by position.
         QTest::newRow("pather summary")
-            << "frmViewPatherWiseRawStockSummary" << QStringList { "01-04-2024", "31-05-2024" } << 2 << 4
+            << "frmViewPatherWiseRawStockSummary" << QStringList { "01-04-2024", "31-05-2024" } << 2 << 5
             << QStringList { "4,900.00", "600.00", "5,500.00", "100.00", "0.00", "100.00", "2,000.00", "200.00",
                    "2,200.00", "0.00", "0.00", "0.00", "2,800.00", "400.00", "3,200.00" };
+        // Over the year, with the 22-06 moulding (D'Souza 600 / 100, Gopal 400) left uncarried.
         QTest::newRow("older pather summary")
-            << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << 4 << 2
-            << QStringList { "4,900.00", "600.00", "5,500.00", "4,000.00", "400.00", "4,400.00", "100.00", "0.00",
-                   "100.00", "800.00", "200.00", "1,000.00" };
+            << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << 5 << 2
+            << QStringList { "5,900.00", "700.00", "6,600.00", "4,000.00", "400.00", "4,400.00", "100.00", "0.00",
+                   "100.00", "1,800.00", "300.00", "2,100.00" };
     }
     void rangeTotalsOfEachView()
     {
@@ -237,14 +239,14 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->textMatrix(0, 16), QStringLiteral("Pathai + Pamayash"));
-        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Ram Lal Pather"));
+        QCOMPARE(g->textMatrix(4, 0), QStringLiteral("Ram Lal Pather"));
         QStringList shown;
         for (int c = 16; c <= 23; ++c)
-            shown << g->textMatrix(3, c);
+            shown << g->textMatrix(4, c);
         QCOMPARE(shown, QStringList({ "2000", "300", "2300", "1000.00", "180.00", "1180.00", "1500.00", "-320.00" }));
 
-        QCOMPARE(g->textMatrix(5, 0), QStringLiteral("Pamayash"));
-        g->setRow(5);
+        QCOMPARE(g->textMatrix(6, 0), QStringLiteral("Pamayash"));
+        g->setRow(6);
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Return);
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPthWiseRawStockLedger")));
@@ -261,8 +263,8 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewPatherWiseRawStockSummary.png"),
                      { { QStringLiteral("fGrid[0,1]"), QStringLiteral("Pathai") },
-                         { QStringLiteral("fGrid[3,0]"), QStringLiteral("Ram Lal Pather") },
-                         { QStringLiteral("fGrid[3,13]"), QStringLiteral("800") } }),
+                         { QStringLiteral("fGrid[4,0]"), QStringLiteral("Ram Lal Pather") },
+                         { QStringLiteral("fGrid[4,13]"), QStringLiteral("800") } }),
             QString());
     }
 

@@ -90,7 +90,8 @@ TEJORA_VIEW_ROWS(finishedStockRows)
         { "Total", "4900", "4000", "4300", "-300", "600", "400", "400", "0" }, {}, {},
         { "3", "frmViewDtWiseRepOfPathai", "Date Wise Reporting of Pathai From 20-04-2024 To 20-04-2024" });
 
-    // No period: everything the company holds. Moulded 4900 bricks 600 tiles, 100 bricks wasted;
+    // No period: everything the company holds. Moulded 4900 bricks 600 tiles to 31-05 and 1000
+    // bricks 100 tiles on 22-06 (D'Souza 600 / 100, Gopal 400): 5900 / 700; 100 bricks wasted;
     // carried 2000 + 2000 bricks, 200 + 200 tiles; loaded 2500 + 1500 + 200 + 100 bricks, 300 +
     // 100 tiles, no opening load; heaped (Brik: Brick A 2000 + Brick B 1500; Tile: 300), sold
     // (2000; 500) and left (Brick A -800 + Brick B 1500; Tile T 0) as the stock summary's row.
@@ -99,8 +100,8 @@ TEJORA_VIEW_ROWS(finishedStockRows)
     const QStringList blank(5);
     viewrows::row("overall summary, season", "frmViewBirdsEyeView", "season", {}, "Overall Summary",
         { " Particulars ", " Brik ", " Tile ", " Brik Diff ", " Tile Diff" },
-        Rows { { "Total Pathai", "4900", "600", "", "" }, { "Less Kharaba", "100", "0", "", "" }, separator,
-            { "Actual Pathai", "4800", "600", "", "" }, separator, blank, { "Dhuhai", "4000", "400", "", "" }, blank,
+        Rows { { "Total Pathai", "5900", "700", "", "" }, { "Less Kharaba", "100", "0", "", "" }, separator,
+            { "Actual Pathai", "5800", "700", "", "" }, separator, blank, { "Dhuhai", "4000", "400", "", "" }, blank,
             { "Bharai", "4300", "400", "", "" }, { "Opening Bharai", "0", "0", "", "" }, separator,
             { "Total Bharai", "4300", "400", "", "" }, separator, { "Nikasi", "3500", "300", "", "" }, blank,
             { "Sale", "2000", "500", "", "" }, { "Closing Stock", "700", "0", "", "" } },

@@ -20,14 +20,15 @@ TEJORA_VIEW_ROWS(rawStockRows)
         { "3", "frmKachiDhuhai", "1" });
 
     // The year: Field North as in its ledger, then 800/100 (3D, Ram Lal) and 1000 bricks (5D,
-    // Shyam) carried on 03-06 and 05-06; Field South moulded 1200/300 (2P), carried 1000 bricks
-    // (2D) and 200/100 (4D).
+    // Shyam) carried on 03-06 and 05-06; Field South moulded 1200/300 (2P) and 1000/100 on 22-06
+    // (4P: D'Souza 600/100, Gopal 400), carried 1000 bricks (2D) and 200/100 (4D): in 2200/400,
+    // out 1200/100, closing 1000/300.
     viewrows::row("raw stock summary by location", "frmViewLocWiseStkSmry", "season", {},
         "Location Wise Raw Stock Summary",
         { "Location Name", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "Grand Total" },
         Rows { { "Field North", "0", "3700", "2900", "800", "0", "300", "300", "0", "800" },
-            { "Field South", "0", "1200", "1200", "0", "0", "300", "100", "200", "200" } },
-        { "Total", "0", "4900", "4100", "800", "0", "600", "400", "200", "1000" }, {}, {},
+            { "Field South", "0", "2200", "1200", "1000", "0", "400", "100", "300", "1300" } },
+        { "Total", "0", "5900", "4100", "1800", "0", "700", "400", "300", "2100" }, {}, {},
         { "2", "frmViewLocWiseRawStockLedger",
             "Raw Stock Ledger of Location Field North From 01-04-2024 To 31-03-2025" });
 
@@ -71,7 +72,8 @@ TEJORA_VIEW_ROWS(rawStockRows)
 
     // Every pather, paid on carried items: Gopal moulded 1200/300 and had 1000 carried (labour 500);
     // Ram Lal as in his ledger (closing 800/100); Shyam moulded 1800, carried nothing, paid 800. The
-    // waste voucher's 100 bricks stand again as the measured row, none of it carried.
+    // waste voucher's 100 bricks stand again as the measured row, none of it carried. D'Souza
+    // Pather, every pather ledger being listed, stands first with nothing (his moulding is of 22-06).
     const QStringList three = { "Briks", "Tiles", "Total" };
     QStringList headings = { "Pather Name" };
     for (int group = 0; group < 6; ++group)
@@ -79,7 +81,9 @@ TEJORA_VIEW_ROWS(rawStockRows)
     headings << QStringList { "Brick Amt", "Tile Amt", "Total", "Paid", "Balance" };
     viewrows::row("raw stock summary by pather", "frmViewPatherWiseRawStockSummary", "season",
         { "01-04-2024", "31-05-2024" }, "Pather Wise Raw Stock Summary From 01-04-2024 To 31-05-2024", headings,
-        Rows { { "Gopal Pather", "1200", "300", "1500", "0", "0", "0", "1000", "0", "1000", "0", "0", "0", "200", "300",
+        Rows { { "D'Souza Pather", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                   "0", "0.00", "0.00", "0.00", "0.00", "0.00" },
+            { "Gopal Pather", "1200", "300", "1500", "0", "0", "0", "1000", "0", "1000", "0", "0", "0", "200", "300",
                    "500", "1000", "0", "1000", "500.00", "0.00", "500.00", "0.00", "500.00" },
             { "Ram Lal Pather", "1900", "300", "2200", "100", "0", "100", "1000", "200", "1200", "0", "0", "0", "800",
                 "100", "900", "1100", "200", "1300", "550.00", "120.00", "670.00", "1500.00", "-830.00" },
@@ -90,22 +94,24 @@ TEJORA_VIEW_ROWS(rawStockRows)
         { "Total", "4900", "600", "5500", "100", "0", "100", "2000", "200", "2200", "100", "0", "100", "2800", "400",
             "3200", "2100", "200", "2300", "1050.00", "120.00", "1170.00", "2300.00", "-1130.00" },
         {}, {},
-        { "3", "frmViewPthWiseRawStockLedger",
+        { "4", "frmViewPthWiseRawStockLedger",
             "Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-05-2024" });
 
-    // The older summary over the year: Gopal carried 1000 and 200/100; Ram Lal 1000/200 and
-    // 800/100 with his 100 bricks of waste; Shyam 1000 of his 1800.
+    // The older summary over the year: D'Souza moulded 600/100 on 22-06, none carried; Gopal
+    // moulded 1200/300 and 400 on 22-06, carried 1000 and 200/100 (left 400/200); Ram Lal carried
+    // 1000/200 and 800/100 with his 100 bricks of waste; Shyam 1000 of his 1800.
     QStringList oldHeadings = { "Pather Name" };
     for (int group = 0; group < 4; ++group)
         oldHeadings << three;
     viewrows::row("older raw stock summary by pather", "frmViewPatherWiseRawStockSummary_Old", "season", {},
         "Pather Wise Raw Stock Summary", oldHeadings,
-        Rows { { "Gopal Pather", "1200", "300", "1500", "1200", "100", "1300", "0", "0", "0", "0", "200", "200" },
+        Rows { { "D'Souza Pather", "600", "100", "700", "0", "0", "0", "0", "0", "0", "600", "100", "700" },
+            { "Gopal Pather", "1600", "300", "1900", "1200", "100", "1300", "0", "0", "0", "400", "200", "600" },
             { "Ram Lal Pather", "1900", "300", "2200", "1800", "300", "2100", "100", "0", "100", "0", "0", "0" },
             { "Shyam Pather", "1800", "0", "1800", "1000", "0", "1000", "0", "0", "0", "800", "0", "800" } },
-        { "Total", "4900.00", "600.00", "5500.00", "4000.00", "400.00", "4400.00", "100.00", "0.00", "100.00", "800.00",
-            "200.00", "1000.00" },
+        { "Total", "5900.00", "700.00", "6600.00", "4000.00", "400.00", "4400.00", "100.00", "0.00", "100.00", "1800.00",
+            "300.00", "2100.00" },
         {}, {},
-        { "3", "frmViewPthWiseRawStockLedger",
+        { "4", "frmViewPthWiseRawStockLedger",
             "Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-03-2025" });
 }
