@@ -84,9 +84,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),
-        QStringLiteral("frmViewPartyWiseIssueofMiscItems"),
-        QStringLiteral("frmViewPathaiAccStkSmry"),
-        QStringLiteral("frmViewPathaiAssIsuReg"),
         QStringLiteral("frmViewVehicleAverage"),
         QStringLiteral("frmViewVehicleWiseWork"),
     };

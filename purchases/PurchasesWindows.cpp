@@ -1,5 +1,6 @@
 #include "purchases/PurchasesWindows.h"
 
+#include "purchases/AccessoryViews.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
 #include "purchases/frmMaterialIssueVoucher.h"
@@ -14,6 +15,9 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::form<frmIssueMiscItems>("mnuIssuePathaiAccessory"),
         WindowRow::form<frmMitti_Master>("mnuMittiTransaction"),
         WindowRow::form<frmHourlyBasisVehicleTransaction>("mnuHourlyBasisVehicleTran"),
+        WindowRow::view<frmViewPartyWiseIssueofMiscItems>("mnuPartyWiseIssueOfMiscItems"),
+        WindowRow::configuredView("mnuPathaiAccStkSmry", &frmViewPathaiAccStkSmry::config),
+        WindowRow::configuredView("mnuPathaiIssueRegisterComplete", &frmViewPathaiAssIsuReg::config),
     };
     return rows;
 }
