@@ -80,7 +80,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewDateWiseVehicleRound"),
         QStringLiteral("frmViewPurchRegisterSummarized"),
         QStringLiteral("frmViewPartyWisePurchReg"),
-        QStringLiteral("frmViewItemWisePurchRegr"),
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),

@@ -80,3 +80,47 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     c.widthFactors = { 0.31549815498155, 0.265682656826568, 0.219557195571956, 0.16789667896679 };
     return c;
 }
+
+ReportViewConfig frmViewItemWisePurchRegr::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewItemWisePurchRegr"), QStringLiteral("Item Wise Purchase Register"));
+    c.query = QStringLiteral("ItemWisePurchase");
+    c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Quantity |< Unit |> Rate "
+                                    "|> Gross Amount |> Freight Amount |> Challan |> Other Expenses |> Discount Amount "
+                                    "|> Sub Total |> Tax Rate |> Tax Amt |> Net Amount");
+    c.widthFactors = { 0.0575086805555556, 0.0596788194444444, 0.0347222222222222, 0.171440972222222,
+        0.0434027777777778, 0.0238715277777778, 0.0368923611111111, 0.0705295138888889, 0.0748697916666667,
+        0.0401475694444444, 0.0792100694444444, 0.0835503472222222, 0.0499131944444444, 0.0477430555555556,
+        0.0423177083333333, 0.05859375 };
+    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
+                                              { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
+                                              { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
+                                              { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
+                                              { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
+                                              { QStringLiteral("Unit"), QStringLiteral("strUnit") },
+                                              { QStringLiteral("Rate"), QStringLiteral("numRate") },
+                                              { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") },
+                                              { QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount") },
+                                              { QStringLiteral("Challan"), QStringLiteral("numChallan") },
+                                              { QStringLiteral("Other Expenses"), QStringLiteral("numOtherExpenses") },
+                                              { QStringLiteral("Discount Amount"), QStringLiteral("numDiscountAmount") },
+                                              { QStringLiteral("Sub Total"), QStringLiteral("numSubTotal") },
+                                              { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
+                                              { QStringLiteral("Tax Amt"), QStringLiteral("numTaxAmt") },
+                                              { QStringLiteral("Net Amount"), QStringLiteral("numNetAmount") } },
+        .source = QStringLiteral("ItemWisePurchase"),
+        .nameList = { QStringLiteral("strItemName"), QStringLiteral("Item Name"), QStringLiteral("Enter Item Name"),
+            QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
+            QStringLiteral(" of ") } });
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.filterShownAtLoad = true;
+    c.filterSize = { 8070, 5400 };
+    c.totalRows = true;
+    for (int col : { 4, 7, 8, 9, 10, 11, 12, 14, 15 })
+        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
+    return c;
+}

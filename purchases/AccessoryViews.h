@@ -1,5 +1,6 @@
 #pragma once
-// The accessory reports: the moulding accessories handed out to parties with the issue voucher.
+// The accessory reports (the moulding accessories handed out to parties with the issue voucher)
+// and the item-wise purchase register.
 
 #include "core/ReportView.h"
 
@@ -22,5 +23,11 @@ protected:
 
 // Every accessory of the master: available, issued on every line ever, and the balance.
 struct frmViewPathaiAccStkSmry {
+    static ReportViewConfig config();
+};
+
+// Every purchase line of one stock head in a period with conditions on its columns, the bill's
+// amounts shared out by the line's part of its gross.
+struct frmViewItemWisePurchRegr {
     static ReportViewConfig config();
 };

@@ -15,6 +15,7 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::form<frmIssueMiscItems>("mnuIssuePathaiAccessory"),
         WindowRow::form<frmMitti_Master>("mnuMittiTransaction"),
         WindowRow::form<frmHourlyBasisVehicleTransaction>("mnuHourlyBasisVehicleTran"),
+        WindowRow::configuredView("mnuItemWisePurchaseRegister", &frmViewItemWisePurchRegr::config),
         WindowRow::view<frmViewPartyWiseIssueofMiscItems>("mnuPartyWiseIssueOfMiscItems"),
         WindowRow::configuredView("mnuPathaiAccStkSmry", &frmViewPathaiAccStkSmry::config),
         WindowRow::configuredView("mnuPathaiIssueRegisterComplete", &frmViewPathaiAssIsuReg::config),

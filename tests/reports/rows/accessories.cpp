@@ -19,10 +19,10 @@ const QStringList kIssueLine = { "02/04/2024", "1", "Ram Lal Pather", "1", "Sanc
 
 TEJORA_VIEW_ROWS(accessoryRows)
 {
-    // The accessory views open by name; the issue voucher they lead to stands in as a stub that
-    // records the voucher asked for.
+    // The views open by name; the vouchers they lead to stand in as stubs that
+    // record the voucher asked for.
     WindowRow::registerForms(purchasesWindows());
-    ReportsFixture::stubVoucherForms({ "frmIssueMiscItems" });
+    ReportsFixture::stubVoucherForms({ "frmIssueMiscItems", "frmPurchaseVoucher" });
 
     viewrows::row("accessory issue register, season", "frmViewPathaiAssIsuReg", "season",
         { "01-04-2024", "31-05-2024" }, "Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024",
@@ -65,4 +65,25 @@ TEJORA_VIEW_ROWS(accessoryRows)
     viewrows::row("accessory stock summary, season", "frmViewPathaiAccStkSmry", "season", {},
         "Pathai Accessory Stock Summary", { " Accessory Name ", " Available Qty ", " Issued Qty ", " Balance" },
         Rows { { "Sancha", "10", "3", "7" }, { "Tarpal", "5", "", "5" } }, {});
+
+    // Coal: bill JC-1 of 08-04-2024, its only line, so the whole bill: 10 Ton at 5500 = 55000,
+    // freight included (none charged), no tax; net 55000, the credit of Jain Coal Co.
+    const QStringList purchaseHeadings = { " Bill Date ", " Voucher No ", " Bill No ", " Supplier Name ", " Quantity ",
+        " Unit ", " Rate ", " Gross Amount ", " Freight Amount ", " Challan ", " Other Expenses ", " Discount Amount ",
+        " Sub Total ", " Tax Rate ", " Tax Amt ", " Net Amount" };
+    const QStringList coalTotal = { "Total", "", "", "", "10.00", "", "", "55000.00", "0.00", "0.00", "0.00", "0.00",
+        "55000.00", "", "0.00", "55000.00" };
+    viewrows::row("item-wise purchase register, season", "frmViewItemWisePurchRegr", "season",
+        { "01-04-2024", "31-05-2024", "Coal" },
+        "Item Wise Purchase Register of Coal From 01-04-2024 To 31-05-2024", purchaseHeadings,
+        Rows { { "08/04/2024", "1", "JC-1", "Jain Coal Co", "10", "Ton", "5500", "55000", "0", "0", "0", "0", "55000",
+            "0", "0", "55000" } },
+        coalTotal, {}, {}, { "1", "frmPurchaseVoucher", "1" });
+    // A supplier's name with a quote matches nothing and breaks nothing; the sums stand at 0.
+    viewrows::row("item-wise purchase register, quote", "frmViewItemWisePurchRegr", "season",
+        { "01-04-2024", "31-05-2024", "Coal" },
+        "Item Wise Purchase Register of Coal From 01-04-2024 To 31-05-2024 Where Supplier Name  Like  Jain's",
+        purchaseHeadings, Rows {},
+        { "Total", "", "", "", "0.00", "", "", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "", "0.00", "0.00" },
+        {}, { "strSupplierName| Like |Jain's|And" });
 }
