@@ -73,13 +73,9 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewLedgerList"),
         QStringLiteral("frmViewMittiTransaction"),
         QStringLiteral("frmViewDateWiseVehicleRound"),
-        QStringLiteral("frmViewItemWisePurchRegr"),
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),
-        QStringLiteral("frmViewPartyWiseIssueofMiscItems"),
-        QStringLiteral("frmViewPathaiAccStkSmry"),
-        QStringLiteral("frmViewPathaiAssIsuReg"),
         QStringLiteral("frmViewVehicleAverage"),
         QStringLiteral("frmViewVehicleWiseWork"),
     };

@@ -320,7 +320,10 @@ void ConditionFilter::strValue_GotFocus()
         if (n == 0)
             freeTyping();
     } catch (...) {
+        // Typing stays open, but the clerk is told why no values are offered.
         freeTyping();
+        ui::MsgBox::show(QStringLiteral("The list of values could not be read; type the value."),
+            vbOKOnly | vbInformation, QStringLiteral("Information!"));
         return;
     }
     strValue->setLimitToList(fgCondition->textMatrix(row, colComparison).trimmed() != QLatin1String("Like"));

@@ -1,5 +1,6 @@
 #include "purchases/PurchasesWindows.h"
 
+#include "purchases/AccessoryViews.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
 #include "purchases/frmMaterialIssueVoucher.h"
@@ -20,6 +21,10 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::configuredView("mnuDtWisePurchaseRegister", &frmViewPurchRegisterSummarized::config),
         WindowRow::configuredView("mnuPartyWisePurchaseRegister", &frmViewPartyWisePurchReg::config),
         WindowRow::configuredView("", &frmViewNextOrderDateReminder::config),
+        WindowRow::configuredView("mnuItemWisePurchaseRegister", &frmViewItemWisePurchRegr::config),
+        WindowRow::view<frmViewPartyWiseIssueofMiscItems>("mnuPartyWiseIssueOfMiscItems"),
+        WindowRow::configuredView("mnuPathaiAccStkSmry", &frmViewPathaiAccStkSmry::config),
+        WindowRow::configuredView("mnuPathaiIssueRegisterComplete", &frmViewPathaiAssIsuReg::config),
     };
     return rows;
 }

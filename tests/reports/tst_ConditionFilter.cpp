@@ -267,6 +267,23 @@ private slots:
         QVERIFY(!f->strValue->limitToList());
     }
 
+    // A value list that cannot be read is said, and the value is typed freely.
+    void valueListThatCannotBeReadIsSaid()
+    {
+        ReportView* v = openHost();
+        auto* f = dynamic_cast<ConditionFilter*>(v->filter());
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("03-04-2024"));
+        f->setRows({ { {}, QStringLiteral("strName"), QStringLiteral(" = "), {}, {} } });
+        fx.company->execute(QStringLiteral("ALTER TABLE CondRows RENAME TO CondRowsAway"));
+        ui::TestScript script;
+        testsupport::startGrid(f->fgCondition, 1, 3);
+        fx.company->execute(QStringLiteral("ALTER TABLE CondRowsAway RENAME TO CondRows"));
+        QCOMPARE(script.shownTexts(),
+            QStringList { QStringLiteral("The list of values could not be read; type the value.") });
+        QVERIFY(f->strValue->isVisible());
+        QVERIFY(!f->strValue->limitToList());
+    }
+
     // Esc in an open editor closes the editor alone; the filter frame stays.
     void escapeClosesTheEditorFirst()
     {

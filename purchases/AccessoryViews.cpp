@@ -1,0 +1,126 @@
+#include "purchases/AccessoryViews.h"
+
+#include "core/ReportFilterCondition.h"
+#include "platform/grid/FlexGrid.h"
+
+ReportViewConfig frmViewPathaiAssIsuReg::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewPathaiAssIsuReg"), QStringLiteral("Pathai Assessory Issue Register"));
+    c.query = QStringLiteral("AssessoryIssueRegister");
+    c.formatString = QStringLiteral(
+        "< Date |< Entry No |< Issued To |< Sr No |< Accessory Name |> Quantity |< Issue Date |< Remarks");
+    c.widthFactors = { 0.116102430555556, 0.0933159722222222, 0.238715277777778, 0.0640190972222222,
+        0.168185763888889, 0.0889756944444444, 0.110677083333333, 0.0944010416666667 };
+    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Date"), QStringLiteral("datDate") },
+                                              { QStringLiteral("Entry No"), QStringLiteral("numEntryNo") },
+                                              { QStringLiteral("Issued To"), QStringLiteral("strIssuedTo") },
+                                              { QStringLiteral("Sr No"), QStringLiteral("numSrNo") },
+                                              { QStringLiteral("Accessory Name"), QStringLiteral("strAccessoryName") },
+                                              { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
+                                              { QStringLiteral("Issue Date"), QStringLiteral("datIssueDate") },
+                                              { QStringLiteral("Remarks"), QStringLiteral("strRemarks") } },
+        .source = QStringLiteral("AssessoryIssueRegister") });
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.filterShownAtLoad = true;
+    c.filterSize = { 8070, 4860 };
+    c.mergeColumns = { 0, 1, 2 };
+    c.blockKeyColumn = 0;
+    c.printBlankRepeats = { 0, 1, 2 };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
+    return c;
+}
+
+ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewPartyWiseIssueofMiscItems");
+    c.title = QStringLiteral("Party Wise Issue of Misc Items");
+    c.query = QStringLiteral("PartyWiseAccessIssue");
+    c.filter = NameFilter::factory({ QStringLiteral("strPartyName"), QStringLiteral("Party Name"),
+        QStringLiteral("Enter Party Name"),
+        QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster ORDER BY strLedgerName"),
+        QStringLiteral(": ") });
+    c.formatString = QStringLiteral("< Sr No |< Entry No |< Accessory Name |> Quantity |< Issue Date |< Remarks");
+    c.widthFactors = { 0.119926199261993, 0, 0.298892988929889, 0.177121771217712, 0.20479704797048,
+        0.169741697416974 };
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.totalRows = false;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
+    return c;
+}
+
+frmViewPartyWiseIssueofMiscItems::frmViewPartyWiseIssueofMiscItems(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewPartyWiseIssueofMiscItems::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    const int top = fGrid->fixedRows();
+    for (int r = top; r < fGrid->rows(); ++r)
+        fGrid->setTextMatrix(r, 0, QString::number(r - top + 1));
+}
+
+ReportViewConfig frmViewPathaiAccStkSmry::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewPathaiAccStkSmry");
+    c.title = QStringLiteral("Pathai Accessory Stock Summary");
+    c.query = QStringLiteral("PathaiAccStkSmry");
+    c.filter = NoFilter::factory();
+    c.filterShownAtLoad = false;
+    c.buttons = ReportViewConfig::standardButtons(true, false);
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.totalRows = false;
+    c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");
+    c.widthFactors = { 0.31549815498155, 0.265682656826568, 0.219557195571956, 0.16789667896679 };
+    return c;
+}
+
+ReportViewConfig frmViewItemWisePurchRegr::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewItemWisePurchRegr"), QStringLiteral("Item Wise Purchase Register"));
+    c.query = QStringLiteral("ItemWisePurchase");
+    c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Quantity |< Unit |> Rate "
+                                    "|> Gross Amount |> Freight Amount |> Challan |> Other Expenses |> Discount Amount "
+                                    "|> Sub Total |> Tax Rate |> Tax Amt |> Net Amount");
+    c.widthFactors = { 0.0575086805555556, 0.0596788194444444, 0.0347222222222222, 0.171440972222222,
+        0.0434027777777778, 0.0238715277777778, 0.0368923611111111, 0.0705295138888889, 0.0748697916666667,
+        0.0401475694444444, 0.0792100694444444, 0.0835503472222222, 0.0499131944444444, 0.0477430555555556,
+        0.0423177083333333, 0.05859375 };
+    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
+                                              { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
+                                              { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
+                                              { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
+                                              { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
+                                              { QStringLiteral("Unit"), QStringLiteral("strUnit") },
+                                              { QStringLiteral("Rate"), QStringLiteral("numRate") },
+                                              { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") },
+                                              { QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount") },
+                                              { QStringLiteral("Challan"), QStringLiteral("numChallan") },
+                                              { QStringLiteral("Other Expenses"), QStringLiteral("numOtherExpenses") },
+                                              { QStringLiteral("Discount Amount"), QStringLiteral("numDiscountAmount") },
+                                              { QStringLiteral("Sub Total"), QStringLiteral("numSubTotal") },
+                                              { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
+                                              { QStringLiteral("Tax Amt"), QStringLiteral("numTaxAmt") },
+                                              { QStringLiteral("Net Amount"), QStringLiteral("numNetAmount") } },
+        .source = QStringLiteral("ItemWisePurchase"),
+        .nameList = { QStringLiteral("strItemName"), QStringLiteral("Item Name"), QStringLiteral("Enter Item Name"),
+            QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
+            QStringLiteral(" of ") } });
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.filterShownAtLoad = true;
+    c.filterSize = { 8070, 5400 };
+    c.totalRows = true;
+    for (int col : { 4, 7, 8, 9, 10, 11, 12, 14, 15 })
+        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
+    return c;
+}

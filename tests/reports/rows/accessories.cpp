@@ -1,0 +1,89 @@
+// The accessory reports on the season company (figures from the table in SeasonFixture.h: one
+// issue, 02-04-2024, Sancha 3 to Ram Lal Pather, voucher 1).
+
+#include "../ReportsFixture.h"
+#include "../ViewRows.h"
+
+#include "core/WindowTable.h"
+#include "purchases/PurchasesWindows.h"
+
+using viewrows::Rows;
+
+namespace {
+
+const QStringList kIssueHeadings = { " Date ", " Entry No ", " Issued To ", " Sr No ", " Accessory Name ",
+    " Quantity ", " Issue Date ", " Remarks" };
+const QStringList kIssueLine = { "02/04/2024", "1", "Ram Lal Pather", "1", "Sancha", "3", "02/04/2024", "NA" };
+
+}
+
+TEJORA_VIEW_ROWS(accessoryRows)
+{
+    // The views open by name; the vouchers they lead to stand in as stubs that
+    // record the voucher asked for.
+    WindowRow::registerForms(purchasesWindows());
+    ReportsFixture::stubVoucherForms({ "frmIssueMiscItems", "frmPurchaseVoucher" });
+
+    viewrows::row("accessory issue register, season", "frmViewPathaiAssIsuReg", "season",
+        { "01-04-2024", "31-05-2024" }, "Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024",
+        kIssueHeadings, Rows { kIssueLine }, {}, {}, {}, { "1", "frmIssueMiscItems", "1" });
+    // Like finds the text inside the name, whatever its case.
+    viewrows::row("accessory issue register, Like", "frmViewPathaiAssIsuReg", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024 Where Issued To  Like  al p",
+        kIssueHeadings, Rows { kIssueLine }, {}, {}, { "strIssuedTo| Like |al p|And" },
+        { "1", "frmIssueMiscItems", "1" });
+    // A quote in the value is a value, not a query's end.
+    viewrows::row("accessory issue register, quote", "frmViewPathaiAssIsuReg", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024 Where Issued To  =  Ram' Or '1'='1",
+        kIssueHeadings, Rows {}, {}, {}, { "strIssuedTo| = |Ram' Or '1'='1|And" });
+    // A wildcard character typed is matched as itself: no remark holds "%".
+    viewrows::row("accessory issue register, wildcard", "frmViewPathaiAssIsuReg", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024 Where Remarks  Like  %",
+        kIssueHeadings, Rows {}, {}, {}, { "strRemarks| Like |%|And" });
+    // Dates compare day first: 02/04/2024 is the second of April, not the fourth of February.
+    viewrows::row("accessory issue register, date", "frmViewPathaiAssIsuReg", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024 Where Date  =  02/04/2024, And Quantity  >  2",
+        kIssueHeadings, Rows { kIssueLine }, {}, {}, { "datDate| = |02/04/2024|And", "numQuantity| > |2|And" },
+        { "1", "frmIssueMiscItems", "1" });
+
+    // The party's every issue, numbered from 1 over the line number; the voucher number hidden.
+    const QStringList partyHeadings = { " Sr No ", " Entry No ", " Accessory Name ", " Quantity ",
+        " Issue Date ", " Remarks" };
+    viewrows::row("party-wise accessory issues, season", "frmViewPartyWiseIssueofMiscItems", "season",
+        { "", "", "Ram Lal Pather" }, "Party Wise Issue of Misc Items: Ram Lal Pather", partyHeadings,
+        Rows { { "1", "1", "Sancha", "3", "02/04/2024", "NA" } }, {}, { 1 }, {}, { "1", "frmIssueMiscItems", "1" });
+    viewrows::row("party-wise accessory issues, party with an apostrophe", "frmViewPartyWiseIssueofMiscItems",
+        "season", { "", "", "D'Souza Bros" }, "Party Wise Issue of Misc Items: D'Souza Bros", partyHeadings, Rows {},
+        {}, { 1 });
+
+    // Sancha: 10 available, 3 issued on 02-04-2024, balance 7; Tarpal never issued (issued
+    // empty, balance its 5). The issued column agrees with the issue register's quantities.
+    viewrows::row("accessory stock summary, season", "frmViewPathaiAccStkSmry", "season", {},
+        "Pathai Accessory Stock Summary", { " Accessory Name ", " Available Qty ", " Issued Qty ", " Balance" },
+        Rows { { "Sancha", "10", "3", "7" }, { "Tarpal", "5", "", "5" } }, {});
+
+    // Coal: bill JC-1 of 08-04-2024, its only line, so the whole bill: 10 Ton at 5500 = 55000,
+    // freight included (none charged), no tax; net 55000, the credit of Jain Coal Co.
+    const QStringList purchaseHeadings = { " Bill Date ", " Voucher No ", " Bill No ", " Supplier Name ", " Quantity ",
+        " Unit ", " Rate ", " Gross Amount ", " Freight Amount ", " Challan ", " Other Expenses ", " Discount Amount ",
+        " Sub Total ", " Tax Rate ", " Tax Amt ", " Net Amount" };
+    const QStringList coalTotal = { "Total", "", "", "", "10.00", "", "", "55000.00", "0.00", "0.00", "0.00", "0.00",
+        "55000.00", "", "0.00", "55000.00" };
+    viewrows::row("item-wise purchase register, season", "frmViewItemWisePurchRegr", "season",
+        { "01-04-2024", "31-05-2024", "Coal" },
+        "Item Wise Purchase Register of Coal From 01-04-2024 To 31-05-2024", purchaseHeadings,
+        Rows { { "08/04/2024", "1", "JC-1", "Jain Coal Co", "10", "Ton", "5500", "55000", "0", "0", "0", "0", "55000",
+            "0", "0", "55000" } },
+        coalTotal, {}, {}, { "1", "frmPurchaseVoucher", "1" });
+    // A supplier's name with a quote matches nothing and breaks nothing; the sums stand at 0.
+    viewrows::row("item-wise purchase register, quote", "frmViewItemWisePurchRegr", "season",
+        { "01-04-2024", "31-05-2024", "Coal" },
+        "Item Wise Purchase Register of Coal From 01-04-2024 To 31-05-2024 Where Supplier Name  Like  Jain's",
+        purchaseHeadings, Rows {},
+        { "Total", "", "", "", "0.00", "", "", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "", "0.00", "0.00" },
+        {}, { "strSupplierName| Like |Jain's|And" });
+}
