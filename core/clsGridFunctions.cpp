@@ -229,7 +229,7 @@ void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double>
         if (Shares[c] <= 0)
             continue;
         for (int r = 0, last = EveryRow ? GrdName.rows() : GrdName.fixedRows(); r < last; ++r)
-            least[c] = std::max(least[c], metrics.horizontalAdvance(GrdName.textMatrix(r, c).trimmed()) + 8);
+            least[c] = std::max(least[c], metrics.horizontalAdvance(GrdName.textMatrix(r, c)) + 8);
         needed += least[c];
     }
     const int frame = 2 * GrdName.frameWidth();
@@ -240,7 +240,7 @@ void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double>
     double total = 0;
     for (int c = 0; c < cols; ++c)
         total += std::max(0.0, Shares[c]);
-    const int room = std::max(int(std::max(GrdName.width() - frame, needed) * std::min(1.0, total / 100)), needed);
+    const int room = std::max(int(GrdName.viewport()->width() * std::min(1.0, total / 100)), needed);
     QVector<bool> fixed(cols, false);
     double shares = 0;
     int left = room;
