@@ -5,6 +5,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QVector>
 #include <QWidget>
 #include <cmath>
@@ -216,4 +217,55 @@ void clsGridFunctions::SizeRowHeightToFitText(FlexGrid &flexGrid, const QString 
     g.setRow(savedRow);
     g.setCol(savedCol);
     g.setRedraw(true);
+}
+
+void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double> &Shares, bool EveryRow)
+{
+    const int cols = std::min(int(Shares.size()), GrdName.cols());
+    const QFontMetrics metrics(GrdName.font());
+    QVector<int> least(cols, 0);
+    int needed = 0;
+    for (int c = 0; c < cols; ++c) {
+        if (Shares[c] <= 0)
+            continue;
+        for (int r = 0, last = EveryRow ? GrdName.rows() : GrdName.fixedRows(); r < last; ++r)
+            least[c] = std::max(least[c], metrics.horizontalAdvance(GrdName.textMatrix(r, c)) + 8);
+        needed += least[c];
+    }
+    const int frame = 2 * GrdName.frameWidth();
+    if (GrdName.minimumWidth() < needed + frame)
+        GrdName.setMinimumWidth(needed + frame);
+    // Shares adding up to less than the whole leave that part of the room empty. Columns whose
+    // share falls short of their heading take the heading's width; the others share the rest.
+    double total = 0;
+    for (int c = 0; c < cols; ++c)
+        total += std::max(0.0, Shares[c]);
+    const int room = std::max(int(GrdName.viewport()->width() * std::min(1.0, total / 100)), needed);
+    QVector<bool> fixed(cols, false);
+    double shares = 0;
+    int left = room;
+    for (bool again = true; again;) {
+        again = false;
+        shares = 0;
+        left = room;
+        for (int c = 0; c < cols; ++c) {
+            if (fixed[c])
+                left -= least[c];
+            else if (Shares[c] > 0)
+                shares += Shares[c];
+        }
+        for (int c = 0; c < cols; ++c)
+            if (!fixed[c] && Shares[c] > 0 && left * Shares[c] / shares < least[c]) {
+                fixed[c] = true;
+                again = true;
+            }
+    }
+    for (int c = 0; c < cols; ++c) {
+        if (Shares[c] <= 0)
+            GrdName.setColWidth(c, 0);
+        else if (fixed[c])
+            GrdName.setColWidth(c, least[c] * 15);
+        else
+            GrdName.setColWidth(c, int(left * Shares[c] / shares) * 15);
+    }
 }

@@ -2,6 +2,7 @@
 // Find, column sizing and row marking on the grid of a report view or list window. The
 // class keeps no state; every operation works on the grid passed to it.
 
+#include <QList>
 #include <QString>
 
 class FlexGrid;
@@ -25,6 +26,10 @@ public:
     // Colours the run of rows around the current row sharing one value in the search column.
     void HighlightMergedRowsInGrid(FlexGrid &flexGridName, int &intSearchCol, int intRestrictSearchColTo,
         const QString &strSelBackColor, const QString &strSelForeColor);
+    // Shares of the grid's width, percent (0 hides the column), with no shown column narrower
+    // than its heading (with EveryRow, than any of its texts); the grid asks for the room
+    // those need together.
+    void SpreadColumnWidths(FlexGrid &GrdName, const QList<double> &Shares, bool EveryRow = false);
     // Row heights from the number of lines (CR LF separated) of a column's texts, or of
     // every column with "All Columns".
     void SizeRowHeightToFitText(FlexGrid &flexGrid, const QString &strColumn, bool RemoveLastNewLineChar);

@@ -181,6 +181,15 @@ QSize fitTextToRoom(QWidget* form, const QSize& room)
             break;
         form->layout()->activate();
     }
+    // A text box keeps the floor height of its first, larger text; made smaller, it needs only its text's.
+    if (form->minimumSizeHint().height() > room.height()) {
+        QList<QWidget*> controls;
+        collectControls(form, controls);
+        for (QWidget* w : std::as_const(controls))
+            if (qobject_cast<Nedo*>(w) && w->minimumHeight() > 0)
+                w->setMinimumHeight(std::min(w->minimumHeight(), w->fontMetrics().height() + 4));
+        form->layout()->activate();
+    }
     return form->minimumSizeHint();
 }
 

@@ -5,6 +5,7 @@
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/clsADO.h"
+#include "core/clsGridFunctions.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -207,9 +208,7 @@ void frmKachiDhuhaiMethod2::applyWidths(FlexGrid* grid)
     const QList<double>& widths = grid == fGrid_DSFOE ? kCarryingWidths
         : grid == fGrid_Pawa_DSFOE                    ? kPawaWidths
                                                       : kKatWidths;
-    const double width = ui::twips::fromPixels(std::max(grid->width(), 100));
-    for (int c = 0; c < widths.size() && c < grid->cols(); ++c)
-        grid->setColWidth(c, int(std::lround(width * widths[c] / 100)));
+    clsGridFunctions().SpreadColumnWidths(*grid, widths);
 }
 
 void frmKachiDhuhaiMethod2::FormatEntryGrid()

@@ -6,6 +6,7 @@
 #include "core/LookupList.h"
 #include "core/OptionBoxes.h"
 #include "core/clsADO.h"
+#include "core/clsGridFunctions.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlLocal.h"
 #include "core/mdlSms.h"
@@ -446,10 +447,7 @@ void frmSaleVoucher::FormatSideGrids()
     fgChakkaDet->setFixedCols(0);
     fgChakkaDet->setFormatString(QStringLiteral("Item | Chakka No | Quantity | Rora Waste"));
     fgChakkaDet->setRows(2);
-    const int chakkaWidth = std::max(fgChakkaDet->width(), 300) * 15;
-    fgChakkaDet->setColWidth(0, chakkaWidth * 40 / 100);
-    for (int c = 1; c < 4; ++c)
-        fgChakkaDet->setColWidth(c, chakkaWidth * 18 / 100);
+    clsGridFunctions().SpreadColumnWidths(*fgChakkaDet, { 40, 18, 18, 18 });
     fgLoading_DSFOE->setRows(1);
     fgLoading_DSFOE->setFixedRows(1);
     fgLoading_DSFOE->setFixedCols(0);
@@ -715,11 +713,7 @@ void frmSaleVoucher::ShowBillSummary()
         fDetail->setTextMatrix(r, 2, right[r].first);
         fDetail->setTextMatrix(r, 3, right[r].second);
     }
-    const int w = fDetail->width() * 15;
-    fDetail->setColWidth(0, w * 26 / 100);
-    fDetail->setColWidth(1, w * 22 / 100);
-    fDetail->setColWidth(2, w * 26 / 100);
-    fDetail->setColWidth(3, w * 22 / 100);
+    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 }, true);
     fDetail->setRedraw(true);
 }
 

@@ -1658,8 +1658,12 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     int keyCode = ui::toVbKey(event);
     const int shift = ui::vbShift(event->modifiers());
     if (keyCode != 0) {
+        const int rowBefore = d->row, colBefore = d->col;
         emit keyDown(keyCode, shift);
         if (keyCode == 0) {
+            // A handler that took the key and moved the current cell keeps it in view as the grid would.
+            if ((d->row != rowBefore || d->col != colBefore) && d->row < d->rows() && d->col < d->cols())
+                scrollCellIntoView(d->row, d->col);
             event->accept();
             return;
         }
@@ -1873,6 +1877,9 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
         d->mouseRow = r;
     if (c >= 0)
         d->mouseCol = c;
+    // A clicked cell only partly shown comes whole into view once the selection ends.
+    if (d->selecting && event->button() == Qt::LeftButton)
+        scrollCellIntoView(d->row, d->col);
     d->selecting = false;
     d->resizingCol = -1;
     emit mouseUp(ui::vbButton(event), ui::vbShift(event->modifiers()), toTwips(pos.x()), toTwips(pos.y()));

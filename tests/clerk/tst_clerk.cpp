@@ -139,13 +139,10 @@ void addScreenRows()
 }
 
 // Faults still open: a view's filter panel (open as the view opens) over its grid and button row;
-// the carrier's ledger a few rows taller than a wide screen's work area; the calculator's focus off
-// its grid on the offscreen platform only; headings of the sale's
-// chakka grid and of the carrying voucher's grids (not detail grids, which ask for their headings'
-// room). They are named in the output, not failed on; every other fault fails.
+// the calculator's focus off its grid on the offscreen platform only. They are named in the
+// output, not failed on; every other fault fails.
 const char* const kStillOpen[] = { "^mnu\\w+: \\S+: covered by QLabel lblDialogFilter",
-    "^mnuCreateLedger: \\d+x\\d+ past the area", "^mnuSaleVoucher: fgChakkaDet heading",
-    "^mnuKachiDhuhai: fGrid(_Pawa)?_DSFOE heading", "^mnuCalculator: focus in frmCalculator$" };
+    "^mnuCalculator: focus in frmCalculator$" };
 
 QStringList withoutStillOpen(const QStringList& faults)
 {
@@ -482,6 +479,14 @@ private slots:
                     const int width = g->colWidth(c) / 15;
                     if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
                         faults << QStringLiteral("%1 heading \"%2\" cut to %3 px").arg(g->objectName(), heading).arg(width);
+                }
+            // Nor is a figure shown in a cell cut short.
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                for (int c = g->fixedCols(); c < g->cols(); ++c) {
+                    const QString text = g->textMatrix(r, c).trimmed();
+                    const int width = g->colWidth(c) / 15;
+                    if (!text.isEmpty() && width > 0 && metrics.horizontalAdvance(text) > width)
+                        faults << QStringLiteral("%1 cell \"%2\" cut to %3 px").arg(g->objectName(), text).arg(width);
                 }
             if (gridRows > 0 && g->objectName() == QLatin1String("fGrid_DSFOE")) {
                 const int row = qMax(1, g->rowHeight(g->fixedRows()) / 15); // twips

@@ -539,6 +539,46 @@ private slots:
         QCOMPARE(g->rowSel(), 5);
     }
 
+    // The current cell stays whole in view after a click on a partly shown cell and after a key
+    // that a handler took to move the current cell itself.
+    void currentCellKeptInView_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click on the partly shown row") << false;
+        QTest::newRow("key moved by a handler") << true;
+    }
+    void currentCellKeptInView()
+    {
+        QFETCH(bool, byKey);
+        auto g = makeGrid(40, 4);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        const int rowPx = g->rowHeight(1) / 15;
+        // The view ends half way down a row.
+        int target = 1;
+        while (g->cellRect(target, 1).height() == rowPx)
+            ++target;
+        g->resize(400, g->height() - g->viewport()->height() + g->cellRect(target - 1, 1).top() + rowPx + rowPx / 2);
+        QApplication::processEvents();
+        QVERIFY(!g->cellRect(target, 1).isEmpty());
+        QVERIFY(g->cellRect(target, 1).height() < rowPx);
+        if (byKey) {
+            target = 30;
+            connect(g.get(), &FlexGrid::keyDown, g.get(), [&g, target](int& keyCode, int) {
+                if (keyCode == vbKeyDown) {
+                    g->setRow(target);
+                    keyCode = 0;
+                }
+            });
+            g->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(g.get(), Qt::Key_Down);
+        } else {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->cellRect(target, 1).center());
+        }
+        QCOMPARE(g->row(), target);
+        QCOMPARE(g->cellRect(target, 1).height(), rowPx);
+    }
+
     void redrawOffKeepsContent()
     {
         auto g = makeGrid();
