@@ -76,7 +76,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewListofCashReturns"),
         QStringLiteral("frmViewListofExtraCharges"),
         QStringLiteral("frmViewLedgerList"),
-        QStringLiteral("frmViewMittiTransaction"),
         QStringLiteral("frmViewDateWiseVehicleRound"),
         QStringLiteral("frmViewPurchRegisterSummarized"),
         QStringLiteral("frmViewPartyWisePurchReg"),
@@ -88,7 +87,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewPathaiAccStkSmry"),
         QStringLiteral("frmViewPathaiAssIsuReg"),
         QStringLiteral("frmViewVehicleAverage"),
-        QStringLiteral("frmViewVehicleWiseWork"),
     };
     return names;
 }

@@ -5,6 +5,7 @@
 #include "purchases/frmMaterialIssueVoucher.h"
 #include "purchases/frmMitti_Master.h"
 #include "purchases/frmPurchaseVoucher.h"
+#include "purchases/VehicleViews.h"
 
 const QList<WindowRow>& purchasesWindows()
 {
@@ -14,6 +15,8 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::form<frmIssueMiscItems>("mnuIssuePathaiAccessory"),
         WindowRow::form<frmMitti_Master>("mnuMittiTransaction"),
         WindowRow::form<frmHourlyBasisVehicleTransaction>("mnuHourlyBasisVehicleTran"),
+        WindowRow::configuredView("mnuMitti_Transaction", &frmViewMittiTransaction::config),
+        WindowRow::configuredView("mnuVehicleWiseWork", &frmViewVehicleWiseWork::config),
     };
     return rows;
 }

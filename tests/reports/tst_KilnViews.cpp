@@ -46,14 +46,6 @@ int totalRow(ReportView* v) { return v->fGrid->rows() - 1; }
 
 void exec(const QString& sql, const QVariantList& params = {}) { objADO->CmnConection().execute(sql, params); }
 
-QStringList gridRow(FlexGrid* g, int r)
-{
-    QStringList out;
-    for (int c = 0; c < g->cols(); ++c)
-        out << g->textMatrix(r, c);
-    return out;
-}
-
 // Unloading in the kiln's own days, 11-07 and 12-07-2024, Brick A and Tile T marked for the
 // percentage row:
 //   Vno Day    Item     Qty   Chakka heaps

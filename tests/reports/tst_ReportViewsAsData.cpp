@@ -8,6 +8,7 @@
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -69,6 +70,7 @@ private slots:
     {
         fx.start();
         WindowRow::registerForms(reportsWindows());
+        WindowRow::registerForms(purchasesWindows());
     }
     void cleanup()
     {
