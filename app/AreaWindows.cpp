@@ -76,7 +76,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewListofCashReturns"),
         QStringLiteral("frmViewListofExtraCharges"),
         QStringLiteral("frmViewLedgerList"),
-        QStringLiteral("frmViewDateWiseVehicleRound"),
         QStringLiteral("frmViewPurchRegisterSummarized"),
         QStringLiteral("frmViewPartyWisePurchReg"),
         QStringLiteral("frmViewItemWisePurchRegr"),

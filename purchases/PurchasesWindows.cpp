@@ -17,6 +17,7 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::form<frmHourlyBasisVehicleTransaction>("mnuHourlyBasisVehicleTran"),
         WindowRow::configuredView("mnuMitti_Transaction", &frmViewMittiTransaction::config),
         WindowRow::configuredView("mnuVehicleWiseWork", &frmViewVehicleWiseWork::config),
+        WindowRow::view<frmViewDateWiseVehicleRound>("mnuDateWiseVehicleRound"),
     };
     return rows;
 }

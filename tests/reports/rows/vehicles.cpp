@@ -19,11 +19,11 @@ TEJORA_VIEW_ROWS(vehicleRows)
     // The feet compare as figures: 300 is above 9, though "300" sorts below "9" as text.
     viewrows::row("raw-material transport register, feet above a figure", "frmViewMittiTransaction", "season",
         { "01-04-2024", "31-05-2024" }, "Mitti Transaction From 01-04-2024 To 31-05-2024 Where Material Feet  >  9",
-        mittiHeadings, loads, loadsTotal, {}, { "numMaterialFeet| > |9|And" });
+        mittiHeadings, loads, loadsTotal, {}, { "strMaterialFeet| > |9|And" });
     viewrows::row("raw-material transport register, feet above 300", "frmViewMittiTransaction", "season",
         { "01-04-2024", "31-05-2024" }, "Mitti Transaction From 01-04-2024 To 31-05-2024 Where Material Feet  >  300",
         mittiHeadings, Rows {}, { "Total", "", "", "", "", "", "", "0.00", "", "", "" }, {},
-        { "numMaterialFeet| > |300|And" });
+        { "strMaterialFeet| > |300|And" });
 
     const QStringList workHeadings = { " Date ", " Old Reading ", " New Reading ", " Total Hr ", " Remarks" };
     viewrows::row("vehicle work register, season", "frmViewVehicleWiseWork", "season",
@@ -35,4 +35,17 @@ TEJORA_VIEW_ROWS(vehicleRows)
         { "13-04-2024", "31-05-2024", "PB10 5678" },
         "Vehicle Wise Work From 13-04-2024 To 31-05-2024 Vehicle PB10 5678", workHeadings, Rows {},
         { "Total", "", "", "0.00", "" });
+
+    // The two loads went to different grounds: a row each, one trip of PB10 5678 on each.
+    const QStringList roundHeadings = { "datDate", "numTotalMaterial", "strUnloadedLocation", "PB10 5678" };
+    const Rows rounds = { { "03/04/2024", "300", "Field North", "1" }, { "03/04/2024", "300", "Field South", "1" } };
+    const QStringList roundsTotal = { "Total", "600.00", "", "2.00" };
+    viewrows::row("date-wise vehicle rounds, season", "frmViewDateWiseVehicleRound", "season",
+        { "01-04-2024", "31-05-2024", "Khet A" }, "Date Wise Vehicle Round From 01-04-2024 To 31-05-2024 For Khet A",
+        roundHeadings, rounds, roundsTotal);
+    // A vehicle's own column is a criterion of its own.
+    viewrows::row("date-wise vehicle rounds, on a vehicle's column", "frmViewDateWiseVehicleRound", "season",
+        { "01-04-2024", "31-05-2024", "Khet A" },
+        "Date Wise Vehicle Round From 01-04-2024 To 31-05-2024 For Khet A Where PB10 5678  =  1", roundHeadings,
+        rounds, roundsTotal, {}, { "PB10 5678| = |1|And" });
 }
