@@ -45,17 +45,6 @@ class tst_VehicleViews : public QObject {
     Q_OBJECT
     ReportsFixture fx;
 
-    ReportView* open(const QString& form)
-    {
-        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
-        if (!view)
-            return nullptr;
-        view->resize(1100, 600);
-        view->show();
-        view->Form_Activate();
-        return view;
-    }
-
 private slots:
     void init()
     {
@@ -71,7 +60,7 @@ private slots:
     // register: PB10 5678 two in April and one in August, PB65 0001 three in August.
     void roundsAgreeWithTheLoads()
     {
-        ReportView* register_ = open(QStringLiteral("frmViewMittiTransaction"));
+        ReportView* register_ = ReportsFixture::openView(QStringLiteral("frmViewMittiTransaction"));
         QVERIFY(register_);
         register_->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-08-2024"));
         QHash<QString, int> loads;
@@ -80,7 +69,7 @@ private slots:
             ++loads[r->textMatrix(row, 3)];
         QCOMPARE(loads, (QHash<QString, int> { { "PB10 5678", 3 }, { "PB65 0001", 3 } }));
 
-        ReportView* rounds = open(QStringLiteral("frmViewDateWiseVehicleRound"));
+        ReportView* rounds = ReportsFixture::openView(QStringLiteral("frmViewDateWiseVehicleRound"));
         QVERIFY(rounds);
         rounds->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-08-2024"), QStringLiteral("Khet A"));
         FlexGrid* g = rounds->fGrid;
@@ -105,7 +94,7 @@ private slots:
     {
         QFETCH(QString, condition);
         QFETCH(int, rows);
-        ReportView* rounds = open(QStringLiteral("frmViewDateWiseVehicleRound"));
+        ReportView* rounds = ReportsFixture::openView(QStringLiteral("frmViewDateWiseVehicleRound"));
         QVERIFY(rounds);
         auto* host = dynamic_cast<ConditionFilter*>(rounds->filter());
         QVERIFY(host);
@@ -121,7 +110,7 @@ private slots:
     // Enter on a load opens the raw-earth voucher at that load's voucher.
     void aLoadOpensItsVoucher()
     {
-        ReportView* register_ = open(QStringLiteral("frmViewMittiTransaction"));
+        ReportView* register_ = ReportsFixture::openView(QStringLiteral("frmViewMittiTransaction"));
         QVERIFY(register_);
         register_->setFilterAndLoad(QStringLiteral("01-08-2024"), QStringLiteral("31-08-2024"));
         FlexGrid* g = register_->fGrid;
