@@ -71,13 +71,10 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewLedgerList"),
-        QStringLiteral("frmViewMittiTransaction"),
-        QStringLiteral("frmViewDateWiseVehicleRound"),
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),
         QStringLiteral("frmViewVehicleAverage"),
-        QStringLiteral("frmViewVehicleWiseWork"),
     };
     return names;
 }

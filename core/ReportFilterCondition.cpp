@@ -25,12 +25,12 @@ using reportui::px;
 
 namespace reportcondition {
 
-namespace {
+QString quotedIdentifier(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
 
-    QString quotedIdentifier(const QString& name)
-    {
-        return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    }
+namespace {
 
     // Like reads the typed text literally: its wildcards and the escape itself are escaped.
     QString likeLiteral(const QString& value)
@@ -75,6 +75,14 @@ QString checkValue(Kind kind, const QString& value)
     return {};
 }
 
+Kind kindOf(const QList<Criterion>& criteria, const QString& field)
+{
+    for (const Criterion& c : criteria)
+        if (c.field == field && c.kind)
+            return *c.kind;
+    return kindOf(field);
+}
+
 Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows)
 {
     Clause clause;
@@ -104,7 +112,7 @@ Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows)
         if (logical.compare(QLatin1String("And"), Qt::CaseInsensitive) != 0
             && logical.compare(QLatin1String("Or"), Qt::CaseInsensitive) != 0)
             return fail(i, QStringLiteral("Invalid And/Or."));
-        const Kind kind = kindOf(r.field);
+        const Kind kind = kindOf(criteria, r.field);
         if (const QString why = checkValue(kind, r.value); !why.isEmpty())
             return fail(i, why);
 
@@ -294,7 +302,8 @@ void ConditionFilter::strValue_GotFocus()
     const bool listed = std::any_of(
         m_setup.criteria.begin(), m_setup.criteria.end(), [&field](const Criterion& c) { return c.field == field; });
     const bool listable
-        = m_setup.listsForEveryTextField ? kindOf(field) == Kind::Text : field.startsWith(QLatin1String("str"));
+        = m_setup.listsForEveryTextField ? kindOf(m_setup.criteria, field) == Kind::Text
+                                         : field.startsWith(QLatin1String("str"));
     if (!listed || !listable) {
         freeTyping();
         return;
@@ -346,7 +355,7 @@ void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel
         if (field.isEmpty())
             return;
         const QString value = fgCondition->textMatrix(row, colValue);
-        if (const QString why = checkValue(kindOf(field), value); !why.isEmpty()) {
+        if (const QString why = checkValue(kindOf(m_setup.criteria, field), value); !why.isEmpty()) {
             refuse(why);
             return;
         }
@@ -354,7 +363,8 @@ void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel
         return;
     }
     if (col == colValue) {
-        if (const QString why = checkValue(kindOf(fgCondition->textMatrix(row, colField)), text); !why.isEmpty())
+        if (const QString why = checkValue(kindOf(m_setup.criteria, fgCondition->textMatrix(row, colField)), text);
+            !why.isEmpty())
             refuse(why);
     }
 }
@@ -435,6 +445,13 @@ bool ConditionFilter::validate(const Refuse& refuse)
     return true;
 }
 
+void ConditionFilter::setCriteria(const QList<reportcondition::Criterion>& criteria)
+{
+    m_setup.criteria = criteria;
+    if (strCriteria)
+        FillCriteriaList();
+}
+
 QList<db::QueryParameter> ConditionFilter::parameters() const
 {
     return hostParameters() + MakeConditionClause().values;
@@ -455,7 +472,8 @@ QList<ReportFilter::NamedField> ConditionFilter::conditionFields() const
 
 QString ConditionFilter::caption() const
 {
-    QString out = (m_names ? m_setup.nameList.captionSeparator + m_names->text() : QString()) + PeriodFilter::caption();
+    const QString name = m_names ? m_setup.nameList.captionSeparator + m_names->text() : QString();
+    QString out = m_setup.nameList.nameAfterPeriod ? PeriodFilter::caption() + name : name + PeriodFilter::caption();
     const QString text = MakeConditionClause().text;
     if (!text.trimmed().isEmpty())
         out += QStringLiteral(" Where") + text;

@@ -16,6 +16,7 @@
 #include "core/ReportFilter.h"
 
 #include <QList>
+#include <optional>
 #include <QString>
 
 class FlexGrid;
@@ -30,6 +31,8 @@ enum class Kind { Text, Number, Date };
 struct Criterion {
     QString caption;
     QString field;
+    // A field whose name does not tell its kind (a column named after a vehicle).
+    std::optional<Kind> kind {};
 };
 
 struct Row {
@@ -49,9 +52,13 @@ struct Clause {
     bool ok() const { return badRow < 0; }
 };
 
+// A column name as an SQL identifier, its quotes doubled.
+QString quotedIdentifier(const QString& name);
 // The seven comparisons as the list offers them.
 const QStringList& comparisons();
 Kind kindOf(const QString& field);
+// The listed criterion's own kind, else the one its name tells.
+Kind kindOf(const QList<Criterion>& criteria, const QString& field);
 // Empty when value suits the kind, else the refusal ("Invalid Date.", "Invalid Number.").
 QString checkValue(Kind kind, const QString& value);
 // Builds the clause from complete rows; a row with an empty cell anywhere gives no clause at
@@ -94,6 +101,9 @@ public:
     // What a caller opening the view writes before its load: the rows replace the grid's (a row
     // without a caption gets its field's).
     void setRows(const QList<reportcondition::Row>& rows);
+    // Replaces the criteria list: a host whose columns follow its data (one per vehicle) sets it
+    // again whenever it refills its lists.
+    void setCriteria(const QList<reportcondition::Criterion>& criteria);
     // "Remove Filter": one blank row.
     void cmdRemoveFilter_Click();
     reportcondition::Clause MakeConditionClause() const;

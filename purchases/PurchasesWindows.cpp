@@ -9,6 +9,7 @@
 #include "purchases/frmViewNextOrderDateReminder.h"
 #include "purchases/frmViewPartyWisePurchReg.h"
 #include "purchases/frmViewPurchRegisterSummarized.h"
+#include "purchases/VehicleViews.h"
 
 const QList<WindowRow>& purchasesWindows()
 {
@@ -25,6 +26,9 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::view<frmViewPartyWiseIssueofMiscItems>("mnuPartyWiseIssueOfMiscItems"),
         WindowRow::configuredView("mnuPathaiAccStkSmry", &frmViewPathaiAccStkSmry::config),
         WindowRow::configuredView("mnuPathaiIssueRegisterComplete", &frmViewPathaiAssIsuReg::config),
+        WindowRow::configuredView("mnuMitti_Transaction", &frmViewMittiTransaction::config),
+        WindowRow::configuredView("mnuVehicleWiseWork", &frmViewVehicleWiseWork::config),
+        WindowRow::view<frmViewDateWiseVehicleRound>("mnuDateWiseVehicleRound"),
     };
     return rows;
 }

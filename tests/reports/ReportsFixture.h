@@ -60,6 +60,18 @@ struct ReportsFixture {
         stubVoucherForms({ "frmRecordPathai", "frmKachiDhuhai" });
     }
 
+    // A view opened by name as the main window shows it, sized and activated.
+    static ReportView* openView(const QString& form)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        return view;
+    }
+
     // Entry forms the views drill to, opened by name as stubs that record the key asked for.
     static void stubVoucherForms(std::initializer_list<const char*> names)
     {

@@ -9,6 +9,7 @@
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -71,6 +72,7 @@ private slots:
         fx.start();
         WindowRow::registerForms(reportsWindows());
         WindowRow::registerForms(accountsWindows());
+        WindowRow::registerForms(purchasesWindows());
     }
     void cleanup()
     {

@@ -1,0 +1,197 @@
+#include "purchases/VehicleViews.h"
+
+#include "core/ReportFilterCondition.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+
+ReportViewConfig frmViewMittiTransaction::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewMittiTransaction"), QStringLiteral("Mitti Transaction"));
+    c.query = QStringLiteral("View_Mitti_Transaction");
+    c.filter = ConditionFilter::factory({ .criteria = {
+                                              { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
+                                              { QStringLiteral("Date"), QStringLiteral("datDate") },
+                                              { QStringLiteral("Location From"), QStringLiteral("strLocationFrom") },
+                                              { QStringLiteral("Vehicle No"), QStringLiteral("strVehicleNo") },
+                                              { QStringLiteral("Material Type"), QStringLiteral("strMaterialType") },
+                                              { QStringLiteral("Time"), QStringLiteral("strTime") },
+                                              // The feet are typed as text but compared as figures ("9" below "10").
+                                              { QStringLiteral("Material Feet"), QStringLiteral("strMaterialFeet"),
+                                                  reportcondition::Kind::Number },
+                                              { QStringLiteral("Unloaded Location"),
+                                                  QStringLiteral("strUnloadedLocation") },
+                                              { QStringLiteral("Loaded Vehicle"), QStringLiteral("strloadedby") },
+                                              { QStringLiteral("Remarks"), QStringLiteral("strRemarks") },
+                                          },
+        .source = QStringLiteral("View_Mitti_Transaction") });
+    c.filterShownAtLoad = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.formatString = QStringLiteral("> Voucher No |< Date |< Location From |< Vehicle No |< Challan No |< Material "
+                                    "Type |< Time |> Material Feet |< Unloaded Location |< loadedby |< Remarks");
+    c.fitWidths = true;
+    c.totalRows = true;
+    c.sumColumns = { { 7, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 7, QStringLiteral("txtMaterialFeet"), QStringLiteral("Material Feet") } };
+    // A voucher's loads are one block: painted together, the arrows step from voucher to voucher.
+    c.blockKeyColumn = 0;
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmMitti_Master"), 0);
+    return c;
+}
+
+ReportViewConfig frmViewVehicleWiseWork::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewVehicleWiseWork"), QStringLiteral("Vehicle Wise Work"));
+    c.query = QStringLiteral("VehicleWiseWork");
+    PeriodNameFilter::NameList vehicles { QStringLiteral("strVehicleNo"), QStringLiteral("Vehicle"),
+        QStringLiteral("Enter Vehicle No"),
+        QStringLiteral("SELECT DISTINCT strVehicleNo FROM VehicleMaster ORDER BY strVehicleNo"),
+        QStringLiteral(" Vehicle ") };
+    vehicles.nameAfterPeriod = true;
+    c.filter = PeriodNameFilter::factory(vehicles);
+    c.filterShownAtLoad = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.formatString = QStringLiteral("< Date |> Old Reading |> New Reading |> Total Hr |< Remarks");
+    c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945,
+        0.104266048793785 };
+    c.totalRows = true;
+    c.sumColumns = { { 3, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 3, QStringLiteral("txtTotalHr"), QStringLiteral("Total Hr") } };
+    return c;
+}
+
+// ---------------------------------------------------------------- date-wise vehicle rounds
+
+namespace {
+
+const QList<reportcondition::Criterion>& roundCriteria()
+{
+    static const QList<reportcondition::Criterion> list = {
+        { QStringLiteral("Date"), QStringLiteral("datDate") },
+        { QStringLiteral("Total Material"), QStringLiteral("numTotalMaterial") },
+        { QStringLiteral("Unloaded Location"), QStringLiteral("strUnloadedLocation") },
+    };
+    return list;
+}
+
+// The columns before the vehicles'.
+constexpr int kFirstVehicleColumn = 3;
+
+}
+
+ReportViewConfig frmViewDateWiseVehicleRound::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewDateWiseVehicleRound"), QStringLiteral("Date Wise Vehicle Round"));
+    c.query = QStringLiteral("DateWiseVehicleWiseRawMtrl");
+    PeriodNameFilter::NameList locations { QStringLiteral("strLocation"), QStringLiteral("Location"),
+        QStringLiteral("Enter Location"),
+        QStringLiteral("SELECT DISTINCT strLocationName FROM Mitti_Location ORDER BY strLocationName"),
+        QStringLiteral(" For ") };
+    locations.nameAfterPeriod = true;
+    c.filter = ConditionFilter::factory({ .criteria = roundCriteria(),
+        .source = QStringLiteral("DateWiseVehicleWiseRawMtrl"),
+        .nameList = locations,
+        .nameAfterPeriod = true });
+    c.filterShownAtLoad = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.headingsFromQuery = true;
+    c.fitWidths = true;
+    c.totalRows = true;
+    c.rangeTotals = { { 1, QStringLiteral("txtTotalMaterial"), QStringLiteral("Total Material") } };
+    return c;
+}
+
+frmViewDateWiseVehicleRound::frmViewDateWiseVehicleRound(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewDateWiseVehicleRound::FillFilterList()
+{
+    ReportView::FillFilterList();
+    // Every vehicle that has carried a load is a column and a criterion, whatever the period.
+    objADO->SetQueryParameters({ db::QueryParameter {} });
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(QStringLiteral(
+        "SELECT DISTINCT strVehicleNo FROM Mitti_Detail WHERE ifnull(strVehicleNo, '') <> '' ORDER BY strVehicleNo"));
+    m_vehicles.clear();
+    for (; !rst->eof(); rst->moveNext())
+        m_vehicles << rst->value(0).toString();
+    QList<reportcondition::Criterion> criteria = roundCriteria();
+    for (const QString& v : std::as_const(m_vehicles))
+        criteria << reportcondition::Criterion { v, v, reportcondition::Kind::Number };
+    if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()))
+        conditions->setCriteria(criteria);
+}
+
+void frmViewDateWiseVehicleRound::LoadRows(const QList<db::QueryParameter>& params)
+{
+    if (m_vehicles.isEmpty())
+        FillFilterList();
+    // A column per vehicle counting its trips; the names are bound, the columns quoted.
+    QString columns;
+    QList<db::QueryParameter> vehicles;
+    for (int i = 0; i < m_vehicles.size(); ++i) {
+        const QString name = QStringLiteral("vehicle%1").arg(i);
+        columns += QStringLiteral(", sum(CASE WHEN R.strVehicleNo = :%1 THEN 1 END) AS %2")
+                       .arg(name, reportcondition::quotedIdentifier(m_vehicles.at(i)));
+        vehicles << db::QueryParameter { name, 8, 255, m_vehicles.at(i) };
+    }
+    QString sql = QStringLiteral("SELECT * FROM (SELECT R.datDate AS datDate, sum(R.numMaterialFeet) AS "
+                                 "numTotalMaterial, R.strUnloadedLocation AS strUnloadedLocation")
+        + columns
+        + QStringLiteral(" FROM DateWiseVehicleWiseRawMtrl AS R GROUP BY R.datDate, R.strUnloadedLocation) AS T");
+    const QString condition = filter()->condition();
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    sql += QStringLiteral(" ORDER BY datDate, strUnloadedLocation");
+    // Named values first (the period, the location, then the vehicles), the conditions' after.
+    constexpr int named = 3;
+    QList<db::QueryParameter> all = params.mid(0, named) + vehicles + params.mid(named);
+    all << db::QueryParameter {};
+    objADO->SetQueryParameters(all);
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
+    objADO->PopulateGrid(*rst, *fGrid, true, true);
+    if (fGrid->rows() <= fGrid->fixedRows() && rst->fieldCount() > 0) {
+        fGrid->setCols(rst->fieldCount());
+        for (int c = 0; c < rst->fieldCount(); ++c)
+            fGrid->setTextMatrix(0, c, rst->fieldName(c));
+    }
+    m_headings.clear();
+    for (int c = 0; c < fGrid->cols(); ++c)
+        m_headings << fGrid->textMatrix(0, c).trimmed();
+}
+
+QString frmViewDateWiseVehicleRound::gridFormatString() const
+{
+    QStringList parts;
+    for (const QString& h : m_headings)
+        parts << QLatin1Char('<') + h;
+    return parts.join(QLatin1Char('|'));
+}
+
+void frmViewDateWiseVehicleRound::AddTotalRows()
+{
+    FlexGrid& g = *fGrid;
+    const int cols = g.cols();
+    double material = 0;
+    QStringList vehicles(cols, QString());
+    for (int r = g.fixedRows(); r < g.rows(); ++r) {
+        material += vb::leadingNumber(g.textMatrix(r, 1));
+        // Each vehicle's total is rounded as it goes, as its figures are shown.
+        for (int c = kFirstVehicleColumn; c < cols; ++c)
+            vehicles[c] = vb::format(vb::leadingNumber(vehicles.at(c)) + vb::leadingNumber(g.textMatrix(r, c)),
+                QStringLiteral("#0.00"));
+    }
+    appendSeparatorRow();
+    g.addItem(QString());
+    const int tot = g.rows() - 1;
+    g.setTextMatrix(tot, 0, QStringLiteral("Total"));
+    g.setTextMatrix(tot, 1, vb::format(material, QStringLiteral("#0.00")));
+    for (int c = kFirstVehicleColumn; c < cols; ++c)
+        g.setTextMatrix(tot, c, vehicles.at(c).isEmpty() ? QStringLiteral("0.00") : vehicles.at(c));
+}
