@@ -71,6 +71,7 @@ private slots:
         fx.start();
         WindowRow::registerForms(reportsWindows());
         WindowRow::registerForms(accountsWindows());
+        ReportsFixture::restoreStubs();
     }
     void cleanup()
     {
