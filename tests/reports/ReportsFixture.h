@@ -77,14 +77,18 @@ struct ReportsFixture {
     {
         for (const char* name : names) {
             const QString n = QLatin1String(name);
-            ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
-                if (QWidget* w = ui::FormRegistry::find(n))
-                    return w;
-                auto* w = new VoucherFormStub(n);
-                ui::FormRegistry::add(w, n);
-                return w;
-            });
+            if (!stubbed().contains(n))
+                stubbed() << n;
+            stubForm(n);
         }
+    }
+
+    // Stands in again for every form stubbed so far: an area's window table registered after a
+    // stub (one row file's windows over another's stand-ins) must not bring the real form back.
+    static void restoreStubs()
+    {
+        for (const QString& n : stubbed())
+            stubForm(n);
     }
 
     void finish()
@@ -184,5 +188,22 @@ struct ReportsFixture {
             QStringLiteral("Sohan"), 300, 0);
         addCarrying(13, QStringLiteral("2024-04-06"), QStringLiteral("Shyam Pather"), 100, 0,
             QStringLiteral("Sohan"), 50, 0);
+    }
+
+private:
+    static QStringList& stubbed()
+    {
+        static QStringList names;
+        return names;
+    }
+    static void stubForm(const QString& n)
+    {
+        ui::FormRegistry::registerForm(n, [n]() -> QWidget* {
+            if (QWidget* w = ui::FormRegistry::find(n))
+                return w;
+            auto* w = new VoucherFormStub(n);
+            ui::FormRegistry::add(w, n);
+            return w;
+        });
     }
 };

@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(totalRow(view->fGrid), total);
     }
 
-    // The group summary of the debtors in May, as a clerk sees it.
+    // The group summary of the debtors in May, as a clerk sees it (D'Souza Bros, nil in May, first).
     void screenshotOfTheGroupSummary()
     {
         ReportView* view = groupSummary();
@@ -176,9 +176,9 @@ private slots:
         view->resize(1200, 420);
         QApplication::processEvents();
         QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
-        shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Ram Traders") }
-              << testsupport::Shown { QStringLiteral("fGrid[1,1]"), QStringLiteral("14200.00 Dr") }
-              << testsupport::Shown { QStringLiteral("fGrid[4,4]"), QStringLiteral("18800.00 Dr") };
+        shown << testsupport::Shown { QStringLiteral("fGrid[2,0]"), QStringLiteral("Ram Traders") }
+              << testsupport::Shown { QStringLiteral("fGrid[2,1]"), QStringLiteral("14200.00 Dr") }
+              << testsupport::Shown { QStringLiteral("fGrid[5,4]"), QStringLiteral("18800.00 Dr") };
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmAC_ViewGroupSummary.png"), shown), QString());
     }
 
@@ -203,7 +203,7 @@ private slots:
         // The view loads May while the other machine's April stays where it is.
         ReportView* view = groupSummary();
         view->setFilterAndLoad(QStringLiteral("01-05-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Sundry Debtors"));
-        QCOMPARE(ledgerRows(view->fGrid).value(0),
+        QCOMPARE(ledgerRows(view->fGrid).value(1), // after D'Souza Bros, nil in May
             (QStringList { "Ram Traders", "14200.00 Dr", "0.00", "3200.00", "11000.00 Dr" }));
         QCOMPARE(other.scalar(sql).toDouble(), 23200.0);
     }

@@ -73,6 +73,7 @@ private slots:
         WindowRow::registerForms(reportsWindows());
         WindowRow::registerForms(accountsWindows());
         WindowRow::registerForms(purchasesWindows());
+        ReportsFixture::restoreStubs();
     }
     void cleanup()
     {

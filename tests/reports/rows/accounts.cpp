@@ -13,14 +13,16 @@ TEJORA_VIEW_ROWS(accountsRows)
     // Ram Traders before May: journal 3 Dr 12000 and sale bill 1 Dr 11200, receipt 2 Cr 4000 and
     // the bill's cash Cr 5000: 14200 Dr. In May the cash receipt Cr 3000 + discount 200: 11000 Dr.
     // Sham & Co in May: journal 6 Dr 9000, sale bill 2 Dr 4400, cash return Dr 400; receipt 5 Cr
-    // 6000: 7800 Dr. The totals count credit positive, so debit sides add up on the Dr side.
+    // 6000: 7800 Dr. D'Souza Bros, whose first bill is of 17-06, stands first with nothing. The
+    // totals count credit positive, so debit sides add up on the Dr side.
     viewrows::row("group summary, debtors in May", "frmAC_ViewGroupSummary", "season",
         { "01-05-2024", "31-05-2024", "Sundry Debtors" },
         "Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024", groupHeadings,
-        Rows { { "Ram Traders", "14200.00 Dr", "0.00", "3200.00", "11000.00 Dr", "", "" },
+        Rows { { "D'Souza Bros", "0.00 Dr", "0.00", "0.00", "0.00 Dr", "", "" },
+            { "Ram Traders", "14200.00 Dr", "0.00", "3200.00", "11000.00 Dr", "", "" },
             { "Sham & Co", "0.00 Dr", "13800.00", "6000.00", "7800.00 Dr", "", "" } },
         { "Total", "14200.00 Dr", "13800.00", "9200.00", "18800.00 Dr", "", "" }, {}, {},
-        { "1", "frmAC_ViewLedgersNew", "Ledger of Ram Traders From 01-05-2024 To 31-05-2024" });
+        { "2", "frmAC_ViewLedgersNew", "Ledger of Ram Traders From 01-05-2024 To 31-05-2024" });
 
     // The coal bill JC-1 credits Jain Coal Co 55000; a credit closing totals on the Cr side.
     viewrows::row("group summary, creditors over the season", "frmAC_ViewGroupSummary", "season",

@@ -40,8 +40,9 @@ TEJORA_VIEW_ROWS(debtorsRows)
 
     // Nil at 31-05-2024: every ledger the base season leaves untouched (the sale and purchase
     // taxes, loading charges, diesel by its other spelling, other vehicle expenses, the pather,
-    // unloading and sale agents) and the labour addition's two; none moved, so all amounts nil.
-    const QStringList nil { "Balwant Agent", "CST on Purchase A/c", "CST on Sale A/c", "D'Souza Pather",
+    // unloading and sale agents), the labour addition's two and the sales addition's party, whose
+    // first bill is of 17-06; none moved, so all amounts nil.
+    const QStringList nil { "Balwant Agent", "CST on Purchase A/c", "CST on Sale A/c", "D'Souza Bros", "D'Souza Pather",
         "Deisel A/c", "Loading Charges", "Nikasi Agent One", "Nikasi Agent Two", "Other Vehicle Expenses",
         "Ramesh Agent", "Suresh Broker", "VAT on Purchase A/c", "VAT on Sale A/c" };
     Rows nilRows;
