@@ -703,7 +703,7 @@ private slots:
         v->numGPPercentage->setFocus();
         QApplication::processEvents();
 
-        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT Sum(numValue) AS numVal FROM PakkaStkSmry_Final");
+        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT Sum(numValue) AS numVal FROM StockQueryNotInThisBook");
         v->CLOSING_ADDITIONAL_PARAMETERS.clear();
         v->numClosingStock->setText(QStringLiteral("7"));
         v->numClosingStock->setFocus();
@@ -731,7 +731,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(v));
         v->CLOSING_STOCK_AUTO_CALCULATE = true;
         v->CLOSING_STOCK_FIELD_NAME = QStringLiteral("numVal");
-        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT Sum(numValue) AS numVal FROM PakkaStkSmry_Final");
+        v->CLOSING_STOCK_QUERY_STRING = QStringLiteral("SELECT Sum(numValue) AS numVal FROM StockQueryNotInThisBook");
         // The entry's check of the filter answers first.
         v->datStartDate->setText(QStringLiteral("01/01/2020"));
         v->datEndDate->setText(kEnd);
