@@ -19,6 +19,7 @@
 #include "accounts/frmPaymentVoucher.h"
 #include "accounts/frmReceiptVoucher.h"
 #include "accounts/frmReceivables.h"
+#include "accounts/frmViewLedgerList.h"
 #include "accounts/frmViewListofNilAccounts.h"
 #include "accounts/frmViewPartyLedger.h"
 #include "accounts/VoucherListViews.h"
@@ -103,6 +104,7 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmAC_ViewGroupSummary>("mnuGrpSmryDateWise"));
         list.append(WindowRow::view<frmAC_ViewGrpSmryMnthly>("mnuGrpSmryMonthWise"));
         list.append(WindowRow::view<frmViewListofNilAccounts>("mnuShowNilAccounts"));
+        list.append(WindowRow::configuredView("mnuLedgerList", &frmViewLedgerList::config));
         list.append(WindowRow::configuredView("mnuListOfCashReturns", &frmViewListofCashReturns::config));
         list.append(WindowRow::configuredView("mnuListOfExtraCharges", &frmViewListofExtraCharges::config));
         return list;

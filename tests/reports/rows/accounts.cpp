@@ -42,4 +42,13 @@ TEJORA_VIEW_ROWS(accountsRows)
             { "May 2024", "14200.00 Dr", "13800", "9200", "202405", "18800.00 Dr" } },
         { "Total", "", "37000.00", "18200.00", "", "18800.00 Dr" }, { 4 }, {},
         { "2", "frmAC_ViewGroupSummary", "Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024" });
+
+    // The capital group holds Capital A/c alone, opened at 25000 on the credit side; the fixture
+    // gives it no particulars.
+    viewrows::row("ledger list, capital account", "frmViewLedgerList", "season", { "", "", "Capital Account" },
+        "Ledger List For Capital Account",
+        { " Ledger Name ", " Nick Name ", " Opening Balance ", " Misc Info ", " Contact Person ", " Address ",
+            " City ", " Village ", " Phone ", " V R N No ", " T I N Sale Tax No ", " State ", " P I N Code ",
+            " P A N No" },
+        Rows { { "Capital A/c", "", "25000.00 Cr", "", "", "", "", "", "", "", "", "", "", "" } }, {});
 }
