@@ -92,7 +92,8 @@ private slots:
         }
     }
 
-    // The raw stock left over the year is one figure whether counted by place or by pather.
+    // The raw stock left over the year is one figure whether counted by place, by pather or in
+    // the overall summary.
     void closingStockByPlaceEqualsByPather()
     {
         ReportView* places = open(QStringLiteral("frmViewLocWiseStkSmry"));
@@ -109,6 +110,30 @@ private slots:
         QCOMPARE(places->fGrid->textMatrix(placeTotal, 8), QStringLiteral("300"));
         QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 13), places->fGrid->textMatrix(placeTotal, 4));
         QCOMPARE(pathers->fGrid->textMatrix(patherTotal, 14), places->fGrid->textMatrix(placeTotal, 8));
+
+        // The overall summary, over every date, has no row of its own for what lies at the
+        // grounds: it is what was moulded less waste (5800 / 700) less what was carried (4000 / 400).
+        ReportView* overall = open(QStringLiteral("frmViewBirdsEyeView"));
+        QVERIFY(overall);
+        overall->setFilterAndLoad({}, {});
+        FlexGrid* o = overall->fGrid;
+        auto rowOf = [o](const QString& caption) {
+            for (int r = o->fixedRows(); r < o->rows(); ++r)
+                if (o->textMatrix(r, 0) == caption)
+                    return r;
+            return -1;
+        };
+        const int moulded = rowOf(QStringLiteral("Actual Pathai"));
+        const int carried = rowOf(QStringLiteral("Dhuhai"));
+        QVERIFY(moulded > 0 && carried > 0);
+        QCOMPARE(o->textMatrix(moulded, 1), QStringLiteral("5800"));
+        QCOMPARE(o->textMatrix(moulded, 2), QStringLiteral("700"));
+        QCOMPARE(o->textMatrix(carried, 1), QStringLiteral("4000"));
+        QCOMPARE(o->textMatrix(carried, 2), QStringLiteral("400"));
+        for (int k = 0; k < 2; ++k) {
+            const int left = o->textMatrix(moulded, 1 + k).toInt() - o->textMatrix(carried, 1 + k).toInt();
+            QCOMPARE(QString::number(left), places->fGrid->textMatrix(placeTotal, k == 0 ? 4 : 8));
+        }
     }
 
     // Each view's totals boxes take the columns of its own layout (a range over every data row);
