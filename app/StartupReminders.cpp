@@ -57,7 +57,12 @@ StartupReminderPass RunStartupReminders(
         return pass;
     if (!blnRemindersShown) {
         pass.vehicleRan = true;
-        pass.vehicleDue = hasRows([&] {
+        // The reminder is a report: only for a user who may view reports, and its date box only
+        // takes a date of the financial year.
+        const bool inYear = today >= datFinYearStart && today <= datFinYearEnd;
+        if (UserHasRight("chkViewReports") && !inYear)
+            pass.statusLine = QStringLiteral("Vehicle insurance reminder skipped: today is outside the financial year.");
+        pass.vehicleDue = UserHasRight("chkViewReports") && inYear && hasRows([&] {
             if (!db::QueryCatalog::contains(QStringLiteral("VehicleInsuranceReminder")))
                 return std::unique_ptr<db::Recordset>();
             QueryParameter date;

@@ -3,6 +3,7 @@
 // whose insurance or service is due, vouchers whose payment is due, purchase bills whose next
 // order is due. The logic works over the company database; the main window opens the views.
 #include <QDate>
+#include <QString>
 #include <functional>
 
 // Set by the main window's load and after a company was opened through its password.
@@ -14,6 +15,7 @@ struct StartupReminderPass {
     bool vehicleRan = false, vehicleDue = false;
     bool paymentRan = false, paymentDue = false;
     bool nextOrderRan = false, nextOrderDue = false;
+    QString statusLine; // a reminder skipped for a reason the clerk should see
 };
 
 // One pass of the reminders, as each resize or activation of the main window runs them.

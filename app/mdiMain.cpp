@@ -33,6 +33,7 @@
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
+#include <QStatusBar>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
@@ -925,7 +926,7 @@ void mdiMain::MDIForm_Resize()
     m_resizing = true;
     try {
         if (m_companyOpen) {
-            RunStartupReminders(blnRemindersShown, [this](StartupReminder which) {
+            const StartupReminderPass pass = RunStartupReminders(blnRemindersShown, [this](StartupReminder which) {
                 static const char* const views[]
                     = { "frmViewVehicleInsuranceReminder", "frmViewPayment_Reminder", "frmViewNextOrderDateReminder" };
                 const QString name = QString::fromLatin1(views[static_cast<int>(which)]);
@@ -946,6 +947,8 @@ void mdiMain::MDIForm_Resize()
                 }
                 return true;
             });
+            if (!pass.statusLine.isEmpty())
+                statusBar()->showMessage(pass.statusLine);
         }
     } catch (...) {
         // The reminders never keep the window from its layout.

@@ -320,9 +320,9 @@ std::function<std::unique_ptr<ReportFilter>()> NameFilter::factory(const PeriodN
 
 int OneDateFilter::build(QFrame* frame, int top, int)
 {
-    reportui::label(frame, QStringLiteral("lbldatDate"), QStringLiteral("Date"), 240, top, 1200, 255);
+    reportui::label(frame, QStringLiteral("lbl") + m_box, QStringLiteral("Date"), 240, top, 1200, 255);
     m_date = new Nedo(frame);
-    m_date->setObjectName(QStringLiteral("datDate"));
+    m_date->setObjectName(m_box);
     m_date->readProperties(ui::PropertyBag());
     m_date->setDataType(Nedo::dtDate);
     m_date->setDataFormat(QStringLiteral("dd-MM-yyyy"));
@@ -334,18 +334,40 @@ int OneDateFilter::build(QFrame* frame, int top, int)
 
 void OneDateFilter::setDefaults() { m_date->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy"))); }
 
+bool OneDateFilter::isComplete() const { return !m_bound || !m_date->text().isEmpty(); }
+
 bool OneDateFilter::validate(const Refuse& refuse)
 {
     if (m_date->text().isEmpty())
-        return refuse(QStringLiteral("Enter Date"), m_date);
+        return refuse(m_bound ? QStringLiteral("Enter Start Date") : QStringLiteral("Enter Date"), m_date);
+    if (m_bound && objADO->DateIsInvalid(m_date, QStringLiteral("Start Date."), true, true))
+        return false;
     return true;
 }
 
-QString OneDateFilter::caption() const { return m_date->text(); }
+QList<db::QueryParameter> OneDateFilter::parameters() const
+{
+    if (!m_bound)
+        return {};
+    return { { m_box, 7, 0, dialogDate(m_date->text()) } };
+}
+
+QString OneDateFilter::caption() const { return m_separator + m_date->text(); }
 
 QWidget* OneDateFilter::firstBox() const { return m_date; }
 
 std::function<std::unique_ptr<ReportFilter>()> OneDateFilter::factory()
 {
     return [] { return std::make_unique<OneDateFilter>(); };
+}
+
+std::function<std::unique_ptr<ReportFilter>()> OneDateFilter::boundFactory(const QString& box, const QString& separator)
+{
+    return [box, separator] {
+        auto f = std::make_unique<OneDateFilter>();
+        f->m_box = box;
+        f->m_bound = true;
+        f->m_separator = separator;
+        return f;
+    };
 }

@@ -233,14 +233,21 @@ class OneDateFilter : public ReportFilter {
 public:
     int build(QFrame* frame, int top, int width) override;
     void setDefaults() override;
-    bool isComplete() const override { return true; }
+    // A bound date loads nothing while its box is empty.
+    bool isComplete() const override;
     bool validate(const Refuse& refuse) override;
-    QList<db::QueryParameter> parameters() const override { return {}; }
+    QList<db::QueryParameter> parameters() const override;
     QString caption() const override;
     QWidget* firstBox() const override;
 
     static std::function<std::unique_ptr<ReportFilter>()> factory();
+    // A date box of the given name that the query takes as its one date parameter, checked
+    // against the financial year; the caption puts the separator before the date.
+    static std::function<std::unique_ptr<ReportFilter>()> boundFactory(const QString& box, const QString& separator);
 
 private:
     Nedo* m_date = nullptr;
+    QString m_box = QStringLiteral("datDate");
+    bool m_bound = false;
+    QString m_separator;
 };

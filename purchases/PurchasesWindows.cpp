@@ -27,6 +27,7 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::configuredView("mnuPathaiAccStkSmry", &frmViewPathaiAccStkSmry::config),
         WindowRow::configuredView("mnuPathaiIssueRegisterComplete", &frmViewPathaiAssIsuReg::config),
         WindowRow::configuredView("mnuMitti_Transaction", &frmViewMittiTransaction::config),
+        WindowRow::configuredView("", &frmViewVehicleInsuranceReminder::config),
         WindowRow::configuredView("mnuVehicleWiseWork", &frmViewVehicleWiseWork::config),
         WindowRow::view<frmViewDateWiseVehicleRound>("mnuDateWiseVehicleRound"),
     };

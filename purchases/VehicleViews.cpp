@@ -42,6 +42,18 @@ ReportViewConfig frmViewMittiTransaction::config()
     return c;
 }
 
+ReportViewConfig frmViewVehicleInsuranceReminder::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewVehicleInsuranceReminder"), QStringLiteral("Vehicle Insurance Reminder"));
+    c.query = QStringLiteral("VehicleInsuranceReminder");
+    c.filter = OneDateFilter::boundFactory(QStringLiteral("datStartDate"), QStringLiteral(" for "));
+    c.filterShownAtLoad = true;
+    c.formatString = QStringLiteral("< Vehicle No |< Type |< Driver Name |< Insurance Date |< Service Date");
+    c.widthFactors = { 0.15, 0.12, 0.2, 0.13, 0.13 };
+    return c;
+}
+
 ReportViewConfig frmViewVehicleWiseWork::config()
 {
     ReportViewConfig c = ReportViewConfig::secondGeneration(

@@ -9,6 +9,11 @@ struct frmViewMittiTransaction {
     static ReportViewConfig config();
 };
 
+// The vehicles whose insurance or service is due by a date; opened at start-up for today.
+struct frmViewVehicleInsuranceReminder {
+    static ReportViewConfig config();
+};
+
 // One vehicle's meter-reading work of a period, its hours totalled.
 struct frmViewVehicleWiseWork {
     static ReportViewConfig config();

@@ -72,6 +72,13 @@ class tst_PurchaseRegisters : public QObject {
         return nos;
     }
 
+    // PB10 1234's insurance fell due on 10-05-2024, inside the season's year.
+    void insuranceDue()
+    {
+        fx.company->execute(QStringLiteral(
+            "UPDATE VehicleMaster SET datInsuranceDate = '2024-05-10' WHERE strVehicleNo = 'PB10 1234'"));
+    }
+
 private slots:
     void init()
     {
@@ -179,6 +186,70 @@ private slots:
         });
         blnRemindersPending = false;
         QCOMPARE(opened.contains(StartupReminder::NextOrder), viewsReports);
+    }
+
+    void vehicleReminderOnlyForReportViewers_data() { nextOrderReminderOnlyForReportViewers_data(); }
+    void vehicleReminderOnlyForReportViewers()
+    {
+        QFETCH(bool, viewsReports);
+        insuranceDue();
+        if (viewsReports)
+            testsupport::logInWithEveryRight();
+        else
+            testsupport::logInWithEntryRights();
+        QList<StartupReminder> opened;
+        bool shown = false;
+        blnRemindersPending = true;
+        RunStartupReminders(shown, [&](StartupReminder r) {
+            opened << r;
+            return true;
+        }, QDate(2024, 5, 20));
+        blnRemindersPending = false;
+        QCOMPARE(opened.contains(StartupReminder::VehicleInsurance), viewsReports);
+    }
+
+    void vehicleReminderListsTheDueVehicle()
+    {
+        insuranceDue();
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewVehicleInsuranceReminder")));
+        QVERIFY(v);
+        v->show();
+        v->Form_Activate();
+        v->setFilterAndLoad(QStringLiteral("20-05-2024"), {});
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("PB10 1234"));
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("Tractor"));
+        QCOMPARE(g->textMatrix(1, 3), QStringLiteral("10/05/2024"));
+        QCOMPARE(g->textMatrix(1, 4), QString());
+        // Before the due date nothing is due.
+        v->setFilterAndLoad(QStringLiteral("09-05-2024"), {});
+        QCOMPARE(g->rows(), 1);
+    }
+
+    void vehicleReminderSkippedOutsideTheYear_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("inside the year") << QDate(2024, 5, 20) << true;
+        QTest::newRow("after the year") << QDate(2025, 5, 20) << false;
+    }
+    void vehicleReminderSkippedOutsideTheYear()
+    {
+        QFETCH(QDate, today);
+        QFETCH(bool, opens);
+        insuranceDue();
+        testsupport::logInWithEveryRight();
+        QList<StartupReminder> opened;
+        bool shown = false;
+        blnRemindersPending = true;
+        const StartupReminderPass pass = RunStartupReminders(shown, [&](StartupReminder r) {
+            opened << r;
+            return true;
+        }, today);
+        blnRemindersPending = false;
+        QCOMPARE(opened.contains(StartupReminder::VehicleInsurance), opens);
+        QCOMPARE(pass.statusLine.isEmpty(), opens);
     }
 
     void nextOrderReminderListsTheDueBill()

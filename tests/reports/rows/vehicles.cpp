@@ -25,6 +25,11 @@ TEJORA_VIEW_ROWS(vehicleRows)
         mittiHeadings, Rows {}, { "Total", "", "", "", "", "", "", "0.00", "", "", "" }, {},
         { "strMaterialFeet| > |300|And" });
 
+    // The season's vehicles carry no insurance or service date: none is due on any day.
+    viewrows::row("vehicle insurance reminder, season", "frmViewVehicleInsuranceReminder", "season", { "20-05-2024" },
+        "Vehicle Insurance Reminder for 20-05-2024",
+        { " Vehicle No ", " Type ", " Driver Name ", " Insurance Date ", " Service Date" }, Rows {}, {});
+
     const QStringList workHeadings = { " Date ", " Old Reading ", " New Reading ", " Total Hr ", " Remarks" };
     viewrows::row("vehicle work register, season", "frmViewVehicleWiseWork", "season",
         { "01-04-2024", "31-05-2024", "PB10 1234" },
