@@ -57,6 +57,20 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect twip
     return l;
 }
 
+// The fonts here may run wider than the ones the dashboard was drawn for: a text that does not fit
+// its label is shown smaller, down to a readable size, rather than cut.
+void setWholeText(QLabel* l, const QString& text)
+{
+    if (!l->property("drawnPoints").isValid())
+        l->setProperty("drawnPoints", l->font().pointSizeF());
+    QFont f = l->font();
+    f.setPointSizeF(l->property("drawnPoints").toDouble());
+    while (f.pointSizeF() > 6.5 && QFontMetrics(f).horizontalAdvance(text) > l->contentsRect().width())
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+    l->setText(text);
+}
+
 QFont makeFont(const char* face, double points, bool bold)
 {
     QFont f(QString::fromLatin1(face));
@@ -169,15 +183,16 @@ void frmBackPicture::buildUi()
         box->setPixmap(blank);
         if (b.dark) {
             // The legend the chart itself would draw falls outside the box; these labels are it.
-            QLabel* light = label(box, "", QString::fromLatin1(b.light), QRect(1050, 900, 540, 195));
+            QLabel* light = label(box, "", QString::fromLatin1(b.light), QRect(930, 900, 660, 195));
             light->setObjectName(QStringLiteral("Label1(%1)").arg(legend++));
             setColours(light, kLight, Qt::black);
-            QLabel* dark = label(box, "", QString::fromLatin1(b.dark), QRect(1050, 660, 540, 195));
+            QLabel* dark = label(box, "", QString::fromLatin1(b.dark), QRect(930, 660, 660, 195));
             dark->setObjectName(QStringLiteral("Label1(%1)").arg(legend++));
             setColours(dark, kDark, Qt::white);
             for (QLabel* l : { light, dark }) {
                 l->setFont(makeFont("Segoe UI", 7, false));
                 l->setAlignment(Qt::AlignCenter);
+                setWholeText(l, l->text());
             }
         }
         if (QLatin1String(b.name) == QLatin1String("pictCoal"))
@@ -319,11 +334,11 @@ void frmBackPicture::popUp(const QString& menuName, const QPoint& globalPos)
 
 void frmBackPicture::Form_Activate()
 {
-    lblToday->setText(QStringLiteral("Current Date  : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    lblWelcome->setText(QStringLiteral("Welcome ") + strCurrentUser);
-    lblCurrentDate->setText(QStringLiteral("Selected Date: ") + datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
-    lblFinancialYear->setText(QStringLiteral("Year: %1-%2").arg(datFinYearStart.year()).arg(datFinYearEnd.year()));
-    lblCompany->setText(CurrentCompany.strCompName.trimmed());
+    setWholeText(lblToday, QStringLiteral("Current Date  : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    setWholeText(lblWelcome, QStringLiteral("Welcome ") + strCurrentUser);
+    setWholeText(lblCurrentDate, QStringLiteral("Selected Date: ") + datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
+    setWholeText(lblFinancialYear, QStringLiteral("Year: %1-%2").arg(datFinYearStart.year()).arg(datFinYearEnd.year()));
+    setWholeText(lblCompany, CurrentCompany.strCompName.trimmed());
     try {
         RefreshTB();
     } catch (const ProgramEnd&) {
@@ -360,7 +375,7 @@ void frmBackPicture::CashDisplay()
         return;
     rstBFR_TB->moveFirst();
     if (rstBFR_TB->find(QStringLiteral("strLedgerName = 'Cash'")) && !rstBFR_TB->eof())
-        lblCashInHand->setText(rstBFR_TB->value(QStringLiteral("ClosingBalance")).toString());
+        setWholeText(lblCashInHand, rstBFR_TB->value(QStringLiteral("ClosingBalance")).toString());
 }
 
 void frmBackPicture::RefreshTB()

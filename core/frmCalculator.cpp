@@ -75,6 +75,8 @@ void frmCalculator::buildUi()
     fGrid->setFixedRows(0);
     fGrid->setFixedCols(0);
     fGrid->setFont(QFont(QStringLiteral("Arial"), 10));
+    // The window takes the focus when it opens; the clerk types into the tape at once.
+    setFocusProxy(fGrid);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -138,27 +138,6 @@ void addScreenRows()
     QTest::newRow("1024x768") << QSize(1024, 768);
 }
 
-// Faults still open: a view's filter panel (open as the view opens) over its grid and button row;
-// the calculator's focus off its grid on the offscreen platform only. They are named in the
-// output, not failed on; every other fault fails.
-const char* const kStillOpen[] = { "^mnu\\w+: \\S+: covered by QLabel lblDialogFilter",
-    "^mnuCalculator: focus in frmCalculator$" };
-
-QStringList withoutStillOpen(const QStringList& faults)
-{
-    QStringList rest;
-    for (const QString& f : faults) {
-        const bool open = std::any_of(std::begin(kStillOpen), std::end(kStillOpen), [&f](const char* pattern) {
-                   return QRegularExpression(QString::fromLatin1(pattern)).match(f).hasMatch();
-               });
-        if (open)
-            qWarning("still open: %s", qPrintable(f));
-        else
-            rest << f;
-    }
-    return rest;
-}
-
 // A place and a pather for the moulding voucher.
 void seedMoulding()
 {
@@ -406,7 +385,6 @@ private slots:
         QVERIFY(views > 0);
         QVERIFY(!GuardedApplication::programIcon().pixmap(32).isNull());
         QCOMPARE(w.windowIcon().cacheKey(), GuardedApplication::programIcon().cacheKey());
-        faults = withoutStillOpen(faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -499,7 +477,6 @@ private slots:
             faults << QStringLiteral("said: ") + script.shownTexts().join(QStringLiteral(", "));
         for (QString& f : faults)
             f.prepend(command + QStringLiteral(": "));
-        faults = withoutStillOpen(faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -569,7 +546,6 @@ private slots:
                 faults << QStringLiteral("%1: focus in %2").arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
             unloadAll();
         }
-        faults = withoutStillOpen(faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -1042,6 +1018,34 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
+    void dashboardTextsShowWhole_data() { addScreenRows(); }
+
+    // The dashboard's lines (company, dates, year, cash in hand) read whole at each screen size.
+    void dashboardTextsShowWhole()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        QVERIFY(showMain(w, screen));
+        ui::TestScript script;
+        QVERIFY(w.OpenNeccessaryAccounts());
+        settle();
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard && dashboard->isVisible());
+        QStringList faults = cutControls(dashboard);
+        int dates = 0;
+        for (QLabel* l : dashboard->findChildren<QLabel*>()) {
+            const QString text = l->text().trimmed();
+            if (!l->isVisible() || text.isEmpty() || l->textFormat() == Qt::RichText || l->wordWrap())
+                continue;
+            dates += text.contains(QLatin1String("Date"));
+            if (l->fontMetrics().horizontalAdvance(text) > l->contentsRect().width())
+                faults << QStringLiteral("%1 \"%2\" cut to %3 px").arg(l->objectName(), text).arg(l->contentsRect().width());
+        }
+        QCOMPARE(dates, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
     // Closing a window brings the one the clerk had active before it to the front, above the
     // dashboard, with the focus in it.
     void closingBringsTheLastWindowForward()
@@ -1200,8 +1204,11 @@ private slots:
             { "mnuSaleVoucher", {}, {} },
             { "mnuReceipts", {}, {} },
             { "mnuVoucher", {}, {} },
-            { "mnuDtWiseReportingOfPathai", {}, { { "fGrid" } } },
-            { "mnuLgrActualEntries", {}, { { "fGrid" } } },
+            // A view opens on its filter panel, in front of the grid; the clerk sees the grid after OK.
+            { "mnuDtWiseReportingOfPathai", { "focus:datStartDate", "Return", "Return", "alt:O" }, { { "fGrid" } } },
+            { "mnuLgrActualEntries",
+                { "focus:paramLedgerID", "type:Gopal", "Return", "focus:datStartDate", "Return", "Return", "alt:O" },
+                { { "fGrid" } } },
             { "mnuHourlyBasisVehicleTran", {}, {} },
             { "mnuPurchase", {}, {} },
         };
@@ -1235,7 +1242,6 @@ private slots:
                 faults << command + QStringLiteral(" said: ") + script.shownTexts().join(QStringLiteral(", "));
             unloadAll();
         }
-        faults = withoutStillOpen(faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
