@@ -87,7 +87,7 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
         bench::showForm(form, 1000, 640);
         for (int run = 0; run < runs; ++run) {
             form.strVoucherTypeID->setText(QStringLiteral("Journal"));
-            form.numVoucherNo->setText(QString::number(100000 + run));
+            form.numVoucherNo->setText(QString::number(500000 + run)); // past the season's numbers
             const QStringList parties = lines(run);
             FlexGrid* g = form.fGrid;
             g->setRows(g->fixedRows() + kLines);
@@ -108,7 +108,7 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
             });
             // Stored whole and shown again as typed: anything else fails the scenario.
             if (!script.shown().isEmpty())
-                faults << script.shown().last().text;
+                for (const auto& s : script.shown()) faults << s.text;
             const int stored
                 = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = ?"), { id })
                       .toInt();

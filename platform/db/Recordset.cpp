@@ -669,7 +669,7 @@ bool Recordset::findFirst(const QString &fieldName, const QString &op, const QVa
     const int col = fieldIndex(fieldName);
     if (col >= 0 && op.trimmed() == QLatin1String("=") && v.typeId() == QMetaType::QString
         && isTextType(m_data->columns[size_t(col)].type) && cur.optimized.contains(fieldName, Qt::CaseInsensitive)) {
-        if (cur.indexColumn != col || cur.indexWrites != m_data->writes || cur.indexGeneration != m_data->generation
+        if (cur.indexColumn != col || cur.indexWrites != m_data->indexStamp(col) || cur.indexGeneration != m_data->generation
             || cur.indexDeletions != m_data->deletions || cur.indexViewStamp != cur.viewStamp) {
             cur.index.clear();
             for (int i = int(cur.view.size()) - 1; i >= 0; --i) {
@@ -678,7 +678,7 @@ bool Recordset::findFirst(const QString &fieldName, const QString &op, const QVa
                     cur.index.insert(indexKey(x), i);
             }
             cur.indexColumn = col;
-            cur.indexWrites = m_data->writes;
+            cur.indexWrites = m_data->indexStamp(col);
             cur.indexGeneration = m_data->generation;
             cur.indexDeletions = m_data->deletions;
             cur.indexViewStamp = cur.viewStamp;
@@ -771,6 +771,14 @@ void Recordset::clearFilter()
     cursor();
     finishEdit();
     Cursor &cur = cursor();
+    // A view without filter, order or scope, brought up to date, already holds every row in
+    // order: only the position goes back to the first.
+    if (cur.filter.isEmpty() && cur.sortKeys.empty() && !cur.scoped) {
+        cur.filterText.clear();
+        cur.pos = 0;
+        cur.onDeleted = false;
+        return;
+    }
     cur.filter = FilterExpression();
     cur.filterText.clear();
     rebuild(*m_data, cur, -1);

@@ -117,7 +117,7 @@ void RecordsetData::addColumn(const Column &column)
         }
         block.swap(wider);
     }
-    ++writes;
+    rowWrites = ++writes;
     columns.push_back(column);
     columnIndex.insert(column.name.toLower(), ncols);
     ++ncols;
@@ -138,7 +138,7 @@ int RecordsetData::appendRow(const std::vector<QVariant> &values)
     for (int c = 0; c < ncols; ++c)
         block.push_back(c < int(values.size()) ? values[size_t(c)] : QVariant());
     deleted.push_back(0);
-    ++writes;
+    rowWrites = ++writes;
     if (chapterColumn >= 0)
         chapters.emplace_back();
     return rowCount() - 1;
@@ -327,7 +327,7 @@ void RecordsetData::load()
     }
     isOpen = true;
     ++generation;
-    ++writes;
+    rowWrites = ++writes;
 }
 
 bool RecordsetData::columnUpdatable(int col) const
@@ -508,11 +508,15 @@ void RecordsetData::updateRow(int row, const std::vector<QVariant> &values, cons
             throw DbError(DbError::RowGone, 0,
                 QStringLiteral("Row cannot be located for updating. Some values may have been changed since it was last read."));
     }
-    for (int i = 0; i < ncols && i < int(touched.size()); ++i) {
-        if (touched[size_t(i)])
-            cell(row, i) = values[size_t(i)];
-    }
     ++writes;
+    if (columnWrites.size() < size_t(ncols))
+        columnWrites.resize(size_t(ncols), 0);
+    for (int i = 0; i < ncols && i < int(touched.size()); ++i) {
+        if (touched[size_t(i)]) {
+            cell(row, i) = values[size_t(i)];
+            columnWrites[size_t(i)] = writes;
+        }
+    }
     if (toDatabase && !inMemory)
         conn()->journal(shared_from_this(), row, ConnectionPrivate::JournalEntry::Updated, std::move(before));
 }
@@ -534,7 +538,7 @@ void RecordsetData::deleteRow(int row)
     }
     deleted[size_t(row)] = 1;
     ++deletions;
-    ++writes;
+    rowWrites = ++writes;
 }
 
 void RecordsetData::undo(int row, ConnectionPrivate::JournalEntry::Kind kind, const std::vector<QVariant> &before)
@@ -556,7 +560,7 @@ void RecordsetData::undo(int row, ConnectionPrivate::JournalEntry::Kind kind, co
         break;
     }
     ++generation;
-    ++writes;
+    rowWrites = ++writes;
 }
 
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -81,7 +82,17 @@ public:
 
     quint64 generation = 0; // rows reloaded or restored: cursors rebuild their views
     quint64 deletions = 0;
-    quint64 writes = 0; // any change of a value: in-memory indexes rebuild
+    quint64 writes = 0; // any change of a value
+    // The writes count when rows or columns last changed otherwise than by updating values, and
+    // when each column's values were last updated: an index over one column rebuilds only when
+    // one of the two has moved.
+    quint64 rowWrites = 0;
+    std::vector<quint64> columnWrites;
+    quint64 indexStamp(int column) const
+    {
+        const quint64 values = column >= 0 && size_t(column) < columnWrites.size() ? columnWrites[size_t(column)] : 0;
+        return std::max(rowWrites, values);
+    }
 
     // Parents made by groupBy: one child recordset per row.
     int chapterColumn = -1;

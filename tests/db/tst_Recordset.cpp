@@ -192,6 +192,19 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("strPartyName")).toString(), QStringLiteral("New"));
         QVERIFY(!rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("Nowhere")));
         QVERIFY(rs.eof());
+        // Another field's update keeps the index; a deleted row leaves it.
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("kota")));
+        rs.setValue(QStringLiteral("strPartyName"), QStringLiteral("Renamed"));
+        rs.update();
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("bhopal")));
+        QCOMPARE(rs.value(QStringLiteral("strPartyName")).toString(), QStringLiteral("New"));
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("KOTA")));
+        QCOMPARE(rs.value(QStringLiteral("strPartyName")).toString(), QStringLiteral("Renamed"));
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("bhopal")));
+        rs.deleteCurrent();
+        QVERIFY(!rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("bhopal")));
+        rs.clearFilter();
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("kota")));
     }
 
     void filters_data()
