@@ -13,6 +13,7 @@
 #include "core/DatesTable.h"
 #include "core/mdlVariables.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/reports/ReportsFixture.h"
@@ -348,6 +349,50 @@ private slots:
         QCOMPARE(openFromMenu(), dlg);
         QCOMPARE(listed(), offered);
         QCOMPARE(dlg->chosenTypes(), QStringList());
+    }
+
+    // A day book that cannot be read is reported, not printed, and the dialog stays as it was.
+    void failingBookIsReported()
+    {
+        frmDatesCommon* dlg = openFromMenu();
+        QVERIFY(dlg);
+        choosePeriod(dlg, QStringLiteral("May 2024"), {}, {});
+        objADO->CmnConection().execute(QStringLiteral("DROP TABLE Ac_Receipts"));
+        ui::TestScript script;
+        script.answer(vbOK);
+        click(dlg->cmdPreview);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shown().first().text.startsWith(QLatin1String("Message Code ")),
+            qPrintable(script.shown().first().text));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(script.inputs().isEmpty());
+        QVERIFY(pageFile().isEmpty());
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        QCOMPARE(dlg->datStartDate->text(), QStringLiteral("01-05-2024"));
+    }
+
+    // Shown without its caption or its task, the dialog says which the caller left out.
+    void callerMustSetItUp_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no caption") << ""
+                                    << "Message Code -2147221505\nProperty Caption has not been set.";
+        QTest::newRow("no task") << "Day Book"
+                                 << "Message Code -2147221506\nPublic Variable Task has not been set.";
+    }
+    void callerMustSetItUp()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::open(QStringLiteral("frmDatesCommon")));
+        QVERIFY(dlg);
+        dlg->setProperty("Caption", caption);
+        ui::TestScript script;
+        script.answer(vbOK);
+        dlg->show();
+        QCOMPARE(script.shownTexts(), QStringList { message });
     }
 
     // Return closes at once; Esc asks, and No keeps the dialog and the focus where it was.
