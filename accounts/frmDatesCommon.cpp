@@ -185,21 +185,18 @@ void frmDatesCommon::ShowSettingControls(int Setting)
 {
     for (QWidget* w : std::initializer_list<QWidget*> { lblStartDate, lblEndDate, datStartDate, datEndDate })
         w->show();
-    QWidget* first = nullptr;
-    if (Setting == 1 || Setting == 4)
+    if (Setting == 1 || Setting == 4) {
         cmdOK->show();
-    else if (Setting == 2 || Setting == 5)
-        cmdPrint->show(), cmdPreview->show();
-    else
-        return;
-    if (Setting == 4 || Setting == 5) {
-        lblPeriod->show();
-        pikroPeriods->show();
-        first = pikroPeriods;
+    } else if (Setting == 2 || Setting == 5) {
+        cmdPrint->show();
+        cmdPreview->show();
     } else {
-        first = datStartDate;
+        return;
     }
-    first->setFocus(Qt::OtherFocusReason);
+    const bool withList = Setting == 4 || Setting == 5;
+    lblPeriod->setVisible(withList);
+    pikroPeriods->setVisible(withList);
+    (withList ? static_cast<QWidget*>(pikroPeriods) : datStartDate)->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDatesCommon::color(quint32 value)

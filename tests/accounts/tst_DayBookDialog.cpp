@@ -351,6 +351,45 @@ private slots:
         QCOMPARE(dlg->chosenTypes(), QStringList());
     }
 
+    // The layouts a caller may ask for: the buttons and lists each shows, the type list only for
+    // the day book's task (and the dialog wider for it).
+    void layouts_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("1") << 0 << 1 << QStringList { "cmdOK", "cmdReturn", "lstTypes" }
+                           << QStringList { "cmdPreview", "cmdPrint", "pikroPeriods" };
+        QTest::newRow("2") << 0 << 2 << QStringList { "cmdPreview", "cmdPrint", "cmdReturn" }
+                           << QStringList { "cmdOK", "pikroPeriods" };
+        QTest::newRow("4, another task") << 1 << 4 << QStringList { "cmdOK", "pikroPeriods" }
+                                         << QStringList { "cmdPreview", "lstTypes", "lblSelVTypes" };
+        QTest::newRow("unknown") << 0 << 9 << QStringList { "cmdReturn", "datStartDate", "datEndDate" }
+                                 << QStringList { "cmdOK", "cmdPreview", "cmdPrint", "pikroPeriods" };
+    }
+    void layouts()
+    {
+        QFETCH(int, task);
+        QFETCH(int, setting);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::open(QStringLiteral("frmDatesCommon")));
+        QVERIFY(dlg);
+        dlg->setProperty("Caption", QStringLiteral("Dates"));
+        dlg->setProperty("Task", task);
+        dlg->Settings(setting);
+        dlg->show();
+        for (const QString& name : shown)
+            QVERIFY2(dlg->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+        for (const QString& name : hidden)
+            QVERIFY2(!dlg->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+        // The buttons stand inside the dialog.
+        QVERIFY(dlg->rect().contains(dlg->cmdReturn->geometry()));
+        // Only the day book's dialog is wide enough for the type list.
+        QCOMPARE(dlg->width() > dlg->lstTypes->geometry().right(), task == 0);
+    }
+
     // A day book that cannot be read is reported, not printed, and the dialog stays as it was.
     void failingBookIsReported()
     {
