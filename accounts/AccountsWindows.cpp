@@ -15,6 +15,7 @@
 #include "accounts/frmAc_Voucher.h"
 #include "accounts/frmBulkPayments.h"
 #include "accounts/frmCashReturn.h"
+#include "accounts/frmDatesCommon.h"
 #include "accounts/frmLedgerPostingSetup.h"
 #include "accounts/frmPaymentVoucher.h"
 #include "accounts/frmReceiptVoucher.h"
@@ -83,6 +84,8 @@ const QList<WindowRow>& accountsWindows()
             list.append(WindowRow::preset(
                 preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));
         list.append(WindowRow::form<frmAc_Voucher>("mnuVoucher"));
+        // The day book: the period dialog, set up for it by the command.
+        list.append(WindowRow::form<frmDatesCommon>("mnuDayBookGeneral"));
         // The menu opens a further window each time; other views reach the main window by name.
         list.append(WindowRow::furtherWindows<frmAC_ViewLedgersNew>(
             WindowRow::view<frmAC_ViewLedgersNew>("mnuLgrActualEntries")));

@@ -1,9 +1,12 @@
 #include "core/mdlPeriodList.h"
 
+#include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -95,6 +98,24 @@ void FillPeriodList(Pikro* pikroList, bool blnSelectFirst, bool blnCustomDates, 
         pikroList->setShowTip(false);
         pikroList->setText(pikroList->textMatrix(0, 0));
         pikroList->setShowTip(true);
+    }
+}
+
+void ApplyChosenPeriod(Pikro* pikroList, Nedo* datStart, Nedo* datEnd)
+{
+    const int r = pikroList->row();
+    if (r < 0 || r >= pikroList->rows() || pikroList->cols() < 3)
+        return;
+    if (pikroList->textMatrix(r, 0) != QLatin1String("Custom Dates")) {
+        datStart->setEnabled(false);
+        datEnd->setEnabled(false);
+        datStart->setText(pikroList->textMatrix(r, 1));
+        datEnd->setText(pikroList->textMatrix(r, 2));
+    } else if (pikroList->hasFocus() || pikroList->isAncestorOf(QApplication::focusWidget())) {
+        datStart->setEnabled(true);
+        datEnd->setEnabled(true);
+        datStart->setText(QString());
+        datEnd->setText(QString());
     }
 }
 

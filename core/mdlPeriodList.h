@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Nedo;
 class Pikro;
 
 // One period of the financial year, as the list shows it.
@@ -27,6 +28,11 @@ QList<NamedPeriod> FinancialYearPeriods(const QDate& start, const QDate& end);
 // periods of datFinYearStart … datFinYearEnd (dates as dd/MM/yyyy). blnMonthKey adds a fourth
 // column holding 200804 on the month rows. Database errors pass to the caller.
 void FillPeriodList(Pikro* pikroList, bool blnSelectFirst, bool blnCustomDates, bool blnMonthsOnly, bool blnMonthKey);
+
+// The list's current row chosen: a named period fills both date boxes and locks them; "Custom
+// Dates" chosen by the user (the list holding the focus) unlocks and empties them, while a row
+// set by code leaves them as they are.
+void ApplyChosenPeriod(Pikro* pikroList, Nedo* datStart, Nedo* datEnd);
 
 // Days of the month; -1 for a month outside 1 … 12. intYear -1 stands for the current year.
 qint16 DaysOfMonth(qint16 intMonth, qint16 intYear);

@@ -44,9 +44,6 @@ public:
         setWindowTitle(name);
         resize(300, 200);
     }
-    QList<int> settingsCalls;
-public slots:
-    void Settings(int arrangement) { settingsCalls.append(arrangement); }
 };
 
 void registerStandIn(const QString& form, std::function<void(StandIn*)> build = {})
@@ -313,14 +310,17 @@ private slots:
 
     void dayBookIsThePeriodDialogSetForIt()
     {
-        registerStandIn(QStringLiteral("frmDatesCommon"));
+        RegisterAreaWindows();
         QVERIFY(openMain());
         CommandRegistry::instance().run(QStringLiteral("mnuDayBookGeneral"));
-        auto* dlg = qobject_cast<StandIn*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        QWidget* dlg = ui::FormRegistry::find(QStringLiteral("frmDatesCommon"));
         QVERIFY(dlg && dlg->isVisible());
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Day Book"));
         QCOMPARE(dlg->property("Task").toInt(), 0);
-        QCOMPARE(dlg->settingsCalls, QList<int> { 5 });
+        // Layout 5: the period list, Preview and Print.
+        for (const char* shown : { "pikroPeriods", "lstTypes", "cmdPreview", "cmdPrint", "cmdReturn" })
+            QVERIFY2(dlg->findChild<QWidget*>(QLatin1String(shown))->isVisible(), shown);
+        QVERIFY(!dlg->findChild<QWidget*>(QStringLiteral("cmdOK"))->isVisible());
     }
 
     void profitAndLossClosingStock_data()
