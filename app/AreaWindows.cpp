@@ -67,7 +67,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmDatesCommon"),
         QStringLiteral("frmViewVehicleWisePLSmry"),
         QStringLiteral("frmViewVehicleWisePLDetail"),
-        QStringLiteral("frmViewListOfDrAndCr"),
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewPurchRegAllInOne"),
