@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using reportui::px;
 
 namespace {
@@ -173,7 +175,7 @@ ReportViewConfig frmViewListOfDrAndCr::config()
     c.drillDown.choices.insert(
         drcrlist::AgentGroup, DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 1));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 1);
-    c.filterSize = QSize(4200, 3900);
+    c.filterSize = QSize(4200, 3400);
     return c;
 }
 
@@ -190,7 +192,7 @@ frmViewListOfDrAndCr::frmViewListOfDrAndCr(QWidget* parent)
 
     chkShowNilAccounts = new QCheckBox(QStringLiteral("Show &Nil Accounts"), this);
     chkShowNilAccounts->setObjectName(QStringLiteral("chkShowNilAccounts"));
-    chkShowNilAccounts->resize(px(1800), px(255));
+    chkShowNilAccounts->resize(std::max(px(1800), chkShowNilAccounts->sizeHint().width()), px(255));
     addToButtonRow(chkShowNilAccounts);
     // The user's own click rebuilds at once; with the filter up, the next OK takes it.
     connect(chkShowNilAccounts, &QCheckBox::clicked, this, [this] {

@@ -15,9 +15,11 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -286,6 +288,21 @@ private slots:
         QCOMPARE(view->windowTitle(), caption);
         QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
         rptListOfDrCrAllCities::releaseShared();
+    }
+
+    // The list under the sale agents at 26-07-2024, as a clerk sees it.
+    void screenshotOfTheList()
+    {
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("26-07-2024"), true);
+        QVERIFY(view);
+        view->resize(1200, 420);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("chkShowNilAccounts"), QStringLiteral("Show &Nil Accounts") }
+              << testsupport::Shown { QStringLiteral("fGrid[1,1]"), QStringLiteral("Suresh Broker") }
+              << testsupport::Shown { QStringLiteral("fGrid[3,2]"), QStringLiteral("15300.00") }
+              << testsupport::Shown { QStringLiteral("fGrid[7,3]"), QStringLiteral("55000.00") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewListOfDrAndCr.png"), shown), QString());
     }
 
     // The page for a phone: a party whose name holds markup comes out as text, the page parses
