@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -211,10 +212,7 @@ drcrlist::Choice frmViewListOfDrAndCr::choice() const
 void frmViewListOfDrAndCr::cmdOK_Click()
 {
     m_okLoad = true;
-    const struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset { m_okLoad };
+    const auto reset = qScopeGuard([this] { m_okLoad = false; });
     ReportView::cmdOK_Click();
 }
 
@@ -225,10 +223,7 @@ void frmViewListOfDrAndCr::FillReportGrid()
     if ((frameFilter->isVisible() && !m_okLoad) || m_building)
         return;
     m_building = true;
-    const struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset { m_building };
+    const auto reset = qScopeGuard([this] { m_building = false; });
     ReportView::FillReportGrid();
 }
 
@@ -247,6 +242,15 @@ void frmViewListOfDrAndCr::LoadRows(const QList<db::QueryParameter>& params)
             g.setTextMatrix(r, c, cells.at(c));
         ++r;
     }
+}
+
+// A list of balances is read as of the moment it was printed: the printed title carries it.
+void frmViewListOfDrAndCr::PrintGridToCommonReport(bool Preview)
+{
+    const QString title = strReportTitle;
+    const auto restore = qScopeGuard([this, title] { strReportTitle = title; });
+    strReportTitle = title + QLatin1Char('(') + vb::cstr(QVariant(QDateTime::currentDateTime())) + QLatin1Char(')');
+    ReportView::PrintGridToCommonReport(Preview);
 }
 
 void frmViewListOfDrAndCr::otherButton_Click(const QString& name)

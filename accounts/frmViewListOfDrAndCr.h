@@ -36,6 +36,7 @@ protected:
     void FillReportGrid() override;
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void otherButton_Click(const QString& name) override;
+    void PrintGridToCommonReport(bool Preview) override;
 
 private:
     bool m_okLoad = false; // the list is built by OK even before the frame is hidden

@@ -250,6 +250,14 @@ private slots:
         QTest::mouseClick(view->chkShowNilAccounts, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(view->chkShowNilAccounts->isChecked());
         QCOMPARE(kumar(), (QStringList { "", "", "Sundry Debtors" }));
+        // With the filter up the tick waits for OK.
+        view->cmdFilter_Click();
+        QVERIFY(view->frameFilter->isVisible());
+        QTest::mouseClick(view->chkShowNilAccounts, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!view->chkShowNilAccounts->isChecked());
+        QCOMPARE(kumar(), (QStringList { "", "", "Sundry Debtors" }));
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        QCOMPARE(kumar(), QStringList());
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 
