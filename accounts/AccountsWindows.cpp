@@ -21,6 +21,7 @@
 #include "accounts/frmReceiptVoucher.h"
 #include "accounts/frmReceivables.h"
 #include "accounts/frmViewLedgerList.h"
+#include "accounts/frmViewListOfDrAndCr.h"
 #include "accounts/frmViewListofNilAccounts.h"
 #include "accounts/frmViewPartyLedger.h"
 #include "accounts/VoucherListViews.h"
@@ -106,6 +107,7 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmViewAgentWisePartyDetails>("mnuSADetail"));
         list.append(WindowRow::view<frmAC_ViewGroupSummary>("mnuGrpSmryDateWise"));
         list.append(WindowRow::view<frmAC_ViewGrpSmryMnthly>("mnuGrpSmryMonthWise"));
+        list.append(WindowRow::view<frmViewListOfDrAndCr>("mnuListOfDrAndCr"));
         list.append(WindowRow::view<frmViewListofNilAccounts>("mnuShowNilAccounts"));
         list.append(WindowRow::configuredView("mnuLedgerList", &frmViewLedgerList::config));
         list.append(WindowRow::configuredView("mnuListOfCashReturns", &frmViewListofCashReturns::config));

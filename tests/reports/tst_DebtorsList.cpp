@@ -1,0 +1,395 @@
+// The list of debtors and creditors on the season company: the sale agents' rows follow the
+// period, the list agrees with the trial balance, two users building at once keep their own
+// rows, and the page for a phone is escaped and well-formed.
+
+#include "ReportsFixture.h"
+
+#include "accounts/AccountsWindows.h"
+#include "accounts/ListOfDrAndCr.h"
+#include "accounts/frmAC_ViewTrialBalance.h"
+#include "accounts/frmViewListOfDrAndCr.h"
+#include "accounts/rptListOfDrCrAllCities.h"
+#include "controls/nedo/Nedo.h"
+#include "core/WindowTable.h"
+#include "core/mdlLocal.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// The listed rows, above the separator and total rows.
+Rows listed(FlexGrid* g)
+{
+    Rows rows;
+    for (int r = g->fixedRows(); r < g->rows() - 2; ++r)
+        rows << gridRow(g, r);
+    return rows;
+}
+
+}
+
+class tst_DebtorsList : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+
+    // The list as the clerk builds it: the mode chosen with a click, OK pressed; the period in the
+    // hidden boxes (the financial year, unless a test narrows it).
+    frmViewListOfDrAndCr* build(const QString& from, const QString& to, bool agentWise, int balance = 0)
+    {
+        auto* view
+            = qobject_cast<frmViewListOfDrAndCr*>(ui::FormRegistry::open(QStringLiteral("frmViewListOfDrAndCr")));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        QTest::mouseClick(agentWise ? view->optSaleAgentWise : view->optCityWise, Qt::LeftButton, {}, QPoint(5, 5));
+        view->strBalance->setCurrentIndex(balance);
+        view->setFilter(from, to);
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        return view;
+    }
+
+private slots:
+    void init()
+    {
+        fx.start();
+        WindowRow::registerForms(accountsWindows());
+        testsupport::SeasonFixture::build();
+    }
+    void cleanup() { fx.finish(); }
+
+    // D'Souza Bros, Suresh Broker's one party, owes the bill of 17-06-2024 (15300): nothing at
+    // 31-05, all of it at 26-07. The agent's row comes first, then every party, agent or not.
+    void agentRowsFollowThePeriod_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("before the agent's bill") << "31-05-2024" << 0
+                                                 << Rows { { "1 +", "Suresh Broker", "0", "0", "Agent Sales" },
+                                                        { "2", "Jain Coal Co", "", "55000.00", "Sundry Creditors" },
+                                                        { "3", "Ram Traders", "11000.00", "", "Sundry Debtors" },
+                                                        { "4", "Sham & Co", "7800.00", "", "Sundry Debtors" } }
+                                                 << QStringList { "Total", "", "18800.00", "55000.00", "" };
+        // 15300 twice: the agent's row and its party's add alike.
+        QTest::newRow("after it") << "26-07-2024" << 0
+                                  << Rows { { "1 +", "Suresh Broker", "15300", "0", "Agent Sales" },
+                                         { "2", "Jain Coal Co", "", "55000.00", "Sundry Creditors" },
+                                         { "3", "D'Souza Bros", "15300.00", "", "Sundry Debtors" },
+                                         { "4", "Ram Traders", "11250.00", "", "Sundry Debtors" },
+                                         { "5", "Sham & Co", "7800.00", "", "Sundry Debtors" } }
+                                  << QStringList { "Total", "", "49650.00", "55000.00", "" };
+        QTest::newRow("debtors only") << "26-07-2024" << 1
+                                      << Rows { { "1 +", "Suresh Broker", "15300", "0", "Agent Sales" },
+                                             { "2", "D'Souza Bros", "15300.00", "", "Sundry Debtors" },
+                                             { "3", "Ram Traders", "11250.00", "", "Sundry Debtors" },
+                                             { "4", "Sham & Co", "7800.00", "", "Sundry Debtors" } }
+                                      << QStringList { "Total", "", "49650.00", "0.00", "" };
+        QTest::newRow("creditors only") << "26-07-2024" << 2
+                                        << Rows { { "1", "Jain Coal Co", "", "55000.00", "Sundry Creditors" } }
+                                        << QStringList { "Total", "", "0.00", "55000.00", "" };
+    }
+    void agentRowsFollowThePeriod()
+    {
+        QFETCH(QString, to);
+        QFETCH(int, balance);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, totals);
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), to, true, balance);
+        QVERIFY(view);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("List of Debtors and Creditors (Sale Agent Wise)"));
+        QCOMPARE(listed(view->fGrid), rows);
+        QCOMPARE(gridRow(view->fGrid, view->fGrid->rows() - 1), totals);
+        QVERIFY(view->strCity->isHidden());
+    }
+
+    // An agent's row opens the agent's parties.
+    void agentRowOpensItsParties()
+    {
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("26-07-2024"), true);
+        QVERIFY(view);
+        view->fGrid->setRow(1);
+        view->fGrid->setFocus();
+        QTest::keyClick(view->fGrid, Qt::Key_Return);
+        QWidget* opened = ui::FormRegistry::find(QStringLiteral("frmViewAgentWisePartyDetails"));
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Party Detail of Suresh Broker"));
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // Debtors less creditors of the complete list is the net of the same ledgers in the trial
+    // balance of the same period.
+    void listAgreesWithTheTrialBalance_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("agentWise");
+        QTest::newRow("season") << "01-04-2024"
+                                << "31-05-2024" << false;
+        QTest::newRow("to the extra charge") << "01-04-2024"
+                                             << "26-07-2024" << false;
+        QTest::newRow("june and july") << "01-06-2024"
+                                       << "26-07-2024" << false;
+        QTest::newRow("every party, to the extra charge") << "01-04-2024"
+                                                          << "26-07-2024" << true;
+    }
+    void listAgreesWithTheTrialBalance()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, agentWise);
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(from, to, agentWise);
+        QVERIFY(view);
+        auto* tb
+            = qobject_cast<frmAC_ViewTrialBalance*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewTrialBalance")));
+        QVERIFY(tb);
+        tb->resize(1100, 600);
+        tb->show();
+        tb->chkShowZeroBalances->setChecked(false);
+        tb->datStartDate->setText(from);
+        tb->datEndDate->setText(to);
+        tb->cmdOK_Click();
+        QHash<QString, double> net;
+        FlexGrid* t = tb->fGrid;
+        for (int r = t->fixedRows(); r < t->rows(); ++r)
+            net.insert(t->textMatrix(r, frmAC_ViewTrialBalance::cLedger),
+                t->textMatrix(r, frmAC_ViewTrialBalance::cDebit).toDouble()
+                    - t->textMatrix(r, frmAC_ViewTrialBalance::cCredit).toDouble());
+        double parties = 0;
+        int count = 0;
+        for (const QStringList& row : listed(view->fGrid)) {
+            if (row.at(4) == drcrlist::AgentGroup)
+                continue;
+            QVERIFY2(net.contains(row.at(1)), qPrintable(row.at(1)));
+            parties += net.value(row.at(1));
+            ++count;
+        }
+        QVERIFY(count >= 3);
+        FlexGrid* g = view->fGrid;
+        double agents = 0;
+        for (const QStringList& row : listed(g))
+            if (row.at(4) == drcrlist::AgentGroup)
+                agents += row.at(2).toDouble() - row.at(3).toDouble();
+        const double listNet = g->textMatrix(g->rows() - 1, 2).toDouble() - g->textMatrix(g->rows() - 1, 3).toDouble();
+        QVERIFY2(qAbs(listNet - agents - parties) < 0.005, qPrintable(QString::number(listNet - agents - parties)));
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // Two users build the list for different periods at once, each on its own connection: each
+    // reads back its own balances, whatever the other wrote in between.
+    void twoConnectionsKeepTheirOwnRows()
+    {
+        db::Connection& first = objADO->CmnConection();
+        db::Connection second;
+        second.open(first.dataSource());
+        drcrlist::FillTrialPrintBalance(first, QDate(2024, 4, 1), QDate(2024, 5, 31));
+        drcrlist::FillTrialPrintBalance(second, QDate(2024, 4, 1), QDate(2024, 7, 26));
+        const drcrlist::Choice complete;
+        auto ramTraders = [](const QList<drcrlist::Row>& rows) {
+            for (const drcrlist::Row& r : rows)
+                if (r.ledger == QLatin1String("Ram Traders"))
+                    return r.debit;
+            return QString();
+        };
+        QCOMPARE(ramTraders(drcrlist::ListRows(first, complete)), QStringLiteral("11000.00"));
+        QCOMPARE(ramTraders(drcrlist::ListRows(second, complete)), QStringLiteral("11250.00"));
+        // The first builds again for April (Ram Traders 12000 - 4000 + 11200 - 5000); the second's
+        // rows stand.
+        drcrlist::FillTrialPrintBalance(first, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        QCOMPARE(ramTraders(drcrlist::ListRows(second, complete)), QStringLiteral("11250.00"));
+        QCOMPARE(ramTraders(drcrlist::ListRows(first, complete)), QStringLiteral("14200.00"));
+        // Nothing of it is left in the company for others to read.
+        QCOMPARE(
+            first.scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name = 'TrialPrintBalance'"))
+                .toInt(),
+            0);
+    }
+
+    // With the filter closed the tick rebuilds at once; a party at nil then shows, empty on both
+    // sides, in the list of the financial year.
+    void nilTickRebuilds()
+    {
+        objADO->CmnConection().execute(
+            QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, strDrCr, "
+                "datDate) VALUES ('Kumar Bricks', 'Sundry Debtors', 0, 'Dr', ?)"),
+            { QDate(2024, 4, 1) });
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), false);
+        QVERIFY(view);
+        auto kumar = [view] {
+            for (const QStringList& row : listed(view->fGrid))
+                if (row.value(1) == QLatin1String("Kumar Bricks"))
+                    return row.mid(2);
+            return QStringList();
+        };
+        QCOMPARE(kumar(), QStringList());
+        QTest::mouseClick(view->chkShowNilAccounts, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(view->chkShowNilAccounts->isChecked());
+        QCOMPARE(kumar(), (QStringList { "", "", "Sundry Debtors" }));
+        // With the filter up the tick waits for OK.
+        view->cmdFilter_Click();
+        QVERIFY(view->frameFilter->isVisible());
+        QTest::mouseClick(view->chkShowNilAccounts, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!view->chkShowNilAccounts->isChecked());
+        QCOMPARE(kumar(), (QStringList { "", "", "Sundry Debtors" }));
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        QCOMPARE(kumar(), QStringList());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The city-wise print over the base season: the party without a city first (Jain Coal Co),
+    // then Jalandhar and Ludhiana, each with its net total; D'Souza Bros (a sale agent's party,
+    // nil then) is never printed. The grid and its caption stay as they were.
+    void cityWisePrint()
+    {
+        ui::TestScript script;
+        auto* view
+            = qobject_cast<frmViewListOfDrAndCr*>(ui::FormRegistry::open(QStringLiteral("frmViewListOfDrAndCr")));
+        QVERIFY(view);
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        const QString caption = view->windowTitle();
+        QTest::mouseClick(view->cmdPrintAll, Qt::LeftButton);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        rptListOfDrCrAllCities& rpt = rptListOfDrCrAllCities::shared();
+        QVERIFY(rpt.previewWindow());
+        const QRegularExpression line(QStringLiteral("^  (txtGH_strCity|txtDet_strLedgerName|txtDet_ClosingBalance|"
+                                                     "funGF_Cbal) \\d+,\\d+ \"(.*)\"$"));
+        QStringList printed;
+        for (const QString& l : rpt.textListing().split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = line.match(l);
+            if (m.hasMatch())
+                printed << m.captured(2);
+        }
+        QCOMPARE(printed,
+            (QStringList { "Jain Coal Co", "55000.00 Cr", "-55000.00", "Jalandhar", "Sham & Co", "7800.00 Dr",
+                "7800.00", "Ludhiana", "Ram Traders", "11000.00 Dr", "11000.00" }));
+        QVERIFY(rpt.label(QStringLiteral("lblReportTitle"))
+                    ->caption()
+                    .startsWith(QStringLiteral("List of Debtors and Creditors as on : ")));
+        QCOMPARE(view->windowTitle(), caption);
+        QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
+        rptListOfDrCrAllCities::releaseShared();
+    }
+
+    // The list under the sale agents at 26-07-2024, as a clerk sees it.
+    void screenshotOfTheList()
+    {
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("26-07-2024"), true);
+        QVERIFY(view);
+        view->resize(1200, 420);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("chkShowNilAccounts"), QStringLiteral("Show &Nil Accounts") }
+              << testsupport::Shown { QStringLiteral("fGrid[1,1]"), QStringLiteral("Suresh Broker") }
+              << testsupport::Shown { QStringLiteral("fGrid[3,2]"), QStringLiteral("15300.00") }
+              << testsupport::Shown { QStringLiteral("fGrid[7,3]"), QStringLiteral("55000.00") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewListOfDrAndCr.png"), shown), QString());
+    }
+
+    // The page for a phone: a party whose name holds markup comes out as text, the page parses
+    // as XML, the folder is kept; a missing folder is refused and forgotten, a cancel changes
+    // nothing.
+    void mobilePage_data()
+    {
+        QTest::addColumn<QString>("folder"); // "ok": a real folder, "missing", "" cancelled
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("written") << "ok" << QStringList { "Exported Successfully." } << "ok";
+        QTest::newRow("missing folder") << "missing" << QStringList { "Invalid Folder" } << "";
+        QTest::newRow("cancelled") << "" << QStringList {} << "before";
+    }
+    void mobilePage()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, kept);
+        const QString odd = QStringLiteral("A&B <Bricks> \"Co\"");
+        objADO->CmnConection().execute(
+            QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, strDrCr, "
+                "datDate) VALUES (?, 'Sundry Debtors', 125.5, 'Dr', ?)"),
+            { odd, QDate(2024, 4, 1) });
+        QTemporaryDir dir;
+        const QString before = dir.filePath(QStringLiteral("before/"));
+        SaveOption(QStringLiteral("strMobileTargetFolder"), before);
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), false);
+        QVERIFY(view);
+        const QString chosen = folder == QLatin1String("ok") ? dir.path()
+            : folder == QLatin1String("missing")             ? dir.filePath(QStringLiteral("gone"))
+                                                             : QString();
+        script.answerFile(chosen);
+        QTest::mouseClick(view->cmdMobile, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), boxes);
+        QCOMPARE(script.dialogs().size(), 1);
+        QCOMPARE(script.dialogs().first().name, before);
+        const QString stored = GetOption(QStringLiteral("strMobileTargetFolder"), true);
+        QCOMPARE(stored,
+            kept == QLatin1String("ok")           ? dir.path() + QLatin1Char('/')
+                : kept == QLatin1String("before") ? before
+                                                  : QString());
+        QFile page(dir.filePath(QStringLiteral("ListOfDrCr.htm")));
+        QCOMPARE(page.exists(), folder == QLatin1String("ok"));
+        if (!page.exists())
+            return;
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray text = page.readAll();
+        QVERIFY(text.contains("A&amp;B &lt;Bricks&gt; &quot;Co&quot;"));
+        QVERIFY(text.endsWith("</html>\r\n"));
+        // Every cell's text as a reader of the page sees it, row by row.
+        Rows cells;
+        QXmlStreamReader xml(text);
+        QString inCell;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("tr"))
+                cells << QStringList();
+            if (xml.isStartElement() && xml.name() == QLatin1String("td"))
+                inCell = QStringLiteral("");
+            if (xml.isCharacters() && !inCell.isNull())
+                inCell += xml.text();
+            if (xml.isEndElement() && xml.name() == QLatin1String("td")) {
+                cells.last() << inCell;
+                inCell = QString();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // Title, headings, the four parties (the odd one first by name), separator, totals.
+        QCOMPARE(cells.size(), 2 + 4 + 2);
+        QCOMPARE(cells.at(1), (QStringList { "Sr No", "Party Name", "Debit", "Credit" }));
+        QCOMPARE(cells.at(2), (QStringList { "1", "Jain Coal Co", "", "55000.00" }));
+        QCOMPARE(cells.at(3), (QStringList { "2", odd, "125.50", "" }));
+        QCOMPARE(cells.last(), (QStringList { "Total", "", "18925.50", "55000.00" }));
+        QVERIFY(cells.first().first().startsWith(QStringLiteral("List of Debtors and Creditors as on ")));
+    }
+};
+
+TEJORA_TEST(tst_DebtorsList)
+#include "tst_DebtorsList.moc"
