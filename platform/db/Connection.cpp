@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace db {
@@ -518,8 +517,13 @@ QStringList Connection::columnNames(const QString &table) const
 
 QString Connection::quoteIdentifier(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
-    if (!plain.match(name).hasMatch())
+    // A letter or underscore, then letters, digits, underscores and spaces (checked by hand: every
+    // insert and update of a recordset quotes its columns).
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    bool plain = !name.isEmpty() && letter(name.front());
+    for (qsizetype i = 1; plain && i < name.size(); ++i)
+        plain = letter(name[i]) || (name[i] >= u'0' && name[i] <= u'9') || name[i] == u' ';
+    if (!plain)
         throw DbError(DbError::Other, 0, QStringLiteral("Not a valid name: %1").arg(name));
     return QLatin1Char('"') + name + QLatin1Char('"');
 }

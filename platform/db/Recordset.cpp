@@ -878,14 +878,13 @@ void Recordset::update()
         if (cur.scoped)
             cur.scope.push_back(row);
         sync(*m_data, cur);
-        // The new row stays visible here even when the filter would hide it.
-        auto it = std::find(cur.view.begin(), cur.view.end(), row);
-        if (it == cur.view.end()) {
+        // The new row stays visible here even when the filter would hide it. Bringing the view
+        // up to date only appends, so the row is the view's last or not in it.
+        if (cur.view.empty() || cur.view.back() != row) {
             ++cur.viewStamp;
             cur.view.push_back(row);
-            it = cur.view.end() - 1;
         }
-        cur.pos = int(it - cur.view.begin());
+        cur.pos = int(cur.view.size()) - 1;
         cur.onDeleted = false;
     } else {
         m_data->updateRow(cur.editRow, cur.edit, cur.touched);

@@ -285,7 +285,9 @@ private slots:
         QCOMPARE(Connection::checkedIdentifier(QStringLiteral("strcity"), { QStringLiteral("strPartyName"), QStringLiteral("strCity") }),
             QStringLiteral("\"strCity\""));
         QVERIFY_THROWS_EXCEPTION(DbError, Connection::checkedIdentifier(QStringLiteral("x; DROP"), { QStringLiteral("strCity") }));
-        QVERIFY_THROWS_EXCEPTION(DbError, Connection::quoteIdentifier(QStringLiteral("a\"b")));
+        for (const char* bad : { "a\"b", "", "1abc", "abc\n", "a;b", "a-b" })
+            QVERIFY_THROWS_EXCEPTION(DbError, Connection::quoteIdentifier(QString::fromLatin1(bad)));
+        QCOMPARE(Connection::quoteIdentifier(QStringLiteral("_Sale Rate2")), QStringLiteral("\"_Sale Rate2\""));
         QCOMPARE(Connection::escapeLike(QStringLiteral("Menu_1%")), QStringLiteral("Menu\\_1\\%"));
     }
 
