@@ -65,15 +65,12 @@ const QStringList& WindowsNotAvailableYet()
     static const QStringList names = {
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmDatesCommon"),
-        QStringLiteral("frmViewVehicleWisePLSmry"),
-        QStringLiteral("frmViewVehicleWisePLDetail"),
         QStringLiteral("frmViewListOfDrAndCr"),
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),
-        QStringLiteral("frmViewVehicleAverage"),
     };
     return names;
 }
