@@ -211,6 +211,66 @@ private slots:
         QCOMPARE(gridRow(g, 2).mid(4), second);
     }
 
+    // Each line opens the voucher it comes from, chosen by its type: a sale bill carried by the
+    // truck on 04-09-2024 (freight 700, diesel 300 and other expenses 50 paid on it) beside the
+    // season's September vouchers.
+    void aLineOpensItsVoucher_data()
+    {
+        QTest::addColumn<QString>("vehicle");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("line"); // particulars, income, expenses, profit or loss
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("sale bill") << "PB10 5678"
+                                   << "Sale" << QStringList { "Bill No 90, Ram Traders", "700.00", "350.00", "350" }
+                                   << "frmSaleVoucher"
+                                   << "90";
+        QTest::newRow("payment") << "PB10 1234"
+                                 << "Payment" << QStringList { "Diesel A/c, Diesel", "", "1000.00", "-1000" }
+                                 << "frmPaymentVoucher"
+                                 << "2";
+        QTest::newRow("receipt") << "PB10 1234"
+                                 << "Receipts" << QStringList { "Ram Traders, Tractor Hire", "3000.00", "", "3000" }
+                                 << "frmReceiptVoucher"
+                                 << "2";
+        QTest::newRow("general voucher") << "PB10 5678"
+                                         << "Journal Voucher"
+                                         << QStringList { "Other Vehicle Expenses, Truck repair", "", "500.00", "-500" }
+                                         << "frmAc_Voucher"
+                                         << "12";
+    }
+    void aLineOpensItsVoucher()
+    {
+        QFETCH(QString, vehicle);
+        QFETCH(QString, type);
+        QFETCH(QStringList, line);
+        QFETCH(QString, form);
+        QFETCH(QString, key);
+        exec("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate, strLedgerName, strVehicleNumber, numFreightAmount, "
+             "numCashPaidForDeisel, numOtherVehicleExp) VALUES (90, ?, 'Ram Traders', 'PB10 5678', 700, 300, 50)",
+            { QDate(2024, 9, 4) });
+        ReportsFixture::stubVoucherForms(
+            { "frmSaleVoucher", "frmPaymentVoucher", "frmReceiptVoucher", "frmAc_Voucher" });
+        ReportView* detail = ReportsFixture::openView(QStringLiteral("frmViewVehicleWisePLDetail"));
+        QVERIFY(detail);
+        ui::TestScript script;
+        detail->setFilterAndLoad(QStringLiteral("01-09-2024"), QStringLiteral("05-09-2024"), vehicle);
+        FlexGrid* g = detail->fGrid;
+        int row = -1;
+        for (int r = g->fixedRows(); r < g->rows() - 2; ++r)
+            if (g->textMatrix(r, 2) == type)
+                row = r;
+        QVERIFY(row > 0);
+        QCOMPARE(gridRow(g, row).mid(3), line);
+        g->setRow(row);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(form));
+        QVERIFY(stub);
+        QCOMPARE(stub->keys, QStringList { key });
+    }
+
     // The tractor's statement for September; the rounds from Khet A with August's new vehicle.
     void pictures()
     {
