@@ -64,14 +64,11 @@ const QStringList& WindowsNotAvailableYet()
     // In the order of the menus; entries opened only by drill-down stand in their menu's place.
     static const QStringList names = {
         QStringLiteral("frmViewPerchaPart1"),
-        QStringLiteral("frmViewVehicleWisePLSmry"),
-        QStringLiteral("frmViewVehicleWisePLDetail"),
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),
-        QStringLiteral("frmViewVehicleAverage"),
     };
     return names;
 }

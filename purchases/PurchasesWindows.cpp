@@ -29,7 +29,10 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::configuredView("mnuMitti_Transaction", &frmViewMittiTransaction::config),
         WindowRow::configuredView("", &frmViewVehicleInsuranceReminder::config),
         WindowRow::configuredView("mnuVehicleWiseWork", &frmViewVehicleWiseWork::config),
+        WindowRow::configuredView("mnuVehclwisePlSummary", &frmViewVehicleWisePLSmry::config),
+        WindowRow::configuredView("mnuVehicleWisePLDetail", &frmViewVehicleWisePLDetail::config),
         WindowRow::view<frmViewDateWiseVehicleRound>("mnuDateWiseVehicleRound"),
+        WindowRow::view<frmViewVehicleAverage>("mnuVehicleAvg"),
     };
     return rows;
 }

@@ -7,6 +7,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 
+#include <QDate>
+#include <optional>
+
 ReportViewConfig frmViewMittiTransaction::config()
 {
     ReportViewConfig c = ReportViewConfig::secondGeneration(
@@ -68,11 +71,66 @@ ReportViewConfig frmViewVehicleWiseWork::config()
     c.filterShownAtLoad = true;
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.formatString = QStringLiteral("< Date |> Old Reading |> New Reading |> Total Hr |< Remarks");
-    c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945,
-        0.104266048793785 };
+    c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945, 0.104266048793785 };
     c.totalRows = true;
     c.sumColumns = { { 3, QStringLiteral("#0.00") } };
     c.rangeTotals = { { 3, QStringLiteral("txtTotalHr"), QStringLiteral("Total Hr") } };
+    return c;
+}
+
+// ---------------------------------------------------------------- vehicle profit and loss
+
+ReportViewConfig frmViewVehicleWisePLSmry::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewVehicleWisePLSmry");
+    c.title = QStringLiteral("Vehicle Wise Profit and Loss Summary");
+    c.query = QStringLiteral("VehicleWise_PL_Final");
+    c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
+    c.buttons = ReportViewConfig::standardButtons(false);
+    c.formatString = QStringLiteral("< Vehicle Number |> Income |> Expenses |> Profit or Loss");
+    c.widthFactors = { 131.0 / 271, 42.0 / 271, 37.0 / 271, 53.0 / 271 };
+    c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 1, QStringLiteral("txtIncomes"), QStringLiteral("Incomes") },
+        { 2, QStringLiteral("txtExp"), QStringLiteral("Expenses") },
+        { 3, QStringLiteral("txtPL"), QStringLiteral("Profit/Loss") } };
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewVehicleWisePLDetail"), 0);
+    return c;
+}
+
+ReportViewConfig frmViewVehicleWisePLDetail::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewVehicleWisePLDetail");
+    c.title = QStringLiteral("Profit or Loss Detail");
+    // Amounts of nothing show blank; the profit or loss is the plain difference.
+    c.query
+        = QStringLiteral("SELECT D.datDate AS datDate, D.numSaleVoucherNo AS numSaleVoucherNo, D.strType AS strType, "
+                         "trim(D.strParticulars) AS strParticular, "
+                         "CASE WHEN D.numIncome <> 0 THEN printf('%.2f', D.numIncome) END AS numIncomes, "
+                         "CASE WHEN D.numExpenses <> 0 THEN printf('%.2f', D.numExpenses) END AS numExpens, "
+                         "round(D.numIncome - D.numExpenses, 2) AS numProfitLoss "
+                         "FROM VehicleWise_PL_Det_Final AS D ORDER BY D.datDate, D.strType, D.numSaleVoucherNo");
+    c.filter = PeriodNameFilter::factory(
+        { QStringLiteral("strVehicle"), QStringLiteral("Vehicle No"), QStringLiteral("Enter Vehicle"),
+            QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
+            QStringLiteral(" of Vehicle No. ") });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.buttons = ReportViewConfig::standardButtons(true);
+    c.formatString
+        = QStringLiteral("< Date |< Voucher No |< Voucher Type |< Particular |> Incomes |> Expenses |> Profit or Loss");
+    c.widthFactors = { 16.5 / 271, 19.0 / 271, 28.0 / 271, 102.0 / 271, 25.5 / 271, 28.5 / 271, 38.5 / 271 };
+    c.sumColumns = { { 4, QStringLiteral("#0.00") }, { 5, QStringLiteral("#0.00") }, { 6, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 4, QStringLiteral("txtIncomes"), QStringLiteral("Incomes") },
+        { 5, QStringLiteral("txtExpens"), QStringLiteral("Expenses") },
+        { 6, QStringLiteral("txtProfitLoss"), QStringLiteral("Profit Loss") } };
+    // The line's source by its type; a general voucher's type is its own.
+    c.drillDown.kindColumn = 2;
+    c.drillDown.choices = { { QStringLiteral("SALE"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1) },
+        { QStringLiteral("PAYMENT"), DrillTarget::entryForm(QStringLiteral("frmPaymentVoucher"), 1) },
+        { QStringLiteral("RECEIPTS"), DrillTarget::entryForm(QStringLiteral("frmReceiptVoucher"), 1) } };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmAc_Voucher"), 1);
+    c.filterSize = { 5970, 2280 };
     return c;
 }
 
@@ -196,8 +254,8 @@ void frmViewDateWiseVehicleRound::AddTotalRows()
         material += vb::leadingNumber(g.textMatrix(r, 1));
         // Each vehicle's total is rounded as it goes, as its figures are shown.
         for (int c = kFirstVehicleColumn; c < cols; ++c)
-            vehicles[c] = vb::format(vb::leadingNumber(vehicles.at(c)) + vb::leadingNumber(g.textMatrix(r, c)),
-                QStringLiteral("#0.00"));
+            vehicles[c] = vb::format(
+                vb::leadingNumber(vehicles.at(c)) + vb::leadingNumber(g.textMatrix(r, c)), QStringLiteral("#0.00"));
     }
     appendSeparatorRow();
     g.addItem(QString());
@@ -206,4 +264,102 @@ void frmViewDateWiseVehicleRound::AddTotalRows()
     g.setTextMatrix(tot, 1, vb::format(material, QStringLiteral("#0.00")));
     for (int c = kFirstVehicleColumn; c < cols; ++c)
         g.setTextMatrix(tot, c, vehicles.at(c).isEmpty() ? QStringLiteral("0.00") : vehicles.at(c));
+}
+
+// ---------------------------------------------------------------- diesel average
+
+namespace {
+
+enum AverageColumn { avVehicle, avDate, avDiesel, avReading, avHours, avHoursPerLitre, avLitresPerHour, avColumns };
+
+QString shortDate(const QVariant& v)
+{
+    QDate d = v.toDate();
+    if (!d.isValid())
+        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+}
+
+QString generalNumber(double x) { return vb::format(x, QStringLiteral("General Number")); }
+
+}
+
+ReportViewConfig frmViewVehicleAverage::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewVehicleAverage"), QStringLiteral("Vehicle Average"));
+    c.query = QStringLiteral("VehicleDeiselAverage");
+    c.filter = PeriodFilter::factory();
+    c.filterShownAtLoad = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.formatString
+        = QStringLiteral("< Vehicle No |< Date |> Deisel (L) |> Meter Reading |> Hr Work |> Hr / L |> L / Hr");
+    c.autoFitWithoutSetting = true;
+    c.totalRows = false;
+    return c;
+}
+
+frmViewVehicleAverage::frmViewVehicleAverage(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewVehicleAverage::LoadRows(const QList<db::QueryParameter>& params)
+{
+    QList<db::QueryParameter> all = params;
+    all << db::QueryParameter {};
+    objADO->SetQueryParameters(all);
+    std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + config().query);
+    FlexGrid& g = *fGrid;
+    g.setRows(g.fixedRows());
+    g.setCols(avColumns);
+    QString vehicle;
+    bool first = true;
+    std::optional<double> previous;
+    for (; !rst->eof(); rst->moveNext()) {
+        const QString v = rst->value(QStringLiteral("strVehicleNo")).toString();
+        if (first || v != vehicle) {
+            // A blank row between two vehicles' fills; each vehicle starts without a reading.
+            if (!first)
+                g.addItem(QString());
+            first = false;
+            vehicle = v;
+            previous.reset();
+        }
+        const double litres = rst->value(QStringLiteral("numActualSaleQuantity")).toDouble();
+        const double reading = rst->value(QStringLiteral("numMeterReading")).toDouble();
+        g.addItem(QString());
+        const int r = g.rows() - 1;
+        g.setTextMatrix(r, avVehicle, v);
+        g.setTextMatrix(r, avDate, shortDate(rst->value(QStringLiteral("datDate"))));
+        g.setTextMatrix(r, avDiesel, generalNumber(litres));
+        g.setTextMatrix(r, avReading, generalNumber(reading));
+        // Only a positive divisor divides: no litres or no hours leave the figure blank.
+        if (previous && *previous >= 0) {
+            const double hours = reading - *previous;
+            g.setTextMatrix(r, avHours, generalNumber(hours));
+            if (litres > 0)
+                g.setTextMatrix(r, avHoursPerLitre, vb::format(hours / litres, QStringLiteral("0.00")));
+            if (hours > 0)
+                g.setTextMatrix(r, avLitresPerHour, vb::format(litres / hours, QStringLiteral("0.00")));
+        }
+        previous = reading;
+    }
+}
+
+void frmViewVehicleAverage::fGrid_DblClick()
+{
+    const int row = fGrid->row();
+    // A vehicle's first fill, a blank row or a fill without litres has no interval to open.
+    if (row <= fGrid->fixedRows() || row >= fGrid->rows()
+        || fGrid->textMatrix(row, avHoursPerLitre).trimmed().isEmpty())
+        return;
+    const QString from = fGrid->textMatrix(row - 1, avDate);
+    const QString to = fGrid->textMatrix(row, avDate);
+    const QString vehicle = fGrid->textMatrix(row, avVehicle);
+    ReportView* work = ReportView::instance<frmViewVehicleWiseWork>();
+    if (!work)
+        return;
+    ReportView::showForm(work);
+    work->setFilterAndLoad(from, to, vehicle);
 }

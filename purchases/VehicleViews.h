@@ -14,6 +14,17 @@ struct frmViewVehicleInsuranceReminder {
     static ReportViewConfig config();
 };
 
+// Income, expenses and profit or loss of every vehicle in a period; a row opens the vehicle's
+// statement for the same period.
+struct frmViewVehicleWisePLSmry {
+    static ReportViewConfig config();
+};
+
+// One vehicle's income and expense lines of a period, each opening the voucher it comes from.
+struct frmViewVehicleWisePLDetail {
+    static ReportViewConfig config();
+};
+
 // One vehicle's meter-reading work of a period, its hours totalled.
 struct frmViewVehicleWiseWork {
     static ReportViewConfig config();
@@ -37,4 +48,19 @@ protected:
 private:
     QStringList m_vehicles;
     QStringList m_headings;
+};
+
+// Every diesel fill of every vehicle in a period with the hour meter at the fill, and between
+// fills the hours worked, hours a litre and litres an hour; a fill opens the vehicle's work
+// register from the fill before it.
+class frmViewVehicleAverage : public ReportView {
+    Q_OBJECT
+public:
+    static ReportViewConfig config();
+    explicit frmViewVehicleAverage(QWidget* parent = nullptr);
+
+    void fGrid_DblClick() override;
+
+protected:
+    void LoadRows(const QList<db::QueryParameter>& params) override;
 };

@@ -70,9 +70,18 @@ private slots:
 
     void vouchersWentThroughTheEngine()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 7);
+        // The base's vouchers (later windows add their own).
+        QCOMPARE(
+            fx.company
+                ->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster WHERE datVoucherDate < '2024-06-01'"))
+                .toInt(),
+            7);
         // Voucher 7 pairs its two debits with its one credit: two rows.
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac")).toInt(), 8);
+        QCOMPARE(fx.company
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID IN (SELECT "
+                                             "numVoucherID FROM Ac_VoucherMaster WHERE datVoucherDate < '2024-06-01')"))
+                     .toInt(),
+            8);
         QCOMPARE(
             fx.company->scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = 7")).toInt(), 2);
         QVERIFY(rstBFR_VM);
@@ -141,10 +150,14 @@ private slots:
 
     void issueWasSaved()
     {
-        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 1);
+        // The base's issue (the diesel fills of September come later).
+        QCOMPARE(fx.company->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master WHERE datDate < '2024-06-01'"))
+                     .toInt(),
+            1);
         QCOMPARE(fx.company
                      ->scalar(QStringLiteral("SELECT strItemNameOther || ':' || numActualSaleQuantity FROM "
-                                             "Issues_Details"))
+                                             "Issues_Details WHERE numSalVno IN (SELECT numSalVno FROM Issues_Master "
+                                             "WHERE datDate < '2024-06-01')"))
                      .toString(),
             QStringLiteral("Coal:4.0"));
     }
@@ -301,7 +314,7 @@ private slots:
     {
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<double>("balance"); // debit positive
-        QTest::newRow("cash") << "Cash" << 12400.0;
+        QTest::newRow("cash, 1500 more from the vehicles' vouchers") << "Cash" << 13900.0;
         QTest::newRow("discount allowed") << "Discount" << 200.0;
         QTest::newRow("carrier paid 700, earned 450 + 90, 405 and 450") << "Mohan Carrier" << -695.0;
         QTest::newRow("carrier earned 450 and 135") << "Sohan Carrier" << -585.0;
@@ -316,7 +329,9 @@ private slots:
         QTest::newRow("sales billed and journalled, June's bill 13500") << "Sale A/c" << -48500.0;
         QTest::newRow("freight billed, June's bill 1800, 250 charged") << "Freight A/c" << -3650.0;
         QTest::newRow("party billed through the agent") << "D'Souza Bros" << 15300.0;
-        QTest::newRow("party in Ludhiana, 250 charged") << "Ram Traders" << 11250.0;
+        QTest::newRow("party in Ludhiana, 250 charged, 3000 paid for tractor hire") << "Ram Traders" << 8250.0;
+        QTest::newRow("diesel paid by voucher and for the tractor") << "Diesel A/c" << 3500.0;
+        QTest::newRow("truck repair") << "Other Vehicle Expenses" << 500.0;
         QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
         QTest::newRow("pather advanced 800, earned 500 on carried") << "Shyam Pather" << 300.0;
         QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;

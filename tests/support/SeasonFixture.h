@@ -152,7 +152,9 @@
 // June 16-20 (tests/support/season/Sales.h): sale bill 3 moves D'Souza Bros 15300 Dr, Sale A/c
 // to 48500 Cr, Freight A/c to 3400 Cr; trial balance 134236 each side. After the extra charge of
 // 26-07-2024 (season/Debtors.h): Ram Traders 11250 Dr, Freight A/c 3650 Cr; trial balance 134486
-// each side. Moulding, loading, firing, orders,
+// each side. After the vehicles' vouchers of 02-04 September (season/Vehicles.h): Cash 13900 Dr,
+// Ram Traders 8250 Dr, Diesel A/c 3500 Dr, Other Vehicle Expenses 500 Dr; trial balance still
+// 134486 each side. Moulding, loading, firing, orders,
 // issues, raw earth, unloading's first step and own vehicles' work move no ledger (no pathai
 // link method, no labour heads, no hire ledgers).
 
@@ -210,6 +212,7 @@ namespace testsupport {
 // Additions of the report areas, each in its own dates (tests/support/season/).
 void seasonLabour();
 void seasonDebtors();
+void seasonVehicles();
 
 struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
@@ -253,6 +256,7 @@ struct SeasonFixture {
         season::Firing::build();
         juneSales();
         seasonDebtors();
+        seasonVehicles();
     }
 
     struct Template {
@@ -394,8 +398,8 @@ struct SeasonFixture {
 
     // One general voucher saved as the voucher form saves it; lines "D:ledger:amount" or
     // "C:ledger:amount" in grid order.
-    static void voucher(
-        qint64 id, const QString& type, const QDate& date, const QStringList& lines, const QString& naration)
+    static void voucher(qint64 id, const QString& type, const QDate& date, const QStringList& lines,
+        const QString& naration, const QString& vehicle = {})
     {
         clsAccounts engine;
         engine.CreateBuffer();
@@ -420,6 +424,7 @@ struct SeasonFixture {
         h.strNaration = naration;
         h.strSaleTransactionID = QStringLiteral("-1");
         h.strVoucherDisplay = QStringLiteral("Dr,Cr");
+        h.strVehicleNo = vehicle;
         engine.Voucher(VoucherAction::New, h, 0, true);
     }
 
@@ -938,3 +943,4 @@ struct SeasonFixture {
 #include "tests/support/season/Labour.h"
 #include "tests/support/season/Sales.h"
 #include "tests/support/season/Debtors.h"
+#include "tests/support/season/Vehicles.h"
