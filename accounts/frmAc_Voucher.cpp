@@ -150,6 +150,8 @@ frmAc_Voucher::frmAc_Voucher(QWidget* parent)
 
 frmAc_Voucher::~frmAc_Voucher() = default;
 
+QStringList frmAc_Voucher::listQueries() { return { kLedgerList, kTypeList, kVehicleList }; }
+
 // ---------------------------------------------------------------------------------------------
 // Building
 
@@ -519,6 +521,9 @@ void frmAc_Voucher::applyRights()
     cmdPrintReceipt->setEnabled((make || modify) && printable());
     cmdRenumber->setEnabled(make && modify && remove);
 }
+
+// The voucher buffers are read when first used (a save, a search, a move), not for opening.
+bool frmAc_Voucher::hasRecordSource() const { return bool(rstBFR_VM); }
 
 db::Recordset* frmAc_Voucher::externalRecordSource() const
 {

@@ -29,6 +29,8 @@ class frmAc_Voucher : public MasterEntryForm {
     Q_OBJECT
 public:
     explicit frmAc_Voucher(QWidget* parent = nullptr);
+    // The statements behind the window's lists (ledgers, voucher types, vehicles).
+    static QStringList listQueries();
     ~frmAc_Voucher() override;
 
     // Drill-down: shows the voucher with this ID ("1,234" reads as 1234; 0 or no number: nothing).
@@ -115,6 +117,7 @@ protected:
     void applyRights() override;
     void afterModifyStarted() override;
     db::Recordset* externalRecordSource() const override;
+    bool hasRecordSource() const override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -12,6 +12,7 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -130,30 +131,32 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
 }
 
 TEJORA_BENCH(general_voucher_open, "general-voucher-open",
-    "open the general voucher window on 2,000 ledgers and 100,000 vouchers, against a plain Qt window with a grid")
+    "open the general voucher window on 2,000 ledgers and 100,000 vouchers, against the bare statements of its lists")
 {
     ui::TestScript script;
     openSeason();
-    const double reference = bench::timeMs([] {
-        QWidget w;
-        FlexGrid g(&w);
-        g.setCols(7);
-        g.setRows(2);
-        w.show();
-        QApplication::processEvents();
+    const QString file = objADO->DBPath + QStringLiteral("Data.mdb");
+    constexpr int runs = 5;
+    QList<int> bareRows;
+    const double reference = bench::medianMs(runs, [&](int) {
+        bareRows.clear();
+        for (const QString& sql : frmAc_Voucher::listQueries())
+            bareRows << bench::stepBareQuery(file, db::QueryCatalog::expand(sql).sql, {});
     });
-    int rows = 0;
-    const double ours = bench::timeMs([&] {
+    QStringList faults;
+    const double ours = bench::medianMs(runs, [&](int) {
         frmAc_Voucher form;
         form.show();
         form.Form_Activate();
         QApplication::processEvents();
-        rows = form.pikroParticulars->rows();
+        // The ledgers and the voucher types listed as the bare statements read them.
+        const QList<int> rows { form.pikroParticulars->rows(), form.strVoucherTypeID->rows() };
+        if (rows != bareRows.mid(0, 2))
+            faults << QStringLiteral("%1 ledger and %2 type rows listed, %3 and %4 read bare")
+                          .arg(rows[0]).arg(rows[1]).arg(bareRows.value(0)).arg(bareRows.value(1));
     });
-    if (rows < bench::season::kLedgers) {
-        std::fprintf(stderr, "general-voucher-open: %d ledgers listed\n", rows);
+    if (bench::printFaults("general-voucher-open", faults))
         return 1;
-    }
-    std::printf("general-voucher-open: target under 500 ms\n");
+    std::printf("general-voucher-open: target under 100 ms\n");
     return bench::report(QStringLiteral("general-voucher-open"), ours, reference);
 }

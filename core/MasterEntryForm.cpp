@@ -374,7 +374,7 @@ void MasterEntryForm::Form_Load()
 
 void MasterEntryForm::Form_Activate()
 {
-    if (m_unloaded || !masterRecordset())
+    if (m_unloaded || !hasRecordSource())
         return;
     FillLookupLists();
     m_listsFilled = true;

@@ -305,6 +305,8 @@ protected:
     // Modify) or deletes the record and returns true; the template then writes no master row,
     // group or grid, and maps its errors as its own.
     virtual db::Recordset* externalRecordSource() const { return nullptr; }
+    // Whether there is a record source at all, without reading one that is read on first use.
+    virtual bool hasRecordSource() const { return masterRecordset() != nullptr; }
     virtual bool writeRecord(SaveMode /*mode*/) { return false; }
 
     // The other template roles.
