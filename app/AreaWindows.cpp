@@ -71,8 +71,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewPurchRegAllInOne"),
-        QStringLiteral("frmViewStockSummary"),
-        QStringLiteral("frmViewStockLedger"),
         QStringLiteral("frmViewVehicleAverage"),
     };
     return names;

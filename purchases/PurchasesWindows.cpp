@@ -1,6 +1,7 @@
 #include "purchases/PurchasesWindows.h"
 
 #include "purchases/AccessoryViews.h"
+#include "purchases/StockHeadViews.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
 #include "purchases/frmMaterialIssueVoucher.h"
@@ -30,6 +31,8 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::configuredView("", &frmViewVehicleInsuranceReminder::config),
         WindowRow::configuredView("mnuVehicleWiseWork", &frmViewVehicleWiseWork::config),
         WindowRow::view<frmViewDateWiseVehicleRound>("mnuDateWiseVehicleRound"),
+        WindowRow::configuredView("mnuStockSummary", &frmViewStockSummary::config),
+        WindowRow::view<frmViewStockLedger>("mnuStockLedger"),
     };
     return rows;
 }

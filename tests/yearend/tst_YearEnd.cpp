@@ -232,6 +232,8 @@ private slots:
 
     void init()
     {
+        // Each test states the stock-head summary it closes with (none unless it adds one).
+        db::QueryCatalog::hideQuery(yearend::StockHeadSummary);
         startFolder = QDir::currentPath();
         env = std::make_unique<AccountsEnv>();
         keyCompany();
