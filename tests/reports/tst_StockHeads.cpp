@@ -114,6 +114,33 @@ private slots:
         }
     }
 
+    // A head consumed by moulding, half a litre per 1000 items: the April vouchers moulded 2000
+    // (02-04) and 1500 (20-04) items, so 1.00 and 0.75 go out; each row opens its voucher.
+    void mouldingConsumesAnAutoConsumedHead()
+    {
+        fx.company->execute(QStringLiteral(
+            "UPDATE ItemMaster SET strConsumptionMethod = 'Auto Consumption', strConsumptionBase = 'Pathai', "
+            "numNumberOfItems = 1000, numQtyConsumed = 0.5 WHERE strItemNameOther = 'Deisel'"));
+        ReportsFixture::stubVoucherForms({ "frmRecordPathai" });
+        ReportView* view = open(QStringLiteral("frmViewStockLedger"));
+        QVERIFY(view);
+        ui::TestScript script;
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), QStringLiteral("Deisel"));
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        QCOMPARE(gridRow(g, 1),
+            QStringList({ "02/04/2024", "Pathai: Field North", "Ltr", "0.00", "0", "0", "1", "0", "-1.00", "1C" }));
+        QCOMPARE(gridRow(g, 2),
+            QStringList({ "20/04/2024", "Pathai: Field South", "Ltr", "-1.00", "0", "0", "0.75", "0", "-1.75", "2C" }));
+        QCOMPARE(gridRow(g, 4), QStringList({ "Total", "", "", "", "0.00", "0.00", "1.75", "0.00", "", "" }));
+        g->setRow(2);
+        view->fGrid_DblClick();
+        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
+        QVERIFY(stub);
+        QCOMPARE(stub->keys, QStringList { "2" });
+    }
+
     // Each summary row opens its ledger over the financial year, whose last movement closes at the
     // summary's closing stock.
     void summaryClosingIsTheLedgersLastBalance_data()
