@@ -67,8 +67,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewPurchRegAllInOne"),
-        QStringLiteral("frmViewStockSummary"),
-        QStringLiteral("frmViewStockLedger"),
     };
     return names;
 }

@@ -124,6 +124,7 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
     // never smaller than what its layout needs.
     QSize own = w->layout() ? w->size().expandedTo(w->minimumSizeHint()) : w->size();
     const QString placement = w->property("workAreaPlacement").toString();
+    const QPoint ownPlace = w->pos();
     QMdiSubWindow* sub = area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->ensurePolished();
@@ -152,7 +153,8 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         size = sub->size();
         const int left = qMax(0, (work.width() - size.width()) / 2);
         const int top = placement == QLatin1String("top") ? 0 : qMax(0, (work.height() - size.height()) / 2);
-        sub->move(left, top);
+        // "own": the window stands where it placed itself.
+        sub->move(placement == QLatin1String("own") ? ownPlace : QPoint(left, top));
     }
     // The toolkit tells a window of its activation only when the main window itself becomes
     // active; a window opened or chosen inside the work area learns it from its frame, so that

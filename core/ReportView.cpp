@@ -473,9 +473,10 @@ void ReportView::Form_Load()
     if (m_config.windowSize.isEmpty()) {
         resize(px(11400), px(7000));
     } else {
-        // A view of its own size is placed at the work area's corner, not stretched over it.
-        setProperty("workAreaPlacement", QVariant());
-        setGeometry(0, 0, px(m_config.windowSize.width()), px(m_config.windowSize.height()));
+        // A view of its own size stands where it puts itself in the work area, not stretched
+        // over it.
+        setProperty("workAreaPlacement", QStringLiteral("own"));
+        setGeometry(0, px(m_config.windowTop), px(m_config.windowSize.width()), px(m_config.windowSize.height()));
     }
 
     struct Dress {
@@ -1174,6 +1175,9 @@ void ReportView::FormatReportGrid()
         ApplyColumnSetting();
         cmdColOK_Click();
     }
+    for (int c : m_config.hiddenAfterFormat)
+        if (c < fGrid->cols())
+            fGrid->setColWidth(c, 0);
 }
 
 void ReportView::ResetCellColours()
@@ -1700,6 +1704,9 @@ void ReportView::applyColumnChoice(bool byUser)
         parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
     }
     strColSetting = parts.join(QLatin1Char(','));
+    for (int c : m_config.hiddenByChooser)
+        if (c < fGrid->cols())
+            fGrid->setColWidth(c, 0);
     if (byUser) {
         const bool store = (variantB && !m_config.chooserAsksToKeep)
             || ui::MsgBox::show(

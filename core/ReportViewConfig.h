@@ -238,13 +238,19 @@ struct ReportViewConfig {
     // With no column setting kept, the columns are sized to their longest text (as Auto Fit)
     // instead of by widthFactors.
     bool autoFitWithoutSetting = false;
+    // Columns set to width 0 at the end of every format, after the column setting and the
+    // chooser's ticks (figures kept for the prints' totals but not shown).
+    QList<int> hiddenAfterFormat;
+    // Columns the chooser's OK always hides, ticked or not (the setting keeps their ticked width).
+    QList<int> hiddenByChooser;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
     // The text page's last page ends at its closing rule, without a form feed.
     bool textPageEndsOpen = false;
-    // The window's own size in twips at Top 0, Left 0; empty: the main window's work area.
+    // The window's own size in twips at Top windowTop, Left 0; empty: the main window's work area.
     QSize windowSize;
+    int windowTop = 0;
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };

@@ -1,6 +1,7 @@
 #include "purchases/PurchasesWindows.h"
 
 #include "purchases/AccessoryViews.h"
+#include "purchases/StockHeadViews.h"
 #include "purchases/frmHourlyBasisVehicleTransaction.h"
 #include "purchases/frmIssueMiscItems.h"
 #include "purchases/frmMaterialIssueVoucher.h"
@@ -33,6 +34,8 @@ const QList<WindowRow>& purchasesWindows()
         WindowRow::configuredView("mnuVehicleWisePLDetail", &frmViewVehicleWisePLDetail::config),
         WindowRow::view<frmViewDateWiseVehicleRound>("mnuDateWiseVehicleRound"),
         WindowRow::view<frmViewVehicleAverage>("mnuVehicleAvg"),
+        WindowRow::configuredView("mnuStockSummary", &frmViewStockSummary::config),
+        WindowRow::view<frmViewStockLedger>("mnuStockLedger"),
     };
     return rows;
 }

@@ -10,6 +10,7 @@ ReportViewConfig frmViewNextOrderDateReminder::config()
     c.widthFactors = { 0.117554858934169, 0.104266048793785, 0.152310208532098, 0.104266048793785, 0.10324383262914,
         0.136976966062423, 0.125732588251329 };
     c.windowSize = QSize(18000, 7555);
+    c.windowTop = 400;
     c.drillDown.kindColumn = 6;
     c.drillDown.exactKind = true;
     c.drillDown.choices = { { QStringLiteral("Purchase"), DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 0) } };

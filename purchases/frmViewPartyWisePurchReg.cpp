@@ -22,6 +22,8 @@ ReportViewConfig frmViewPartyWisePurchReg::config()
              400, 380, 300, 470 })
         c.widthFactors << w / 9216.0;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The voucher number is read by the drill-down, never shown once the chooser has applied.
+    c.hiddenByChooser = { 23 };
     c.print.keepOrientation = true;
     for (int col : { 5, 8, 9, 12, 15, 16, 17, 20, 21 })
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };

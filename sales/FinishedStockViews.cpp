@@ -20,8 +20,6 @@ using reportui::px;
 
 namespace {
 
-const QString kDateText = QStringLiteral("dd/MM/yyyy");
-
 PeriodNameFilter::NameList itemList(const QString& captionSeparator)
 {
     return { QStringLiteral("strItem"), QStringLiteral("Select Item"), QStringLiteral("Enter Item"),
@@ -145,95 +143,6 @@ ReportViewConfig frmViewPakkaStockSummary::config()
 
 // ---------------------------------------------------------------- stock ledgers
 
-StockLedgerView::StockLedgerView(const ReportViewConfig& config, Shape shape, QWidget* parent)
-    : ReportView(config, parent)
-    , m_shape(std::move(shape))
-{
-}
-
-double StockLedgerView::openingQuantity(const QList<db::QueryParameter>& keys) const
-{
-    QString sql = QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) AS numOpeningStock FROM FinishedItems_O_Bal "
-                                 "WHERE strItemName = ?");
-    QVariantList values { keys.value(0).value };
-    if (keys.size() > 1) {
-        sql += QStringLiteral(" AND ifnull(strChakkaNo, '') = ?");
-        values << keys.value(1).value;
-    }
-    return number(objADO->CmnConection().scalar(sql, values));
-}
-
-void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
-{
-    const QList<db::QueryParameter> keys = params.mid(0, m_shape.keyParameters);
-    const QString startText = datStartDate->text();
-    const QDate start = vb::parseDate(startText)->date();
-    const QDate end = vb::parseDate(datEndDate->text())->date();
-
-    objADO->SetQueryParameters(withSpare(keys));
-    std::unique_ptr<db::Recordset> rst
-        = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM \"%1\"").arg(config().query));
-    QList<QVariantList> rows;
-    QList<QStringList> texts;
-    const int fields = rst->fieldCount();
-    if (rst->recordCount() > 0)
-        for (rst->moveFirst(); !rst->eof(); rst->moveNext()) {
-            QVariantList row;
-            QStringList text;
-            for (int f = 0; f < fields; ++f) {
-                const QVariant v = rst->value(f);
-                row << v;
-                text << (f == 0 ? StoredDate(v).toString(kDateText) : rst->fieldText(f));
-            }
-            row << int(texts.size()); // finds the row's texts again
-            rows << row;
-            texts << text;
-        }
-
-    // The balance runs over every movement, whole numbers carried; the period picks the rows.
-    const double opening = openingQuantity(keys);
-    reportsteps::BalanceSetup setup;
-    setup.dateColumn = 0;
-    setup.from = start;
-    setup.inColumn = m_shape.netColumn;
-    setup.decimals = 0;
-    const QList<reportsteps::BalanceRow> balanced
-        = reportsteps::runningBalance(rows, setup, { { QString(), opening } });
-
-    QList<QStringList> table;
-    for (const reportsteps::BalanceRow& b : balanced) {
-        if (StoredDate(b.cells.value(0)) > end)
-            break;
-        const QStringList& source = texts.at(b.cells.last().toInt());
-        QStringList line;
-        for (int column : m_shape.gridColumns) {
-            if (column == -1)
-                line << vb::format(b.before, QStringLiteral("0"));
-            else if (column == -2)
-                line << vb::format(b.after, QStringLiteral("0"));
-            else
-                line << source.value(column);
-        }
-        table << line;
-    }
-    if (rows.isEmpty()) {
-        QStringList line(m_shape.gridColumns.size());
-        line[0] = startText;
-        line[m_shape.openingColumn] = line[m_shape.closingColumn] = vb::format(opening, QStringLiteral("0"));
-        table << line;
-    }
-
-    fGrid->setRedraw(false);
-    fGrid->setFixedCols(0);
-    fGrid->setCols(int(m_shape.gridColumns.size()));
-    fGrid->setRows(1 + int(table.size()));
-    fGrid->setFixedRows(1);
-    for (int r = 0; r < table.size(); ++r)
-        for (int c = 0; c < table.at(r).size(); ++c)
-            fGrid->setTextMatrix(1 + r, c, table.at(r).at(c));
-    fGrid->setRedraw(true);
-}
-
 namespace {
 
 // What both ledgers share: range totals of the movements in and out, a text page ending at its
@@ -270,7 +179,10 @@ ReportViewConfig frmViewPakkaStockLedger::config()
 
 frmViewPakkaStockLedger::frmViewPakkaStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, key, change of stock.
-    : StockLedgerView(config(), { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6 }, parent)
+    : StockLedgerView(config(),
+          { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6,
+              QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) FROM FinishedItems_O_Bal WHERE strItemName = ?"), 0 },
+          parent)
 {
 }
 
@@ -302,7 +214,12 @@ ReportViewConfig frmViewChakkeStockLedger::config()
 
 frmViewChakkeStockLedger::frmViewChakkeStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, rora waste, key, change of stock, adjusted.
-    : StockLedgerView(config(), { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8 }, parent)
+    : StockLedgerView(config(),
+          { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8,
+              QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) FROM FinishedItems_O_Bal WHERE strItemName = ? "
+                             "AND ifnull(strChakkaNo, '') = ?"),
+              0 },
+          parent)
 {
 }
 
@@ -327,7 +244,7 @@ ReportViewConfig frmViewChakkaWiseStockSummary::config()
 }
 
 frmViewChakkaWiseStockSummary::frmViewChakkaWiseStockSummary(QWidget* parent)
-    : ReportView(config(), parent)
+    : ChakkaRowsView(config(), parent)
 {
 }
 
@@ -437,7 +354,7 @@ void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& pa
         setRowLook(r, { 0, 0, true });
 }
 
-DrillTarget frmViewChakkaWiseStockSummary::drillTargetFor(int row) const
+DrillTarget ChakkaRowsView::drillTargetFor(int row) const
 {
     // The separator and the grand total lead nowhere.
     if (row < fGrid->fixedRows() || row >= fGrid->rows() - 2)
@@ -445,13 +362,43 @@ DrillTarget frmViewChakkaWiseStockSummary::drillTargetFor(int row) const
     return ReportView::drillTargetFor(row);
 }
 
-void frmViewChakkaWiseStockSummary::presetDrillView(ReportView& target, int row, const DrillTarget&)
+void ChakkaRowsView::presetDrillView(ReportView& target, int row, const DrillTarget&)
 {
     QString item = fGrid->textMatrix(row, 0);
     const qsizetype dash = item.indexOf(QLatin1Char('-'));
     if (dash >= 0)
         item = item.left(dash);
-    target.setFilter(datStartDate->text(), datEndDate->text(), item);
+    const QString f = QStringLiteral("dd-MM-yyyy");
+    target.setFilter(datStartDate ? datStartDate->text() : datFinYearStart.toString(f),
+        datEndDate ? datEndDate->text() : datFinYearEnd.toString(f), item);
     if (auto* chakka = target.findChild<Nedo*>(QStringLiteral("strChakkaNo")))
         chakka->setText(fGrid->textMatrix(row, 1));
+}
+
+// ---------------------------------------------------------------- the older chakka-wise summary
+
+ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewChakkeWiseStkSmry_Old");
+    c.title = QStringLiteral("Chakke Wise Stock Summary");
+    c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
+    // The query needs a period: the financial year.
+    c.filter = FinancialYearFilter::factory();
+    c.filterShownAtLoad = false;
+    c.buttons = ReportViewConfig::standardButtons(false, false);
+    c.formatString = QStringLiteral(
+        "<Item Name|<Chakka No|>Opening Quantity|>Nikasi|>Quantity Sold|>Rora Waste|>Balance");
+    c.widthFactors = { 0.301623616236162, 0.107011070110701, 0.119151291512915, 0.114391143911439, 0.119151291512915,
+        0.11070110701107, 0.11070110701107 };
+    const QString whole = QStringLiteral("0");
+    c.sumColumns = { { 2, whole }, { 3, whole }, { 4, whole }, { 5, whole }, { 6, whole } };
+    c.mergeColumns = { 0 };
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
+    return c;
+}
+
+frmViewChakkeWiseStkSmry_Old::frmViewChakkeWiseStkSmry_Old(QWidget* parent)
+    : ChakkaRowsView(config(), parent)
+{
 }

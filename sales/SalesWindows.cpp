@@ -18,6 +18,7 @@ const QList<WindowRow>& salesWindows()
         WindowRow::view<frmViewPakkaStockLedger>("mnuStockLedgerPakka"),
         WindowRow::view<frmViewChakkaWiseStockSummary>("mnuChakkeWiseStkSmry"),
         WindowRow::view<frmViewChakkeStockLedger>("mnuChakkeWiseStkLedger"),
+        WindowRow::view<frmViewChakkeWiseStkSmry_Old>(""),
         WindowRow::view<frmViewSaleRegister>("mnuSaleRegister"),
         WindowRow::view<frmViewSaleSmryGrpdByMonth>("mnuSaleSummaryGrpdByMonth"),
         WindowRow::view<frmViewAverageRate>("mnuAverageSaleRate"),

@@ -36,6 +36,7 @@ struct Catalog {
     QStringList scanErrors;
     QHash<QString, Entry> entries; // lower-case name → entry
     QHash<QString, Entry> added;
+    QSet<QString> hidden; // lower-case names left out until removeQuery
     QStringList errors;
     QHash<QString, QueryCatalog::Expanded> expansions; // SQL text → its expansion
 };
@@ -138,7 +139,10 @@ void loadLocked(Catalog& c)
 const Entry* findLocked(Catalog& c, const QString& name)
 {
     loadLocked(c);
-    const auto it = c.entries.constFind(name.trimmed().toLower());
+    const QString key = name.trimmed().toLower();
+    if (c.hidden.contains(key))
+        return nullptr;
+    const auto it = c.entries.constFind(key);
     return it == c.entries.cend() ? nullptr : &it.value();
 }
 
@@ -544,7 +548,8 @@ QStringList QueryCatalog::names()
     loadLocked(c);
     QStringList out;
     for (const Entry &e : std::as_const(c.entries))
-        out.append(e.name);
+        if (!c.hidden.contains(e.name.toLower()))
+            out.append(e.name);
     out.sort(Qt::CaseInsensitive);
     return out;
 }
@@ -595,6 +600,7 @@ void QueryCatalog::addQuery(const QString& name, const QString& sql)
     Catalog& c = catalog();
     QMutexLocker lock(&c.mutex);
     c.added.insert(name.toLower(), makeEntry(name, sql));
+    c.hidden.remove(name.toLower());
     c.resolved = false;
     c.expansions.clear();
 }
@@ -604,7 +610,16 @@ void QueryCatalog::removeQuery(const QString& name)
     Catalog& c = catalog();
     QMutexLocker lock(&c.mutex);
     c.added.remove(name.toLower());
+    c.hidden.remove(name.toLower());
     c.resolved = false;
+    c.expansions.clear();
+}
+
+void QueryCatalog::hideQuery(const QString& name)
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    c.hidden.insert(name.toLower());
     c.expansions.clear();
 }
 

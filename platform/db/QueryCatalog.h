@@ -48,6 +48,8 @@ public:
     static void addQuery(const QString &name, const QString &sql);
     // Removes a query registered by addQuery (the compiled-in one of that name, if any, returns).
     static void removeQuery(const QString& name);
+    // Leaves a query out until it is added again or removed (a catalog without it).
+    static void hideQuery(const QString& name);
     // Rescans the resources (after loading a library that carries queries).
     static void reload();
     // The folders scanned for <area>/sql/queries/*.sql; ":/" (the resources) by default.

@@ -374,8 +374,8 @@ private slots:
     {
         mdiMain w;
         QAction *pathai = w.menuItem(QStringLiteral("mnuPathai"));
-        QVERIFY(!CommandRegistry::instance().isBuilt(QStringLiteral("mnuStockSummary")));
-        QVERIFY(!w.menuItem(QStringLiteral("mnuStockSummary"))->isEnabled());
+        QVERIFY(!CommandRegistry::instance().isBuilt(QStringLiteral("mnuParchaPart1")));
+        QVERIFY(!w.menuItem(QStringLiteral("mnuParchaPart1"))->isEnabled());
         registerFake(QStringLiteral("mnuPathai"), QStringLiteral("frmRecordPathai"));
         QVERIFY(pathai->isEnabled());
         QVERIFY(w.menuItem(QStringLiteral("mnuCascade"))->isEnabled());

@@ -6,10 +6,15 @@
 #include "ReportsFixture.h"
 
 #include "core/ReportFilterCondition.h"
+#include "app/CommandRegistry.h"
 #include "app/StartupReminders.h"
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportWidgets.h"
+#include "core/mdlLocal.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "purchases/PurchasesWindows.h"
 #include "purchases/frmPurchaseVoucher.h"
@@ -17,6 +22,8 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+
+#include <QMdiArea>
 
 #include <QTest>
 
@@ -299,6 +306,128 @@ private slots:
                          + QList<testsupport::Shown> { { "fGrid[1,2]", "JC-1" }, { "fGrid[3,0]", "Total" },
                              { "fGrid[3,4]", "55000.00" } }),
             QString());
+    }
+
+    // The chooser's OK of the party-wise register always hides "Filter Voucher", ticked or not;
+    // the setting keeps the ticked width. With no setting yet the column shows.
+    void filterVoucherHiddenAfterEveryOk_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("not ticked") << false;
+    }
+    void filterVoucherHiddenAfterEveryOk()
+    {
+        QFETCH(bool, ticked);
+        ReportView* v = open(QStringLiteral("frmViewPartyWisePurchReg"), QStringLiteral("Jain Coal Co"));
+        QVERIFY(v);
+        QVERIFY(v->fGrid->colWidth(23) > 0);
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        for (int i : { 0, 4, 23 })
+            if (i != 23 || ticked)
+                v->lstCols->item(i)->setCheckState(Qt::Checked);
+        const int keptWidth = v->lstCols->item(23)->data(Qt::UserRole).toInt();
+        ui::TestScript script;
+        script.answer(vbYes);
+        QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        QCOMPARE(v->fGrid->colWidth(23), 0);
+        QVERIFY(v->fGrid->colWidth(4) > 0);
+        QCOMPARE(v->strColSetting.split(QLatin1Char(',')).value(23),
+            QStringLiteral("23-%1").arg(ticked ? keptWidth : 0));
+        QVERIFY(v->frameCols->isHidden());
+    }
+
+    // A report caption typed in the chooser and kept by OK heads the register when it next
+    // loads, also after the window is closed and opened again; an empty one gives the built-in
+    // title back.
+    void reportCaptionHeadsTheRegister_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        const QString period = QStringLiteral(" From 01-04-2024 To 31-03-2025");
+        QTest::newRow("date-wise, own caption") << "frmViewPurchRegisterSummarized" << "" << "Coal Bills"
+                                                << "Coal Bills" + period;
+        QTest::newRow("date-wise, emptied") << "frmViewPurchRegisterSummarized" << "" << ""
+                                            << "Purchase Register Summarized" + period;
+        QTest::newRow("party-wise, own caption") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << "Coal Bills"
+                                                 << "Coal Bills for Jain Coal Co" + period;
+        QTest::newRow("party-wise, emptied") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << ""
+                                             << "Purchase Register for Jain Coal Co" + period;
+    }
+    void reportCaptionHeadsTheRegister()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        SaveOption(QStringLiteral("RptCap_") + form, QStringLiteral("Old Caption"));
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        QCOMPARE(v->txtReportCaption->text(), QStringLiteral("Old Caption"));
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        v->lstCols->item(0)->setCheckState(Qt::Checked);
+        v->txtReportCaption->setText(typed);
+        {
+            ui::TestScript script;
+            script.answer(vbYes);
+            QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        }
+        QCOMPARE(GetOption(QStringLiteral("RptCap_") + form, true), typed);
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        v = open(form, party);
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), title);
+        QCOMPARE(v->strReportTitle, title);
+    }
+
+    // The reminder of bills due stands 400 twips down the work area, at its left edge, at its own
+    // size.
+    void reminderStandsBelowTheTop()
+    {
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewNextOrderDateReminder")));
+        QVERIFY(v);
+        QMdiArea area;
+        area.resize(1600, 900);
+        area.show();
+        CommandRegistry::hostInWorkArea(&area, v);
+        QWidget* frame = v->parentWidget();
+        QVERIFY(frame);
+        QCOMPARE(frame->pos(), QPoint(0, reportui::px(400)));
+        QCOMPARE(v->width(), reportui::px(18000));
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The name lists of the registers and of the stock ledger show their first column over the
+    // box's width less the scroll bar, left aligned, and hide the rest.
+    void nameListLook_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("party-wise register") << "frmViewPartyWisePurchReg" << "strPartyName";
+        QTest::newRow("stock ledger") << "frmViewStockLedger" << "strItem";
+    }
+    void nameListLook()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        QVERIFY(v);
+        v->resize(1100, 600);
+        v->show();
+        v->Form_Activate();
+        auto* list = v->findChild<Pikro*>(box);
+        QVERIFY(list);
+        QVERIFY(list->rows() > 1);
+        const int width = int(ui::twips::fromPixels(list->width()));
+        QCOMPARE(list->listWidth(), width);
+        QCOMPARE(list->colWidth(0), width - 300);
+        QCOMPARE(list->colAlignment(0), 1);
+        for (int c = 1; c < list->cols(); ++c)
+            QCOMPARE(list->colWidth(c), 0);
     }
 
     // Saving a bill commits through the one connection, which moves the change counter: the

@@ -232,6 +232,8 @@ private slots:
 
     void init()
     {
+        // Each test states the stock-head summary it closes with (none unless it adds one).
+        db::QueryCatalog::hideQuery(yearend::StockHeadSummary);
         startFolder = QDir::currentPath();
         env = std::make_unique<AccountsEnv>();
         keyCompany();
@@ -593,6 +595,34 @@ private slots:
             env->scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName = ?"), { LongOperation::Key })
                 .toInt(),
             0);
+    }
+
+    // The program's own stock-head summary: a head's closing is its opening, plus what was bought
+    // and brought back, less what was issued, over the closed year's vouchers.
+    void shippedStockSummaryCarriesEachHeadsClosing()
+    {
+        db::QueryCatalog::removeQuery(yearend::StockHeadSummary);
+        seedClosedYear();
+        env->exec(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, strUOM, numOpeningStock, numStockValue) "
+                                 "VALUES ('Slack Coal', 'Ton', 10, 99), ('Mobil Oil', 'Ltr', 5, 11)"));
+        env->exec(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, datBillDate) VALUES (1, '2023-06-01')"));
+        env->exec(QStringLiteral("INSERT INTO PurchaseDetails (numPurchVoucherNo, numSrNo, strItemNameOther, "
+                                 "numActualPurchQuantity, numGrossAmount) VALUES (1, 1, 'Slack Coal', 5.5, 500)"));
+        env->exec(QStringLiteral("INSERT INTO Issues_Master (numSalVno, datDate) VALUES (1, '2023-07-01')"));
+        env->exec(QStringLiteral("INSERT INTO Issues_Details (numSalVno, numSrNo, strVchType, strItemNameOther, "
+                                 "numActualSaleQuantity) VALUES (1, 1, 'Issue', 'Slack Coal', 3), "
+                                 "(1, 2, 'Return', 'Slack Coal', 0.25), (1, 3, 'Sale', 'Mobil Oil', 2)"));
+        ui::TestScript script;
+        script.answer(vbYes);
+        QVERIFY(runClosing());
+        QCOMPARE(script.shownTexts().size(), 2); // the question and the success, no stock question
+        auto openingOf = [this](const char* head) {
+            return env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = ?"),
+                          { QLatin1String(head) })
+                .toDouble();
+        };
+        QCOMPARE(openingOf("Slack Coal"), 12.75);
+        QCOMPARE(openingOf("Mobil Oil"), 3.0);
     }
 
     void stockOpeningsCarryOnceTheirSummariesExist()

@@ -1,0 +1,66 @@
+#include "purchases/StockHeadViews.h"
+
+#include "core/ReportFilter.h"
+
+ReportViewConfig frmViewStockLedger::config()
+{
+    ReportViewConfig c;
+    c.formName = QStringLiteral("frmViewStockLedger");
+    c.title = QStringLiteral("Stock Ledger");
+    c.query = QStringLiteral("StkLgr_Cmbnd");
+    c.filter = PeriodNameFilter::factory({ QStringLiteral("strItem"), QStringLiteral("Select Item"),
+        QStringLiteral("Enter Item"),
+        QStringLiteral("SELECT DISTINCT strNickName, strItemNameOther FROM Src_ItemNameOther ORDER BY strNickName"),
+        QStringLiteral(" of ") });
+    c.formatString = QStringLiteral("<Date |< Particulars |< Unit |> Opening Stock |> Purchase |> Issue |> "
+                                    "Consumption |> Return |> Closing Balance |> Key");
+    // Every column fitted to its texts; the key is never shown.
+    c.fitWidths = true;
+    c.widthFactors = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 };
+    // Quantities of a stock head carry two decimals: every total keeps them.
+    const QString fmt = StockLedgerView::quantityFormat(2);
+    c.sumColumns = { { 4, fmt }, { 5, fmt }, { 6, fmt }, { 7, fmt } };
+    // Each box sums the column it is named after.
+    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase"), false, {} },
+        { 5, QStringLiteral("txtIssue"), QStringLiteral("Issue"), false, {} } };
+    c.textPageEndsOpen = true;
+    c.drillDown.byKeyLetter = true;
+    c.drillDown.fixed = { DrillTarget::Kind::None, QString(), 9 };
+    c.drillDown.choices = { { QStringLiteral("P"), DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 9) },
+        { QStringLiteral("I"), DrillTarget::entryForm(QStringLiteral("frmMaterialIssueVoucher"), 9) },
+        { QStringLiteral("S"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 9) },
+        { QStringLiteral("C"), DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 9) } };
+    c.filterSize = { 5970, 2280 };
+    return c;
+}
+
+frmViewStockLedger::frmViewStockLedger(QWidget* parent)
+    // Query columns: date, particulars, unit, purchase, issue, consumption, return, key, change of
+    // stock.
+    : StockLedgerView(config(),
+          { 1, 8, { 0, 1, 2, -1, 3, 4, 5, 6, -2, 7 }, 3, 8,
+              QStringLiteral("SELECT ifnull(numOpeningStock, 0) FROM ItemMaster WHERE strItemNameOther = ?"), 2 },
+          parent)
+{
+}
+
+ReportViewConfig frmViewStockSummary::config()
+{
+    ReportViewConfig c
+        = ReportViewConfig::secondGeneration(QStringLiteral("frmViewStockSummary"), QStringLiteral("Stock Summary"));
+    c.query = QStringLiteral("StkSmry");
+    c.formatString = QStringLiteral("< Item Name Other |< Unit |> Opening Stock |> Opening Value |> Purchase |> Issue "
+                                    "|> Consumption |> Return |> Closing Stock |> Average Rate |> Stock Value");
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.chooserAsksToKeep = false;
+    c.autoFitWithoutSetting = true;
+    c.buttons = ReportViewConfig::secondGenerationButtons(false);
+    c.buttons.insert(2, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    // The values stay out of sight; the total and the range box both sum the stock value.
+    c.hiddenAfterFormat = { 3, 9, 10 };
+    c.totalRows = true;
+    c.sumColumns = { { 10, QStringLiteral("#0.00") } };
+    c.rangeTotals = { { 10, QStringLiteral("txtStockValue"), QStringLiteral("Stock Value"), false, {} } };
+    c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewStockLedger"), 0);
+    return c;
+}
