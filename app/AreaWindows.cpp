@@ -70,7 +70,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewListOfDrAndCr"),
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
-        QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),
         QStringLiteral("frmViewVehicleAverage"),

@@ -173,6 +173,8 @@ protected:
     int headingRow() const;
     // The rows sharing `row`'s block key (the row alone without one).
     void blockOf(int row, int& first, int& last) const;
+    // Whether the row begins a bill (billKeyColumn); without a bill key every row does.
+    bool beginsBill(int row) const;
     // Up/Down with a block key: to the first row of the previous or next block; false: no blocks.
     // With page, PgUp/PgDn: a page of rows (at least a block), to the first row of the block
     // reached, so the band is never cut.
