@@ -9,8 +9,11 @@
 
 #include "core/ReportFilterCondition.h"
 #include "core/mdlLocal.h"
+#include "platform/db/Field.h"
 #include "platform/db/QueryCatalog.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/ReportParts.h"
 #include "platform/ui/TestScript.h"
 #include "purchases/PurchasesWindows.h"
 #include "tests/support/FormDriving.h"
@@ -267,6 +270,30 @@ private slots:
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), title);
         QCOMPARE(v->strReportTitle, title);
+    }
+
+    // The printed register leaves a bill-level value empty where the line above holds the same
+    // (JC-3's supplier too, the same as JC-1's); loading and the lines' own figures print on
+    // every line. Fields: the printable columns, the hidden voucher number left out.
+    void printBlanksRepeatedBillValues()
+    {
+        purchasebills::saveThreeLineBill();
+        ReportView* v = openAllInOne();
+        QVERIFY(v);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        v->ChoosePrintMode(true);
+        db::Recordset* data = rptCommon::shared().dataSource();
+        QVERIFY(data);
+        QList<QStringList> printed;
+        for (data->moveFirst(); !data->eof(); data->moveNext())
+            printed << QStringList { data->field(0).text(), data->field(2).text(), data->field(6).text(),
+                data->field(13).text(), data->field(21).text() };
+        const QString rule(50, QLatin1Char('='));
+        QCOMPARE(printed,
+            QList<QStringList>({ { "08/04/2024", "Jain Coal Co", "Included", "0", "5500" },
+                { "02/08/2024", "", "Excluded", "0", "5000" }, { "", "", "", "0", "5000" },
+                { "", "", "", "0", "5500" }, { rule, rule, rule, rule, rule }, { "Total", "", "", "0.00", "" } }));
     }
 
     // The register as a clerk sees it, kept only when it shows both bills and their total.
