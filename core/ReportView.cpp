@@ -1232,8 +1232,15 @@ bool ReportView::beginsBill(int row) const
     return fGrid->textMatrix(row, key) != fGrid->textMatrix(row - 1, key);
 }
 
+bool ReportView::inBlockColumns() const
+{
+    return m_config.blockKeyColumn < 0 || m_config.blockColumns < 0 || fGrid->col() < m_config.blockColumns;
+}
+
 bool ReportView::moveByBlock(bool down, bool page)
 {
+    if (!inBlockColumns())
+        return false;
     if (m_config.blockKeyColumn < 0 || m_config.blockKeyColumn >= fGrid->cols() || fGrid->rows() <= fGrid->fixedRows())
         return false;
     int first = 0, last = 0;
@@ -1523,7 +1530,7 @@ void ReportView::cmdClearBookmarks_Click()
 
 void ReportView::fGrid_EnterCell()
 {
-    if (!blnEnterCellOn || !m_config.currentRowBand)
+    if (!blnEnterCellOn || !m_config.currentRowBand || !inBlockColumns())
         return;
     blnEnterCellOn = false;
     try {

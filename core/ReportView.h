@@ -179,6 +179,8 @@ protected:
     // With page, PgUp/PgDn: a page of rows (at least a block), to the first row of the block
     // reached, so the band is never cut.
     bool moveByBlock(bool down, bool page = false);
+    // Whether the current column is one the blocks work in (blockColumns).
+    bool inBlockColumns() const;
     // Band captions into the top fixed row, merged and centred, the bands' tints on their heads.
     void applyHeaderBands();
     // The band captions of a text page, centred over their columns (nothing without bands).

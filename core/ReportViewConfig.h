@@ -242,6 +242,9 @@ struct ReportViewConfig {
     // The current-row band covers every adjacent row with the same text in this column (one
     // bill, one date), and Up/Down (PgUp/PgDn) move block by block; -1: the row alone.
     int blockKeyColumn = -1;
+    // The block band and block moves work only while the current column is one of the first this
+    // many; in the others entering a cell repaints nothing and the keys move row by row. -1: all.
+    int blockColumns = -1;
     // Band captions over the headings: the grid gets two fixed rows (bands above, headings
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.

@@ -175,6 +175,7 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
     for (int col = 0; col < 18; ++col)
         c.mergeColumns << col;
     c.blockKeyColumn = 0;
+    c.blockColumns = 15; // the bill's columns up to its loading amount
     // Loading, unloading and gross purchase print on every line.
     c.printBlankRepeats = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16 };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);

@@ -156,6 +156,37 @@ private slots:
         QCOMPARE(stub->keys, QStringList { "2" });
     }
 
+    // Up in a bill column moves to the previous date's block and bands it; in a line's column
+    // (from "Unloading Amount" on) it moves one row and leaves the band where it was.
+    void blocksOnlyInTheBillColumns_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("band");
+        QTest::newRow("Bill No") << 2 << 1 << QList<int> { 1 };
+        QTest::newRow("Loading Amount") << 14 << 1 << QList<int> { 1 };
+        QTest::newRow("Unloading Amount") << 15 << 2 << QList<int> { 2, 3, 4 };
+        QTest::newRow("Item Name") << 19 << 2 << QList<int> { 2, 3, 4 };
+    }
+    void blocksOnlyInTheBillColumns()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QList<int>, band);
+        purchasebills::saveThreeLineBill();
+        ReportView* v = openAllInOne();
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        testsupport::clickCell(g, 3, 2);
+        QCOMPARE(bandRows(v), QList<int>({ 2, 3, 4 }));
+        g->setCol(col);
+        QCOMPARE(bandRows(v), QList<int>({ 2, 3, 4 }));
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->col(), col);
+        QCOMPARE(bandRows(v), band);
+    }
+
     // Boxes: total gross, freight, other charges, discount, tax, bill amount (once per bill),
     // quantity and gross amount (every line).
     void rangeTotalsCountABillOnce_data()
