@@ -1,6 +1,6 @@
 #pragma once
 // The accessory reports (the moulding accessories handed out to parties with the issue voucher)
-// and the item-wise purchase register.
+// and the item-wise and all-in-one purchase registers.
 
 #include "core/ReportView.h"
 
