@@ -66,7 +66,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewPerchaPart1"),
         QStringLiteral("frmAC_ViewLedgerMonthly"),
         QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
-        QStringLiteral("frmViewPurchRegAllInOne"),
     };
     return names;
 }

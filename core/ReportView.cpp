@@ -809,7 +809,7 @@ bool ReportView::ValidateFilter()
 
 QString ReportView::captionTitle() const
 {
-    if (txtReportCaption && !txtReportCaption->text().isEmpty())
+    if (txtReportCaption && !txtReportCaption->text().isEmpty() && !m_config.titleIgnoresReportCaption)
         return txtReportCaption->text();
     return m_config.loadedTitle.isEmpty() ? m_config.title : m_config.loadedTitle;
 }
@@ -888,6 +888,9 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
         sql += QStringLiteral(" WHERE ") + condition;
     std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql);
     objADO->PopulateGrid(*rstReport, *fGrid, m_config.headingsFromQuery, true);
+    if (m_config.rowNumberColumn >= 0 && m_config.rowNumberColumn < fGrid->cols())
+        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
+            fGrid->setTextMatrix(r, m_config.rowNumberColumn, QString::number(r - fGrid->fixedRows() + 1));
     // An empty result still names its columns, so the view's headings and totals stand.
     if (m_config.headingsFromQuery && fGrid->rows() <= fGrid->fixedRows() && rstReport->fieldCount() > 0) {
         fGrid->setCols(rstReport->fieldCount());
@@ -998,10 +1001,12 @@ void ReportView::AddTotalRows()
 {
     const int cols = fGrid->cols();
     QList<double> totals(m_config.sumColumns.size(), 0.0);
-    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        const bool billStarts = beginsBill(r);
         for (int k = 0; k < m_config.sumColumns.size(); ++k)
-            if (m_config.sumColumns.at(k).column < cols)
+            if (m_config.sumColumns.at(k).column < cols && (billStarts || !m_config.sumColumns.at(k).oncePerBill))
                 totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
+    }
     addSubTotalRows();
     appendSeparatorRow();
     fGrid->addItem(QString());
@@ -1223,8 +1228,23 @@ void ReportView::blockOf(int row, int& first, int& last) const
         ++last;
 }
 
+bool ReportView::beginsBill(int row) const
+{
+    const int key = m_config.billKeyColumn;
+    if (key < 0 || key >= fGrid->cols() || row <= fGrid->fixedRows())
+        return true;
+    return fGrid->textMatrix(row, key) != fGrid->textMatrix(row - 1, key);
+}
+
+bool ReportView::inBlockColumns() const
+{
+    return m_config.blockKeyColumn < 0 || m_config.blockColumns < 0 || fGrid->col() < m_config.blockColumns;
+}
+
 bool ReportView::moveByBlock(bool down, bool page)
 {
+    if (!inBlockColumns())
+        return false;
     if (m_config.blockKeyColumn < 0 || m_config.blockKeyColumn >= fGrid->cols() || fGrid->rows() <= fGrid->fixedRows())
         return false;
     int first = 0, last = 0;
@@ -1514,7 +1534,7 @@ void ReportView::cmdClearBookmarks_Click()
 
 void ReportView::fGrid_EnterCell()
 {
-    if (!blnEnterCellOn || !m_config.currentRowBand)
+    if (!blnEnterCellOn || !m_config.currentRowBand || !inBlockColumns())
         return;
     blnEnterCellOn = false;
     try {
@@ -1594,9 +1614,10 @@ void ReportView::ShowRangeTotals()
     const int cols = fGrid->cols();
     auto cell = [&](int r, int c) { return c >= 0 && c < cols ? leadingNumber(fGrid->textArray(r * cols + c)) : 0.0; };
     for (int r = lngRangeStartRow;; r += step) {
+        const bool billStarts = beginsBill(r);
         for (int k = 0; k < m_config.rangeTotals.size(); ++k) {
             const auto& box = m_config.rangeTotals.at(k);
-            if (box.difference)
+            if (box.difference || (box.oncePerBill && !billStarts))
                 continue;
             sums[k] += cell(r, box.column);
             for (int c : box.plusColumns)

@@ -173,10 +173,14 @@ protected:
     int headingRow() const;
     // The rows sharing `row`'s block key (the row alone without one).
     void blockOf(int row, int& first, int& last) const;
+    // Whether the row begins a bill (billKeyColumn); without a bill key every row does.
+    bool beginsBill(int row) const;
     // Up/Down with a block key: to the first row of the previous or next block; false: no blocks.
     // With page, PgUp/PgDn: a page of rows (at least a block), to the first row of the block
     // reached, so the band is never cut.
     bool moveByBlock(bool down, bool page = false);
+    // Whether the current column is one the blocks work in (blockColumns).
+    bool inBlockColumns() const;
     // Band captions into the top fixed row, merged and centred, the bands' tints on their heads.
     void applyHeaderBands();
     // The band captions of a text page, centred over their columns (nothing without bands).

@@ -115,6 +115,9 @@ struct ReportViewConfig {
     struct SumColumn {
         int column = 0;
         QString format; // "0", "#0", "#0.00"
+        // Counted on the first row of each bill only (billKeyColumn): a bill's own amount repeats
+        // on each of its lines.
+        bool oncePerBill = false;
     };
     struct RangeTotal {
         int column = 0;
@@ -127,6 +130,9 @@ struct ReportViewConfig {
         // no column (-1) and none of these shows nothing.
         QList<int> plusColumns;
         QList<int> minusColumns;
+        // Counted only on a row that begins a bill (billKeyColumn), whether or not the row above
+        // lies in the range.
+        bool oncePerBill = false;
     };
     // A row's own look, kept under the current-row band and bookmarks; a colour of 0 is the
     // window's own.
@@ -171,6 +177,9 @@ struct ReportViewConfig {
     QString formName; // the window's objectName and registry name; also keys its settings
     QString title; // built-in title and the caption before the first load
     QString loadedTitle; // the title as the loaded caption uses it (empty: title)
+    // The report caption kept in the column chooser is not used: the window and its print keep
+    // the built-in title.
+    bool titleIgnoresReportCaption = false;
     // Catalog query read as "SELECT * FROM <query>" with the filter's parameters, or a statement of
     // the view's own (beginning with SELECT) run as it is.
     QString query;
@@ -225,9 +234,17 @@ struct ReportViewConfig {
     // Columns whose adjacent equal values show as one cell, merged only where every column to
     // their left holds the same values too.
     QList<int> mergeColumns;
+    // A row begins a new bill where this column differs from the row above (the first data row
+    // always does); sums and range totals marked oncePerBill count those rows alone. -1: none.
+    int billKeyColumn = -1;
+    // After each load the data rows are numbered from 1 in this column; -1: as the query gives.
+    int rowNumberColumn = -1;
     // The current-row band covers every adjacent row with the same text in this column (one
     // bill, one date), and Up/Down (PgUp/PgDn) move block by block; -1: the row alone.
     int blockKeyColumn = -1;
+    // The block band and block moves work only while the current column is one of the first this
+    // many; in the others entering a cell repaints nothing and the keys move row by row. -1: all.
+    int blockColumns = -1;
     // Band captions over the headings: the grid gets two fixed rows (bands above, headings
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.

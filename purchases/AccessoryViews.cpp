@@ -48,21 +48,9 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
         0.169741697416974 };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.totalRows = false;
+    c.rowNumberColumn = 0;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     return c;
-}
-
-frmViewPartyWiseIssueofMiscItems::frmViewPartyWiseIssueofMiscItems(QWidget* parent)
-    : ReportView(config(), parent)
-{
-}
-
-void frmViewPartyWiseIssueofMiscItems::LoadRows(const QList<db::QueryParameter>& params)
-{
-    ReportView::LoadRows(params);
-    const int top = fGrid->fixedRows();
-    for (int r = top; r < fGrid->rows(); ++r)
-        fGrid->setTextMatrix(r, 0, QString::number(r - top + 1));
 }
 
 ReportViewConfig frmViewPathaiAccStkSmry::config()
@@ -70,6 +58,7 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     ReportViewConfig c;
     c.formName = QStringLiteral("frmViewPathaiAccStkSmry");
     c.title = QStringLiteral("Pathai Accessory Stock Summary");
+    c.titleIgnoresReportCaption = true;
     c.query = QStringLiteral("PathaiAccStkSmry");
     c.filter = NoFilter::factory();
     c.filterShownAtLoad = false;
@@ -121,6 +110,74 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
     c.totalRows = true;
     for (int col : { 4, 7, 8, 9, 10, 11, 12, 14, 15 })
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
+    return c;
+}
+
+ReportViewConfig frmViewPurchRegAllInOne::config()
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewPurchRegAllInOne"), QStringLiteral("Purchase Register All in One"));
+    c.query = QStringLiteral("PurchaseRegisterDet");
+    c.formatString = QStringLiteral(
+        "< Bill Date |< Voucher No |< Bill No |< Supplier Name |< Naration |> Total Gross Amt |< Freight Base "
+        "|< Freight Type |> Freight |> Other Charges |> Discount |< Tax Type |> Tax Rate |> Tax Amount "
+        "|> Loading Amount |> Unloading Amount |> Bill Amount |> Gross Purchase |> Sr No |< Item Name |> Quantity "
+        "|< Unit |> Rate |> Gross Amount");
+    c.widthFactors = { 0.0900607638888889, 0, 0.0737847222222222, 0.145399305555556, 0.0911458333333333,
+        0.157335069444444, 0.128038194444444, 0.128038194444444, 0.078125, 0.145399305555556, 0.0933159722222222,
+        0.0998263888888889, 0.0965711805555556, 0.120442708333333, 0.0998263888888889, 0.0965711805555556,
+        0.113932291666667, 0.0965711805555556, 0.0672743055555556, 0.109592013888889, 0.0900607638888889,
+        0.0520833333333333, 0.05859375, 0.134548611111111 };
+    // Loading, unloading and gross purchase are no condition's field.
+    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
+                                              { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
+                                              { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
+                                              { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
+                                              { QStringLiteral("Naration"), QStringLiteral("strNaration") },
+                                              { QStringLiteral("Total Gross Amt"), QStringLiteral("numTotalGrossAmt") },
+                                              { QStringLiteral("Freight Base"), QStringLiteral("strFreightBase") },
+                                              { QStringLiteral("Freight Type"), QStringLiteral("strFreightType") },
+                                              { QStringLiteral("Freight"), QStringLiteral("numFreight") },
+                                              { QStringLiteral("Other Charges"), QStringLiteral("numOtherCharges") },
+                                              { QStringLiteral("Discount"), QStringLiteral("numDiscount") },
+                                              { QStringLiteral("Tax Type"), QStringLiteral("strTaxType") },
+                                              { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
+                                              { QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount") },
+                                              { QStringLiteral("Bill Amount"), QStringLiteral("numBillAmount") },
+                                              { QStringLiteral("Sr No"), QStringLiteral("numSrNo") },
+                                              { QStringLiteral("Item Name"), QStringLiteral("strItemName") },
+                                              { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
+                                              { QStringLiteral("Unit"), QStringLiteral("strUnit") },
+                                              { QStringLiteral("Rate"), QStringLiteral("numRate") },
+                                              { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") } },
+        .source = QStringLiteral("PurchaseRegisterDet") });
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.filterShownAtLoad = true;
+    c.filterSize = { 8070, 4860 };
+    c.totalRows = true;
+    // A bill's header repeats on each of its lines: its amounts count once per bill.
+    c.billKeyColumn = 1;
+    for (int col : { 5, 8, 9, 10, 13, 14, 15, 16, 17 })
+        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00"), true };
+    for (int col : { 20, 23 })
+        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+    c.rangeTotals = { { 5, QStringLiteral("txtTotalGrossAmt"), QStringLiteral("Total Gross Amt"), false, {}, {}, {}, true },
+        { 8, QStringLiteral("txtFreight"), QStringLiteral("Freight"), false, {}, {}, {}, true },
+        { 9, QStringLiteral("txtOtherCharges"), QStringLiteral("Other Charges"), false, {}, {}, {}, true },
+        { 10, QStringLiteral("txtDiscount"), QStringLiteral("Discount"), false, {}, {}, {}, true },
+        { 13, QStringLiteral("txtTaxAmount"), QStringLiteral("Tax Amount"), false, {}, {}, {}, true },
+        { 16, QStringLiteral("txtBillAmount"), QStringLiteral("Bill Amount"), false, {}, {}, {}, true },
+        { 20, QStringLiteral("txtQuantity"), QStringLiteral("Quantity") },
+        { 23, QStringLiteral("txtGrossAmount"), QStringLiteral("Gross Amount") } };
+    for (int col = 0; col < 18; ++col)
+        c.mergeColumns << col;
+    c.blockKeyColumn = 0;
+    c.blockColumns = 15; // the bill's columns up to its loading amount
+    // Loading, unloading and gross purchase print on every line.
+    c.printBlankRepeats = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16 };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
     return c;
 }

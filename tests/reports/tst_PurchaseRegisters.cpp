@@ -3,6 +3,7 @@
 // register's next activation, and the date-wise and party-wise totals agree with each other and
 // with the supplier's credits, a bill of three lines counting its own figures once.
 
+#include "PurchaseBills.h"
 #include "ReportsFixture.h"
 
 #include "core/ReportFilterCondition.h"
@@ -43,31 +44,6 @@ class tst_PurchaseRegisters : public QObject {
         return view;
     }
     static ReportView* openRegister() { return open(QStringLiteral("frmViewPurchRegisterSummarized")); }
-
-    // JC-3 of 02-08-2024: three lines of 6 Ton in all, freight excluded at 100 a Ton (600), a
-    // discount of 500; gross 10000 + 15000 + 5500 = 30500, bill 30500 + 600 - 500 = 30600; next
-    // order on 10-08-2024, long past.
-    static void saveThreeLineBill()
-    {
-        using namespace testsupport;
-        ui::TestScript script;
-        auto* form = SeasonFixture::openAt<frmPurchaseVoucher>(QDate(2024, 8, 2), 1100, 650);
-        typeInto(form->strBillNo, QStringLiteral("JC-3"));
-        typeInto(form->strSupplierName, QStringLiteral("Jain Coal Co"));
-        typeInto(form->datNxtOrderDate, QStringLiteral("10-08-2024"));
-        putRows(form->fGrid_DSFOE,
-            { { "1", "Coal", "2", "Ton", "5000", "10000.00" }, { "2", "Coal", "3", "Ton", "5000", "15000.00" },
-                { "3", "Coal", "1", "Ton", "5500", "5500.00" } });
-        form->GI_Change();
-        SeasonFixture::choose(form->strFreightType, QStringLiteral("Excluded"));
-        form->numFreightRate->setText(QStringLiteral("100"));
-        form->CalculateFreight();
-        form->numDiscount->setText(QStringLiteral("500"));
-        SeasonFixture::choose(form->strTaxType, QStringLiteral("NA"));
-        form->CalculateBillAmounts();
-        form->strUnloadLocation->setText(QStringLiteral("Coal Yard"));
-        SeasonFixture::saveAndClose(form, form->cmdSave, script, "purchase bill");
-    }
 
     static QString totalOf(ReportView* v, int col) { return v->fGrid->textMatrix(v->fGrid->rows() - 1, col); }
 
@@ -127,7 +103,7 @@ private slots:
     // The party-wise register shows JC-3's three lines, its freight and discount once.
     void registersAgreeWithTheSupplierCredits()
     {
-        saveThreeLineBill();
+        purchasebills::saveThreeLineBill();
         ReportView* dateWise = openRegister();
         ReportView* partyWise = open(QStringLiteral("frmViewPartyWisePurchReg"), QStringLiteral("Jain Coal Co"));
         QVERIFY(dateWise && partyWise);
@@ -157,7 +133,7 @@ private slots:
     void partyWiseRowOpensItsBillWhereverTheColumnStands()
     {
         ReportsFixture::stubVoucherForms({ "frmPurchaseVoucher" });
-        saveThreeLineBill();
+        purchasebills::saveThreeLineBill();
         ReportView* v = open(QStringLiteral("frmViewPartyWisePurchReg"), QStringLiteral("Jain Coal Co"));
         QVERIFY(v);
         v->fGrid->setColPosition(23, 0);
@@ -179,7 +155,7 @@ private slots:
     void nextOrderReminderOnlyForReportViewers()
     {
         QFETCH(bool, viewsReports);
-        saveThreeLineBill();
+        purchasebills::saveThreeLineBill();
         if (viewsReports)
             testsupport::logInWithEveryRight();
         else
@@ -262,7 +238,7 @@ private slots:
     void nextOrderReminderListsTheDueBill()
     {
         ReportsFixture::stubVoucherForms({ "frmPurchaseVoucher" });
-        saveThreeLineBill();
+        purchasebills::saveThreeLineBill();
         auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewNextOrderDateReminder")));
         QVERIFY(v);
         v->show();
@@ -285,7 +261,7 @@ private slots:
     // the conditions in its caption.
     void pictureWithConditions()
     {
-        saveThreeLineBill();
+        purchasebills::saveThreeLineBill();
         auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewPurchRegisterSummarized")));
         QVERIFY(v);
         v->resize(1100, 500);
@@ -437,7 +413,7 @@ private slots:
         ReportView* v = openRegister();
         QVERIFY(v);
         QCOMPARE(billNos(v->fGrid), QStringList { "JC-1" });
-        saveThreeLineBill();
+        purchasebills::saveThreeLineBill();
         v->Form_Activate();
         QCOMPARE(billNos(v->fGrid), QStringList({ "JC-1", "JC-3" }));
         QCOMPARE(totalOf(v, 16), QStringLiteral("85600.00"));

@@ -259,6 +259,35 @@ private slots:
         QCOMPARE(lookAt(2, 1, v).back, quint32(0x80000005));
     }
 
+    // Rows numbered from 1 over the query's own column; a sum and a range total kept to the first
+    // row of each key (one pather standing in for one bill): 700 + 500 over the grid, and a run
+    // from Ram Lal's second line into Shyam's first counts Shyam's alone.
+    void numberedRowsAndOncePerKeySums()
+    {
+        ReportViewConfig c = linesByPather();
+        c.formName = QStringLiteral("frmViewLinesByPatherOnce");
+        c.subTotalColumn = -1;
+        c.rowNumberColumn = 1;
+        c.billKeyColumn = 0;
+        c.sumColumns = { { 2, QStringLiteral("0"), true } };
+        c.rangeTotals = { { 2, QStringLiteral("txtBriks"), QStringLiteral("Briks"), false, QStringLiteral("0"), {},
+            {}, true } };
+        ReportView* v = openView(c);
+        FlexGrid* g = v->fGrid;
+        QStringList numbers, briks;
+        for (int r = 1; r < g->rows(); ++r) {
+            numbers << g->textMatrix(r, 1);
+            briks << g->textMatrix(r, 2);
+        }
+        QCOMPARE(numbers, QStringList({ "1", "2", "3", "4", QString(50, '='), "" }));
+        QCOMPARE(briks, QStringList({ "700", "800", "500", "1000", QString(50, '='), "1200" }));
+        clickCell(g, 2, 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        clickCell(g, 3, 2, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QCOMPARE(v->totalBoxes.first()->text(), QStringLiteral("500"));
+    }
+
     // The common report blanks the listed columns' repeats as the text pages do.
     void repeatsBlankInTheCommonReport()
     {

@@ -86,4 +86,49 @@ TEJORA_VIEW_ROWS(accessoryRows)
         purchaseHeadings, Rows {},
         { "Total", "", "", "", "0.00", "", "", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "", "0.00", "0.00" },
         {}, { "strSupplierName| Like |Jain's|And" });
+
+    // The all-in-one register over the base: JC-1's one line under its whole header (freight
+    // included, so none charged; no tax, so its gross purchase is the bill's 55000). The sums of
+    // the bill's amounts and of its line are the same figures.
+    const QStringList allInOneHeadings = { " Bill Date ", " Voucher No ", " Bill No ", " Supplier Name ",
+        " Naration ", " Total Gross Amt ", " Freight Base ", " Freight Type ", " Freight ", " Other Charges ",
+        " Discount ", " Tax Type ", " Tax Rate ", " Tax Amount ", " Loading Amount ", " Unloading Amount ",
+        " Bill Amount ", " Gross Purchase ", " Sr No ", " Item Name ", " Quantity ", " Unit ", " Rate ",
+        " Gross Amount" };
+    const QStringList jc1 = { "08/04/2024", "1", "JC-1", "Jain Coal Co", "", "55000", "Quantity", "Included", "0",
+        "0", "0", "NA", "0", "0", "0", "0", "55000", "55000", "1", "Coal", "10", "Ton", "5500", "55000" };
+    auto allInOneTotal = [](const QString& amount, const QString& quantity) {
+        return QStringList { "Total", "", "", "", "", amount, "", "", "0.00", "0.00", "0.00", "", "", "0.00",
+            "0.00", "0.00", amount, amount, "", "", quantity, "", "", amount };
+    };
+    viewrows::row("all-in-one purchase register, season", "frmViewPurchRegAllInOne", "season",
+        { "01-04-2024", "31-05-2024" }, "Purchase Register All in One From 01-04-2024 To 31-05-2024",
+        allInOneHeadings, Rows { jc1 }, allInOneTotal("55000.00", "10.00"), { 1 }, {},
+        { "1", "frmPurchaseVoucher", "1" });
+    // Like on the item finds a part of its name, whatever its case, with the bill's whole header.
+    viewrows::row("all-in-one purchase register, Like on the item", "frmViewPurchRegAllInOne", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Purchase Register All in One From 01-04-2024 To 31-05-2024 Where Item Name  Like  oa",
+        allInOneHeadings, Rows { jc1 }, allInOneTotal("55000.00", "10.00"), { 1 },
+        { "strItemName| Like |oa|And" }, { "1", "frmPurchaseVoucher", "1" });
+    // A quote in a supplier's name is a value: it matches nothing and breaks nothing.
+    viewrows::row("all-in-one purchase register, quote", "frmViewPurchRegAllInOne", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Purchase Register All in One From 01-04-2024 To 31-05-2024 Where Supplier Name  =  Jain' Or '1'='1",
+        allInOneHeadings, Rows {}, allInOneTotal("0.00", "0.00"), { 1 },
+        { "strSupplierName| = |Jain' Or '1'='1|And" });
+    // A "%" typed is the character itself: no bill number holds one.
+    viewrows::row("all-in-one purchase register, wildcard", "frmViewPurchRegAllInOne", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Purchase Register All in One From 01-04-2024 To 31-05-2024 Where Bill No  Like  %",
+        allInOneHeadings, Rows {}, allInOneTotal("0.00", "0.00"), { 1 }, { "strBillNo| Like |%|And" });
+    // Day first: 09/04/2024 is the ninth of April, not JC-1's day. And binds before Or: a
+    // quantity of 10, or (that day and above a lakh), which JC-1 meets by its quantity alone.
+    viewrows::row("all-in-one purchase register, date and Or", "frmViewPurchRegAllInOne", "season",
+        { "01-04-2024", "31-05-2024" },
+        "Purchase Register All in One From 01-04-2024 To 31-05-2024 Where Quantity  =  10, Or Bill Date  =  "
+        "09/04/2024, And Bill Amount  >  100000",
+        allInOneHeadings, Rows { jc1 }, allInOneTotal("55000.00", "10.00"), { 1 },
+        { "numQuantity| = |10|Or", "datBillDate| = |09/04/2024|And", "numBillAmount| > |100000|And" },
+        { "1", "frmPurchaseVoucher", "1" });
 }
