@@ -1,5 +1,6 @@
 #include "accounts/frmAC_ViewGrpSmryMnthly.h"
 
+#include "accounts/rptBreakups.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilter.h"
 #include "core/ReportViewSteps.h"
@@ -87,7 +88,7 @@ private:
     // yyyymm of the month the box names ("April 2024"), else of its list's current row.
     static int monthKey(const Pikro* box)
     {
-        QDate d = QDate::fromString(QStringLiteral("1 ") + box->text().simplified(), QStringLiteral("d MMMM yyyy"));
+        QDate d = MonthOfLabel(box->text());
         if (!d.isValid() && box->row() >= 0 && box->row() < box->rows())
             d = vb::parseDate(box->textMatrix(box->row(), 1)).value_or(QDateTime()).date();
         return d.isValid() ? d.year() * 100 + d.month() : -1;
@@ -192,6 +193,12 @@ void frmAC_ViewGrpSmryMnthly::applyColumnWidths()
     ReportView::applyColumnWidths();
     if (fGrid->cols() > colKey)
         fGrid->setColWidth(colKey, 0);
+}
+
+void frmAC_ViewGrpSmryMnthly::PrintGridToCommonReport(bool Preview)
+{
+    PrintGridToOwnReport(rptAc_GroupSmryMonthWise::shared(), &rptAc_GroupSmryMonthWise::releaseShared, *fGrid,
+        strReportTitle, Preview, this);
 }
 
 void frmAC_ViewGrpSmryMnthly::fGrid_DblClick()

@@ -465,23 +465,7 @@ void frmAC_ViewLedgersNew::chkSelectAll_Click()
     strGroups->setCurrentRow(0);
 }
 
-void frmAC_ViewLedgersNew::pikroOptions_Change()
-{
-    const int r = pikroOptions->row();
-    if (r < 0 || r >= pikroOptions->rows() || pikroOptions->cols() < 3)
-        return;
-    if (pikroOptions->textMatrix(r, 0) != QLatin1String("Custom Dates")) {
-        datStartDate->setEnabled(false);
-        datEndDate->setEnabled(false);
-        datStartDate->setText(pikroOptions->textMatrix(r, 1));
-        datEndDate->setText(pikroOptions->textMatrix(r, 2));
-    } else if (pikroOptions->hasFocus() || pikroOptions->isAncestorOf(QApplication::focusWidget())) {
-        datStartDate->setEnabled(true);
-        datEndDate->setEnabled(true);
-        datStartDate->setText(QString());
-        datEndDate->setText(QString());
-    }
-}
+void frmAC_ViewLedgersNew::pikroOptions_Change() { ApplyPeriodToDates(pikroOptions, datStartDate, datEndDate); }
 
 // ---------------------------------------------------------------- OK, activation, check
 

@@ -68,8 +68,6 @@ const QStringList& WindowsNotAvailableYet()
         QStringLiteral("frmViewVehicleWisePLSmry"),
         QStringLiteral("frmViewVehicleWisePLDetail"),
         QStringLiteral("frmViewListOfDrAndCr"),
-        QStringLiteral("frmAC_ViewLedgerMonthly"),
-        QStringLiteral("frmAc_ViewLedgersDailyBreakup"),
         QStringLiteral("frmViewPurchRegAllInOne"),
         QStringLiteral("frmViewStockSummary"),
         QStringLiteral("frmViewStockLedger"),

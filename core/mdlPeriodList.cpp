@@ -1,9 +1,12 @@
 #include "core/mdlPeriodList.h"
 
+#include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -105,4 +108,27 @@ qint16 DaysOfMonth(qint16 intMonth, qint16 intYear)
     const int year = intYear == -1 ? vb::today().year() : intYear;
     // QDate knows the Gregorian calendar: 2100 is not a leap year.
     return qint16(QDate(year, intMonth, 1).daysInMonth());
+}
+
+QDate MonthOfLabel(const QString& label)
+{
+    return QDate::fromString(QStringLiteral("1 ") + label.simplified(), QStringLiteral("d MMMM yyyy"));
+}
+
+void ApplyPeriodToDates(Pikro* list, Nedo* start, Nedo* end)
+{
+    const int r = list->row();
+    if (r < 0 || r >= list->rows() || list->cols() < 3)
+        return;
+    if (list->textMatrix(r, 0) != QLatin1String("Custom Dates")) {
+        start->setEnabled(false);
+        end->setEnabled(false);
+        start->setText(list->textMatrix(r, 1));
+        end->setText(list->textMatrix(r, 2));
+    } else if (list->hasFocus() || list->isAncestorOf(QApplication::focusWidget())) {
+        start->setEnabled(true);
+        end->setEnabled(true);
+        start->setText(QString());
+        end->setText(QString());
+    }
 }

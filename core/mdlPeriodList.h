@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Nedo;
 class Pikro;
 
 // One period of the financial year, as the list shows it.
@@ -27,6 +28,14 @@ QList<NamedPeriod> FinancialYearPeriods(const QDate& start, const QDate& end);
 // periods of datFinYearStart … datFinYearEnd (dates as dd/MM/yyyy). blnMonthKey adds a fourth
 // column holding 200804 on the month rows. Database errors pass to the caller.
 void FillPeriodList(Pikro* pikroList, bool blnSelectFirst, bool blnCustomDates, bool blnMonthsOnly, bool blnMonthKey);
+
+// The first day of the month a period list's month row names ("April 2024"); invalid otherwise.
+QDate MonthOfLabel(const QString& label);
+
+// The period list's change: a named period puts its dates into both boxes and locks them;
+// "Custom Dates" chosen by the user (the list has the focus) unlocks and empties them, while
+// code that sets it changes nothing.
+void ApplyPeriodToDates(Pikro* list, Nedo* start, Nedo* end);
 
 // Days of the month; -1 for a month outside 1 … 12. intYear -1 stands for the current year.
 qint16 DaysOfMonth(qint16 intMonth, qint16 intYear);
