@@ -303,6 +303,7 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.query = QStringLiteral("Ac_qryLedgerMonthly");
     c.filter = [] { return std::make_unique<LedgerMonthsFilter>(); };
     c.filterSize = { 5200, 2700 };
+    c.filterCaption = QStringLiteral(" Select Ledger");
     c.buttons = breakupButtons({ QStringLiteral("cmdSelectLedger"), QStringLiteral("&Select Ledger..."), 1500, {} });
     c.buttons.insert(c.buttons.size() - 1, refreshButton());
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total |> Closing Balance");
@@ -417,6 +418,7 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.query = QStringLiteral("Ac_qryLedgerDaily_DailyBrkup");
     c.filter = [] { return std::make_unique<LedgerDaysFilter>(); };
     c.filterSize = { 5200, 3150 };
+    c.filterCaption = QStringLiteral(" Select ");
     c.buttons = breakupButtons({ QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} });
     c.buttons.insert(3, refreshButton());
     c.formatString = QStringLiteral("Date |> Opening Balance |> Debit Amount |> Credit Amount |> Closing Balance");

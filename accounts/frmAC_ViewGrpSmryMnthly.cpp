@@ -120,6 +120,7 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.query = QStringLiteral("Ac_qryGroupSmryMnthlyFinal");
     c.filter = [] { return std::make_unique<MonthRangeFilter>(); };
     c.filterSize = { 5200, 2280 };
+    c.filterCaption = QStringLiteral(" Select ");
     c.buttons = ReportViewConfig::standardButtons(false);
     c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdAutoFit"); });
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total | Mnth |> Balance");

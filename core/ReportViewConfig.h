@@ -245,6 +245,8 @@ struct ReportViewConfig {
     bool textPageEndsOpen = false;
     // The window's own size in twips at Top 0, Left 0; empty: the main window's work area.
     QSize windowSize;
+    // The filter dialog's caption strip.
+    QString filterCaption = QStringLiteral(" Filter ");
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };

@@ -24,9 +24,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -465,6 +467,72 @@ private slots:
         QCOMPARE(printedBy(listing, QStringLiteral("lblReportTitle")).value(0), view->strReportTitle);
         QCOMPARE(printedBy(listing, QStringLiteral("lblAddress")).size(), 1);
         rpt->previewWindow()->close();
+    }
+
+    void dayFilterIsChecked_data()
+    {
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no ledger") << QStringList { "01-04-2024", "30-04-2024", "" }
+                                   << "Select Ledger/Dates from the list." << "Ledgers (Daily Breakup)";
+        QTest::newRow("start outside the year") << QStringList { "01-03-2024", "30-04-2024", "Ram Traders" }
+                                                << "Invalide Start Date" << "Ledgers (Daily Breakup)";
+        QTest::newRow("end before start") << QStringList { "01-05-2024", "30-04-2024", "Ram Traders" }
+                                          << "End Date cannot be less than Start Date" << "Ledgers (Daily Breakup)";
+        QTest::newRow("one day") << QStringList { "15-04-2024", "15-04-2024", "Ram Traders" } << ""
+                                 << "Ledgers (Daily Breakup):- Ram Traders From 15-04-2024 To 15-04-2024";
+    }
+    void dayFilterIsChecked()
+    {
+        QFETCH(QStringList, filter);
+        QFETCH(QString, refusal);
+        QFETCH(QString, caption);
+        ui::TestScript script;
+        ReportView* view = openView(QStringLiteral("frmAc_ViewLedgersDailyBreakup"));
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        QCOMPARE(script.shownTexts().value(0).section(QLatin1Char('\n'), 0, 0).trimmed(), refusal);
+        QCOMPARE(view->windowTitle(), caption);
+        QCOMPARE(view->fGrid->rows() - view->fGrid->fixedRows(), refusal.isEmpty() ? 1 : 0);
+    }
+
+    void filterDialogsNameWhatTheyAsk_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << " Select Ledger";
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << " Select ";
+        QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly" << " Select ";
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary" << " Filter ";
+    }
+    void filterDialogsNameWhatTheyAsk()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        ReportView* view = openView(form);
+        QStringList texts;
+        for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+            texts << l->text();
+        QVERIFY2(texts.contains(caption), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    // A fill that lets events run, during which another fill of the same connection runs (a
+    // window activated meanwhile loads itself), ends with its own period and no key clash.
+    void workTableRefilledMeanwhile()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        bool nested = false;
+        QTimer::singleShot(0, [&] {
+            FillTrialBalanceWorkTable(cn, QDate(2024, 4, 1), QDate(2024, 4, 30), nullptr);
+            nested = true;
+        });
+        FillTrialBalanceWorkTable(cn, QDate(2024, 5, 1), QDate(2024, 5, 31), nullptr);
+        QVERIFY(nested);
+        const QVariantList may = cn.rows(QStringLiteral("SELECT numTotalDrAmt, numTotalCrAmt FROM temp.Ac_Temp_TB "
+                                                        "WHERE strLedgerName = 'Ram Traders'"))
+                                     .value(0);
+        QCOMPARE(may.value(0).toDouble(), 0.0);
+        QCOMPARE(may.value(1).toDouble(), 3200.0);
     }
 
     // Two users filling the work table for different periods at once: each reads his own period.
