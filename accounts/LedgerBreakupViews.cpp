@@ -275,7 +275,10 @@ private:
     Pikro* m_period = nullptr;
 };
 
-ReportButton refreshButton() { return { QStringLiteral("cmdRefresh"), QStringLiteral("Refres&h"), 900, {} }; }
+ReportButton refreshButton(const QString& tip)
+{
+    return { QStringLiteral("cmdRefresh"), QStringLiteral("Refres&h"), 900, tip };
+}
 
 QList<ReportButton> breakupButtons(const ReportButton& filterButton)
 {
@@ -305,7 +308,7 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.filterSize = { 5200, 2700 };
     c.filterCaption = QStringLiteral(" Select Ledger");
     c.buttons = breakupButtons({ QStringLiteral("cmdSelectLedger"), QStringLiteral("&Select Ledger..."), 1500, {} });
-    c.buttons.insert(c.buttons.size() - 1, refreshButton());
+    c.buttons.insert(c.buttons.size() - 1, refreshButton(QStringLiteral("Cntrl + F2")));
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total |> Closing Balance");
     c.widthFactors = { 0.18, 0.2, 0.2, 0.2, 0.2 }; // the first a little narrower, so all five fit
     c.totalRows = false;
@@ -420,7 +423,9 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.filterSize = { 5200, 3150 };
     c.filterCaption = QStringLiteral(" Select ");
     c.buttons = breakupButtons({ QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} });
-    c.buttons.insert(3, refreshButton());
+    c.buttons.insert(3, refreshButton(QStringLiteral("Esc")));
+    // No range totals here, so the grid's hint is the find hint alone.
+    c.gridHintAlternates = false;
     c.formatString = QStringLiteral("Date |> Opening Balance |> Debit Amount |> Credit Amount |> Closing Balance");
     c.widthFactors = { 0.18, 0.2, 0.2, 0.2, 0.2 }; // the first a little narrower, so all five fit
     c.totalRows = false;
