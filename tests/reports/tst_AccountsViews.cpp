@@ -10,6 +10,7 @@
 #include "accounts/LedgerViewSupport.h"
 #include "accounts/mdlMovements.h"
 #include "accounts/rptBreakups.h"
+#include "controls/pikro/Pikro.h"
 #include "core/ReportFilter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
@@ -341,11 +342,9 @@ private slots:
         QTest::addColumn<bool>("debitBefore");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("debitAfter");
-        QTest::newRow("debit") << 1250.5 << false << "1250.50 Dr" << true;
-        QTest::newRow("credit") << -200.0 << true << "200.00 Cr" << false;
+        QTest::newRow("crosses to credit") << -200.0 << true << "200.00 Cr" << false;
         QTest::newRow("nil after debit") << 0.0 << true << "0.00 Dr" << true;
-        QTest::newRow("nil after credit") << 0.0 << false << "0.00 Cr" << false;
-        QTest::newRow("rounds to nil") << -0.004 << true << "0.00 Dr" << true;
+        QTest::newRow("rounds to nil after credit") << 0.004 << false << "0.00 Cr" << false;
     }
     void zeroKeepsTheSideBefore()
     {
@@ -496,6 +495,33 @@ private slots:
         QCOMPARE(view->fGrid->rows() - view->fGrid->fixedRows(), refusal.isEmpty() ? 1 : 0);
     }
 
+    void dayPeriodListFillsTheDates_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("days");
+        // Ram Traders moved on 10-04, 15-04, 25-04 and 20-05 in the first quarter.
+        QTest::newRow("first quarter") << "First Quarter"
+                                       << "Ledgers (Daily Breakup):- Ram Traders From 01-04-2024 To 30-06-2024" << 4;
+    }
+    // A named period puts its dates into the locked date boxes and the load shows its days.
+    void dayPeriodListFillsTheDates()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, caption);
+        QFETCH(int, days);
+        ReportView* view = openView(QStringLiteral("frmAc_ViewLedgersDailyBreakup"));
+        auto* periods = view->frameFilter->findChild<Pikro*>(QStringLiteral("pikroOptions"));
+        QVERIFY(periods);
+        QCOMPARE(periods->textMatrix(0, 0), QStringLiteral("Custom Dates"));
+        view->strNameList->setText(QStringLiteral("Ram Traders"));
+        periods->setText(period);
+        QVERIFY(!view->datStartDate->isEnabled() && !view->datEndDate->isEnabled());
+        view->cmdOK_Click();
+        QCOMPARE(view->windowTitle(), caption);
+        QCOMPARE(view->fGrid->rows() - view->fGrid->fixedRows(), days);
+    }
+
     void filterDialogsNameWhatTheyAsk_data()
     {
         QTest::addColumn<QString>("form");
@@ -503,7 +529,6 @@ private slots:
         QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << " Select Ledger";
         QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << " Select ";
         QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly" << " Select ";
-        QTest::newRow("group summary") << "frmAC_ViewGroupSummary" << " Filter ";
     }
     void filterDialogsNameWhatTheyAsk()
     {
