@@ -522,6 +522,17 @@ private slots:
         QCOMPARE(view->fGrid->rows() - view->fGrid->fixedRows(), days);
     }
 
+    // Print and Preview of the month view ask for a ledger before the print mode.
+    void monthPrintAsksForALedger()
+    {
+        ui::TestScript script;
+        ReportView* view = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        view->cmdPreview_Click();
+        view->cmdPrint_Click();
+        QCOMPARE(script.shownTexts(), (QStringList { "Select Ledger from the list.", "Select Ledger from the list." }));
+        QVERIFY(script.inputs().isEmpty());
+    }
+
     void filterDialogsNameWhatTheyAsk_data()
     {
         QTest::addColumn<QString>("form");
