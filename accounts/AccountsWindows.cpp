@@ -1,5 +1,6 @@
 #include "accounts/AccountsWindows.h"
 
+#include "accounts/LedgerBreakupViews.h"
 #include "accounts/SaleAgentViews.h"
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAC_ViewGroupSummary.h"
@@ -108,6 +109,8 @@ const QList<WindowRow>& accountsWindows()
         list.append(WindowRow::view<frmAC_ViewGroupSummary>("mnuGrpSmryDateWise"));
         list.append(WindowRow::view<frmAC_ViewGrpSmryMnthly>("mnuGrpSmryMonthWise"));
         list.append(WindowRow::view<frmViewListOfDrAndCr>("mnuListOfDrAndCr"));
+        list.append(WindowRow::view<frmAC_ViewLedgerMonthly>("mnuLgrsMnthlyBreakup"));
+        list.append(WindowRow::view<frmAc_ViewLedgersDailyBreakup>("mnuLgrsDailyBreakup"));
         list.append(WindowRow::view<frmViewListofNilAccounts>("mnuShowNilAccounts"));
         list.append(WindowRow::configuredView("mnuLedgerList", &frmViewLedgerList::config));
         list.append(WindowRow::configuredView("mnuListOfCashReturns", &frmViewListofCashReturns::config));

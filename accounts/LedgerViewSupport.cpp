@@ -9,11 +9,22 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 
+#include <cmath>
+
 QString LedgerByName::openingText() const
 {
     if (opening == 0)
         return QStringLiteral("0");
     return vb::cstr(opening) + QLatin1Char(' ') + side;
+}
+
+QString carriedBalanceText(double balance, bool& debitSide)
+{
+    const qint64 paise = std::llround(balance * 100);
+    if (paise != 0)
+        debitSide = paise > 0;
+    return vb::format(std::abs(paise) / 100.0, QStringLiteral("#0.00"))
+        + (debitSide ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
 }
 
 std::optional<LedgerByName> FindLedgerByName(const QString& name)

@@ -14,6 +14,10 @@ struct LedgerByName {
     QString openingText() const;
 };
 
+// A carried balance as the breakup views write it ("1250.00 Dr", debit positive): a balance of 0
+// keeps the side of the one before it, which debitSide holds and which a non-zero balance sets.
+QString carriedBalanceText(double balance, bool& debitSide);
+
 // The ledger of that name (case ignored), or nothing.
 std::optional<LedgerByName> FindLedgerByName(const QString& name);
 

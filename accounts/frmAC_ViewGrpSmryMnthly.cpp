@@ -1,5 +1,6 @@
 #include "accounts/frmAC_ViewGrpSmryMnthly.h"
 
+#include "accounts/rptBreakups.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilter.h"
 #include "core/ReportViewSteps.h"
@@ -87,7 +88,7 @@ private:
     // yyyymm of the month the box names ("April 2024"), else of its list's current row.
     static int monthKey(const Pikro* box)
     {
-        QDate d = QDate::fromString(QStringLiteral("1 ") + box->text().simplified(), QStringLiteral("d MMMM yyyy"));
+        QDate d = MonthOfLabel(box->text());
         if (!d.isValid() && box->row() >= 0 && box->row() < box->rows())
             d = vb::parseDate(box->textMatrix(box->row(), 1)).value_or(QDateTime()).date();
         return d.isValid() ? d.year() * 100 + d.month() : -1;
@@ -119,6 +120,7 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.query = QStringLiteral("Ac_qryGroupSmryMnthlyFinal");
     c.filter = [] { return std::make_unique<MonthRangeFilter>(); };
     c.filterSize = { 5200, 2280 };
+    c.filterCaption = QStringLiteral(" Select ");
     c.buttons = ReportViewConfig::standardButtons(false);
     c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdAutoFit"); });
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total | Mnth |> Balance");
@@ -192,6 +194,12 @@ void frmAC_ViewGrpSmryMnthly::applyColumnWidths()
     ReportView::applyColumnWidths();
     if (fGrid->cols() > colKey)
         fGrid->setColWidth(colKey, 0);
+}
+
+void frmAC_ViewGrpSmryMnthly::PrintGridToCommonReport(bool Preview)
+{
+    PrintGridToOwnReport(rptAc_GroupSmryMonthWise::shared(), &rptAc_GroupSmryMonthWise::releaseShared, *fGrid,
+        strReportTitle, Preview, this);
 }
 
 void frmAC_ViewGrpSmryMnthly::fGrid_DblClick()

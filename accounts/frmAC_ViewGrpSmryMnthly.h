@@ -18,6 +18,8 @@ protected:
     void AddTotalRows() override;
     // Sized to the longest texts, the month key hidden.
     void applyColumnWidths() override;
+    // Windows mode prints through the view's own layout (the separator and total rows too).
+    void PrintGridToCommonReport(bool Preview) override;
 
 private:
     QString m_groupShown; // the group of the last load, which the drill-down passes on

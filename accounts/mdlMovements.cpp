@@ -709,12 +709,14 @@ void FillTrialBalanceWorkTable(db::Connection& cn, const QDate& datFrom, const Q
         prgProgress->setMaximum(6);
         progress(1);
     }
+    // Events run before the table is emptied, never between emptying and filling: a window they
+    // activate may fill it for itself, and this fill then starts afresh.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     // The work table belongs to this connection: another user's run never mixes its rows in.
     cn.createTempTable(QStringLiteral("Ac_Temp_TB"),
         QStringLiteral("strLedgerName TEXT(255) COLLATE NOCASE PRIMARY KEY, numTotalDrAmtAdB4 REAL DEFAULT 0, "
                        "numTotalCrAmtAdB4 REAL DEFAULT 0, numTotalDrAmt REAL DEFAULT 0, numTotalCrAmt REAL DEFAULT 0"));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
     progress(2);
     cn.execute(QStringLiteral(
                    "INSERT INTO temp.Ac_Temp_TB (strLedgerName, numTotalDrAmtAdB4, numTotalCrAmtAdB4, numTotalDrAmt, "

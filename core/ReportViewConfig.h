@@ -268,6 +268,8 @@ struct ReportViewConfig {
     // The window's own size in twips at Top windowTop, Left 0; empty: the main window's work area.
     QSize windowSize;
     int windowTop = 0;
+    // The filter dialog's caption strip.
+    QString filterCaption = QStringLiteral(" Filter ");
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };

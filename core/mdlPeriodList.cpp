@@ -127,3 +127,8 @@ qint16 DaysOfMonth(qint16 intMonth, qint16 intYear)
     // QDate knows the Gregorian calendar: 2100 is not a leap year.
     return qint16(QDate(year, intMonth, 1).daysInMonth());
 }
+
+QDate MonthOfLabel(const QString& label)
+{
+    return QDate::fromString(QStringLiteral("1 ") + label.simplified(), QStringLiteral("d MMMM yyyy"));
+}

@@ -1,17 +1,23 @@
 // The group summary against the books on the season company: every ledger of every group
 // closes as the trial balance over the whole book, the balance-type choice keeps the sides it
 // names, a group name with an apostrophe is a name like any other, and the trial-balance work
-// table one connection fills is never what another reads.
+// table one connection fills is never what another reads. A ledger's months add up to its year
+// and close where the group summary closes it; its days add up to each month.
 
 #include "ReportsFixture.h"
 
 #include "accounts/AccountsWindows.h"
+#include "accounts/LedgerViewSupport.h"
 #include "accounts/mdlMovements.h"
+#include "accounts/rptBreakups.h"
+#include "controls/pikro/Pikro.h"
 #include "core/ReportFilter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -19,7 +25,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -47,12 +57,72 @@ Rows ledgerRows(FlexGrid* g)
     return out;
 }
 
+ReportView* openView(const QString& form)
+{
+    auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+    view->resize(1100, 600);
+    view->show();
+    view->Form_Activate();
+    return view;
+}
+
+// Debits and credits of the data rows (columns 2 and 3) added up.
+std::pair<double, double> sums(FlexGrid* g)
+{
+    double dr = 0, cr = 0;
+    for (int r = g->fixedRows(); r < g->rows(); ++r) {
+        dr += vb::val(g->textMatrix(r, 2));
+        cr += vb::val(g->textMatrix(r, 3));
+    }
+    return { dr, cr };
+}
+
 QStringList totalRow(FlexGrid* g)
 {
     QStringList row;
     for (int c = 0; c <= 4; ++c)
         row << g->textMatrix(g->rows() - 1, c);
     return row;
+}
+
+// The detail lines of a printed listing, each the texts of the given boxes joined by "|".
+QStringList detailLines(const QString& listing, const QStringList& boxes)
+{
+    QStringList out;
+    const QRegularExpression control(QStringLiteral("^  (\\S+) \\d+,\\d+ \"(.*)\"$"));
+    QHash<QString, QString> band;
+    bool in = false;
+    auto flush = [&] {
+        if (!in)
+            return;
+        QStringList cells;
+        for (const QString& b : boxes)
+            cells << band.value(b);
+        out << cells.join(QLatin1Char('|'));
+    };
+    for (const QString& l : listing.split(QLatin1Char('\n'))) {
+        if (!l.startsWith(QLatin1Char(' '))) {
+            flush();
+            in = l.startsWith(QLatin1String("Det "));
+            band.clear();
+            continue;
+        }
+        const auto m = control.match(l);
+        if (m.hasMatch())
+            band.insert(m.captured(1), m.captured(2));
+    }
+    flush();
+    return out;
+}
+
+// The texts a control prints, in print order.
+QStringList printedBy(const QString& listing, const QString& name)
+{
+    QStringList out;
+    const QRegularExpression line(QStringLiteral("^  %1 \\d+,\\d+ \"(.*)\"$").arg(name), QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(listing); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
 }
 
 }
@@ -70,6 +140,9 @@ private slots:
     }
     void cleanup()
     {
+        rptAC_MonthlyBrkUp::releaseShared();
+        rptAc_DailyBreakup::releaseShared();
+        rptAc_GroupSmryMonthWise::releaseShared();
         rstBFR_TB.reset();
         rstBFR_VM.reset();
         rstBFR_Entries.reset();
@@ -168,6 +241,122 @@ private slots:
         QCOMPARE(totalRow(view->fGrid), total);
     }
 
+    void ledgerMonthsAddUpToTheYear_data()
+    {
+        QTest::addColumn<QString>("ledger");
+        // A debtor that crosses from credit to debit, cash with a debit opening, a supplier on
+        // the credit side, a credit opening that never moves, a pather that ends in credit.
+        for (const char* name : { "Ram Traders", "Cash", "Jain Coal Co", "Capital A/c", "Gopal Pather" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    // The twelve months add up to the year of the group summary and close as it closes the ledger.
+    void ledgerMonthsAddUpToTheYear()
+    {
+        QFETCH(QString, ledger);
+        const QString group = objADO->CmnConection()
+                                  .scalar(QStringLiteral("SELECT strSecondaryGroupName FROM Ac_LedgerMaster "
+                                                         "WHERE strLedgerName = ?"),
+                                      { ledger })
+                                  .toString();
+        ReportView* year = groupSummary();
+        year->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), group);
+        QStringList yearRow;
+        for (const QStringList& row : ledgerRows(year->fGrid))
+            if (row.at(0) == ledger)
+                yearRow = row;
+        QCOMPARE(yearRow.value(0), ledger);
+
+        ReportView* months = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        months->setFilterAndLoad(QString(), QString(), ledger);
+        FlexGrid* g = months->fGrid;
+        QCOMPARE(g->rows() - g->fixedRows(), 12);
+        QCOMPARE(g->textMatrix(g->fixedRows(), 0), QStringLiteral("April 2024"));
+        QCOMPARE(g->textMatrix(g->rows() - 1, 0), QStringLiteral("March 2025"));
+        QCOMPARE(months->windowTitle(), QStringLiteral("Ledger of ") + ledger + QStringLiteral(" (By Month)"));
+        const auto [dr, cr] = sums(g);
+        QCOMPARE(dr, vb::val(yearRow.at(2)));
+        QCOMPARE(cr, vb::val(yearRow.at(3)));
+        QCOMPARE(g->textMatrix(g->rows() - 1, 4), yearRow.at(4));
+        // Each month opens where the one before closed.
+        for (int r = g->fixedRows() + 1; r < g->rows(); ++r)
+            QCOMPARE(g->textMatrix(r, 1), g->textMatrix(r - 1, 4));
+    }
+
+    void ledgerDaysAddUpToTheirMonth_data()
+    {
+        QTest::addColumn<QString>("ledger");
+        for (const char* name : { "Ram Traders", "Cash", "Mohan Carrier" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    // Every month opens its days (through the drill-down); the days add up to the month's row,
+    // the first opens as the month does and the last closes as it does.
+    void ledgerDaysAddUpToTheirMonth()
+    {
+        QFETCH(QString, ledger);
+        ui::TestScript script;
+        ReportView* months = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        months->setFilterAndLoad(QString(), QString(), ledger);
+        FlexGrid* m = months->fGrid;
+        int moved = 0;
+        for (int r = m->fixedRows(); r < m->rows(); ++r) {
+            const QString month = m->textMatrix(r, 0);
+            m->setRow(r);
+            months->fGrid_DblClick();
+            auto* days = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewLedgersDailyBreakup")));
+            QVERIFY(days);
+            QVERIFY2(days->windowTitle().startsWith(QStringLiteral("Ledgers (Daily Breakup):- ") + ledger + QStringLiteral(" From ")),
+                qPrintable(days->windowTitle()));
+            FlexGrid* d = days->fGrid;
+            const auto [dr, cr] = sums(d);
+            QCOMPARE((QStringList { month, vb::cstr(dr), vb::cstr(cr) }),
+                (QStringList { month, m->textMatrix(r, 2), m->textMatrix(r, 3) }));
+            if (d->rows() > d->fixedRows()) {
+                QCOMPARE(d->textMatrix(d->fixedRows(), 1), m->textMatrix(r, 1));
+                QCOMPARE(d->textMatrix(d->rows() - 1, 4), m->textMatrix(r, 4));
+                ++moved;
+            }
+        }
+        QVERIFY(moved >= 2);
+        // A month without a day of the ledger is an empty grid, not a message.
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A month leads to the days of the ledger whose months are shown, even when the ledger box
+    // has been changed since the load.
+    void monthOpensTheDaysOfTheLedgerShown()
+    {
+        ReportView* months = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        months->setFilterAndLoad(QStringLiteral("April 2024"), QStringLiteral("April 2024"), QStringLiteral("Ram Traders"));
+        months->strNameList->setText(QStringLiteral("Cash"));
+        months->fGrid->setRow(1);
+        months->fGrid_DblClick();
+        auto* days = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewLedgersDailyBreakup")));
+        QVERIFY(days);
+        QCOMPARE(days->windowTitle(), QStringLiteral("Ledgers (Daily Breakup):- Ram Traders From 01-04-2024 To 30-04-2024"));
+        QCOMPARE(days->fGrid->textMatrix(days->fGrid->rows() - 1, 4), QStringLiteral("14200.00 Dr"));
+    }
+
+    void zeroKeepsTheSideBefore_data()
+    {
+        QTest::addColumn<double>("balance");
+        QTest::addColumn<bool>("debitBefore");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("debitAfter");
+        QTest::newRow("crosses to credit") << -200.0 << true << "200.00 Cr" << false;
+        QTest::newRow("nil after debit") << 0.0 << true << "0.00 Dr" << true;
+        QTest::newRow("rounds to nil after credit") << 0.004 << false << "0.00 Cr" << false;
+    }
+    void zeroKeepsTheSideBefore()
+    {
+        QFETCH(double, balance);
+        QFETCH(bool, debitBefore);
+        QFETCH(QString, text);
+        QFETCH(bool, debitAfter);
+        bool side = debitBefore;
+        QCOMPARE(carriedBalanceText(balance, side), text);
+        QCOMPARE(side, debitAfter);
+    }
+
     // The group summary of the debtors in May, as a clerk sees it (D'Souza Bros, nil in May, first).
     void screenshotOfTheGroupSummary()
     {
@@ -180,6 +369,206 @@ private slots:
               << testsupport::Shown { QStringLiteral("fGrid[2,1]"), QStringLiteral("14200.00 Dr") }
               << testsupport::Shown { QStringLiteral("fGrid[5,4]"), QStringLiteral("18800.00 Dr") };
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmAC_ViewGroupSummary.png"), shown), QString());
+    }
+
+    void monthRangeTotalsInWholeRupees_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("boxes");
+        // Ram Traders: April 23200 / 9000, May 0 / 3200, June nothing, July 250 / 0.
+        QTest::newRow("April to May") << 1 << 2 << QStringList { "23,200", "12,200" };
+        QTest::newRow("May up to April") << 2 << 1 << QStringList { "23,200", "12,200" };
+        QTest::newRow("a still month alone") << 3 << 3 << QStringList { "", "" };
+        QTest::newRow("July up to June") << 4 << 3 << QStringList { "250", "" };
+    }
+    // A run of months totals its debits and credits in whole rupees, a nil sum blank.
+    void monthRangeTotalsInWholeRupees()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QStringList, boxes);
+        ReportView* view = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        view->setFilterAndLoad(QString(), QString(), QStringLiteral("Ram Traders"));
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, first, 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, last, 2, Qt::ControlModifier);
+        auto* dr = view->findChild<QLineEdit*>(QStringLiteral("txtDrTotal"));
+        auto* cr = view->findChild<QLineEdit*>(QStringLiteral("txtCrTotal"));
+        QVERIFY(dr && cr);
+        QCOMPARE((QStringList { dr->text(), cr->text() }), boxes);
+        QVERIFY(view->frameTotals->isVisible());
+    }
+
+    // Ram Traders month by month from May, as a clerk sees it: April's balance carried in.
+    void screenshotOfTheLedgerByMonth()
+    {
+        ReportView* view = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        view->setFilterAndLoad(QStringLiteral("May 2024"), QStringLiteral("July 2024"), QStringLiteral("Ram Traders"));
+        view->resize(1100, 360);
+        QApplication::processEvents();
+        QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
+        shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("May 2024") }
+              << testsupport::Shown { QStringLiteral("fGrid[1,1]"), QStringLiteral("14200.00 Dr") }
+              << testsupport::Shown { QStringLiteral("fGrid[3,4]"), QStringLiteral("11250.00 Dr") };
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmAC_ViewLedgerMonthly.png"), shown), QString());
+    }
+
+    void ownReportsPrintTheRowsShown_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QStringList>("lines");
+        // Month by month nil amounts and balances print blank, the nil opening "0" too.
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << QStringList { "April 2024", "May 2024", "Ram Traders" }
+                                         << QStringList { "April 2024||23200|9000|14200.00 Dr",
+                                                "May 2024|14200.00 Dr||3200|11000.00 Dr" };
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup"
+                                       << QStringList { "01-04-2024", "30-04-2024", "Ram Traders" }
+                                       << QStringList { "10-04-2024|0|0|4000|4000.00 Cr",
+                                              "15-04-2024|4000.00 Cr|12000|0|8000.00 Dr",
+                                              "25-04-2024|8000.00 Dr|11200|5000|14200.00 Dr" };
+        // The group's months, then the separator and the total row as detail lines; the hidden
+        // month key and the opening column are not printed.
+        const QString rule(50, QLatin1Char('='));
+        QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly"
+                                          << QStringList { "April 2024", "May 2024", "Sundry Debtors" }
+                                          << QStringList { "April 2024|23200.00|9000.00|14200.00 Dr",
+                                                 "May 2024|13800.00|9200.00|18800.00 Dr",
+                                                 QStringList(4, rule).join(QLatin1Char('|')),
+                                                 "Total|37000.00|18200.00|18800.00 Dr" };
+    }
+    // Windows mode prints the rows on screen through the view's own layout, headed by the company
+    // and the view's title.
+    void ownReportsPrintTheRowsShown()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(QStringList, lines);
+        ui::TestScript script;
+        ReportView* view = openView(form);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        script.answerInput(QStringLiteral("1"));
+        view->cmdPreview_Click();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        rptBreakup* rpt = form == QLatin1String("frmAC_ViewLedgerMonthly")
+            ? static_cast<rptBreakup*>(&rptAC_MonthlyBrkUp::shared())
+            : form == QLatin1String("frmAc_ViewLedgersDailyBreakup")
+            ? static_cast<rptBreakup*>(&rptAc_DailyBreakup::shared())
+            : static_cast<rptBreakup*>(&rptAc_GroupSmryMonthWise::shared());
+        QVERIFY(rpt->previewWindow() && rpt->previewWindow()->isVisible());
+        const QString listing = rpt->textListing();
+        QStringList boxes;
+        for (const auto& [box, field] : rpt->detailFields())
+            boxes << box;
+        QCOMPARE(detailLines(listing, boxes), lines);
+        QCOMPARE(printedBy(listing, QStringLiteral("lblReportTitle")).value(0), view->strReportTitle);
+        QCOMPARE(printedBy(listing, QStringLiteral("lblAddress")).size(), 1);
+        rpt->previewWindow()->close();
+    }
+
+    void dayFilterIsChecked_data()
+    {
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no ledger") << QStringList { "01-04-2024", "30-04-2024", "" }
+                                   << "Select Ledger/Dates from the list." << "Ledgers (Daily Breakup)";
+        QTest::newRow("start outside the year") << QStringList { "01-03-2024", "30-04-2024", "Ram Traders" }
+                                                << "Invalide Start Date" << "Ledgers (Daily Breakup)";
+        QTest::newRow("end before start") << QStringList { "01-05-2024", "30-04-2024", "Ram Traders" }
+                                          << "End Date cannot be less than Start Date" << "Ledgers (Daily Breakup)";
+        QTest::newRow("one day") << QStringList { "15-04-2024", "15-04-2024", "Ram Traders" } << ""
+                                 << "Ledgers (Daily Breakup):- Ram Traders From 15-04-2024 To 15-04-2024";
+    }
+    void dayFilterIsChecked()
+    {
+        QFETCH(QStringList, filter);
+        QFETCH(QString, refusal);
+        QFETCH(QString, caption);
+        ui::TestScript script;
+        ReportView* view = openView(QStringLiteral("frmAc_ViewLedgersDailyBreakup"));
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        QCOMPARE(script.shownTexts().value(0).section(QLatin1Char('\n'), 0, 0).trimmed(), refusal);
+        QCOMPARE(view->windowTitle(), caption);
+        QCOMPARE(view->fGrid->rows() - view->fGrid->fixedRows(), refusal.isEmpty() ? 1 : 0);
+    }
+
+    void dayPeriodListFillsTheDates_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("days");
+        // Ram Traders moved on 10-04, 15-04, 25-04 and 20-05 in the first quarter.
+        QTest::newRow("first quarter") << "First Quarter"
+                                       << "Ledgers (Daily Breakup):- Ram Traders From 01-04-2024 To 30-06-2024" << 4;
+    }
+    // A named period puts its dates into the locked date boxes and the load shows its days.
+    void dayPeriodListFillsTheDates()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, caption);
+        QFETCH(int, days);
+        ReportView* view = openView(QStringLiteral("frmAc_ViewLedgersDailyBreakup"));
+        auto* periods = view->frameFilter->findChild<Pikro*>(QStringLiteral("pikroOptions"));
+        QVERIFY(periods);
+        QCOMPARE(periods->textMatrix(0, 0), QStringLiteral("Custom Dates"));
+        view->strNameList->setText(QStringLiteral("Ram Traders"));
+        periods->setText(period);
+        QVERIFY(!view->datStartDate->isEnabled() && !view->datEndDate->isEnabled());
+        view->cmdOK_Click();
+        QCOMPARE(view->windowTitle(), caption);
+        QCOMPARE(view->fGrid->rows() - view->fGrid->fixedRows(), days);
+    }
+
+    // Print and Preview of the month view ask for a ledger before the print mode.
+    void monthPrintAsksForALedger()
+    {
+        ui::TestScript script;
+        ReportView* view = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        view->cmdPreview_Click();
+        view->cmdPrint_Click();
+        QCOMPARE(script.shownTexts(), (QStringList { "Select Ledger from the list.", "Select Ledger from the list." }));
+        QVERIFY(script.inputs().isEmpty());
+    }
+
+    void filterDialogsNameWhatTheyAsk_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << " Select Ledger";
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << " Select ";
+        QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly" << " Select ";
+    }
+    void filterDialogsNameWhatTheyAsk()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        ReportView* view = openView(form);
+        QStringList texts;
+        for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+            texts << l->text();
+        QVERIFY2(texts.contains(caption), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    // A fill that lets events run, during which another fill of the same connection runs (a
+    // window activated meanwhile loads itself), ends with its own period and no key clash.
+    void workTableRefilledMeanwhile()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        bool nested = false;
+        QTimer::singleShot(0, [&] {
+            FillTrialBalanceWorkTable(cn, QDate(2024, 4, 1), QDate(2024, 4, 30), nullptr);
+            nested = true;
+        });
+        FillTrialBalanceWorkTable(cn, QDate(2024, 5, 1), QDate(2024, 5, 31), nullptr);
+        QVERIFY(nested);
+        const QVariantList may = cn.rows(QStringLiteral("SELECT numTotalDrAmt, numTotalCrAmt FROM temp.Ac_Temp_TB "
+                                                        "WHERE strLedgerName = 'Ram Traders'"))
+                                     .value(0);
+        QCOMPARE(may.value(0).toDouble(), 0.0);
+        QCOMPARE(may.value(1).toDouble(), 3200.0);
     }
 
     // Two users filling the work table for different periods at once: each reads his own period.
