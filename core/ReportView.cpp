@@ -838,8 +838,10 @@ void ReportView::FillReportGrid()
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;
         // Rows of the last load lose their own looks with their contents.
-        const QList<int> looked = m_rowLooks.keys();
+        QList<int> looked = m_rowLooks.keys();
+        looked << m_cellLooks.keys();
         m_rowLooks.clear();
+        m_cellLooks.clear();
         for (int row : looked)
             paintRowLook(row);
         ResetCellColours();
@@ -1070,6 +1072,23 @@ void ReportView::setRowLook(int row, const ReportViewConfig::RowLook& look)
     paintRowLook(row);
 }
 
+void ReportView::setCellLook(int row, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
+{
+    if (firstColumn > lastColumn)
+        return;
+    m_cellLooks[row] << CellLook { firstColumn, lastColumn, look };
+    paintRowLook(row);
+}
+
+ReportViewConfig::RowLook ReportView::cellLook(int row, int col) const
+{
+    ReportViewConfig::RowLook found;
+    for (const CellLook& cell : m_cellLooks.value(row))
+        if (col >= cell.first && col <= cell.last)
+            found = cell.look;
+    return found;
+}
+
 void ReportView::paintRowLook(int row)
 {
     if (row < fGrid->fixedRows() || row >= fGrid->rows())
@@ -1086,6 +1105,16 @@ void ReportView::paintRowLook(int row)
     fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
     fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
     fGrid->setCellFontBold(look.bold);
+    for (const CellLook& cell : m_cellLooks.value(row)) {
+        const int last = qMin(cell.last, fGrid->cols() - 1);
+        if (cell.first > last)
+            continue;
+        fGrid->setCol(cell.first);
+        fGrid->setColSel(last);
+        fGrid->setCellBackColor(cell.look.back ? cell.look.back : look.back ? look.back : kWindowBack);
+        fGrid->setCellForeColor(cell.look.fore ? cell.look.fore : look.fore ? look.fore : kWindowText);
+        fGrid->setCellFontBold(cell.look.bold || look.bold);
+    }
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
     blnEnterCellOn = was;
