@@ -360,11 +360,18 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
 
 void frmViewPerchaPart1::cmdPrint_Click()
 {
+    PrinterCanvas printer;
+    printSheet(printer);
+}
+
+void frmViewPerchaPart1::printSheet(PrinterCanvas& printer)
+{
     ui::MousePointer::Busy busy;
+    // The printer walks the cells; the current-row band must not follow it.
     const bool enter = blnEnterCellOn, highlight = blnHighlightRow;
+    const int row = fGrid->row(), col = fGrid->col();
     blnEnterCellOn = false;
     blnHighlightRow = false;
-    PrinterCanvas printer;
     printer.setPaperA4();
     printer.setOrientation(chkOrientation->isChecked() ? 2 : 1);
     FlexPrinter fp;
@@ -377,6 +384,9 @@ void frmViewPerchaPart1::cmdPrint_Click()
     fp.PosLeft = int(std::lround((pxW - fp.GetWidth(printer)) / 2));
     fp.PrintOut(printer);
     printer.endDoc();
+    // The user stays on the cell the print started from.
+    fGrid->setRow(qMin(row, fGrid->rows() - 1));
+    fGrid->setCol(qMin(col, fGrid->cols() - 1));
     blnEnterCellOn = enter;
     blnHighlightRow = highlight;
 }

@@ -7,6 +7,8 @@
 
 #include "core/ReportView.h"
 
+class PrinterCanvas;
+
 class frmViewPerchaPart1 : public ReportView {
     Q_OBJECT
 public:
@@ -33,8 +35,9 @@ public:
     // The cash in hand the last load worked out (opening + receipts + cash sales - payments).
     double cashInHand() const { return m_cashInHand; }
 
-    // The grid cell by cell on one A4 page, centred, as it shows.
+    // The grid cell by cell on one A4 page, centred, as it shows (on the default printer).
     void cmdPrint_Click() override;
+    void printSheet(PrinterCanvas& printer);
     // The common report with the block captions over their columns.
     void cmdPreview_Click() override { PrintGridToCommonReport(true); }
 

@@ -9,7 +9,10 @@
 #include "controls/pikro/Pikro.h"
 #include "core/WindowTable.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/PrinterCanvas.h"
+#include "platform/report/ReportParts.h"
 #include "platform/ui/TestScript.h"
 #include "sales/SalesWindows.h"
 #include "sales/frmViewPerchaPart1.h"
@@ -18,6 +21,10 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -159,6 +166,60 @@ private slots:
         QCOMPARE(g->textMatrix(0, 0), QStringLiteral("Cash Sale"));
         QCOMPARE(g->textMatrix(0, 5), QStringLiteral("Credit Sale"));
         QCOMPARE(g->textMatrix(0, g->cols() - 1), QStringLiteral("Challan"));
+    }
+
+    void printsOnOneA4Page_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("landscape") << true;
+        QTest::newRow("portrait") << false;
+    }
+    void printsOnOneA4Page()
+    {
+        QFETCH(bool, landscape);
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("25-04-2024"));
+        sheet->chkOrientation->setChecked(landscape);
+        const int row = sheet->fGrid->row();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        {
+            PrinterCanvas printer(QStringLiteral(""));
+            printer.setOutputPdf(pdf);
+            sheet->printSheet(printer);
+            QCOMPARE(printer.orientation(), landscape ? 2 : 1);
+            QCOMPARE(printer.printer()->pageLayout().pageSize().id(), QPageSize::A4);
+        }
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        int pages = 0;
+        for (auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(bytes));
+             it.hasNext(); it.next())
+            ++pages;
+        QCOMPARE(pages, 1);
+        // The current-row band works again, on the row it was on.
+        QVERIFY(sheet->blnEnterCellOn);
+        QVERIFY(sheet->blnHighlightRow);
+        QCOMPARE(sheet->fGrid->row(), row);
+    }
+
+    // The common report: the block captions over their columns, the hidden chakka column left out.
+    void previewCarriesTheBlockCaptions()
+    {
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("25-04-2024"));
+        ui::TestScript script;
+        sheet->cmdPreview_Click();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        rptCommon& rpt = rptCommon::shared();
+        QStringList bands;
+        for (int k = 0; k < 3; ++k)
+            bands << rpt.label(QStringLiteral("lblBand_%1").arg(k))->caption();
+        QCOMPARE(bands, (QStringList { "Cash Sale", "Credit Sale", "Challan" }));
+        QVERIFY(!rpt.label(QStringLiteral("lblBand_3"))->isVisible());
+        QCOMPARE(rpt.label(QStringLiteral("lblPH_0"))->caption(), QStringLiteral("Vno"));
+        QCOMPARE(rpt.label(QStringLiteral("lblPH_9"))->caption(), QStringLiteral("Rate"));
+        QCOMPARE(rpt.label(QStringLiteral("lblPH_10"))->caption(), QStringLiteral("Brick A"));
+        QCOMPARE(rpt.dataSource()->recordCount(), sheet->fGrid->rows() - 2);
     }
 
     void picture()
