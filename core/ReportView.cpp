@@ -42,6 +42,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <cmath>
+#include <limits>
 
 using reportui::px;
 
@@ -838,12 +839,21 @@ void ReportView::FillReportGrid()
         const bool was = blnEnterCellOn;
         blnEnterCellOn = false;
         // Rows of the last load lose their own looks with their contents.
-        QList<int> looked = m_rowLooks.keys();
-        looked << m_cellLooks.keys();
+        const QList<int> looked = m_rowLooks.keys();
+        // Rows with looks of their cells alone are painted back in one stroke: a long sheet
+        // tinted block by block would cost more row by row than its load.
+        int cellFirst = std::numeric_limits<int>::max(), cellLast = -1;
+        for (auto it = m_cellLooks.cbegin(); it != m_cellLooks.cend(); ++it)
+            if (!m_rowLooks.contains(it.key())) {
+                cellFirst = qMin(cellFirst, it.key());
+                cellLast = qMax(cellLast, it.key());
+            }
         m_rowLooks.clear();
         m_cellLooks.clear();
         for (int row : looked)
             paintRowLook(row);
+        if (cellLast >= 0)
+            paintBlock(cellFirst, cellLast, 0, fGrid->cols() - 1, {});
         ResetCellColours();
         blnEnterCellOn = was;
     }
@@ -1078,6 +1088,52 @@ void ReportView::setCellLook(int row, int firstColumn, int lastColumn, const Rep
         return;
     m_cellLooks[row] << CellLook { firstColumn, lastColumn, look };
     paintRowLook(row);
+}
+
+void ReportView::setCellLook(
+    int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
+{
+    firstRow = qMax(firstRow, fGrid->fixedRows());
+    lastRow = qMin(lastRow, fGrid->rows() - 1);
+    lastColumn = qMin(lastColumn, fGrid->cols() - 1);
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    bool ownLooks = false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        m_cellLooks[row] << CellLook { firstColumn, lastColumn, look };
+        ownLooks = ownLooks || m_rowLooks.contains(row);
+    }
+    if (ownLooks) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            paintRowLook(row);
+        return;
+    }
+    paintBlock(firstRow, lastRow, firstColumn, lastColumn, look);
+}
+
+void ReportView::paintBlock(
+    int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
+{
+    firstRow = qMax(firstRow, fGrid->fixedRows());
+    lastRow = qMin(lastRow, fGrid->rows() - 1);
+    lastColumn = qMin(lastColumn, fGrid->cols() - 1);
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    fGrid->setRow(firstRow);
+    fGrid->setCol(firstColumn);
+    fGrid->setRowSel(lastRow);
+    fGrid->setColSel(lastColumn);
+    fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
+    fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
+    fGrid->setCellFontBold(look.bold);
+    fGrid->setRow(qMin(r, fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, fGrid->cols() - 1));
+    blnEnterCellOn = was;
 }
 
 ReportViewConfig::RowLook ReportView::cellLook(int row, int col) const

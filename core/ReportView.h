@@ -79,6 +79,8 @@ public:
     // A look of its own for some cells of a row (a block of columns), painted over the row's look
     // and kept, like it, until the next load.
     void setCellLook(int row, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);
+    // The same look for a block of rows, painted in one stroke (a tinted block of a long sheet).
+    void setCellLook(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);
     // The look a cell was given by setCellLook (the last one covering it; plain: none).
     ReportViewConfig::RowLook cellLook(int row, int col) const;
     // Activation with Auto Refresh: reloads when the data changed since the window last looked.
@@ -269,4 +271,6 @@ private:
     };
     QHash<int, QList<CellLook>> m_cellLooks;
     void addSubTotalRows();
+    // One look over a block of cells, in one stroke.
+    void paintBlock(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);
 };

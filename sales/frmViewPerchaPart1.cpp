@@ -61,18 +61,18 @@ public:
     int rows() const { return int(m_rows.size()); }
     const QList<QStringList>& all() const { return m_rows; }
     struct Look {
-        int row, first, last;
+        int row, lastRow, first, last;
         ReportViewConfig::RowLook look;
     };
     void look(int row, int first, int last, quint32 back, bool bold = false, quint32 fore = 0)
     {
         cell(row, 0);
-        m_looks << Look { row, first, last, { back, fore, bold } };
+        m_looks << Look { row, row, first, last, { back, fore, bold } };
     }
     void tint(int fromRow, int toRow, int first, int last, quint32 back)
     {
-        for (int r = fromRow; r <= toRow; ++r)
-            look(r, first, last, back);
+        if (fromRow <= toRow)
+            m_looks << Look { fromRow, toRow, first, last, { back, 0, false } };
     }
     const QList<Look>& looks() const { return m_looks; }
 
@@ -170,17 +170,22 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     QStringList items;
     {
         std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_Sale_Chkka_Itms"), params);
+        const int billField = rst->fieldIndex(QStringLiteral("numSaleVoucherNo"));
+        const int chakkaField = rst->fieldIndex(QStringLiteral("strChakkaNo"));
+        const int itemField = rst->fieldIndex(QStringLiteral("strItemName"));
+        const int qtyField = rst->fieldIndex(QStringLiteral("numQty"));
+        const int rateField = rst->fieldIndex(QStringLiteral("numRate"));
         for (; !rst->eof(); rst->moveNext()) {
-            const qint64 bill = rst->value(QStringLiteral("numSaleVoucherNo")).toLongLong();
-            const QString chakka = rst->value(QStringLiteral("strChakkaNo")).toString();
-            const QString item = rst->value(QStringLiteral("strItemName")).toString();
+            const qint64 bill = rst->value(billField).toLongLong();
+            const QString chakka = rst->value(chakkaField).toString();
+            const QString item = rst->value(itemField).toString();
             QList<ChallanLine>& billLines = lines[bill];
             if (billLines.isEmpty() || billLines.last().chakka != chakka)
                 billLines << ChallanLine { chakka, {}, {}, {} };
-            const QVariant qty = rst->value(QStringLiteral("numQty"));
+            const QVariant qty = rst->value(qtyField);
             billLines.last().qty.insert(item, qty.isNull() ? QString() : qty.toString());
             billLines.last().qtyValue.insert(item, qty.toDouble());
-            const QVariant rate = rst->value(QStringLiteral("numRate"));
+            const QVariant rate = rst->value(rateField);
             billLines.last().rate.insert(item, rate.isNull() ? QString() : rate.toString());
             if (!items.contains(item, Qt::CaseInsensitive))
                 items << item;
@@ -197,13 +202,21 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     bool anySale = false;
 
     std::unique_ptr<db::Recordset> sales = openQuery(QStringLiteral("Percha_Sale_MasterDetails"), params);
+    const int billField = sales->fieldIndex(QStringLiteral("numSvno"));
+    const int partyField = sales->fieldIndex(QStringLiteral("strPartyName"));
+    const int ledgerField = sales->fieldIndex(QStringLiteral("strLedgerName"));
+    const int addressField = sales->fieldIndex(QStringLiteral("strPartyAddress"));
+    const int vehicleField = sales->fieldIndex(QStringLiteral("strVehicleNumber"));
+    const int netField = sales->fieldIndex(QStringLiteral("numNetAmount"));
+    const int cashField = sales->fieldIndex(QStringLiteral("numCashReceived"));
     for (; !sales->eof(); sales->moveNext()) {
         anySale = true;
-        const qint64 bill = sales->value(QStringLiteral("numSvno")).toLongLong();
-        const QString billText = sales->value(QStringLiteral("numSvno")).toString();
-        const QString party = sales->value(QStringLiteral("strPartyName")).toString();
-        const double cash = sales->value(QStringLiteral("numCashReceived")).toDouble();
-        const double net = sales->value(QStringLiteral("numNetAmount")).toDouble();
+        const QVariant billValue = sales->value(billField);
+        const qint64 bill = billValue.toLongLong();
+        const QString billText = billValue.toString();
+        const QString party = sales->value(partyField).toString();
+        const double cash = sales->value(cashField).toDouble();
+        const double net = sales->value(netField).toDouble();
         if (cash > 0) {
             sheet.cell(cashRow, CSVno) = billText;
             sheet.cell(cashRow, CSPartyName) = party;
@@ -221,14 +234,14 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
             }
         } else if (paise(net) != paise(cash)) {
             sheet.cell(creditRow, CrVNo) = billText;
-            sheet.cell(creditRow, CrLedgerName) = sales->value(QStringLiteral("strLedgerName")).toString();
+            sheet.cell(creditRow, CrLedgerName) = sales->value(ledgerField).toString();
             sheet.cell(creditRow, CrAmount) = amountText(net);
             ++creditRow;
             totalCreditSale += net;
         }
-        const QString address = sales->value(QStringLiteral("strPartyAddress")).toString();
+        const QString address = sales->value(addressField).toString();
         const QString challanParty = address.isEmpty() ? party : party + QStringLiteral(", ") + address;
-        const QString vehicle = sales->value(QStringLiteral("strVehicleNumber")).toString();
+        const QString vehicle = sales->value(vehicleField).toString();
         for (const ChallanLine& line : lines.value(bill)) {
             sheet.cell(challanRow, ChVNo) = billText;
             sheet.cell(challanRow, ChVehicleNo) = vehicle;
@@ -308,9 +321,9 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         for (; !rst->eof(); rst->moveNext()) {
             const double amount = rst->value(QStringLiteral("numDrAmount")).toDouble();
             receiptsPaise += paise(amount);
-            sheet.look(label(rst->value(QStringLiteral("strCrSideLgrID")).toString(), amount), CSPartyName, CSAmount,
-                kReceipts);
+            label(rst->value(QStringLiteral("strCrSideLgrID")).toString(), amount);
         }
+        sheet.tint(receiptsHead + 1, cashRow - 1, CSPartyName, CSAmount, kReceipts);
     }
     const int receiptsTotal = label(QStringLiteral("Total Receipts"), receiptsPaise / 100.0);
     sheet.look(receiptsTotal, CSVno, CSAmount, kReceipts, true);
@@ -328,16 +341,17 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     sheet.look(label(QStringLiteral("Add Total Cash Sale"), cashSalePaise / 100.0), CSPartyName, CSAmount, kOpening);
     sheet.look(label(QStringLiteral("Total"), totalPaise / 100.0), CSVno, CSAmount, kOpening, true);
     sheet.look(label(QStringLiteral("."), 0, false), CSPartyName, CSAmount, kPayments);
-    sheet.look(label(QStringLiteral("Cash Payments"), 0, false), CSPartyName, CSAmount, kPayments, true);
+    const int paymentsHead = label(QStringLiteral("Cash Payments"), 0, false);
+    sheet.look(paymentsHead, CSPartyName, CSAmount, kPayments, true);
     qint64 paymentsPaise = 0;
     {
         std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_CashPayments"), params);
         for (; !rst->eof(); rst->moveNext()) {
             const double amount = rst->value(QStringLiteral("numDrAmount")).toDouble();
             paymentsPaise += paise(amount);
-            sheet.look(label(rst->value(QStringLiteral("strDrSideLgrID")).toString(), amount), CSPartyName, CSAmount,
-                kPayments);
+            label(rst->value(QStringLiteral("strDrSideLgrID")).toString(), amount);
         }
+        sheet.tint(paymentsHead + 1, cashRow - 1, CSPartyName, CSAmount, kPayments);
     }
     sheet.look(label(QStringLiteral("Total Payments"), paymentsPaise / 100.0), CSVno, CSAmount, kPayments, true);
     m_cashInHand = (totalPaise - paymentsPaise) / 100.0;
@@ -355,7 +369,7 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         flat << row;
     g.setTextArrayRange(top * cols, std::move(flat));
     for (const Sheet::Look& l : sheet.looks())
-        setCellLook(top + l.row, l.first, l.last, l.look);
+        setCellLook(top + l.row, top + l.lastRow, l.first, l.last, l.look);
 }
 
 void frmViewPerchaPart1::cmdPrint_Click()

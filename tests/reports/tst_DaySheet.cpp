@@ -148,6 +148,29 @@ private slots:
         }
     }
 
+    // A shorter sheet loaded over a longer one keeps none of its colours.
+    void reloadLeavesNoOldColours()
+    {
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = sheet->fGrid;
+        const int top = g->fixedRows();
+        sheet->blnEnterCellOn = false;
+        g->setRow(top);
+        g->setCol(0);
+        QCOMPARE(g->cellBackColor(), quint32(0xE4FBFE)); // the cash sale's tint
+        sheet->blnEnterCellOn = true;
+        sheet->setFilterAndLoad(QStringLiteral("20-05-2024"), QStringLiteral("20-05-2024"));
+        sheet->blnEnterCellOn = false;
+        QCOMPARE(g->textMatrix(top, frmViewPerchaPart1::CSPartyName), QStringLiteral("."));
+        for (int col : { 0, 3, 5 }) {
+            g->setRow(top + 2);
+            g->setCol(col);
+            QVERIFY2(g->cellBackColor() == 0 || g->cellBackColor() == 0x80000005u,
+                qPrintable(QString::number(g->cellBackColor(), 16)));
+            QVERIFY(!g->cellFontBold());
+        }
+    }
+
     void chakkaColumnOnlyWithChakkas_data()
     {
         QTest::addColumn<bool>("useChakka");
