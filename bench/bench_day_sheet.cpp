@@ -45,19 +45,22 @@ void addSales(db::Connection& c)
                                      "?, ?, 5000, 1000, ?), (?, 2, 'Tile T', ?, ?, 8000, 1000, ?)"),
                 { bill, brick, brick, brick * 5, bill, tile, tile, tile * 8 });
             const QString first = QString::number(1 + bill % 9), second = QString::number(10 + bill % 7);
-            c.execute(QStringLiteral("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, strChakkaNo, "
-                                     "numQuantity) VALUES (?, 'Brick A', ?, ?), (?, 'Brick A', ?, ?), (?, 'Tile T', ?, ?)"),
+            c.execute(
+                QStringLiteral("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, strChakkaNo, "
+                               "numQuantity) VALUES (?, 'Brick A', ?, ?), (?, 'Brick A', ?, ?), (?, 'Tile T', ?, ?)"),
                 { bill, first, brick - 500, bill, second, 500.0, bill, second, tile });
-            c.execute(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate, strLedgerName, strPartyName, "
-                                     "strPartyAddress, strVehicleNumber, numGrossAmount, numNetAmount, numCashReceived) "
-                                     "VALUES (?, ?, ?, ?, 'Ludhiana', ?, ?, ?, ?)"),
+            c.execute(
+                QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate, strLedgerName, strPartyName, "
+                               "strPartyAddress, strVehicleNumber, numGrossAmount, numNetAmount, numCashReceived) "
+                               "VALUES (?, ?, ?, ?, 'Ludhiana', ?, ?, ?, ?)"),
                 { bill, date, party, party, QStringLiteral("PB10 %1").arg(1000 + bill % 50), gross, gross,
                     bill % 2 == 0 ? 5000.0 : 0.0 });
         }
         for (int r = 0; r < kReceipts; ++r) {
             ++receipt;
-            c.execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
-                                     "strCrSideLgrID, strNaration) VALUES (?, ?, 'Cash', ?, ?, 'Received')"),
+            c.execute(
+                QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                               "strCrSideLgrID, strNaration) VALUES (?, ?, 'Cash', ?, ?, 'Received')"),
                 { receipt, date, 2000 + receipt % 500, bench::season::party(receipt % 300) });
         }
     }
@@ -114,12 +117,13 @@ TEJORA_BENCH(day_sheet, "day-sheet",
         // The cash in hand is the Cash ledger's balance at the end of the period.
         db::Connection& cn = objADO->CmnConection();
         const double cash
-            = cn.scalar(db::QueryCatalog::expand(
-                  QStringLiteral("SELECT round((SELECT ifnull(numOpeningBalance, 0) FROM Ac_LedgerMaster WHERE "
-                                 "strLedgerName = 'Cash') + (SELECT ifnull(sum(numDr - numCr), 0) FROM "
-                                 "Ac_qryMovements WHERE strLedgerName = 'Cash' AND datDate <= date(?)), 2)"))
-                            .sql,
-                  { to.toString(Qt::ISODate) })
+            = cn.scalar(
+                    db::QueryCatalog::expand(
+                        QStringLiteral("SELECT round((SELECT ifnull(numOpeningBalance, 0) FROM Ac_LedgerMaster WHERE "
+                                       "strLedgerName = 'Cash') + (SELECT ifnull(sum(numDr - numCr), 0) FROM "
+                                       "Ac_qryMovements WHERE strLedgerName = 'Cash' AND datDate <= date(?)), 2)"))
+                        .sql,
+                    { to.toString(Qt::ISODate) })
                   .toDouble();
         const FlexGrid* g = view->fGrid;
         const int hand = view->cashAccountRow(QStringLiteral("Cash in Hand"));

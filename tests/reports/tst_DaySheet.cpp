@@ -71,18 +71,31 @@ private slots:
         QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("inHand");
         // Cash before 25-04: 5000 + 4000 - 1500 = 7500; bill 1 brings 5000 in cash, nothing else.
-        QTest::newRow("neither receipts nor payments") << "25-04-2024" << "25-04-2024" << "0.00" << "0.00"
-                                                         << "12500.00";
+        QTest::newRow("neither receipts nor payments") << "25-04-2024"
+                                                       << "25-04-2024"
+                                                       << "0.00"
+                                                       << "0.00"
+                                                       << "12500.00";
         // Before 20-05: 7500 + 5000 = 12500; receipt 1 brings 3000 from Ram Traders.
-        QTest::newRow("receipts, no payments") << "20-05-2024" << "20-05-2024" << "3000.00" << "0.00"
-                                                 << "15500.00";
+        QTest::newRow("receipts, no payments") << "20-05-2024"
+                                               << "20-05-2024"
+                                               << "3000.00"
+                                               << "0.00"
+                                               << "15500.00";
         // Before 25-05: 15500; payment 1 takes 700 to Mohan Carrier.
-        QTest::newRow("payments, no receipts") << "25-05-2024" << "25-05-2024" << "0.00" << "700.00"
-                                                 << "14800.00";
+        QTest::newRow("payments, no receipts") << "25-05-2024"
+                                               << "25-05-2024"
+                                               << "0.00"
+                                               << "700.00"
+                                               << "14800.00";
         // April and May: opening 5000; receipts 4000 (voucher 2) + 3000 (receipt 1); cash sales
         // 5000; payments 1500 (voucher 1) + 2000 (voucher 7) + 700 (payment 1) + 400 (cash
         // return 1): the closing 12400 of the season's table.
-        QTest::newRow("the base season") << "01-04-2024" << "31-05-2024" << "7000.00" << "4600.00" << "12400.00";
+        QTest::newRow("the base season") << "01-04-2024"
+                                         << "31-05-2024"
+                                         << "7000.00"
+                                         << "4600.00"
+                                         << "12400.00";
     }
     void cashInHandIsTheCashBookClosing()
     {
@@ -104,14 +117,16 @@ private slots:
         QCOMPARE(g->textMatrix(hand, amount), inHand);
 
         // The cash book of the same day closes on the same balance.
-        auto* ledger = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+        auto* ledger
+            = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
         QVERIFY(ledger);
         ledger->show();
         ledger->setFilter(day, last);
         ledger->paramLedgerID->setText(QStringLiteral("Cash"));
         ledger->cmdOK_Click();
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(ledger->windowTitle(), QStringLiteral("Cash Book (From ") + day + QStringLiteral(" To ") + last + QLatin1Char(')'));
+        QCOMPARE(ledger->windowTitle(),
+            QStringLiteral("Cash Book (From ") + day + QStringLiteral(" To ") + last + QLatin1Char(')'));
         QVERIFY(ledger->figures().closing.isDebit());
         QCOMPARE(ledger->figures().closing.paise(), qint64(std::llround(inHand.toDouble() * 100)));
     }
@@ -126,7 +141,8 @@ private slots:
         const int top = g->fixedRows();
         QCOMPARE(gridRow(g, top).mid(0, 3), (QStringList { "1", "", "5000.00" }));
         QCOMPARE(gridRow(g, top + 1).mid(0, 3), (QStringList { "", "Total", "5000.00" }));
-        QCOMPARE(g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")), 2), QStringLiteral("5000.00"));
+        QCOMPARE(
+            g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")), 2), QStringLiteral("5000.00"));
     }
 
     // White bold text on the black bar, kept when the current-row band has passed over the row.
@@ -135,6 +151,7 @@ private slots:
         frmViewPerchaPart1* sheet = daySheet(QStringLiteral("25-04-2024"));
         FlexGrid* g = sheet->fGrid;
         const int hand = sheet->cashAccountRow(QStringLiteral("Cash in Hand"));
+        QVERIFY(hand > 0);
         g->setFocus();
         g->setRow(hand);
         g->setRow(g->fixedRows());
