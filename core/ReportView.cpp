@@ -1679,6 +1679,10 @@ void ReportView::ShowRangeTotals()
             const auto& box = m_config.rangeTotals.at(k);
             if (box.difference)
                 continue;
+            if (box.clickedColumn) {
+                sums[k] += cell(r, fGrid->col());
+                continue;
+            }
             sums[k] += cell(r, box.column);
             for (int c : box.plusColumns)
                 sums[k] += cell(r, c);
@@ -1691,7 +1695,16 @@ void ReportView::ShowRangeTotals()
     blnCtrlDown = false;
     for (int k = 0; k < totalBoxes.size(); ++k) {
         const auto& box = m_config.rangeTotals.at(k);
-        if (box.column < 0 && box.plusColumns.isEmpty() && box.minusColumns.isEmpty() && !box.difference)
+        if (box.clickedColumn) {
+            const int c = fGrid->col();
+            QString caption = QStringLiteral("Total");
+            for (int r = 0; r < fGrid->fixedRows(); ++r)
+                caption += QLatin1Char(' ') + fGrid->textMatrix(r, c).trimmed();
+            if (auto* label = frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k + 1)))
+                label->setText(caption);
+        }
+        if (box.column < 0 && box.plusColumns.isEmpty() && box.minusColumns.isEmpty() && !box.difference
+            && !box.clickedColumn)
             totalBoxes.at(k)->clear(); // no column of the grid stands behind this box
         else if (m_config.rangeTotals.at(k).difference && k >= 2)
             totalBoxes.at(k)->setText(vb::format(sums.at(0) - sums.at(1), QStringLiteral("###0.00")));

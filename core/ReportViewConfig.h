@@ -127,6 +127,9 @@ struct ReportViewConfig {
         // no column (-1) and none of these shows nothing.
         QList<int> plusColumns;
         QList<int> minusColumns;
+        // The box sums the column of the range's end click instead, and its caption names that
+        // column: "Total", its band caption and its heading.
+        bool clickedColumn = false;
     };
     // A row's own look, kept under the current-row band and bookmarks; a colour of 0 is the
     // window's own.

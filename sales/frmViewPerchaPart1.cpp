@@ -99,6 +99,12 @@ ReportViewConfig frmViewPerchaPart1::config()
     c.title = QStringLiteral("Percha Part 1");
     c.totalRows = false;
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
+    ReportViewConfig::RangeTotal clicked;
+    clicked.column = -1;
+    clicked.box = QStringLiteral("txtGrossAmount");
+    clicked.caption = QStringLiteral("Gross Amount");
+    clicked.clickedColumn = true;
+    c.rangeTotals = { clicked };
     c.widthFactors = { 29 / 1160.0, 119 / 1160.0, 60 / 1160.0, 46 / 1160.0, 126 / 1160.0, 56 / 1160.0, 37 / 1160.0,
         77 / 1160.0, 129 / 1160.0, 48 / 1160.0, kNarrow };
     // The challan band runs to the last column, however many items the period sold.

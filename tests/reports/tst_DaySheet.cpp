@@ -16,12 +16,15 @@
 #include "platform/ui/TestScript.h"
 #include "sales/SalesWindows.h"
 #include "sales/frmViewPerchaPart1.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -186,6 +189,47 @@ private slots:
                 qPrintable(QString::number(g->cellBackColor(), 16)));
             QVERIFY(!g->cellFontBold());
         }
+    }
+
+    void rangeTotalOfTheClickedColumn_data()
+    {
+        QTest::addColumn<int>("first"); // data rows from the first
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("col"); // -1: the last column
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("total");
+        // April and May: cash 5000 and its total 5000; credit 6200 and 4400; challans 2000 and 500.
+        QTest::newRow("cash amounts") << 0 << 1 << 2 << "Total Cash Sale Amount"
+                                      << "10,000.00";
+        QTest::newRow("credit amounts, upwards") << 1 << 0 << 5 << "Total Credit Sale Amount"
+                                                 << "10,600.00";
+        QTest::newRow("one row") << 0 << 0 << 5 << "Total Credit Sale Amount"
+                                 << "6,200.00";
+        QTest::newRow("challan quantities") << 0 << 1 << -1 << "Total Challan Total Qty"
+                                            << "2,500.00";
+    }
+    void rangeTotalOfTheClickedColumn()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, col);
+        QFETCH(QString, caption);
+        QFETCH(QString, total);
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = sheet->fGrid;
+        const int c = col < 0 ? g->cols() - 1 : col;
+        const int top = g->fixedRows();
+        testsupport::clickCell(g, top + first, c);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, top + last, c, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QVERIFY(sheet->frameTotals->isVisible());
+        auto* box = sheet->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtGrossAmount"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), total);
+        auto* label = sheet->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(1)"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), caption);
     }
 
     void chakkaColumnOnlyWithChakkas_data()
