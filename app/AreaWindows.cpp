@@ -63,7 +63,6 @@ const QStringList& WindowsNotAvailableYet()
 {
     // In the order of the menus; entries opened only by drill-down stand in their menu's place.
     static const QStringList names = {
-        QStringLiteral("frmViewPerchaPart1"),
     };
     return names;
 }

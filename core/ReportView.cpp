@@ -42,6 +42,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <cmath>
+#include <limits>
 
 using reportui::px;
 
@@ -840,9 +841,20 @@ void ReportView::FillReportGrid()
         blnEnterCellOn = false;
         // Rows of the last load lose their own looks with their contents.
         const QList<int> looked = m_rowLooks.keys();
+        // Rows with looks of their cells alone are painted back in one stroke: a long sheet
+        // tinted block by block would cost more row by row than its load.
+        int cellFirst = std::numeric_limits<int>::max(), cellLast = -1;
+        for (auto it = m_cellLooks.cbegin(); it != m_cellLooks.cend(); ++it)
+            if (!m_rowLooks.contains(it.key())) {
+                cellFirst = qMin(cellFirst, it.key());
+                cellLast = qMax(cellLast, it.key());
+            }
         m_rowLooks.clear();
+        m_cellLooks.clear();
         for (int row : looked)
             paintRowLook(row);
+        if (cellLast >= 0)
+            paintBlock(cellFirst, cellLast, 0, fGrid->cols() - 1, {});
         ResetCellColours();
         blnEnterCellOn = was;
     }
@@ -1076,6 +1088,69 @@ void ReportView::setRowLook(int row, const ReportViewConfig::RowLook& look)
     paintRowLook(row);
 }
 
+void ReportView::setCellLook(int row, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
+{
+    if (firstColumn > lastColumn)
+        return;
+    m_cellLooks[row] << CellLook { firstColumn, lastColumn, look };
+    paintRowLook(row);
+}
+
+void ReportView::setCellLook(
+    int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
+{
+    firstRow = qMax(firstRow, fGrid->fixedRows());
+    lastRow = qMin(lastRow, fGrid->rows() - 1);
+    lastColumn = qMin(lastColumn, fGrid->cols() - 1);
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    bool ownLooks = false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        m_cellLooks[row] << CellLook { firstColumn, lastColumn, look };
+        ownLooks = ownLooks || m_rowLooks.contains(row);
+    }
+    if (ownLooks) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            paintRowLook(row);
+        return;
+    }
+    paintBlock(firstRow, lastRow, firstColumn, lastColumn, look);
+}
+
+void ReportView::paintBlock(
+    int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
+{
+    firstRow = qMax(firstRow, fGrid->fixedRows());
+    lastRow = qMin(lastRow, fGrid->rows() - 1);
+    lastColumn = qMin(lastColumn, fGrid->cols() - 1);
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    fGrid->setRow(firstRow);
+    fGrid->setCol(firstColumn);
+    fGrid->setRowSel(lastRow);
+    fGrid->setColSel(lastColumn);
+    fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
+    fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
+    fGrid->setCellFontBold(look.bold);
+    fGrid->setRow(qMin(r, fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, fGrid->cols() - 1));
+    blnEnterCellOn = was;
+}
+
+ReportViewConfig::RowLook ReportView::cellLook(int row, int col) const
+{
+    ReportViewConfig::RowLook found;
+    for (const CellLook& cell : m_cellLooks.value(row))
+        if (col >= cell.first && col <= cell.last)
+            found = cell.look;
+    return found;
+}
+
 void ReportView::paintRowLook(int row)
 {
     if (row < fGrid->fixedRows() || row >= fGrid->rows())
@@ -1092,6 +1167,16 @@ void ReportView::paintRowLook(int row)
     fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
     fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
     fGrid->setCellFontBold(look.bold);
+    for (const CellLook& cell : m_cellLooks.value(row)) {
+        const int last = qMin(cell.last, fGrid->cols() - 1);
+        if (cell.first > last)
+            continue;
+        fGrid->setCol(cell.first);
+        fGrid->setColSel(last);
+        fGrid->setCellBackColor(cell.look.back ? cell.look.back : look.back ? look.back : kWindowBack);
+        fGrid->setCellForeColor(cell.look.fore ? cell.look.fore : look.fore ? look.fore : kWindowText);
+        fGrid->setCellFontBold(cell.look.bold || look.bold);
+    }
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
     blnEnterCellOn = was;
@@ -1619,6 +1704,10 @@ void ReportView::ShowRangeTotals()
             const auto& box = m_config.rangeTotals.at(k);
             if (box.difference || (box.oncePerBill && !billStarts))
                 continue;
+            if (box.clickedColumn) {
+                sums[k] += cell(r, fGrid->col());
+                continue;
+            }
             sums[k] += cell(r, box.column);
             for (int c : box.plusColumns)
                 sums[k] += cell(r, c);
@@ -1631,7 +1720,16 @@ void ReportView::ShowRangeTotals()
     blnCtrlDown = false;
     for (int k = 0; k < totalBoxes.size(); ++k) {
         const auto& box = m_config.rangeTotals.at(k);
-        if (box.column < 0 && box.plusColumns.isEmpty() && box.minusColumns.isEmpty() && !box.difference)
+        if (box.clickedColumn) {
+            const int c = fGrid->col();
+            QString caption = QStringLiteral("Total");
+            for (int r = 0; r < fGrid->fixedRows(); ++r)
+                caption += QLatin1Char(' ') + fGrid->textMatrix(r, c).trimmed();
+            if (auto* label = frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k + 1)))
+                label->setText(caption);
+        }
+        if (box.column < 0 && box.plusColumns.isEmpty() && box.minusColumns.isEmpty() && !box.difference
+            && !box.clickedColumn)
             totalBoxes.at(k)->clear(); // no column of the grid stands behind this box
         else if (m_config.rangeTotals.at(k).difference && k >= 2)
             totalBoxes.at(k)->setText(vb::format(sums.at(0) - sums.at(1), QStringLiteral("###0.00")));

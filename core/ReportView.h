@@ -76,6 +76,13 @@ public:
     // current-row band or a bookmark gives it back.
     void setRowLook(int row, const ReportViewConfig::RowLook& look);
     ReportViewConfig::RowLook rowLook(int row) const { return m_rowLooks.value(row); }
+    // A look of its own for some cells of a row (a block of columns), painted over the row's look
+    // and kept, like it, until the next load.
+    void setCellLook(int row, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);
+    // The same look for a block of rows, painted in one stroke (a tinted block of a long sheet).
+    void setCellLook(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);
+    // The look a cell was given by setCellLook (the last one covering it; plain: none).
+    ReportViewConfig::RowLook cellLook(int row, int col) const;
     // Activation with Auto Refresh: reloads when the data changed since the window last looked.
     virtual void Form_Activate();
     virtual void PrintPreviewToDos(bool Preview, int Output);
@@ -261,5 +268,13 @@ private:
     int m_hintCounter = 0;
     QSet<int> m_paintedRows; // rows holding colours other than the window's
     QHash<int, ReportViewConfig::RowLook> m_rowLooks;
+    struct CellLook {
+        int first = 0;
+        int last = 0;
+        ReportViewConfig::RowLook look;
+    };
+    QHash<int, QList<CellLook>> m_cellLooks;
     void addSubTotalRows();
+    // One look over a block of cells, in one stroke.
+    void paintBlock(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);
 };

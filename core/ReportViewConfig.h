@@ -133,6 +133,9 @@ struct ReportViewConfig {
         // Counted only on a row that begins a bill (billKeyColumn), whether or not the row above
         // lies in the range.
         bool oncePerBill = false;
+        // The box sums the column of the range's end click instead, and its caption names that
+        // column: "Total", its band caption and its heading.
+        bool clickedColumn = false;
     };
     // A row's own look, kept under the current-row band and bookmarks; a colour of 0 is the
     // window's own.

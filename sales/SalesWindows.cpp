@@ -5,6 +5,7 @@
 #include "sales/SaleViews.h"
 #include "sales/frmBookOrders.h"
 #include "sales/frmSaleVoucher.h"
+#include "sales/frmViewPerchaPart1.h"
 
 const QList<WindowRow>& salesWindows()
 {
@@ -25,6 +26,7 @@ const QList<WindowRow>& salesWindows()
         WindowRow::configuredView("", &frmViewTrackRates::config),
         WindowRow::view<frmViewSaleBook>("mnuSaleBook"),
         WindowRow::configuredView("mnuVehicleWiseSale", &frmViewVehicleWiseSale::config),
+        WindowRow::view<frmViewPerchaPart1>("mnuParchaPart1"),
     };
     return rows;
 }
