@@ -52,6 +52,7 @@ ReportViewConfig frmViewSaleRegister::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     // The pane shows the period's item summary, whatever the conditions.
     c.refreshesSummaryPane = true;
+    c.noDataMessage = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
     c.filterSize = { 8070, 4860 };
     return c;
@@ -65,6 +66,8 @@ frmViewSaleRegister::frmViewSaleRegister(QWidget* parent)
 void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
 {
     ReportView::LoadRows(params);
+    if (loadFoundNoRows())
+        return;
     FlexGrid& g = *fGrid;
     const int cols = g.cols();
     int svno = -1;
@@ -171,6 +174,7 @@ ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
     c.filterShownAtLoad = false;
     c.totalRows = false;
     c.fitWidths = true;
+    c.widthsKeptAtClose = true;
     c.buttons = ReportViewConfig::standardButtons(false, false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
     return c;
@@ -467,6 +471,9 @@ ReportViewConfig frmViewSaleBook::config()
         { sbAmount, QStringLiteral("txtAmount"), QStringLiteral("Amount") },
         { sbCredit, QStringLiteral("txtCashReceived"), QStringLiteral("Cash Received") } };
     c.refreshesSummaryPane = true;
+    c.summaryPaneColumns = { { QStringLiteral("Cash Return"), QStringLiteral("SaleBook_CashReturn") },
+        { QStringLiteral("Discount"), QStringLiteral("SaleBook_Discount") },
+        { QStringLiteral("Extra Charge"), QStringLiteral("SaleBook_ExtraCharges") } };
     // Receipts end in "RC", cash returns in "CR", bills in their number alone.
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), sbVoucherNo);
     c.drillDown.byKeyLetter = true;

@@ -152,7 +152,8 @@
 // June 16-20 (tests/support/season/Sales.h): sale bill 3 moves D'Souza Bros 15300 Dr, Sale A/c
 // to 48500 Cr, Freight A/c to 3400 Cr; trial balance 134236 each side. After the extra charge of
 // 26-07-2024 (season/Debtors.h): Ram Traders 11250 Dr, Freight A/c 3650 Cr; trial balance 134486
-// each side. Moulding, loading, firing, orders,
+// each side. After the truck's bill of 08-10-2024 (season/SaleBook.h): Sham & Co 13600 Dr, Sale
+// A/c 53500 Cr, Freight A/c 4450 Cr; trial balance 140286 each side. Moulding, loading, firing, orders,
 // issues, raw earth, unloading's first step and own vehicles' work move no ledger (no pathai
 // link method, no labour heads, no hire ledgers).
 
@@ -210,6 +211,7 @@ namespace testsupport {
 // Additions of the report areas, each in its own dates (tests/support/season/).
 void seasonLabour();
 void seasonDebtors();
+void seasonSaleBook();
 
 struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
@@ -253,6 +255,7 @@ struct SeasonFixture {
         season::Firing::build();
         juneSales();
         seasonDebtors();
+        seasonSaleBook();
     }
 
     struct Template {
@@ -873,9 +876,10 @@ struct SeasonFixture {
     }
 
     // One sale bill typed into the sale voucher: party, city, one item line with its proposed
-    // rate and the city's freight, the cash received; saved with its button.
+    // rate and the city's freight, the cash received; saved with its button. A vehicle is typed
+    // into its box, which its option shows (the option stays ticked).
     static void saleBill(const QDate& date, const QString& party, const QString& city, const QString& item,
-        int quantity, int cash, const QString& agent = {})
+        int quantity, int cash, const QString& agent = {}, const QString& vehicle = {})
     {
         ui::TestScript script;
         blnUseChakka = false;
@@ -890,6 +894,11 @@ struct SeasonFixture {
         typeInto(form->strCity, city);
         if (!agent.isEmpty())
             typeInto(form->strAgentName, agent);
+        if (!vehicle.isEmpty()) {
+            if (!form->chkShowVehicleNo->isChecked())
+                form->chkShowVehicleNo->click();
+            typeInto(form->strVehicleNumber, vehicle);
+        }
         startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
         typeInto(editor(), item);
         typeInto(editor(), QString::number(quantity));
@@ -938,3 +947,4 @@ struct SeasonFixture {
 #include "tests/support/season/Labour.h"
 #include "tests/support/season/Sales.h"
 #include "tests/support/season/Debtors.h"
+#include "tests/support/season/SaleBook.h"
