@@ -889,6 +889,8 @@ void ReportView::FillReportGrid()
 
 void ReportView::AddSummaryPaneColumns()
 {
+    if (!SummaryPane::TakesColumns())
+        return;
     for (const ReportViewConfig::PaneColumn& column : m_config.summaryPaneColumns) {
         QList<QueryParameter> params = m_filter->parameters();
         params << QueryParameter {};

@@ -49,4 +49,6 @@ void AppendColumn(const QString& caption, const QString& text)
         addColumnStep()(caption, text);
 }
 
+bool TakesColumns() { return bool(addColumnStep()); }
+
 }

@@ -17,5 +17,7 @@ void install(std::function<void()> show, Fill fill, AddColumn addColumn = {});
 void Show();
 void FillData(const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle);
 void AppendColumn(const QString& caption, const QString& text);
+// A main window takes columns (else a view need not work them out).
+bool TakesColumns();
 
 }

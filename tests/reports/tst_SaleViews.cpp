@@ -167,6 +167,34 @@ private slots:
         QCOMPARE(opened->keys, QStringList { key });
     }
 
+    // "Sort By" orders the bill lines alone; the receipt and the cash return keep their place.
+    void saleBookSortsItsBills_data()
+    {
+        QTest::addColumn<QString>("sortBy");
+        QTest::addColumn<QStringList>("keys"); // the Voucher No column, top to bottom
+        QTest::newRow("date") << "Date" << QStringList { "1", "2", "1RC", "1CR" };
+        QTest::newRow("net amount, 4400 before 11200") << "Net Amount" << QStringList { "2", "1", "1RC", "1CR" };
+        QTest::newRow("party name") << "Party Name" << QStringList { "1", "2", "1RC", "1CR" };
+        QTest::newRow("cash received, 0 before 5000") << "Cash Received" << QStringList { "2", "1", "1RC", "1CR" };
+    }
+    void saleBookSortsItsBills()
+    {
+        QFETCH(QString, sortBy);
+        QFETCH(QStringList, keys);
+        auto* book = qobject_cast<frmViewSaleBook*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleBook")));
+        QVERIFY(book);
+        book->strSortBy()->setCurrentIndex(book->strSortBy()->findText(sortBy));
+        book->resize(1100, 600);
+        book->show();
+        book->Form_Activate();
+        book->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QStringList shown;
+        for (int r = 1; r < book->fGrid->rows() - 2; ++r)
+            shown << book->fGrid->textMatrix(r, 1);
+        QCOMPARE(shown, keys);
+        QCOMPARE(total(book, kBookDebit), 16000.0);
+    }
+
     // A period without any sale, receipt or return shows an empty book, not the last one's rows.
     void emptyPeriodEmptiesTheBook()
     {
