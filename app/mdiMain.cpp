@@ -321,6 +321,10 @@ mdiMain::mdiMain(QWidget *parent)
             const QString& start, const QString& end, const QString& party, const QString& vehicle) {
             if (w)
                 w->FillData(start, end, party, vehicle);
+        },
+        [w = QPointer<mdiMain>(this)](const QString& caption, const QString& text) {
+            if (w)
+                w->AddSummaryColumn(caption, text);
         });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

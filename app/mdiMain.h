@@ -147,6 +147,9 @@ public slots:
     // the financial year's ends.
     void FillData(
         const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle);
+    // A column a view adds at the summary's right: the caption in the header, the text in the
+    // first data row (made when the summary has none).
+    void AddSummaryColumn(const QString& caption, const QString& text);
     // The financial period's year-end commands (administrators): the closing of the current year
     // into its archive, and the openings of the current year from the previous year's archive.
     void mnuCloseCurFinYear_Click();

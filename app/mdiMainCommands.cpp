@@ -284,3 +284,17 @@ void mdiMain::FillData(
     functions.SizeColumnsToLargestString(grid, QString());
     grid.setColWidth(separator, 100);
 }
+
+void mdiMain::AddSummaryColumn(const QString& caption, const QString& text)
+{
+    FlexGrid& grid = *fGrid;
+    grid.setRedraw(false);
+    grid.setCols(grid.cols() + 1);
+    const int c = grid.cols() - 1;
+    grid.setTextMatrix(0, c, caption);
+    if (grid.rows() == grid.fixedRows())
+        grid.addItem(QString());
+    grid.setTextMatrix(1, c, text);
+    clsGridFunctions().SizeColumnsToLargestString(grid, QString());
+    grid.setRedraw(true);
+}

@@ -43,6 +43,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using reportui::px;
 
@@ -451,6 +452,9 @@ void ReportView::Form_Load()
     if (txtReportCaption)
         txtReportCaption->setText(GetOption(settingKey(QStringLiteral("RptCap_"))));
     fGrid->setDragIcon(windowIcon().pixmap(32, 32));
+    // The pane these views refresh stands open beside them from the start.
+    if (m_config.refreshesSummaryPane)
+        SummaryPane::Show();
     m_filter->setDefaults();
     if (m_config.print.keepOrientation && m_config.secondGen()) {
         // Kept on the user's clicks only, never when code sets the box.
@@ -718,7 +722,7 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
 
 void ReportView::closeEvent(QCloseEvent* event)
 {
-    if (widthsFromSetting()) {
+    if (widthsFromSetting() || m_config.widthsKeptAtClose) {
         QStringList parts;
         for (int i = 0; i < fGrid->cols(); ++i)
             parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
@@ -826,7 +830,8 @@ void ReportView::FillReportGrid()
     if (!m_filter->isComplete())
         return;
 
-    ui::MousePointer::Busy busy;
+    std::optional<ui::MousePointer::Busy> busy;
+    busy.emplace();
     // Whatever fails on the way, the grid draws again (the pointer comes back with busy).
     struct RedrawBack {
         FlexGrid* grid;
@@ -858,7 +863,13 @@ void ReportView::FillReportGrid()
         ResetCellColours();
         blnEnterCellOn = was;
     }
+    m_loadFoundNoRows = false;
     LoadRows(m_filter->parameters());
+    if (m_loadFoundNoRows) {
+        busy.reset();
+        ui::MsgBox::show(QStringLiteral("No Data Found."), vbOKOnly | vbInformation, QStringLiteral("Information!"));
+        return;
+    }
     FillSummaries(m_filter->parameters());
     // A load that laid out one header row of its own (a cross-tab fills the grid afresh) gets the
     // band row back above its headings.
@@ -882,9 +893,29 @@ void ReportView::FillReportGrid()
     }
     FormatReportGrid();
     fGrid->setFocus();
-    if (m_config.refreshesSummaryPane && datStartDate && datEndDate)
+    if (m_config.refreshesSummaryPane && datStartDate && datEndDate) {
         SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(),
             m_config.summaryPaneByVehicle && strNameList ? strNameList->text() : QString());
+        AddSummaryPaneColumns();
+    }
+}
+
+void ReportView::AddSummaryPaneColumns()
+{
+    if (!SummaryPane::TakesColumns())
+        return;
+    for (const ReportViewConfig::PaneColumn& column : m_config.summaryPaneColumns) {
+        QList<QueryParameter> params = m_filter->parameters();
+        params << QueryParameter {};
+        objADO->SetQueryParameters(params);
+        std::unique_ptr<db::Recordset> rst
+            = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + column.query);
+        if (rst->eof() || rst->fieldCount() == 0)
+            continue;
+        const QVariant v = rst->value(0);
+        const double amount = v.isNull() ? 0.0 : vb::leadingNumber(vb::cstr(v));
+        SummaryPane::AppendColumn(column.caption, vb::format(amount, QStringLiteral("#0.00")));
+    }
 }
 
 void ReportView::LoadRows(const QList<QueryParameter>& params)
@@ -899,6 +930,10 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     std::unique_ptr<db::Recordset> rstReport = objADO->MakeRstFromParamQry(sql);
+    if (m_config.noDataMessage && rstReport->eof()) {
+        m_loadFoundNoRows = true;
+        return;
+    }
     objADO->PopulateGrid(*rstReport, *fGrid, m_config.headingsFromQuery, true);
     if (m_config.rowNumberColumn >= 0 && m_config.rowNumberColumn < fGrid->cols())
         for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)

@@ -154,10 +154,14 @@ protected:
     virtual void FillReportGrid();
     // Fills the grid with the rows for the filter's parameters (headings in row 0).
     virtual void LoadRows(const QList<db::QueryParameter>& params);
+    // The last base load found no row and, under noDataMessage, left the grid alone.
+    bool loadFoundNoRows() const { return m_loadFoundNoRows; }
     // Appends the separator row and the total row.
     virtual void AddTotalRows();
     // Fills the summary grid for the filter's parameters and conditions.
     void FillSummaries(const QList<db::QueryParameter>& params);
+    // Adds the configured columns to the main window's summary pane after its refresh.
+    void AddSummaryPaneColumns();
     // Appends the separator row (fifty "=" in every cell); returns its index.
     int appendSeparatorRow();
     virtual void FormatReportGrid();
@@ -274,6 +278,7 @@ private:
         ReportViewConfig::RowLook look;
     };
     QHash<int, QList<CellLook>> m_cellLooks;
+    bool m_loadFoundNoRows = false;
     void addSubTotalRows();
     // One look over a block of cells, in one stroke.
     void paintBlock(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);

@@ -213,6 +213,19 @@ struct ReportViewConfig {
     // name list's vehicle when summaryPaneByVehicle.
     bool refreshesSummaryPane = false;
     bool summaryPaneByVehicle = false;
+    // Columns the view adds at the pane's right after each refresh, in order: the first value of
+    // a catalog query (taking the view's parameters) under its caption, "#0.00"; a query that
+    // gives no row adds no column.
+    struct PaneColumn {
+        QString caption;
+        QString query;
+    };
+    QList<PaneColumn> summaryPaneColumns;
+    // A load whose query finds no row says "No Data Found." and leaves the grid, the title and the
+    // summary pane as they were (the base load only); off: the empty grid is shown.
+    bool noDataMessage = false;
+    // The column widths are kept at every close though no chooser applies them.
+    bool widthsKeptAtClose = false;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
     // How the text page prints a right-aligned column's numbers (a zero prints blank).

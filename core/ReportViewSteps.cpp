@@ -130,17 +130,24 @@ void fillGrid(FlexGrid& grid, const QList<QStringList>& table)
     int cols = 1;
     for (const QStringList& line : table)
         cols = std::max(cols, int(line.size()));
-    grid.setRedraw(false);
-    grid.setFixedCols(0);
-    grid.setCols(cols);
-    grid.setRows(std::max(2, int(table.size())));
-    grid.setFixedRows(1);
-    // One range for the whole table: a season's rows cell by cell would cost more than reading them.
     QStringList cells;
     cells.reserve(qsizetype(table.size()) * cols);
     for (const QStringList& line : table)
         for (int c = 0; c < cols; ++c)
             cells << line.value(c);
+    fillGrid(grid, cols, std::move(cells));
+}
+
+void fillGrid(FlexGrid& grid, int cols, QStringList&& cells)
+{
+    cols = std::max(cols, 1);
+    const qsizetype rows = cells.size() / cols;
+    grid.setRedraw(false);
+    grid.setFixedCols(0);
+    grid.setCols(cols);
+    grid.setRows(int(std::max<qsizetype>(2, rows)));
+    grid.setFixedRows(1);
+    // One range for the whole table: a season's rows cell by cell would cost more than reading them.
     grid.setTextArrayRange(0, std::move(cells));
     grid.setRedraw(true);
 }

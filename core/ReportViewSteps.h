@@ -64,5 +64,7 @@ QList<QStringList> crossTabTable(const CrossTab& tab, const QString& rowHeading,
 
 // Puts text rows into a grid, row 0 the headings.
 void fillGrid(FlexGrid& grid, const QList<QStringList>& table);
+// The same from the cells row after row, `cols` a row, row 0 the headings (at least one row).
+void fillGrid(FlexGrid& grid, int cols, QStringList&& cells);
 
 }

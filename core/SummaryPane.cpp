@@ -14,14 +14,21 @@ SummaryPane::Fill& fillStep()
     return step;
 }
 
+SummaryPane::AddColumn& addColumnStep()
+{
+    static SummaryPane::AddColumn step;
+    return step;
+}
+
 }
 
 namespace SummaryPane {
 
-void install(std::function<void()> show, Fill fill)
+void install(std::function<void()> show, Fill fill, AddColumn addColumn)
 {
     showStep() = std::move(show);
     fillStep() = std::move(fill);
+    addColumnStep() = std::move(addColumn);
 }
 
 void Show()
@@ -35,5 +42,13 @@ void FillData(const QString& datStartDate, const QString& datEndDate, const QStr
     if (fillStep())
         fillStep()(datStartDate, datEndDate, PartyName, Vehicle);
 }
+
+void AppendColumn(const QString& caption, const QString& text)
+{
+    if (addColumnStep())
+        addColumnStep()(caption, text);
+}
+
+bool TakesColumns() { return bool(addColumnStep()); }
 
 }

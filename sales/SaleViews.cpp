@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <bit>
+#include <numeric>
 
 // ---------------------------------------------------------------- sale register
 
@@ -52,6 +54,7 @@ ReportViewConfig frmViewSaleRegister::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     // The pane shows the period's item summary, whatever the conditions.
     c.refreshesSummaryPane = true;
+    c.noDataMessage = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
     c.filterSize = { 8070, 4860 };
     return c;
@@ -65,6 +68,8 @@ frmViewSaleRegister::frmViewSaleRegister(QWidget* parent)
 void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
 {
     ReportView::LoadRows(params);
+    if (loadFoundNoRows())
+        return;
     FlexGrid& g = *fGrid;
     const int cols = g.cols();
     int svno = -1;
@@ -171,6 +176,7 @@ ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
     c.filterShownAtLoad = false;
     c.totalRows = false;
     c.fitWidths = true;
+    c.widthsKeptAtClose = true;
     c.buttons = ReportViewConfig::standardButtons(false, false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
     return c;
@@ -467,6 +473,9 @@ ReportViewConfig frmViewSaleBook::config()
         { sbAmount, QStringLiteral("txtAmount"), QStringLiteral("Amount") },
         { sbCredit, QStringLiteral("txtCashReceived"), QStringLiteral("Cash Received") } };
     c.refreshesSummaryPane = true;
+    c.summaryPaneColumns = { { QStringLiteral("Cash Return"), QStringLiteral("SaleBook_CashReturn") },
+        { QStringLiteral("Discount"), QStringLiteral("SaleBook_Discount") },
+        { QStringLiteral("Extra Charge"), QStringLiteral("SaleBook_ExtraCharges") } };
     // Receipts end in "RC", cash returns in "CR", bills in their number alone.
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), sbVoucherNo);
     c.drillDown.byKeyLetter = true;
@@ -487,16 +496,46 @@ frmViewSaleBook::frmViewSaleBook(QWidget* parent)
 QComboBox* frmViewSaleBook::strSortBy() const { return static_cast<SaleBookFilter*>(filter())->sortBy; }
 QComboBox* frmViewSaleBook::strSBDblClkConfig() const { return static_cast<SaleBookFilter*>(filter())->opens; }
 
+namespace {
+
+// The text of a column's values, made once for each value: a book repeats its dates, rates and
+// amounts from bill to bill. A column with too many values to remember makes the rest anew.
+class ValueTexts {
+public:
+    template <typename Make>
+    QString text(quint64 key, Make make)
+    {
+        if (m_hasLast && key == m_lastKey)
+            return m_lastText;
+        m_hasLast = true;
+        m_lastKey = key;
+        if (const auto found = m_texts.constFind(key); found != m_texts.constEnd())
+            return m_lastText = *found;
+        m_lastText = make();
+        if (m_texts.size() < 8192)
+            m_texts.insert(key, m_lastText);
+        return m_lastText;
+    }
+
+private:
+    bool m_hasLast = false;
+    quint64 m_lastKey = 0;
+    QString m_lastText;
+    QHash<quint64, QString> m_texts;
+};
+
+}
+
 // Bill lines, receipts and cash returns in that order. A bill's (or voucher's) freight, net
 // amount and cash received show on its first line alone and count once. A period without a
-// bill still shows its receipts and cash returns.
+// bill still shows its receipts and cash returns. The cells are made row after row, straight
+// into the one list the grid takes in one write.
 void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
 {
     std::fill(std::begin(m_totals), std::end(m_totals), 0.0);
-    QList<QStringList> bills;
-    QList<QStringList> others;
+    QStringList cells(sbColumns); // row 0, captioned by the format
     QString lastKey;
-    auto read = [&](const QString& sql, QList<QStringList>& into, bool withBillColumns) {
+    auto read = [&](const QString& sql, bool withBillColumns) {
         QList<db::QueryParameter> all = params;
         all << db::QueryParameter {};
         objADO->SetQueryParameters(all);
@@ -506,54 +545,84 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
             "strPartyName", "strItemName", "numTotalQuantity", "numRate", "numFreight", "numNetRate", "numAmount",
             "numFreightAmount", "numNetAmount", "numCashReceived", "numReceiptNo", "strBillNo", "strVehicleNumber",
             "strDriverName", "strLgrName", "strNaration" };
+        constexpr int kCount = int(std::size(kFields));
         const QStringList names = rst->fieldNames();
-        int at[std::size(kFields)];
-        for (std::size_t f = 0; f < std::size(kFields); ++f) {
+        int at[kCount];
+        for (int f = 0; f < kCount; ++f) {
             at[f] = -1;
             for (int i = 0; i < names.size(); ++i)
                 if (names.at(i).compare(QLatin1String(kFields[f]), Qt::CaseInsensitive) == 0)
                     at[f] = i;
         }
-        auto value = [&rst, &at](int f) { return at[f] < 0 ? QVariant() : rst->value(at[f]); };
-        auto text = [&value](int f) {
-            const QVariant v = value(f);
-            return v.isNull() ? QString() : vb::cstr(v);
+        ValueTexts texts[kCount];
+        QVariant v[kCount];
+        auto text = [&v, &texts](int f) -> QString {
+            const QVariant& x = v[f];
+            if (x.isNull())
+                return {};
+            switch (x.typeId()) {
+            case QMetaType::QString:
+                return x.toString();
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+                return texts[f].text(quint64(x.toLongLong()), [&x] { return QString::number(x.toLongLong()); });
+            case QMetaType::Double:
+                return texts[f].text(std::bit_cast<quint64>(x.toDouble()), [&x] { return vb::cstr(x); });
+            default:
+                return vb::cstr(x);
+            }
         };
-        auto number = [&value](int f) {
-            const QVariant v = value(f);
-            if (v.isNull())
+        auto number = [&v](int f) {
+            const QVariant& x = v[f];
+            if (x.isNull())
                 return 0.0;
-            return v.typeId() == QMetaType::QString ? vb::leadingNumber(v.toString()) : v.toDouble();
+            return x.typeId() == QMetaType::QString ? vb::leadingNumber(x.toString()) : x.toDouble();
         };
-        auto money = [](double v) { return QString::number(v, 'f', 2); };
+        auto money = [&texts](int f, double amount) {
+            return texts[f].text(std::bit_cast<quint64>(amount), [amount] { return QString::number(amount, 'f', 2); });
+        };
+        cells.reserve(cells.size() + qsizetype(rst->recordCount()) * sbColumns);
         for (; !rst->eof(); rst->moveNext()) {
+            for (int f = 0; f < kCount; ++f)
+                v[f] = at[f] < 0 ? QVariant() : rst->value(at[f]);
+            const qsizetype base = cells.size();
+            cells.resize(base + sbColumns);
+            QString* row = cells.data() + base;
             const QString key = text(sbf::numSaleVoucherNo);
             const bool first = key != lastKey;
             lastKey = key;
-            QStringList row(sbColumns);
-            const QVariant date = value(sbf::datDate);
-            row[sbDate] = date.isNull() ? QString() : date.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            if (!v[sbf::datDate].isNull()) {
+                const QDate day = v[sbf::datDate].toDate();
+                row[sbDate] = texts[sbf::datDate].text(
+                    quint64(day.toJulianDay()), [&day] { return day.toString(QStringLiteral("dd/MM/yyyy")); });
+            }
             row[sbVoucherNo] = key;
             row[sbGPNo] = text(sbf::strGPNo);
             row[sbCashCredit] = text(sbf::strLedgerName);
             row[sbPartyName] = text(sbf::strPartyName);
             row[sbItemName] = text(sbf::strItemName);
             row[sbQuantity] = text(sbf::numTotalQuantity);
-            row[sbRate] = money(number(sbf::numRate));
-            row[sbFreight] = money(number(sbf::numFreight));
-            row[sbNetRate] = money(number(sbf::numNetRate));
-            row[sbAmount] = money(number(sbf::numAmount));
+            row[sbRate] = money(sbf::numRate, number(sbf::numRate));
+            row[sbFreight] = money(sbf::numFreight, number(sbf::numFreight));
+            row[sbNetRate] = money(sbf::numNetRate, number(sbf::numNetRate));
+            row[sbAmount] = money(sbf::numAmount, number(sbf::numAmount));
             if (first) {
-                row[sbFreightAmount] = money(number(sbf::numFreightAmount));
-                row[sbDebit] = money(number(sbf::numNetAmount));
-                row[sbCredit] = money(number(sbf::numCashReceived));
-                m_totals[FreightAmount] += number(sbf::numFreightAmount);
-                m_totals[Debit] += number(sbf::numNetAmount);
-                m_totals[Credit] += number(sbf::numCashReceived);
+                const double freight = number(sbf::numFreightAmount);
+                const double debit = number(sbf::numNetAmount);
+                const double credit = number(sbf::numCashReceived);
+                row[sbFreightAmount] = money(sbf::numFreightAmount, freight);
+                row[sbDebit] = money(sbf::numNetAmount, debit);
+                row[sbCredit] = money(sbf::numCashReceived, credit);
+                m_totals[FreightAmount] += freight;
+                m_totals[Debit] += debit;
+                m_totals[Credit] += credit;
             }
-            const QString receipt = text(sbf::numReceiptNo);
-            row[sbRcptNo]
-                = receipt.isEmpty() ? QString() : vb::format(vb::leadingNumber(receipt), QStringLiteral("#;; "));
+            const QVariant& receiptNo = v[sbf::numReceiptNo];
+            if (!receiptNo.isNull() && (receiptNo.typeId() != QMetaType::QString || !receiptNo.toString().isEmpty())) {
+                const double receipt = number(sbf::numReceiptNo);
+                row[sbRcptNo] = texts[sbf::numReceiptNo].text(std::bit_cast<quint64>(receipt),
+                    [receipt] { return vb::format(receipt, QStringLiteral("#;; ")); });
+            }
             if (withBillColumns) {
                 row[sbBillNo] = text(sbf::strBillNo);
                 row[sbVehicleNo] = text(sbf::strVehicleNumber);
@@ -564,26 +633,35 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
             m_totals[Quantity] += number(sbf::numTotalQuantity);
             m_totals[Freight] += number(sbf::numFreight);
             m_totals[Amount] += number(sbf::numAmount);
-            into << row;
         }
     };
-    read(QStringLiteral("SELECT * FROM SaleBook"), bills, true);
+    read(QStringLiteral("SELECT * FROM SaleBook"), true);
     int column = 0;
     bool numeric = false;
-    if (strSortBy()->currentIndex() >= 0 && sortColumn(strSortBy()->currentText(), column, numeric))
-        std::stable_sort(bills.begin(), bills.end(), [column, numeric](const QStringList& a, const QStringList& b) {
+    if (strSortBy()->currentIndex() >= 0 && sortColumn(strSortBy()->currentText(), column, numeric)) {
+        // The bill lines (rows 1 on) in the chosen order, the same row after row.
+        const qsizetype count = cells.size() / sbColumns - 1;
+        QList<qsizetype> order(count);
+        std::iota(order.begin(), order.end(), 1);
+        auto cell = [&cells, column](qsizetype row) -> const QString& { return cells.at(row * sbColumns + column); };
+        std::stable_sort(order.begin(), order.end(), [&cell, numeric](qsizetype a, qsizetype b) {
             if (numeric)
-                return vb::leadingNumber(a.at(column)) < vb::leadingNumber(b.at(column));
-            return a.at(column) < b.at(column);
+                return vb::leadingNumber(cell(a)) < vb::leadingNumber(cell(b));
+            return cell(a) < cell(b);
         });
-    read(QStringLiteral("SELECT * FROM SaleBook_Receipt ORDER BY datDate, numReceiptNo"), others, false);
-    read(QStringLiteral("SELECT * FROM SaleBook_CR ORDER BY datDate, numReceiptNo"), others, false);
+        QStringList sorted(sbColumns);
+        sorted.reserve(cells.size());
+        for (qsizetype r : std::as_const(order))
+            for (int c = 0; c < sbColumns; ++c)
+                sorted << cells.at(r * sbColumns + c);
+        cells = std::move(sorted);
+    }
+    read(QStringLiteral("SELECT * FROM SaleBook_Receipt ORDER BY datDate, numReceiptNo"), false);
+    read(QStringLiteral("SELECT * FROM SaleBook_CR ORDER BY datDate, numReceiptNo"), false);
 
-    QList<QStringList> table;
-    table << QStringList(sbColumns);
-    table << bills << others;
-    reportsteps::fillGrid(*fGrid, table);
-    if (table.size() == 1)
+    const bool empty = cells.size() == sbColumns;
+    reportsteps::fillGrid(*fGrid, sbColumns, std::move(cells));
+    if (empty)
         fGrid->setRows(1);
 }
 

@@ -1,7 +1,9 @@
 // The main window's sale summary pane on its real stored queries: bills, their item lines and
 // receipts of a company made from the real schema, summed for a period in full, for a party and
-// for a vehicle; the period's receipts; the sale before freight.
+// for a vehicle; the period's receipts; the sale before freight; the columns the sale book adds.
 
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
 #include "app/mdiMain.h"
 #include "core/SummaryPane.h"
@@ -9,9 +11,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/sales/SalesEnv.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -271,6 +275,52 @@ private slots:
         w->FillData(QStringLiteral("01/05/2024"), QStringLiteral("31/05/2024"), QString(), QStringLiteral("PB10 1234"));
         QCOMPARE(rowText(1), (QStringList { "Brick A", "17500", "3500", "120" }));
         QCOMPARE(w->fGrid->rows(), 2);
+    }
+
+    // The sale book opened from the menu and loaded through its filter adds the period's cash
+    // returns, discounts (on bills and on receipts) and extra charges at the pane's right.
+    void saleBookAddsItsColumns_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("itemColumns"); // the pane's columns before the book's three
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("values");
+        // Bill 2's discount 100 and receipt 1's 50; the return of 20 May; the charge of 22 May.
+        QTest::newRow("May") << "01-05-2024"
+                             << "31-05-2024" << 10 << 4 << QStringList { "300.00", "150.00", "250.00" };
+        // Bill 4 and receipt 3 without discount; no return, no charge.
+        QTest::newRow("June") << "01-06-2024"
+                              << "30-06-2024" << 10 << 3 << QStringList { "0.00", "0.00", "0.00" };
+        // No sale: the pane's blank header gets a data row for the return of 10 July.
+        QTest::newRow("July, no sale") << "01-07-2024"
+                                       << "31-07-2024" << 4 << 2 << QStringList { "200.00", "0.00", "0.00" };
+    }
+    void saleBookAddsItsColumns()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, itemColumns);
+        QFETCH(int, rows);
+        QFETCH(QStringList, values);
+        RegisterAreaWindows();
+        QVERIFY(openMain()); // it makes the reserved ledger "Extra Charges"
+        env->exec(QStringLiteral("INSERT INTO CashReturn (numVoucherNo, datDate, strDrSideLgrID, numAmount) VALUES "
+                                 "(1, '2024-05-20', 'Ram Traders', 300), (2, '2024-07-10', 'Sham & Co', 200)"));
+        env->exec(QStringLiteral("INSERT INTO Ac_Receivables (numRecvblVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                 "strCrSideLgrID) VALUES (1, '2024-05-22', 'Sham & Co', 250, 'Extra Charges')"));
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuSaleBook")), CommandRegistry::Result::Ran);
+        QWidget* book = ui::FormRegistry::find(QStringLiteral("frmViewSaleBook"));
+        QVERIFY(book && book->isVisible());
+        testsupport::typeInto(book->findChild<QWidget*>(QStringLiteral("datStartDate")), from);
+        testsupport::typeInto(book->findChild<QWidget*>(QStringLiteral("datEndDate")), to);
+        QTest::mouseClick(book->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(w->pictSummary->isVisible());
+        QCOMPARE(w->fGrid->cols(), itemColumns + 3);
+        QCOMPARE(w->fGrid->rows(), rows);
+        QCOMPARE(rowText(0).mid(itemColumns), (QStringList { "Cash Return", "Discount", "Extra Charge" }));
+        QCOMPARE(rowText(1).mid(itemColumns), values);
+        QVERIFY(w->fGrid->redraw());
     }
 
     void periodWithoutSales()

@@ -87,7 +87,7 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<double>("closing");
-        QTest::newRow("Brick A") << "Brick A" << -800.0;
+        QTest::newRow("Brick A") << "Brick A" << -1800.0; // and 1000 more on bill 4 of 08-10
         QTest::newRow("Brick B") << "Brick B" << -1500.0; // 1500 heaped - 3000 on bill 3
         QTest::newRow("Tile T") << "Tile T" << 0.0;
     }
@@ -188,8 +188,8 @@ private slots:
 
     // "Do Not Show Chakka with Zero Stock" leaves out Brick A's chakka 2, heaped and adjusted
     // away, though its movements are not nil; the item's total is what is shown. Grand total:
-    // heaped 3800 - 800, sold 2000 + 3000 (bill 3, on Brick B's chakka 1) + 500, Tile T +200;
-    // 3000 - 5500 + 200 = -2300.
+    // heaped 3800 - 800, sold 2000 + 1000 (bill 4) + 3000 (bill 3, on Brick B's chakka 1) + 500,
+    // Tile T +200; 3000 - 6500 + 200 = -3300. Brick A's chakka 1: 1200 - 2000 - 1000.
     void chakkaWithNoStockLeftOut()
     {
         ReportView* view = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
@@ -197,12 +197,13 @@ private slots:
         QVERIFY(view);
         FlexGrid* g = view->fGrid;
         QCOMPARE(
-            gridRow(g, 1), (QStringList { "Brick A", "1", "0.00", "1200.00", "2000.00", "0.00", "0.00", "-800.00" }));
-        QCOMPARE(gridRow(g, 2), (QStringList { "Total", "", "0.00", "1200.00", "2000.00", "0.00", "0.00", "-800.00" }));
+            gridRow(g, 1), (QStringList { "Brick A", "1", "0.00", "1200.00", "3000.00", "0.00", "0.00", "-1800.00" }));
+        QCOMPARE(
+            gridRow(g, 2), (QStringList { "Total", "", "0.00", "1200.00", "3000.00", "0.00", "0.00", "-1800.00" }));
         for (int r = 1; r < g->rows(); ++r)
             QVERIFY(!(g->textMatrix(r, 0) == QLatin1String("Brick A") && g->textMatrix(r, 1) == QLatin1String("2")));
         QCOMPARE(gridRow(g, g->rows() - 1),
-            (QStringList { "Grand Total", "", "0.00", "3000.00", "5500.00", "0.00", "200.00", "-2300.00" }));
+            (QStringList { "Grand Total", "", "0.00", "3000.00", "6500.00", "0.00", "200.00", "-3300.00" }));
     }
 
     // The text pages: the ledger's last page ends at its rule, with no form feed; the chakka
@@ -261,7 +262,7 @@ private slots:
         QList<testsupport::Shown> shown = testsupport::buttonsOf(view);
         shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Total Pathai") }
               << testsupport::Shown { QStringLiteral("fGrid[17,0]"), QStringLiteral("Closing Stock") }
-              << testsupport::Shown { QStringLiteral("fGrid[17,1]"), QStringLiteral("-2300") };
+              << testsupport::Shown { QStringLiteral("fGrid[17,1]"), QStringLiteral("-3300") };
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewBirdsEyeView.png"), shown), QString());
     }
 
@@ -304,7 +305,7 @@ private slots:
         shown << testsupport::Shown { QStringLiteral("fGrid[1,0]"), QStringLiteral("Brick A") }
               << testsupport::Shown { QStringLiteral("fGrid[2,1]"), QStringLiteral("2") }
               << testsupport::Shown { QStringLiteral("fGrid[%1,0]").arg(last), QStringLiteral("Grand Total") }
-              << testsupport::Shown { QStringLiteral("fGrid[%1,7]").arg(last), QStringLiteral("-2300.00") };
+              << testsupport::Shown { QStringLiteral("fGrid[%1,7]").arg(last), QStringLiteral("-3300.00") };
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewChakkaWiseStockSummary.png"), shown), QString());
     }
 };

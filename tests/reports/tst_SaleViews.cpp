@@ -5,11 +5,16 @@
 #include "SaleViewsFixture.h"
 
 #include "accounts/mdlAccount.h"
+#include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
 #include "sales/SaleViews.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
@@ -97,9 +102,15 @@ private slots:
         QFETCH(double, net);
         QFETCH(double, cash);
         QFETCH(double, received);
+        ui::TestScript script;
         ReportView* reg = load(QStringLiteral("frmViewSaleRegister"), from, to);
-        QCOMPARE(total(reg, kRegisterNet), net);
-        QCOMPARE(total(reg, kRegisterCash), cash);
+        if (net == 0) {
+            // A register without bills says so instead of a grid of nils.
+            QCOMPARE(script.shownTexts(), QStringList { "No Data Found." });
+        } else {
+            QCOMPARE(total(reg, kRegisterNet), net);
+            QCOMPARE(total(reg, kRegisterCash), cash);
+        }
         ReportView* book = load(QStringLiteral("frmViewSaleBook"), from, to);
         QCOMPARE(sumOf(book, kBookDebit, {}), net);
         QCOMPARE(sumOf(book, kBookCredit, {}), cash);
@@ -118,7 +129,7 @@ private slots:
         double sum = 0;
         for (int r = 1; r < months->fGrid->rows(); ++r)
             sum += months->fGrid->textMatrix(r, 2).toDouble();
-        QCOMPARE(sum, 30900.0); // 11200 + 4400 + 15300
+        QCOMPARE(sum, 36700.0); // 11200 + 4400 + 15300 + 5800
         ReportView* reg
             = load(QStringLiteral("frmViewSaleRegister"), QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
         QCOMPARE(total(reg, kRegisterNet), sum);
@@ -156,6 +167,34 @@ private slots:
         QCOMPARE(opened->keys, QStringList { key });
     }
 
+    // "Sort By" orders the bill lines alone; the receipt and the cash return keep their place.
+    void saleBookSortsItsBills_data()
+    {
+        QTest::addColumn<QString>("sortBy");
+        QTest::addColumn<QStringList>("keys"); // the Voucher No column, top to bottom
+        QTest::newRow("date") << "Date" << QStringList { "1", "2", "1RC", "1CR" };
+        QTest::newRow("net amount, 4400 before 11200") << "Net Amount" << QStringList { "2", "1", "1RC", "1CR" };
+        QTest::newRow("party name") << "Party Name" << QStringList { "1", "2", "1RC", "1CR" };
+        QTest::newRow("cash received, 0 before 5000") << "Cash Received" << QStringList { "2", "1", "1RC", "1CR" };
+    }
+    void saleBookSortsItsBills()
+    {
+        QFETCH(QString, sortBy);
+        QFETCH(QStringList, keys);
+        auto* book = qobject_cast<frmViewSaleBook*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleBook")));
+        QVERIFY(book);
+        book->strSortBy()->setCurrentIndex(book->strSortBy()->findText(sortBy));
+        book->resize(1100, 600);
+        book->show();
+        book->Form_Activate();
+        book->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QStringList shown;
+        for (int r = 1; r < book->fGrid->rows() - 2; ++r)
+            shown << book->fGrid->textMatrix(r, 1);
+        QCOMPARE(shown, keys);
+        QCOMPARE(total(book, kBookDebit), 16000.0);
+    }
+
     // A period without any sale, receipt or return shows an empty book, not the last one's rows.
     void emptyPeriodEmptiesTheBook()
     {
@@ -166,6 +205,66 @@ private slots:
         QCOMPARE(book->fGrid->rows(), 1 + 2);
         QCOMPARE(book->fGrid->textMatrix(2, 0), QStringLiteral("Total"));
         QCOMPARE(total(book, kBookDebit), 0.0);
+    }
+
+    // A register that finds no bill says "No Data Found." and keeps the grid and title of its
+    // last load; "%" is a character like any other, so no party's name holds it.
+    void registerWithoutBillsKeepsItsGrid_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("condition"); // field, comparison, value
+        QTest::newRow("no bill in the period") << "01-06-2024"
+                                               << "15-06-2024" << QStringList {};
+        QTest::newRow("a value with a percent sign") << "01-04-2024"
+                                                     << "20-06-2024" << QStringList { "_Party Name", " Like ", "%" };
+    }
+    void registerWithoutBillsKeepsItsGrid()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, condition);
+        ReportView* reg
+            = load(QStringLiteral("frmViewSaleRegister"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        const QString title = QStringLiteral("Sale Register From 01-04-2024 To 31-05-2024");
+        QCOMPARE(reg->windowTitle(), title);
+        QCOMPARE(reg->fGrid->rows(), 1 + 2 + 2);
+        if (!condition.isEmpty()) {
+            auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+            QVERIFY(host);
+            host->setRows({ reportcondition::Row { {}, condition.value(0), condition.value(1), condition.value(2),
+                QStringLiteral("And") } });
+        }
+        ui::TestScript script;
+        reg->setFilterAndLoad(from, to);
+        QCOMPARE(script.shownTexts(), QStringList { "No Data Found." });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(script.shown().first().icon, int(vbInformation));
+        QCOMPARE(reg->windowTitle(), title);
+        QCOMPARE(reg->fGrid->rows(), 1 + 2 + 2);
+        QCOMPARE(reg->fGrid->textMatrix(2, 3), QStringLiteral("Sham & Co"));
+        QCOMPARE(total(reg, kRegisterNet), 15600.0);
+    }
+
+    // The month-wise summary keeps its widths at close, one entry a column; it opens with Auto
+    // Fit's widths all the same.
+    void monthsKeepTheirWidthsAtClose()
+    {
+        ReportView* months = load(QStringLiteral("frmViewSaleSmryGrpdByMonth"), {}, {});
+        FlexGrid* g = months->fGrid;
+        QList<int> fitted;
+        QStringList entries;
+        for (int c = 0; c < g->cols(); ++c) {
+            fitted << g->colWidth(c);
+            entries << QStringLiteral("%1-%2").arg(c).arg(c == 2 ? 2222 : g->colWidth(c));
+        }
+        g->setColWidth(2, 2222);
+        months->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(GetOption(QStringLiteral("ColSet_frmViewSaleSmryGrpdByMonth")), entries.join(QLatin1Char(',')));
+        months = load(QStringLiteral("frmViewSaleSmryGrpdByMonth"), {}, {});
+        for (int c = 0; c < months->fGrid->cols(); ++c)
+            QCOMPARE(months->fGrid->colWidth(c), fitted.at(c));
     }
 
     // The sale book and the month-wise summary on screen, kept for review.

@@ -126,7 +126,12 @@ private slots:
                      "ifnull(numCashReceived, 0)) FROM InvoiceMaster ORDER BY numSaleVoucherNo")),
             QStringList({ "1|2024-04-25|Ram Traders|Ludhiana|10000|1200|11200|5000",
                 "2|2024-05-15|Sham & Co|Jalandhar|4000|400|4400|0",
-                "3|2024-06-17|D'Souza Bros|Ludhiana|13500|1800|15300|0" }));
+                "3|2024-06-17|D'Souza Bros|Ludhiana|13500|1800|15300|0",
+                "4|2024-10-08|Sham & Co|Jalandhar|5000|800|5800|0" }));
+        // Only the truck's bill names a vehicle.
+        QCOMPARE(lines(QStringLiteral("SELECT numSaleVoucherNo, strVehicleNumber FROM InvoiceMaster WHERE "
+                                      "ifnull(strVehicleNumber, '') <> ''")),
+            QStringList { "4|PB10 5678" });
     }
 
     void purchaseWasTypedIn()
@@ -306,8 +311,8 @@ private slots:
         double dr = 0, cr = 0;
         for (double v : balances())
             (v > 0 ? dr : cr) += qAbs(v);
-        QCOMPARE(dr, 134486.0);
-        QCOMPARE(cr, 134486.0);
+        QCOMPARE(dr, 140286.0);
+        QCOMPARE(cr, 140286.0);
     }
 
     void handWorkedBalances_data()
@@ -326,13 +331,13 @@ private slots:
         QTest::newRow("unloader at 100 per 1000") << "Nikasi Agent One" << -300.0;
         QTest::newRow("unloader at 120 per 1000") << "Nikasi Agent Two" << -96.0;
         QTest::newRow("bank") << "State Bank" << 23500.0;
-        QTest::newRow("sales billed and journalled, June's bill 13500") << "Sale A/c" << -48500.0;
-        QTest::newRow("freight billed, June's bill 1800, 250 charged") << "Freight A/c" << -3650.0;
+        QTest::newRow("sales billed and journalled, June's bill 13500, October's 5000") << "Sale A/c" << -53500.0;
+        QTest::newRow("freight billed, June's bill 1800, 250 charged, October's 800") << "Freight A/c" << -4450.0;
         QTest::newRow("party billed through the agent") << "D'Souza Bros" << 15300.0;
         QTest::newRow("party in Ludhiana, 250 charged, 3000 paid for tractor hire") << "Ram Traders" << 8250.0;
         QTest::newRow("diesel paid by voucher and for the tractor") << "Diesel A/c" << 3500.0;
         QTest::newRow("truck repair") << "Other Vehicle Expenses" << 500.0;
-        QTest::newRow("party in Jalandhar") << "Sham & Co" << 7800.0;
+        QTest::newRow("party in Jalandhar, October's bill 5800") << "Sham & Co" << 13600.0;
         QTest::newRow("pather advanced 800, earned 500 on carried") << "Shyam Pather" << 300.0;
         QTest::newRow("coal bought") << "Purchase A/c" << 55000.0;
         QTest::newRow("coal supplier") << "Jain Coal Co" << -55000.0;

@@ -154,7 +154,8 @@
 // 26-07-2024 (season/Debtors.h): Ram Traders 11250 Dr, Freight A/c 3650 Cr; trial balance 134486
 // each side. After the vehicles' vouchers of 02-04 September (season/Vehicles.h): Cash 13900 Dr,
 // Ram Traders 8250 Dr, Diesel A/c 3500 Dr, Other Vehicle Expenses 500 Dr; trial balance still
-// 134486 each side. Moulding, loading, firing, orders,
+// 134486 each side. After the truck's bill of 08-10-2024 (season/SaleBook.h): Sham & Co 13600 Dr,
+// Sale A/c 53500 Cr, Freight A/c 4450 Cr; trial balance 140286 each side. Moulding, loading, firing, orders,
 // issues, raw earth, unloading's first step and own vehicles' work move no ledger (no pathai
 // link method, no labour heads, no hire ledgers).
 
@@ -213,6 +214,7 @@ namespace testsupport {
 void seasonLabour();
 void seasonDebtors();
 void seasonVehicles();
+void seasonSaleBook();
 
 struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
@@ -257,6 +259,7 @@ struct SeasonFixture {
         juneSales();
         seasonDebtors();
         seasonVehicles();
+        seasonSaleBook();
     }
 
     struct Template {
@@ -878,9 +881,10 @@ struct SeasonFixture {
     }
 
     // One sale bill typed into the sale voucher: party, city, one item line with its proposed
-    // rate and the city's freight, the cash received; saved with its button.
+    // rate and the city's freight, the cash received; saved with its button. A vehicle is typed
+    // into its box, which its option shows (the option stays ticked).
     static void saleBill(const QDate& date, const QString& party, const QString& city, const QString& item,
-        int quantity, int cash, const QString& agent = {})
+        int quantity, int cash, const QString& agent = {}, const QString& vehicle = {})
     {
         ui::TestScript script;
         blnUseChakka = false;
@@ -895,6 +899,11 @@ struct SeasonFixture {
         typeInto(form->strCity, city);
         if (!agent.isEmpty())
             typeInto(form->strAgentName, agent);
+        if (!vehicle.isEmpty()) {
+            if (!form->chkShowVehicleNo->isChecked())
+                form->chkShowVehicleNo->click();
+            typeInto(form->strVehicleNumber, vehicle);
+        }
         startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
         typeInto(editor(), item);
         typeInto(editor(), QString::number(quantity));
@@ -944,3 +953,4 @@ struct SeasonFixture {
 #include "tests/support/season/Sales.h"
 #include "tests/support/season/Debtors.h"
 #include "tests/support/season/Vehicles.h"
+#include "tests/support/season/SaleBook.h"

@@ -116,6 +116,12 @@ CREATE INDEX Nikasi_PawaDetail_Date ON Nikasi_PawaDetail (datDate);
 
 CREATE INDEX KachiDhuhai_Carrier ON KachiDhuhai (strCarrierName);
 CREATE INDEX KachiDhuhai_Pather ON KachiDhuhai (strPatherName);
+-- The few carryings that hold their own pay or kat, by date: the carrier summary reads them
+-- beside the date-wise lines without going through every carrying of its period. The
+-- condition is written as the summary writes it, so that the summary may use the index.
+CREATE INDEX KachiDhuhai_OwnPay ON KachiDhuhai (datDate)
+    WHERE (ifnull(numD_RatePerItems, 0) <> 0 OR ifnull(numTotal_D_Amount, 0) <> 0
+        OR ifnull(numBrikKatQty, 0) <> 0 OR ifnull(numTileKatQty, 0) <> 0);
 
 -- The pawa lines of a carrying day, replaced as a whole by the date-wise carrying form.
 CREATE TABLE KachiDhuhai_PawaDetail (

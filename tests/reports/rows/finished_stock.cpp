@@ -25,17 +25,18 @@ TEJORA_VIEW_ROWS(finishedStockRows)
 {
     registerFinishedStockWindows();
 
-    // No period: every movement the company holds (the base, June 1-15, bill 3 of 17-06 and the
-    // adjustments of July 6-10). No opening stock; heaped by the second unloading step: Brick A
-    // 2000, Brick B 1500, Tile T 300; sold: Brick A 2000 (bill 1), Brick B 3000 (bill 3), Tile T
-    // 500 (bill 2); adjusted: Brick A -800, Tile T +200. Closing: Brick A 2000 - 2000 - 800, Brick
-    // B 1500 - 3000, Tile T 300 - 500 + 200; total -800 - 1500 + 0 = -2300.
+    // No period: every movement the company holds (the base, June 1-15, bill 3 of 17-06, the
+    // adjustments of July 6-10 and bill 4 of 08-10). No opening stock; heaped by the second
+    // unloading step: Brick A 2000, Brick B 1500, Tile T 300; sold: Brick A 2000 + 1000 (bills 1
+    // and 4), Brick B 3000 (bill 3), Tile T 500 (bill 2); adjusted: Brick A -800, Tile T +200.
+    // Closing: Brick A 2000 - 3000 - 800, Brick B 1500 - 3000, Tile T 300 - 500 + 200; total
+    // -1800 - 1500 + 0 = -3300.
     viewrows::row("finished stock summary, season", "frmViewPakkaStockSummary", "season", {}, "Finished Stock Summary",
         { " Item Name ", " Opening Qty ", " Total Nikasi ", " Total Sale ", " Total Rora Waste ", " Closing ",
             " Value" },
-        Rows { { "Brick A", "0", "2000", "2000", "0", "-800", "0" }, { "Brick B", "0", "1500", "3000", "0", "-1500", "0" },
-            { "Tile T", "0", "300", "500", "0", "0", "0" } },
-        { "Total", "0.00", "3800.00", "5500.00", "", "-2300.00", "0.00" }, {}, {},
+        Rows { { "Brick A", "0", "2000", "3000", "0", "-1800", "0" },
+            { "Brick B", "0", "1500", "3000", "0", "-1500", "0" }, { "Tile T", "0", "300", "500", "0", "0", "0" } },
+        { "Total", "0.00", "3800.00", "6500.00", "", "-3300.00", "0.00" }, {}, {},
         { "1", "frmViewPakkaStockLedger", "Stock Ledger of Brick A From 01-04-2024 To 31-03-2025" });
 
     // Bill 1's 2000 on 25-04-2024 comes before the period and carries into its opening.
@@ -95,8 +96,8 @@ TEJORA_VIEW_ROWS(finishedStockRows)
     // bricks 100 tiles on 22-06 (D'Souza 600 / 100, Gopal 400): 5900 / 700; 100 bricks wasted;
     // carried 2000 + 2000 bricks, 200 + 200 tiles; loaded 2500 + 1500 + 200 + 100 bricks, 300 +
     // 100 tiles, no opening load; heaped (Brik: Brick A 2000 + Brick B 1500; Tile: 300), sold
-    // (Brick A 2000 + Brick B 3000 on bill 3; 500) and left (Brick A -800 + Brick B -1500; Tile T
-    // 0) as the stock summary's row.
+    // (Brick A 2000 + 1000 on bill 4 + Brick B 3000 on bill 3; 500) and left (Brick A -1800 +
+    // Brick B -1500; Tile T 0) as the stock summary's row.
     const QString rule(50, QLatin1Char('='));
     const QStringList separator(5, rule);
     const QStringList blank(5);
@@ -106,6 +107,6 @@ TEJORA_VIEW_ROWS(finishedStockRows)
             { "Actual Pathai", "5800", "700", "", "" }, separator, blank, { "Dhuhai", "4000", "400", "", "" }, blank,
             { "Bharai", "4300", "400", "", "" }, { "Opening Bharai", "0", "0", "", "" }, separator,
             { "Total Bharai", "4300", "400", "", "" }, separator, { "Nikasi", "3500", "300", "", "" }, blank,
-            { "Sale", "5000", "500", "", "" }, { "Closing Stock", "-2300", "0", "", "" } },
+            { "Sale", "6000", "500", "", "" }, { "Closing Stock", "-3300", "0", "", "" } },
         {});
 }

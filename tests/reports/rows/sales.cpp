@@ -58,13 +58,14 @@ TEJORA_VIEW_ROWS(saleRows)
             { "15/05/2024", "2", "Sham & Co", "Tile T", "Jalandhar", "500", "8000", "1000", "800", "4400" } },
         {}, { 1 }, {}, { "2", "frmSaleVoucher", "2" });
     // Every month the company sold in, whatever the period: April the first bill (net 11200,
-    // 5000 in cash), May the second, June the third; items by name.
+    // 5000 in cash), May the second, June the third, October the truck's; items by name.
     viewrows::row("month-wise sale summary, season", "frmViewSaleSmryGrpdByMonth", "season", {},
         "Sale Summary Grouped By Month",
         { "Date", "Total Quantity", "Amount", "Received", "Brick A", "Brick B", "Tile T" },
         Rows { { "April 2024", "2000", "11200.00", "5000.00", "2000", "", "" },
             { "May 2024", "500", "4400.00", "0.00", "", "", "500" },
-            { "June 2024", "3000", "15300.00", "0.00", "", "3000", "" } },
+            { "June 2024", "3000", "15300.00", "0.00", "", "3000", "" },
+            { "October 2024", "1000", "5800.00", "0.00", "1000", "", "" } },
         {}, {}, {}, { "2", "frmViewSaleBook", "Sale Book From 01-05-2024 To 31-05-2024" });
 
     // June's bill: Brick B 3000 at 4500 = 13500, Ludhiana's freight 600 per 1000 = 1800.
@@ -81,12 +82,7 @@ TEJORA_VIEW_ROWS(saleRows)
         "Sale Register From 01-04-2024 To 20-06-2024 Where City  =  Ludhiana, And Agent Name  =  Suresh Broker",
         kRegisterHeadings, Rows { bill3 }, bill3Total, { 5, 8, 21 },
         { "_City| = |Ludhiana|And", "_Agent Name| = |Suresh Broker|And" });
-    // "%" is a character like any other: no party's name holds it.
-    viewrows::row("sale register, a value with a percent sign", "frmViewSaleRegister", "season",
-        { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Where Party Name  Like  %",
-        kRegisterHeadings, Rows {},
-        { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "" },
-        { 21 }, { "_Party Name| Like |%|And" });
+    // A value with "%" finding nothing: tst_SaleViews::registerWithoutBillsKeepsItsGrid.
 
     // Suresh Broker's one party owes June's bill, 15300.
     viewrows::row("sale agent summary, season", "frmViewSaleAgentSummary", "season", {}, "Sale Agent Summary",
@@ -122,9 +118,28 @@ TEJORA_VIEW_ROWS(saleRows)
         { "Total", "", "", "", "", "", "0", "", "0.00", "", "0.00", "0.00", "400.00", "3000.00", "", "", "", "", "",
             "" },
         { 1, 14 });
-    // No bill of the season names a vehicle: the vehicle's list is empty, its totals nil.
-    viewrows::row("vehicle-wise sale, season", "frmViewVehicleWiseSale", "season",
+    // The truck's bill shows its vehicle; no receipt or return that week.
+    viewrows::row("sale book, the truck's bill", "frmViewSaleBook", "season", { "06-10-2024", "10-10-2024" },
+        "Sale Book From 06-10-2024 To 10-10-2024", kSaleBookHeadings,
+        Rows { { "08/10/2024", "4", "", "Sham & Co", "Sham & Co", "Brick A", "1000", "5000.00", "800.00", "5800.00",
+            "5800.00", "800.00", "5800.00", "0.00", "", "4", "PB10 5678", "", "Sham & Co", "" } },
+        { "Total", "", "", "", "", "", "1000", "", "800.00", "", "5800.00", "800.00", "5800.00", "0.00", "", "", "",
+            "", "", "" },
+        { 1, 14 });
+    const QStringList vehicleHeadings = { "Date", "numSvNo", "Party Name", "City", "Item Name", "Quantity", "Freight",
+        "Amount" };
+    // No bill of the base and June names a vehicle: the truck's list is empty, its totals nil.
+    viewrows::row("vehicle-wise sale, no vehicle named", "frmViewVehicleWiseSale", "season",
         { "01-04-2024", "20-06-2024", "PB10 5678" }, "Vehicle Wise Sale of PB10 5678 From 01-04-2024 To 20-06-2024",
-        { "Date", "numSvNo", "Party Name", "City", "Item Name", "Quantity", "Freight", "Amount" }, Rows {},
-        { "Total", "", "", "", "", "0", "0", "0" }, { 1 });
+        vehicleHeadings, Rows {}, { "Total", "", "", "", "", "0", "0", "0" }, { 1 });
+    // The truck's bill 4: Brick A 1000 at 5000 with Jalandhar's freight 800 per 1000, so the
+    // line's freight is 800 and its amount 5000 + 800.
+    viewrows::row("vehicle-wise sale, the truck's bill", "frmViewVehicleWiseSale", "season",
+        { "06-10-2024", "10-10-2024", "PB10 5678" }, "Vehicle Wise Sale of PB10 5678 From 06-10-2024 To 10-10-2024",
+        vehicleHeadings, Rows { { "08/10/2024", "4", "Sham & Co", "Jalandhar", "Brick A", "1000", "800", "5800" } },
+        { "Total", "", "", "", "", "1000", "800", "5800" }, { 1 }, {}, { "1", "frmSaleVoucher", "4" });
+    // The tractor carried nothing in that week.
+    viewrows::row("vehicle-wise sale, another vehicle", "frmViewVehicleWiseSale", "season",
+        { "06-10-2024", "10-10-2024", "PB10 1234" }, "Vehicle Wise Sale of PB10 1234 From 06-10-2024 To 10-10-2024",
+        vehicleHeadings, Rows {}, { "Total", "", "", "", "", "0", "0", "0" }, { 1 });
 }
