@@ -611,12 +611,13 @@ private slots:
             QStringLiteral("Old"));
         CreateBuffers(QStringLiteral("All"));
         open();
+        form->FindKeyFieldOfMaster(1);
+        // Changed by another user while this window shows it.
         env->exec(QStringLiteral("UPDATE Ac_VoucherMaster SET strNaration = 'Theirs' WHERE numVoucherID = 1"));
         env->exec(QStringLiteral("DELETE FROM Ac_Entries_Ac WHERE numVoucherID = 1"));
         env->exec(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
                                  "strCrSideLgrID, numCrAmount, strPair) VALUES (1, 'Rent', 120, 'Cash', 120, "
                                  "'<Rent><Cash>')"));
-        form->FindKeyFieldOfMaster(1);
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         form->strNaration->setText(QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);

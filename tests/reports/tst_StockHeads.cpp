@@ -82,7 +82,8 @@ private slots:
     }
     void cleanup() { fx.finish(); }
 
-    // Opening 6 (10 bought, 4 issued in April); in the period 2.5 in, 1.25 out, 0.5 back. Every
+    // Opening 6 (10 bought, 4 issued in April); in the period 2.5 in, 1.25 out, 0.5 back (the issue
+    // voucher numbered after the tractor's two fills of September). Every
     // total and box keeps the two decimals, and each box is named after the column it sums.
     void ledgerTotalsKeepTheirDecimals()
     {
@@ -97,9 +98,9 @@ private slots:
         QCOMPARE(gridRow(g, 1),
             QStringList({ "07/09/2024", "Purchase: Jain Coal Co", "Ton", "6.00", "2.5", "0", "0", "0", "8.50", "2P" }));
         QCOMPARE(gridRow(g, 2),
-            QStringList({ "08/09/2024", "Issue: Ramesh Agent", "Ton", "8.50", "0", "1.25", "0", "0", "7.25", "2I" }));
+            QStringList({ "08/09/2024", "Issue: Ramesh Agent", "Ton", "8.50", "0", "1.25", "0", "0", "7.25", "4I" }));
         QCOMPARE(gridRow(g, 3),
-            QStringList({ "08/09/2024", "Return: Ramesh Agent", "Ton", "7.25", "0", "0", "0", "0.5", "7.75", "2I" }));
+            QStringList({ "08/09/2024", "Return: Ramesh Agent", "Ton", "7.25", "0", "0", "0", "0.5", "7.75", "4I" }));
         QCOMPARE(gridRow(g, 5), QStringList({ "Total", "", "", "", "2.50", "1.25", "0.00", "0.50", "", "" }));
 
         rangeTotal(g, 1, 3);
@@ -150,7 +151,7 @@ private slots:
         QTest::addColumn<QString>("closing");
         QTest::newRow("coal, base") << false << 1 << "6";
         QTest::newRow("coal, in parts of a ton") << true << 1 << "7.75";
-        QTest::newRow("deisel, no movement") << false << 2 << "0";
+        QTest::newRow("deisel, issued to the tractor") << false << 2 << "-90";
     }
     void summaryClosingIsTheLedgersLastBalance()
     {

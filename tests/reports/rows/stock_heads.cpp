@@ -49,7 +49,8 @@ TEJORA_VIEW_ROWS(stockHeadRows)
         { " Item Name Other ", " Unit ", " Opening Stock ", " Opening Value ", " Purchase ", " Issue ",
             " Consumption ", " Return ", " Closing Stock ", " Average Rate ", " Stock Value" },
         Rows { { "Coal", "Ton", "0", "0", "10", "4", "0", "0", "6", "5500", "33000" },
-            { "Deisel", "Ltr", "0", "0", "0", "0", "0", "0", "0", "0", "0" } },
+            // The tractor's two fills of September (50 and 40 litres) issued from no stock.
+            { "Deisel", "Ltr", "0", "0", "0", "90", "0", "0", "-90", "0", "0" } },
         { "Total", "", "", "", "", "", "", "", "", "", "33000.00" }, { 3, 9, 10 }, {},
         { "1", "frmViewStockLedger", "Stock Ledger of Coal From 01-04-2024 To 31-03-2025" });
 
@@ -57,15 +58,15 @@ TEJORA_VIEW_ROWS(stockHeadRows)
     // company holds (no opening). Heaped: Brick A 1200 in chakka 1 and 800 in 2, Brick B 1000 in 2
     // and 500 in 3, Tile T 300 in 3; sold without chakkas, so on chakka 1: Brick A 2000 (bill 1),
     // Brick B 3000 (bill 3), Tile T 500 (bill 2); adjusted: Brick A chakka 2 -800, Tile T chakka
-    // 1 +200.
+    // 1 +200. October's truck bill sells 1000 more of Brick A from chakka 1.
     viewrows::row("older chakka-wise summary, season", "frmViewChakkeWiseStkSmry_Old", "season", {},
         "Chakke Wise Stock Summary",
         { "Item Name", "Chakka No", "Opening Quantity", "Nikasi", "Quantity Sold", "Rora Waste", "Balance" },
-        Rows { { "Brick A", "1", "0", "1200", "2000", "0", "-800" }, { "Brick A", "2", "0", "800", "0", "0", "0" },
+        Rows { { "Brick A", "1", "0", "1200", "3000", "0", "-1800" }, { "Brick A", "2", "0", "800", "0", "0", "0" },
             { "Brick B", "1", "0", "0", "3000", "0", "-3000" }, { "Brick B", "2", "0", "1000", "0", "0", "1000" },
             { "Brick B", "3", "0", "500", "0", "0", "500" }, { "Tile T", "1", "0", "0", "500", "0", "-300" },
             { "Tile T", "3", "0", "300", "0", "0", "300" } },
-        { "Total", "", "0", "3800", "5500", "0", "-2300" }, {}, {},
+        { "Total", "", "0", "3800", "6500", "0", "-3300" }, {}, {},
         { "2", "frmViewChakkeStockLedger",
             "Stock Ledger of Chakka No.: 2, Item: Brick A From 01-04-2024 To 31-03-2025" });
 }
