@@ -9,6 +9,12 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 
+QDate PeriodBoxDate(const QString& text)
+{
+    const auto d = vb::parseDate(text);
+    return d ? d->date() : QDate();
+}
+
 QString LedgerByName::openingText() const
 {
     if (opening == 0)

@@ -2,6 +2,7 @@
 // What the ledger and party ledger views share: a ledger read by its name, and opening a window
 // by its form name at a record (drill-down targets are registered by their own areas).
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,9 @@ struct LedgerByName {
     // The opening balance as the ledger lists give it: "1500 Dr", or "0" for none.
     QString openingText() const;
 };
+
+// The date typed in a period box, or a null date.
+QDate PeriodBoxDate(const QString& text);
 
 // The ledger of that name (case ignored), or nothing.
 std::optional<LedgerByName> FindLedgerByName(const QString& name);
