@@ -474,15 +474,9 @@ void frmAC_ViewLedgersNew::PrintPreviewToDosAsShown(bool Preview, int Output)
     {
         ui::MousePointer::Busy busy;
         for (int r = g.fixedRows(); r < g.rows(); ++r) {
-            QList<std::pair<QString, int>> cells;
-            for (int c : printable) {
-                const QString cell = g.textMatrix(r, c);
-                if (g.colAlignment(c) == FlexGrid::AlignRightCenter)
-                    cells.append({ amountText(cell), 1 });
-                else
-                    cells.append({ cell, 0 });
-            }
-            WriteTextRow(rpt, cells);
+            WriteGridTextRow(
+                rpt, g, r, printable, [&g](int row, int c) { return g.textMatrix(row, c); },
+                [](const QString& cell) { return amountText(cell); });
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));

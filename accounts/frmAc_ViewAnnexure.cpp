@@ -148,17 +148,12 @@ void frmAc_ViewAnnexure::PrintPreviewToDos(bool Preview, int Output)
     WriteTextPageHead(rpt, annexureHeading());
     {
         ui::MousePointer::Busy busy;
+        const auto cellText = [this](int row, int col) { return fGrid->textMatrix(row, col); };
+        const auto number = [](const QString& cell) {
+            return vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
+        };
         for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            QList<std::pair<QString, int>> cells;
-            for (int col : printable) {
-                const QString cell = fGrid->textMatrix(r, col);
-                if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter)
-                    cells.append(
-                        { vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell, 1 });
-                else
-                    cells.append({ cell, 0 });
-            }
-            WriteTextRow(rpt, cells);
+            WriteGridTextRow(rpt, *fGrid, r, printable, cellText, number);
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));

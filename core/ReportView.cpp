@@ -1980,16 +1980,12 @@ void ReportView::writeTextRows(clsZarelsReporting& rpt, const QList<int>& printa
 {
     ui::MousePointer::Busy busy;
     const int cols = fGrid->cols();
+    const auto cellText = [&](int r, int col) { return textPrintCell(r, col, fGrid->textArray(r * cols + col)); };
+    const auto number = [&](const QString& cell) {
+        return vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
+    };
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-        QList<std::pair<QString, int>> cells;
-        for (int col : printable) {
-            const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
-            if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter)
-                cells.append({ vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell, 1 });
-            else
-                cells.append({ cell, 0 });
-        }
-        WriteTextRow(rpt, cells);
+        WriteGridTextRow(rpt, *fGrid, r, printable, cellText, number);
         breakTextPageWhenFull(rpt, page);
     }
     rpt.DrawLine(QStringLiteral("-"));

@@ -63,3 +63,17 @@ void WriteTextRow(clsZarelsReporting& rpt, const QList<std::pair<QString, int>>&
     }
     rpt.NewLine();
 }
+
+void WriteGridTextRow(clsZarelsReporting& rpt, const FlexGrid& grid, int row, const QList<int>& printable,
+    const std::function<QString(int, int)>& cellText, const std::function<QString(const QString&)>& rightText)
+{
+    QList<std::pair<QString, int>> cells;
+    for (int col : printable) {
+        const QString cell = cellText(row, col);
+        if (grid.colAlignment(col) == FlexGrid::AlignRightCenter)
+            cells.append({ rightText(cell), 1 });
+        else
+            cells.append({ cell, 0 });
+    }
+    WriteTextRow(rpt, cells);
+}

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class FlexGrid;
@@ -36,3 +37,8 @@ void SetTextColumns(clsZarelsReporting& rpt, const QList<int>& widths);
 // One line: each cell (its text and alignment, 0 left and 1 right) in its text column, "|" in
 // the columns between, then a new line.
 void WriteTextRow(clsZarelsReporting& rpt, const QList<std::pair<QString, int>>& cells);
+
+// WriteTextRow for a grid row's printable cells: `cellText` gives a cell's text (row, column),
+// `rightText` what a right-aligned column prints of it.
+void WriteGridTextRow(clsZarelsReporting& rpt, const FlexGrid& grid, int row, const QList<int>& printable,
+    const std::function<QString(int, int)>& cellText, const std::function<QString(const QString&)>& rightText);
