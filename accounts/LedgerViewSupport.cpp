@@ -11,6 +11,12 @@
 
 #include <cmath>
 
+QDate PeriodBoxDate(const QString& text)
+{
+    const auto d = vb::parseDate(text);
+    return d ? d->date() : QDate();
+}
+
 QString LedgerByName::openingText() const
 {
     if (opening == 0)

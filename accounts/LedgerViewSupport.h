@@ -2,6 +2,7 @@
 // What the ledger and party ledger views share: a ledger read by its name, and opening a window
 // by its form name at a record (drill-down targets are registered by their own areas).
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -17,6 +18,9 @@ struct LedgerByName {
 // A carried balance as the breakup views write it ("1250.00 Dr", debit positive): a balance of 0
 // keeps the side of the one before it, which debitSide holds and which a non-zero balance sets.
 QString carriedBalanceText(double balance, bool& debitSide);
+
+// The date typed in a period box, or a null date.
+QDate PeriodBoxDate(const QString& text);
 
 // The ledger of that name (case ignored), or nothing.
 std::optional<LedgerByName> FindLedgerByName(const QString& name);

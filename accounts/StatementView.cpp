@@ -4,14 +4,18 @@
 #include "accounts/frmViewPartyLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -55,6 +59,107 @@ void StatementView::paintColumnColours(int row, const quint32* back)
         fGrid->setCellForeColor(0x80000008);
     }
 }
+
+void StatementView::rebuildWhenPosted(const std::function<void()>& build)
+{
+    if (lngLastTransactionNo != objADO->TRANSACTION_NO)
+        build();
+    lngLastTransactionNo = objADO->TRANSACTION_NO;
+}
+
+bool StatementView::periodReady()
+{
+    blnHighlightRow = true;
+    blnEnterCellOn = true;
+    return !datStartDate->text().isEmpty() && !datEndDate->text().isEmpty();
+}
+
+void StatementView::colourColumns(const quint32* back)
+{
+    if (fGrid->rows() <= fGrid->fixedRows())
+        return;
+    const int cols = fGrid->cols();
+    const int r = fGrid->row(), c = fGrid->col();
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    for (int col = 0; col < cols; ++col) {
+        fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(col);
+        fGrid->setRowSel(fGrid->rows() - 1);
+        fGrid->setColSel(col);
+        fGrid->setCellBackColor(back[col]);
+        fGrid->setCellForeColor(0x80000008);
+    }
+    fGrid->setRow(qMin(qMax(r, fGrid->fixedRows()), fGrid->rows() - 1));
+    fGrid->setCol(qMin(c, cols - 1));
+}
+
+void StatementView::formatSheetGrid(
+    const char* const* heads, const double* widthShares, const std::function<bool(int)>& amount, const quint32* back)
+{
+    const int cols = fGrid->cols();
+    blnEnterCellOn = false;
+    const bool wasVisible = !fGrid->isHidden();
+    fGrid->setVisible(false);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < cols; ++c)
+            fGrid->setTextMatrix(r, c, QLatin1String(heads[r * cols + c]));
+    fGrid->setMergeCells(FlexGrid::MergeFree);
+    fGrid->setMergeRow(0, true);
+    fGrid->setMergeRow(1, true);
+    if (strColSetting.isEmpty()) {
+        const double w = ui::twips::fromPixels(fGrid->width());
+        for (int c = 0; c < cols; ++c)
+            fGrid->setColWidth(c, int(std::lround(w * widthShares[c])));
+    } else if (strColSetting.contains(QLatin1Char(','))) {
+        const QStringList parts = strColSetting.split(QLatin1Char(','));
+        for (int k = 0; k < parts.size() && k < cols; ++k)
+            fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
+    }
+    for (int c = 0; c < cols; ++c) {
+        fGrid->setFixedAlignment(c, FlexGrid::AlignCenterCenter);
+        fGrid->setColAlignment(c, amount(c) ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);
+    }
+    colourColumns(back);
+    lstFind->clear();
+    for (int c = 0; c < cols; ++c) {
+        const QString sub = fGrid->textMatrix(2, c);
+        lstFind->addItem(
+            fGrid->textMatrix(0, c) + QStringLiteral(" - ") + (sub.isEmpty() ? QStringLiteral("Summed") : sub), c);
+    }
+    lstFind->setCurrentIndex(-1);
+    fGrid->setVisible(wasVisible || isVisible());
+    blnEnterCellOn = true;
+}
+
+bool StatementView::cellOpens(const QString& text)
+{
+    return !text.isEmpty() && !text.contains(QLatin1String("__")) && !text.contains(QString(2, QChar(0x00AF)));
+}
+
+void StatementView::headSheetPrint(
+    Report& rpt, const QString& title, const QString& drCaption, const QString& crCaption, const QStringList& fields)
+{
+    const CompanyHeading company = CurrentCompanyHeading();
+    rpt.label(QStringLiteral("lblCompanyName"))->setCaption(vb::trim(company.strCompName));
+    rpt.label(QStringLiteral("lblAddress"))
+        ->setCaption(vb::trim(company.strAddress) + QLatin1Char(',') + vb::trim(company.strDistrict));
+    rpt.label(QStringLiteral("lblReportTitle"))->setCaption(title);
+    rpt.label(QStringLiteral("lblPH_DrParticulars"))->setCaption(drCaption);
+    rpt.label(QStringLiteral("lblPH_CrParticulars"))->setCaption(crCaption);
+    for (const QString& field : fields) {
+        ReportTextBox* box = rpt.textBox(QStringLiteral("txtDet_") + QString(field).remove(QLatin1Char('_')));
+        box->setDataMember(QString());
+        box->setDataField(field);
+    }
+}
+
+StatementView::RedrawHeld::RedrawHeld(FlexGrid* g)
+    : grid(g)
+{
+    grid->setRedraw(false);
+}
+
+StatementView::RedrawHeld::~RedrawHeld() { grid->setRedraw(true); }
 
 void StatementView::showSheetRows(
     const QList<QStringList>& rows, int fixedRows, const std::function<bool(int, int)>& bold)

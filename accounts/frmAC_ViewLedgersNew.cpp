@@ -171,13 +171,6 @@ QString amountText(const QVariant& v)
         return cellText(v);
     return paiseText(qint64(p));
 }
-
-QDate dateOf(const QString& text)
-{
-    const auto d = vb::parseDate(text);
-    return d ? d->date() : QDate();
-}
-
 }
 
 // ---------------------------------------------------------------- configuration
@@ -526,8 +519,8 @@ bool frmAC_ViewLedgersNew::ValidateFilter()
         datStartDate->setText(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
     if (datEndDate->text().isEmpty())
         datEndDate->setText(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
-    const QDate start = dateOf(datStartDate->text());
-    const QDate end = dateOf(datEndDate->text());
+    const QDate start = PeriodBoxDate(datStartDate->text());
+    const QDate end = PeriodBoxDate(datEndDate->text());
     if (start.isValid() && end.isValid() && start.daysTo(end) < 0)
         return refuse(QStringLiteral("End Date cannot be less than Start Date."), nullptr);
     if (objADO->DateIsInvalid(datStartDate, QStringLiteral("Invalid Start Date."), true, true))
@@ -552,8 +545,8 @@ void frmAC_ViewLedgersNew::FillReportGrid()
         return;
     lngKeptRow = fGrid->row();
     const std::optional<LedgerByName> ledger = FindLedgerByName(ledgerNameOf(paramLedgerID->text()));
-    const QDate start = dateOf(datStartDate->text());
-    const QDate end = dateOf(datEndDate->text());
+    const QDate start = PeriodBoxDate(datStartDate->text());
+    const QDate end = PeriodBoxDate(datEndDate->text());
     if (!ledger || !start.isValid() || !end.isValid())
         return;
 
@@ -630,14 +623,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
     setWindowTitle(title);
     strLedgerGroup = ledger->group;
 
-    const bool wasShown = !fGrid->isHidden();
-    fGrid->setVisible(false);
-    fGrid->setRedraw(false);
-    fGrid->clear();
-    fGrid->setFixedCols(0);
-    fGrid->setCols(kCols);
-    fGrid->setRows(1 + 1 + f.lines + 6);
-    fGrid->setFixedRows(1);
+    const bool wasShown = clearGridForLoad(kCols, 1 + 1 + f.lines + 6);
     auto row = [](std::initializer_list<std::pair<int, QString>> cells) {
         QStringList r;
         for (int c = 0; c < kCols; ++c)
@@ -671,12 +657,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
     m_figures = f;
     mblnLedgerLoaded = true;
 
-    if (chkAutoRefresh->isChecked() && lngKeptRow > 0 && lngKeptRow < fGrid->rows())
-        fGrid->setRow(lngKeptRow);
-    fGrid->setVisible(wasShown);
-    FormatReportGrid();
-    fGrid->setVisible(true);
-    fGrid->setFocus();
+    showLoadedGrid(wasShown);
 }
 
 // ---------------------------------------------------------------- format
@@ -724,12 +705,7 @@ void frmAC_ViewLedgersNew::FormatReportGrid()
 {
     if (!m_built)
         return;
-    if (fGrid->cols() != kCols) {
-        // Before the first load: the columns of a ledger, with no rows.
-        fGrid->setCols(kCols);
-        fGrid->setRows(1);
-    }
-    ReportView::FormatReportGrid();
+    formatGridOfColumns(kCols);
     fGrid->setColWidth(cID, 0);
     tickShownColumnsWithoutSetting();
 }

@@ -7,6 +7,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/CompanyHeading.h"
 #include "core/ReportWidgets.h"
+#include "core/TextPage.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
@@ -35,17 +36,7 @@ namespace {
 const QString CR = QStringLiteral("\r");
 
 // The page setup of the text pages, with the usual sizes where none is set.
-void pageSetup(clsZarelsReporting& rpt)
-{
-    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
-    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
-    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
-    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
-    rpt.setBottomMargin(intPrnBottomMargin != 0 ? intPrnBottomMargin : 5);
-    rpt.setTopMargin(intPrnTopMargin != 0 ? intPrnTopMargin : 5);
-    rpt.OperatingSystem = strOperatingSystem;
-    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
-}
+void pageSetup(clsZarelsReporting& rpt) { SetUpTextPage(rpt, TextPageMargins::SetOrUsual); }
 
 bool pageFull(const clsZarelsReporting& rpt) { return rpt.LineCounter >= rpt.PageLength - rpt.BottomMargin() - 2; }
 
@@ -455,37 +446,23 @@ void frmAC_ViewLedgersNew::PrintPreviewToDosAsShown(bool Preview, int Output)
 {
     const FlexGrid& g = *fGrid;
     clsZarelsReporting rpt;
-    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
-    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
+    SetUpTextPage(rpt, TextPageMargins::None);
     if (chkOrientation->isChecked()) {
         rpt.setReportWidth(120);
         rpt.PageLength = 35;
     }
-    rpt.OperatingSystem = strOperatingSystem;
-    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
 
-    QList<int> printable;
-    double total = 0;
-    for (int c = g.fixedCols(); c < g.cols(); ++c) {
-        if (g.colWidth(c) > 30) {
-            printable << c;
-            total += g.colWidth(c);
-        }
-    }
-    const int n = int(printable.size());
-    if (n == 0)
+    const QList<int> printable = PrintableColumns(g);
+    if (printable.isEmpty())
         return;
-    rpt.setColumns(qint16(2 * n - 1));
-    qint16 k = 1;
-    for (int c : printable) {
-        const double text = rpt.ReportWidth() - rpt.LeftMargin() - rpt.RightMargin();
-        rpt.setColWidth(k, qMax(0, int(std::floor(g.colWidth(c) / total * text)) - 1));
-        ++k;
-        if (k <= rpt.Columns() - 1) {
-            rpt.setColWidth(k, 1);
-            ++k;
-        }
-    }
+    double total = 0;
+    for (int c : printable)
+        total += g.colWidth(c);
+    const double text = rpt.ReportWidth() - rpt.LeftMargin() - rpt.RightMargin();
+    QList<int> widths;
+    for (int c : printable)
+        widths << qMax(0, int(std::floor(g.colWidth(c) / total * text)) - 1);
+    SetTextColumns(rpt, widths);
     rpt.WriteLine(CurrentCompanyHeading().nameLine(), false, 2);
     rpt.WriteLine(addressWithDistrict(), false, 2);
     rpt.NewLine();
@@ -497,20 +474,9 @@ void frmAC_ViewLedgersNew::PrintPreviewToDosAsShown(bool Preview, int Output)
     {
         ui::MousePointer::Busy busy;
         for (int r = g.fixedRows(); r < g.rows(); ++r) {
-            qint16 col = 1;
-            for (int c : printable) {
-                const QString cell = g.textMatrix(r, c);
-                if (g.colAlignment(c) == FlexGrid::AlignRightCenter)
-                    rpt.WriteColumns(col, amountText(cell), 1, false);
-                else
-                    rpt.WriteColumns(col, cell, 0, false);
-                ++col;
-                if (col <= rpt.Columns() - 1) {
-                    rpt.WriteColumns(col, QStringLiteral("|"), 2, false);
-                    ++col;
-                }
-            }
-            rpt.NewLine();
+            WriteGridTextRow(
+                rpt, g, r, printable, [&g](int row, int c) { return g.textMatrix(row, c); },
+                [](const QString& cell) { return amountText(cell); });
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));

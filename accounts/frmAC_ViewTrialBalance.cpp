@@ -11,6 +11,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/CompanyHeading.h"
 #include "core/ReportWidgets.h"
+#include "core/TextPage.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlPeriodList.h"
@@ -374,31 +375,14 @@ bool frmAC_ViewTrialBalance::eventFilter(QObject* watched, QEvent* event)
 void frmAC_ViewTrialBalance::PrintPreviewToDos(bool Preview, int Output)
 {
     clsZarelsReporting rpt;
-    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
-    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
-    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
-    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
-    rpt.setBottomMargin(intPrnBottomMargin != 0 ? intPrnBottomMargin : 5);
-    rpt.setTopMargin(intPrnTopMargin != 0 ? intPrnTopMargin : 5);
-    rpt.OperatingSystem = strOperatingSystem;
-    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
+    SetUpTextPage(rpt, TextPageMargins::SetOrUsual);
     int page = 1;
 
     // Each column takes its share of the grid's width (not of the columns' sum).
-    QList<int> printable;
-    const double total = qMax(1.0, ui::twips::fromPixels(fGrid->width()));
-    for (int c = 0; c < fGrid->cols(); ++c)
-        if (fGrid->colWidth(c) >= 21)
-            printable << c;
-    const int n = int(printable.size());
-    rpt.setColumns(qint16(qMax(1, 2 * n - 1)));
-    const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
-    qint16 rc = 1;
-    for (int c : printable) {
-        rpt.setColWidth(rc++, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
-        if (rc <= rpt.Columns() - 1)
-            rpt.setColWidth(rc++, 1);
-    }
+    const QList<int> printable = PrintableColumns(*fGrid, 20);
+    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt, qMax(1.0, ui::twips::fromPixels(fGrid->width()))));
+    if (printable.isEmpty())
+        rpt.setColumns(1);
     int sum = 0;
     for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
         sum += rpt.ColWidth(k);
@@ -410,21 +394,17 @@ void frmAC_ViewTrialBalance::PrintPreviewToDos(bool Preview, int Output)
         ui::MousePointer::Busy busy;
         QString group;
         for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            qint16 c = 1;
+            QList<std::pair<QString, int>> cells;
             for (int col : printable) {
                 const QString cell = fGrid->textMatrix(r, col);
                 if (col == cDebit || col == cCredit)
-                    rpt.WriteColumns(
-                        c, cell.isEmpty() ? cell : vb::format(vb::val(cell), QStringLiteral("#0.00;; ")), 1, false);
+                    cells.append({ cell.isEmpty() ? cell : vb::format(vb::val(cell), QStringLiteral("#0.00;; ")), 1 });
                 else if (col == cGroup)
-                    rpt.WriteColumns(c, group.isEmpty() || group != cell ? cell : QString(), 0, false);
+                    cells.append({ group.isEmpty() || group != cell ? cell : QString(), 0 });
                 else
-                    rpt.WriteColumns(c, cell, 0, false);
-                ++c;
-                if (c <= rpt.Columns() - 1)
-                    rpt.WriteColumns(c++, QStringLiteral("|"), 2, false);
+                    cells.append({ cell, 0 });
             }
-            rpt.NewLine();
+            WriteTextRow(rpt, cells);
             group = fGrid->textMatrix(r, cGroup);
             const int before = page;
             breakTextPageWhenFull(rpt, page);

@@ -4,6 +4,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/CompanyHeading.h"
+#include "core/TextPage.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlVariables.h"
@@ -59,11 +60,10 @@ frmAc_ViewAnnexure::frmAc_ViewAnnexure(QWidget* parent)
 void frmAc_ViewAnnexure::Form_Activate()
 {
     // No Auto Refresh box: a save elsewhere always reloads.
-    if (lngLastTransactionNo != objADO->TRANSACTION_NO) {
+    rebuildWhenPosted([this] {
         FillReportGrid();
         FillFilterList();
-    }
-    lngLastTransactionNo = objADO->TRANSACTION_NO;
+    });
 }
 
 void frmAc_ViewAnnexure::FillReportGrid()
@@ -140,41 +140,20 @@ void frmAc_ViewAnnexure::PrintPreviewToDos(bool Preview, int Output)
     rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
     int page = 1;
 
-    const int cols = fGrid->cols();
-    QList<int> printable;
-    double total = 0;
-    for (int c = fGrid->fixedCols(); c < cols; ++c) {
-        if (fGrid->colWidth(c) > 30) {
-            printable << c;
-            total += fGrid->colWidth(c);
-        }
-    }
-    rpt.setColumns(qint16(qMax(1, 2 * int(printable.size()) - 1)));
-    const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
-    qint16 rc = 1;
-    for (int c : printable) {
-        rpt.setColWidth(rc++, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
-        if (rc <= rpt.Columns() - 1)
-            rpt.setColWidth(rc++, 1);
-    }
+    const QList<int> printable = PrintableColumns(*fGrid);
+    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt));
+    if (printable.isEmpty())
+        rpt.setColumns(1);
 
     WriteTextPageHead(rpt, annexureHeading());
     {
         ui::MousePointer::Busy busy;
+        const auto cellText = [this](int row, int col) { return fGrid->textMatrix(row, col); };
+        const auto number = [](const QString& cell) {
+            return vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell;
+        };
         for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            qint16 c = 1;
-            for (int col : printable) {
-                const QString cell = fGrid->textMatrix(r, col);
-                if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter)
-                    rpt.WriteColumns(c,
-                        vb::isNumeric(cell) ? vb::format(vb::val(cell), QStringLiteral("#0.00;; ")) : cell, 1, false);
-                else
-                    rpt.WriteColumns(c, cell, 0, false);
-                ++c;
-                if (c <= rpt.Columns() - 1)
-                    rpt.WriteColumns(c++, QStringLiteral("|"), 2, false);
-            }
-            rpt.NewLine();
+            WriteGridTextRow(rpt, *fGrid, r, printable, cellText, number);
             breakTextPageWhenFull(rpt, page);
         }
         rpt.DrawLine(QStringLiteral("-"));

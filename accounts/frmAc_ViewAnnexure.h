@@ -18,7 +18,6 @@ public:
     // The common report with the district named "Distt." and its closing rule as wide as the table.
     void PrintGridToCommonReport(bool Preview) override;
     Pikro* strGroup = nullptr;
-    int lngLastTransactionNo = -1;
 
 protected:
     void FillReportGrid() override;

@@ -70,23 +70,15 @@ void frmAc_ViewBalanceSheet::resizeEvent(QResizeEvent* event)
 
 void frmAc_ViewBalanceSheet::Form_Activate()
 {
-    if (lngLastTransactionNo != objADO->TRANSACTION_NO)
-        FillSheet();
-    lngLastTransactionNo = objADO->TRANSACTION_NO;
+    rebuildWhenPosted([this] { FillSheet(); });
 }
 
 void frmAc_ViewBalanceSheet::FillSheet()
 {
-    blnHighlightRow = true;
-    blnEnterCellOn = true;
-    if (datStartDate->text().isEmpty() || datEndDate->text().isEmpty())
+    if (!periodReady())
         return;
     ui::MousePointer::Busy busy;
-    struct Redraw {
-        FlexGrid* g;
-        ~Redraw() { g->setRedraw(true); }
-    } redraw { fGrid };
-    fGrid->setRedraw(false);
+    RedrawHeld redraw(fGrid);
     BSInput in;
     in.ledgers = ReadStatementLedgers(datStartDate->text(), datEndDate->text(), true);
     in.manualGP = MANNUAL_GP;
@@ -112,81 +104,31 @@ void frmAc_ViewBalanceSheet::FillSheet()
     lngLastTransactionNo = objADO->TRANSACTION_NO;
 }
 
-void frmAc_ViewBalanceSheet::FormatReportGrid()
-{
-    if (!m_built || fGrid->cols() != kCols)
-        return;
-    blnEnterCellOn = false;
-    const bool wasVisible = !fGrid->isHidden();
-    fGrid->setVisible(false);
-    static const char* heads[3][kCols] = {
-        { "Liabilities", "Liabilities", "Liabilities", "Liabilities", "Liabilities", "Assets", "Assets", "Assets",
-            "Assets", "Assets" },
-        { "Particulars", "Particulars", "Particulars", "Particulars", "Amount", "Particulars", "Particulars",
-            "Particulars", "Particulars", "Amount" },
-        { "Main Group", "Sub Group", "Detail", "Amount", "", "Main Group", "Sub Group", "Detail", "Amount", "" },
-    };
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < kCols; ++c)
-            fGrid->setTextMatrix(r, c, QLatin1String(heads[r][c]));
-    fGrid->setMergeCells(FlexGrid::MergeFree);
-    fGrid->setMergeRow(0, true);
-    fGrid->setMergeRow(1, true);
-    static const double factors[kCols]
-        = { 0.0904088050314465, 0.0904088050314465, 0.140723270440252, 0.0691823899371069, 0.0676100628930818,
-              0.0864779874213836, 0.125786163522013, 0.172169811320755, 0.0715408805031447, 0.0707547169811321 };
-    if (strColSetting.isEmpty()) {
-        const double w = ui::twips::fromPixels(fGrid->width());
-        for (int c = 0; c < kCols; ++c)
-            fGrid->setColWidth(c, int(std::lround(w * factors[c])));
-    } else if (strColSetting.contains(QLatin1Char(','))) {
-        const QStringList parts = strColSetting.split(QLatin1Char(','));
-        for (int k = 0; k < parts.size() && k < kCols; ++k)
-            fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
-    }
-    for (int c = 0; c < kCols; ++c) {
-        fGrid->setFixedAlignment(c, FlexGrid::AlignCenterCenter);
-        const bool amount = c == 3 || c == 4 || c == 8 || c == 9;
-        fGrid->setColAlignment(c, amount ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);
-    }
-    ColourColumns();
-    lstFind->clear();
-    for (int c = 0; c < kCols; ++c) {
-        const QString sub = fGrid->textMatrix(2, c);
-        lstFind->addItem(
-            fGrid->textMatrix(0, c) + QStringLiteral(" - ") + (sub.isEmpty() ? QStringLiteral("Summed") : sub), c);
-    }
-    lstFind->setCurrentIndex(-1);
-    fGrid->setVisible(wasVisible || isVisible());
-    blnEnterCellOn = true;
-}
-
 namespace {
 const quint32 kSheetBack[]
     = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF, 0xC4F9EF, 0xC0FFFF };
 }
 
+void frmAc_ViewBalanceSheet::FormatReportGrid()
+{
+    if (!m_built || fGrid->cols() != kCols)
+        return;
+    static const char* const heads[3 * kCols] = {
+        "Liabilities", "Liabilities", "Liabilities", "Liabilities", "Liabilities", "Assets", "Assets", "Assets",
+        "Assets", "Assets", //
+        "Particulars", "Particulars", "Particulars", "Particulars", "Amount", "Particulars", "Particulars",
+        "Particulars", "Particulars", "Amount", //
+        "Main Group", "Sub Group", "Detail", "Amount", "", "Main Group", "Sub Group", "Detail", "Amount", "", //
+    };
+    static const double shares[kCols]
+        = { 0.0904088050314465, 0.0904088050314465, 0.140723270440252, 0.0691823899371069, 0.0676100628930818,
+              0.0864779874213836, 0.125786163522013, 0.172169811320755, 0.0715408805031447, 0.0707547169811321 };
+    formatSheetGrid(
+        heads, shares, [](int c) { return c == 3 || c == 4 || c == 8 || c == 9; }, kSheetBack);
+}
+
 // A row the current-row band leaves gets its columns' colours back.
 void frmAc_ViewBalanceSheet::paintRowLook(int row) { paintColumnColours(row, kSheetBack); }
-
-void frmAc_ViewBalanceSheet::ColourColumns()
-{
-    if (fGrid->rows() <= fGrid->fixedRows())
-        return;
-    const quint32* back = kSheetBack;
-    const int r = fGrid->row(), c = fGrid->col();
-    fGrid->setFillStyle(FlexGrid::FillRepeat);
-    for (int col = 0; col < kCols; ++col) {
-        fGrid->setRow(fGrid->fixedRows());
-        fGrid->setCol(col);
-        fGrid->setRowSel(fGrid->rows() - 1);
-        fGrid->setColSel(col);
-        fGrid->setCellBackColor(back[col]);
-        fGrid->setCellForeColor(0x80000008);
-    }
-    fGrid->setRow(qMin(qMax(r, fGrid->fixedRows()), fGrid->rows() - 1));
-    fGrid->setCol(qMin(c, kCols - 1));
-}
 
 void frmAc_ViewBalanceSheet::fGrid_DblClick()
 {
@@ -194,7 +136,7 @@ void frmAc_ViewBalanceSheet::fGrid_DblClick()
     if (r < fGrid->fixedRows() || r >= fGrid->rows())
         return;
     const QString text = fGrid->textMatrix(r, c);
-    if (text.isEmpty() || text.contains(QLatin1String("__")) || text.contains(QString(2, QChar(0x00AF))))
+    if (!cellOpens(text))
         return;
     runGuarded([&] {
         if (c == 2 || c == 7) {
@@ -239,18 +181,7 @@ void frmAc_ViewBalanceSheet::PrintBalanceSheet(bool Preview)
     rptBalanceSheet& rpt = rptBalanceSheet::shared();
     rpt.setOrientation(2);
     rpt.bind(std::move(source));
-    const CompanyHeading company = CurrentCompanyHeading();
-    rpt.label(QStringLiteral("lblCompanyName"))->setCaption(vb::trim(company.strCompName));
-    rpt.label(QStringLiteral("lblAddress"))
-        ->setCaption(vb::trim(company.strAddress) + QLatin1Char(',') + vb::trim(company.strDistrict));
-    rpt.label(QStringLiteral("lblReportTitle"))
-        ->setCaption(QStringLiteral("Balance Sheet as on ") + datEndDate->text());
-    rpt.label(QStringLiteral("lblPH_DrParticulars"))->setCaption(QStringLiteral("Liabilities"));
-    rpt.label(QStringLiteral("lblPH_CrParticulars"))->setCaption(QStringLiteral("Assets"));
-    for (const QString& field : kBalanceSheetPrintFields) {
-        ReportTextBox* box = rpt.textBox(QStringLiteral("txtDet_") + QString(field).remove(QLatin1Char('_')));
-        box->setDataMember(QString());
-        box->setDataField(field);
-    }
+    headSheetPrint(rpt, QStringLiteral("Balance Sheet as on ") + datEndDate->text(), QStringLiteral("Liabilities"),
+        QStringLiteral("Assets"), kBalanceSheetPrintFields);
     ShowOrPrintReport(rpt, Preview, &rptBalanceSheet::releaseShared, this);
 }

@@ -29,7 +29,6 @@ public:
     void PrintBalanceSheet(bool Preview);
 
     const BSResult& lastSheet() const { return m_last; }
-    int lngLastTransactionNo = -1;
 
     static constexpr int kCols = 10;
     static constexpr int kFixedRows = 3;
@@ -41,7 +40,6 @@ protected:
     void paintRowLook(int row) override;
 
 private:
-    void ColourColumns();
     BSResult m_last;
     bool m_built = false;
 };

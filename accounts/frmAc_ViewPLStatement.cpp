@@ -149,24 +149,15 @@ void frmAc_ViewPLStatement::closeEvent(QCloseEvent* event)
 
 void frmAc_ViewPLStatement::Form_Activate()
 {
-    if (lngLastTransactionNo != objADO->TRANSACTION_NO)
-        BuildStatement();
-    lngLastTransactionNo = objADO->TRANSACTION_NO;
+    rebuildWhenPosted([this] { BuildStatement(); });
 }
 
 void frmAc_ViewPLStatement::BuildStatement()
 {
-    blnHighlightRow = true;
-    blnEnterCellOn = true;
-    if (datStartDate->text().isEmpty() || datEndDate->text().isEmpty())
+    if (!periodReady())
         return;
     ui::MousePointer::Busy busy;
-    // A failed build still leaves the grid drawing.
-    struct Redraw {
-        FlexGrid* g;
-        ~Redraw() { g->setRedraw(true); }
-    } redraw { fGrid };
-    fGrid->setRedraw(false);
+    RedrawHeld redraw(fGrid);
 
     PLInput in;
     in.ledgers = ReadStatementLedgers(datStartDate->text(), datEndDate->text(), false);
@@ -196,55 +187,24 @@ void frmAc_ViewPLStatement::BuildStatement()
     cmdBalanceSheet->setEnabled(true);
 }
 
+namespace {
+const quint32 kStatementBack[] = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF };
+}
+
 void frmAc_ViewPLStatement::FormatStatementGrid()
 {
     if (!m_built || fGrid->cols() != kCols)
         return;
-    blnEnterCellOn = false;
-    const bool wasVisible = !fGrid->isHidden();
-    fGrid->setVisible(false);
-    static const char* heads[3][kCols] = {
-        { "Expenses", "Expenses", "Expenses", "Expenses", "Incomes", "Incomes", "Incomes", "Incomes" },
-        { "Particulars", "Particulars", "Particulars", "Amount", "Particulars", "Particulars", "Particulars",
-            "Amount" },
-        { "Group", "Detail", "Amount", "", "Group", "Detail", "Amount", "" },
+    static const char* const heads[3 * kCols] = {
+        "Expenses", "Expenses", "Expenses", "Expenses", "Incomes", "Incomes", "Incomes", "Incomes", //
+        "Particulars", "Particulars", "Particulars", "Amount", "Particulars", "Particulars", "Particulars",
+        "Amount", //
+        "Group", "Detail", "Amount", "", "Group", "Detail", "Amount", "", //
     };
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < kCols; ++c)
-            fGrid->setTextMatrix(r, c, QLatin1String(heads[r][c]));
-    fGrid->setMergeCells(FlexGrid::MergeFree);
-    fGrid->setMergeRow(0, true);
-    fGrid->setMergeRow(1, true);
-
-    static const double factors[kCols] = { 0.10062893081761, 0.205974842767296, 0.089622641509434, 0.0738993710691824,
+    static const double shares[kCols] = { 0.10062893081761, 0.205974842767296, 0.089622641509434, 0.0738993710691824,
         0.102201257861635, 0.221698113207547, 0.0927672955974843, 0.0911949685534591 };
-    if (strColSetting.isEmpty()) {
-        const double w = ui::twips::fromPixels(fGrid->width());
-        for (int c = 0; c < kCols; ++c)
-            fGrid->setColWidth(c, int(std::lround(w * factors[c])));
-    } else if (strColSetting.contains(QLatin1Char(','))) {
-        const QStringList parts = strColSetting.split(QLatin1Char(','));
-        for (int k = 0; k < parts.size() && k < kCols; ++k)
-            fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
-    }
-    for (int c = 0; c < kCols; ++c) {
-        fGrid->setFixedAlignment(c, FlexGrid::AlignCenterCenter);
-        fGrid->setColAlignment(c, c % 4 >= 2 ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);
-    }
-    ColourStatementColumns();
-    lstFind->clear();
-    for (int c = 0; c < kCols; ++c) {
-        const QString sub = fGrid->textMatrix(2, c);
-        lstFind->addItem(
-            fGrid->textMatrix(0, c) + QStringLiteral(" - ") + (sub.isEmpty() ? QStringLiteral("Summed") : sub), c);
-    }
-    lstFind->setCurrentIndex(-1);
-    fGrid->setVisible(wasVisible || isVisible());
-    blnEnterCellOn = true;
-}
-
-namespace {
-const quint32 kStatementBack[] = { 0xDDFBF7, 0xDDFBEF, 0xDDFBEF, 0xDDFBF7, 0xC0FFFF, 0xC4F9EF, 0xC4F9EF, 0xC0FFFF };
+    formatSheetGrid(
+        heads, shares, [](int c) { return c % 4 >= 2; }, kStatementBack);
 }
 
 // A row the current-row band leaves gets its columns' colours back.
@@ -257,32 +217,13 @@ bool frmAc_ViewPLStatement::currentBand(int row, int& first, int& last, quint32&
     return row >= fGrid->fixedRows();
 }
 
-void frmAc_ViewPLStatement::ColourStatementColumns()
-{
-    if (fGrid->rows() <= fGrid->fixedRows())
-        return;
-    const quint32* back = kStatementBack;
-    const int r = fGrid->row(), c = fGrid->col();
-    fGrid->setFillStyle(FlexGrid::FillRepeat);
-    for (int col = 0; col < kCols; ++col) {
-        fGrid->setRow(fGrid->fixedRows());
-        fGrid->setCol(col);
-        fGrid->setRowSel(fGrid->rows() - 1);
-        fGrid->setColSel(col);
-        fGrid->setCellBackColor(back[col]);
-        fGrid->setCellForeColor(0x80000008);
-    }
-    fGrid->setRow(qMin(qMax(r, fGrid->fixedRows()), fGrid->rows() - 1));
-    fGrid->setCol(qMin(c, kCols - 1));
-}
-
 void frmAc_ViewPLStatement::fGrid_DblClick()
 {
     const int r = fGrid->row(), c = fGrid->col();
     if ((c != cDrItem && c != cCrItem) || r < fGrid->fixedRows() || r >= fGrid->rows())
         return;
     const QString text = fGrid->textMatrix(r, c);
-    if (text.isEmpty() || text.contains(QLatin1String("__")) || text.contains(QString(2, QChar(0x00AF))))
+    if (!cellOpens(text))
         return;
     runGuarded([&] {
         OpenLedgerInView(QStringLiteral("frmAC_ViewLedgersNew"), text, datStartDate->text(), datEndDate->text());
@@ -367,28 +308,14 @@ void frmAc_ViewPLStatement::PrintStatementReport(bool Preview)
 {
     ui::MousePointer::set(vbHourglass);
     // Every row under the headings, hidden or not, all eight columns however narrow on screen.
-    std::unique_ptr<db::Recordset> source
-        = TextRecordset({ QStringLiteral("Dr_Group"), QStringLiteral("Dr_Item"), QStringLiteral("Dr_Detail"),
-                            QStringLiteral("Dr_Summed"), QStringLiteral("Cr_Group"), QStringLiteral("Cr_Item"),
-                            QStringLiteral("Cr_Detail"), QStringLiteral("Cr_Summed") },
-            GridDataRows(*fGrid));
+    const QStringList fields = { QStringLiteral("Dr_Group"), QStringLiteral("Dr_Item"), QStringLiteral("Dr_Detail"),
+        QStringLiteral("Dr_Summed"), QStringLiteral("Cr_Group"), QStringLiteral("Cr_Item"), QStringLiteral("Cr_Detail"),
+        QStringLiteral("Cr_Summed") };
+    std::unique_ptr<db::Recordset> source = TextRecordset(fields, GridDataRows(*fGrid));
     ui::MousePointer::set(vbDefault);
     rptPLStatement& rpt = rptPLStatement::shared();
     rpt.bind(std::move(source));
-    const CompanyHeading company = CurrentCompanyHeading();
-    rpt.label(QStringLiteral("lblCompanyName"))->setCaption(vb::trim(company.strCompName));
-    rpt.label(QStringLiteral("lblAddress"))
-        ->setCaption(vb::trim(company.strAddress) + QLatin1Char(',') + vb::trim(company.strDistrict));
-    rpt.label(QStringLiteral("lblReportTitle"))
-        ->setCaption(QStringLiteral("Trading Profit and Loss Statement as on ") + datEndDate->text());
-    rpt.label(QStringLiteral("lblPH_DrParticulars"))->setCaption(QStringLiteral("Expenses"));
-    rpt.label(QStringLiteral("lblPH_CrParticulars"))->setCaption(QStringLiteral("Incomes"));
-    for (const char* name :
-        { "DrGroup", "DrItem", "DrDetail", "DrSummed", "CrGroup", "CrItem", "CrDetail", "CrSummed" }) {
-        const QString field = QLatin1String(name);
-        ReportTextBox* box = rpt.textBox(QStringLiteral("txtDet_") + field);
-        box->setDataMember(QString());
-        box->setDataField(field.left(2) + QLatin1Char('_') + field.mid(2));
-    }
+    headSheetPrint(rpt, QStringLiteral("Trading Profit and Loss Statement as on ") + datEndDate->text(),
+        QStringLiteral("Expenses"), QStringLiteral("Incomes"), fields);
     ShowOrPrintReport(rpt, Preview, &rptPLStatement::releaseShared, this);
 }

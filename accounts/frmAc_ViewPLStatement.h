@@ -43,7 +43,6 @@ public:
     QString strProfitLoss;
     double dblProfitLossAmount = 0;
     bool blnClosingStockTyped = false;
-    int lngLastTransactionNo = -1;
 
     enum Col { cDrGroup, cDrItem, cDrDetail, cDrSummed, cCrGroup, cCrItem, cCrDetail, cCrSummed };
     static constexpr int kCols = 8;
@@ -58,7 +57,6 @@ protected:
     bool currentBand(int row, int& first, int& last, quint32& colour) const override;
 
 private:
-    void ColourStatementColumns();
     bool m_built = false;
     bool m_computing = false;
 };

@@ -31,12 +31,6 @@ const char* kPartyList
       "FROM Src_LedgerMaster AS S JOIN Ac_LedgerMaster AS L ON L.strLedgerName = S.strLedgerName "
       "WHERE ifnull(S.strSecondaryGroupName, '') <> 'Cash in Hand' ORDER BY S.strNickName";
 
-QDate dateOf(const QString& text)
-{
-    const auto d = vb::parseDate(text);
-    return d ? d->date() : QDate();
-}
-
 qint64 filterNumber(const QDate& d) { return qint64(d.year()) * 10000 + d.month() * 100 + d.day(); }
 
 bool tableExists(const QString& name)
@@ -120,8 +114,8 @@ void frmViewPartyLedger::FillReportGrid()
     if (paramLedgerID->text().isEmpty() || datStartDate->text().isEmpty() || datEndDate->text().isEmpty())
         return;
     const std::optional<LedgerByName> party = FindLedgerByName(partyName());
-    const QDate start = dateOf(datStartDate->text());
-    const QDate end = dateOf(datEndDate->text());
+    const QDate start = PeriodBoxDate(datStartDate->text());
+    const QDate end = PeriodBoxDate(datEndDate->text());
     if (!party || !start.isValid() || !end.isValid())
         return;
     ui::MousePointer::Busy busy;
@@ -255,26 +249,14 @@ void frmViewPartyLedger::FillReportGrid()
     totalRow[cCredit] = vb::format(double(credit) / 100.0, QStringLiteral("#0.00"));
     cells << totalRow;
 
-    const bool wasShown = !fGrid->isHidden();
-    fGrid->setVisible(false);
-    fGrid->setRedraw(false);
-    fGrid->clear();
-    fGrid->setFixedCols(0);
-    fGrid->setCols(kCols);
-    fGrid->setRows(int(cells.size() / kCols));
-    fGrid->setFixedRows(1);
+    const bool wasShown = clearGridForLoad(kCols, int(cells.size() / kCols));
     fGrid->setTextArrayRange(0, std::move(cells));
 
     strReportTitle = captionTitle() + QStringLiteral(" of ") + party->name + QStringLiteral(" From ")
         + datStartDate->text() + QStringLiteral(" To ") + datEndDate->text();
     setWindowTitle(strReportTitle);
 
-    if (chkAutoRefresh->isChecked() && lngKeptRow > 0 && lngKeptRow < fGrid->rows())
-        fGrid->setRow(lngKeptRow);
-    fGrid->setVisible(wasShown);
-    FormatReportGrid();
-    fGrid->setVisible(true);
-    fGrid->setFocus();
+    showLoadedGrid(wasShown);
     SummaryPane::FillData(datStartDate->text(), datEndDate->text(), party->name, QString());
 }
 
@@ -292,11 +274,7 @@ void frmViewPartyLedger::FormatReportGrid()
 {
     if (!m_built)
         return;
-    if (fGrid->cols() != kCols) {
-        fGrid->setCols(kCols);
-        fGrid->setRows(1);
-    }
-    ReportView::FormatReportGrid();
+    formatGridOfColumns(kCols);
     for (int c : { cAcNaration, cObal, cFilterDt })
         fGrid->setColWidth(c, 0);
     tickShownColumnsWithoutSetting();

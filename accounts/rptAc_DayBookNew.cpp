@@ -1,4 +1,5 @@
 #include "accounts/rptAc_DayBookNew.h"
+#include "platform/db/Recordset.h"
 #include "platform/report/ReportParts.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ constexpr int Right = rptAc_DayBookNew::LayoutWidth;
 }
 
 rptAc_DayBookNew::rptAc_DayBookNew(QObject* parent)
-    : Report(parent)
+    : SharedBoundReport(parent)
 {
     buildDesign();
     markDesigned();
@@ -27,19 +28,9 @@ rptAc_DayBookNew::rptAc_DayBookNew(QObject* parent)
 
 rptAc_DayBookNew::~rptAc_DayBookNew() = default;
 
-rptAc_DayBookNew& rptAc_DayBookNew::shared() { return SharedReport<rptAc_DayBookNew>::get(); }
-
-void rptAc_DayBookNew::releaseShared() { SharedReport<rptAc_DayBookNew>::release(); }
-
 void rptAc_DayBookNew::buildDesign()
 {
-    setObjectName(QStringLiteral("rptAc_DayBookNew"));
-    setTitle(QStringLiteral("Day Book"));
-    setReportWidth(LayoutWidth);
-    setLeftMargin(720);
-    setRightMargin(720);
-    setTopMargin(567);
-    setBottomMargin(567);
+    setUpLayout(*this, QStringLiteral("rptAc_DayBookNew"), QStringLiteral("Day Book"), LayoutWidth);
 
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(720);

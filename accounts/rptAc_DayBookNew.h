@@ -4,19 +4,16 @@
 // grouped day-book set: voucher fields from the parent row, lines from its "rstGrouped" rows.
 
 #include "platform/report/Report.h"
+#include "platform/report/ReportParts.h"
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 
-class rptAc_DayBookNew : public Report {
+class rptAc_DayBookNew : public SharedBoundReport<rptAc_DayBookNew> {
     Q_OBJECT
 public:
     static constexpr int LayoutWidth = 10000;
 
     explicit rptAc_DayBookNew(QObject* parent = nullptr);
     ~rptAc_DayBookNew() override;
-
-    // Made on first use and kept loaded between prints; an unloaded one is made afresh.
-    static rptAc_DayBookNew& shared();
-    static void releaseShared();
 
 private:
     void buildDesign();

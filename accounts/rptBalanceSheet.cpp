@@ -10,7 +10,7 @@ namespace {
 }
 
 rptBalanceSheet::rptBalanceSheet(QObject* parent)
-    : Report(parent)
+    : SharedBoundReport(parent)
 {
     buildDesign();
     markDesigned();
@@ -18,55 +18,23 @@ rptBalanceSheet::rptBalanceSheet(QObject* parent)
 
 rptBalanceSheet::~rptBalanceSheet() = default;
 
-rptBalanceSheet& rptBalanceSheet::shared() { return SharedReport<rptBalanceSheet>::get(); }
-
-void rptBalanceSheet::releaseShared() { SharedReport<rptBalanceSheet>::release(); }
-
-void rptBalanceSheet::bind(std::unique_ptr<db::Recordset> source)
-{
-    setDataMember(QString());
-    setDataSource(source.get());
-    m_source = std::move(source);
-}
-
 void rptBalanceSheet::buildDesign()
 {
-    setObjectName(QStringLiteral("rptBalanceSheet"));
-    setTitle(QStringLiteral("Balance Sheet"));
-    setOrientation(2);
-    setReportWidth(LayoutWidth);
     // 800 + 15035 + 400 twips across a landscape A4 sheet of 16838.
-    setLeftMargin(800);
-    setRightMargin(400);
-    setTopMargin(800);
-    setBottomMargin(400);
+    setUpLayout(
+        *this, QStringLiteral("rptBalanceSheet"), QStringLiteral("Balance Sheet"), LayoutWidth, { 800, 400, 800, 400 });
+    setOrientation(2);
 
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(810);
     addCompanyBlock(rh, 2437, 10216);
 
-    ReportSection* ph = section(QStringLiteral("PH"));
-    ph->setHeight(900);
-    ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 2347, 0, 10397, 314);
-    title->setFont(arialFont(11.25, true));
-    title->setAlignment(ReportControl::AlignCenter);
-    const struct {
-        const char* name;
-        const char* caption;
-        int left, width;
-    } heads[] = { { "lblPH_DrParticulars", "Particulars", 50, 5652 }, { "lblPH_DrSummed", "Amount", 5811, 1530 },
-        { "lblPH_CrParticulars", "Particulars", 7430, 5934 }, { "lblPH_CrSummed", "Amount", 13450, 1511 } };
-    for (const auto& h : heads) {
-        ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 636, h.width, 255, QLatin1String(h.caption));
-        l->setFont(arialFont(9, true));
-        l->setAlignment(ReportControl::AlignCenter);
-    }
-    ph->addLine(QStringLiteral("HLine0"), 0, 636, LayoutWidth, 0);
-    ph->addLine(QStringLiteral("HLine8"), 0, 895, LayoutWidth, 0);
-    const std::pair<const char*, int> phRules[]
-        = { { "VLine1", 0 }, { "VLine3", 5775 }, { "VLine4", 7386 }, { "VLine6", 13406 }, { "VLine7", 15016 } };
-    for (const auto& [name, left] : phRules)
-        ph->addLine(QLatin1String(name), left, 636, 0, 255);
+    addStatementPageHeader(*this, 900, 2347, 636,
+        { { "lblPH_DrParticulars", "Particulars", 50, 5652 }, { "lblPH_DrSummed", "Amount", 5811, 1530 },
+            { "lblPH_CrParticulars", "Particulars", 7430, 5934 }, { "lblPH_CrSummed", "Amount", 13450, 1511 } },
+        LayoutWidth, { "HLine0", "HLine8" },
+        { { QStringLiteral("VLine1"), 0 }, { QStringLiteral("VLine3"), 5775 }, { QStringLiteral("VLine4"), 7386 },
+            { QStringLiteral("VLine6"), 13406 }, { QStringLiteral("VLine7"), 15016 } });
 
     ReportSection* det = section(QStringLiteral("Det"));
     det->setHeight(255);

@@ -4,6 +4,7 @@
 // report sums nothing: every total is a line of the sheet.
 
 #include "platform/report/Report.h"
+#include "platform/report/ReportParts.h"
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace db {
 class Recordset;
 }
 
-class rptBalanceSheet : public Report {
+class rptBalanceSheet : public SharedBoundReport<rptBalanceSheet> {
     Q_OBJECT
 public:
     static constexpr int LayoutWidth = 15035;
@@ -20,12 +21,6 @@ public:
     explicit rptBalanceSheet(QObject* parent = nullptr);
     ~rptBalanceSheet() override;
 
-    static rptBalanceSheet& shared();
-    static void releaseShared();
-
-    void bind(std::unique_ptr<db::Recordset> source);
-
 private:
     void buildDesign();
-    std::unique_ptr<db::Recordset> m_source;
 };

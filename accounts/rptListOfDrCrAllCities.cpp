@@ -12,17 +12,13 @@ constexpr int Rules[] = { 0, 8060, 10400 };
 }
 
 rptListOfDrCrAllCities::rptListOfDrCrAllCities(QObject* parent)
-    : Report(parent)
+    : SharedBoundReport(parent)
 {
     buildDesign();
     markDesigned();
 }
 
 rptListOfDrCrAllCities::~rptListOfDrCrAllCities() = default;
-
-rptListOfDrCrAllCities& rptListOfDrCrAllCities::shared() { return SharedReport<rptListOfDrCrAllCities>::get(); }
-
-void rptListOfDrCrAllCities::releaseShared() { SharedReport<rptListOfDrCrAllCities>::release(); }
 
 std::unique_ptr<db::Recordset> rptListOfDrCrAllCities::citySet(db::Connection& cn)
 {
@@ -31,23 +27,11 @@ std::unique_ptr<db::Recordset> rptListOfDrCrAllCities::citySet(db::Connection& c
     return std::make_unique<db::Recordset>(flat.groupBy({ QStringLiteral("strCity") }, QStringLiteral("rstGrouped")));
 }
 
-void rptListOfDrCrAllCities::bind(std::unique_ptr<db::Recordset> source)
-{
-    setDataMember(QString());
-    setDataSource(source.get());
-    m_source = std::move(source);
-}
-
 void rptListOfDrCrAllCities::buildDesign()
 {
-    setObjectName(QStringLiteral("rptListOfDrCrAllCities"));
-    setTitle(QStringLiteral("List Of Debtors And Creditors"));
-    setReportWidth(10400);
     // A4 portrait is 11906 twips across: the layout and its margins fit.
-    setLeftMargin(720);
-    setRightMargin(720);
-    setTopMargin(567);
-    setBottomMargin(567);
+    setUpLayout(
+        *this, QStringLiteral("rptListOfDrCrAllCities"), QStringLiteral("List Of Debtors And Creditors"), 10400);
 
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(780);

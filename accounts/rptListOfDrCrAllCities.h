@@ -5,6 +5,7 @@
 // ClosingBalance, Cbal).
 
 #include "platform/report/Report.h"
+#include "platform/report/ReportParts.h"
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 
 #include <memory>
@@ -14,24 +15,16 @@ class Connection;
 class Recordset;
 }
 
-class rptListOfDrCrAllCities : public Report {
+class rptListOfDrCrAllCities : public SharedBoundReport<rptListOfDrCrAllCities> {
     Q_OBJECT
 public:
     explicit rptListOfDrCrAllCities(QObject* parent = nullptr);
     ~rptListOfDrCrAllCities() override;
 
-    // Made on first use and kept loaded between prints; an unloaded one is made afresh.
-    static rptListOfDrCrAllCities& shared();
-    static void releaseShared();
-
     // The parties without a sale agent whose balance in the connection's TrialPrintBalance is
     // not nil, grouped by city: cities in order (no city first), creditors before debtors.
     static std::unique_ptr<db::Recordset> citySet(db::Connection& cn);
 
-    // Takes the grouped set as the report's data (empty data member) and keeps it.
-    void bind(std::unique_ptr<db::Recordset> source);
-
 private:
     void buildDesign();
-    std::unique_ptr<db::Recordset> m_source;
 };

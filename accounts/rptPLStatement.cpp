@@ -13,7 +13,7 @@ constexpr int Rules[] = { 0, 3961, 5137, 9055, 10405 };
 }
 
 rptPLStatement::rptPLStatement(QObject* parent)
-    : Report(parent)
+    : SharedBoundReport(parent)
 {
     buildDesign();
     markDesigned();
@@ -21,52 +21,21 @@ rptPLStatement::rptPLStatement(QObject* parent)
 
 rptPLStatement::~rptPLStatement() = default;
 
-rptPLStatement& rptPLStatement::shared() { return SharedReport<rptPLStatement>::get(); }
-
-void rptPLStatement::releaseShared() { SharedReport<rptPLStatement>::release(); }
-
-void rptPLStatement::bind(std::unique_ptr<db::Recordset> source)
-{
-    setDataMember(QString());
-    setDataSource(source.get());
-    m_source = std::move(source);
-}
-
 void rptPLStatement::buildDesign()
 {
-    setObjectName(QStringLiteral("rptPLStatement"));
-    setTitle(QStringLiteral("Profit And Loss Statement"));
-    setReportWidth(LayoutWidth);
-    setLeftMargin(720);
-    setRightMargin(720);
-    setTopMargin(567);
-    setBottomMargin(567);
+    setUpLayout(*this, QStringLiteral("rptPLStatement"), QStringLiteral("Profit And Loss Statement"), LayoutWidth);
 
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(825);
     addCompanyBlock(rh, 112, 10216);
 
-    ReportSection* ph = section(QStringLiteral("PH"));
-    ph->setHeight(900);
-    ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
-    title->setFont(arialFont(11.25, true));
-    title->setAlignment(ReportControl::AlignCenter);
-    const struct {
-        const char* name;
-        const char* caption;
-        int left, width;
-    } heads[] = { { "lblPH_DrParticulars", "Particulars", 50, 3869 }, { "lblPH_DrSummed", "Amount", 3968, 1114 },
-        { "lblPH_CrParticulars", "Particulars", 5173, 3840 }, { "lblPH_CrSummed", "Amount", 9091, 1230 } };
-    for (const auto& h : heads) {
-        ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 636, h.width, 255, QLatin1String(h.caption));
-        l->setFont(arialFont(9, true));
-        l->setAlignment(ReportControl::AlignCenter);
-    }
-    ph->addLine(QStringLiteral("HLine0"), 0, 636, 10400, 0);
-    ph->addLine(QStringLiteral("HLine8"), 0, 895, 10400, 0);
-    const char* phRules[] = { "VLine1", "VLine3", "VLine4", "VLine6", "VLine7" };
-    for (int k = 0; k < 5; ++k)
-        ph->addLine(QLatin1String(phRules[k]), Rules[k], 636, 0, 255);
+    addStatementPageHeader(*this, 900, 0, 636,
+        { { "lblPH_DrParticulars", "Particulars", 50, 3869 }, { "lblPH_DrSummed", "Amount", 3968, 1114 },
+            { "lblPH_CrParticulars", "Particulars", 5173, 3840 }, { "lblPH_CrSummed", "Amount", 9091, 1230 } },
+        10400, { "HLine0", "HLine8" },
+        { { QStringLiteral("VLine1"), Rules[0] }, { QStringLiteral("VLine3"), Rules[1] },
+            { QStringLiteral("VLine4"), Rules[2] }, { QStringLiteral("VLine6"), Rules[3] },
+            { QStringLiteral("VLine7"), Rules[4] } });
 
     ReportSection* det = section(QStringLiteral("Det"));
     det->setHeight(255);

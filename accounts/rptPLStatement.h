@@ -4,6 +4,7 @@
 // report sums nothing: every total is a row of the grid.
 
 #include "platform/report/Report.h"
+#include "platform/report/ReportParts.h"
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace db {
 class Recordset;
 }
 
-class rptPLStatement : public Report {
+class rptPLStatement : public SharedBoundReport<rptPLStatement> {
     Q_OBJECT
 public:
     static constexpr int LayoutWidth = 10410;
@@ -20,12 +21,6 @@ public:
     explicit rptPLStatement(QObject* parent = nullptr);
     ~rptPLStatement() override;
 
-    static rptPLStatement& shared();
-    static void releaseShared();
-
-    void bind(std::unique_ptr<db::Recordset> source);
-
 private:
     void buildDesign();
-    std::unique_ptr<db::Recordset> m_source;
 };

@@ -14,7 +14,7 @@ constexpr int DrLeft = 6739, DrWidth = 1680, CrLeft = 8554, CrWidth = 1762;
 }
 
 rptTrialBalanceNew::rptTrialBalanceNew(QObject* parent)
-    : Report(parent)
+    : SharedBoundReport(parent)
 {
     buildDesign();
     markDesigned();
@@ -22,52 +22,21 @@ rptTrialBalanceNew::rptTrialBalanceNew(QObject* parent)
 
 rptTrialBalanceNew::~rptTrialBalanceNew() = default;
 
-rptTrialBalanceNew& rptTrialBalanceNew::shared() { return SharedReport<rptTrialBalanceNew>::get(); }
-
-void rptTrialBalanceNew::releaseShared() { SharedReport<rptTrialBalanceNew>::release(); }
-
-void rptTrialBalanceNew::bind(std::unique_ptr<db::Recordset> source)
-{
-    setDataMember(QString());
-    setDataSource(source.get());
-    m_source = std::move(source);
-}
-
 void rptTrialBalanceNew::buildDesign()
 {
-    setObjectName(QStringLiteral("rptTrialBalanceNew"));
-    setTitle(QStringLiteral("Tb"));
-    setReportWidth(LayoutWidth);
     // A4 portrait is 11906 twips across: the layout and its margins fit.
-    setLeftMargin(720);
-    setRightMargin(720);
-    setTopMargin(567);
-    setBottomMargin(567);
+    setUpLayout(*this, QStringLiteral("rptTrialBalanceNew"), QStringLiteral("Tb"), LayoutWidth);
 
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(825);
     addCompanyBlock(rh, 112, 10216);
 
-    ReportSection* ph = section(QStringLiteral("PH"));
-    ph->setHeight(720);
-    ReportLabel* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 314);
-    title->setFont(arialFont(11.25, true));
-    title->setAlignment(ReportControl::AlignCenter);
-    const struct {
-        const char* name;
-        const char* caption;
-        int left, width;
-    } heads[] = { { "lblGH_LedgerName", "Ledger Name", 1008, 5595 }, { "lblGH_Dr", "Dr", 6739, 1680 },
-        { "lblGH_Cr", "Cr", 8554, 1770 } };
-    for (const auto& h : heads) {
-        ReportLabel* l = ph->addLabel(QLatin1String(h.name), h.left, 460, h.width, 255, QLatin1String(h.caption));
-        l->setFont(arialFont(9, true));
-        l->setAlignment(ReportControl::AlignCenter);
-    }
-    ph->addLine(QStringLiteral("HLine0"), 0, 460, 10395, 0);
-    ph->addLine(QStringLiteral("HLine5"), 0, 715, 10395, 0);
-    for (int k = 0; k < 4; ++k)
-        ph->addLine(QStringLiteral("VLine%1").arg(k + 1), Rules[k], 460, 0, 255);
+    addStatementPageHeader(*this, 720, 0, 460,
+        { { "lblGH_LedgerName", "Ledger Name", 1008, 5595 }, { "lblGH_Dr", "Dr", 6739, 1680 },
+            { "lblGH_Cr", "Cr", 8554, 1770 } },
+        10395, { "HLine0", "HLine5" },
+        { { QStringLiteral("VLine1"), Rules[0] }, { QStringLiteral("VLine2"), Rules[1] },
+            { QStringLiteral("VLine3"), Rules[2] }, { QStringLiteral("VLine4"), Rules[3] } });
 
     ReportSection* gh = section(QStringLiteral("GH"));
     gh->setHeight(255);

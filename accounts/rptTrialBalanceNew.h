@@ -5,6 +5,7 @@
 // "rstGrouped" rows (strLedgerName, Dr, Cr).
 
 #include "platform/report/Report.h"
+#include "platform/report/ReportParts.h"
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace db {
 class Recordset;
 }
 
-class rptTrialBalanceNew : public Report {
+class rptTrialBalanceNew : public SharedBoundReport<rptTrialBalanceNew> {
     Q_OBJECT
 public:
     static constexpr int LayoutWidth = 10429;
@@ -21,14 +22,6 @@ public:
     explicit rptTrialBalanceNew(QObject* parent = nullptr);
     ~rptTrialBalanceNew() override;
 
-    // Made on first use and kept loaded between prints; an unloaded one is made afresh.
-    static rptTrialBalanceNew& shared();
-    static void releaseShared();
-
-    // Takes the grouped set as the report's data (empty data member) and keeps it.
-    void bind(std::unique_ptr<db::Recordset> source);
-
 private:
     void buildDesign();
-    std::unique_ptr<db::Recordset> m_source;
 };

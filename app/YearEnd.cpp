@@ -110,6 +110,17 @@ QString MissingOpeningsQuestion(bool stockHeads, bool finishedStock)
         .arg(missing.join(QLatin1Char('\n')));
 }
 
+void RollBackKeepingFirstError(db::Connection& company)
+{
+    if (!company.inTransaction())
+        return;
+    try {
+        company.rollbackTrans();
+    } catch (const std::exception&) {
+        // Closing the connection releases it.
+    }
+}
+
 std::unique_ptr<db::Connection> OpenArchive(const QString& file, const QString& key)
 {
     auto archive = std::make_unique<db::Connection>();
@@ -294,13 +305,7 @@ void CloseFinancialYear(const Closing& c)
             company.execute(statement);
         company.commitTrans();
     } catch (...) {
-        if (company.inTransaction()) {
-            try {
-                company.rollbackTrans();
-            } catch (const std::exception&) {
-                // Closing the connection would release it; the first error is the one to show.
-            }
-        }
+        RollBackKeepingFirstError(company);
         if (madeFolder)
             QDir(c.archiveFolder).removeRecursively();
         throw;

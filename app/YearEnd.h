@@ -32,6 +32,10 @@ bool CanCarryFinishedStock();
 // missing opening on a line of its own, then whether to go on.
 QString MissingOpeningsQuestion(bool stockHeads, bool finishedStock);
 
+// After a failed year-end step: its open transaction rolled back; a failing rollback is passed
+// over (closing the connection releases it), the step's own error being the one to show.
+void RollBackKeepingFirstError(db::Connection& company);
+
 // An archived year's database opened with the installation's key, for reading only.
 std::unique_ptr<db::Connection> OpenArchive(const QString& file, const QString& key);
 

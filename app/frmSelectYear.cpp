@@ -1,5 +1,6 @@
 #include "app/frmSelectYear.h"
 
+#include "core/FormControls.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -79,12 +80,8 @@ void frmSelectYear::buildUi()
     label->setObjectName(QStringLiteral("Label1"));
     listPrevYears = new QListWidget(this);
     listPrevYears->setObjectName(QStringLiteral("listPrevYears"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : { cmdOK, cmdCancel })
-        b->setAutoDefault(false);
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdCancel = NamedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     layout->addWidget(label, 0, 0);
     layout->addWidget(listPrevYears, 1, 0);
     auto* buttons = new QHBoxLayout;

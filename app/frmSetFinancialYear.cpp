@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/DatesTable.h"
+#include "core/FormControls.h"
 #include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/mdlMessages.h"
@@ -83,12 +84,8 @@ void frmSetFinancialYear::buildUi()
     grid->addWidget(lblPbarCaption, 2, 0, 1, 2);
     grid->addWidget(pBar, 3, 0, 1, 2);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : { cmdOK, cmdCancel })
-        b->setAutoDefault(false);
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdCancel = NamedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);

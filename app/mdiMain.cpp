@@ -1208,36 +1208,31 @@ void mdiMain::mnuCascade_Click()
     arrangeWithoutDashboard([this] { mdiArea->cascadeSubWindows(); });
 }
 
-void mdiMain::mnuTileHorizontly_Click()
+namespace {
+
+// The work area's windows but the back picture in equal bands, shown normal: bands from top to
+// bottom, each as wide as the area, or side by side, each as high as it.
+void tileInBands(QMdiArea* mdiArea, QWidget* backPicture, bool topToBottom)
 {
-    // Side by side bands from top to bottom, each as wide as the area.
     auto list = mdiArea->subWindowList();
-    if (m_backPicture)
-        list.removeAll(qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()));
+    if (backPicture)
+        list.removeAll(qobject_cast<QMdiSubWindow*>(backPicture->parentWidget()));
     if (list.isEmpty())
         return;
     const QRect area = mdiArea->viewport()->rect();
-    const int h = area.height() / list.size();
+    const int h = topToBottom ? area.height() / list.size() : area.height();
+    const int w = topToBottom ? area.width() : area.width() / list.size();
     for (int i = 0; i < list.size(); ++i) {
         list.at(i)->showNormal();
-        list.at(i)->setGeometry(0, i * h, area.width(), h);
+        list.at(i)->setGeometry(topToBottom ? 0 : i * w, topToBottom ? i * h : 0, w, h);
     }
 }
 
-void mdiMain::mnuTileVertically_Click()
-{
-    auto list = mdiArea->subWindowList();
-    if (m_backPicture)
-        list.removeAll(qobject_cast<QMdiSubWindow*>(m_backPicture->parentWidget()));
-    if (list.isEmpty())
-        return;
-    const QRect area = mdiArea->viewport()->rect();
-    const int w = area.width() / list.size();
-    for (int i = 0; i < list.size(); ++i) {
-        list.at(i)->showNormal();
-        list.at(i)->setGeometry(i * w, 0, w, area.height());
-    }
 }
+
+void mdiMain::mnuTileHorizontly_Click() { tileInBands(mdiArea, m_backPicture, true); }
+
+void mdiMain::mnuTileVertically_Click() { tileInBands(mdiArea, m_backPicture, false); }
 
 void mdiMain::mnuCloseAllOpenWindows_Click()
 {

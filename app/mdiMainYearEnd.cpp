@@ -183,13 +183,7 @@ void mdiMain::mnuUpdateOpeningBalances_Click()
                     "'Sale Accounts','Duties and Taxes')"));
             company.commitTrans();
         } catch (...) {
-            if (company.inTransaction()) {
-                try {
-                    company.rollbackTrans();
-                } catch (const std::exception&) {
-                    // The first error is the one to show; closing the connection releases it.
-                }
-            }
+            yearend::RollBackKeepingFirstError(company);
             throw;
         }
     } catch (const ProgramEnd&) {

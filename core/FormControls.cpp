@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/PropertyBag.h"
 
 #include <QLabel>
@@ -32,6 +33,17 @@ Nedo* NamedNedo(QWidget* parent, const QString& name, int dataType)
     if (dataType >= 0)
         box->setDataType(dataType);
     return box;
+}
+
+FlexGrid* NamedGrid(QWidget* parent, const QString& name, int cols)
+{
+    auto* g = new FlexGrid(parent);
+    g->setObjectName(name);
+    g->setCols(cols);
+    g->setRows(2);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    return g;
 }
 
 Pikro* NamedPikro(QWidget* parent, const QString& name)

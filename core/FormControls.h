@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class FlexGrid;
 class Nedo;
 class Pikro;
 class QLabel;
@@ -15,5 +16,7 @@ QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& ca
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
 // A typed box with its defaults; dataType, when not negative, replaces the default type.
 Nedo* NamedNedo(QWidget* parent, const QString& name, int dataType = -1);
+// A grid of `cols` columns under one fixed row, with one empty line and no fixed column.
+FlexGrid* NamedGrid(QWidget* parent, const QString& name, int cols);
 // A searchable list with its defaults, space-sensitive as the entry forms set it.
 Pikro* NamedPikro(QWidget* parent, const QString& name);

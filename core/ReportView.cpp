@@ -9,6 +9,7 @@
 #include "core/ReportFilter.h"
 #include "core/ReportFilterCondition.h"
 #include "core/ReportWidgets.h"
+#include "core/TextPage.h"
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
 #include "core/clsZarelsReporting.h"
@@ -2078,46 +2079,20 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
         return;
     }
     clsZarelsReporting rpt;
-    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
-    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
-    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
-    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
-    rpt.setBottomMargin(intPrnBottomMargin != 0 ? intPrnBottomMargin : 5);
-    rpt.setTopMargin(intPrnTopMargin != 0 ? intPrnTopMargin : 5);
+    SetUpTextPage(rpt, TextPageMargins::SetOrUsual);
     if (chkOrientation->isChecked()) {
         rpt.setReportWidth(int(std::floor(rpt.ReportWidth() * 1.55)));
         rpt.PageLength = int(std::floor(rpt.PageLength / 1.55));
     }
-    rpt.OperatingSystem = strOperatingSystem;
-    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
     int page = 1;
 
-    const int cols = fGrid->cols();
-    QList<int> printable;
-    double total = 0;
-    for (int c = fGrid->fixedCols(); c < cols; ++c) {
-        if (fGrid->colWidth(c) > 30) {
-            printable << c;
-            total += fGrid->colWidth(c);
-        }
-    }
-    const int n = printable.size();
-    rpt.setColumns(qint16(2 * n - 1));
-    qint16 rc = 1;
-    for (int c : printable) {
-        const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
-        // A column too narrow for a character prints nothing rather than a negative width.
-        int width = qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1)));
-        // A date cut to its share reads as another date ("15/12/20" for 2026): a column of
-        // dates is never narrower than its longest date.
-        width = qMax(width, longestDate(c));
-        rpt.setColWidth(rc, width);
-        ++rc;
-        if (rc <= rpt.Columns() - 1) {
-            rpt.setColWidth(rc, 1);
-            ++rc;
-        }
-    }
+    const QList<int> printable = PrintableColumns(*fGrid);
+    QList<int> widths = TextColumnShares(*fGrid, printable, rpt);
+    // A date cut to its share reads as another date ("15/12/20" for 2026): a column of dates is
+    // never narrower than its longest date.
+    for (int k = 0; k < printable.size(); ++k)
+        widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
+    SetTextColumns(rpt, widths);
     int sum = 0;
     for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
         sum += rpt.ColWidth(k);
@@ -2126,33 +2101,57 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
 
     WriteTextPageHead(rpt, CurrentCompanyHeading());
 
-    {
-        ui::MousePointer::Busy busy;
-        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            qint16 c = 1;
-            for (int col : printable) {
-                const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
-                if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
-                    const QString text
-                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
-                    rpt.WriteColumns(c, text, 1, false);
-                } else {
-                    rpt.WriteColumns(c, cell, 0, false);
-                }
-                ++c;
-                if (c <= rpt.Columns() - 1) {
-                    rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
-                    ++c;
-                }
-            }
-            rpt.NewLine();
-            breakTextPageWhenFull(rpt, page);
-        }
-        rpt.DrawLine(QStringLiteral("-"));
-        if (!m_config.textPageEndsOpen)
-            rpt.EjectPage(true);
-    }
+    writeTextRows(rpt, printable, page);
     rpt.ShowReport(Preview ? 1 : 2, Output, QString());
+}
+
+bool ReportView::clearGridForLoad(int cols, int rows)
+{
+    const bool wasShown = !fGrid->isHidden();
+    fGrid->setVisible(false);
+    fGrid->setRedraw(false);
+    fGrid->clear();
+    fGrid->setFixedCols(0);
+    fGrid->setCols(cols);
+    fGrid->setRows(rows);
+    fGrid->setFixedRows(1);
+    return wasShown;
+}
+
+void ReportView::formatGridOfColumns(int cols)
+{
+    if (fGrid->cols() != cols) {
+        fGrid->setCols(cols);
+        fGrid->setRows(1);
+    }
+    ReportView::FormatReportGrid();
+}
+
+void ReportView::showLoadedGrid(bool wasShown)
+{
+    if (chkAutoRefresh->isChecked() && lngKeptRow > 0 && lngKeptRow < fGrid->rows())
+        fGrid->setRow(lngKeptRow);
+    fGrid->setVisible(wasShown);
+    FormatReportGrid();
+    fGrid->setVisible(true);
+    fGrid->setFocus();
+}
+
+void ReportView::writeTextRows(clsZarelsReporting& rpt, const QList<int>& printable, int& page)
+{
+    ui::MousePointer::Busy busy;
+    const int cols = fGrid->cols();
+    const auto cellText = [&](int r, int col) { return textPrintCell(r, col, fGrid->textArray(r * cols + col)); };
+    const auto number = [&](const QString& cell) {
+        return vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
+    };
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        WriteGridTextRow(rpt, *fGrid, r, printable, cellText, number);
+        breakTextPageWhenFull(rpt, page);
+    }
+    rpt.DrawLine(QStringLiteral("-"));
+    if (!m_config.textPageEndsOpen)
+        rpt.EjectPage(true);
 }
 
 // ---------------------------------------------------------------- highlighted rows
@@ -2236,42 +2235,16 @@ void ReportView::cmdShowSelected_Click()
 void ReportView::printSecondGenerationText(bool Preview, int Output)
 {
     clsZarelsReporting rpt;
-    rpt.setReportWidth(intPrnPaperWidth != 0 ? intPrnPaperWidth : 80);
-    rpt.PageLength = intPrnPaperLength != 0 ? intPrnPaperLength : 70;
-    rpt.setLeftMargin(intPrnLeftMargin != 0 ? intPrnLeftMargin : 2);
-    rpt.setRightMargin(intPrnRightMargin != 0 ? intPrnRightMargin : 1);
-    rpt.setBottomMargin(intPrnBottomMargin);
-    rpt.setTopMargin(intPrnTopMargin);
+    SetUpTextPage(rpt, TextPageMargins::SidesSetOrUsual);
     if (chkOrientation->isChecked()) {
         // Landscape is a fixed wide, short page whatever the page setup says.
         rpt.setReportWidth(120);
         rpt.PageLength = 35;
     }
-    rpt.OperatingSystem = strOperatingSystem;
-    rpt.setReportNameAndPath(clsZarelsReporting::DefaultReportPath());
     int page = 1;
 
-    const int cols = fGrid->cols();
-    QList<int> printable;
-    double total = 0;
-    for (int c = fGrid->fixedCols(); c < cols; ++c) {
-        if (fGrid->colWidth(c) > 30) {
-            printable << c;
-            total += fGrid->colWidth(c);
-        }
-    }
-    rpt.setColumns(qint16(2 * printable.size() - 1));
-    qint16 rc = 1;
-    const double text = rpt.ReportWidth() - rpt.LeftMargin() - rpt.RightMargin();
-    for (int c : printable) {
-        // A column too narrow for a character prints nothing rather than a negative width.
-        rpt.setColWidth(rc, qMax(0, int(vb::roundHalfEven(fGrid->colWidth(c) / total * text - 1))));
-        ++rc;
-        if (rc <= rpt.Columns() - 1) {
-            rpt.setColWidth(rc, 1);
-            ++rc;
-        }
-    }
+    const QList<int> printable = PrintableColumns(*fGrid);
+    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt));
 
     const CompanyHeading company = CurrentCompanyHeading();
     rpt.WriteLine(company.strCompName.trimmed(), false, 2);
@@ -2281,31 +2254,6 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
     rpt.WriteParagraph(strReportTitle, 0, 0);
     rpt.DrawLine(QStringLiteral("-"));
     WriteReportHeaderLine(rpt);
-    {
-        ui::MousePointer::Busy busy;
-        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            qint16 c = 1;
-            for (int col : printable) {
-                const QString cell = textPrintCell(r, col, fGrid->textArray(r * cols + col));
-                if (fGrid->colAlignment(col) == FlexGrid::AlignRightCenter) {
-                    const QString shown
-                        = vb::isNumeric(cell) ? vb::format(vb::val(cell), m_config.textNumberFormat) : cell;
-                    rpt.WriteColumns(c, shown, 1, false);
-                } else {
-                    rpt.WriteColumns(c, cell, 0, false);
-                }
-                ++c;
-                if (c <= rpt.Columns() - 1) {
-                    rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
-                    ++c;
-                }
-            }
-            rpt.NewLine();
-            breakTextPageWhenFull(rpt, page);
-        }
-        rpt.DrawLine(QStringLiteral("-"));
-        if (!m_config.textPageEndsOpen)
-            rpt.EjectPage(true);
-    }
+    writeTextRows(rpt, printable, page);
     rpt.ShowReport(Preview ? 1 : 2, Output, QString());
 }

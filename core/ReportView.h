@@ -221,6 +221,15 @@ protected:
     // On a full text page: its foot and number, then a new page headed by the title and the
     // header line.
     void breakTextPageWhenFull(clsZarelsReporting& rpt, int& page);
+    // A grid the view fills itself: emptied for `cols` columns and `rows` rows under one fixed
+    // row, hidden and not drawing; whether it was shown.
+    bool clearGridForLoad(int cols, int rows);
+    // FormatReportGrid for a grid of `cols` columns; before the first load it gets them, with no rows.
+    void formatGridOfColumns(int cols);
+    // After that load: the kept row again (Auto Refresh), the grid formatted, shown and focused.
+    void showLoadedGrid(bool wasShown);
+    // The grid's rows under the text page's head, page by page, then the closing rule.
+    void writeTextRows(clsZarelsReporting& rpt, const QList<int>& printable, int& page);
     QString settingKey(const QString& prefix) const { return prefix + objectName(); }
     QWidget* firstFilterBox() const;
     bool widthsFromSetting() const;

@@ -6,6 +6,9 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 namespace {
 
 const QString kTable = QStringLiteral("Mitti_Charges_Details");
@@ -40,6 +43,14 @@ DetailGridSetup gridSetup()
         .uniqueField = kLocation,
         .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine,
         .formWritesLines = true };
+}
+
+void place(DetailGrid* grid, QLabel* caption, QVBoxLayout* extra)
+{
+    grid->grid()->setMinimumSize(470, 160);
+    caption->setBuddy(grid->grid());
+    extra->addWidget(caption);
+    extra->addWidget(grid->grid(), 1);
 }
 
 void dress(DetailGrid* grid)

@@ -20,6 +20,9 @@
 
 #include <QString>
 
+class QLabel;
+class QVBoxLayout;
+
 namespace db {
 class Connection;
 }
@@ -32,6 +35,8 @@ namespace VehicleRates {
 DetailGridSetup gridSetup();
 // The editors dressed once the grid is made.
 void dress(DetailGrid* grid);
+// The grid at its least size under its caption, both last in the form's extra part.
+void place(DetailGrid* grid, QLabel* caption, QVBoxLayout* extra);
 // The location list refilled from the raw-material locations.
 void fillLocations(DetailGrid* grid);
 

@@ -79,10 +79,7 @@ void frmMitti_Vehicle::buildUi()
     QLabel* ratesCaption = makeCaption(8, QStringLiteral("Raw Material Location Charges"));
     rates = addDetailGrid(VehicleRates::gridSetup());
     VehicleRates::dress(rates);
-    rates->grid()->setMinimumSize(470, 160);
-    ratesCaption->setBuddy(rates->grid());
-    extraLayout()->addWidget(ratesCaption);
-    extraLayout()->addWidget(rates->grid(), 1);
+    VehicleRates::place(rates, ratesCaption, extraLayout());
 }
 
 void frmMitti_Vehicle::FillLookupLists()

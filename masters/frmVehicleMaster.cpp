@@ -159,10 +159,7 @@ void VehicleMasterForm::buildUi()
     QLabel* ratesCaption = makeCaption(12, QStringLiteral("Raw Material Location Charges"));
     rates = addDetailGrid(VehicleRates::gridSetup());
     VehicleRates::dress(rates);
-    rates->grid()->setMinimumSize(470, 160);
-    ratesCaption->setBuddy(rates->grid());
-    extraLayout()->addWidget(ratesCaption);
-    extraLayout()->addWidget(rates->grid(), 1);
+    VehicleRates::place(rates, ratesCaption, extraLayout());
 }
 
 void VehicleMasterForm::chkThisVehicleisHired_Click()

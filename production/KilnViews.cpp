@@ -19,6 +19,18 @@ PeriodTextFilter::TextBox chakkarBox(const QString& captionSeparator)
         captionSeparator };
 }
 
+// Bricks, tiles, large and small pawe (columns 3 to 6) summed and totalled over a range; a line
+// opens its loading voucher.
+void bharaiTotalsAndVouchers(ReportViewConfig& c)
+{
+    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") },
+        { 6, QStringLiteral("#0") } };
+    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriksFilled"), QStringLiteral("Total Briks Filled") },
+        { 4, QStringLiteral("txtTotalTilesFilled"), QStringLiteral("Total Tiles Filled") },
+        { 5, QStringLiteral("txtLargePawe"), QStringLiteral("Large Pawe") },
+        { 6, QStringLiteral("txtSmallPawe"), QStringLiteral("Small Pawe") } };
+    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmBharai"), 1);
+}
 }
 
 ReportViewConfig frmViewBharaiRegister::config()
@@ -29,13 +41,7 @@ ReportViewConfig frmViewBharaiRegister::config()
                                     "Pawe |> Total Small Pawe |< Chakkar No |< Remarks");
     c.widthFactors = { 0.116236162361624, 0, 0.112546125461255, 0.105166051660517, 0.105166051660517, 0.16789667896679,
         0.166051660516605, 0.108856088560886, 0.0867158671586716 };
-    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") },
-        { 6, QStringLiteral("#0") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriksFilled"), QStringLiteral("Total Briks Filled") },
-        { 4, QStringLiteral("txtTotalTilesFilled"), QStringLiteral("Total Tiles Filled") },
-        { 5, QStringLiteral("txtLargePawe"), QStringLiteral("Large Pawe") },
-        { 6, QStringLiteral("txtSmallPawe"), QStringLiteral("Small Pawe") } };
-    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmBharai"), 1);
+    bharaiTotalsAndVouchers(c);
     return c;
 }
 
@@ -77,13 +83,7 @@ ReportViewConfig frmViewChakkarWiseBharai::config()
                                     "|> Total Large Pawe |> Total Small Pawe");
     c.widthFactors = { 0.127306273062731, 0, 0.123616236162362, 0.175276752767528, 0.175276752767528, 0.18450184501845,
         0.182656826568266 };
-    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") },
-        { 6, QStringLiteral("#0") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriksFilled"), QStringLiteral("Total Briks Filled") },
-        { 4, QStringLiteral("txtTotalTilesFilled"), QStringLiteral("Total Tiles Filled") },
-        { 5, QStringLiteral("txtLargePawe"), QStringLiteral("Large Pawe") },
-        { 6, QStringLiteral("txtSmallPawe"), QStringLiteral("Small Pawe") } };
-    c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmBharai"), 1);
+    bharaiTotalsAndVouchers(c);
     c.filterSize = { 5970, 2280 };
     return c;
 }

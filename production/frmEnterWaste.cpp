@@ -8,6 +8,7 @@
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "production/PatherRates.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -121,11 +122,7 @@ void frmEnterWaste::strPatherName_Change()
 {
     if (m_quietPather || strPatherName->locked())
         return;
-    const int r = strPatherName->row();
-    numBrik_P_Rate->setText(strPatherName->textMatrix(r, 2));
-    numBrik_P_RatePerItems->setText(strPatherName->textMatrix(r, 3));
-    numTile_P_Rate->setText(strPatherName->textMatrix(r, 4));
-    numTile_P_RatePerItems->setText(strPatherName->textMatrix(r, 5));
+    ShowPatherRates(*strPatherName, numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems);
     numBrik_P_Rate->setEnabled(false);
     numTile_P_Rate->setEnabled(false);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/VbKeys.h"
 #include "production/CarrierSummary.h"
+#include "production/PatherRates.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -366,23 +367,16 @@ bool frmKachiDhuhai::checkCarried(Nedo* box, bool briks)
     return true;
 }
 
-void frmKachiDhuhai::numTotalBriksBeforeKat_LostFocus()
-{
-    if (m_checking)
-        return;
-    m_checking = true;
-    const bool ok = checkCarried(numTotalBriksBeforeKat, true);
-    m_checking = false;
-    if (ok)
-        CalculateDhuhaiAmounts();
-}
+void frmKachiDhuhai::numTotalBriksBeforeKat_LostFocus() { leaveCarriedTotal(numTotalBriksBeforeKat, true); }
 
-void frmKachiDhuhai::numTotalTilesBeforeKat_LostFocus()
+void frmKachiDhuhai::numTotalTilesBeforeKat_LostFocus() { leaveCarriedTotal(numTotalTilesBeforeKat, false); }
+
+void frmKachiDhuhai::leaveCarriedTotal(Nedo* box, bool briks)
 {
     if (m_checking)
         return;
     m_checking = true;
-    const bool ok = checkCarried(numTotalTilesBeforeKat, false);
+    const bool ok = checkCarried(box, briks);
     m_checking = false;
     if (ok)
         CalculateDhuhaiAmounts();
@@ -424,11 +418,7 @@ void frmKachiDhuhai::strPatherName_Change()
 {
     if (m_quietPather || strPatherName->locked())
         return;
-    const int r = strPatherName->row();
-    numBrik_P_Rate->setText(strPatherName->textMatrix(r, 2));
-    numBrik_P_RatePerItems->setText(strPatherName->textMatrix(r, 3));
-    numTile_P_Rate->setText(strPatherName->textMatrix(r, 4));
-    numTile_P_RatePerItems->setText(strPatherName->textMatrix(r, 5));
+    ShowPatherRates(*strPatherName, numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems);
 }
 
 // The pather's moulded totals at the location (shown) and what was carried of them (kept for

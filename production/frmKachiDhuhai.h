@@ -96,6 +96,8 @@ private:
     void formatListGrid();
     void lookUpCarrierRate(bool fromCarrier);
     bool checkCarried(Nedo* box, bool briks);
+    // Leaving a carried total: checked (never while a check is on), then the amounts again.
+    void leaveCarriedTotal(Nedo* box, bool briks);
     bool inViewMode() const;
 
     // The carrying days a save touches (the stored voucher's and the one typed) and the ledgers

@@ -95,20 +95,11 @@ frmKachiDhuhaiMethod2::~frmKachiDhuhaiMethod2()
 
 void frmKachiDhuhaiMethod2::buildUi()
 {
-    auto makeGrid = [this](const QString& name, int cols) {
-        auto* g = new FlexGrid(this);
-        g->setObjectName(name);
-        g->setCols(cols);
-        g->setRows(2);
-        g->setFixedRows(1);
-        g->setFixedCols(0);
-        return g;
-    };
-    fGrid_DSFOE = makeGrid(QStringLiteral("fGrid_DSFOE"), cCount);
+    fGrid_DSFOE = NamedGrid(this, QStringLiteral("fGrid_DSFOE"), cCount);
     fGrid_DSFOE->setMinimumSize(900, 260);
-    fGrid_Pawa_DSFOE = makeGrid(QStringLiteral("fGrid_Pawa_DSFOE"), pCount);
+    fGrid_Pawa_DSFOE = NamedGrid(this, QStringLiteral("fGrid_Pawa_DSFOE"), pCount);
     fGrid_Pawa_DSFOE->setMinimumSize(300, 160);
-    fGrid_Kat_DSFOE = makeGrid(QStringLiteral("fGrid_Kat_DSFOE"), kCount);
+    fGrid_Kat_DSFOE = NamedGrid(this, QStringLiteral("fGrid_Kat_DSFOE"), kCount);
     fGrid_Kat_DSFOE->setMinimumSize(600, 160);
 
     auto list = [this](const QString& name) {

@@ -96,12 +96,7 @@ void frmHourlyBasisVehicleTransaction::buildUi()
         top->insertWidget(top->indexOf(datDate) + 1, cmbType);
 
     auto makeGrid = [this](const QString& name, int cols) {
-        auto* g = new FlexGrid(this);
-        g->setObjectName(name);
-        g->setCols(cols);
-        g->setRows(2);
-        g->setFixedRows(1);
-        g->setFixedCols(0);
+        FlexGrid* g = NamedGrid(this, name, cols);
         // Narrow enough for the work area beside the shortcut bar on a 1024-wide screen; columns take
         // shares of the width.
         g->setMinimumSize(760, 340);

@@ -16,21 +16,14 @@ const QString kRemarks = QStringLiteral("strRemarks");
 
 MasterEntryConfig accessoryConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmIssueMiscItems");
-    c.caption = QStringLiteral("Issue Misc Items (Pathai Accessory)");
-    c.recordSource = QStringLiteral("Select * from AccessoryIssue order by numEntryNo");
-    c.keyField = QStringLiteral("numEntryNo");
-    c.keyCaption = QStringLiteral("Entry No");
+    MasterEntryConfig c
+        = lineVoucherConfig(QStringLiteral("frmIssueMiscItems"), QStringLiteral("Issue Misc Items (Pathai Accessory)"),
+            QStringLiteral("AccessoryIssue"), QStringLiteral("numEntryNo"), QStringLiteral("Entry No"),
+            QStringLiteral("Issue Register"), QStringLiteral("numEntryNo, datDate, strLedgerName"));
     c.filterFields
         = { { QStringLiteral("Entry No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Issued To"), 2 } };
-    c.listTitle = QStringLiteral("Issue Register");
-    c.listQuery = QStringLiteral(
-        "SELECT '' AS strSrNo, numEntryNo, datDate, strLedgerName FROM AccessoryIssue ORDER BY numEntryNo");
     c.requiredFields = { QStringLiteral("numEntryNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName") };
     c.noTipWhileDisplaying = { QStringLiteral("strLedgerName") };
-    c.saveLock = true;
-    c.requeryBeforeDuplicateCheck = true;
     return c;
 }
 
@@ -60,7 +53,7 @@ DetailGridSetup linesSetup()
 }
 
 frmIssueMiscItems::frmIssueMiscItems(QWidget* parent)
-    : VoucherEntryForm(accessoryConfig(), QStringLiteral("AccessoryIssue"), parent)
+    : LineVoucherForm(accessoryConfig(), QStringLiteral("AccessoryIssue"), parent)
 {
     buildUi();
     Form_Load();
@@ -78,13 +71,11 @@ void frmIssueMiscItems::buildUi()
         QStringLiteral("Entry Date"), 10, true, Nedo::dtDate);
     datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    setWorkingDayBox(datDate);
     strLedgerName = newPikro(this, QStringLiteral("strLedgerName"), QStringLiteral("Issued To"));
     addFieldRow(2, QStringLiteral("&2 Issued To *"), strLedgerName);
 
-    lines = addDetailGrid(linesSetup());
-    fGrid_DSFOE = lines->grid();
-    fGrid_DSFOE->setMinimumSize(520, 220);
-    GI = lines->inputs();
+    addLines(linesSetup(), QSize(520, 220));
     strAccessoryName_DSFOE = lines->pikro(QStringLiteral("strAccessoryName_DSFOE"));
     strAccessoryName_DSFOE->setSpaceSensitive(true);
     nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
@@ -123,24 +114,12 @@ void frmIssueMiscItems::DisplayRecord()
     strLedgerName->setLimitToList(true);
 }
 
-void frmIssueMiscItems::ClearEntryFields()
-{
-    VoucherEntryForm::ClearEntryFields();
-    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
-}
-
 // After the grid dropped its empty lines (and the user let incomplete ones go).
 bool frmIssueMiscItems::validateBeforeKeyCheck()
 {
-    const int first = fGrid_DSFOE->fixedRows();
-    if (fGrid_DSFOE->rows() <= first || lines->lineEmpty(first)) {
-        lines->ensureLine();
-        ui::MsgBox::show(QStringLiteral("Incomplete Details."), vbOKOnly, QStringLiteral("Error!"));
-        fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+    if (!firstLineTyped())
         return false;
-    }
-    for (int r = first; r < fGrid_DSFOE->rows(); ++r)
-        if (lines->cellText(r, kRemarks).trimmed().isEmpty())
-            fGrid_DSFOE->setTextMatrix(r, lines->col(kRemarks), QStringLiteral("NA"));
+    for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r)
+        remarksOrNA(r, kRemarks);
     return true;
 }

@@ -2,14 +2,14 @@
 // The accessory issue voucher: moulding accessories handed to a party, each line with its
 // quantity and the date it was handed out.
 
-#include "core/VoucherEntryForm.h"
+#include "purchases/LineVoucherForm.h"
 
 class FlexGrid;
 class Nedo;
 class Pikro;
 class clsGridInputs;
 
-class frmIssueMiscItems : public VoucherEntryForm {
+class frmIssueMiscItems : public LineVoucherForm {
     Q_OBJECT
 public:
     explicit frmIssueMiscItems(QWidget* parent = nullptr);
@@ -18,18 +18,14 @@ public:
     Nedo* numEntryNo = nullptr;
     Nedo* datDate = nullptr;
     Pikro* strLedgerName = nullptr;
-    DetailGrid* lines = nullptr;
-    FlexGrid* fGrid_DSFOE = nullptr;
     Pikro* strAccessoryName_DSFOE = nullptr;
     Nedo* nedoGrdSrc_DSFOE = nullptr;
     Nedo* datDate_DSFOE = nullptr;
     Nedo* strText_DSFOE = nullptr;
-    clsGridInputs* GI = nullptr;
 
 protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
-    void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
     QWidget* keyFocusTarget() const override;
 

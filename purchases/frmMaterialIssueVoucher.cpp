@@ -26,24 +26,17 @@ const QString kDiesel = QStringLiteral("Deisel");
 
 MasterEntryConfig issueConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmMaterialIssueVoucher");
-    c.caption = QStringLiteral("Material Issue/Sale/Return Voucher");
-    c.recordSource = QStringLiteral("Select * from Issues_Master order by numSalVno");
-    c.keyField = QStringLiteral("numSalVno");
-    c.keyCaption = QStringLiteral("Sal Vno");
+    // Two users saving at once: the second waits; a new voucher takes the number free then.
+    MasterEntryConfig c = lineVoucherConfig(QStringLiteral("frmMaterialIssueVoucher"),
+        QStringLiteral("Material Issue/Sale/Return Voucher"), QStringLiteral("Issues_Master"),
+        QStringLiteral("numSalVno"), QStringLiteral("Sal Vno"), QStringLiteral("List Of Material Issue Vouchers"),
+        QStringLiteral("numSalVno AS numVoucherNo, datDate, strIssuedTo, strVehicleNo, strNaration"));
     c.duplicateCaption = QStringLiteral("Voucher No");
     c.filterFields = { { QStringLiteral("Sal Vno"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Issued To"), 2 }, { QStringLiteral("Naration"), 4 }, { QStringLiteral("Vehicle No"), 3 } };
-    c.listTitle = QStringLiteral("List Of Material Issue Vouchers");
-    c.listQuery = QStringLiteral("SELECT '' AS strSrNo, numSalVno AS numVoucherNo, datDate, strIssuedTo, strVehicleNo, "
-                                 "strNaration FROM Issues_Master ORDER BY numSalVno");
     c.requiredFields = { QStringLiteral("numSalVno"), QStringLiteral("datDate"), QStringLiteral("strIssuedTo") };
     c.noTipWhileDisplaying = { QStringLiteral("strIssuedTo"), QStringLiteral("strVehicleNo") };
-    // Two users saving at once: the second waits; a new voucher takes the number free then.
-    c.saveLock = true;
     c.saveLockKey = QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1");
-    c.requeryBeforeDuplicateCheck = true;
     c.pageKeys = true;
     return c;
 }
@@ -82,7 +75,7 @@ bool isIssueOrReturn(const QString& type) { return type == QLatin1String("Issue"
 }
 
 frmMaterialIssueVoucher::frmMaterialIssueVoucher(QWidget* parent)
-    : VoucherEntryForm(issueConfig(), QStringLiteral("Issues_Master"), parent)
+    : LineVoucherForm(issueConfig(), QStringLiteral("Issues_Master"), parent)
 {
     buildUi();
     Form_Load();
@@ -96,13 +89,11 @@ void frmMaterialIssueVoucher::buildUi()
     numSalVno = addVoucherNoField(0);
     numSalVno->setProperty("Tag", QStringLiteral("Sal Vno"));
     datDate = addVoucherDateField(1);
+    setWorkingDayBox(datDate);
     strIssuedTo = newPikro(this, QStringLiteral("strIssuedTo"), QStringLiteral("Issued To"));
     addFieldRow(2, QStringLiteral("&2 Party *"), strIssuedTo);
 
-    lines = addDetailGrid(linesSetup());
-    fGrid_DSFOE = lines->grid();
-    fGrid_DSFOE->setMinimumSize(560, 200);
-    GI = lines->inputs();
+    addLines(linesSetup(), QSize(560, 200));
     strVchType_DSFOE = lines->pikro(QStringLiteral("strVchType_DSFOE"));
     strItemNameOther_DSFOE = lines->pikro(QStringLiteral("strItemNameOther_DSFOE"));
     strItemNameOther_DSFOE->setSpaceSensitive(true);
@@ -230,22 +221,12 @@ void frmMaterialIssueVoucher::DisplayRecord()
     ApplyDieselRule();
 }
 
-void frmMaterialIssueVoucher::ClearEntryFields()
-{
-    VoucherEntryForm::ClearEntryFields();
-    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
-}
-
 // After the grid dropped its empty lines (and the user let incomplete ones go).
 bool frmMaterialIssueVoucher::validateBeforeKeyCheck()
 {
-    const int first = fGrid_DSFOE->fixedRows();
-    if (fGrid_DSFOE->rows() <= first || lines->lineEmpty(first)) {
-        lines->ensureLine();
-        ui::MsgBox::show(QStringLiteral("Incomplete Details."), vbOKOnly, QStringLiteral("Error!"));
-        fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+    if (!firstLineTyped())
         return false;
-    }
+    const int first = fGrid_DSFOE->fixedRows();
     // What is stored follows the type: an issue or a return has no rate and no amount, a sale
     // the amount of its quantity and rate; remarks left out read "NA".
     for (int r = first; r < fGrid_DSFOE->rows(); ++r) {
@@ -255,8 +236,7 @@ bool frmMaterialIssueVoucher::validateBeforeKeyCheck()
         } else {
             computeAmount(r);
         }
-        if (lines->cellText(r, kRemarks).trimmed().isEmpty())
-            fGrid_DSFOE->setTextMatrix(r, lines->col(kRemarks), QStringLiteral("NA"));
+        remarksOrNA(r, kRemarks);
     }
     return true;
 }

@@ -2,14 +2,14 @@
 // The material issue voucher: stock heads issued to a party, sold to it or taken back, line by
 // line; a diesel line asks for the vehicle that took it and its meter reading.
 
-#include "core/VoucherEntryForm.h"
+#include "purchases/LineVoucherForm.h"
 
 class FlexGrid;
 class Nedo;
 class Pikro;
 class clsGridInputs;
 
-class frmMaterialIssueVoucher : public VoucherEntryForm {
+class frmMaterialIssueVoucher : public LineVoucherForm {
     Q_OBJECT
 public:
     explicit frmMaterialIssueVoucher(QWidget* parent = nullptr);
@@ -18,13 +18,10 @@ public:
     Nedo* numSalVno = nullptr;
     Nedo* datDate = nullptr;
     Pikro* strIssuedTo = nullptr;
-    DetailGrid* lines = nullptr;
-    FlexGrid* fGrid_DSFOE = nullptr;
     Pikro* strVchType_DSFOE = nullptr;
     Pikro* strItemNameOther_DSFOE = nullptr;
     Nedo* nedoGrdSrc_DSFOE = nullptr;
     Nedo* nedoRateGrdSrc_DSFOE = nullptr;
-    clsGridInputs* GI = nullptr;
     Nedo* strNaration = nullptr;
     Pikro* strVehicleNo = nullptr;
     Nedo* numMeterReading = nullptr;
@@ -39,7 +36,6 @@ public:
 protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
-    void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
     QWidget* keyFocusTarget() const override;

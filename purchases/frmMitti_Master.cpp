@@ -25,21 +25,14 @@ const QString kLoading = QStringLiteral("numLoadingCharges");
 
 MasterEntryConfig mittiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmMitti_Master");
-    c.caption = QStringLiteral("Raw Material Transaction");
-    c.recordSource = QStringLiteral("Select * from Mitti_Master order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = lineVoucherConfig(QStringLiteral("frmMitti_Master"), QStringLiteral("Raw Material Transaction"),
+            QStringLiteral("Mitti_Master"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"),
+            QStringLiteral("List Of Mitti_Master"), QStringLiteral("numVoucherNo, datDate, strLocationFrom"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Location From"), 2 } };
-    c.listTitle = QStringLiteral("List Of Mitti_Master");
-    c.listQuery = QStringLiteral(
-        "SELECT '' AS strSrNo, numVoucherNo, datDate, strLocationFrom FROM Mitti_Master ORDER BY numVoucherNo");
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strLocationFrom") };
     c.noTipWhileDisplaying = { QStringLiteral("strLocationFrom") };
-    c.saveLock = true;
-    c.requeryBeforeDuplicateCheck = true;
     c.pageKeys = true;
     return c;
 }
@@ -86,7 +79,7 @@ bool challanIsNumber(const QString& text)
 }
 
 frmMitti_Master::frmMitti_Master(QWidget* parent)
-    : VoucherEntryForm(mittiConfig(), QStringLiteral("Mitti_Master"), parent)
+    : LineVoucherForm(mittiConfig(), QStringLiteral("Mitti_Master"), parent)
 {
     buildUi();
     Form_Load();
@@ -98,14 +91,12 @@ void frmMitti_Master::buildUi()
 {
     numVoucherNo = addVoucherNoField(0);
     datDate = addVoucherDateField(1);
+    setWorkingDayBox(datDate);
     strLocationFrom = newPikro(this, QStringLiteral("strLocationFrom"), QStringLiteral("Location From"));
     strLocationFrom->setSpaceSensitive(true);
     addFieldRow(2, QStringLiteral("&2 Location From *"), strLocationFrom);
 
-    lines = addDetailGrid(linesSetup());
-    fGrid_DSFOE = lines->grid();
-    fGrid_DSFOE->setMinimumSize(640, 240);
-    GI = lines->inputs();
+    addLines(linesSetup(), QSize(640, 240));
     for (const char* name :
         { "strMittiVehicleNo_DSFOE", "strMaterialType_DSFOE", "strUnloadedLocation_DSFOE", "strloadedby_DSFOE" })
         lines->pikro(QString::fromLatin1(name))->setSpaceSensitive(true);
@@ -220,8 +211,7 @@ void frmMitti_Master::DisplayRecord()
 
 void frmMitti_Master::ClearEntryFields()
 {
-    VoucherEntryForm::ClearEntryFields();
-    datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    LineVoucherForm::ClearEntryFields();
     m_vehiclesOf.clear();
     loadVehicles(QString());
 }
@@ -229,13 +219,9 @@ void frmMitti_Master::ClearEntryFields()
 // After the grid dropped its empty lines (and the user let incomplete ones go).
 bool frmMitti_Master::validateBeforeKeyCheck()
 {
-    const int first = fGrid_DSFOE->fixedRows();
-    if (fGrid_DSFOE->rows() <= first || lines->lineEmpty(first)) {
-        lines->ensureLine();
-        ui::MsgBox::show(QStringLiteral("Incomplete Details."), vbOKOnly, QStringLiteral("Error!"));
-        fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+    if (!firstLineTyped())
         return false;
-    }
+    const int first = fGrid_DSFOE->fixedRows();
     for (int r = first; r < fGrid_DSFOE->rows(); ++r) {
         if (!challanIsNumber(lines->cellText(r, kChallan))) {
             ui::MsgBox::show(QStringLiteral("Challan No must be a number."), vbOKOnly, QStringLiteral("Error!"));
@@ -244,8 +230,7 @@ bool frmMitti_Master::validateBeforeKeyCheck()
             fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        if (lines->cellText(r, kRemarks).trimmed().isEmpty())
-            fGrid_DSFOE->setTextMatrix(r, lines->col(kRemarks), QStringLiteral("NA"));
+        remarksOrNA(r, kRemarks);
     }
     return true;
 }

@@ -3,14 +3,14 @@
 // location, each with the vehicle that carried it and the one that loaded it, at that
 // location's carrying and loading charges.
 
-#include "core/VoucherEntryForm.h"
+#include "purchases/LineVoucherForm.h"
 
 class FlexGrid;
 class Nedo;
 class Pikro;
 class clsGridInputs;
 
-class frmMitti_Master : public VoucherEntryForm {
+class frmMitti_Master : public LineVoucherForm {
     Q_OBJECT
 public:
     explicit frmMitti_Master(QWidget* parent = nullptr);
@@ -19,15 +19,12 @@ public:
     Nedo* numVoucherNo = nullptr;
     Nedo* datDate = nullptr;
     Pikro* strLocationFrom = nullptr;
-    DetailGrid* lines = nullptr;
-    FlexGrid* fGrid_DSFOE = nullptr;
     Pikro* strMittiVehicleNo_DSFOE = nullptr;
     Pikro* strMaterialType_DSFOE = nullptr;
     Nedo* nedoGrdSrcTime_DSFOE = nullptr;
     Nedo* nedoGrdSrc_DSFOE = nullptr;
     Pikro* strUnloadedLocation_DSFOE = nullptr;
     Pikro* strloadedby_DSFOE = nullptr;
-    clsGridInputs* GI = nullptr;
 
     // Leaving the location: another location loads its vehicles; lines typed for the one before
     // go only when the user agrees.

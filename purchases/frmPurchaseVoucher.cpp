@@ -32,31 +32,24 @@ const QString kGross = QStringLiteral("numGrossAmount");
 
 MasterEntryConfig purchaseConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmPurchaseVoucher");
-    c.caption = QStringLiteral("Purchase Voucher");
-    c.recordSource = QStringLiteral("Select * from Purchase order by numPurchVoucherNo");
-    c.keyField = QStringLiteral("numPurchVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    // Two users saving bills at once: the second waits, and a new bill takes the number free then.
+    MasterEntryConfig c = lineVoucherConfig(QStringLiteral("frmPurchaseVoucher"), QStringLiteral("Purchase Voucher"),
+        QStringLiteral("Purchase"), QStringLiteral("numPurchVoucherNo"), QStringLiteral("Voucher No"),
+        QStringLiteral("List Of Purchase Vouchers"),
+        QStringLiteral("numPurchVoucherNo AS numVoucherNo, strBillNo, datBillDate, strSupplierName, "
+                       "numTotalGrossAmt, numFreight, strFreightType, numOtherCharges, numDiscount, strTaxType, "
+                       "numTaxRate, numTaxAmount, strFreightCalcBase, numFreightRate, strOCRateBase, numOCRate, "
+                       "numOCAmount, numRounding, numBillAmount, strNaration"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Bill No"), 1 },
         { QStringLiteral("Bill Date"), 2 }, { QStringLiteral("Purchased From"), 3 },
         { QStringLiteral("Total Gross Amount"), 4 }, { QStringLiteral("Freight Type"), 6 },
         { QStringLiteral("Freight"), 5 }, { QStringLiteral("Other Charges"), 7 }, { QStringLiteral("Discount"), 8 },
         { QStringLiteral("Tax Type"), 9 }, { QStringLiteral("Tax Rate"), 10 }, { QStringLiteral("Tax Amount"), 11 },
         { QStringLiteral("Bill Amount"), 12 }, { QStringLiteral("Naration"), 13 } };
-    c.listTitle = QStringLiteral("List Of Purchase Vouchers");
-    c.listQuery = QStringLiteral(
-        "SELECT '' AS strSrNo, numPurchVoucherNo AS numVoucherNo, strBillNo, datBillDate, strSupplierName, "
-        "numTotalGrossAmt, numFreight, strFreightType, numOtherCharges, numDiscount, strTaxType, numTaxRate, "
-        "numTaxAmount, strFreightCalcBase, numFreightRate, strOCRateBase, numOCRate, numOCAmount, numRounding, "
-        "numBillAmount, strNaration FROM Purchase ORDER BY numPurchVoucherNo");
     c.requiredFields = { QStringLiteral("numPurchVoucherNo"), QStringLiteral("strBillNo"),
         QStringLiteral("datBillDate"), QStringLiteral("strSupplierName"), QStringLiteral("numTotalGrossAmt"),
         QStringLiteral("strFreightType"), QStringLiteral("strTaxType"), QStringLiteral("numBillAmount") };
     c.noTipWhileDisplaying = { QStringLiteral("strSupplierName") };
-    // Two users saving bills at once: the second waits, and a new bill takes the number free then.
-    c.saveLock = true;
-    c.requeryBeforeDuplicateCheck = true;
     c.escHidesFirst = { QStringLiteral("frameOptions") };
     c.movementSource = QStringLiteral("Purchase");
     return c;
@@ -107,7 +100,7 @@ QComboBox* choiceList(QWidget* parent, const QString& name, const QString& tag, 
 }
 
 frmPurchaseVoucher::frmPurchaseVoucher(QWidget* parent)
-    : VoucherEntryForm(purchaseConfig(), QStringLiteral("Purchase"), parent)
+    : LineVoucherForm(purchaseConfig(), QStringLiteral("Purchase"), parent)
 {
     buildUi();
     // The options as last chosen; setting them here writes nothing back.
@@ -128,13 +121,11 @@ void frmPurchaseVoucher::buildUi()
         QStringLiteral("Bill Date"), 10, true, Nedo::dtDate);
     datBillDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     datBillDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    setWorkingDayBox(datBillDate);
     strSupplierName = newPikro(this, QStringLiteral("strSupplierName"), QStringLiteral("Purchased From"));
     addFieldRow(3, QStringLiteral("&3 Purchased From *"), strSupplierName);
 
-    lines = addDetailGrid(linesSetup());
-    fGrid_DSFOE = lines->grid();
-    fGrid_DSFOE->setMinimumSize(440, 200);
-    GI = lines->inputs();
+    addLines(linesSetup(), QSize(440, 200));
     strItemNameOther_DSFOE = lines->pikro(QStringLiteral("strItemNameOther_DSFOE"));
     strItemNameOther_DSFOE->setSpaceSensitive(true);
     nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
@@ -536,8 +527,7 @@ void frmPurchaseVoucher::DisplayRecord()
 
 void frmPurchaseVoucher::ClearEntryFields()
 {
-    VoucherEntryForm::ClearEntryFields();
-    datBillDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    LineVoucherForm::ClearEntryFields();
     FreightTypedByHand = false;
     OCAmountTypedByHand = false;
     strFreightCalcBase->setCurrentIndex(0);
@@ -550,13 +540,9 @@ void frmPurchaseVoucher::ClearEntryFields()
 // After the grid dropped its empty lines (and the user let incomplete ones go).
 bool frmPurchaseVoucher::validateBeforeKeyCheck()
 {
-    const int first = fGrid_DSFOE->fixedRows();
-    if (fGrid_DSFOE->rows() <= first || lines->lineEmpty(first)) {
-        lines->ensureLine();
-        ui::MsgBox::show(QStringLiteral("Incomplete Item Details."), vbOKOnly, QStringLiteral("Error!"));
-        fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+    if (!firstLineTyped(QStringLiteral("Incomplete Item Details.")))
         return false;
-    }
+    const int first = fGrid_DSFOE->fixedRows();
     if (strFreightCalcBase->currentIndex() < 0)
         strFreightCalcBase->setCurrentIndex(0);
     if (strOCRateBase->currentIndex() < 0)

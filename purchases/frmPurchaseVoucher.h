@@ -4,7 +4,7 @@
 // charges, discount, tax, rounding), the labour agents who loaded and unloaded the goods and
 // where they were unloaded. The bill credits its supplier and the agents their labour.
 
-#include "core/VoucherEntryForm.h"
+#include "purchases/LineVoucherForm.h"
 
 class FlexGrid;
 class Nedo;
@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class clsGridInputs;
 
-class frmPurchaseVoucher : public VoucherEntryForm {
+class frmPurchaseVoucher : public LineVoucherForm {
     Q_OBJECT
 public:
     explicit frmPurchaseVoucher(QWidget* parent = nullptr);
@@ -28,11 +28,8 @@ public:
     Nedo* datBillDate = nullptr;
     Pikro* strSupplierName = nullptr;
     // Lines.
-    DetailGrid* lines = nullptr;
-    FlexGrid* fGrid_DSFOE = nullptr;
     Pikro* strItemNameOther_DSFOE = nullptr;
     Nedo* nedoGrdSrc_DSFOE = nullptr;
-    clsGridInputs* GI = nullptr;
     // Amounts.
     Nedo* numTotalGrossAmt = nullptr;
     QComboBox* strFreightCalcBase = nullptr;

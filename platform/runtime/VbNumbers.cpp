@@ -13,6 +13,31 @@ namespace {
 
     bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+    // Digits and one point from `i` on (a sign first when `withSign`; commas before the point
+    // skipped when `groupCommas`), copied to `plain`; `i` ends past them. The digits read.
+    int scanDecimal(const QString& s, qsizetype& i, QByteArray& plain, bool withSign = true, bool groupCommas = false)
+    {
+        if (withSign && i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+            plain.append(char(s[i++].unicode()));
+        int digits = 0;
+        bool point = false;
+        for (; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (isDigit(c)) {
+                plain.append(char(c.unicode()));
+                ++digits;
+            } else if (groupCommas && c == u',' && !point) {
+                continue;
+            } else if (c == u'.' && !point) {
+                point = true;
+                plain.append('.');
+            } else {
+                break;
+            }
+        }
+        return digits;
+    }
+
     double checkedDouble(const QByteArray& text)
     {
         const double v = std::strtod(text.constData(), nullptr);
@@ -88,23 +113,7 @@ namespace {
 
         QByteArray plain;
         qsizetype i = 0;
-        int digits = 0;
-        bool point = false;
-        for (; i < s.size(); ++i) {
-            const QChar c = s[i];
-            if (isDigit(c)) {
-                plain.append(char(c.unicode()));
-                ++digits;
-            } else if (c == u',' && !point) {
-                continue;
-            } else if (c == u'.' && !point) {
-                point = true;
-                plain.append('.');
-            } else {
-                break;
-            }
-        }
-        if (digits == 0)
+        if (scanDecimal(s, i, plain, false, true) == 0)
             return std::nullopt;
         if (i < s.size()) {
             const QChar c = s[i].toUpper();
@@ -181,22 +190,7 @@ double val(const QString& text)
 
     QByteArray plain;
     qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        plain.append(char(s[i++].unicode()));
-    int digits = 0;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (isDigit(c)) {
-            plain.append(char(c.unicode()));
-            ++digits;
-        } else if (c == u'.' && !point) {
-            point = true;
-            plain.append('.');
-        } else {
-            break;
-        }
-    }
+    const int digits = scanDecimal(s, i, plain);
     if (digits == 0)
         return 0;
     if (i < s.size() && (s[i].toUpper() == u'E' || s[i].toUpper() == u'D')) {
@@ -220,22 +214,7 @@ double leadingNumber(const QString& text)
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     QByteArray plain;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        plain.append(char(text[i++].unicode()));
-    int digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (isDigit(c)) {
-            plain.append(char(c.unicode()));
-            ++digits;
-        } else if (c == u'.' && !point) {
-            point = true;
-            plain.append('.');
-        } else {
-            break;
-        }
-    }
+    const int digits = scanDecimal(text, i, plain);
     if (digits == 0)
         return 0;
     const double v = std::strtod(plain.constData(), nullptr);

@@ -1,0 +1,58 @@
+#include "purchases/LineVoucherForm.h"
+
+#include "controls/nedo/Nedo.h"
+#include "core/DetailGrid.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+
+MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption, const QString& table,
+    const QString& key, const QString& keyCaption, const QString& listTitle, const QString& listFields)
+{
+    MasterEntryConfig c;
+    c.formName = form;
+    c.caption = caption;
+    c.recordSource = QStringLiteral("Select * from ") + table + QStringLiteral(" order by ") + key;
+    c.keyField = key;
+    c.keyCaption = keyCaption;
+    c.listTitle = listTitle;
+    c.listQuery = QStringLiteral("SELECT '' AS strSrNo, ") + listFields + QStringLiteral(" FROM ") + table
+        + QStringLiteral(" ORDER BY ") + key;
+    c.saveLock = true;
+    c.requeryBeforeDuplicateCheck = true;
+    return c;
+}
+
+void LineVoucherForm::addLines(const DetailGridSetup& setup, QSize minimum)
+{
+    lines = addDetailGrid(setup);
+    fGrid_DSFOE = lines->grid();
+    fGrid_DSFOE->setMinimumSize(minimum);
+    GI = lines->inputs();
+}
+
+void LineVoucherForm::setWorkingDayBox(Nedo* box) { m_workingDayBox = box; }
+
+void LineVoucherForm::ClearEntryFields()
+{
+    VoucherEntryForm::ClearEntryFields();
+    if (m_workingDayBox)
+        m_workingDayBox->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+bool LineVoucherForm::firstLineTyped(const QString& message)
+{
+    const int first = fGrid_DSFOE->fixedRows();
+    if (fGrid_DSFOE->rows() > first && !lines->lineEmpty(first))
+        return true;
+    lines->ensureLine();
+    ui::MsgBox::show(message, vbOKOnly, QStringLiteral("Error!"));
+    fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void LineVoucherForm::remarksOrNA(int row, const QString& field)
+{
+    if (lines->cellText(row, field).trimmed().isEmpty())
+        fGrid_DSFOE->setTextMatrix(row, lines->col(field), QStringLiteral("NA"));
+}

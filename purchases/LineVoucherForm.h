@@ -1,0 +1,41 @@
+#pragma once
+// What the purchase area's line vouchers share on top of the voucher form: their set-up (the
+// voucher table read in key order, its list, saves one at a time), the lines grid with its
+// inputs, a new voucher dated the working day, and the save's check for a first line.
+
+#include "core/VoucherEntryForm.h"
+
+class FlexGrid;
+class Nedo;
+class clsGridInputs;
+
+// The voucher table `table` read and listed in `key` order (the list a blank first column and
+// `listFields`); a second user's save waits for the first and a new voucher takes the number
+// free then.
+MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption, const QString& table,
+    const QString& key, const QString& keyCaption, const QString& listTitle, const QString& listFields);
+
+class LineVoucherForm : public VoucherEntryForm {
+    Q_OBJECT
+public:
+    using VoucherEntryForm::VoucherEntryForm;
+
+    DetailGrid* lines = nullptr;
+    FlexGrid* fGrid_DSFOE = nullptr;
+    clsGridInputs* GI = nullptr;
+
+protected:
+    // Adds the lines grid, at least `minimum` pixels, and keeps its grid and inputs.
+    void addLines(const DetailGridSetup& setup, QSize minimum);
+    // The box a new voucher dates with the working day.
+    void setWorkingDayBox(Nedo* box);
+    void ClearEntryFields() override;
+    // After the grid dropped its empty lines: false, with `message` shown and the focus in the
+    // grid, when no first line is left.
+    bool firstLineTyped(const QString& message = QStringLiteral("Incomplete Details."));
+    // The line's remarks in `field`, left out, read "NA".
+    void remarksOrNA(int row, const QString& field);
+
+private:
+    Nedo* m_workingDayBox = nullptr;
+};
