@@ -58,11 +58,3 @@ void RegisterAreaWindows()
     for (const WindowRow& row : rows)
         CommandRegistry::registerRow(row);
 }
-
-const QStringList& WindowsNotAvailableYet()
-{
-    // In the order of the menus; entries opened only by drill-down stand in their menu's place.
-    static const QStringList names = {
-    };
-    return names;
-}

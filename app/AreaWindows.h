@@ -10,9 +10,3 @@ void RegisterAreaWindows();
 
 // Every area's window-table rows, area by area.
 QList<WindowRow> AreaWindowRows();
-
-// What the menus and drill-downs name but the program does not have yet: form names, and the
-// names of commands with code of their own. A menu command or drill-down target is either
-// registered or listed here (tests/mainwin checks both ways); a window that comes off the list
-// when it is registered.
-const QStringList& WindowsNotAvailableYet();

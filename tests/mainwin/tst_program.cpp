@@ -153,16 +153,13 @@ private slots:
             QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Shree Bricks"));
             QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
 
-            // Every visible command is runnable or knowingly not built yet (tst_registry opens
-            // each window); the commands of the Extras menu built here run for real.
-            const QStringList& notYet = WindowsNotAvailableYet();
+            // Every visible command is runnable (tst_registry opens each window); the commands
+            // of the Extras menu built here run for real.
             for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
                 const QString name = QString::fromLatin1(r.name);
-                const QString form = QString::fromLatin1(r.form);
                 if (!isCommandItem(r) || main->itemHidden(name))
                     continue;
-                const bool listed = notYet.contains(name) || (!form.isEmpty() && notYet.contains(form));
-                QVERIFY2(CommandRegistry::instance().isBuilt(name) != listed, qPrintable(name));
+                QVERIFY2(CommandRegistry::instance().isBuilt(name), qPrintable(name));
             }
             for (const char* command : { "mnuRefresh", "mnuPostSalary" }) {
                 const QString name = QString::fromLatin1(command);

@@ -109,15 +109,14 @@ private slots:
         dir.reset();
     }
 
-    // Each menu command of the real menu tree opens its window (the window the tree names),
-    // runs code of its own, or is on the not-available list; nothing on the list is built.
+    // Each menu command of the real menu tree opens its window (the window the tree names) or
+    // runs code of its own.
     void everyMenuCommandResolves()
     {
         mdiMain w;
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
-        const QStringList& notYet = WindowsNotAvailableYet();
-        QStringList unresolved, builtButListed, wrongWindow;
+        QStringList unresolved, wrongWindow;
         int opened = 0;
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             if (!isCommandItem(r))
@@ -127,10 +126,8 @@ private slots:
             const QString target = form.isEmpty() ? name : form;
             QVERIFY2(reg.contains(name), qPrintable(name));
             const bool built = reg.isBuilt(name);
-            if (!built && !notYet.contains(target))
+            if (!built)
                 unresolved << name + QLatin1Char(' ') + target;
-            if (built && notYet.contains(target))
-                builtButListed << name + QLatin1Char(' ') + target;
             const ui::FormRegistry::Factory factory = reg.factory(name);
             if (!built || form.isEmpty() || (!factory && !ui::FormRegistry::isRegistered(form)))
                 continue; // code of its own, e.g. the modal application-path dialog
@@ -142,7 +139,6 @@ private slots:
             unloadAll();
         }
         QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(QLatin1String(", "))));
-        QVERIFY2(builtButListed.isEmpty(), qPrintable(builtButListed.join(QLatin1String(", "))));
         QVERIFY2(wrongWindow.isEmpty(), qPrintable(wrongWindow.join(QLatin1String(", "))));
         int windowRows = 0; // every area row with a window of its own and a command
         for (const WindowRow& row : AreaWindowRows())
@@ -151,11 +147,9 @@ private slots:
         QVERIFY(windowRows >= 17);
     }
 
-    // Every form a ledger row or a report row leads to is registered by name or listed; the
-    // list names nothing that is neither a menu target nor a drill-down target.
+    // Every form a ledger row or a report row leads to is registered by name.
     void everyDrillDownTargetResolves()
     {
-        const QStringList& notYet = WindowsNotAvailableYet();
         QStringList targets;
         for (const SourceDocumentRoute& route : SourceDocuments::routes())
             targets << route.formName;
@@ -173,26 +167,11 @@ private slots:
                 targets << byColumn.form;
         }
         QVERIFY(views > 0);
-        QStringList unresolved, builtButListed;
-        for (const QString& form : std::as_const(targets)) {
-            const bool registered = ui::FormRegistry::isRegistered(form);
-            if (!registered && !notYet.contains(form))
+        QStringList unresolved;
+        for (const QString& form : std::as_const(targets))
+            if (!ui::FormRegistry::isRegistered(form))
                 unresolved << form;
-            if (registered && notYet.contains(form))
-                builtButListed << form;
-        }
         QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(QLatin1String(", "))));
-        QVERIFY2(builtButListed.isEmpty(), qPrintable(builtButListed.join(QLatin1String(", "))));
-
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree())
-            if (isCommandItem(r))
-                targets << (*r.form ? QString::fromLatin1(r.form) : QString::fromLatin1(r.name));
-        QStringList strays;
-        for (const QString& name : notYet)
-            if (!targets.contains(name))
-                strays << name;
-        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1String(", "))));
-        QCOMPARE(QSet<QString>(notYet.begin(), notYet.end()).size(), notYet.size());
     }
 
     // A view that only configures is a plain report view under its own form name, one window.
