@@ -143,7 +143,8 @@ private slots:
     }
 
     // Each vehicle's row of the profit and loss summary opens its statement for the same period,
-    // whose totals are the row's figures, one line for each voucher booked to the vehicle.
+    // whose totals are the row's figures, one line for each voucher booked to the vehicle in the
+    // period (October's truck bill lies after it).
     void profitAgreesWithTheStatements()
     {
         ReportView* summary = ReportsFixture::openView(QStringLiteral("frmViewVehicleWisePLSmry"));
@@ -170,11 +171,15 @@ private slots:
                 g->textMatrix(row, 3).toDouble(), g->textMatrix(row, 1).toDouble() - g->textMatrix(row, 2).toDouble());
             const int vouchers
                 = fx.company
-                      ->scalar(QStringLiteral("SELECT (SELECT count(*) FROM Ac_Receipts WHERE strVehicleNo = ?) + "
-                                              "(SELECT count(*) FROM Ac_Payments WHERE strVehicleNo = ?) + "
-                                              "(SELECT count(*) FROM Ac_VoucherMaster WHERE strVehicleNo = ?) + "
-                                              "(SELECT count(*) FROM InvoiceMaster WHERE strVehicleNumber = ?)"),
-                          { vehicle, vehicle, vehicle, vehicle })
+                      ->scalar(QStringLiteral("SELECT (SELECT count(*) FROM Ac_Receipts WHERE strVehicleNo = ?1 "
+                                              "AND date(datDate) <= ?2) + "
+                                              "(SELECT count(*) FROM Ac_Payments WHERE strVehicleNo = ?1 "
+                                              "AND date(datDate) <= ?2) + "
+                                              "(SELECT count(*) FROM Ac_VoucherMaster WHERE strVehicleNo = ?1 "
+                                              "AND date(datVoucherDate) <= ?2) + "
+                                              "(SELECT count(*) FROM InvoiceMaster WHERE strVehicleNumber = ?1 "
+                                              "AND date(datDate) <= ?2)"),
+                          { vehicle, QStringLiteral("2024-09-05") })
                       .toInt();
             QCOMPARE(total - 1 - d->fixedRows(), vouchers);
         }
