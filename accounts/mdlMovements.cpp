@@ -167,7 +167,7 @@ void onRowChanged(void* context, int, const char*, const char* table, sqlite3_in
     // Only the connection's own transactions are followed: a short one of bare BEGIN and COMMIT
     // (the save lock's, taken before the save's transaction opens) has committed on its own, and
     // its tables are none of the next transaction's writes.
-    if (sqlite3_get_autocommit(p->handle) || !p->cn || !p->cn->inTransaction())
+    if (sqlite3_get_autocommit(p->handle) || !p->cn || !p->cn->inTransaction() || BalanceRefresh::writesQuiet())
         return;
     if (p->lastWritten == table)
         return;

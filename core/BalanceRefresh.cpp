@@ -40,6 +40,14 @@ void install(Probe p, Refresher r)
     refresher() = std::move(r);
 }
 
+namespace {
+int g_quiet = 0;
+}
+
+QuietWrites::QuietWrites() { ++g_quiet; }
+QuietWrites::~QuietWrites() { --g_quiet; }
+bool writesQuiet() { return g_quiet > 0; }
+
 bool installed() { return bool(probe()) && bool(refresher()); }
 
 QStringList ledgersOf(const QString& source, const QString& key)

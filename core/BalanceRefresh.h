@@ -35,6 +35,18 @@ QStringList ledgersOf(const QString& source, const QString& key);
 void installDashboardRefresh(std::function<void()> refreshTB);
 void RefreshTB();
 
+// Writes inside a save's transaction that no ledger movement reads (the save lock's own rows in
+// Defs) are made under a QuietWrites: the refresh does not count their table among the
+// transaction's writes, so a noted document's change is still added rather than read whole.
+class QuietWrites {
+public:
+    QuietWrites();
+    ~QuietWrites();
+    QuietWrites(const QuietWrites&) = delete;
+    QuietWrites& operator=(const QuietWrites&) = delete;
+};
+bool writesQuiet();
+
 // Queues the refresh of ledgers (duplicates and empty names dropped) on objADO's connection:
 // it runs after the open transaction commits, at once when none is open.
 void refreshAfterCommit(const QStringList& ledgers);

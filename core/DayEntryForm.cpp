@@ -335,7 +335,10 @@ void DayEntryForm::saveDay(const QDate& day)
         ledgers += dayLedgers(day);
         BalanceRefresh::refreshAfterCommit(ledgers);
         const QList<QVariantList> written = storedDay(day);
+        // The lock is freed by the save's own commit: no second commit of its own.
+        lock.freeInTransaction();
         cn.commitTrans();
+        lock.freedByCommit();
         saved = true;
         m_storedWhenShown = written;
     } catch (...) {
@@ -356,7 +359,8 @@ void DayEntryForm::saveDay(const QDate& day)
         }
     }
     try {
-        lock.release();
+        if (lock.held())
+            lock.release();
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }

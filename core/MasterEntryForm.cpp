@@ -1410,7 +1410,12 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             }
             self->afterCommit(mode);
         });
+        // The lock is freed by the save's own commit: no second commit of its own.
+        if (m_config.saveLock && m_lock)
+            m_lock->freeInTransaction();
         cn.commitTrans();
+        if (m_config.saveLock && m_lock)
+            m_lock->freedByCommit();
         saved = true;
         afterOwnCommit();
     } catch (const db::DbError& e) {

@@ -1,5 +1,6 @@
 #include "core/SaveLock.h"
 
+#include "core/BalanceRefresh.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -314,6 +315,7 @@ bool SaveLock::tryTake()
         if (m_held && Stamp::parse(m_stamp, old))
             liveTokens().remove(old.token);
         m_held = true;
+        m_freeing = false;
         m_stamp = mine;
         liveTokens().insert(token);
         sightings().remove(m_key.toLower());
@@ -341,6 +343,7 @@ bool SaveLock::take(const std::function<bool(int)>& waiting)
 
 void SaveLock::release()
 {
+    m_freeing = false;
     if (!m_held) {
         forceRelease();
         return;
@@ -349,14 +352,25 @@ void SaveLock::release()
     inImmediateTransaction(
         cn,
         [&] {
-            // Still ours: nobody broke it and took it meanwhile.
-            if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ? AND strValue = ?"),
-                    { m_holderKey, m_stamp })
-                == 1)
-                writeRow(cn, m_key, kNo);
+            freeRows(cn);
             return true;
         },
         false);
+    forget();
+}
+
+// Still ours (nobody broke it and took it meanwhile): the rows say free.
+void SaveLock::freeRows(db::Connection& cn)
+{
+    if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = '' WHERE strOptionName = ? AND strValue = ?"),
+            { m_holderKey, m_stamp })
+        == 1)
+        writeRow(cn, m_key, kNo);
+}
+
+// The lock is no longer this holder's.
+void SaveLock::forget()
+{
     stopRenewing();
     Stamp mine;
     if (Stamp::parse(m_stamp, mine))
@@ -365,8 +379,33 @@ void SaveLock::release()
     m_stamp.clear();
 }
 
+void SaveLock::freeInTransaction()
+{
+    if (!m_held)
+        return;
+    db::Connection& cn = connection();
+    if (!cn.inTransaction())
+        return;
+    BalanceRefresh::QuietWrites quiet;
+    freeRows(cn);
+    m_freeing = true;
+    m_freeingAt = cn.changeCounter();
+}
+
+void SaveLock::freedByCommit()
+{
+    if (!m_freeing)
+        return;
+    m_freeing = false;
+    // A rolled back transaction freed nothing: the lock stays for release().
+    db::Connection& cn = connection();
+    if (!cn.inTransaction() && cn.changeCounter() != m_freeingAt)
+        forget();
+}
+
 void SaveLock::forceRelease()
 {
+    m_freeing = false;
     db::Connection& cn = connection();
     inImmediateTransaction(
         cn,

@@ -64,6 +64,13 @@ public:
     // Held: frees the lock if it is still this holder's (a lock broken and taken by another
     // saver meanwhile is left alone). Not held: the same as forceRelease().
     void release();
+    // Frees the lock with the writes of the transaction open on its connection, so that the
+    // save's one commit also frees it. It counts as held until freedByCommit(): after a rollback
+    // release() frees it as before. Without an open transaction it does nothing.
+    void freeInTransaction();
+    // After the transaction of freeInTransaction() ended: once committed, the lock is no longer
+    // this holder's; rolled back, it is still held.
+    void freedByCommit();
     // Sets the row to "No" (creating it when missing) whoever holds it: the message button.
     void forceRelease();
 
@@ -108,6 +115,8 @@ private:
     db::Connection& connection() const;
     bool holderIsGone(const QString& stampText, bool lockedWithoutStamp) const;
     void renew();
+    void freeRows(db::Connection& cn);
+    void forget();
     void startRenewing();
     void stopRenewing();
 
@@ -115,6 +124,8 @@ private:
     QString m_holderKey;
     db::Connection* m_connection;
     bool m_held = false;
+    bool m_freeing = false; // freed inside a transaction not yet committed
+    int m_freeingAt = 0; // the connection's commit count then
     QString m_stamp; // the stamp this holder wrote last
     std::unique_ptr<QTimer> m_renewal;
 };

@@ -512,10 +512,14 @@ void RecordsetData::updateRow(int row, const std::vector<QVariant> &values, cons
     if (columnWrites.size() < size_t(ncols))
         columnWrites.resize(size_t(ncols), 0);
     for (int i = 0; i < ncols && i < int(touched.size()); ++i) {
-        if (touched[size_t(i)]) {
-            cell(row, i) = values[size_t(i)];
+        if (!touched[size_t(i)])
+            continue;
+        const QVariant was = size_t(i) < before.size() ? before[size_t(i)] : QVariant();
+        const QVariant &now = values[size_t(i)];
+        // A value written again as it stood (a form writes back its key) leaves the column's index.
+        if (was.typeId() != now.typeId() || was.isNull() != now.isNull() || was != now)
             columnWrites[size_t(i)] = writes;
-        }
+        cell(row, i) = now;
     }
     if (toDatabase && !inMemory)
         conn()->journal(shared_from_this(), row, ConnectionPrivate::JournalEntry::Updated, std::move(before));

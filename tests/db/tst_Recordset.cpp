@@ -205,6 +205,16 @@ private slots:
         QVERIFY(!rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("bhopal")));
         rs.clearFilter();
         QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("kota")));
+        // A value written back as it stood, then changed: found by its new value only.
+        rs.setValue(QStringLiteral("strCity"), rs.value(QStringLiteral("strCity")));
+        rs.update();
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("KOTA")));
+        QCOMPARE(rs.value(0).toInt(), 3);
+        rs.setValue(QStringLiteral("strCity"), QStringLiteral("Pune"));
+        rs.update();
+        QVERIFY(!rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("kota")));
+        QVERIFY(rs.findFirst(QStringLiteral("strCity"), QStringLiteral("="), QStringLiteral("pune")));
+        QCOMPARE(rs.value(0).toInt(), 3);
     }
 
     void filters_data()

@@ -6,6 +6,8 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/SaveLock.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
 #include "masters/frmAddPawaMaster.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -314,6 +316,42 @@ private slots:
         QVERIFY(theirs.tryTake());
         mine.release();
         QCOMPARE(stored().toString(), QStringLiteral("No"));
+    }
+
+    // A save frees its lock with its own commit; rolled back, the lock stays held until
+    // release(), and once freed a later release leaves another saver's lock alone.
+    void freedWithTheSavesCommit()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        SaveLock mine(QStringLiteral("frmTest"));
+        SaveLock theirs(QStringLiteral("frmTest"), &other);
+        QVERIFY(mine.tryTake());
+        cn.beginTrans();
+        mine.freeInTransaction();
+        cn.rollbackTrans();
+        mine.freedByCommit(); // nothing was committed: still held
+        QVERIFY(mine.held());
+        QCOMPARE(stored().toString(), QStringLiteral("Yes"));
+        QVERIFY(!theirs.tryTake());
+
+        cn.beginTrans();
+        cn.execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Half')"));
+        mine.freeInTransaction();
+        QVERIFY(mine.held()); // until the commit
+        cn.commitTrans();
+        mine.freedByCommit();
+        QVERIFY(!mine.held());
+        QCOMPARE(stored().toString(), QStringLiteral("No"));
+        QCOMPARE(stamp(), QString());
+        QCOMPARE(fx->count(QStringLiteral("PawaMaster"), QStringLiteral("strPawaName = 'Half'")), 1);
+
+        QVERIFY(theirs.tryTake());
+        const QString theirStamp = stamp();
+        mine.freeInTransaction(); // not held: nothing to free
+        mine.freedByCommit();
+        QCOMPARE(stored().toString(), QStringLiteral("Yes"));
+        QCOMPARE(stamp(), theirStamp);
+        theirs.release();
     }
 
     void destroyedHolderFreesItsLock()
