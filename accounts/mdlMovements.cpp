@@ -26,6 +26,25 @@ namespace {
 // SQLite binds at most 999 values in one statement.
 constexpr int chunkSize = 400;
 
+// The number of places a list of n values takes in a statement: a few sizes only, the unused
+// places bound to NULL (which matches nothing), so that one prepared statement serves lists of
+// many lengths. Preparing a statement over the whole movement query takes long.
+int paddedCount(int n)
+{
+    for (int size : { 4, 16, 64 })
+        if (n <= size)
+            return size;
+    return chunkSize;
+}
+
+// The values, then NULLs up to `places`.
+QVariantList paddedValues(QVariantList values, int places)
+{
+    while (values.size() < places)
+        values.append(QVariant());
+    return values;
+}
+
 QString placeholders(int n)
 {
     QStringList marks;
@@ -354,18 +373,19 @@ QHash<QString, QHash<QString, double>> documentsMovements(
     QSet<QString> named;
     for (int from = 0; from < distinct.size(); from += chunkSize) {
         const QStringList part = distinct.mid(from, chunkSize);
-        QVariantList values { source };
+        QVariantList ids;
         QHash<QString, QString> byId; // the key as the movements give it back -> the key
         for (const QString& key : part) {
             bool ok = false;
             const qlonglong number = key.toLongLong(&ok);
-            values.append(ok ? QVariant(number) : QVariant(key));
+            ids.append(ok ? QVariant(number) : QVariant(key));
             byId.insert(ok ? QString::number(number) : key, key);
         }
+        const int places = paddedCount(int(part.size()));
         const QString sql = QStringLiteral("SELECT numVoucherID, strLedgerName, numDr, numCr FROM Ac_qryMovements "
                                            "WHERE strSource = ? AND numVoucherID IN (%1)")
-                                .arg(placeholders(int(part.size())));
-        for (const QVariantList& row : queryRows(sql, values)) {
+                                .arg(placeholders(places));
+        for (const QVariantList& row : queryRows(sql, QVariantList { source } + paddedValues(ids, places))) {
             const QString name = row.value(1).toString();
             if (name.isEmpty())
                 continue;
@@ -401,7 +421,8 @@ void readBalances(const QStringList& names)
     QList<std::tuple<QString, double, double>> balances;
     for (int from = 0; from < names.size(); from += chunkSize) {
         const QStringList part = names.mid(from, chunkSize);
-        const QString marks = placeholders(int(part.size()));
+        const int places = paddedCount(int(part.size()));
+        const QString marks = placeholders(places);
         // The movements are filtered by ledger before they are grouped, so each voucher table's
         // index on its ledger column serves and only these ledgers' lines are read.
         const QString sql = QStringLiteral(
@@ -415,11 +436,11 @@ void readBalances(const QStringList& names)
             "ON T.lgr = M.strLedgerName "
             "WHERE M.strLedgerName IN (%1))")
                                 .arg(marks);
-        QVariantList values;
-        for (int twice = 0; twice < 2; ++twice)
-            for (const QString& n : part)
-                values.append(n);
-        for (const QVariantList& row : queryRows(sql, values))
+        QVariantList listed;
+        for (const QString& n : part)
+            listed.append(n);
+        listed = paddedValues(listed, places);
+        for (const QVariantList& row : queryRows(sql, listed + listed))
             balances.append({ row.value(0).toString(), row.value(1).toDouble(), row.value(2).toDouble() });
     }
     // One pass over the buffer: a search per ledger would re-index it after every write.
