@@ -138,6 +138,19 @@ void fillGrid(FlexGrid& grid, const QList<QStringList>& table)
     fillGrid(grid, cols, std::move(cells));
 }
 
+void fillRowsUnderHeadings(FlexGrid& grid, int cols, const QList<QStringList>& rows)
+{
+    grid.setRedraw(false);
+    grid.setFixedCols(0);
+    grid.setCols(cols);
+    grid.setRows(1 + int(rows.size()));
+    grid.setFixedRows(1);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            grid.setTextMatrix(1 + r, c, rows.at(r).at(c));
+    grid.setRedraw(true);
+}
+
 void fillGrid(FlexGrid& grid, int cols, QStringList&& cells)
 {
     cols = std::max(cols, 1);

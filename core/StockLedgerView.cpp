@@ -99,13 +99,5 @@ void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
         table << line;
     }
 
-    fGrid->setRedraw(false);
-    fGrid->setFixedCols(0);
-    fGrid->setCols(int(m_shape.gridColumns.size()));
-    fGrid->setRows(1 + int(table.size()));
-    fGrid->setFixedRows(1);
-    for (int r = 0; r < table.size(); ++r)
-        for (int c = 0; c < table.at(r).size(); ++c)
-            fGrid->setTextMatrix(1 + r, c, table.at(r).at(c));
-    fGrid->setRedraw(true);
+    reportsteps::fillRowsUnderHeadings(*fGrid, int(m_shape.gridColumns.size()), table);
 }

@@ -1,6 +1,7 @@
 #include "production/ChainViews.h"
 
 #include "core/ReportFilter.h"
+#include "core/ReportViewSteps.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -173,13 +174,5 @@ void frmViewBirdsEyeView::LoadRows(const QList<db::QueryParameter>&)
         throw;
     }
 
-    fGrid->setRedraw(false);
-    fGrid->setFixedCols(0);
-    fGrid->setCols(5);
-    fGrid->setRows(1 + int(table.size()));
-    fGrid->setFixedRows(1);
-    for (int r = 0; r < table.size(); ++r)
-        for (int c = 0; c < table.at(r).size(); ++c)
-            fGrid->setTextMatrix(1 + r, c, table.at(r).at(c));
-    fGrid->setRedraw(true);
+    reportsteps::fillRowsUnderHeadings(*fGrid, 5, table);
 }

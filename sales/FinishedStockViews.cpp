@@ -341,15 +341,7 @@ void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& pa
     table << figures(QStringLiteral("Grand Total"), QString(), grand);
     bold << int(table.size());
 
-    fGrid->setRedraw(false);
-    fGrid->setFixedCols(0);
-    fGrid->setCols(8);
-    fGrid->setRows(1 + int(table.size()));
-    fGrid->setFixedRows(1);
-    for (int r = 0; r < table.size(); ++r)
-        for (int c = 0; c < table.at(r).size(); ++c)
-            fGrid->setTextMatrix(1 + r, c, table.at(r).at(c));
-    fGrid->setRedraw(true);
+    reportsteps::fillRowsUnderHeadings(*fGrid, 8, table);
     for (int r : bold)
         setRowLook(r, { 0, 0, true });
 }
