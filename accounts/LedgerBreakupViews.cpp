@@ -176,11 +176,7 @@ public:
     int lastKey() const { return m_last->text().isEmpty() || m_first->text().isEmpty() ? INT_MAX : key(m_last->text()); }
 
 private:
-    static int key(const QString& label)
-    {
-        const QDate d = MonthOfLabel(label);
-        return d.isValid() ? d.year() * 100 + d.month() : -1;
-    }
+    static int key(const QString& label) { return MonthKeyOf(MonthOfLabel(label)); }
 
     LedgerBox m_ledger;
     Pikro* m_first = nullptr;

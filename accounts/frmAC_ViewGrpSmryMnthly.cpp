@@ -91,7 +91,7 @@ private:
         QDate d = MonthOfLabel(box->text());
         if (!d.isValid() && box->row() >= 0 && box->row() < box->rows())
             d = vb::parseDate(box->textMatrix(box->row(), 1)).value_or(QDateTime()).date();
-        return d.isValid() ? d.year() * 100 + d.month() : -1;
+        return MonthKeyOf(d);
     }
 
     Pikro* m_first = nullptr;

@@ -132,3 +132,5 @@ QDate MonthOfLabel(const QString& label)
 {
     return QDate::fromString(QStringLiteral("1 ") + label.simplified(), QStringLiteral("d MMMM yyyy"));
 }
+
+int MonthKeyOf(const QDate& month) { return month.isValid() ? month.year() * 100 + month.month() : -1; }

@@ -36,6 +36,8 @@ void ApplyChosenPeriod(Pikro* pikroList, Nedo* datStart, Nedo* datEnd);
 
 // The first day of the month a period list's month row names ("April 2024"); invalid otherwise.
 QDate MonthOfLabel(const QString& label);
+// A month as yyyymm (202404); -1 for an invalid date.
+int MonthKeyOf(const QDate& month);
 
 // Days of the month; -1 for a month outside 1 … 12. intYear -1 stands for the current year.
 qint16 DaysOfMonth(qint16 intMonth, qint16 intYear);
