@@ -309,7 +309,8 @@ void DayEntryForm::saveDay(const QDate& day)
     SaveLock lock(m_config.formName);
     bool taken = false;
     try {
-        taken = lock.take([self](int) { return !self.isNull() && self->isVisible(); });
+        // Taken inside the save's own transaction: one commit stores the day and frees the lock.
+        taken = lock.takeWithTransaction([self](int) { return !self.isNull() && self->isVisible(); });
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
@@ -324,7 +325,8 @@ void DayEntryForm::saveDay(const QDate& day)
     bool saved = false;
     bool changed = false;
     try {
-        cn.beginTrans();
+        if (!cn.inTransaction())
+            cn.beginTrans();
         // Under the lock: the day as shown must still be the day as stored.
         if (storedDay(day) != m_storedWhenShown)
             throw db::DbError(db::DbError::RowGone, 0, QStringLiteral("The day was changed by another user."));

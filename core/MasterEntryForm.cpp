@@ -1337,7 +1337,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         }
     };
     try {
-        cn.beginTrans();
+        // The save lock, when taken, began the transaction already.
+        if (!cn.inTransaction())
+            cn.beginTrans();
         if (mode != SaveMode::Delete) {
             claimKeys(mode);
             newKey = enteredKey();
@@ -1542,7 +1544,8 @@ bool MasterEntryForm::takeSaveLock()
     std::shared_ptr<SaveLock> lock = m_lock;
     bool taken = false;
     try {
-        taken = lock->take([&](int retry) {
+        // Taken inside the save's own transaction, which stays open until SaveRecord commits it.
+        taken = lock->takeWithTransaction([&](int retry) {
             if (!self || m_lockWaitCancelled)
                 return false;
             cmdMessage->setText(QStringLiteral("Saving...\nSome other user is saving the record..."));

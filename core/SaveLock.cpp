@@ -326,7 +326,39 @@ bool SaveLock::tryTake()
 
 bool SaveLock::take(const std::function<bool(int)>& waiting)
 {
-    if (tryTake())
+    return attempts([this] { return tryTake(); }, waiting);
+}
+
+bool SaveLock::takeWithTransaction(const std::function<bool(int)>& waiting)
+{
+    return attempts(
+        [this] {
+            db::Connection& cn = connection();
+            cn.beginTrans();
+            bool taken = false;
+            try {
+                // The lock's rows are no ledger's movement: the balance refresh does not read them.
+                BalanceRefresh::QuietWrites quiet;
+                taken = tryTake();
+            } catch (...) {
+                cn.rollbackTrans();
+                throw;
+            }
+            if (!taken) {
+                // Waiting happens outside the transaction, so the holder can finish its save.
+                cn.rollbackTrans();
+                return false;
+            }
+            m_inTransaction = true;
+            m_takenAt = cn.changeCounter();
+            return true;
+        },
+        waiting);
+}
+
+bool SaveLock::attempts(const std::function<bool()>& once, const std::function<bool(int)>& waiting)
+{
+    if (once())
         return true;
     for (int retry = 1; retry <= MaxRetries; ++retry) {
         if (waiting && !waiting(retry))
@@ -334,7 +366,7 @@ bool SaveLock::take(const std::function<bool(int)>& waiting)
         QCoreApplication::processEvents();
         if (g_retryPauseMs > 0)
             QThread::msleep(static_cast<unsigned long>(g_retryPauseMs));
-        if (tryTake())
+        if (once())
             return true;
     }
     ui::MsgBox::show(QStringLiteral("Unable to Save the Record."), vbOKOnly | vbCritical, QStringLiteral("Error!"));
@@ -349,6 +381,26 @@ void SaveLock::release()
         return;
     }
     db::Connection& cn = connection();
+    if (m_inTransaction && cn.changeCounter() == m_takenAt) {
+        // Never committed: rolling the transaction back (if the save has not) frees it. The row
+        // then says "No" as after any save, unless another saver has taken it meanwhile.
+        if (cn.inTransaction())
+            cn.rollbackTrans();
+        forget();
+        inImmediateTransaction(
+            cn,
+            [&] {
+                if (cn.execute(QStringLiteral("UPDATE Defs SET strValue = ? WHERE strOptionName = ? "
+                                              "AND IFNULL(strValue, '') <> ?"),
+                        { kNo, m_key, kYes })
+                    == 0
+                    && !rowExists(cn, m_key))
+                    cn.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES (?, ?)"), { m_key, kNo });
+                return true;
+            },
+            false);
+        return;
+    }
     inImmediateTransaction(
         cn,
         [&] {
@@ -376,6 +428,7 @@ void SaveLock::forget()
     if (Stamp::parse(m_stamp, mine))
         liveTokens().remove(mine.token);
     m_held = false;
+    m_inTransaction = false;
     m_stamp.clear();
 }
 
@@ -420,6 +473,7 @@ void SaveLock::forceRelease()
     if (m_held && Stamp::parse(m_stamp, mine))
         liveTokens().remove(mine.token);
     m_held = false;
+    m_inTransaction = false;
     m_stamp.clear();
 }
 

@@ -61,6 +61,11 @@ public:
     // On giving up after the last retry "Unable to Save the Record." is shown (critical icon,
     // "Error!"); a waiting callback that gave up shows nothing. The row is not touched then.
     bool take(const std::function<bool(int retry)>& waiting = {});
+    // As take(), but each attempt begins a write transaction on the lock's connection and takes
+    // the lock inside it; a taken lock leaves that transaction open for the save, so the save's
+    // commit (with freeInTransaction()) is the only one. A held lock is waited for outside any
+    // transaction. release() before the commit rolls the transaction back.
+    bool takeWithTransaction(const std::function<bool(int retry)>& waiting = {});
     // Held: frees the lock if it is still this holder's (a lock broken and taken by another
     // saver meanwhile is left alone). Not held: the same as forceRelease().
     void release();
@@ -114,6 +119,7 @@ public:
 private:
     db::Connection& connection() const;
     bool holderIsGone(const QString& stampText, bool lockedWithoutStamp) const;
+    bool attempts(const std::function<bool()>& once, const std::function<bool(int retry)>& waiting);
     void renew();
     void freeRows(db::Connection& cn);
     void forget();
@@ -126,6 +132,8 @@ private:
     bool m_held = false;
     bool m_freeing = false; // freed inside a transaction not yet committed
     int m_freeingAt = 0; // the connection's commit count then
+    bool m_inTransaction = false; // taken inside a transaction not yet committed
+    int m_takenAt = 0; // the connection's commit count then
     QString m_stamp; // the stamp this holder wrote last
     std::unique_ptr<QTimer> m_renewal;
 };

@@ -354,6 +354,56 @@ private slots:
         theirs.release();
     }
 
+    // A save's lock taken inside its own transaction: waited for outside it, never committed as
+    // taken, freed by the save's commit or by rolling back, and a release after the rollback leaves
+    // a lock another saver took meanwhile alone.
+    void takenInsideTheSavesTransaction()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        const auto committed = [&] {
+            return other.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmTest'"))
+                .toString();
+        };
+        SaveLock mine(QStringLiteral("frmTest"));
+        SaveLock theirs(QStringLiteral("frmTest"), &other);
+        QVERIFY(theirs.tryTake());
+        bool waitedInTransaction = false;
+        QVERIFY(mine.takeWithTransaction([&](int) {
+            waitedInTransaction = waitedInTransaction || cn.inTransaction();
+            theirs.release();
+            return true;
+        }));
+        QVERIFY(!waitedInTransaction);
+        QVERIFY(cn.inTransaction());
+        QCOMPARE(cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmTest'"))
+                     .toString(),
+            QStringLiteral("Yes"));
+        QCOMPARE(committed(), QStringLiteral("No"));
+        mine.release();
+        QVERIFY(!cn.inTransaction());
+        QVERIFY(!mine.held());
+        QCOMPARE(stored().toString(), QStringLiteral("No"));
+
+        QVERIFY(mine.takeWithTransaction());
+        cn.execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Half')"));
+        mine.freeInTransaction();
+        cn.commitTrans();
+        mine.freedByCommit();
+        QVERIFY(!mine.held());
+        QCOMPARE(committed(), QStringLiteral("No"));
+        QCOMPARE(stamp(), QString());
+        QCOMPARE(fx->count(QStringLiteral("PawaMaster"), QStringLiteral("strPawaName = 'Half'")), 1);
+
+        QVERIFY(mine.takeWithTransaction());
+        cn.rollbackTrans(); // the save failed
+        QVERIFY(theirs.tryTake());
+        const QString theirStamp = stamp();
+        mine.release();
+        QCOMPARE(stored().toString(), QStringLiteral("Yes"));
+        QCOMPARE(stamp(), theirStamp);
+        theirs.release();
+    }
+
     void destroyedHolderFreesItsLock()
     {
         {
