@@ -1748,7 +1748,6 @@ void frmAc_Voucher::FindKeyFieldOfMaster(qint64 VoucherID)
 {
     if (VoucherID == 0)
         return;
-    QCoreApplication::processEvents();
     // A search in force ends here; the voucher is sought through the buffer's index.
     ClearAllFilters();
     db::Recordset* rs = masterRecordset();
