@@ -16,10 +16,17 @@
 // immediate transaction.
 //
 //     SaveLock lock(QStringLiteral("frmAddPawaMaster"));
-//     if (!lock.take([&](int retry) { showWaiting(retry); }))
+//     if (!lock.takeWithTransaction([&](int retry) { showWaiting(retry); }))
 //         return;                         // "Unable to Save the Record." already shown
-//     ... save in one transaction ...
-//     lock.release();                     // on every way out, errors included
+//     ... the save's writes, in the transaction the take began ...
+//     lock.freeInTransaction();
+//     cn.commitTrans();                   // one commit stores the save and frees the lock
+//     lock.freedByCommit();
+//     lock.release();                     // on every other way out: rolls the save back
+//
+// Taken inside the save's transaction, "Yes" is never committed: another machine's save waits
+// on the database's write lock instead, and a crash rolls the lock back with the save. A "Yes"
+// still counts whenever it is read (take() commits it, as long work does).
 //
 // The rows are written straight to the table: the Defs cache of GetOption is not used.
 
