@@ -2,7 +2,7 @@
 // 2,000 ledgers, 100,000 vouchers and 20,000 bills: its rows read, the party's balance read, the
 // layout filled and its pages made. Against the same layout filled from the same rows already in
 // memory. Target: under 300 ms, ratio at most 2. The balance line reads the ledger's movements
-// from every voucher table, and most of the difference is spent there.
+// through every voucher table's member, each finding only the party's lines by its index.
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
 

@@ -106,6 +106,14 @@ private slots:
         AccountsEnv env;
         env.setLinkMethod(method);
         const QHash<QString, double> before = env.balances();
+        // Each ledger asked alone, spelt in capitals, as a balance line or a refresh asks it.
+        const QString aloneSql = db::QueryCatalog::expand(
+            QStringLiteral("SELECT total(numDr) - total(numCr) FROM Ac_qryMovements WHERE strLedgerName = ?"))
+                                     .sql;
+        const auto alone = [&](const QString& ledger) { return env.scalar(aloneSql, { ledger.toUpper() }).toDouble(); };
+        QHash<QString, double> aloneBefore;
+        for (const QString& l : std::as_const(ledgers))
+            aloneBefore.insert(l, alone(l));
         if (kind == QLatin1String("moulding")) {
             mouldTwoPathers(env);
         } else if (kind == QLatin1String("waste")) {
@@ -131,6 +139,8 @@ private slots:
         for (int i = 0; i < ledgers.size(); ++i) {
             QVERIFY2(
                 qAbs(after.value(ledgers[i]) - before.value(ledgers[i]) - moves[i]) < 0.005, qPrintable(ledgers[i]));
+            QVERIFY2(
+                qAbs(alone(ledgers[i]) - aloneBefore.value(ledgers[i]) - moves[i]) < 0.005, qPrintable(ledgers[i]));
             total += moves[i];
         }
         QVERIFY(qAbs(total) < 0.005);
