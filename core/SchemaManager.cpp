@@ -466,23 +466,31 @@ void stamp(db::Connection& connection, int version, int checksum)
     connection.execute(QStringLiteral("PRAGMA application_id = %1").arg(checksum));
 }
 
-}
-
-void SchemaManager::createSchema(db::Connection& connection, Kind kind) { createSchema(connection, definition(kind)); }
-
-void SchemaManager::createSchema(db::Connection& connection, const Definition& d)
+// All of the work or, when it throws, none of it.
+template <typename Work> void inOneTransaction(db::Connection& connection, Work&& work)
 {
     connection.beginTrans();
     try {
-        runScripts(connection, d.schema, d.schemaNames);
-        runScripts(connection, d.seed, d.seedNames);
-        stamp(connection, currentVersion(), d.checksum);
+        work();
         connection.commitTrans();
     } catch (...) {
         if (connection.inTransaction())
             connection.rollbackTrans();
         throw;
     }
+}
+
+}
+
+void SchemaManager::createSchema(db::Connection& connection, Kind kind) { createSchema(connection, definition(kind)); }
+
+void SchemaManager::createSchema(db::Connection& connection, const Definition& d)
+{
+    inOneTransaction(connection, [&] {
+        runScripts(connection, d.schema, d.schemaNames);
+        runScripts(connection, d.seed, d.seedNames);
+        stamp(connection, currentVersion(), d.checksum);
+    });
 }
 
 bool SchemaManager::upgrade(db::Connection& connection, Kind kind)
@@ -519,8 +527,7 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
     // rename leaves the views that name the table alone until they are replaced below.
     PragmaGuard foreignKeys(connection, "foreign_keys", 0);
     PragmaGuard legacyRename(connection, "legacy_alter_table", 1);
-    connection.beginTrans();
-    try {
+    inOneTransaction(connection, [&] {
         QHash<QString, SchemaObject> present;
         for (const SchemaObject& o : objectsOf(connection))
             present.insert(key(o.type, o.name), o);
@@ -595,12 +602,7 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
             checkForeignKeys(connection);
         runScripts(connection, d.seed, d.seedNames);
         stamp(connection, currentVersion(), d.checksum);
-        connection.commitTrans();
-    } catch (...) {
-        if (connection.inTransaction())
-            connection.rollbackTrans();
-        throw;
-    }
+    });
     return true;
 }
 
