@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGridModel.h"
 #include "platform/runtime/VbError.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
@@ -1365,18 +1366,10 @@ int FlexGrid::mousePointer() const
 void FlexGrid::setMousePointer(int pointer)
 {
     d->mousePointer = pointer;
-    switch (pointer) {
-    case 1: viewport()->setCursor(Qt::ArrowCursor); break;
-    case 2: viewport()->setCursor(Qt::CrossCursor); break;
-    case 3: viewport()->setCursor(Qt::IBeamCursor); break;
-    case 5: viewport()->setCursor(Qt::SizeAllCursor); break;
-    case 7: viewport()->setCursor(Qt::SizeVerCursor); break;
-    case 9: viewport()->setCursor(Qt::SizeHorCursor); break;
-    case 11: viewport()->setCursor(Qt::WaitCursor); break;
-    case 12: viewport()->setCursor(Qt::ForbiddenCursor); break;
-    case 99: break;
-    default: viewport()->unsetCursor(); break;
-    }
+    if (pointer >= 1 && pointer <= vbSizeAll)
+        viewport()->setCursor(ui::MousePointer::shapeFor(pointer));
+    else if (pointer != vbCustom)
+        viewport()->unsetCursor();
 }
 
 bool FlexGrid::rightToLeft() const
