@@ -346,6 +346,13 @@ QStringList SchemaManager::statements(const QString& script)
             --beginDepth;
         word.clear();
     };
+    // A statement of nothing but comments is dropped.
+    auto endStatement = [&](const QString& text) {
+        static const QRegularExpression comments(
+            QStringLiteral("--[^\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+        if (!QString(text).remove(comments).trimmed().isEmpty())
+            out.append(text.trimmed());
+    };
     for (int i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
         const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
@@ -382,21 +389,13 @@ QStringList SchemaManager::statements(const QString& script)
         } else if (c == QLatin1Char('[')) {
             quote = QLatin1Char(']');
         } else if (c == QLatin1Char(';') && beginDepth == 0) {
-            // Only comments before a statement: drop them with it if nothing else is there.
-            QString body = current;
-            body.chop(1);
-            static const QRegularExpression comments(
-                QStringLiteral("--[^\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-            if (!QString(body).remove(comments).trimmed().isEmpty())
-                out.append(body.trimmed());
+            current.chop(1);
+            endStatement(current);
             current.clear();
         }
     }
     endWord();
-    static const QRegularExpression comments(
-        QStringLiteral("--[^\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-    if (!QString(current).remove(comments).trimmed().isEmpty())
-        out.append(current.trimmed());
+    endStatement(current);
     return out;
 }
 
