@@ -438,33 +438,41 @@ struct FlexGrid::Private {
         c = indexAt(Cols, p.x());
     }
 
-    // Moves the current cell along one axis, the selection shrinking to it.
-    void setCurrent(Axis a, int i)
+    // Makes (r, c) the current cell and (rs, cs) the selection's other corner, raising the cell
+    // events when the cell moves and selChange when the selection is not what it was.
+    bool moveCurrent(int r, int c, int rs, int cs)
     {
-        check(a, i);
-        const Sel before {row, col, rowSel, colSel};
-        const bool moved = i != currentOf(a);
+        const bool moved = r != row || c != col;
+        const bool changed = !(Sel {r, c, rs, cs} == Sel {row, col, rowSel, colSel});
         if (moved)
             emit q->leaveCell();
-        currentOf(a) = i;
-        selOf(a) = i;
-        selOf(across(a)) = currentOf(across(a));
+        row = r;
+        col = c;
+        rowSel = rs;
+        colSel = cs;
         if (moved) {
             emit q->enterCell();
             emit q->rowColChange();
         }
-        if (!(Sel {row, col, rowSel, colSel} == before))
+        if (changed)
             emit q->selChange();
+        return changed;
+    }
+    // Moves the current cell along one axis, the selection shrinking to it.
+    void setCurrent(Axis a, int i)
+    {
+        check(a, i);
+        if (a == Rows)
+            moveCurrent(i, col, i, col);
+        else
+            moveCurrent(row, i, row, i);
         q->viewport()->update();
     }
     void setSelEnd(Axis a, int i)
     {
         check(a, i);
-        if (i == selOf(a))
-            return;
-        selOf(a) = i;
-        emit q->selChange();
-        q->viewport()->update();
+        if (moveCurrent(row, col, a == Rows ? i : rowSel, a == Cols ? i : colSel))
+            q->viewport()->update();
     }
     void setFixed(Axis a, int n)
     {
@@ -1629,24 +1637,10 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     default: navigation = false; break;
     }
     if (navigation) {
-        if (extend) {
-            const bool changed = r != d->rowSel || c != d->colSel;
-            d->rowSel = r;
-            d->colSel = c;
-            if (changed)
-                emit selChange();
-        } else if (r != d->row || c != d->col || d->rowSel != d->row || d->colSel != d->col) {
-            const bool moved = r != d->row || c != d->col;
-            if (moved)
-                emit leaveCell();
-            d->row = d->rowSel = r;
-            d->col = d->colSel = c;
-            if (moved) {
-                emit enterCell();
-                emit rowColChange();
-            }
-            emit selChange();
-        }
+        if (extend)
+            d->moveCurrent(d->row, d->col, r, c);
+        else
+            d->moveCurrent(r, c, r, c);
         // A page key scrolls a page; then the moving end is kept in view.
         if (pageScroll != 0)
             setTopRow(std::clamp(d->topRow + pageScroll, d->fixedRows, nr - 1));
@@ -1706,36 +1700,16 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
                     setRowSel(r);
                     setColSel(c);
                 } else {
-                    const bool moved = r != d->row || c != d->col;
-                    const bool wasRange = d->rowSel != d->row || d->colSel != d->col;
-                    if (moved)
-                        emit leaveCell();
-                    d->row = d->rowSel = r;
-                    d->col = d->colSel = c;
-                    if (moved) {
-                        emit enterCell();
-                        emit rowColChange();
-                    }
-                    if (moved || wasRange)
-                        emit selChange();
+                    d->moveCurrent(r, c, r, c);
                 }
                 d->selecting = true;
             } else if (d->allowBigSelection && nr > d->fixedRows && nc > d->fixedCols) {
                 // A fixed cell selects its whole column or row.
                 const int cr = r < d->fixedRows ? d->fixedRows : r;
                 const int cc = c < d->fixedCols ? d->fixedCols : c;
-                const bool moved = cr != d->row || cc != d->col;
-                if (moved)
-                    emit leaveCell();
-                d->row = cr;
-                d->col = cc;
-                d->rowSel = r < d->fixedRows ? nr - 1 : cr;
-                d->colSel = c < d->fixedCols ? nc - 1 : cc;
-                if (moved) {
-                    emit enterCell();
-                    emit rowColChange();
-                }
-                emit selChange();
+                // A header click reports the selection even when it stands as it was.
+                if (!d->moveCurrent(cr, cc, r < d->fixedRows ? nr - 1 : cr, c < d->fixedCols ? nc - 1 : cc))
+                    emit selChange();
             }
             viewport()->update();
         }
@@ -1759,12 +1733,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
         viewport()->update();
     } else if (d->selecting && (event->buttons() & Qt::LeftButton) && r >= d->fixedRows && c >= d->fixedCols
                && d->allowBigSelection) {
-        if (r != d->rowSel || c != d->colSel) {
-            d->rowSel = r;
-            d->colSel = c;
-            emit selChange();
+        if (d->moveCurrent(d->row, d->col, r, c))
             viewport()->update();
-        }
     }
     emit mouseMove(ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()), toTwips(pos.x()),
                    toTwips(pos.y()));
