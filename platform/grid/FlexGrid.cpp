@@ -184,15 +184,12 @@ struct FlexGrid::Private {
     int rowPx(int r) const { return rowHeight[r] < 0 ? defaultRowPx : toPx(rowHeight[r]); }
     // Rows and columns work alike, each along its own axis; the helpers below serve both.
     enum Axis { Rows, Cols };
-    static Axis across(Axis a) { return a == Rows ? Cols : Rows; }
     int count(Axis a) const { return a == Rows ? rows() : cols(); }
     int &fixedOf(Axis a) { return a == Rows ? fixedRows : fixedCols; }
     int fixedOf(Axis a) const { return a == Rows ? fixedRows : fixedCols; }
     // The first scrolling row or column in view.
     int &firstOf(Axis a) { return a == Rows ? topRow : leftCol; }
     int firstOf(Axis a) const { return a == Rows ? topRow : leftCol; }
-    int &currentOf(Axis a) { return a == Rows ? row : col; }
-    int &selOf(Axis a) { return a == Rows ? rowSel : colSel; }
     int px(Axis a, int i) const { return a == Rows ? rowPx(i) : colPx(i); }
     int viewPx(Axis a) const { return a == Rows ? q->viewport()->height() : q->viewport()->width(); }
     int fixedPx(Axis a) const
