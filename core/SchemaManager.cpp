@@ -346,6 +346,13 @@ QStringList SchemaManager::statements(const QString& script)
             --beginDepth;
         word.clear();
     };
+    // A statement of nothing but comments is dropped.
+    auto endStatement = [&](const QString& text) {
+        static const QRegularExpression comments(
+            QStringLiteral("--[^\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+        if (!QString(text).remove(comments).trimmed().isEmpty())
+            out.append(text.trimmed());
+    };
     for (int i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
         const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
@@ -382,21 +389,13 @@ QStringList SchemaManager::statements(const QString& script)
         } else if (c == QLatin1Char('[')) {
             quote = QLatin1Char(']');
         } else if (c == QLatin1Char(';') && beginDepth == 0) {
-            // Only comments before a statement: drop them with it if nothing else is there.
-            QString body = current;
-            body.chop(1);
-            static const QRegularExpression comments(
-                QStringLiteral("--[^\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-            if (!QString(body).remove(comments).trimmed().isEmpty())
-                out.append(body.trimmed());
+            current.chop(1);
+            endStatement(current);
             current.clear();
         }
     }
     endWord();
-    static const QRegularExpression comments(
-        QStringLiteral("--[^\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-    if (!QString(current).remove(comments).trimmed().isEmpty())
-        out.append(current.trimmed());
+    endStatement(current);
     return out;
 }
 
@@ -466,23 +465,31 @@ void stamp(db::Connection& connection, int version, int checksum)
     connection.execute(QStringLiteral("PRAGMA application_id = %1").arg(checksum));
 }
 
-}
-
-void SchemaManager::createSchema(db::Connection& connection, Kind kind) { createSchema(connection, definition(kind)); }
-
-void SchemaManager::createSchema(db::Connection& connection, const Definition& d)
+// All of the work or, when it throws, none of it.
+template <typename Work> void inOneTransaction(db::Connection& connection, Work&& work)
 {
     connection.beginTrans();
     try {
-        runScripts(connection, d.schema, d.schemaNames);
-        runScripts(connection, d.seed, d.seedNames);
-        stamp(connection, currentVersion(), d.checksum);
+        work();
         connection.commitTrans();
     } catch (...) {
         if (connection.inTransaction())
             connection.rollbackTrans();
         throw;
     }
+}
+
+}
+
+void SchemaManager::createSchema(db::Connection& connection, Kind kind) { createSchema(connection, definition(kind)); }
+
+void SchemaManager::createSchema(db::Connection& connection, const Definition& d)
+{
+    inOneTransaction(connection, [&] {
+        runScripts(connection, d.schema, d.schemaNames);
+        runScripts(connection, d.seed, d.seedNames);
+        stamp(connection, currentVersion(), d.checksum);
+    });
 }
 
 bool SchemaManager::upgrade(db::Connection& connection, Kind kind)
@@ -519,8 +526,7 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
     // rename leaves the views that name the table alone until they are replaced below.
     PragmaGuard foreignKeys(connection, "foreign_keys", 0);
     PragmaGuard legacyRename(connection, "legacy_alter_table", 1);
-    connection.beginTrans();
-    try {
+    inOneTransaction(connection, [&] {
         QHash<QString, SchemaObject> present;
         for (const SchemaObject& o : objectsOf(connection))
             present.insert(key(o.type, o.name), o);
@@ -595,12 +601,7 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
             checkForeignKeys(connection);
         runScripts(connection, d.seed, d.seedNames);
         stamp(connection, currentVersion(), d.checksum);
-        connection.commitTrans();
-    } catch (...) {
-        if (connection.inTransaction())
-            connection.rollbackTrans();
-        throw;
-    }
+    });
     return true;
 }
 

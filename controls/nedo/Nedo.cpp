@@ -3,6 +3,7 @@
 #include "controls/nedo/NedoText.h"
 #include "controls/nedo/NedoTextBox.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
@@ -212,30 +213,12 @@ void Nedo::setMousePointer(int pointer)
 {
     checkBoxValue(pointer, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 99 }, "MousePointer");
     m_MousePointer = pointer;
-    static const Qt::CursorShape shapes[] = {
-        Qt::IBeamCursor,
-        Qt::ArrowCursor,
-        Qt::CrossCursor,
-        Qt::IBeamCursor,
-        Qt::ArrowCursor,
-        Qt::SizeAllCursor,
-        Qt::SizeBDiagCursor,
-        Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor,
-        Qt::SizeHorCursor,
-        Qt::UpArrowCursor,
-        Qt::WaitCursor,
-        Qt::ForbiddenCursor,
-        Qt::BusyCursor,
-        Qt::WhatsThisCursor,
-        Qt::SizeAllCursor,
-    };
     if (pointer == 0)
         txtTextBox->unsetCursor();
     else if (pointer == 99)
         txtTextBox->setCursor(m_MouseIcon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(m_MouseIcon));
     else
-        txtTextBox->setCursor(shapes[pointer]);
+        txtTextBox->setCursor(ui::MousePointer::shapeFor(pointer));
     notify(QStringLiteral("MousePointer"));
 }
 

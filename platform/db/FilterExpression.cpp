@@ -11,6 +11,13 @@
 namespace db {
 
 struct FilterExpression::Node {
+    explicit Node(Op o, const QString &f = QString(), const QVariant &v = QVariant())
+        : op(o)
+        , field(f)
+        , value(v)
+    {
+    }
+
     Op op = Always;
     QString field;
     QVariant value;
@@ -310,19 +317,18 @@ private:
 
 FilterExpression::FilterExpression() = default;
 
+FilterExpression::FilterExpression(Node &&node)
+    : m_node(std::make_shared<const Node>(std::move(node)))
+{
+}
+
 FilterExpression FilterExpression::compare(const QString &field, Op op, const QVariant &value)
 {
     if (value.isNull() && (op == Equal || op == NotEqual))
         return op == Equal ? isNull(field) : isNotNull(field);
     if (op == Like)
         return like(field, value.toString());
-    auto n = std::make_shared<Node>();
-    n->op = op;
-    n->field = field;
-    n->value = value;
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    return FilterExpression(Node(op, field, value));
 }
 
 FilterExpression FilterExpression::compare(const QString &field, const QString &op, const QVariant &value)
@@ -347,58 +353,34 @@ FilterExpression FilterExpression::compare(const QString &field, const QString &
 
 FilterExpression FilterExpression::isNull(const QString &field)
 {
-    auto n = std::make_shared<Node>();
-    n->op = IsNull;
-    n->field = field;
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    return FilterExpression(Node(IsNull, field));
 }
 
 FilterExpression FilterExpression::isNotNull(const QString &field)
 {
-    auto n = std::make_shared<Node>();
-    n->op = IsNotNull;
-    n->field = field;
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    return FilterExpression(Node(IsNotNull, field));
 }
 
 FilterExpression FilterExpression::like(const QString &field, const QString &pattern)
 {
-    auto n = std::make_shared<Node>();
-    n->op = Like;
-    n->field = field;
-    n->value = pattern;
-    n->like = likePattern(pattern);
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    Node n(Like, field, pattern);
+    n.like = likePattern(pattern);
+    return FilterExpression(std::move(n));
 }
 
 FilterExpression FilterExpression::contains(const QString &field, const QString &text)
 {
-    auto n = std::make_shared<Node>();
-    n->op = Like;
-    n->field = field;
-    n->value = QLatin1Char('*') + text + QLatin1Char('*');
-    n->like = QRegularExpression(QRegularExpression::escape(text),
+    Node n(Like, field, QString(QLatin1Char('*') + text + QLatin1Char('*')));
+    n.like = QRegularExpression(QRegularExpression::escape(text),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    return FilterExpression(std::move(n));
 }
 
 FilterExpression FilterExpression::anyOf(const QString &field, const QVariantList &values)
 {
-    auto n = std::make_shared<Node>();
-    n->op = AnyOf;
-    n->field = field;
-    n->values = values;
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    Node n(AnyOf, field);
+    n.values = values;
+    return FilterExpression(std::move(n));
 }
 
 FilterExpression FilterExpression::operator&&(const FilterExpression &other) const
@@ -407,26 +389,20 @@ FilterExpression FilterExpression::operator&&(const FilterExpression &other) con
         return other;
     if (other.isEmpty())
         return *this;
-    auto n = std::make_shared<Node>();
-    n->op = And;
-    n->left = m_node;
-    n->right = other.m_node;
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    Node n(And);
+    n.left = m_node;
+    n.right = other.m_node;
+    return FilterExpression(std::move(n));
 }
 
 FilterExpression FilterExpression::operator||(const FilterExpression &other) const
 {
     if (isEmpty() || other.isEmpty())
         return FilterExpression();
-    auto n = std::make_shared<Node>();
-    n->op = Or;
-    n->left = m_node;
-    n->right = other.m_node;
-    FilterExpression e;
-    e.m_node = n;
-    return e;
+    Node n(Or);
+    n.left = m_node;
+    n.right = other.m_node;
+    return FilterExpression(std::move(n));
 }
 
 FilterExpression FilterExpression::parse(const QString &text)

@@ -46,6 +46,8 @@ public:
     struct Node;
 
 private:
+    explicit FilterExpression(Node &&node);
+
     std::shared_ptr<const Node> m_node;
 };
 

@@ -104,6 +104,41 @@ QString groupKey(const QVariant &v)
     }
 }
 
+// The columns of the named fields, in order; an unknown name throws.
+std::vector<int> fieldIndexes(const Recordset &rs, const QStringList &fields)
+{
+    std::vector<int> cols;
+    for (const QString &f : fields) {
+        const int c = rs.fieldIndex(f);
+        if (c < 0)
+            notFound(f);
+        cols.push_back(c);
+    }
+    return cols;
+}
+
+// The output row of a source row's group, by its values in cols: a group seen first gets a new
+// row holding those values and `extra` empty cells after them.
+int groupRow(QHash<QString, int> &rowOf, const RecordsetData &src, int r, const std::vector<int> &cols,
+    RecordsetData &out, size_t extra)
+{
+    QString key;
+    for (int c : cols) {
+        key += groupKey(src.cell(r, c));
+        key += QChar(0x1f);
+    }
+    const auto it = rowOf.constFind(key);
+    if (it != rowOf.cend())
+        return it.value();
+    std::vector<QVariant> values;
+    for (int c : cols)
+        values.push_back(src.cell(r, c));
+    values.resize(values.size() + extra);
+    const int row = out.appendRow(values);
+    rowOf.insert(key, row);
+    return row;
+}
+
 QString displayText(const QVariant &v)
 {
     if (v.isNull())
@@ -943,13 +978,9 @@ void Recordset::appendColumn(const QString &name, FieldType type)
 Recordset Recordset::groupBy(const QStringList &fields, const QString &childName) const
 {
     Cursor &cur = cursor();
-    std::vector<int> cols;
+    const std::vector<int> cols = fieldIndexes(*this, fields);
     Recordset parent = inMemory();
-    for (const QString &f : fields) {
-        const int c = fieldIndex(f);
-        if (c < 0)
-            notFound(f);
-        cols.push_back(c);
+    for (int c : cols) {
         const auto &src = m_data->columns[size_t(c)];
         parent.appendField(src.name, src.type, src.size, src.nullable);
     }
@@ -960,22 +991,10 @@ Recordset Recordset::groupBy(const QStringList &fields, const QString &childName
     QHash<QString, int> groupOf;
     std::vector<std::vector<int>> members;
     for (int r : cur.view) {
-        QString key;
-        for (int c : cols) {
-            key += groupKey(m_data->cell(r, c));
-            key += QChar(0x1f);
-        }
-        auto it = groupOf.find(key);
-        if (it == groupOf.end()) {
-            std::vector<QVariant> values;
-            for (int c : cols)
-                values.push_back(m_data->cell(r, c));
-            values.emplace_back();
-            const int pr = parent.m_data->appendRow(values);
-            it = groupOf.insert(key, pr);
+        const size_t g = size_t(groupRow(groupOf, *m_data, r, cols, *parent.m_data, 1));
+        if (g == members.size())
             members.emplace_back();
-        }
-        members[size_t(it.value())].push_back(r);
+        members[g].push_back(r);
     }
     for (size_t g = 0; g < members.size(); ++g) {
         auto child = std::make_unique<Recordset>();
@@ -1009,13 +1028,7 @@ Recordset Recordset::pivot(const QStringList &rowFields, const QString &columnFi
     Aggregate aggregate) const
 {
     Cursor &cur = cursor();
-    std::vector<int> rowCols;
-    for (const QString &f : rowFields) {
-        const int c = fieldIndex(f);
-        if (c < 0)
-            notFound(f);
-        rowCols.push_back(c);
-    }
+    const std::vector<int> rowCols = fieldIndexes(*this, rowFields);
     const int colCol = fieldIndex(columnField);
     if (colCol < 0)
         notFound(columnField);
@@ -1063,21 +1076,10 @@ Recordset Recordset::pivot(const QStringList &rowFields, const QString &columnFi
     QHash<QString, int> rowOf;
     std::vector<std::vector<Acc>> acc;
     for (int r : cur.view) {
-        QString key;
-        for (int c : rowCols) {
-            key += groupKey(m_data->cell(r, c));
-            key += QChar(0x1f);
-        }
-        auto it = rowOf.find(key);
-        if (it == rowOf.end()) {
-            std::vector<QVariant> values;
-            for (int c : rowCols)
-                values.push_back(m_data->cell(r, c));
-            values.resize(values.size() + nh);
-            it = rowOf.insert(key, out.m_data->appendRow(values));
+        const size_t row = size_t(groupRow(rowOf, *m_data, r, rowCols, *out.m_data, nh));
+        if (row == acc.size())
             acc.emplace_back(nh);
-        }
-        Acc &a = acc[size_t(it.value())][size_t(headIndex.value(groupKey(m_data->cell(r, colCol))))];
+        Acc &a = acc[row][size_t(headIndex.value(groupKey(m_data->cell(r, colCol))))];
         const QVariant &v = m_data->cell(r, valCol);
         if (aggregate == Count) {
             a.any = true;

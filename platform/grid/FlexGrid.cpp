@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGridModel.h"
 #include "platform/runtime/VbError.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
@@ -94,6 +95,34 @@ Qt::Alignment qtAlignment(int a, const QString &text)
     return h | v;
 }
 
+// The current cell and selection, compared to tell whether the selection changed.
+struct Sel {
+    int r, c, rs, cs;
+    bool operator==(const Sel &) const = default;
+};
+
+// Moves entry from to place to in a per-row or per-column vector, the ones between shifting over.
+template <typename V> void moveEntry(V &v, int from, int to)
+{
+    auto b = v.begin();
+    if (from < to)
+        std::rotate(b + from, b + from + 1, b + to + 1);
+    else
+        std::rotate(b + to, b + from, b + from + 1);
+}
+
+// Where row (column) x stands once from has moved to to.
+int movedIndex(int x, int from, int to)
+{
+    if (x == from)
+        return to;
+    if (from < to && x > from && x <= to)
+        return x - 1;
+    if (to < from && x >= to && x < from)
+        return x + 1;
+    return x;
+}
+
 } // namespace
 
 struct FlexGrid::Private {
@@ -153,90 +182,103 @@ struct FlexGrid::Private {
     int rowTwips(int r) const { return rowHeight[r] < 0 ? defaultRowPx * twipsPerPixel : rowHeight[r]; }
     int colPx(int c) const { return toPx(colTwips(c)); }
     int rowPx(int r) const { return rowHeight[r] < 0 ? defaultRowPx : toPx(rowHeight[r]); }
-    int fixedHeightPx() const
+    // Rows and columns work alike, each along its own axis; the helpers below serve both.
+    enum Axis { Rows, Cols };
+    int count(Axis a) const { return a == Rows ? rows() : cols(); }
+    int &fixedOf(Axis a) { return a == Rows ? fixedRows : fixedCols; }
+    int fixedOf(Axis a) const { return a == Rows ? fixedRows : fixedCols; }
+    // The first scrolling row or column in view.
+    int &firstOf(Axis a) { return a == Rows ? topRow : leftCol; }
+    int firstOf(Axis a) const { return a == Rows ? topRow : leftCol; }
+    int px(Axis a, int i) const { return a == Rows ? rowPx(i) : colPx(i); }
+    int viewPx(Axis a) const { return a == Rows ? q->viewport()->height() : q->viewport()->width(); }
+    int fixedPx(Axis a) const
     {
-        int h = 0;
-        for (int r = 0; r < std::min(fixedRows, rows()); ++r)
-            h += rowPx(r);
-        return h;
+        int sum = 0;
+        for (int i = 0; i < std::min(fixedOf(a), count(a)); ++i)
+            sum += px(a, i);
+        return sum;
     }
-    int fixedWidthPx() const
+    int fixedHeightPx() const { return fixedPx(Rows); }
+    int fixedWidthPx() const { return fixedPx(Cols); }
+    // Top edge of row i (left edge of column i) in viewport pixels, scrolling counted.
+    int startPx(Axis a, int i) const
     {
-        int w = 0;
-        for (int c = 0; c < std::min(fixedCols, cols()); ++c)
-            w += colPx(c);
-        return w;
-    }
-    // Left edge of column c in viewport pixels, scrolling counted.
-    int colX(int c) const
-    {
-        int x = 0;
-        if (c < fixedCols) {
-            for (int i = 0; i < c; ++i)
-                x += colPx(i);
-            return x;
+        int at = 0;
+        if (i < fixedOf(a)) {
+            for (int k = 0; k < i; ++k)
+                at += px(a, k);
+            return at;
         }
-        x = fixedWidthPx();
-        if (c >= leftCol)
-            for (int i = leftCol; i < c; ++i)
-                x += colPx(i);
+        at = fixedPx(a);
+        const int first = firstOf(a);
+        if (i >= first)
+            for (int k = first; k < i; ++k)
+                at += px(a, k);
         else
-            for (int i = c; i < leftCol; ++i)
-                x -= colPx(i);
-        return x;
+            for (int k = i; k < first; ++k)
+                at -= px(a, k);
+        return at;
     }
-    int rowY(int r) const
+    int colX(int c) const { return startPx(Cols, c); }
+    int rowY(int r) const { return startPx(Rows, r); }
+    // The highest first row (column) that still fills the view: the last one at the far edge.
+    int maxFirst(Axis a) const
     {
-        int y = 0;
-        if (r < fixedRows) {
-            for (int i = 0; i < r; ++i)
-                y += rowPx(i);
-            return y;
-        }
-        y = fixedHeightPx();
-        if (r >= topRow)
-            for (int i = topRow; i < r; ++i)
-                y += rowPx(i);
-        else
-            for (int i = r; i < topRow; ++i)
-                y -= rowPx(i);
-        return y;
-    }
-    // The highest top row that still fills the view (the last row at the bottom).
-    int maxTopRow() const
-    {
-        const int avail = q->viewport()->height() - fixedHeightPx();
-        int r = rows() - 1, used = 0;
-        while (r >= fixedRows) {
-            used += rowPx(r);
+        const int avail = viewPx(a) - fixedPx(a);
+        const int fixed = fixedOf(a), n = count(a);
+        int i = n - 1, used = 0;
+        while (i >= fixed) {
+            used += px(a, i);
             if (used > avail)
                 break;
-            --r;
+            --i;
         }
-        return std::max(fixedRows, std::min(r + 1, rows() - 1));
+        return std::max(fixed, std::min(i + 1, n - 1));
     }
-    int maxLeftCol() const
+    int maxTopRow() const { return maxFirst(Rows); }
+    int maxLeftCol() const { return maxFirst(Cols); }
+    // The row (column) under viewport pixel pos, or -1.
+    int indexAt(Axis a, int pos) const
     {
-        const int avail = q->viewport()->width() - fixedWidthPx();
-        int c = cols() - 1, used = 0;
-        while (c >= fixedCols) {
-            used += colPx(c);
-            if (used > avail)
-                break;
-            --c;
+        int edge = 0;
+        for (int i = 0; i < std::min(fixedOf(a), count(a)); ++i) {
+            edge += px(a, i);
+            if (pos < edge)
+                return i;
         }
-        return std::max(fixedCols, std::min(c + 1, cols() - 1));
+        edge = fixedPx(a);
+        for (int i = firstOf(a); i < count(a) && edge <= viewPx(a); ++i) {
+            edge += px(a, i);
+            if (pos < edge)
+                return i;
+        }
+        return -1;
     }
 
-    void checkRow(int r) const
+    [[noreturn]] static void invalid(Axis a)
     {
-        if (r < 0 || r >= rows())
+        if (a == Rows)
             throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+        throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
     }
-    void checkCol(int c) const
+    void check(Axis a, int i) const
     {
-        if (c < 0 || c >= cols())
-            throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
+        if (i < 0 || i >= count(a))
+            invalid(a);
+    }
+    void checkRow(int r) const { check(Rows, r); }
+    void checkCol(int c) const { check(Cols, c); }
+
+    // Sets entry i of a per-row or per-column vector, or every entry for i = -1.
+    template <typename T, typename V> void setEach(Axis a, QVector<T> &v, int i, V value)
+    {
+        if (i == -1) {
+            v.fill(T(value));
+        } else {
+            check(a, i);
+            v[i] = T(value);
+        }
     }
 
     void selectionRect(int &r1, int &c1, int &r2, int &c2) const
@@ -305,33 +347,23 @@ struct FlexGrid::Private {
     }
     int colAlignOf(int c) const { return colAlign[c] < 0 ? AlignGeneral : colAlign[c]; }
 
-    // Rows shift for formats and per-row vectors after a structural change.
-    void remapFormatRows(const std::function<int(int)> &newRow)
+    // Cell formats follow their rows (columns) to new numbers after a structural change; -1 drops them.
+    void remapFormats(Axis a, const std::function<int(int)> &newIndex)
     {
         if (formats.isEmpty())
             return;
         QHash<quint64, CellFormat> moved;
         moved.reserve(formats.size());
         for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
-            const int nr = newRow(keyRow(it.key()));
-            if (nr >= 0)
-                moved.insert(key(nr, keyCol(it.key())), it.value());
+            const int r = keyRow(it.key()), c = keyCol(it.key());
+            const int n = newIndex(a == Rows ? r : c);
+            if (n >= 0)
+                moved.insert(a == Rows ? key(n, c) : key(r, n), it.value());
         }
         formats = std::move(moved);
     }
-    void remapFormatCols(const std::function<int(int)> &newCol)
-    {
-        if (formats.isEmpty())
-            return;
-        QHash<quint64, CellFormat> moved;
-        moved.reserve(formats.size());
-        for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
-            const int nc = newCol(keyCol(it.key()));
-            if (nc >= 0)
-                moved.insert(key(keyRow(it.key()), nc), it.value());
-        }
-        formats = std::move(moved);
-    }
+    void remapFormatRows(const std::function<int(int)> &newRow) { remapFormats(Rows, newRow); }
+    void remapFormatCols(const std::function<int(int)> &newCol) { remapFormats(Cols, newCol); }
 
     void clampPositions()
     {
@@ -399,45 +431,90 @@ struct FlexGrid::Private {
 
     void hitTest(const QPoint &p, int &r, int &c) const
     {
-        r = -1;
-        c = -1;
-        const int fh = fixedHeightPx(), fw = fixedWidthPx();
-        int y = 0;
-        for (int i = 0; i < std::min(fixedRows, rows()); ++i) {
-            y += rowPx(i);
-            if (p.y() < y) {
-                r = i;
+        r = indexAt(Rows, p.y());
+        c = indexAt(Cols, p.x());
+    }
+
+    // Makes (r, c) the current cell and (rs, cs) the selection's other corner, raising the cell
+    // events when the cell moves and selChange when the selection is not what it was.
+    bool moveCurrent(int r, int c, int rs, int cs)
+    {
+        const bool moved = r != row || c != col;
+        const bool changed = !(Sel {r, c, rs, cs} == Sel {row, col, rowSel, colSel});
+        if (moved)
+            emit q->leaveCell();
+        row = r;
+        col = c;
+        rowSel = rs;
+        colSel = cs;
+        if (moved) {
+            emit q->enterCell();
+            emit q->rowColChange();
+        }
+        if (changed)
+            emit q->selChange();
+        return changed;
+    }
+    // Moves the current cell along one axis, the selection shrinking to it.
+    void setCurrent(Axis a, int i)
+    {
+        check(a, i);
+        if (a == Rows)
+            moveCurrent(i, col, i, col);
+        else
+            moveCurrent(row, i, row, i);
+        q->viewport()->update();
+    }
+    void setSelEnd(Axis a, int i)
+    {
+        check(a, i);
+        if (moveCurrent(row, col, a == Rows ? i : rowSel, a == Cols ? i : colSel))
+            q->viewport()->update();
+    }
+    void setFixed(Axis a, int n)
+    {
+        if (n < 0 || n > count(a))
+            invalid(a);
+        // A new number of fixed rows (columns) brings the first scrolling one into view (number 0
+        // when there is none); setting the same number again keeps the scroll position.
+        firstOf(a) = n != fixedOf(a) ? n : std::max(firstOf(a), n);
+        fixedOf(a) = n;
+        shapeChanged();
+    }
+    void scrollTo(Axis a, int i)
+    {
+        check(a, i);
+        const int first = std::clamp(i, fixedOf(a), std::max(fixedOf(a), maxFirst(a)));
+        if (first == firstOf(a))
+            return;
+        firstOf(a) = first;
+        syncScrollBars();
+        q->viewport()->update();
+        emit q->scroll();
+    }
+    void scrollIntoView(Axis a, int i)
+    {
+        if (i < fixedOf(a) || i >= count(a))
+            return;
+        if (i < firstOf(a)) {
+            scrollTo(a, i);
+            return;
+        }
+        while (firstOf(a) < i && startPx(a, i) + px(a, i) > viewPx(a)) {
+            const int before = firstOf(a);
+            scrollTo(a, before + 1);
+            if (firstOf(a) == before)
                 break;
-            }
         }
-        if (r < 0) {
-            y = fh;
-            for (int i = topRow; i < rows() && y <= q->viewport()->height(); ++i) {
-                y += rowPx(i);
-                if (p.y() < y) {
-                    r = i;
-                    break;
-                }
-            }
-        }
-        int x = 0;
-        for (int i = 0; i < std::min(fixedCols, cols()); ++i) {
-            x += colPx(i);
-            if (p.x() < x) {
-                c = i;
-                break;
-            }
-        }
-        if (c < 0) {
-            x = fw;
-            for (int i = leftCol; i < cols() && x <= q->viewport()->width(); ++i) {
-                x += colPx(i);
-                if (p.x() < x) {
-                    c = i;
-                    break;
-                }
-            }
-        }
+    }
+    bool isVisible(Axis a, int i) const
+    {
+        check(a, i);
+        if (px(a, i) == 0)
+            return false;
+        if (i >= fixedOf(a) && i < firstOf(a))
+            return false;
+        return startPx(a, i) < viewPx(a);
     }
 };
 
@@ -481,7 +558,7 @@ int FlexGrid::rows() const
 void FlexGrid::setRows(int n)
 {
     if (n < 0 || n < d->fixedRows)
-        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+        d->invalid(Private::Rows);
     const int old = d->rows();
     if (n == old)
         return;
@@ -503,7 +580,7 @@ int FlexGrid::cols() const
 void FlexGrid::setCols(int n)
 {
     if (n < 0 || n < d->fixedCols)
-        throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
+        d->invalid(Private::Cols);
     const int old = d->cols();
     if (n == old)
         return;
@@ -529,13 +606,7 @@ int FlexGrid::fixedRows() const
 
 void FlexGrid::setFixedRows(int n)
 {
-    if (n < 0 || n > d->rows())
-        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
-    // A new number of fixed rows brings the first scrolling row into view (row 0 when there
-    // is none); setting the same number again keeps the scroll position.
-    d->topRow = n != d->fixedRows ? n : std::max(d->topRow, n);
-    d->fixedRows = n;
-    d->shapeChanged();
+    d->setFixed(Private::Rows, n);
 }
 
 int FlexGrid::fixedCols() const
@@ -545,13 +616,7 @@ int FlexGrid::fixedCols() const
 
 void FlexGrid::setFixedCols(int n)
 {
-    if (n < 0 || n > d->cols())
-        throw vb::Error(30010, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value"));
-    // A new number of fixed columns brings the first scrolling column into view (column 0
-    // when there is none); setting the same number again keeps the scroll position.
-    d->leftCol = n != d->fixedCols ? n : std::max(d->leftCol, n);
-    d->fixedCols = n;
-    d->shapeChanged();
+    d->setFixed(Private::Cols, n);
 }
 
 void FlexGrid::clear()
@@ -570,7 +635,7 @@ void FlexGrid::addItem(const QString &item, int index)
     if (index < 0)
         index = n;
     if (index > n)
-        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+        d->invalid(Private::Rows);
     d->model->insertRowAt(index, item.split(QLatin1Char('\t')));
     d->rowHeight.insert(index, -1);
     d->mergeRowFlag.insert(index, false);
@@ -584,7 +649,7 @@ void FlexGrid::removeItem(int r)
     if (r >= d->fixedRows && d->rows() - d->fixedRows <= 1)
         throw vb::Error(30015, QStringLiteral("FlexGrid"), QStringLiteral("Cannot remove last non-fixed row"));
     if (r < d->fixedRows)
-        throw vb::Error(30009, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value"));
+        d->invalid(Private::Rows);
     d->model->removeRowAt(r);
     d->rowHeight.remove(r);
     d->mergeRowFlag.remove(r);
@@ -738,12 +803,7 @@ int FlexGrid::colWidth(int c) const
 
 void FlexGrid::setColWidth(int c, int twips)
 {
-    if (c == -1) {
-        d->colWidth.fill(twips < 0 ? -1 : twips);
-    } else {
-        d->checkCol(c);
-        d->colWidth[c] = twips < 0 ? -1 : twips;
-    }
+    d->setEach(Private::Cols, d->colWidth, c, twips < 0 ? -1 : twips);
     d->shapeChanged();
 }
 
@@ -755,13 +815,7 @@ int FlexGrid::rowHeight(int r) const
 
 void FlexGrid::setRowHeight(int r, int twips)
 {
-    auto value = [&](int t) { return t < 0 ? -1 : (t > 0 ? std::max(t, d->rowHeightMin) : 0); };
-    if (r == -1) {
-        d->rowHeight.fill(value(twips));
-    } else {
-        d->checkRow(r);
-        d->rowHeight[r] = value(twips);
-    }
+    d->setEach(Private::Rows, d->rowHeight, r, twips < 0 ? -1 : (twips > 0 ? std::max(twips, d->rowHeightMin) : 0));
     d->shapeChanged();
 }
 
@@ -816,14 +870,7 @@ int FlexGrid::topRow() const
 
 void FlexGrid::setTopRow(int r)
 {
-    d->checkRow(r);
-    const int top = std::clamp(r, d->fixedRows, std::max(d->fixedRows, d->maxTopRow()));
-    if (top == d->topRow)
-        return;
-    d->topRow = top;
-    d->syncScrollBars();
-    viewport()->update();
-    emit scroll();
+    d->scrollTo(Private::Rows, r);
 }
 
 int FlexGrid::leftCol() const
@@ -833,34 +880,17 @@ int FlexGrid::leftCol() const
 
 void FlexGrid::setLeftCol(int c)
 {
-    d->checkCol(c);
-    const int left = std::clamp(c, d->fixedCols, std::max(d->fixedCols, d->maxLeftCol()));
-    if (left == d->leftCol)
-        return;
-    d->leftCol = left;
-    d->syncScrollBars();
-    viewport()->update();
-    emit scroll();
+    d->scrollTo(Private::Cols, c);
 }
 
 bool FlexGrid::rowIsVisible(int r) const
 {
-    d->checkRow(r);
-    if (d->rowPx(r) == 0)
-        return false;
-    if (r >= d->fixedRows && r < d->topRow)
-        return false;
-    return d->rowY(r) < viewport()->height();
+    return d->isVisible(Private::Rows, r);
 }
 
 bool FlexGrid::colIsVisible(int c) const
 {
-    d->checkCol(c);
-    if (d->colPx(c) == 0)
-        return false;
-    if (c >= d->fixedCols && c < d->leftCol)
-        return false;
-    return d->colX(c) < viewport()->width();
+    return d->isVisible(Private::Cols, c);
 }
 
 int FlexGrid::mouseRow() const
@@ -875,28 +905,8 @@ int FlexGrid::mouseCol() const
 
 void FlexGrid::scrollCellIntoView(int r, int c)
 {
-    if (r >= d->fixedRows && r < d->rows()) {
-        if (r < d->topRow)
-            setTopRow(r);
-        else
-            while (d->topRow < r && d->rowY(r) + d->rowPx(r) > viewport()->height()) {
-                const int before = d->topRow;
-                setTopRow(d->topRow + 1);
-                if (d->topRow == before)
-                    break;
-            }
-    }
-    if (c >= d->fixedCols && c < d->cols()) {
-        if (c < d->leftCol)
-            setLeftCol(c);
-        else
-            while (d->leftCol < c && d->colX(c) + d->colPx(c) > viewport()->width()) {
-                const int before = d->leftCol;
-                setLeftCol(d->leftCol + 1);
-                if (d->leftCol == before)
-                    break;
-            }
-    }
+    d->scrollIntoView(Private::Rows, r);
+    d->scrollIntoView(Private::Cols, c);
 }
 
 QRect FlexGrid::cellRect(int r, int c) const
@@ -987,69 +997,24 @@ int FlexGrid::colSel() const
     return d->colSel;
 }
 
-namespace {
-struct Sel {
-    int r, c, rs, cs;
-    bool operator==(const Sel &) const = default;
-};
-}
-
 void FlexGrid::setRow(int r)
 {
-    d->checkRow(r);
-    const Sel before {d->row, d->col, d->rowSel, d->colSel};
-    const bool moved = r != d->row;
-    if (moved)
-        emit leaveCell();
-    d->row = r;
-    d->rowSel = r;
-    d->colSel = d->col;
-    if (moved) {
-        emit enterCell();
-        emit rowColChange();
-    }
-    if (!(Sel {d->row, d->col, d->rowSel, d->colSel} == before))
-        emit selChange();
-    viewport()->update();
+    d->setCurrent(Private::Rows, r);
 }
 
 void FlexGrid::setCol(int c)
 {
-    d->checkCol(c);
-    const Sel before {d->row, d->col, d->rowSel, d->colSel};
-    const bool moved = c != d->col;
-    if (moved)
-        emit leaveCell();
-    d->col = c;
-    d->colSel = c;
-    d->rowSel = d->row;
-    if (moved) {
-        emit enterCell();
-        emit rowColChange();
-    }
-    if (!(Sel {d->row, d->col, d->rowSel, d->colSel} == before))
-        emit selChange();
-    viewport()->update();
+    d->setCurrent(Private::Cols, c);
 }
 
 void FlexGrid::setRowSel(int r)
 {
-    d->checkRow(r);
-    if (r == d->rowSel)
-        return;
-    d->rowSel = r;
-    emit selChange();
-    viewport()->update();
+    d->setSelEnd(Private::Rows, r);
 }
 
 void FlexGrid::setColSel(int c)
 {
-    d->checkCol(c);
-    if (c == d->colSel)
-        return;
-    d->colSel = c;
-    emit selChange();
-    viewport()->update();
+    d->setSelEnd(Private::Cols, c);
 }
 
 int FlexGrid::fillStyle() const
@@ -1190,12 +1155,7 @@ int FlexGrid::colAlignment(int c) const
 
 void FlexGrid::setColAlignment(int c, int alignment)
 {
-    if (c == -1)
-        d->colAlign.fill(qint8(alignment));
-    else {
-        d->checkCol(c);
-        d->colAlign[c] = qint8(alignment);
-    }
+    d->setEach(Private::Cols, d->colAlign, c, alignment);
     viewport()->update();
 }
 
@@ -1207,12 +1167,7 @@ int FlexGrid::fixedAlignment(int c) const
 
 void FlexGrid::setFixedAlignment(int c, int alignment)
 {
-    if (c == -1)
-        d->fixedAlign.fill(qint8(alignment));
-    else {
-        d->checkCol(c);
-        d->fixedAlign[c] = qint8(alignment);
-    }
+    d->setEach(Private::Cols, d->fixedAlign, c, alignment);
     viewport()->update();
 }
 
@@ -1224,12 +1179,7 @@ bool FlexGrid::mergeRow(int r) const
 
 void FlexGrid::setMergeRow(int r, bool on)
 {
-    if (r == -1)
-        d->mergeRowFlag.fill(on);
-    else {
-        d->checkRow(r);
-        d->mergeRowFlag[r] = on;
-    }
+    d->setEach(Private::Rows, d->mergeRowFlag, r, on);
     viewport()->update();
 }
 
@@ -1241,12 +1191,7 @@ bool FlexGrid::mergeCol(int c) const
 
 void FlexGrid::setMergeCol(int c, bool on)
 {
-    if (c == -1)
-        d->mergeColFlag.fill(on);
-    else {
-        d->checkCol(c);
-        d->mergeColFlag[c] = on;
-    }
+    d->setEach(Private::Cols, d->mergeColFlag, c, on);
     viewport()->update();
 }
 
@@ -1345,26 +1290,11 @@ void FlexGrid::setColPosition(int c, int to)
     if (c == to)
         return;
     d->model->moveColumn(c, to);
-    auto moveIn = [c, to](auto &v) {
-        auto b = v.begin();
-        if (c < to)
-            std::rotate(b + c, b + c + 1, b + to + 1);
-        else
-            std::rotate(b + to, b + c, b + c + 1);
-    };
-    moveIn(d->colWidth);
-    moveIn(d->colAlign);
-    moveIn(d->fixedAlign);
-    moveIn(d->mergeColFlag);
-    d->remapFormatCols([c, to](int x) {
-        if (x == c)
-            return to;
-        if (c < to && x > c && x <= to)
-            return x - 1;
-        if (to < c && x >= to && x < c)
-            return x + 1;
-        return x;
-    });
+    moveEntry(d->colWidth, c, to);
+    moveEntry(d->colAlign, c, to);
+    moveEntry(d->fixedAlign, c, to);
+    moveEntry(d->mergeColFlag, c, to);
+    d->remapFormatCols([c, to](int x) { return movedIndex(x, c, to); });
     d->shapeChanged();
 }
 
@@ -1375,24 +1305,9 @@ void FlexGrid::setRowPosition(int r, int to)
     if (r == to)
         return;
     d->model->moveRow(r, to);
-    auto moveIn = [r, to](auto &v) {
-        auto b = v.begin();
-        if (r < to)
-            std::rotate(b + r, b + r + 1, b + to + 1);
-        else
-            std::rotate(b + to, b + r, b + r + 1);
-    };
-    moveIn(d->rowHeight);
-    moveIn(d->mergeRowFlag);
-    d->remapFormatRows([r, to](int x) {
-        if (x == r)
-            return to;
-        if (r < to && x > r && x <= to)
-            return x - 1;
-        if (to < r && x >= to && x < r)
-            return x + 1;
-        return x;
-    });
+    moveEntry(d->rowHeight, r, to);
+    moveEntry(d->mergeRowFlag, r, to);
+    d->remapFormatRows([r, to](int x) { return movedIndex(x, r, to); });
     d->shapeChanged();
 }
 
@@ -1456,18 +1371,10 @@ int FlexGrid::mousePointer() const
 void FlexGrid::setMousePointer(int pointer)
 {
     d->mousePointer = pointer;
-    switch (pointer) {
-    case 1: viewport()->setCursor(Qt::ArrowCursor); break;
-    case 2: viewport()->setCursor(Qt::CrossCursor); break;
-    case 3: viewport()->setCursor(Qt::IBeamCursor); break;
-    case 5: viewport()->setCursor(Qt::SizeAllCursor); break;
-    case 7: viewport()->setCursor(Qt::SizeVerCursor); break;
-    case 9: viewport()->setCursor(Qt::SizeHorCursor); break;
-    case 11: viewport()->setCursor(Qt::WaitCursor); break;
-    case 12: viewport()->setCursor(Qt::ForbiddenCursor); break;
-    case 99: break;
-    default: viewport()->unsetCursor(); break;
-    }
+    if (pointer >= 1 && pointer <= vbSizeAll)
+        viewport()->setCursor(ui::MousePointer::shapeFor(pointer));
+    else if (pointer != vbCustom)
+        viewport()->unsetCursor();
 }
 
 bool FlexGrid::rightToLeft() const
@@ -1727,24 +1634,10 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     default: navigation = false; break;
     }
     if (navigation) {
-        if (extend) {
-            const bool changed = r != d->rowSel || c != d->colSel;
-            d->rowSel = r;
-            d->colSel = c;
-            if (changed)
-                emit selChange();
-        } else if (r != d->row || c != d->col || d->rowSel != d->row || d->colSel != d->col) {
-            const bool moved = r != d->row || c != d->col;
-            if (moved)
-                emit leaveCell();
-            d->row = d->rowSel = r;
-            d->col = d->colSel = c;
-            if (moved) {
-                emit enterCell();
-                emit rowColChange();
-            }
-            emit selChange();
-        }
+        if (extend)
+            d->moveCurrent(d->row, d->col, r, c);
+        else
+            d->moveCurrent(r, c, r, c);
         // A page key scrolls a page; then the moving end is kept in view.
         if (pageScroll != 0)
             setTopRow(std::clamp(d->topRow + pageScroll, d->fixedRows, nr - 1));
@@ -1804,36 +1697,16 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
                     setRowSel(r);
                     setColSel(c);
                 } else {
-                    const bool moved = r != d->row || c != d->col;
-                    const bool wasRange = d->rowSel != d->row || d->colSel != d->col;
-                    if (moved)
-                        emit leaveCell();
-                    d->row = d->rowSel = r;
-                    d->col = d->colSel = c;
-                    if (moved) {
-                        emit enterCell();
-                        emit rowColChange();
-                    }
-                    if (moved || wasRange)
-                        emit selChange();
+                    d->moveCurrent(r, c, r, c);
                 }
                 d->selecting = true;
             } else if (d->allowBigSelection && nr > d->fixedRows && nc > d->fixedCols) {
                 // A fixed cell selects its whole column or row.
                 const int cr = r < d->fixedRows ? d->fixedRows : r;
                 const int cc = c < d->fixedCols ? d->fixedCols : c;
-                const bool moved = cr != d->row || cc != d->col;
-                if (moved)
-                    emit leaveCell();
-                d->row = cr;
-                d->col = cc;
-                d->rowSel = r < d->fixedRows ? nr - 1 : cr;
-                d->colSel = c < d->fixedCols ? nc - 1 : cc;
-                if (moved) {
-                    emit enterCell();
-                    emit rowColChange();
-                }
-                emit selChange();
+                // A header click reports the selection even when it stands as it was.
+                if (!d->moveCurrent(cr, cc, r < d->fixedRows ? nr - 1 : cr, c < d->fixedCols ? nc - 1 : cc))
+                    emit selChange();
             }
             viewport()->update();
         }
@@ -1857,12 +1730,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
         viewport()->update();
     } else if (d->selecting && (event->buttons() & Qt::LeftButton) && r >= d->fixedRows && c >= d->fixedCols
                && d->allowBigSelection) {
-        if (r != d->rowSel || c != d->colSel) {
-            d->rowSel = r;
-            d->colSel = c;
-            emit selChange();
+        if (d->moveCurrent(d->row, d->col, r, c))
             viewport()->update();
-        }
     }
     emit mouseMove(ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()), toTwips(pos.x()),
                    toTwips(pos.y()));

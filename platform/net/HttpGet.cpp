@@ -23,6 +23,19 @@ namespace {
     constexpr int errorConnectionReset = int(0x80072EFE);
     constexpr int errorSecureFailure = int(0x80072F8F);
 
+    // The failures told apart by their kind; any other is described by Qt's number.
+    struct Failure {
+        QNetworkReply::NetworkError error;
+        int number;
+        const char* text;
+    };
+    constexpr Failure failures[] = {
+        {QNetworkReply::ConnectionRefusedError, errorCannotConnect, "The server refused the connection."},
+        {QNetworkReply::HostNotFoundError, errorNameNotResolved, "The server was not found."},
+        {QNetworkReply::RemoteHostClosedError, errorConnectionReset, "The server closed the connection."},
+        {QNetworkReply::SslHandshakeFailedError, errorSecureFailure, "The secure connection could not be made."},
+    };
+
     QString decodeBody(const QByteArray& body, const QString& contentType)
     {
         const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
@@ -78,27 +91,14 @@ namespace {
             result.errorText = QStringLiteral("The server did not answer in time.");
         } else if (error != QNetworkReply::NoError && result.status == 0) {
             // Qt's own error strings may quote the URL; describe the failure by its kind only.
-            switch (error) {
-            case QNetworkReply::ConnectionRefusedError:
-                result.errorNumber = errorCannotConnect;
-                result.errorText = QStringLiteral("The server refused the connection.");
-                break;
-            case QNetworkReply::HostNotFoundError:
-                result.errorNumber = errorNameNotResolved;
-                result.errorText = QStringLiteral("The server was not found.");
-                break;
-            case QNetworkReply::RemoteHostClosedError:
-                result.errorNumber = errorConnectionReset;
-                result.errorText = QStringLiteral("The server closed the connection.");
-                break;
-            case QNetworkReply::SslHandshakeFailedError:
-                result.errorNumber = errorSecureFailure;
-                result.errorText = QStringLiteral("The secure connection could not be made.");
-                break;
-            default:
-                result.errorNumber = errorCannotConnect;
-                result.errorText = QStringLiteral("The request failed (network error %1).").arg(int(error));
-                break;
+            result.errorNumber = errorCannotConnect;
+            result.errorText = QStringLiteral("The request failed (network error %1).").arg(int(error));
+            for (const Failure& f : failures) {
+                if (f.error == error) {
+                    result.errorNumber = f.number;
+                    result.errorText = QString::fromLatin1(f.text);
+                    break;
+                }
             }
         } else if (result.status < 200 || result.status > 299) {
             if (result.status == 0)

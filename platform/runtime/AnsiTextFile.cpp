@@ -59,12 +59,7 @@ void AnsiTextFile::openForAppending(const QString& path)
 void AnsiTextFile::openForReading(const QString& path)
 {
     close();
-    const QString p = resolvePath(path);
-    if (!QFileInfo(p).isFile())
-        throw Error(53);
-    auto file = std::make_unique<QFile>(p);
-    if (!file->open(QIODevice::ReadOnly))
-        throw Error(70);
+    auto file = openToRead(path);
     m_buffer = file->readAll();
     m_pos = 0;
     m_file = std::move(file);

@@ -45,13 +45,7 @@ void FixedRecordFile::open()
 void FixedRecordFile::openReadOnly()
 {
     close();
-    const QString p = resolvePath(m_path);
-    if (!QFileInfo(p).isFile())
-        throw Error(53);
-    auto file = std::make_unique<QFile>(p);
-    if (!file->open(QIODevice::ReadOnly))
-        throw Error(70);
-    m_file = std::move(file);
+    m_file = openToRead(m_path);
 }
 
 void FixedRecordFile::close()
@@ -124,12 +118,7 @@ QList<QByteArray> FixedRecordFile::readAll(const QString& path, int recordLength
 {
     if (recordLength <= 0)
         throw Error(5);
-    QFile file(resolvePath(path));
-    if (!QFileInfo(file.fileName()).isFile())
-        throw Error(53);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(70);
-    const QByteArray all = file.readAll();
+    const QByteArray all = openToRead(path)->readAll();
     QList<QByteArray> records;
     for (qsizetype at = 0; at + recordLength <= all.size(); at += recordLength)
         records << all.mid(at, recordLength);

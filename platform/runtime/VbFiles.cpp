@@ -79,6 +79,17 @@ QString resolvePath(const QString& path)
 
 bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(resolvePath(path)).isFile(); }
 
+std::unique_ptr<QFile> openToRead(const QString& path)
+{
+    const QString p = resolvePath(path);
+    if (!QFileInfo(p).isFile())
+        throw Error(53);
+    auto file = std::make_unique<QFile>(p);
+    if (!file->open(QIODevice::ReadOnly))
+        throw Error(70);
+    return file;
+}
+
 bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(resolvePath(path)).isDir(); }
 
 QStringList dir(const QString& folder, const QString& wildcard)

@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QFile;
 
 namespace vb {
 
@@ -14,6 +17,8 @@ namespace vb {
 QString resolvePath(const QString& path);
 
 bool fileExists(const QString& path); // a regular file (not a folder)
+// An existing file opened for reading: missing → 53, refused → 70.
+std::unique_ptr<QFile> openToRead(const QString& path);
 bool folderExists(const QString& path); // a folder
 
 // Names (not paths) of the files and folders in folder matching a DOS wildcard ("*", "?"), without

@@ -9,39 +9,39 @@ namespace {
 
     int g_pointer = vbDefault;
 
-    Qt::CursorShape shapeFor(int pointer)
-    {
-        switch (pointer) {
-        case vbCrosshair:
-            return Qt::CrossCursor;
-        case vbIbeam:
-            return Qt::IBeamCursor;
-        case vbSizePointer:
-        case vbSizeAll:
-            return Qt::SizeAllCursor;
-        case vbSizeNESW:
-            return Qt::SizeBDiagCursor;
-        case vbSizeNS:
-            return Qt::SizeVerCursor;
-        case vbSizeNWSE:
-            return Qt::SizeFDiagCursor;
-        case vbSizeWE:
-            return Qt::SizeHorCursor;
-        case vbUpArrow:
-            return Qt::UpArrowCursor;
-        case vbHourglass:
-            return Qt::WaitCursor;
-        case vbNoDrop:
-            return Qt::ForbiddenCursor;
-        case vbArrowHourglass:
-            return Qt::BusyCursor;
-        case vbArrowQuestion:
-            return Qt::WhatsThisCursor;
-        default:
-            return Qt::ArrowCursor;
-        }
-    }
+}
 
+Qt::CursorShape MousePointer::shapeFor(int pointer)
+{
+    switch (pointer) {
+    case vbCrosshair:
+        return Qt::CrossCursor;
+    case vbIbeam:
+        return Qt::IBeamCursor;
+    case vbSizePointer:
+    case vbSizeAll:
+        return Qt::SizeAllCursor;
+    case vbSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case vbSizeNS:
+        return Qt::SizeVerCursor;
+    case vbSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case vbSizeWE:
+        return Qt::SizeHorCursor;
+    case vbUpArrow:
+        return Qt::UpArrowCursor;
+    case vbHourglass:
+        return Qt::WaitCursor;
+    case vbNoDrop:
+        return Qt::ForbiddenCursor;
+    case vbArrowHourglass:
+        return Qt::BusyCursor;
+    case vbArrowQuestion:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
 }
 
 void MousePointer::set(int pointer)

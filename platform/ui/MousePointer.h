@@ -1,6 +1,8 @@
 #pragma once
 // Screen.MousePointer: 0 default, 11 hourglass, 5 size-all, and the other VB numbers.
 
+#include <qnamespace.h>
+
 inline constexpr int vbDefault = 0;
 inline constexpr int vbArrow = 1;
 inline constexpr int vbCrosshair = 2;
@@ -25,6 +27,8 @@ public:
     // Sets the application-wide pointer; 0 goes back to each widget's own cursor.
     static void set(int pointer);
     static int current();
+    // The cursor shown for a pointer number (1 to 15; any other shows the arrow).
+    static Qt::CursorShape shapeFor(int pointer);
 
     // Hourglass for a scope, restored on every way out.
     class Busy {

@@ -579,6 +579,34 @@ private slots:
         QCOMPARE(g->cellRect(target, 1).height(), rowPx);
     }
 
+    // Every pointer number shows its own cursor over the cells; 0 goes back to the plain one and
+    // 99 (custom) leaves the cursor as it was.
+    void mousePointerShowsItsCursor_data()
+    {
+        QTest::addColumn<int>("pointer");
+        QTest::addColumn<bool>("ownCursor");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("default") << 0 << false << int(Qt::ArrowCursor);
+        QTest::newRow("size NE-SW") << 6 << true << int(Qt::SizeBDiagCursor);
+        QTest::newRow("size NW-SE") << 8 << true << int(Qt::SizeFDiagCursor);
+        QTest::newRow("arrow and hourglass") << 13 << true << int(Qt::BusyCursor);
+        QTest::newRow("hourglass") << 11 << true << int(Qt::WaitCursor);
+        QTest::newRow("custom keeps the last") << 99 << true << int(Qt::CrossCursor);
+    }
+
+    void mousePointerShowsItsCursor()
+    {
+        QFETCH(int, pointer);
+        QFETCH(bool, ownCursor);
+        QFETCH(int, shape);
+        auto g = makeGrid();
+        g->setMousePointer(2);
+        g->setMousePointer(pointer);
+        QCOMPARE(g->mousePointer(), pointer);
+        QCOMPARE(g->viewport()->testAttribute(Qt::WA_SetCursor), ownCursor);
+        QCOMPARE(int(g->viewport()->cursor().shape()), shape);
+    }
+
     void redrawOffKeepsContent()
     {
         auto g = makeGrid();

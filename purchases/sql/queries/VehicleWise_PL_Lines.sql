@@ -6,6 +6,13 @@
 -- shown there, or of one of the standard income and expense groups. numSaleVoucherNo
 -- is the key the source's own form searches; strType names the source ("Sale", "Payment",
 -- "Receipts", else a general voucher's type followed by " Voucher").
+WITH PLLedgers AS (
+    SELECT L.strLedgerName AS strLedgerName
+    FROM Ac_LedgerMaster AS L
+    LEFT JOIN Ac_SecondaryGroups AS G ON G.strSecondaryGroupName = L.strSecondaryGroupName
+    WHERE upper(ifnull(G.strShowIn, '')) IN ('TA', 'PL')
+       OR L.strSecondaryGroupName IN ('Direct Expenses', 'Direct Income', 'Indirect Expenses', 'Indirect Income',
+                                      'Purchase Accounts', 'Sale Accounts'))
 SELECT M.strVehicleNumber AS strVehicleNo, M.datDate AS datDate, M.numSaleVoucherNo AS numSaleVoucherNo,
        'Sale' AS strType,
        'Bill No ' || ifnull(M.strBillNo, M.numSaleVoucherNo) || ', ' || ifnull(M.strLedgerName, '') AS strParticulars,
@@ -36,12 +43,8 @@ SELECT V.strVehicleNo, V.datVoucherDate, V.numVoucherID, ifnull(V.strVoucherType
        ifnull(E.numCrAmount, 0), 0
 FROM Ac_VoucherMaster AS V
 JOIN Ac_Entries_Ac AS E ON E.numVoucherID = V.numVoucherID
-JOIN Ac_LedgerMaster AS L ON L.strLedgerName = E.strCrSideLgrID
-LEFT JOIN Ac_SecondaryGroups AS G ON G.strSecondaryGroupName = L.strSecondaryGroupName
+JOIN PLLedgers AS L ON L.strLedgerName = E.strCrSideLgrID
 WHERE ifnull(V.strVehicleNo, '') <> '' AND ifnull(E.numCrAmount, 0) <> 0
-  AND (upper(ifnull(G.strShowIn, '')) IN ('TA', 'PL')
-       OR L.strSecondaryGroupName IN ('Direct Expenses', 'Direct Income', 'Indirect Expenses', 'Indirect Income',
-                                      'Purchase Accounts', 'Sale Accounts'))
   AND V.datVoucherDate >= date(:datStartDate) AND V.datVoucherDate < date(:datEndDate, '+1 day')
 UNION ALL
 SELECT V.strVehicleNo, V.datVoucherDate, V.numVoucherID, ifnull(V.strVoucherTypeID, '') || ' Voucher',
@@ -49,10 +52,6 @@ SELECT V.strVehicleNo, V.datVoucherDate, V.numVoucherID, ifnull(V.strVoucherType
        0, ifnull(E.numDrAmount, 0)
 FROM Ac_VoucherMaster AS V
 JOIN Ac_Entries_Ac AS E ON E.numVoucherID = V.numVoucherID
-JOIN Ac_LedgerMaster AS L ON L.strLedgerName = E.strDrSideLgrID
-LEFT JOIN Ac_SecondaryGroups AS G ON G.strSecondaryGroupName = L.strSecondaryGroupName
+JOIN PLLedgers AS L ON L.strLedgerName = E.strDrSideLgrID
 WHERE ifnull(V.strVehicleNo, '') <> '' AND ifnull(E.numDrAmount, 0) <> 0
-  AND (upper(ifnull(G.strShowIn, '')) IN ('TA', 'PL')
-       OR L.strSecondaryGroupName IN ('Direct Expenses', 'Direct Income', 'Indirect Expenses', 'Indirect Income',
-                                      'Purchase Accounts', 'Sale Accounts'))
   AND V.datVoucherDate >= date(:datStartDate) AND V.datVoucherDate < date(:datEndDate, '+1 day')
