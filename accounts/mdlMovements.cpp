@@ -62,6 +62,11 @@ db::Connection& connection()
 
 QList<QVariantList> queryRows(const QString& sql, const QVariantList& values)
 {
+    // Read straight from the statement: a recordset would also work out whether the long
+    // movement query maps onto one table, on every read.
+    const db::QueryCatalog::Expanded expanded = db::QueryCatalog::expand(sql);
+    if (expanded.parameterNames.isEmpty())
+        return connection().rows(expanded.sql, values);
     db::Recordset rst;
     rst.open(sql, &connection(), 0, 1, 1, values);
     QList<QVariantList> out;
@@ -411,6 +416,40 @@ QHash<QString, QHash<QString, double>> documentsMovements(
 
 bool bufferOpen() { return rstBFR_TB && rstBFR_TB->isOpen(); }
 
+// Whether `name` lower-cased is `lower`: an ASCII name is compared in place, without the copy
+// toLower makes, as the buffer's every ledger is looked at for the few a save moved.
+bool lowersTo(const QString& name, const QString& lower)
+{
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80)
+            return name.toLower() == lower;
+    if (name.size() != lower.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name.at(i).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        if (c != lower.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
+// The key of a buffer row's name among the few lower-case names wanted (none given: any name,
+// lower-cased); a null string when it is none of them.
+QString wantedKey(const QStringList& wanted, const QString& name)
+{
+    if (wanted.isEmpty())
+        return name.toLower();
+    for (const QString& key : wanted)
+        if (lowersTo(name, key))
+            return key;
+    return QString();
+}
+
+// The names due, listed when they are few enough to be compared one by one.
+template <typename Hash> QStringList fewKeys(const Hash& due) { return due.size() <= 8 ? due.keys() : QStringList(); }
+
 // Reads the given ledgers' balances whole from the database into the buffer; a ledger missing
 // from the buffer (opened since it was built) makes it read whole again.
 void readBalances(const QStringList& names)
@@ -453,8 +492,10 @@ void readBalances(const QStringList& names)
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
     if (rstBFR_TB->recordCount() > 0) {
+        const QStringList wanted = fewKeys(due);
         for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
-            const auto it = due.constFind(rstBFR_TB->value(nameField).toString().toLower());
+            const QString key = wantedKey(wanted, rstBFR_TB->value(nameField).toString());
+            const auto it = key.isNull() ? due.cend() : due.constFind(key);
             if (it == due.cend())
                 continue;
             rstBFR_TB->setValue(newCbal, BalanceText(it.value().first));
@@ -491,9 +532,11 @@ void addChanges(const QHash<QString, double>& changes, QStringList& readWhole, Q
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
     if (exactField >= 0 && rstBFR_TB->recordCount() > 0) {
+        const QStringList wanted = fewKeys(due);
         for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
             const QString name = rstBFR_TB->value(nameField).toString();
-            const auto it = due.constFind(name.toLower());
+            const QString key = wantedKey(wanted, name);
+            const auto it = key.isNull() ? due.cend() : due.constFind(key);
             if (it == due.cend())
                 continue;
             const QVariant exact = rstBFR_TB->value(exactField);
