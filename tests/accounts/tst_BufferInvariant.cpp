@@ -252,8 +252,9 @@ private slots:
     }
 
     // A save's ledgers are found in the buffer and changed in place (never by building it
-    // again), whatever case its lines spell them in, with letters beyond ASCII, and when it
-    // moves more ledgers than are looked for one by one.
+    // again), whatever case its lines spell them in, with letters beyond ASCII, when it moves
+    // more ledgers than are looked for one by one, and when the buffer was built again with a
+    // ledger more since they were last found.
     void savesLedgersFoundInPlace_data()
     {
         QTest::addColumn<QStringList>("stored");
@@ -280,6 +281,13 @@ private slots:
         CreateBuffers(QStringLiteral("TB"));
         const db::Recordset* buffer = rstBFR_TB.get();
         for (int round = 1; round <= 2; ++round) {
+            if (round == 2) {
+                env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                        "numOpeningBalance, strDrCr, datDate) VALUES ('A First', 'Pather', 5, 'Dr', "
+                                        "'2024-04-01')"));
+                CreateBuffers(QStringLiteral("TB"));
+                buffer = rstBFR_TB.get();
+            }
             saveAhead(QStringLiteral("PathaiDetails"), round == 1 ? QString() : QStringLiteral("1"),
                 QStringLiteral("1"), [&](db::Connection& cn) {
                     if (round == 1)
