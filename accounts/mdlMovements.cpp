@@ -62,6 +62,11 @@ db::Connection& connection()
 
 QList<QVariantList> queryRows(const QString& sql, const QVariantList& values)
 {
+    // Read straight from the statement: a recordset would also work out whether the long
+    // movement query maps onto one table, on every read.
+    const db::QueryCatalog::Expanded expanded = db::QueryCatalog::expand(sql);
+    if (expanded.parameterNames.isEmpty())
+        return connection().rows(expanded.sql, values);
     db::Recordset rst;
     rst.open(sql, &connection(), 0, 1, 1, values);
     QList<QVariantList> out;
@@ -411,6 +416,89 @@ QHash<QString, QHash<QString, double>> documentsMovements(
 
 bool bufferOpen() { return rstBFR_TB && rstBFR_TB->isOpen(); }
 
+// Whether `name` lower-cased is `lower`: an ASCII name is compared in place, without the copy
+// toLower makes, as the buffer's every ledger is looked at for the few a save moved.
+bool lowersTo(const QString& name, const QString& lower)
+{
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80)
+            return name.toLower() == lower;
+    if (name.size() != lower.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name.at(i).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        if (c != lower.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
+// The key of a buffer row's name among the few lower-case names wanted (none given: any name,
+// lower-cased); a null string when it is none of them.
+QString wantedKey(const QStringList& wanted, const QString& name)
+{
+    if (wanted.isEmpty())
+        return name.toLower();
+    for (const QString& key : wanted)
+        if (lowersTo(name, key))
+            return key;
+    return QString();
+}
+
+// The names due, listed when they are few enough to be compared one by one.
+template <typename Hash> QStringList fewKeys(const Hash& due) { return due.size() <= 8 ? due.keys() : QStringList(); }
+
+// Where each ledger was last found in the buffer (its 1-based position): a save's few ledgers
+// are looked for there first, and the buffer is walked only for those not found so.
+QHash<QString, int>& lastFound()
+{
+    static QHash<QString, int> positions;
+    return positions;
+}
+
+// Moves the buffer onto each of its rows named in `due` (lower-case names) and calls
+// visit(name as buffered, entry) there, taking the entry out of `due`: what is left is not
+// buffered. Ends on the first row.
+template <typename T, typename Visit> void visitBuffered(QHash<QString, T>& due, Visit visit)
+{
+    const int rows = rstBFR_TB->recordCount();
+    if (due.isEmpty() || rows == 0)
+        return;
+    const int nameField = rstBFR_TB->fieldIndex(QStringLiteral("strLedgerName"));
+    QHash<QString, int>& found = lastFound();
+    for (auto it = due.begin(); it != due.end();) {
+        const int at = found.value(it.key());
+        if (at >= 1 && at <= rows) {
+            rstBFR_TB->setAbsolutePosition(at);
+            const QString name = rstBFR_TB->value(nameField).toString();
+            if (lowersTo(name, it.key())) {
+                visit(name, it);
+                it = due.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    if (!due.isEmpty()) {
+        if (found.size() > 100000)
+            found.clear();
+        const QStringList wanted = fewKeys(due);
+        for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
+            const QString name = rstBFR_TB->value(nameField).toString();
+            const QString key = wantedKey(wanted, name);
+            const auto it = key.isNull() ? due.end() : due.find(key);
+            if (it == due.end())
+                continue;
+            found.insert(it.key(), rstBFR_TB->absolutePosition());
+            visit(name, it);
+            due.erase(it);
+        }
+    }
+    rstBFR_TB->moveFirst();
+}
+
 // Reads the given ledgers' balances whole from the database into the buffer; a ledger missing
 // from the buffer (opened since it was built) makes it read whole again.
 void readBalances(const QStringList& names)
@@ -449,21 +537,13 @@ void readBalances(const QStringList& names)
         due.insert(name.toLower(), { shown, exact });
     if (due.isEmpty())
         return;
-    const int nameField = rstBFR_TB->fieldIndex(QStringLiteral("strLedgerName"));
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
-    if (rstBFR_TB->recordCount() > 0) {
-        for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
-            const auto it = due.constFind(rstBFR_TB->value(nameField).toString().toLower());
-            if (it == due.cend())
-                continue;
-            rstBFR_TB->setValue(newCbal, BalanceText(it.value().first));
-            if (exactField >= 0)
-                rstBFR_TB->setValue(exactField, it.value().second);
-            due.erase(it);
-        }
-        rstBFR_TB->moveFirst();
-    }
+    visitBuffered(due, [&](const QString&, auto it) {
+        rstBFR_TB->setValue(newCbal, BalanceText(it.value().first));
+        if (exactField >= 0)
+            rstBFR_TB->setValue(exactField, it.value().second);
+    });
     BufferSync& sync = bufferSync();
     if (sync.buffer == rstBFR_TB.get() && sync.handle == cn.handle())
         for (const QString& name : names)
@@ -487,15 +567,10 @@ void addChanges(const QHash<QString, double>& changes, QStringList& readWhole, Q
     if (changes.isEmpty())
         return;
     QHash<QString, double> due = changes;
-    const int nameField = rstBFR_TB->fieldIndex(QStringLiteral("strLedgerName"));
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
-    if (exactField >= 0 && rstBFR_TB->recordCount() > 0) {
-        for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof() && !due.isEmpty(); rstBFR_TB->moveNext()) {
-            const QString name = rstBFR_TB->value(nameField).toString();
-            const auto it = due.constFind(name.toLower());
-            if (it == due.cend())
-                continue;
+    if (exactField >= 0) {
+        visitBuffered(due, [&](const QString& name, auto it) {
             const QVariant exact = rstBFR_TB->value(exactField);
             const double shown = BalanceValue(rstBFR_TB->value(newCbal).toString());
             const double now = exact.toDouble() + it.value();
@@ -506,9 +581,7 @@ void addChanges(const QHash<QString, double>& changes, QStringList& readWhole, Q
                 rstBFR_TB->setValue(newCbal, BalanceText(now));
                 settled.insert(it.key());
             }
-            due.erase(it);
-        }
-        rstBFR_TB->moveFirst();
+        });
     }
     // Not in the buffer (or no unrounded balance kept): read whole, which reads a new ledger in.
     for (auto it = due.cbegin(); it != due.cend(); ++it)

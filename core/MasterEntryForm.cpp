@@ -492,16 +492,18 @@ QList<QWidget*> MasterEntryForm::dataControls() const
 void MasterEntryForm::LockDataControls(bool locked)
 {
     for (QWidget* w : dataControls()) {
-        const QString prefix = w->objectName().left(3).toUpper();
-        if (prefix == QLatin1String("NUM") || prefix == QLatin1String("DAT") || prefix == QLatin1String("STR")
-            || prefix == QLatin1String("TXT")) {
+        const QString name = w->objectName();
+        const auto prefixIs = [prefix = QStringView(name).left(3)](
+                                  QLatin1String p) { return prefix.compare(p, Qt::CaseInsensitive) == 0; };
+        if (prefixIs(QLatin1String("NUM")) || prefixIs(QLatin1String("DAT")) || prefixIs(QLatin1String("STR"))
+            || prefixIs(QLatin1String("TXT"))) {
             if (w->metaObject()->indexOfProperty("Locked") >= 0)
                 w->setProperty("Locked", locked);
             else if (auto* e = qobject_cast<QLineEdit*>(w))
                 e->setReadOnly(locked);
             else if (auto* c = qobject_cast<QComboBox*>(w))
                 c->setEnabled(!locked); // a fixed list has no read-only state of its own
-        } else if (prefix == QLatin1String("CHK") || prefix == QLatin1String("OPT")) {
+        } else if (prefixIs(QLatin1String("CHK")) || prefixIs(QLatin1String("OPT"))) {
             w->setEnabled(!locked);
         }
     }

@@ -199,14 +199,25 @@ QWidget* saveEditProcessor::controlFor(const QString& fieldName) const
 {
     if (!m_form)
         return nullptr;
-    if (auto* w = m_form->findChild<QWidget*>(fieldName))
-        return w;
-    // Field names, like the controls', are matched without regard to case.
-    const auto all = m_form->findChildren<QWidget*>();
-    for (QWidget* w : all)
-        if (!w->objectName().isEmpty() && w->objectName().compare(fieldName, Qt::CaseInsensitive) == 0)
+    // Kept while it lives, is still the form's and still has that name.
+    if (const auto kept = m_controls.constFind(fieldName); kept != m_controls.cend()) {
+        QWidget* w = kept.value();
+        if (w && m_form->isAncestorOf(w) && w->objectName().compare(fieldName, Qt::CaseInsensitive) == 0)
             return w;
-    return nullptr;
+    }
+    QWidget* found = m_form->findChild<QWidget*>(fieldName);
+    if (!found) {
+        // Field names, like the controls', are matched without regard to case.
+        const auto all = m_form->findChildren<QWidget*>();
+        for (QWidget* w : all)
+            if (!w->objectName().isEmpty() && w->objectName().compare(fieldName, Qt::CaseInsensitive) == 0) {
+                found = w;
+                break;
+            }
+    }
+    if (found)
+        m_controls.insert(fieldName, found);
+    return found;
 }
 
 void saveEditProcessor::requiredPropertiesNotSet(const QString& operation) const

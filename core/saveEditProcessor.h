@@ -9,11 +9,13 @@
 //
 // The binder holds the recordset and the form without owning them. Errors of its own are
 // vb::Error with vbObjectError + code; the database's refusals pass as db::DbError.
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
-class QWidget;
 namespace db {
 class DbError;
 class Recordset;
@@ -29,7 +31,11 @@ public:
     db::Recordset* Recordset() const { return m_recordset; }
     void setRecordset(db::Recordset* recordset) { m_recordset = recordset; }
     QWidget* FormName() const { return m_form; }
-    void setFormName(QWidget* form) { m_form = form; }
+    void setFormName(QWidget* form)
+    {
+        m_form = form;
+        m_controls.clear();
+    }
 
     // 0 adds, 1 modifies the row whose KeyFieldName equals KeyValue, 2 deletes it, any
     // other value writes the form into the current row. A null KeyValue counts as missing.
@@ -62,4 +68,6 @@ private:
 
     db::Recordset* m_recordset = nullptr;
     QWidget* m_form = nullptr;
+    // The control found for each field name: every show and write asks for all of them again.
+    mutable QHash<QString, QPointer<QWidget>> m_controls;
 };

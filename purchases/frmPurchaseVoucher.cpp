@@ -99,6 +99,14 @@ QComboBox* choiceList(QWidget* parent, const QString& name, const QString& tag, 
 
 }
 
+StoredText::StoredText(QWidget* parent, const QString& name, int maxLength)
+    : QWidget(parent)
+    , m_maxLength(maxLength)
+{
+    setObjectName(name);
+    hide();
+}
+
 frmPurchaseVoucher::frmPurchaseVoucher(QWidget* parent)
     : LineVoucherForm(purchaseConfig(), QStringLiteral("Purchase"), parent)
 {
@@ -141,12 +149,8 @@ void frmPurchaseVoucher::buildUi()
     addFieldRow(41, QStringLiteral("Unload Location"), strUnloadLocation);
     strNaration = addNedoField(42, QStringLiteral("&9 Naration"), QStringLiteral("strNaration"),
         QStringLiteral("Naration"), 255, false, Nedo::dtProperCase);
-    strAutoNaration = newNedo(this, QStringLiteral("strAutoNaration"), Nedo::dtNone);
-    strAutoNaration->setMaxLength(200);
-    strAutoNaration->hide();
-    strStockFinished = newNedo(this, QStringLiteral("strStockFinished"), Nedo::dtNone);
-    strStockFinished->setMaxLength(50);
-    strStockFinished->hide();
+    strAutoNaration = new StoredText(this, QStringLiteral("strAutoNaration"), 200);
+    strStockFinished = new StoredText(this, QStringLiteral("strStockFinished"), 50);
 
     // The amounts, a column on the right.
     auto* panel = new QWidget(this);
@@ -342,7 +346,14 @@ QWidget* frmPurchaseVoucher::keyFocusTarget() const { return strBillNo; }
 
 double frmPurchaseVoucher::amount(const Nedo* box) const { return vb::val(box->text()); }
 
-void frmPurchaseVoucher::setAmount(Nedo* box, double value) { box->setText(vb::cstr(value)); }
+// A box already showing the amount is left alone: setting it lays its text out again.
+void frmPurchaseVoucher::setAmount(Nedo* box, double value)
+{
+    const QString shown = box->text();
+    if (!shown.trimmed().isEmpty() && vb::val(shown) == value)
+        return;
+    box->setText(vb::cstr(value));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Amounts
@@ -456,6 +467,11 @@ void frmPurchaseVoucher::chkStopFreightRate_Click()
 void frmPurchaseVoucher::FormatEntryGrid()
 {
     lines->format();
+    applyGrossAmountStop();
+}
+
+void frmPurchaseVoucher::applyGrossAmountStop()
+{
     if (!chkStopCursoronGrossAmount->isChecked())
         GI->SetUnset_IC(1, lines->col(kGross), nullptr);
 }
@@ -534,7 +550,8 @@ void frmPurchaseVoucher::ClearEntryFields()
     strOCRateBase->setCurrentIndex(0);
     numFreight->setFocusPolicy(Qt::StrongFocus);
     numOCAmount->setFocusPolicy(Qt::StrongFocus);
-    FormatEntryGrid();
+    // The base has formatted the lines already.
+    applyGrossAmountStop();
 }
 
 // After the grid dropped its empty lines (and the user let incomplete ones go).

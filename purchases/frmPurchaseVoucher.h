@@ -16,6 +16,22 @@ class QLabel;
 class QPushButton;
 class clsGridInputs;
 
+// A field the bill stores that is neither typed nor seen (the lines' summary, the stock mark):
+// its text for the binder, at most maxLength characters, never laid out as a hidden box is on
+// every change.
+class StoredText : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText)
+public:
+    StoredText(QWidget* parent, const QString& name, int maxLength);
+    QString text() const { return m_text; }
+    void setText(const QString& text) { m_text = text.left(m_maxLength); }
+
+private:
+    QString m_text;
+    int m_maxLength;
+};
+
 class frmPurchaseVoucher : public LineVoucherForm {
     Q_OBJECT
 public:
@@ -54,8 +70,8 @@ public:
     Nedo* datNxtOrderDate = nullptr;
     Pikro* strUnloadLocation = nullptr;
     Nedo* strNaration = nullptr;
-    Nedo* strAutoNaration = nullptr; // hidden
-    Nedo* strStockFinished = nullptr; // hidden
+    StoredText* strAutoNaration = nullptr;
+    StoredText* strStockFinished = nullptr;
     // Options.
     QPushButton* cmdOptions = nullptr;
     QFrame* frameOptions = nullptr;
@@ -97,5 +113,7 @@ private:
     void strItemNameOther_DSFOE_KeyPress(int& KeyAscii);
     double amount(const Nedo* box) const;
     void setAmount(Nedo* box, double value);
+    // The gross amount column skipped by the cursor unless the option stops on it.
+    void applyGrossAmountStop();
     bool m_displaying = false;
 };

@@ -251,6 +251,60 @@ private slots:
         QVERIFY(!moulding.isEmpty() || !waste.isEmpty());
     }
 
+    // A save's ledgers are found in the buffer and changed in place (never by building it
+    // again), whatever case its lines spell them in, with letters beyond ASCII, when it moves
+    // more ledgers than are looked for one by one, and when the buffer was built again with a
+    // ledger more since they were last found.
+    void savesLedgersFoundInPlace_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("another case") << QStringList { "Kishan Lal" } << QStringList { "KISHAN lal" };
+        QTest::newRow("beyond ASCII") << QStringList { "Ünal Sethi", "Pather Çelik" }
+                                      << QStringList { "Ünal Sethi", "Pather Çelik" };
+        QStringList many, manyWritten;
+        for (int i = 1; i <= 12; ++i) {
+            many << QStringLiteral("Pather %1").arg(i, 2, 10, QLatin1Char('0'));
+            manyWritten << many.last().toUpper();
+        }
+        QTest::newRow("many ledgers") << many << manyWritten;
+    }
+    void savesLedgersFoundInPlace()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, written);
+        AccountsEnv env;
+        for (const QString& name : stored)
+            env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                    "numOpeningBalance, strDrCr, datDate) VALUES (?, 'Pather', 0, 'Dr', '2024-04-01')"),
+                { name });
+        CreateBuffers(QStringLiteral("TB"));
+        const db::Recordset* buffer = rstBFR_TB.get();
+        for (int round = 1; round <= 2; ++round) {
+            if (round == 2) {
+                env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                        "numOpeningBalance, strDrCr, datDate) VALUES ('A First', 'Pather', 5, 'Dr', "
+                                        "'2024-04-01')"));
+                CreateBuffers(QStringLiteral("TB"));
+                buffer = rstBFR_TB.get();
+            }
+            saveAhead(QStringLiteral("PathaiDetails"), round == 1 ? QString() : QStringLiteral("1"),
+                QStringLiteral("1"), [&](db::Connection& cn) {
+                    if (round == 1)
+                        cn.execute(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (1, ?)"),
+                            { QDate(2024, 5, 1) });
+                    cn.execute(QStringLiteral("DELETE FROM PathaiDetails WHERE numID = 1"));
+                    for (int i = 0; i < written.size(); ++i)
+                        cn.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, "
+                                                  "numTotalPAmount) VALUES (1, ?, ?, ?)"),
+                            { i + 1, written.at(i), 10.25 * round + i });
+                });
+            QCOMPARE(mismatch(), QString());
+            QVERIFY2(rstBFR_TB.get() == buffer, "the buffer was built again");
+            QCOMPARE(qAbs(BalanceValue(newCbal(stored.first()))), 10.25 * round);
+        }
+    }
+
     // Saves that ask for their documents before writing them have the refresh add each
     // document's change: the buffer still reads exactly as a fresh build after every step, with
     // amounts in odd paise and fractions of a paisa, renumbered documents, deletions and saves
