@@ -139,6 +139,14 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
             { vno, day, location, carrier, net, pather, dRate, dPer, net * dRate / dPer, net * dRate / dPer,
                 briks * 0.25, briks * 0.25, briks, katQty * 100 / briks, katQty });
     }
+    // Carryings 7 and 8 of kDay, stored one at a time.
+    void storeTwoCarryings()
+    {
+        storeSingleVoucher(
+            7, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Shyam"), 500, 0, 120, 1000);
+        storeSingleVoucher(
+            8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+    }
     double balance(const QString& ledger)
     {
         auto fresh = BuildBalanceBuffer();
@@ -793,10 +801,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, field);
         QFETCH(QVariant, stored);
-        storeSingleVoucher(
-            7, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Shyam"), 500, 0, 120, 1000);
-        storeSingleVoucher(
-            8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        storeTwoCarryings();
         CreateBuffers(QStringLiteral("TB"));
         open();
         saveDayAsShown(kDay);
@@ -867,10 +872,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, kept);
         // A day saved by this form: two carryings, their summary and a pawa line.
-        storeSingleVoucher(
-            7, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Shyam"), 500, 0, 120, 1000);
-        storeSingleVoucher(
-            8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        storeTwoCarryings();
         f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) "
                                   "VALUES ('2026-12-05', 1, 'Single')"));
         open();
