@@ -1004,11 +1004,15 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
     }
 
     const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
+    // The same few texts (rates, zeros) fill most cells: each is read as a number once.
+    QHash<QString, double> read;
     for (int r : rowsToSave(fGrid_DSFOE)) {
-        // Each cell read once.
         double x[cCount] = {};
-        for (int col : numbers)
-            x[col] = value(r, col);
+        for (int col : numbers) {
+            const QString text = cell(r, col);
+            const auto known = read.constFind(text);
+            x[col] = known != read.cend() ? known.value() : read.insert(text, vb::val(text)).value();
+        }
         QList<int> fields; // into written
         for (int i = 0; i < fixedFields; ++i)
             fields << i;
