@@ -3,6 +3,8 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 
+#include <QSet>
+
 namespace {
 
 BalanceRefresh::Probe& probe()
@@ -62,9 +64,15 @@ void refreshAfterCommit(const QStringList& ledgers)
     if (!refresher())
         return;
     QStringList names;
+    QSet<QString> seen; // a day's save hands over a few hundred names
     for (const QString& name : ledgers) {
-        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
-            names.append(name);
+        if (name.isEmpty())
+            continue;
+        const QString folded = name.toCaseFolded();
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        names.append(name);
     }
     if (names.isEmpty())
         return;

@@ -9,6 +9,9 @@
 // commit adds each noted document's change rather than reading its ledgers' every line; so
 // ask for every document the save writes (a new one under its new key too) before writing
 // it. A document first asked after writes that may have moved it has its ledgers read whole.
+// The refresh of a noted document takes in the ledgers it moves after the commit too, so a save
+// whose documents were all asked before their writes need not ask again once the ledgers it
+// hands over name at least one (with none, nothing is refreshed).
 //
 //     const QStringList before = BalanceRefresh::ledgersOf(QStringLiteral("PathaiDetails"), oldKey);
 //     ... writes ...

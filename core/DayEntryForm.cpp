@@ -334,7 +334,10 @@ void DayEntryForm::saveDay(const QDate& day)
         QStringList ledgers = dayLedgers(day);
         writeDay(day);
         ledgers += m_movingLedgers;
-        ledgers += dayLedgers(day);
+        // The days asked before the writes are noted, and their refresh takes in what they move
+        // after the commit as well; asked again only when they named no ledger to refresh.
+        if (ledgers.isEmpty())
+            ledgers += dayLedgers(day);
         BalanceRefresh::refreshAfterCommit(ledgers);
         const QList<QVariantList> written = storedDay(day);
         // The lock is freed by the save's own commit: no second commit of its own.

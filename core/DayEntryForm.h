@@ -124,6 +124,10 @@ protected:
     // After the form wrote the loaded day itself (outside the save): the day as stored now is
     // the one the next save checks against.
     void takeStoredDayAsShown();
+    // The loaded day's rows as storedDay gave them when it was shown: read just before loadDay,
+    // which may show them from here; inside writeDay also as stored now (the save has checked
+    // that under its lock). Neither need read them again.
+    const QList<QVariantList>& storedWhenShown() const { return m_storedWhenShown; }
     // Before writeDay moves entries of another day into this one: their ledgers are refreshed.
     void ledgersMovingFrom(const QDate& otherDay);
     // A key the form takes itself (Esc is the base's); true when taken.

@@ -64,6 +64,43 @@ QString nextDayKey(const QDate& d) { return d.addDays(1).toString(Qt::ISODate); 
 
 db::Connection& cn() { return objADO->CmnConection(); }
 
+// Where each of names stands in table's rows as DayEntryForm::storedRows gives them (led by the
+// table's name); -1 for a name the table lacks.
+QList<int> storedColumns(const QString& table, const QStringList& names)
+{
+    const QStringList columns = cn().columnNames(table);
+    QList<int> at;
+    for (const QString& name : names) {
+        int found = -1;
+        for (qsizetype i = 0; i < columns.size() && found < 0; ++i)
+            if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+                found = int(i) + 1;
+        at << found;
+    }
+    return at;
+}
+
+// The rows of table among the stored rows of a day.
+QList<const QVariantList*> storedRowsOf(const QList<QVariantList>& stored, const QString& table)
+{
+    QList<const QVariantList*> out;
+    for (const QVariantList& row : stored)
+        if (row.value(0).toString() == table)
+            out << &row;
+    return out;
+}
+
+// Whether writing value would leave stored as it is: the same number, or the same text. A value
+// of another kind (a NULL, a number stored as text) counts as a change.
+bool sameAsStored(const QVariant& stored, const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Double)
+        return stored.typeId() == QMetaType::Double && stored.toDouble() == value.toDouble();
+    if (value.typeId() == QMetaType::QString)
+        return stored.typeId() == QMetaType::QString && stored.toString() == value.toString();
+    return false;
+}
+
 QString keyOf(const QString& s) { return s.toLower(); }
 
 }
@@ -306,14 +343,16 @@ void frmKachiDhuhaiMethod2::clearDay()
 
 bool frmKachiDhuhaiMethod2::loadDay(const QDate& day)
 {
-    QStringList fields;
-    for (const char* f : kCarryingFields)
-        fields << QString::fromLatin1(f);
-    // A range on the date's index: a stored time of day still falls inside the day.
-    const QList<QVariantList> rows = cn().rows(
-        QStringLiteral("SELECT %1 FROM KachiDhuhai WHERE datDate >= ? AND datDate < ? ORDER BY numDhuhaiVno")
-            .arg(fields.join(QStringLiteral(", "))),
-        { dayKey(day), nextDayKey(day) });
+    // The day's carryings as storedDay has just read them (a range on the date's index: a stored
+    // time of day still falls inside the day), in voucher order: not read a second time.
+    static const QStringList fields = [] {
+        QStringList names;
+        for (const char* f : kCarryingFields)
+            names << QString::fromLatin1(f);
+        return names;
+    }();
+    const QList<int> at = storedColumns(QStringLiteral("KachiDhuhai"), fields);
+    const QList<const QVariantList*> rows = storedRowsOf(storedWhenShown(), QStringLiteral("KachiDhuhai"));
     if (rows.isEmpty())
         return false;
     // Removals of the day shown before are not carried over to this one.
@@ -327,11 +366,12 @@ bool frmKachiDhuhaiMethod2::loadDay(const QDate& day)
     g->setRedraw(false);
     g->setRows(g->fixedRows() + int(rows.size()));
     int r = g->fixedRows();
-    for (const QVariantList& row : rows) {
-        numKatRateBriks = num(row.value(cBrikKatRate).toDouble());
-        numKatRateTiles = num(row.value(cTileKatRate).toDouble());
+    for (const QVariantList* row : rows) {
+        auto field = [row, &at](int c) { return at[c] > 0 ? row->value(at[c]) : QVariant(); };
+        numKatRateBriks = num(field(cBrikKatRate).toDouble());
+        numKatRateTiles = num(field(cTileKatRate).toDouble());
         for (int c = 0; c < cCount; ++c) {
-            const QVariant v = row.value(c);
+            const QVariant v = field(c);
             QString text;
             if (c == cDate)
                 text = dayText;
@@ -368,24 +408,27 @@ bool frmKachiDhuhaiMethod2::loadDay(const QDate& day)
     }
     p->setRedraw(true);
 
+    // The summary lines as storedDay read them, in the order they were stored.
+    static const QStringList katFields { QStringLiteral("strCarrierName"), QStringLiteral("strLocationName"),
+        QStringLiteral("numBriksB4Kat"), QStringLiteral("numTilesB4Kat"), QStringLiteral("numTotalQty"),
+        QStringLiteral("numKatPer"), QStringLiteral("numKatQty"), QStringLiteral("numNetQty"),
+        QStringLiteral("numDhuhaiRate"), QStringLiteral("numDhuhaiRatePerItem"), QStringLiteral("numDhuhaiAmt"),
+        QStringLiteral("numCarrierAgentRate"), QStringLiteral("numCarrierAgentPerItem"),
+        QStringLiteral("numCarrierAgentAmt"), QStringLiteral("strRemarks"), QStringLiteral("strAgentName") };
+    const QList<int> katAt = storedColumns(QStringLiteral("KachiDhuhai_CarrierDetail"), katFields);
+    const QList<const QVariantList*> kat
+        = storedRowsOf(storedWhenShown(), QStringLiteral("KachiDhuhai_CarrierDetail"));
     FlexGrid* k = fGrid_Kat_DSFOE;
     k->setRedraw(false);
-    k->setRows(k->fixedRows());
-    const QList<QVariantList> kat = cn().rows(
-        QStringLiteral("SELECT strCarrierName, strLocationName, numBriksB4Kat, numTilesB4Kat, numTotalQty, numKatPer, "
-                       "numKatQty, numNetQty, numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt, numCarrierAgentRate, "
-                       "numCarrierAgentPerItem, numCarrierAgentAmt, strRemarks, strAgentName FROM "
-                       "KachiDhuhai_CarrierDetail "
-                       "WHERE datDate >= ? AND datDate < ? ORDER BY rowid"),
-        { dayKey(day), nextDayKey(day) });
-    for (const QVariantList& row : kat) {
-        const int i = k->rows();
-        k->setRows(i + 1);
+    k->setRows(k->fixedRows() + int(kat.size()));
+    int i = k->fixedRows();
+    for (const QVariantList* row : kat) {
         for (int c = 0; c < kCount; ++c) {
-            const QVariant v = row.value(c);
+            const QVariant v = katAt[c] > 0 ? row->value(katAt[c]) : QVariant();
             const bool text = c == kCarrier || c == kLocation || c == kRemarks || c == kAgentName;
             k->setTextMatrix(i, c, text ? v.toString() : num(v.toDouble()));
         }
+        ++i;
     }
     k->setRedraw(true);
     m_storedDetailLines = int(pawa.size() + kat.size());
@@ -584,28 +627,29 @@ void frmKachiDhuhaiMethod2::addToKatLine(CarrierLine& l, int r, bool first) cons
         l.agentPer = value(r, cAgentPer);
         l.remarks = kNA;
     }
-    l.compute(first);
 }
 
 QList<CarrierLine> frmKachiDhuhaiMethod2::katLinesOf(const QList<int>& rows) const
 {
     QList<CarrierLine> lines;
+    QHash<QPair<QString, QString>, qsizetype> lineOf; // carrier and location -> line
     for (int r : rows) {
-        if (cell(r, cCarrier).isEmpty() || cell(r, cLocation).isEmpty())
+        const QString carrier = cell(r, cCarrier);
+        const QString location = cell(r, cLocation);
+        if (carrier.isEmpty() || location.isEmpty())
             continue;
-        bool found = false;
-        for (CarrierLine& l : lines) {
-            if (keyOf(l.carrier) == keyOf(cell(r, cCarrier)) && keyOf(l.location) == keyOf(cell(r, cLocation))) {
-                addToKatLine(l, r, false);
-                found = true;
-                break;
-            }
+        const auto found = lineOf.constFind({ keyOf(carrier), keyOf(location) });
+        if (found != lineOf.cend()) {
+            addToKatLine(lines[found.value()], r, false);
+            continue;
         }
-        if (!found) {
-            lines.append(CarrierLine {});
-            addToKatLine(lines.last(), r, true);
-        }
+        lineOf.insert({ keyOf(carrier), keyOf(location) }, lines.size());
+        lines.append(CarrierLine {});
+        addToKatLine(lines.last(), r, true);
     }
+    // Worked out on the line's whole quantities, once.
+    for (CarrierLine& l : lines)
+        l.compute(true);
     return lines;
 }
 
@@ -883,22 +927,23 @@ QList<CarrierLine> frmKachiDhuhaiMethod2::katLinesToSave() const
     // saved here is paid through it, so it is brought to them. A line shown keeps what was typed
     // or stored in it; its kat and amounts are worked out again only when its quantities moved.
     QList<CarrierLine> carried = katLinesOf(rowsToSave(fGrid_DSFOE));
+    QHash<QPair<QString, QString>, qsizetype> carriedAt; // one line per carrier and location
+    for (qsizetype i = 0; i < carried.size(); ++i)
+        carriedAt.insert({ keyOf(carried[i].carrier), keyOf(carried[i].location) }, i);
     QList<bool> taken(carried.size(), false);
     QList<CarrierLine> lines;
     for (CarrierLine l : shownKatLines(rowsToSave(fGrid_Kat_DSFOE))) {
-        for (int i = 0; i < carried.size(); ++i) {
-            const CarrierLine& c = carried[i];
-            if (taken[i] || keyOf(c.carrier) != keyOf(l.carrier) || keyOf(c.location) != keyOf(l.location))
-                continue;
-            taken[i] = true;
-            if (c.bricks != l.bricks || c.tiles != l.tiles) {
-                l.bricks = c.bricks;
-                l.tiles = c.tiles;
-                l.compute(false);
-            }
-            lines.append(l);
-            break;
+        const qsizetype i = carriedAt.value({ keyOf(l.carrier), keyOf(l.location) }, -1);
+        if (i < 0 || taken[i])
+            continue;
+        taken[i] = true;
+        const CarrierLine& c = carried[i];
+        if (c.bricks != l.bricks || c.tiles != l.tiles) {
+            l.bricks = c.bricks;
+            l.tiles = c.tiles;
+            l.compute(false);
         }
+        lines.append(l);
     }
     for (int i = 0; i < carried.size(); ++i)
         if (!taken[i])
@@ -913,68 +958,119 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
     qlonglong next = c.scalar(QStringLiteral("SELECT max(numDhuhaiVno) FROM KachiDhuhai")).toLongLong() + 1;
     const QList<CarrierLine> katLines = katLinesToSave();
 
+    // Every field but the voucher number, the pather and the remark, which are written apart.
+    static const QList<int> numbers = { cBriks, cTiles, cKharabaBriks, cKharabaTiles, cTotalBriks, cTotalTiles, cDRate,
+        cDRatePer, cBrikDAmount, cTileDAmount, cTotalDAmount, cBrikPRate, cBrikPRatePer, cTilePRate, cTilePRatePer,
+        cBrikPAmount, cTilePAmount, cTotalPAmount, cBrikKatRate, cBrikKatQty, cTileKatRate, cTileKatQty, cAgentRate,
+        cAgentPer, cAgentAmount };
+    static const QStringList written = [] {
+        QStringList names { QStringLiteral("datDate"), QStringLiteral("strCarrierName"),
+            QStringLiteral("strLocationName"), QStringLiteral("strRawStorageLocationID") };
+        for (int col : numbers)
+            names << QString::fromLatin1(kCarryingFields[col]);
+        names << QStringLiteral("numKharabaBrickAmt") << QStringLiteral("numKharabaTileAmt")
+              << QStringLiteral("strPatherName") << QStringLiteral("strRemarks");
+        return names;
+    }();
+    const int fixedFields = int(written.size()) - 2; // the pather and the remark follow when given
+
+    // The day's carryings as stored, by voucher: the save has checked under its lock that they
+    // still are as shown. A carrying whose every field would be written as it stands is left
+    // alone, and none of them is looked up one by one.
+    const QList<int> storedAt = storedColumns(QStringLiteral("KachiDhuhai"), written);
+    const int vnoAt = storedColumns(QStringLiteral("KachiDhuhai"), { QStringLiteral("numDhuhaiVno") }).value(0);
+    QHash<qlonglong, const QVariantList*> storedCarryings;
+    if (vnoAt > 0) {
+        for (const QVariantList* row : storedRowsOf(storedWhenShown(), QStringLiteral("KachiDhuhai")))
+            storedCarryings.insert(row->value(vnoAt).toLongLong(), row);
+    }
+    auto unchanged = [&storedAt](const QVariantList& stored, const QList<int>& fields, const QVariantList& values) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const int at = storedAt[fields[i]];
+            if (at <= 0 || at >= stored.size() || !sameAsStored(stored[at], values[i]))
+                return false;
+        }
+        return true;
+    };
+
     for (double v : std::as_const(m_deletedVouchers)) {
         const QVariant stored
             = c.scalar(QStringLiteral("SELECT datDate FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { qlonglong(v) });
+        storedCarryings.remove(qlonglong(v));
         if (stored.isNull())
             continue;
         ledgersMovingFrom(vb::cdate(stored).date());
         c.execute(QStringLiteral("DELETE FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { qlonglong(v) });
     }
 
-    // Every field but the voucher number, the pather and the remark, which are written apart.
-    static const QList<int> numbers = { cBriks, cTiles, cKharabaBriks, cKharabaTiles, cTotalBriks, cTotalTiles, cDRate,
-        cDRatePer, cBrikDAmount, cTileDAmount, cTotalDAmount, cBrikPRate, cBrikPRatePer, cTilePRate, cTilePRatePer,
-        cBrikPAmount, cTilePAmount, cTotalPAmount, cBrikKatRate, cBrikKatQty, cTileKatRate, cTileKatQty, cAgentRate,
-        cAgentPer, cAgentAmount };
+    const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
+    // The same few texts (rates, zeros) fill most cells: each is read as a number once.
+    QHash<QString, double> read;
     for (int r : rowsToSave(fGrid_DSFOE)) {
-        QStringList names { QStringLiteral("datDate"), QStringLiteral("strCarrierName"),
-            QStringLiteral("strLocationName"), QStringLiteral("strRawStorageLocationID") };
-        QVariantList values { day, cell(r, cCarrier), cell(r, cLocation), cell(r, cUnloadedAt) };
+        double x[cCount] = {};
         for (int col : numbers) {
-            double x = value(r, col);
+            const QString text = cell(r, col);
+            const auto known = read.constFind(text);
+            x[col] = known != read.cend() ? known.value() : read.insert(text, vb::val(text)).value();
+        }
+        QList<int> fields; // into written
+        for (int i = 0; i < fixedFields; ++i)
+            fields << i;
+        QVariantList values { dayText, cell(r, cCarrier), cell(r, cLocation), cell(r, cUnloadedAt) };
+        values.reserve(written.size() + 1);
+        for (int col : numbers) {
+            double v = x[col];
             // The day's kat and carrier pay are the summary's: none stays on the carrying.
             if ((col >= cDRate && col <= cTotalDAmount) || col == cBrikKatQty || col == cTileKatRate
                 || col == cTileKatQty)
-                x = 0;
+                v = 0;
             else if (col == cTotalBriks)
-                x = value(r, cBriks);
+                v = x[cBriks];
             else if (col == cTotalTiles)
-                x = value(r, cTiles);
-            names << QString::fromLatin1(kCarryingFields[col]);
-            values << x;
+                v = x[cTiles];
+            values << v;
         }
         double wasteBricks = 0, wasteTiles = 0;
-        if (value(r, cKharabaBriks) > 0 && value(r, cBrikPRatePer) > 0)
-            wasteBricks = roundTo(value(r, cKharabaBriks) * value(r, cBrikPRate) / value(r, cBrikPRatePer), "0.00");
-        if (value(r, cKharabaTiles) > 0 && value(r, cTilePRatePer) > 0)
-            wasteTiles = roundTo(value(r, cKharabaTiles) * value(r, cTilePRate) / value(r, cTilePRatePer), "0.00");
-        names << QStringLiteral("numKharabaBrickAmt") << QStringLiteral("numKharabaTileAmt");
+        if (x[cKharabaBriks] > 0 && x[cBrikPRatePer] > 0)
+            wasteBricks = roundTo(x[cKharabaBriks] * x[cBrikPRate] / x[cBrikPRatePer], "0.00");
+        if (x[cKharabaTiles] > 0 && x[cTilePRatePer] > 0)
+            wasteTiles = roundTo(x[cKharabaTiles] * x[cTilePRate] / x[cTilePRatePer], "0.00");
         values << wasteBricks << wasteTiles;
         // "NA" stands for none and is not stored: a stored carrying keeps what it held.
-        if (cell(r, cPather) != kNA) {
-            names << QStringLiteral("strPatherName");
-            values << cell(r, cPather);
+        const QString pather = cell(r, cPather);
+        if (pather != kNA) {
+            fields << fixedFields;
+            values << pather;
         }
-        if (cell(r, cRemarks).toUpper() != kNA) {
-            names << QStringLiteral("strRemarks");
-            values << cell(r, cRemarks);
+        const QString remarks = cell(r, cRemarks);
+        if (remarks.toUpper() != kNA) {
+            fields << fixedFields + 1;
+            values << remarks;
         }
 
         qlonglong vno = qlonglong(value(r, cVno));
         bool update = false;
         if (vno > 0) {
-            const QVariant stored
-                = c.scalar(QStringLiteral("SELECT datDate FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { vno });
-            if (!stored.isNull()) {
+            if (const QVariantList* stored = storedCarryings.take(vno)) {
                 update = true;
-                const QDate storedDay = vb::cdate(stored).date();
-                if (storedDay != day)
-                    ledgersMovingFrom(storedDay);
+                if (unchanged(*stored, fields, values))
+                    continue;
+            } else {
+                const QVariant storedDate
+                    = c.scalar(QStringLiteral("SELECT datDate FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { vno });
+                if (!storedDate.isNull()) {
+                    update = true;
+                    const QDate storedDay = vb::cdate(storedDate).date();
+                    if (storedDay != day)
+                        ledgersMovingFrom(storedDay);
+                }
             }
         } else {
             vno = next++;
         }
+        QStringList names;
+        for (int i : std::as_const(fields))
+            names << written[i];
         if (update) {
             QStringList sets;
             for (const QString& n : std::as_const(names))

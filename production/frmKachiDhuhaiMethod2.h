@@ -158,7 +158,8 @@ private:
     void setCell(int r, int c, const QString& text);
     bool carryingLineEmpty(int r) const;
     int carryingLineGap(int r) const;
-    // A kat line from carrying row r, or the row added to line (same carrier and location).
+    // A kat line from carrying row r, or the row added to line (same carrier and location); its
+    // kat and amounts are left to be worked out.
     void addToKatLine(CarrierLine& line, int r, bool first) const;
     // The lines of the carrying rows given, one per carrier and location, in the rows' order.
     QList<CarrierLine> katLinesOf(const QList<int>& rows) const;

@@ -139,6 +139,14 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
             { vno, day, location, carrier, net, pather, dRate, dPer, net * dRate / dPer, net * dRate / dPer,
                 briks * 0.25, briks * 0.25, briks, katQty * 100 / briks, katQty });
     }
+    // Carryings 7 and 8 of kDay, stored one at a time.
+    void storeTwoCarryings()
+    {
+        storeSingleVoucher(
+            7, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Shyam"), 500, 0, 120, 1000);
+        storeSingleVoucher(
+            8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+    }
     double balance(const QString& ledger)
     {
         auto fresh = BuildBalanceBuffer();
@@ -767,6 +775,56 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->rows(), 5);
     }
 
+    // A saved day saved again with one field of one carrying changed: that field is stored (its
+    // spelling too), and the carrying left as it was stays as stored.
+    void aChangedFieldIsStored_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("carrier") << int(F::cCarrier) << "Bholu" << "strCarrierName" << QVariant("Bholu");
+        QTest::newRow("carrier's spelling") << int(F::cCarrier) << "kalu" << "strCarrierName" << QVariant("kalu");
+        QTest::newRow("location") << int(F::cLocation) << "Nahar" << "strLocationName" << QVariant("Nahar");
+        QTest::newRow("pather") << int(F::cPather) << "Shyam" << "strPatherName" << QVariant("Shyam");
+        QTest::newRow("briks") << int(F::cBriks) << "1200" << "numTotalBriksBeforeKat" << QVariant(1200.0);
+        QTest::newRow("tiles") << int(F::cTiles) << "30" << "numTotalTilesBeforeKat" << QVariant(30.0);
+        QTest::newRow("waste briks") << int(F::cKharabaBriks) << "10" << "numKharabaBricks" << QVariant(10.0);
+        QTest::newRow("unloaded at") << int(F::cUnloadedAt) << "Gher 4" << "strRawStorageLocationID"
+                                     << QVariant("Gher 4");
+        QTest::newRow("pather's rate") << int(F::cBrikPRate) << "260" << "numBrik_P_Rate" << QVariant(260.0);
+        QTest::newRow("remark") << int(F::cRemarks) << "wet" << "strRemarks" << QVariant("wet");
+    }
+    void aChangedFieldIsStored()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QFETCH(QVariant, stored);
+        storeTwoCarryings();
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        saveDayAsShown(kDay);
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        const auto carrying = [this](int vno) {
+            return f->rows(QStringLiteral("SELECT * FROM KachiDhuhai WHERE numDhuhaiVno = ?"), { vno });
+        };
+        const auto untouched = carrying(7);
+
+        script->clearRecords();
+        loadDay(kDay);
+        QCOMPARE(cell(2, F::cVno), QStringLiteral("8"));
+        form->fGrid_DSFOE->setTextMatrix(2, col, text);
+        form->fGrid_DSFOE->setRow(2);
+        form->GI_Change();
+        form->RebuildKatGrid();
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT %1 FROM KachiDhuhai WHERE numDhuhaiVno = 8").arg(field)), stored);
+        QCOMPARE(carrying(7), untouched);
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
+
     void aPatherNamedNaIsStoredAsTyped()
     {
         f->addPather(QStringLiteral("na"), QString(), QString(), 250, 1000, 0, 0);
@@ -814,10 +872,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, kept);
         // A day saved by this form: two carryings, their summary and a pawa line.
-        storeSingleVoucher(
-            7, kDay, QStringLiteral("Kalu"), QStringLiteral("Nahar"), QStringLiteral("Shyam"), 500, 0, 120, 1000);
-        storeSingleVoucher(
-            8, kDay, QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), 1000, 0, 100, 1000);
+        storeTwoCarryings();
         f->execute(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strPawaName) "
                                   "VALUES ('2026-12-05', 1, 'Single')"));
         open();
