@@ -190,8 +190,8 @@ public:
         , m_size(cn.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
     {
         // A positive size counts pages, a negative one KiB.
-        const qint64 kib = m_size < 0 ? -m_size
-                                      : m_size * cn.scalar(QStringLiteral("PRAGMA page_size")).toLongLong() / 1024;
+        const qint64 kib
+            = m_size < 0 ? -m_size : m_size * cn.scalar(QStringLiteral("PRAGMA page_size")).toLongLong() / 1024;
         if (kib < kCacheKiB)
             m_cn.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
         else

@@ -427,8 +427,8 @@ private slots:
             "numTotal_P_Amount) VALUES (4, '2026-12-06', 'Bhatta Road', 'Kalu', 'Mohan', 2000, 0, 2000, 0, 0, 1000, "
             "0, 1000, 0, 0, 0)"));
         if (!othersMoved)
-            f->execute(
-                QStringLiteral("UPDATE KachiDhuhai SET numBrik_P_Amount = 0, numTile_P_Amount = 0, numTotal_P_Amount = 0"));
+            f->execute(QStringLiteral(
+                "UPDATE KachiDhuhai SET numBrik_P_Amount = 0, numTile_P_Amount = 0, numTotal_P_Amount = 0"));
         CreateBuffers(QStringLiteral("TB"));
         open<frmApplyNewDuhaiRates>();
         typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
