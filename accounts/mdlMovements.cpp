@@ -82,6 +82,16 @@ QList<QVariantList> queryRows(const QString& sql, const QVariantList& values)
     return out;
 }
 
+// The same rows read straight from the engine, without a recordset in between: for statements
+// whose rows are read once, such as a whole season's movements of a source.
+QList<QVariantList> plainRows(const QString& sql, const QVariantList& values)
+{
+    const db::QueryCatalog::Expanded e = db::QueryCatalog::expand(sql);
+    if (!e.parameterNames.isEmpty())
+        return queryRows(sql, values);
+    return connection().rows(e.sql, values);
+}
+
 }
 
 namespace {
@@ -348,11 +358,15 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
     }
     // Summed here, in the order the lines come, which is the order the names are given in.
     QHash<QString, double> out;
-    for (const QVariantList& row : queryRows(sql, values)) {
+    QHash<QString, QString> lowerOf; // each spelling met, lower-cased once
+    for (const QVariantList& row : plainRows(sql, values)) {
         const QString name = row.value(0).toString();
         if (name.isEmpty())
             continue;
-        const QString lower = name.toLower();
+        auto spelling = lowerOf.constFind(name);
+        if (spelling == lowerOf.cend())
+            spelling = lowerOf.insert(name, name.toLower());
+        const QString& lower = spelling.value();
         if (names && !out.contains(lower))
             names->append(name);
         out[lower] += row.value(1).toDouble() - row.value(2).toDouble();

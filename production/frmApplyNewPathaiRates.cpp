@@ -70,8 +70,10 @@ public:
     // left as they were (per-items 0) to skipped.
     qint64 price(const PricedTable& t, double brik, double tile, qint64& skipped)
     {
+        // The name is matched on the rows as they are read ("+": not through the name index),
+        // so the rows come in stored order rather than one name's rows after another's.
         const QString inSet
-            = QStringLiteral("rowid IN (SELECT numRowID FROM %1 WHERE %2 IN %3)").arg(t.query, t.nameCol, kNames);
+            = QStringLiteral("rowid IN (SELECT numRowID FROM %1 WHERE +%2 IN %3)").arg(t.query, t.nameCol, kNames);
         const bool twoRates = !t.tile.rate.isEmpty();
         // A part is priced when its rate is given and the row knows its per-items (or takes 1000).
         auto applies = [&](const Part& p, const QString& rate) -> QString {
@@ -105,7 +107,7 @@ public:
         const QVariantList rates = twoRates ? QVariantList { brik, tile } : QVariantList { brik };
         if (!t.perThousand)
             skipped
-                += count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IN %3 AND ((:brik > 0 AND ifnull(%4, 0) = "
+                += count(QStringLiteral("SELECT count(*) FROM %1 WHERE +%2 IN %3 AND ((:brik > 0 AND ifnull(%4, 0) = "
                                         "0) OR (:tile > 0 AND ifnull(%5, 0) = 0))")
                              .arg(t.query, t.nameCol, kNames, t.brik.per, t.tile.per),
                     { brik, tile });
@@ -177,6 +179,42 @@ PricedTable unloadingLines()
             QStringLiteral("numAmount") },
         {}, QString(), true, QStringLiteral("Unloading labour lines") };
 }
+
+// A season's re-pricing reads each table it prices several times over (what the rows move before
+// and after, the rows to price, their writes): a page cache that holds those tables spares reading
+// and decrypting each page again on every pass. The connection's own size returns afterwards.
+class PageCacheForTheSeason {
+public:
+    explicit PageCacheForTheSeason(db::Connection& cn)
+        : m_cn(cn)
+        , m_size(cn.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+    {
+        // A positive size counts pages, a negative one KiB.
+        const qint64 kib
+            = m_size < 0 ? -m_size : m_size * cn.scalar(QStringLiteral("PRAGMA page_size")).toLongLong() / 1024;
+        if (kib < kCacheKiB)
+            m_cn.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
+        else
+            m_size = 0;
+    }
+    ~PageCacheForTheSeason()
+    {
+        if (m_size == 0)
+            return;
+        try {
+            m_cn.execute(QStringLiteral("PRAGMA cache_size = %1").arg(m_size));
+        } catch (const db::DbError&) {
+            // The connection keeps the larger cache; nothing else depends on its size.
+        }
+    }
+    PageCacheForTheSeason(const PageCacheForTheSeason&) = delete;
+    PageCacheForTheSeason& operator=(const PageCacheForTheSeason&) = delete;
+
+private:
+    static constexpr qint64 kCacheKiB = 64 * 1024;
+    db::Connection& m_cn;
+    qint64 m_size;
+};
 
 // The balance buffer's names of the tables a kind prices again.
 QStringList movementSources(const QString& kind)
@@ -511,10 +549,20 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
         queryValues << location;
     QStringList lines;
     try {
-        cn.createTempTable(QStringLiteral("ApplyRateNames"), QStringLiteral("(strName TEXT COLLATE NOCASE)"));
+        // Kept for the connection's life and emptied in each apply's transaction: a table
+        // created and dropped each time would change the schema, and every prepared statement
+        // (the movement queries' too) would be prepared again.
+        cn.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ApplyRateNames (strName TEXT COLLATE NOCASE)"));
         LongOperation running(windowTitle(), &cn);
+        PageCacheForTheSeason cache(cn);
         cn.beginTrans();
         try {
+            // What the re-priced sources move, noted before their writes: once committed, the
+            // buffer adds what they move then less what they moved, rather than reading every
+            // line of the ledgers they touch (a busy labour head's whole season).
+            QStringList ledgers;
+            for (const QString& source : movementSources(k))
+                ledgers += BalanceRefresh::ledgersOf(source, QString());
             for (const QString& name : names)
                 cn.execute(QStringLiteral("INSERT INTO temp.ApplyRateNames (strName) VALUES (?)"), { name });
             RateApply apply(cn, queryValues);
@@ -564,11 +612,12 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
             }
             if (k == kPathai || k == kCarried)
                 lines << QStringLiteral("Skipped (per items 0): %1").arg(skipped);
-            // Prices change, names do not: the ledgers the re-priced rows move are the ticked
-            // workers and the other side of their movements, as stored now.
-            QStringList ledgers = names;
-            for (const QString& source : movementSources(k))
-                ledgers += BalanceRefresh::ledgersOf(source, QString());
+            // Prices change, names do not: a ledger the re-priced rows move now and did not
+            // before is found by the refresh among what they move now. Nothing moved before:
+            // the ticked workers, so that the refresh runs.
+            if (ledgers.isEmpty())
+                ledgers = names;
+            cn.execute(QStringLiteral("DELETE FROM temp.ApplyRateNames"));
             BalanceRefresh::refreshAfterCommit(ledgers);
             cn.commitTrans();
         } catch (...) {
@@ -576,7 +625,6 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
                 cn.rollbackTrans();
             throw;
         }
-        cn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.ApplyRateNames"));
     } catch (const db::DbError& e) {
         ui::MsgBox::show(QStringLiteral("The new rates could not be applied: ") + e.message
                 + QStringLiteral("\rNothing was changed."),

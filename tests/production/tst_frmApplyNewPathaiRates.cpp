@@ -408,6 +408,41 @@ private slots:
         QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
+    // A pather whose carrying moved nothing until the apply priced it: his balance and the labour
+    // head's are buffered, also when nothing the window prices had moved any balance before.
+    void firstMovementIsBuffered_data()
+    {
+        QTest::addColumn<bool>("othersMoved");
+        QTest::newRow("others moved before") << true;
+        QTest::newRow("nothing moved before") << false;
+    }
+    void firstMovementIsBuffered()
+    {
+        QFETCH(bool, othersMoved);
+        f->addPather(QStringLiteral("Mohan"), QString(), QString(), 0, 1000, 0, 1000);
+        f->execute(QStringLiteral(
+            "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, strCarrierName, strPatherName, "
+            "numTotalBriksBeforeKat, numTotalTilesBeforeKat, numTotalBriks, numTotalTiles, numBrik_P_Rate, "
+            "numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, numBrik_P_Amount, numTile_P_Amount, "
+            "numTotal_P_Amount) VALUES (4, '2026-12-06', 'Bhatta Road', 'Kalu', 'Mohan', 2000, 0, 2000, 0, 0, 1000, "
+            "0, 1000, 0, 0, 0)"));
+        if (!othersMoved)
+            f->execute(QStringLiteral(
+                "UPDATE KachiDhuhai SET numBrik_P_Amount = 0, numTile_P_Amount = 0, numTotal_P_Amount = 0"));
+        CreateBuffers(QStringLiteral("TB"));
+        open<frmApplyNewDuhaiRates>();
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        tick(QStringLiteral("Mohan"));
+        typeInto(form->numBrikRate, QStringLiteral("300"));
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        QCOMPARE(script->shown().last().text,
+            QStringLiteral(
+                "New rates applied successfully.\r\rCarrying vouchers: 1\rLedgers: 1\rSkipped (per items 0): 0"));
+        QCOMPARE(row(QStringLiteral("SELECT numTotal_P_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 4")),
+            (QVariantList { 600.0 }));
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
+
     void screenshot()
     {
         open<frmApplyNewPathaiRates>();
