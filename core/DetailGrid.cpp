@@ -199,7 +199,11 @@ void DetailGrid::format()
             formulas << QStringLiteral("%1 = %2").arg(c).arg(formula);
         }
     }
-    m_grid->setFormatString(headings.join(QLatin1Char('|')));
+    // A grid formatted so already (every clearing after the first) keeps its headings and their
+    // alignments; its widths are set again below. Measuring the headings again is skipped.
+    const QString formatString = headings.join(QLatin1Char('|'));
+    if (!formattedAs(formatString, headings))
+        m_grid->setFormatString(formatString);
     for (int c = 0; c < m_setup.columns.size(); ++c) {
         const DetailColumn& column = m_setup.columns[c];
         if (column.autoNumber)
@@ -213,6 +217,28 @@ void DetailGrid::format()
     applyWidths();
     if (const int c = firstTypedCol(); c >= 0)
         m_grid->setCol(c);
+}
+
+bool DetailGrid::formattedAs(const QString& formatString, const QStringList& headings) const
+{
+    if (m_grid->formatString() != formatString || m_grid->rows() == 0 || m_grid->cols() < headings.size())
+        return false;
+    for (int c = 0; c < headings.size(); ++c) {
+        QString heading = headings[c];
+        const QChar sign = heading.isEmpty() ? QChar() : heading.front();
+        const int align = sign == u'<' ? FlexGrid::AlignLeftCenter
+            : sign == u'^'             ? FlexGrid::AlignCenterCenter
+            : sign == u'>'             ? FlexGrid::AlignRightCenter
+                                       : -1;
+        if (align >= 0) {
+            heading.remove(0, 1);
+            if (m_grid->colAlignment(c) != align)
+                return false;
+        }
+        if (m_grid->textMatrix(0, c) != heading)
+            return false;
+    }
+    return true;
 }
 
 void DetailGrid::setColumnWidth(int col, double percent)
