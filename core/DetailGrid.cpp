@@ -31,7 +31,9 @@ db::Connection& connection() { return objADO->CmnConection(); }
 
 bool isNumberField(const QString& field)
 {
-    return field.left(3).compare(QLatin1String("num"), Qt::CaseInsensitive) == 0;
+    // ASCII letters only: folding case by bit is enough for the prefix.
+    return field.size() >= 3 && (field[0].unicode() | 0x20) == u'n' && (field[1].unicode() | 0x20) == u'u'
+        && (field[2].unicode() | 0x20) == u'm';
 }
 
 }
@@ -39,9 +41,10 @@ bool isNumberField(const QString& field)
 bool numberFitsField(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0
+    if (!t.isEmpty() && !t.front().isDigit() && t.front() != u'.'
+        && (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0
         || t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0
-        || t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+        || t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0))
         return false;
     try {
         return std::abs(vb::val(text)) < 1e13;
@@ -126,6 +129,10 @@ DetailGrid::~DetailGrid() = default;
 
 int DetailGrid::col(const QString& field) const
 {
+    // Forms name their fields as declared: the exact name is found without folding case.
+    for (int c = 0; c < m_setup.columns.size(); ++c)
+        if (m_setup.columns[c].field == field)
+            return c;
     for (int c = 0; c < m_setup.columns.size(); ++c) {
         const DetailColumn& column = m_setup.columns[c];
         if (!column.field.isEmpty() ? column.field.compare(field, Qt::CaseInsensitive) == 0
@@ -192,7 +199,11 @@ void DetailGrid::format()
             formulas << QStringLiteral("%1 = %2").arg(c).arg(formula);
         }
     }
-    m_grid->setFormatString(headings.join(QLatin1Char('|')));
+    // A grid formatted so already (every clearing after the first) keeps its headings and their
+    // alignments; its widths are set again below. Measuring the headings again is skipped.
+    const QString formatString = headings.join(QLatin1Char('|'));
+    if (!formattedAs(formatString, headings))
+        m_grid->setFormatString(formatString);
     for (int c = 0; c < m_setup.columns.size(); ++c) {
         const DetailColumn& column = m_setup.columns[c];
         if (column.autoNumber)
@@ -206,6 +217,28 @@ void DetailGrid::format()
     applyWidths();
     if (const int c = firstTypedCol(); c >= 0)
         m_grid->setCol(c);
+}
+
+bool DetailGrid::formattedAs(const QString& formatString, const QStringList& headings) const
+{
+    if (m_grid->formatString() != formatString || m_grid->rows() == 0 || m_grid->cols() < headings.size())
+        return false;
+    for (int c = 0; c < headings.size(); ++c) {
+        QString heading = headings[c];
+        const QChar sign = heading.isEmpty() ? QChar() : heading.front();
+        const int align = sign == u'<' ? FlexGrid::AlignLeftCenter
+            : sign == u'^'             ? FlexGrid::AlignCenterCenter
+            : sign == u'>'             ? FlexGrid::AlignRightCenter
+                                       : -1;
+        if (align >= 0) {
+            heading.remove(0, 1);
+            if (m_grid->colAlignment(c) != align)
+                return false;
+        }
+        if (m_grid->textMatrix(0, c) != heading)
+            return false;
+    }
+    return true;
 }
 
 void DetailGrid::setColumnWidth(int col, double percent)
@@ -279,6 +312,11 @@ void DetailGrid::load(const QVariant& key)
     m_grid->setRows(m_grid->fixedRows() + int(m_shown.size()));
     // Lines repeat their rates and counts: each number is formatted once per column.
     std::vector<QHash<quint64, QString>> formatted(size_t(m_setup.columns.size()));
+    // The lines' cells go into the grid in one write when the grid has no columns of its own.
+    const bool oneWrite = m_grid->cols() == m_setup.columns.size();
+    QStringList cells;
+    if (oneWrite)
+        cells.reserve(m_shown.size() * m_setup.columns.size());
     int r = m_grid->fixedRows();
     for (const QVariantList& line : std::as_const(m_shown)) {
         int i = 0;
@@ -305,10 +343,15 @@ void DetailGrid::load(const QVariant& key)
             }
             if (text.isEmpty())
                 text = column.blankText;
-            m_grid->setTextMatrix(r, c, text);
+            if (oneWrite)
+                cells.append(std::move(text));
+            else
+                m_grid->setTextMatrix(r, c, text);
         }
         ++r;
     }
+    if (oneWrite && !cells.isEmpty())
+        m_grid->setTextArrayRange(m_grid->fixedRows() * m_grid->cols(), std::move(cells));
     m_grid->setRedraw(true);
 }
 
@@ -474,7 +517,9 @@ void DetailGrid::writeLines(const QVariant& key) const
     for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
         if (lineEmpty(r))
             continue;
-        QVariantList values { key };
+        QVariantList values;
+        values.reserve(cols.size() + 1);
+        values << key;
         for (int c : std::as_const(cols))
             values << storedValue(r, c);
         connection().execute(sql, values);

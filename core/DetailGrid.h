@@ -150,6 +150,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The grid shows these headings under this format string already.
+    bool formattedAs(const QString& formatString, const QStringList& headings) const;
     QString selectSql() const;
     QList<QVariantList> storedLines(const QVariant& key) const;
     bool cellEmpty(int row, int col) const;

@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -270,25 +271,56 @@ void frmRecordPathai::FillAgentSummary()
     agents->setRows(agents->fixedRows());
     if (rstAgentSums)
         objADO->PopulateGrid(rstAgentSums.get(), *agents, false, true);
+    // The other vouchers' rows, then the lines on screen added to their agent's rows (a new row
+    // for an agent not there yet); sums are kept as numbers and written once at the end.
+    struct AgentRow {
+        QString name;
+        double briks = 0;
+        double tiles = 0;
+        bool added = false;
+    };
+    QList<AgentRow> rows;
+    QHash<QString, QList<int>> rowsOf;
+    for (int j = agents->fixedRows(); j < agents->rows(); ++j) {
+        rowsOf[agents->textMatrix(j, 0)].append(int(rows.size()));
+        rows.append({ agents->textMatrix(j, 0), 0, 0, false });
+    }
+    const int kept = int(rows.size());
+    const int briksCol = lines->col(kBriks);
+    const int tilesCol = lines->col(kTiles);
+    const int agentCol = lines->col(kAgent);
     for (int i = fGrid_DSFOE->fixedRows(); i < fGrid_DSFOE->rows(); ++i) {
-        const QString agent = lines->cellText(i, kAgent);
-        const double briks = lines->cellValue(i, kBriks);
-        const double tiles = lines->cellValue(i, kTiles);
-        bool matched = false;
-        for (int j = agents->fixedRows(); j < agents->rows(); ++j) {
-            if (agents->textMatrix(j, 0) != agent)
-                continue;
-            agents->setTextMatrix(j, 1, vb::cstr(vb::val(agents->textMatrix(j, 1)) + briks));
-            agents->setTextMatrix(j, 2, vb::cstr(vb::val(agents->textMatrix(j, 2)) + tiles));
-            matched = true;
+        const QString agent = fGrid_DSFOE->textMatrix(i, agentCol);
+        const double briks = vb::val(fGrid_DSFOE->textMatrix(i, briksCol));
+        const double tiles = vb::val(fGrid_DSFOE->textMatrix(i, tilesCol));
+        const auto found = rowsOf.constFind(agent);
+        if (found != rowsOf.constEnd()) {
+            for (int k : *found) {
+                AgentRow& row = rows[k];
+                if (!row.added && k < kept) {
+                    const int j = agents->fixedRows() + k;
+                    row.briks = vb::val(agents->textMatrix(j, 1));
+                    row.tiles = vb::val(agents->textMatrix(j, 2));
+                }
+                row.briks += briks;
+                row.tiles += tiles;
+                row.added = true;
+            }
+        } else if (!agent.isEmpty()) {
+            rowsOf[agent].append(int(rows.size()));
+            rows.append({ agent, briks, tiles, true });
         }
-        if (!matched && !agent.isEmpty()) {
-            const int j = agents->rows();
-            agents->setRows(j + 1);
-            agents->setTextMatrix(j, 0, agent);
-            agents->setTextMatrix(j, 1, vb::cstr(briks));
-            agents->setTextMatrix(j, 2, vb::cstr(tiles));
-        }
+    }
+    agents->setRows(agents->fixedRows() + int(rows.size()));
+    for (int k = 0; k < rows.size(); ++k) {
+        const AgentRow& row = rows[k];
+        if (!row.added)
+            continue;
+        const int j = agents->fixedRows() + k;
+        if (k >= kept)
+            agents->setTextMatrix(j, 0, row.name);
+        agents->setTextMatrix(j, 1, vb::cstr(row.briks));
+        agents->setTextMatrix(j, 2, vb::cstr(row.tiles));
     }
     FormatAgentGrid();
     agents->setRedraw(true);

@@ -28,8 +28,39 @@ Significant significant(double absValue)
 
 bool Fixed::isZero() const { return integer.isEmpty() && fraction.count('0') == fraction.size(); }
 
+namespace {
+
+    // A value that is a whole number of units of its last place (most counts and amounts): its
+    // 15 significant digits are that whole number's, so no rounding moves them and they are read
+    // off it directly.
+    bool fixedOfWholeUnits(double absValue, int decimals, Fixed& f)
+    {
+        static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
+        if (decimals < 0 || decimals > 9 || !(absValue >= 0))
+            return false;
+        const double units = absValue * powersOfTen[decimals];
+        if (!(units < 1e15) || units != std::floor(units))
+            return false;
+        char buf[32];
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(units)).ptr;
+        const int length = int(end - buf);
+        if (units == 0) {
+            f.fraction = QByteArray(decimals, '0');
+        } else if (length > decimals) {
+            f.integer = QByteArray(buf, length - decimals);
+            f.fraction = QByteArray(end - decimals, decimals);
+        } else {
+            f.fraction = QByteArray(decimals - length, '0') + QByteArray(buf, length);
+        }
+        return true;
+    }
+
+}
+
 Fixed fixed(double absValue, int decimals, bool halfEven)
 {
+    if (Fixed f; fixedOfWholeUnits(absValue, decimals, f))
+        return f;
     Significant s = significant(absValue);
     QByteArray d = s.digits;
     int exp = s.exponent;

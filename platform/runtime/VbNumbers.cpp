@@ -1,9 +1,11 @@
 #include "platform/runtime/VbDecimal.h"
 #include "platform/runtime/vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace vb {
 
@@ -163,8 +165,49 @@ namespace detail {
     std::optional<double> parseNumberText(const QString& text) { return parseNumber(text); }
 }
 
+namespace {
+
+// Plain decimal text ("1250", "-12.50") of at most 15 digits, read without copying: the digits
+// make an exact whole number and one division by an exact power of ten rounds correctly, so
+// the value is the one strtod gives. Anything else is left to the full reading.
+std::optional<double> plainDecimal(const QString& text)
+{
+    static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15 };
+    const qsizetype n = text.size();
+    if (n == 0 || n > 17)
+        return std::nullopt;
+    const QChar* c = text.constData();
+    qsizetype i = c[0] == u'-' || c[0] == u'+' ? 1 : 0;
+    qint64 whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < n; ++i) {
+        if (isDigit(c[i])) {
+            whole = whole * 10 + (c[i].unicode() - u'0');
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c[i] == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    if (whole == 0)
+        return 0.0;
+    const double v = double(whole) / powersOfTen[std::max(decimals, 0)];
+    return c[0] == u'-' ? -v : v;
+}
+
+}
+
 double val(const QString& text)
 {
+    if (const auto v = plainDecimal(text))
+        return *v;
     QString s;
     s.reserve(text.size());
     for (QChar c : text)
@@ -308,7 +351,16 @@ double roundHalfAway(double x, int digits)
     return detail::toDouble(detail::fixed(std::fabs(x), digits, false), x < 0);
 }
 
-double roundPaise(double amount) { return roundHalfAway(amount, 2); }
+double roundPaise(double amount)
+{
+    // An amount a whole number of paise away from its double already is its own rounding.
+    const double paise = amount * 100;
+    if (paise == 0)
+        return 0.0;
+    if (std::fabs(paise) < 1e15 && paise == std::floor(paise))
+        return paise / 100;
+    return roundHalfAway(amount, 2);
+}
 
 bool sameAmount(double a, double b) { return std::fabs(a - b) < 0.005; }
 

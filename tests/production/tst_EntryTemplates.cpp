@@ -478,6 +478,31 @@ private slots:
         QCOMPARE(form->nedoGrdStr_DSFOE->text().size(), 200); // strRemarks TEXT(200)
     }
 
+    // Clearing puts the lines' headings and their alignment back, whatever was done to them on
+    // screen meanwhile.
+    void clearingRestoresTheHeadings_data()
+    {
+        QTest::addColumn<bool>("changeText");
+        QTest::newRow("heading text") << true;
+        QTest::newRow("alignment") << false;
+    }
+    void clearingRestoresTheHeadings()
+    {
+        QFETCH(bool, changeText);
+        std::unique_ptr<frmRecordPathai> form(openForm<frmRecordPathai>({ 900, 640 }));
+        FlexGrid* g = form->fGrid_DSFOE;
+        const int c = form->lines->col(QStringLiteral("numTotalBriksMoulded"));
+        QCOMPARE(g->textMatrix(0, c), QStringLiteral("Briks"));
+        QCOMPARE(g->colAlignment(c), int(FlexGrid::AlignRightCenter));
+        if (changeText)
+            g->setTextMatrix(0, c, QStringLiteral("Bricks moulded"));
+        else
+            g->setColAlignment(c, FlexGrid::AlignLeftCenter);
+        form->cmdClear_Click();
+        QCOMPARE(g->textMatrix(0, c), QStringLiteral("Briks"));
+        QCOMPARE(g->colAlignment(c), int(FlexGrid::AlignRightCenter));
+    }
+
     // A voucher that moves balances asks which ledgers it touches before its writes (old number
     // and new) and after them (new number), inside the transaction, and has them refreshed after
     // commit.

@@ -320,6 +320,9 @@ private slots:
         QTest::newRow("two lines of a new agent make one row")
             << QList<QStringList> { { "Kishan", "5", "1", "Agent C" }, { "Other", "7", "2", "Agent C" } }
             << QStringList { "Agent A|1200|5", "Agent B|50|0", "Agent C|12|3" };
+        QTest::newRow("two lines of the day's agent add up")
+            << QList<QStringList> { { "Shyam", "100", "10", "Agent A" }, { "Kishan", "5", "1", "Agent A" } }
+            << QStringList { "Agent A|1305|16", "Agent B|50|0" };
         QTest::newRow("a line without agent is not shown")
             << QList<QStringList> { { "Kishan", "5", "1", "" } } << QStringList { "Agent A|1200|5", "Agent B|50|0" };
     }

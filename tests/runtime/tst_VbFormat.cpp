@@ -1,7 +1,9 @@
 #include "platform/runtime/vb.h"
 #include "tests/support/TestMain.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <cmath>
 
 // Format: number patterns with sections, named formats and date patterns.
 class tst_VbFormat : public QObject {
@@ -91,6 +93,12 @@ private slots:
         row("empty pattern", 12.5, "", "12.5");
         row("empty pattern on text", QStringLiteral("12.50"), "", "12.50");
         row("integer value", 42, "#,##0.00", "42.00");
+        // Values already on their last place.
+        row("0.00 five paise", 0.05, "0.00", "0.05");
+        row("#0.00 fifteen digits", 1234567890123.45, "#0.00", "1234567890123.45");
+        row("#,##0.00 paise under a rupee", 0.07, "#,##0.00", "0.07");
+        row("#,### whole", 1000.0, "#,###", "1,000");
+        row("0.0000 four places", 12.3456, "0.0000", "12.3456");
     }
     void numbers()
     {
@@ -98,6 +106,21 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, expected);
         QCOMPARE(vb::format(value, pattern), expected);
+    }
+
+    // Whole paise are written with exactly their own digits, however they were reached.
+    void wholePaiseKeepTheirDigits()
+    {
+        QRandomGenerator random(62);
+        for (int i = 0; i < 20000; ++i) {
+            const double amount = i % 2 ? double(random.bounded(Q_INT64_C(1000000000000))) / 100
+                                        : double(random.bounded(100000)) * double(random.bounded(1000)) / 1000;
+            if (amount * 100 != std::floor(amount * 100))
+                continue; // not on a paisa: rounded to 15 digits first, as the ties above
+            const QString shown = vb::format(amount, QStringLiteral("0.00"));
+            if (shown != QString::number(amount, 'f', 2))
+                QFAIL(qPrintable(QStringLiteral("%1 shown as %2").arg(amount, 0, 'g', 17).arg(shown)));
+        }
     }
 
     void sumsReadBack()

@@ -1,6 +1,7 @@
 #include "platform/runtime/vb.h"
 #include "tests/support/TestMain.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
 
@@ -34,12 +35,42 @@ private slots:
         QTest::newRow("hex") << "&HFF" << 255.0;
         QTest::newRow("hex 16-bit") << "&HFFFF" << -1.0;
         QTest::newRow("octal") << "&O17" << 15.0;
+        QTest::newRow("negative zero") << "-0.00" << 0.0;
+        QTest::newRow("point last") << "5." << 5.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("fifteen digits") << "123456789012.345" << 123456789012.345;
+        QTest::newRow("seventeen digits") << "12345678901234567" << 12345678901234567.0;
+        QTest::newRow("tenth") << "0.1" << 0.1;
     }
     void val()
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(vb::val(text), expected);
+        const double v = vb::val(text);
+        QCOMPARE(v, expected);
+        QVERIFY(!(v == 0 && std::signbit(v)));
+    }
+
+    // Plain numbers are read on a short way; a blank in front sends the same text the long way,
+    // and both must give the same double.
+    void plainNumbersReadAsAnyOther()
+    {
+        QRandomGenerator random(62);
+        for (int i = 0; i < 20000; ++i) {
+            QString text;
+            const int digits = 1 + int(random.bounded(17));
+            for (int d = 0; d < digits; ++d)
+                text.append(QChar(u'0' + random.bounded(10)));
+            if (random.bounded(3) > 0)
+                text.insert(int(random.bounded(digits + 1)), QLatin1Char('.'));
+            if (random.bounded(4) == 0)
+                text.prepend(QLatin1Char('-'));
+            const double shortWay = vb::val(text);
+            const double longWay = vb::val(QLatin1Char(' ') + text);
+            if (shortWay != longWay || std::signbit(shortWay) != std::signbit(longWay))
+                QFAIL(qPrintable(QStringLiteral("%1: %2 against %3").arg(text).arg(shortWay, 0, 'g', 17).arg(
+                    longWay, 0, 'g', 17)));
+        }
     }
 
     void leadingNumber_data()
@@ -165,6 +196,26 @@ private slots:
         const double r = vb::roundPaise(value);
         QCOMPARE(r, expected);
         QVERIFY(!(r == 0 && std::signbit(r))); // a residue never reads as a negative (Cr) zero
+    }
+
+    // Amounts already on a paisa skip the decimal rounding: the result must be the same.
+    void roundPaiseOfWholePaise()
+    {
+        QRandomGenerator random(62);
+        for (int i = 0; i < 20000; ++i) {
+            const double rate = double(random.bounded(100000)) / (i % 2 ? 100 : 1);
+            const double count = double(random.bounded(1000000));
+            const double per = i % 3 ? 1000 : 100;
+            for (double amount : { rate, count * rate / per, -rate, count / 4, rate * 1e9 }) {
+                const double r = vb::roundPaise(amount);
+                const double full = vb::roundHalfAway(amount, 2);
+                if (r != full || (r == 0 && std::signbit(r)))
+                    QFAIL(qPrintable(QStringLiteral("%1: %2 against %3")
+                                         .arg(amount, 0, 'g', 17)
+                                         .arg(r, 0, 'g', 17)
+                                         .arg(full, 0, 'g', 17)));
+            }
+        }
     }
 
     void sameAmount()
