@@ -6,6 +6,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QLabel>
+
 MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption, const QString& table,
     const QString& key, const QString& keyCaption, const QString& listTitle, const QString& listFields)
 {
@@ -23,12 +25,25 @@ MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption,
     return c;
 }
 
-void LineVoucherForm::addLines(const DetailGridSetup& setup, QSize minimum)
+DetailGridSetup lineGridSetup(DetailGridSetup setup)
+{
+    setup.name = QStringLiteral("fGrid_DSFOE");
+    setup.emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine;
+    return setup;
+}
+
+DetailColumn serialColumn(const QString& heading, double width)
+{
+    return { .field = QStringLiteral("numSrNo"), .heading = heading, .width = width, .autoNumber = true };
+}
+
+void LineVoucherForm::addLines(const DetailGridSetup& setup, QSize minimum, int row, const QString& caption)
 {
     lines = addDetailGrid(setup);
     fGrid_DSFOE = lines->grid();
     fGrid_DSFOE->setMinimumSize(minimum);
     GI = lines->inputs();
+    addFieldRow(row, caption, fGrid_DSFOE)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void LineVoucherForm::setWorkingDayBox(Nedo* box) { m_workingDayBox = box; }

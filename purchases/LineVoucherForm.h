@@ -15,6 +15,12 @@ class clsGridInputs;
 MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption, const QString& table,
     const QString& key, const QString& keyCaption, const QString& listTitle, const QString& listFields);
 
+// The lines grid of `setup` (its table, key, order and columns) as every line voucher has it:
+// named `fGrid_DSFOE`, Enter on an empty first cell below the first line leaving it.
+DetailGridSetup lineGridSetup(DetailGridSetup setup);
+// The lines' serial number, numbered by the grid.
+DetailColumn serialColumn(const QString& heading, double width);
+
 class LineVoucherForm : public VoucherEntryForm {
     Q_OBJECT
 public:
@@ -25,8 +31,9 @@ public:
     clsGridInputs* GI = nullptr;
 
 protected:
-    // Adds the lines grid, at least `minimum` pixels, and keeps its grid and inputs.
-    void addLines(const DetailGridSetup& setup, QSize minimum);
+    // Adds the lines grid, at least `minimum` pixels, on field row `row` under `caption` (its
+    // top left), and keeps its grid and inputs.
+    void addLines(const DetailGridSetup& setup, QSize minimum, int row, const QString& caption);
     // The box a new voucher dates with the working day.
     void setWorkingDayBox(Nedo* box);
     void ClearEntryFields() override;
