@@ -136,6 +136,19 @@ struct MasterEntryConfig {
     // A master whose names other tables store (core/NameReferences): a rename reaches them in the
     // save's transaction and a delete is refused while one names the record. Empty: none.
     QString namedMaster;
+
+    // A form over `table`, its records read in `key` order.
+    static MasterEntryConfig forTable(const QString& formName, const QString& caption, const QString& table,
+        const QString& key, const QString& keyCaption)
+    {
+        MasterEntryConfig c;
+        c.formName = formName;
+        c.caption = caption;
+        c.recordSource = QStringLiteral("Select * from ") + table + QStringLiteral(" order by ") + key;
+        c.keyField = key;
+        c.keyCaption = keyCaption;
+        return c;
+    }
 };
 
 class MasterEntryForm : public QWidget, public KeyFieldHost {

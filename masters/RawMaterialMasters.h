@@ -4,11 +4,8 @@
 
 #include "core/MasterEntryForm.h"
 
-inline MasterEntryConfig lockedMasterConfig(const QString& formName, const QString& caption)
+inline MasterEntryConfig lockedMasterConfig(MasterEntryConfig c)
 {
-    MasterEntryConfig c;
-    c.formName = formName;
-    c.caption = caption;
     c.checkRights = false;
     c.saveLock = true;
     c.pageKeys = true;

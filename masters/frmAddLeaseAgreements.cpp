@@ -13,12 +13,9 @@ namespace {
 
 MasterEntryConfig leaseConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddLeaseAgreements");
-    c.caption = QStringLiteral("Add Lease Agreements");
-    c.recordSource = QStringLiteral("Select * from Lease order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAddLeaseAgreements"), QStringLiteral("Add Lease Agreements"),
+            QStringLiteral("Lease"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Water Charges"), 14 }, { QStringLiteral("Remarks"), 15 },
         { QStringLiteral("Promised Depth"), 9 }, { QStringLiteral("Owner Name"), 4 },
         { QStringLiteral("Owner Address"), 5 }, { QStringLiteral("Location Short Name"), 3 },

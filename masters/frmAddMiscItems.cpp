@@ -6,13 +6,10 @@ namespace {
 
 MasterEntryConfig miscItemsConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddMiscItems");
-    c.caption = QStringLiteral("Add Misc Items (Pathai Accessory)");
-    c.recordSource = QStringLiteral("Select * from AccessoryMaster order by strAccessoryName");
-    c.keyField = QStringLiteral("strAccessoryName");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmAddMiscItems"),
+        QStringLiteral("Add Misc Items (Pathai Accessory)"), QStringLiteral("AccessoryMaster"),
+        QStringLiteral("strAccessoryName"), QStringLiteral("Item Name (Pathai Accessory)"));
     c.namedMaster = QStringLiteral("AccessoryMaster");
-    c.keyCaption = QStringLiteral("Item Name (Pathai Accessory)");
     c.filterFields = { { QStringLiteral("Item Name (Pathai Accessory)"), 0 },
         { QStringLiteral("Total Qty Available"), 1 }, { QStringLiteral("Remarks"), 2 } };
     c.requiredFields = { QStringLiteral("strAccessoryName") };

@@ -7,12 +7,10 @@ namespace {
 
 MasterEntryConfig mittiLocationConfig()
 {
-    MasterEntryConfig c
-        = lockedMasterConfig(QStringLiteral("frmAddMittiLocation"), QStringLiteral("Add Raw Material Location"));
-    c.recordSource = QStringLiteral("Select * from Mitti_Location order by strLocationName");
-    c.keyField = QStringLiteral("strLocationName");
+    MasterEntryConfig c = lockedMasterConfig(
+        MasterEntryConfig::forTable(QStringLiteral("frmAddMittiLocation"), QStringLiteral("Add Raw Material Location"),
+            QStringLiteral("Mitti_Location"), QStringLiteral("strLocationName"), QStringLiteral("Location Name")));
     c.namedMaster = QStringLiteral("Mitti_Location");
-    c.keyCaption = QStringLiteral("Location Name");
     c.filterFields = { { QStringLiteral("Location Name"), 0 }, { QStringLiteral("Address"), 1 },
         { QStringLiteral("Land Lrd Name"), 2 }, { QStringLiteral("Lead K M"), 3 }, { QStringLiteral("Remarks"), 4 } };
     c.requiredFields = { QStringLiteral("strLocationName"), QStringLiteral("strAddress") };

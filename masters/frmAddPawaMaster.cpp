@@ -7,10 +7,9 @@ namespace {
 
 MasterEntryConfig pawaConfig()
 {
-    MasterEntryConfig c = lockedMasterConfig(QStringLiteral("frmAddPawaMaster"), QStringLiteral("Add PawaMaster"));
-    c.recordSource = QStringLiteral("Select * from PawaMaster order by strPawaName");
-    c.keyField = QStringLiteral("strPawaName");
-    c.keyCaption = QStringLiteral("Pawa Name");
+    MasterEntryConfig c = lockedMasterConfig(
+        MasterEntryConfig::forTable(QStringLiteral("frmAddPawaMaster"), QStringLiteral("Add PawaMaster"),
+            QStringLiteral("PawaMaster"), QStringLiteral("strPawaName"), QStringLiteral("Pawa Name")));
     c.filterFields = { { QStringLiteral("Pawa Name"), 0 }, { QStringLiteral("Briks Qty"), 1 } };
     c.requiredFields = { QStringLiteral("strPawaName"), QStringLiteral("numBriksQty") };
     c.listTitle = QStringLiteral("List Of Pawa");

@@ -21,13 +21,10 @@ namespace {
 
 MasterEntryConfig finishedItemsConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmDefineFinishedItems");
-    c.caption = QStringLiteral("Define Finished Items");
-    c.recordSource = QStringLiteral("Select * from FinishedItems_Master order by strItemName");
-    c.keyField = QStringLiteral("strItemName");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmDefineFinishedItems"), QStringLiteral("Define Finished Items"),
+            QStringLiteral("FinishedItems_Master"), QStringLiteral("strItemName"), QStringLiteral("Item Name"));
     c.namedMaster = QStringLiteral("FinishedItems_Master");
-    c.keyCaption = QStringLiteral("Item Name");
     c.filterFields = { { QStringLiteral("Item Name"), 0 }, { QStringLiteral("Category"), 1 },
         { QStringLiteral("Nick Name"), 5 }, { QStringLiteral("Unit"), 4 }, { QStringLiteral("Sale Rate"), 2 },
         { QStringLiteral("Sale Rate Per Units"), 3 } };

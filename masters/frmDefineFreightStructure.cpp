@@ -17,12 +17,9 @@ namespace {
 
 MasterEntryConfig freightConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmDefineFreightStructure");
-    c.caption = QStringLiteral("Define Freight Structure");
-    c.recordSource = QStringLiteral("Select * from FreightStructureDetails order by numTo");
-    c.keyField = QStringLiteral("numTo");
-    c.keyCaption = QStringLiteral("Upto (KM)");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmDefineFreightStructure"),
+        QStringLiteral("Define Freight Structure"), QStringLiteral("FreightStructureDetails"), QStringLiteral("numTo"),
+        QStringLiteral("Upto (KM)"));
     c.numericKey = true;
     c.filterFields = { { QStringLiteral("Upto (KM)"), 0 }, { QStringLiteral("Freight (Rs)"), 1 } };
     c.requiredFields = { QStringLiteral("numTo"), QStringLiteral("numFreight") };

@@ -12,12 +12,9 @@ namespace {
 
 MasterEntryConfig adjustmentConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddStockAdjustment");
-    c.caption = QStringLiteral("Add StockAdjustment");
-    c.recordSource = QStringLiteral("Select * from StockAdjustment order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAddStockAdjustment"), QStringLiteral("Add StockAdjustment"),
+            QStringLiteral("StockAdjustment"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Item Name"), 1 },
         { QStringLiteral("Chakkar No"), 2 }, { QStringLiteral("Adj Type"), 3 }, { QStringLiteral("Qty"), 4 } };
     c.listTitle = QStringLiteral("List Of StockAdjustment");

@@ -19,12 +19,8 @@ const QString kChakkaOption = QStringLiteral("strCurrentChakkaInBharai");
 
 MasterEntryConfig bharaiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmBharai");
-    c.caption = QStringLiteral("Bharai");
-    c.recordSource = QStringLiteral("Select * from Bharai order by numBharaiVno");
-    c.keyField = QStringLiteral("numBharaiVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmBharai"), QStringLiteral("Bharai"),
+        QStringLiteral("Bharai"), QStringLiteral("numBharaiVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Date"), 1 }, { QStringLiteral("Lifted From"), 2 },
         { QStringLiteral("Total Briks Filled"), 3 }, { QStringLiteral("Total Tiles Filled"), 4 },
         { QStringLiteral("Total Large Pawe"), 6 }, { QStringLiteral("Total Small Pawe"), 7 },

@@ -17,12 +17,9 @@ namespace {
 
 MasterEntryConfig wasteConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmEnterWaste");
-    c.caption = QStringLiteral("Pamayash (Wastage)");
-    c.recordSource = QStringLiteral("Select * from Kharaba order by numKharabaVno");
-    c.keyField = QStringLiteral("numKharabaVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmEnterWaste"), QStringLiteral("Pamayash (Wastage)"),
+            QStringLiteral("Kharaba"), QStringLiteral("numKharabaVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Location Name"), 2 }, { QStringLiteral("Pather Name"), 3 },
         { QStringLiteral("Total Brik Waste"), 4 }, { QStringLiteral("Total Tile Waste"), 5 },

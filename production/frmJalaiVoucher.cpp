@@ -9,12 +9,9 @@ namespace {
 
 MasterEntryConfig jalaiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmJalaiVoucher");
-    c.caption = QStringLiteral("Jalai Voucher");
-    c.recordSource = QStringLiteral("Select * from Jalai order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmJalaiVoucher"), QStringLiteral("Jalai Voucher"),
+            QStringLiteral("Jalai"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Total Lines Burned"), 2 }, { QStringLiteral("Remarks"), 3 } };
     c.listTitle = QStringLiteral("List Of Jalai Vouchers");

@@ -29,12 +29,8 @@ const QString kError = QStringLiteral("Error!");
 
 MasterEntryConfig carryingConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmKachiDhuhai");
-    c.caption = QStringLiteral("Kachi Bharai");
-    c.recordSource = QStringLiteral("Select * from KachiDhuhai order by numDhuhaiVno");
-    c.keyField = QStringLiteral("numDhuhaiVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmKachiDhuhai"), QStringLiteral("Kachi Bharai"),
+        QStringLiteral("KachiDhuhai"), QStringLiteral("numDhuhaiVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Pathai Location"), 2 }, { QStringLiteral("Carrier Name (Kachi Bharai Wala)"), 3 },
         { QStringLiteral("Total Briks"), 4 }, { QStringLiteral("Total Tiles"), 5 },

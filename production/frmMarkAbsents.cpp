@@ -17,12 +17,8 @@ namespace {
 
 MasterEntryConfig absentConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmMarkAbsents");
-    c.caption = QStringLiteral("Mark Absents");
-    c.recordSource = QStringLiteral("Select * from MarkAbsent order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmMarkAbsents"), QStringLiteral("Mark Absents"),
+        QStringLiteral("MarkAbsent"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields
         = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Employee Name"), 2 },
               { QStringLiteral("Remarks"), 6 }, { QStringLiteral("Days In Month"), 4 },

@@ -30,12 +30,8 @@ const QString kGherList = QStringLiteral(
 
 MasterEntryConfig nikasiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmNikasi");
-    c.caption = QStringLiteral("Nikasi");
-    c.recordSource = QStringLiteral("Select * from Nikasi order by numNikasiVno");
-    c.keyField = QStringLiteral("numNikasiVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmNikasi"), QStringLiteral("Nikasi"),
+        QStringLiteral("Nikasi"), QStringLiteral("numNikasiVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Item Name"), 2 }, { QStringLiteral("Remarks"), 3 }, { QStringLiteral("Total Nikasi"), 4 } };
     c.listTitle = QStringLiteral("List Of Nikasi Vouchers");

@@ -10,12 +10,8 @@ namespace {
 
 MasterEntryConfig step1Config()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmNikasiStep1");
-    c.caption = QStringLiteral("Nikasi Step 1");
-    c.recordSource = QStringLiteral("Select * from NikasiStep1 order by numNikasiS1Vno");
-    c.keyField = QStringLiteral("numNikasiS1Vno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmNikasiStep1"), QStringLiteral("Nikasi Step 1"),
+        QStringLiteral("NikasiStep1"), QStringLiteral("numNikasiS1Vno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Item Name"), 2 }, { QStringLiteral("Nikasi Quantity"), 3 },
         { QStringLiteral("Chakkar No"), 5 }, { QStringLiteral("Remarks"), 4 } };

@@ -10,12 +10,9 @@ namespace {
 
 MasterEntryConfig openingConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmOpeningofNikasiStep1");
-    c.caption = QStringLiteral("Opening of Nikasi Step 1");
-    c.recordSource = QStringLiteral("Select * from NikasiStep1OStock order by numNikasiS1OsVno");
-    c.keyField = QStringLiteral("numNikasiS1OsVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmOpeningofNikasiStep1"),
+        QStringLiteral("Opening of Nikasi Step 1"), QStringLiteral("NikasiStep1OStock"),
+        QStringLiteral("numNikasiS1OsVno"), QStringLiteral("Voucher No"));
     c.filterFields
         = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Item Name"), 2 },
               { QStringLiteral("Opening Quantity"), 3 }, { QStringLiteral("Remarks"), 4 } };

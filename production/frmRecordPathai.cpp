@@ -79,12 +79,8 @@ DetailGridSetup linesSetup()
 
 MasterEntryConfig pathaiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmRecordPathai");
-    c.caption = QStringLiteral("Pathai");
-    c.recordSource = QStringLiteral("Select * from Pathai_Master order by numID");
-    c.keyField = QStringLiteral("numID");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmRecordPathai"), QStringLiteral("Pathai"),
+        QStringLiteral("Pathai_Master"), QStringLiteral("numID"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Location Name"), 2 } };
     c.listTitle = QStringLiteral("List Of Pathai Vouchers");

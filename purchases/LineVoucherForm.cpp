@@ -11,12 +11,7 @@
 MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption, const QString& table,
     const QString& key, const QString& keyCaption, const QString& listTitle, const QString& listFields)
 {
-    MasterEntryConfig c;
-    c.formName = form;
-    c.caption = caption;
-    c.recordSource = QStringLiteral("Select * from ") + table + QStringLiteral(" order by ") + key;
-    c.keyField = key;
-    c.keyCaption = keyCaption;
+    MasterEntryConfig c = MasterEntryConfig::forTable(form, caption, table, key, keyCaption);
     c.listTitle = listTitle;
     c.listQuery = QStringLiteral("SELECT '' AS strSrNo, ") + listFields + QStringLiteral(" FROM ") + table
         + QStringLiteral(" ORDER BY ") + key;
