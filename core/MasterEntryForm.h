@@ -236,6 +236,8 @@ protected:
     // (its Tag the caption without access key), on the next row of the data area.
     Nedo* addNedoField(int captionIndex, const QString& caption, const QString& name, const QString& tag,
         int maxLength = 0, bool required = false, int dataType = -1);
+    // The same with a number box (makeNumberBox).
+    Nedo* addNumberField(int captionIndex, const QString& caption, const QString& name, const QString& tag);
     // A fixed drop-down list (no typing) named name on the next row, holding items, none chosen.
     QComboBox* addListField(
         int captionIndex, const QString& caption, const QString& name, const QString& tag, const QStringList& items);
@@ -243,6 +245,8 @@ protected:
     void addTabStop(QWidget* control) { m_tabFields.append(control); }
     // A caption label and any control on the next row; returns the label.
     QLabel* addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan = 1);
+    // Controls side by side in one widget without margins, for one cell of a field row.
+    QWidget* sideBySide(const QList<QWidget*>& controls);
     // A label named lblCaptions(index) without a row of its own.
     QLabel* makeCaption(int captionIndex, const QString& captionText);
     // A Nedo named name inside parent, with the properties of a new box (and the data type given).

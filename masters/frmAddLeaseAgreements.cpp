@@ -103,9 +103,8 @@ void frmAddLeaseAgreements::buildUi()
 
     datLeaseEndDate = dateBox(
         12, QStringLiteral("&E Lease End Date *"), QStringLiteral("datLeaseEndDate"), QStringLiteral("Lease End Date"));
-    numTotalLeaseAmount = addNedoField(13, QStringLiteral("&G Total Lease Amount *"),
+    numTotalLeaseAmount = addNumberField(13, QStringLiteral("&G Total Lease Amount *"),
         QStringLiteral("numTotalLeaseAmount"), QStringLiteral("Total Lease Amount"));
-    makeNumberBox(numTotalLeaseAmount);
     strWaterCharges = addListField(14, QStringLiteral("&H Water Charges *"), QStringLiteral("strWaterCharges"),
         QStringLiteral("Water Charges"),
         { QStringLiteral("Not Applicable"), QStringLiteral("Included"), QStringLiteral("Per Month"),

@@ -30,9 +30,8 @@ frmAddMiscItems::frmAddMiscItems(QWidget* parent)
 {
     strAccessoryName = addNedoField(0, QStringLiteral("&0 Item Name (Pathai Accessory) *"),
         QStringLiteral("strAccessoryName"), QStringLiteral("Item Name (Pathai Accessory)"), 100);
-    numTotalQtyAvailable = addNedoField(1, QStringLiteral("&1 Total Qty Available......................."),
+    numTotalQtyAvailable = addNumberField(1, QStringLiteral("&1 Total Qty Available......................."),
         QStringLiteral("numTotalQtyAvailable"), QStringLiteral("Total Qty Available"));
-    makeNumberBox(numTotalQtyAvailable);
     strRemarks = addNedoField(2, QStringLiteral("&2 Remarks......................................"),
         QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

@@ -34,8 +34,7 @@ frmAddMittiLocation::frmAddMittiLocation(QWidget* parent)
     strLandLrdName = addNedoField(
         2, QStringLiteral("&2 Land Lord Name"), QStringLiteral("strLandLrdName"), QStringLiteral("Land Lrd Name"), 255);
     numLeadKM
-        = addNedoField(3, QStringLiteral("&3 Lead IN KM"), QStringLiteral("numLeadKM"), QStringLiteral("Lead K M"));
-    makeNumberBox(numLeadKM);
+        = addNumberField(3, QStringLiteral("&3 Lead IN KM"), QStringLiteral("numLeadKM"), QStringLiteral("Lead K M"));
     strRemarks
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     Form_Load();

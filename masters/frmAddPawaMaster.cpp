@@ -26,9 +26,8 @@ frmAddPawaMaster::frmAddPawaMaster(QWidget* parent)
 {
     strPawaName = addNedoField(
         0, QStringLiteral("&0 Pawa Name *"), QStringLiteral("strPawaName"), QStringLiteral("Pawa Name"), 255);
-    numBriksQty
-        = addNedoField(1, QStringLiteral("&1 Briks Qty *"), QStringLiteral("numBriksQty"), QStringLiteral("Briks Qty"));
-    makeNumberBox(numBriksQty);
+    numBriksQty = addNumberField(
+        1, QStringLiteral("&1 Briks Qty *"), QStringLiteral("numBriksQty"), QStringLiteral("Briks Qty"));
     strRemarks
         = addNedoField(2, QStringLiteral("&2 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     Form_Load();

@@ -62,12 +62,7 @@ frmAddStockHeads::frmAddStockHeads(QWidget* parent)
     numStockValue = newNedo(this, QStringLiteral("numStockValue"));
     makeNumberBox(numOpeningStock);
     makeNumberBox(numStockValue);
-    auto* totals = new QWidget(this);
-    auto* totalsLayout = new QHBoxLayout(totals);
-    totalsLayout->setContentsMargins(0, 0, 0, 0);
-    totalsLayout->addWidget(numOpeningStock);
-    totalsLayout->addWidget(numStockValue);
-    addFieldRow(2, QStringLiteral("&2 Opening Stock"), totals);
+    addFieldRow(2, QStringLiteral("&2 Opening Stock"), sideBySide({ numOpeningStock, numStockValue }));
     lblCaption(2)->setBuddy(numOpeningStock);
     addTabStop(numStockValue);
 

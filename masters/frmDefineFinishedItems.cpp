@@ -57,25 +57,17 @@ frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)
     strUoM->setSpaceSensitive(true);
     strUoM->setProperty("Tag", QStringLiteral("Unit"));
     addFieldRow(3, QStringLiteral("&3 Unit *"), strUoM);
-    numSaleRate = addNedoField(
+    numSaleRate = addNumberField(
         4, QStringLiteral("&4 Sale Rate (Rs)"), QStringLiteral("numSaleRate"), QStringLiteral("Sale Rate"));
-    makeNumberBox(numSaleRate);
     // The rate is for this many items of the unit shown behind the box.
     numSaleRatePerUnits = newNedo(this, QStringLiteral("numSaleRatePerUnits"));
     numSaleRatePerUnits->setProperty("Tag", QStringLiteral("Sale Rate Per Units"));
     makeNumberBox(numSaleRatePerUnits);
-    auto* perRow = new QWidget(this);
-    auto* perLayout = new QHBoxLayout(perRow);
-    perLayout->setContentsMargins(0, 0, 0, 0);
-    perLayout->addWidget(numSaleRatePerUnits);
     QLabel* unitLabel = makeCaption(6, QStringLiteral("Items"));
-    unitLabel->setParent(perRow);
-    perLayout->addWidget(unitLabel);
-    addFieldRow(5, QStringLiteral("&5 Per"), perRow);
+    addFieldRow(5, QStringLiteral("&5 Per"), sideBySide({ numSaleRatePerUnits, unitLabel }));
     lblCaption(5)->setBuddy(numSaleRatePerUnits);
-    numValuationRatePerItem = addNedoField(7, QStringLiteral("&6 Valuation Rate"),
+    numValuationRatePerItem = addNumberField(7, QStringLiteral("&6 Valuation Rate"),
         QStringLiteral("numValuationRatePerItem"), QStringLiteral("Valuation Rate"));
-    makeNumberBox(numValuationRatePerItem);
     chkAddNikasiPer = new QCheckBox(QStringLiteral("Add to Nikasi %age"), this);
     chkAddNikasiPer->setObjectName(QStringLiteral("chkAddNikasiPer"));
     addFieldRow(8, QString(), chkAddNikasiPer);

@@ -63,8 +63,7 @@ void frmMitti_Vehicle::buildUi()
     strDriverName = addNedoField(
         4, QStringLiteral("&4 Driver Name"), QStringLiteral("strDriverName"), QStringLiteral("Driver Name"), 255);
     numCapacity
-        = addNedoField(5, QStringLiteral("&5 Capacity"), QStringLiteral("numCapacity"), QStringLiteral("Capacity"));
-    makeNumberBox(numCapacity);
+        = addNumberField(5, QStringLiteral("&5 Capacity"), QStringLiteral("numCapacity"), QStringLiteral("Capacity"));
     // No column stores an hour rate of these vehicles: a box shown would take typing and lose it.
     numHourRate = newNedo(this, QStringLiteral("numHourRate"));
     makeNumberBox(numHourRate);

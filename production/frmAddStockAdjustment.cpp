@@ -48,8 +48,7 @@ frmAddStockAdjustment::frmAddStockAdjustment(QWidget* parent)
     strAdjType = addListField(4, QStringLiteral("&3 Adj Type *"), QStringLiteral("strAdjType"), QString(),
         { QStringLiteral("Plus"), QStringLiteral("Minus") });
     strAdjType->setCurrentIndex(0);
-    numQty = addNedoField(5, QStringLiteral("&4 Qty *"), QStringLiteral("numQty"), QStringLiteral("Qty"), 0, true);
-    makeNumberBox(numQty);
+    numQty = addNumberField(5, QStringLiteral("&4 Qty *"), QStringLiteral("numQty"), QStringLiteral("Qty"));
     strRemarks
         = addNedoField(6, QStringLiteral("&5 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

@@ -10,7 +10,6 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
@@ -73,14 +72,9 @@ void frmBharai::buildUi()
     numTotalBriksFilled->setProperty("Tag", QStringLiteral("Total Briks Filled"));
     numTotalTilesFilled = countBox(newNedo(this, QStringLiteral("numTotalTilesFilled")));
     numTotalTilesFilled->setProperty("Tag", QStringLiteral("Total Tiles Filled"));
-    auto* counts = new QWidget(this);
-    auto* line = new QHBoxLayout(counts);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(numTotalBriksFilled);
     QLabel* tilesCaption = makeCaption(5, QStringLiteral("&5 Total Tiles Filled"));
     tilesCaption->setBuddy(numTotalTilesFilled);
-    line->addWidget(tilesCaption);
-    line->addWidget(numTotalTilesFilled);
+    QWidget* counts = sideBySide({ numTotalBriksFilled, tilesCaption, numTotalTilesFilled });
     addFieldRow(4, QStringLiteral("&4 Total Briks Filled"), nullptr)->setBuddy(numTotalBriksFilled);
     fieldsLayout()->addWidget(counts, fieldsLayout()->rowCount() - 1, 1);
     addTabStop(numTotalBriksFilled);

@@ -34,9 +34,8 @@ frmJalaiVoucher::frmJalaiVoucher(QWidget* parent)
 {
     numVoucherNo = addVoucherNoField(0);
     datDate = addVoucherDateField(1);
-    numTotalLinesJalied = addNedoField(2, QStringLiteral("&2 Total Lines Burned *"),
-        QStringLiteral("numTotalLinesJalied"), QStringLiteral("Total Lines Burned"), 0, true);
-    makeNumberBox(numTotalLinesJalied);
+    numTotalLinesJalied = addNumberField(2, QStringLiteral("&2 Total Lines Burned *"),
+        QStringLiteral("numTotalLinesJalied"), QStringLiteral("Total Lines Burned"));
     strRemarks
         = addNedoField(3, QStringLiteral("&3 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

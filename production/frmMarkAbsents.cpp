@@ -71,8 +71,7 @@ void frmMarkAbsents::buildUi()
     strRemarks
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     auto addAmount = [&](int index, const QString& caption, const QString& name, const QString& tag) {
-        Nedo* box = addNedoField(index, caption, name, tag);
-        makeNumberBox(box);
+        Nedo* box = addNumberField(index, caption, name, tag);
         box->setForeColor(0x0000FF);
         box->setEnabled(false);
         return box;

@@ -35,9 +35,8 @@ frmNikasiStep1::frmNikasiStep1(QWidget* parent)
     strChakkarNo = newPikro(this, QStringLiteral("strChakkarNo"));
     strChakkarNo->setAllowZeroLengthString(true); // optional: left empty, it stays empty
     addFieldRow(3, QStringLiteral("&3 Chakkar No"), strChakkarNo);
-    numTotalNikasi = addNedoField(4, QStringLiteral("&4 Nikasi Quantity *"), QStringLiteral("numTotalNikasi"),
-        QStringLiteral("Nikasi Quantity"), 0, true);
-    makeNumberBox(numTotalNikasi);
+    numTotalNikasi = addNumberField(
+        4, QStringLiteral("&4 Nikasi Quantity *"), QStringLiteral("numTotalNikasi"), QStringLiteral("Nikasi Quantity"));
     strRemarks
         = addNedoField(5, QStringLiteral("&5 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

@@ -34,9 +34,8 @@ frmOpeningofNikasiStep1::frmOpeningofNikasiStep1(QWidget* parent)
     datDate = addVoucherDateField(1);
     strItemName = newPikro(this, QStringLiteral("strItemName"), QStringLiteral("Item Name"));
     addFieldRow(2, QStringLiteral("&2 Item Name *"), strItemName);
-    numTotalNikasi = addNedoField(3, QStringLiteral("&3 Opening Quantity *"), QStringLiteral("numTotalNikasi"),
-        QStringLiteral("Opening Quantity"), 0, true);
-    makeNumberBox(numTotalNikasi);
+    numTotalNikasi = addNumberField(3, QStringLiteral("&3 Opening Quantity *"), QStringLiteral("numTotalNikasi"),
+        QStringLiteral("Opening Quantity"));
     strRemarks
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();
