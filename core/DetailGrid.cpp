@@ -216,6 +216,11 @@ void DetailGrid::setColumnWidth(int col, double percent)
     applyWidths();
 }
 
+DetailColumn serialColumn(const QString& heading, double width)
+{
+    return { .field = QStringLiteral("numSrNo"), .heading = heading, .width = width, .autoNumber = true };
+}
+
 void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents)
 {
     for (int c = 0; c < percents.size() && c < grid.cols(); ++c)

@@ -56,8 +56,7 @@ DetailGridSetup heapsSetup()
         .keyField = QStringLiteral("numNikasiVno"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr No"), .width = 11.7521367521368,
-                .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr No"), 11.7521367521368),
             { .field = kChakka, .heading = QStringLiteral("<Chakka No"), .width = 50.3917378917379,
                 .editor = C::NedoEditor, .editorName = editor, .required = true },
             { .field = kHeaped, .heading = QStringLiteral(">Qty Heaped Up"), .format = QStringLiteral("0"),
@@ -96,7 +95,7 @@ DetailGridSetup pawaSetup()
         .table = QStringLiteral("Nikasi_PawaDetail"),
         .keyField = QStringLiteral("datDate"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral("^ Sr No "), .width = 8, .autoNumber = true },
+            serialColumn(QStringLiteral("^ Sr No "), 8),
             { .field = QStringLiteral("strGherNo"), .heading = QStringLiteral("< Gher No "), .width = 15,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strGherNo_DSFOE") },
             { .field = kPawaName, .heading = QStringLiteral("< Pawa Type "), .width = 20, .editor = C::PikroEditor,

@@ -42,8 +42,7 @@ DetailGridSetup linesSetup()
         .keyField = QStringLiteral("numID"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr"), .width = 5.13862332695985,
-                .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr"), 5.13862332695985),
             { .field = kPather, .heading = QStringLiteral("<Pather Name"), .width = 30.0975143403442,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strPatherName_DSFOE"), .required = true },
             { .field = kBriks, .heading = QStringLiteral(">Briks"), .format = count, .width = 13.5038240917782,

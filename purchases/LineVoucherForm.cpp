@@ -27,11 +27,6 @@ DetailGridSetup lineGridSetup(DetailGridSetup setup)
     return setup;
 }
 
-DetailColumn serialColumn(const QString& heading, double width)
-{
-    return { .field = QStringLiteral("numSrNo"), .heading = heading, .width = width, .autoNumber = true };
-}
-
 void LineVoucherForm::addLines(const DetailGridSetup& setup, QSize minimum, int row, const QString& caption)
 {
     lines = addDetailGrid(setup);

@@ -18,8 +18,6 @@ MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption,
 // The lines grid of `setup` (its table, key, order and columns) as every line voucher has it:
 // named `fGrid_DSFOE`, Enter on an empty first cell below the first line leaving it.
 DetailGridSetup lineGridSetup(DetailGridSetup setup);
-// The lines' serial number, numbered by the grid.
-DetailColumn serialColumn(const QString& heading, double width);
 
 class LineVoucherForm : public VoucherEntryForm {
     Q_OBJECT
