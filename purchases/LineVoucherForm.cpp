@@ -1,7 +1,9 @@
 #include "purchases/LineVoucherForm.h"
 
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/DetailGrid.h"
+#include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -54,6 +56,16 @@ bool LineVoucherForm::firstLineTyped(const QString& message)
     ui::MsgBox::show(message, vbOKOnly, QStringLiteral("Error!"));
     fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void LineVoucherForm::unitFromItem(int KeyAscii, Pikro* items, const QString& unitField)
+{
+    if (KeyAscii != 13 || !items->isVisible())
+        return;
+    const int r = fGrid_DSFOE->row();
+    if (!GI->RowHasEmptyCells(r))
+        return;
+    fGrid_DSFOE->setTextMatrix(r, lines->col(unitField), items->textMatrix(items->row(), 2));
 }
 
 void LineVoucherForm::remarksOrNA(int row, const QString& field)

@@ -7,6 +7,7 @@
 
 class FlexGrid;
 class Nedo;
+class Pikro;
 class clsGridInputs;
 
 // The voucher table `table` read and listed in `key` order (the list a blank first column and
@@ -38,6 +39,9 @@ protected:
     // After the grid dropped its empty lines: false, with `message` shown and the focus in the
     // grid, when no first line is left.
     bool firstLineTyped(const QString& message = QStringLiteral("Incomplete Details."));
+    // Enter on a stock head chosen in `items` (its unit in the list's third column) puts the unit
+    // into the current line's `unitField` while the line is incomplete.
+    void unitFromItem(int KeyAscii, Pikro* items, const QString& unitField);
     // The line's remarks in `field`, left out, read "NA".
     void remarksOrNA(int row, const QString& field);
 

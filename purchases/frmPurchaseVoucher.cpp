@@ -479,13 +479,7 @@ void frmPurchaseVoucher::GI_Change()
 // A stock head chosen brings its unit.
 void frmPurchaseVoucher::strItemNameOther_DSFOE_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != 13 || !strItemNameOther_DSFOE->isVisible())
-        return;
-    const int r = fGrid_DSFOE->row();
-    if (!GI->RowHasEmptyCells(r))
-        return;
-    fGrid_DSFOE->setTextMatrix(
-        r, lines->col(kUnit), strItemNameOther_DSFOE->textMatrix(strItemNameOther_DSFOE->row(), 2));
+    unitFromItem(KeyAscii, strItemNameOther_DSFOE, kUnit);
 }
 
 void frmPurchaseVoucher::FillLookupLists()
