@@ -28,8 +28,7 @@ void overTheYear(ReportViewConfig& c)
 {
     c.filter = FinancialYearFilter::factory();
     c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(true);
-    c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdFilter"); });
+    c.buttons = ReportViewConfig::standardButtons(true, false);
 }
 
 QList<db::QueryParameter> withSpare(QList<db::QueryParameter> params)
