@@ -4,6 +4,7 @@
 
 #include "core/MasterEntryForm.h"
 
+// `c` with those switches set.
 inline MasterEntryConfig lockedMasterConfig(MasterEntryConfig c)
 {
     c.checkRights = false;
