@@ -130,7 +130,9 @@ private:
     bool m_escapeTaken = false;
 };
 
-// A second-generation register filtered on conditions (the view sets its ConditionFilter): the
-// filter shown at load in its wide dialog, and the column chooser (widths kept at every close)
-// with its button after Clear Bookmarks.
+// A second-generation view filtered on conditions (the view sets its ConditionFilter): the filter
+// shown at load in its wide dialog, and the Filter button.
+ReportViewConfig conditionView(const QString& formName, const QString& title);
+// Such a view that is a register: the column chooser too (widths kept at every close), with its
+// button after Clear Bookmarks.
 ReportViewConfig conditionRegister(const QString& formName, const QString& title);
