@@ -249,11 +249,23 @@ void DetailGrid::setColumnWidth(int col, double percent)
     applyWidths();
 }
 
+DetailColumn serialColumn(const QString& heading, double width)
+{
+    return { .field = QStringLiteral("numSrNo"), .heading = heading, .width = width, .autoNumber = true };
+}
+
+void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents)
+{
+    for (int c = 0; c < percents.size() && c < grid.cols(); ++c)
+        grid.setColWidth(c, int(std::lround(width * percents[c] / 100)));
+}
+
 void DetailGrid::applyWidths()
 {
-    const double width = ui::twips::fromPixels(std::max(m_grid->width(), 300));
-    for (int c = 0; c < m_setup.columns.size() && c < m_grid->cols(); ++c)
-        m_grid->setColWidth(c, int(std::lround(width * m_setup.columns[c].width / 100)));
+    QList<double> percents;
+    for (const DetailColumn& column : m_setup.columns)
+        percents << column.width;
+    setColumnShares(*m_grid, ui::twips::fromPixels(std::max(m_grid->width(), 300)), percents);
 }
 
 void DetailGrid::askForFiveLines()

@@ -73,6 +73,11 @@ struct DetailColumn {
     bool calculated() const { return !formula.isEmpty(); }
 };
 
+// The lines' serial number numSrNo, numbered by the grid.
+DetailColumn serialColumn(const QString& heading, double width);
+// Widths of the grid's first columns as shares (percent) of `width` twips.
+void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents);
+
 struct DetailGridSetup {
     QString name {}; // objectName of the grid
     QString table {}; // detail table

@@ -248,6 +248,23 @@ Nedo* MasterEntryForm::addNedoField(int captionIndex, const QString& caption, co
     return box;
 }
 
+Nedo* MasterEntryForm::addNumberField(int captionIndex, const QString& caption, const QString& name, const QString& tag)
+{
+    Nedo* box = addNedoField(captionIndex, caption, name, tag);
+    makeNumberBox(box);
+    return box;
+}
+
+QWidget* MasterEntryForm::sideBySide(const QList<QWidget*>& controls)
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    return row;
+}
+
 QComboBox* MasterEntryForm::addListField(
     int captionIndex, const QString& caption, const QString& name, const QString& tag, const QStringList& items)
 {

@@ -136,6 +136,19 @@ struct MasterEntryConfig {
     // A master whose names other tables store (core/NameReferences): a rename reaches them in the
     // save's transaction and a delete is refused while one names the record. Empty: none.
     QString namedMaster;
+
+    // A form over `table`, its records read in `key` order.
+    static MasterEntryConfig forTable(const QString& formName, const QString& caption, const QString& table,
+        const QString& key, const QString& keyCaption)
+    {
+        MasterEntryConfig c;
+        c.formName = formName;
+        c.caption = caption;
+        c.recordSource = QStringLiteral("Select * from ") + table + QStringLiteral(" order by ") + key;
+        c.keyField = key;
+        c.keyCaption = keyCaption;
+        return c;
+    }
 };
 
 class MasterEntryForm : public QWidget, public KeyFieldHost {
@@ -223,6 +236,8 @@ protected:
     // (its Tag the caption without access key), on the next row of the data area.
     Nedo* addNedoField(int captionIndex, const QString& caption, const QString& name, const QString& tag,
         int maxLength = 0, bool required = false, int dataType = -1);
+    // The same with a number box (makeNumberBox).
+    Nedo* addNumberField(int captionIndex, const QString& caption, const QString& name, const QString& tag);
     // A fixed drop-down list (no typing) named name on the next row, holding items, none chosen.
     QComboBox* addListField(
         int captionIndex, const QString& caption, const QString& name, const QString& tag, const QStringList& items);
@@ -230,6 +245,8 @@ protected:
     void addTabStop(QWidget* control) { m_tabFields.append(control); }
     // A caption label and any control on the next row; returns the label.
     QLabel* addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan = 1);
+    // Controls side by side in one widget without margins, for one cell of a field row.
+    QWidget* sideBySide(const QList<QWidget*>& controls);
     // A label named lblCaptions(index) without a row of its own.
     QLabel* makeCaption(int captionIndex, const QString& captionText);
     // A Nedo named name inside parent, with the properties of a new box (and the data type given).

@@ -486,3 +486,20 @@ std::function<std::unique_ptr<ReportFilter>()> ConditionFilter::factory(const Se
 {
     return [setup] { return std::make_unique<ConditionFilter>(setup); };
 }
+
+ReportViewConfig conditionView(const QString& formName, const QString& title)
+{
+    ReportViewConfig c = ReportViewConfig::secondGeneration(formName, title);
+    c.filterShownAtLoad = true;
+    c.filterSize = { 8070, 4860 };
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    return c;
+}
+
+ReportViewConfig conditionRegister(const QString& formName, const QString& title)
+{
+    ReportViewConfig c = conditionView(formName, title);
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    return c;
+}

@@ -14,6 +14,7 @@
 // literally. Rows join in order by their own And/Or, so And binds before Or.
 
 #include "core/ReportFilter.h"
+#include "core/ReportViewConfig.h"
 
 #include <QList>
 #include <optional>
@@ -128,3 +129,10 @@ private:
     Pikro* m_names = nullptr;
     bool m_escapeTaken = false;
 };
+
+// A second-generation view filtered on conditions (the view sets its ConditionFilter): the filter
+// shown at load in its wide dialog, and the Filter button.
+ReportViewConfig conditionView(const QString& formName, const QString& title);
+// Such a view that is a register: the column chooser too (widths kept at every close), with its
+// button after Clear Bookmarks.
+ReportViewConfig conditionRegister(const QString& formName, const QString& title);

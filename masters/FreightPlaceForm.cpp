@@ -17,9 +17,8 @@ void FreightPlaceForm::addFreightFields(bool rateBesideDistance)
         1, QStringLiteral("&1 Nick Name ........"), QStringLiteral("strNickName"), QStringLiteral("Nick Name"), 50);
     strFreightBase = addListField(12, QStringLiteral("&2 Calculate Freight By"), QStringLiteral("strFreightBase"),
         QStringLiteral("Freight Base"), { QStringLiteral("Kilometer"), QStringLiteral("Per Thousand") });
-    numDistance = addNedoField(2, QStringLiteral("Distance from Kiln (KM)"), QStringLiteral("numDistance"),
+    numDistance = addNumberField(2, QStringLiteral("Distance from Kiln (KM)"), QStringLiteral("numDistance"),
         QStringLiteral("Distance from Kiln (KM)"));
-    makeNumberBox(numDistance);
     const QString rateCaption = QStringLiteral("Freight Rate Per Thousand");
     if (rateBesideDistance) {
         // The freight base shows one of the two on the same row.

@@ -4,11 +4,9 @@
 
 #include "core/MasterEntryForm.h"
 
-inline MasterEntryConfig lockedMasterConfig(const QString& formName, const QString& caption)
+// `c` with those switches set.
+inline MasterEntryConfig lockedMasterConfig(MasterEntryConfig c)
 {
-    MasterEntryConfig c;
-    c.formName = formName;
-    c.caption = caption;
     c.checkRights = false;
     c.saveLock = true;
     c.pageKeys = true;

@@ -5,12 +5,8 @@ namespace {
 
 MasterEntryConfig cityConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddCity");
-    c.caption = QStringLiteral("Add City / Area");
-    c.recordSource = QStringLiteral("Select * from Cities order by strCity");
-    c.keyField = QStringLiteral("strCity");
-    c.keyCaption = QStringLiteral("City");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmAddCity"), QStringLiteral("Add City / Area"),
+        QStringLiteral("Cities"), QStringLiteral("strCity"), QStringLiteral("City"));
     c.filterFields = { { QStringLiteral("City"), 0 }, { QStringLiteral("Nick Name"), 1 },
         { QStringLiteral("Distance from Kiln (KM)"), 2 } };
     c.requiredFields = { QStringLiteral("strCity") };

@@ -13,12 +13,9 @@ namespace {
 
 MasterEntryConfig leaseConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddLeaseAgreements");
-    c.caption = QStringLiteral("Add Lease Agreements");
-    c.recordSource = QStringLiteral("Select * from Lease order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAddLeaseAgreements"), QStringLiteral("Add Lease Agreements"),
+            QStringLiteral("Lease"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Water Charges"), 14 }, { QStringLiteral("Remarks"), 15 },
         { QStringLiteral("Promised Depth"), 9 }, { QStringLiteral("Owner Name"), 4 },
         { QStringLiteral("Owner Address"), 5 }, { QStringLiteral("Location Short Name"), 3 },
@@ -106,9 +103,8 @@ void frmAddLeaseAgreements::buildUi()
 
     datLeaseEndDate = dateBox(
         12, QStringLiteral("&E Lease End Date *"), QStringLiteral("datLeaseEndDate"), QStringLiteral("Lease End Date"));
-    numTotalLeaseAmount = addNedoField(13, QStringLiteral("&G Total Lease Amount *"),
+    numTotalLeaseAmount = addNumberField(13, QStringLiteral("&G Total Lease Amount *"),
         QStringLiteral("numTotalLeaseAmount"), QStringLiteral("Total Lease Amount"));
-    makeNumberBox(numTotalLeaseAmount);
     strWaterCharges = addListField(14, QStringLiteral("&H Water Charges *"), QStringLiteral("strWaterCharges"),
         QStringLiteral("Water Charges"),
         { QStringLiteral("Not Applicable"), QStringLiteral("Included"), QStringLiteral("Per Month"),

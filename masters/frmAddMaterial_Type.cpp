@@ -7,11 +7,9 @@ namespace {
 
 MasterEntryConfig materialConfig()
 {
-    MasterEntryConfig c
-        = lockedMasterConfig(QStringLiteral("frmAddMaterial_Type"), QStringLiteral("Add Raw Material Type"));
-    c.recordSource = QStringLiteral("Select * from Material_Type order by strMaterialType");
-    c.keyField = QStringLiteral("strMaterialType");
-    c.keyCaption = QStringLiteral("Material Type");
+    MasterEntryConfig c = lockedMasterConfig(
+        MasterEntryConfig::forTable(QStringLiteral("frmAddMaterial_Type"), QStringLiteral("Add Raw Material Type"),
+            QStringLiteral("Material_Type"), QStringLiteral("strMaterialType"), QStringLiteral("Material Type")));
     c.filterFields = { { QStringLiteral("Material Type"), 0 }, { QStringLiteral("Remarks"), 1 } };
     c.requiredFields = { QStringLiteral("strMaterialType") };
     c.listTitle = QStringLiteral("List Of Material Type");

@@ -6,13 +6,10 @@ namespace {
 
 MasterEntryConfig miscItemsConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddMiscItems");
-    c.caption = QStringLiteral("Add Misc Items (Pathai Accessory)");
-    c.recordSource = QStringLiteral("Select * from AccessoryMaster order by strAccessoryName");
-    c.keyField = QStringLiteral("strAccessoryName");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmAddMiscItems"),
+        QStringLiteral("Add Misc Items (Pathai Accessory)"), QStringLiteral("AccessoryMaster"),
+        QStringLiteral("strAccessoryName"), QStringLiteral("Item Name (Pathai Accessory)"));
     c.namedMaster = QStringLiteral("AccessoryMaster");
-    c.keyCaption = QStringLiteral("Item Name (Pathai Accessory)");
     c.filterFields = { { QStringLiteral("Item Name (Pathai Accessory)"), 0 },
         { QStringLiteral("Total Qty Available"), 1 }, { QStringLiteral("Remarks"), 2 } };
     c.requiredFields = { QStringLiteral("strAccessoryName") };
@@ -33,9 +30,8 @@ frmAddMiscItems::frmAddMiscItems(QWidget* parent)
 {
     strAccessoryName = addNedoField(0, QStringLiteral("&0 Item Name (Pathai Accessory) *"),
         QStringLiteral("strAccessoryName"), QStringLiteral("Item Name (Pathai Accessory)"), 100);
-    numTotalQtyAvailable = addNedoField(1, QStringLiteral("&1 Total Qty Available......................."),
+    numTotalQtyAvailable = addNumberField(1, QStringLiteral("&1 Total Qty Available......................."),
         QStringLiteral("numTotalQtyAvailable"), QStringLiteral("Total Qty Available"));
-    makeNumberBox(numTotalQtyAvailable);
     strRemarks = addNedoField(2, QStringLiteral("&2 Remarks......................................"),
         QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

@@ -7,12 +7,10 @@ namespace {
 
 MasterEntryConfig mittiLocationConfig()
 {
-    MasterEntryConfig c
-        = lockedMasterConfig(QStringLiteral("frmAddMittiLocation"), QStringLiteral("Add Raw Material Location"));
-    c.recordSource = QStringLiteral("Select * from Mitti_Location order by strLocationName");
-    c.keyField = QStringLiteral("strLocationName");
+    MasterEntryConfig c = lockedMasterConfig(
+        MasterEntryConfig::forTable(QStringLiteral("frmAddMittiLocation"), QStringLiteral("Add Raw Material Location"),
+            QStringLiteral("Mitti_Location"), QStringLiteral("strLocationName"), QStringLiteral("Location Name")));
     c.namedMaster = QStringLiteral("Mitti_Location");
-    c.keyCaption = QStringLiteral("Location Name");
     c.filterFields = { { QStringLiteral("Location Name"), 0 }, { QStringLiteral("Address"), 1 },
         { QStringLiteral("Land Lrd Name"), 2 }, { QStringLiteral("Lead K M"), 3 }, { QStringLiteral("Remarks"), 4 } };
     c.requiredFields = { QStringLiteral("strLocationName"), QStringLiteral("strAddress") };
@@ -36,8 +34,7 @@ frmAddMittiLocation::frmAddMittiLocation(QWidget* parent)
     strLandLrdName = addNedoField(
         2, QStringLiteral("&2 Land Lord Name"), QStringLiteral("strLandLrdName"), QStringLiteral("Land Lrd Name"), 255);
     numLeadKM
-        = addNedoField(3, QStringLiteral("&3 Lead IN KM"), QStringLiteral("numLeadKM"), QStringLiteral("Lead K M"));
-    makeNumberBox(numLeadKM);
+        = addNumberField(3, QStringLiteral("&3 Lead IN KM"), QStringLiteral("numLeadKM"), QStringLiteral("Lead K M"));
     strRemarks
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     Form_Load();

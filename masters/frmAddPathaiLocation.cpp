@@ -13,13 +13,10 @@ namespace {
 
 MasterEntryConfig locationConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddPathaiLocation");
-    c.caption = QStringLiteral("Location Master");
-    c.recordSource = QStringLiteral("Select * from LocationMaster order by strLocationName");
-    c.keyField = QStringLiteral("strLocationName");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAddPathaiLocation"), QStringLiteral("Location Master"),
+            QStringLiteral("LocationMaster"), QStringLiteral("strLocationName"), QStringLiteral("Location Name"));
     c.namedMaster = QStringLiteral("LocationMaster");
-    c.keyCaption = QStringLiteral("Location Name");
     c.filterFields = { { QStringLiteral("Location Name"), 0 }, { QStringLiteral("Nick Name"), 1 },
         { QStringLiteral("Opening Raw Briks"), 2 }, { QStringLiteral("Opening Raw Tiles"), 3 },
         { QStringLiteral("Remarks"), 4 } };

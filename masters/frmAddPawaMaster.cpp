@@ -7,10 +7,9 @@ namespace {
 
 MasterEntryConfig pawaConfig()
 {
-    MasterEntryConfig c = lockedMasterConfig(QStringLiteral("frmAddPawaMaster"), QStringLiteral("Add PawaMaster"));
-    c.recordSource = QStringLiteral("Select * from PawaMaster order by strPawaName");
-    c.keyField = QStringLiteral("strPawaName");
-    c.keyCaption = QStringLiteral("Pawa Name");
+    MasterEntryConfig c = lockedMasterConfig(
+        MasterEntryConfig::forTable(QStringLiteral("frmAddPawaMaster"), QStringLiteral("Add PawaMaster"),
+            QStringLiteral("PawaMaster"), QStringLiteral("strPawaName"), QStringLiteral("Pawa Name")));
     c.filterFields = { { QStringLiteral("Pawa Name"), 0 }, { QStringLiteral("Briks Qty"), 1 } };
     c.requiredFields = { QStringLiteral("strPawaName"), QStringLiteral("numBriksQty") };
     c.listTitle = QStringLiteral("List Of Pawa");
@@ -27,9 +26,8 @@ frmAddPawaMaster::frmAddPawaMaster(QWidget* parent)
 {
     strPawaName = addNedoField(
         0, QStringLiteral("&0 Pawa Name *"), QStringLiteral("strPawaName"), QStringLiteral("Pawa Name"), 255);
-    numBriksQty
-        = addNedoField(1, QStringLiteral("&1 Briks Qty *"), QStringLiteral("numBriksQty"), QStringLiteral("Briks Qty"));
-    makeNumberBox(numBriksQty);
+    numBriksQty = addNumberField(
+        1, QStringLiteral("&1 Briks Qty *"), QStringLiteral("numBriksQty"), QStringLiteral("Briks Qty"));
     strRemarks
         = addNedoField(2, QStringLiteral("&2 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     Form_Load();

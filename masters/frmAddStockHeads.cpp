@@ -24,13 +24,10 @@ namespace {
 
 MasterEntryConfig stockHeadsConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddStockHeads");
-    c.caption = QStringLiteral("Add Stock Heads");
-    c.recordSource = QStringLiteral("Select * from ItemMaster order by strItemNameOther");
-    c.keyField = QStringLiteral("strItemNameOther");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAddStockHeads"), QStringLiteral("Add Stock Heads"),
+            QStringLiteral("ItemMaster"), QStringLiteral("strItemNameOther"), QStringLiteral("Item Name"));
     c.namedMaster = QStringLiteral("ItemMaster");
-    c.keyCaption = QStringLiteral("Item Name");
     c.filterFields = { { QStringLiteral("Item Name"), 0 }, { QStringLiteral("Nick Name"), 1 },
         { QStringLiteral("Opening Stock"), 2 }, { QStringLiteral("Measured In"), 3 } };
     c.requiredFields = { QStringLiteral("strItemNameOther"), QStringLiteral("strUoM") };
@@ -65,12 +62,7 @@ frmAddStockHeads::frmAddStockHeads(QWidget* parent)
     numStockValue = newNedo(this, QStringLiteral("numStockValue"));
     makeNumberBox(numOpeningStock);
     makeNumberBox(numStockValue);
-    auto* totals = new QWidget(this);
-    auto* totalsLayout = new QHBoxLayout(totals);
-    totalsLayout->setContentsMargins(0, 0, 0, 0);
-    totalsLayout->addWidget(numOpeningStock);
-    totalsLayout->addWidget(numStockValue);
-    addFieldRow(2, QStringLiteral("&2 Opening Stock"), totals);
+    addFieldRow(2, QStringLiteral("&2 Opening Stock"), sideBySide({ numOpeningStock, numStockValue }));
     lblCaption(2)->setBuddy(numOpeningStock);
     addTabStop(numStockValue);
 

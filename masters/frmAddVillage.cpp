@@ -10,12 +10,9 @@ namespace {
 
 MasterEntryConfig villageConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddVillage");
-    c.caption = QStringLiteral("Add Village / Area");
-    c.recordSource = QStringLiteral("Select * from Village order by strAreaName");
-    c.keyField = QStringLiteral("strAreaName");
-    c.keyCaption = QStringLiteral("Village");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAddVillage"), QStringLiteral("Add Village / Area"),
+            QStringLiteral("Village"), QStringLiteral("strAreaName"), QStringLiteral("Village"));
     c.filterFields = { { QStringLiteral("Village"), 0 }, { QStringLiteral("Nick Name"), 1 } };
     c.listTitle = QStringLiteral("List Of Village");
     c.listQuery = QStringLiteral("SELECT '' AS strSrNo, Village.strAreaName, Village.strNickName FROM Village "

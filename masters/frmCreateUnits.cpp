@@ -6,12 +6,8 @@ namespace {
 
 MasterEntryConfig unitsConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmCreateUnits");
-    c.caption = QStringLiteral("Create Units");
-    c.recordSource = QStringLiteral("Select * from UoM order by strUoM");
-    c.keyField = QStringLiteral("strUoM");
-    c.keyCaption = QStringLiteral("Unit");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmCreateUnits"), QStringLiteral("Create Units"),
+        QStringLiteral("UoM"), QStringLiteral("strUoM"), QStringLiteral("Unit"));
     c.filterFields = { { QStringLiteral("Unit"), 0 }, { QStringLiteral("Other Information"), 1 } };
     c.requiredFields = { QStringLiteral("strUoM") };
     return c;

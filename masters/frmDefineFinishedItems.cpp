@@ -21,13 +21,10 @@ namespace {
 
 MasterEntryConfig finishedItemsConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmDefineFinishedItems");
-    c.caption = QStringLiteral("Define Finished Items");
-    c.recordSource = QStringLiteral("Select * from FinishedItems_Master order by strItemName");
-    c.keyField = QStringLiteral("strItemName");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmDefineFinishedItems"), QStringLiteral("Define Finished Items"),
+            QStringLiteral("FinishedItems_Master"), QStringLiteral("strItemName"), QStringLiteral("Item Name"));
     c.namedMaster = QStringLiteral("FinishedItems_Master");
-    c.keyCaption = QStringLiteral("Item Name");
     c.filterFields = { { QStringLiteral("Item Name"), 0 }, { QStringLiteral("Category"), 1 },
         { QStringLiteral("Nick Name"), 5 }, { QStringLiteral("Unit"), 4 }, { QStringLiteral("Sale Rate"), 2 },
         { QStringLiteral("Sale Rate Per Units"), 3 } };
@@ -60,25 +57,17 @@ frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)
     strUoM->setSpaceSensitive(true);
     strUoM->setProperty("Tag", QStringLiteral("Unit"));
     addFieldRow(3, QStringLiteral("&3 Unit *"), strUoM);
-    numSaleRate = addNedoField(
+    numSaleRate = addNumberField(
         4, QStringLiteral("&4 Sale Rate (Rs)"), QStringLiteral("numSaleRate"), QStringLiteral("Sale Rate"));
-    makeNumberBox(numSaleRate);
     // The rate is for this many items of the unit shown behind the box.
     numSaleRatePerUnits = newNedo(this, QStringLiteral("numSaleRatePerUnits"));
     numSaleRatePerUnits->setProperty("Tag", QStringLiteral("Sale Rate Per Units"));
     makeNumberBox(numSaleRatePerUnits);
-    auto* perRow = new QWidget(this);
-    auto* perLayout = new QHBoxLayout(perRow);
-    perLayout->setContentsMargins(0, 0, 0, 0);
-    perLayout->addWidget(numSaleRatePerUnits);
     QLabel* unitLabel = makeCaption(6, QStringLiteral("Items"));
-    unitLabel->setParent(perRow);
-    perLayout->addWidget(unitLabel);
-    addFieldRow(5, QStringLiteral("&5 Per"), perRow);
+    addFieldRow(5, QStringLiteral("&5 Per"), sideBySide({ numSaleRatePerUnits, unitLabel }));
     lblCaption(5)->setBuddy(numSaleRatePerUnits);
-    numValuationRatePerItem = addNedoField(7, QStringLiteral("&6 Valuation Rate"),
+    numValuationRatePerItem = addNumberField(7, QStringLiteral("&6 Valuation Rate"),
         QStringLiteral("numValuationRatePerItem"), QStringLiteral("Valuation Rate"));
-    makeNumberBox(numValuationRatePerItem);
     chkAddNikasiPer = new QCheckBox(QStringLiteral("Add to Nikasi %age"), this);
     chkAddNikasiPer->setObjectName(QStringLiteral("chkAddNikasiPer"));
     addFieldRow(8, QString(), chkAddNikasiPer);

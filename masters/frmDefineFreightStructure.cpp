@@ -17,12 +17,9 @@ namespace {
 
 MasterEntryConfig freightConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmDefineFreightStructure");
-    c.caption = QStringLiteral("Define Freight Structure");
-    c.recordSource = QStringLiteral("Select * from FreightStructureDetails order by numTo");
-    c.keyField = QStringLiteral("numTo");
-    c.keyCaption = QStringLiteral("Upto (KM)");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmDefineFreightStructure"),
+        QStringLiteral("Define Freight Structure"), QStringLiteral("FreightStructureDetails"), QStringLiteral("numTo"),
+        QStringLiteral("Upto (KM)"));
     c.numericKey = true;
     c.filterFields = { { QStringLiteral("Upto (KM)"), 0 }, { QStringLiteral("Freight (Rs)"), 1 } };
     c.requiredFields = { QStringLiteral("numTo"), QStringLiteral("numFreight") };
@@ -109,9 +106,7 @@ void frmDefineFreightStructure::RefreshGrid()
         fGrid->setTextMatrix(r, 1, freight.isNull() ? QString() : QString::number(freight.toDouble(), 'g', 15));
         ++r;
     }
-    const double width = ui::twips::fromPixels(std::max(fGrid->width(), 260));
-    fGrid->setColWidth(0, int(std::lround(width * 38.860103626943 / 100)));
-    fGrid->setColWidth(1, int(std::lround(width * 45.660621761658 / 100)));
+    setColumnShares(*fGrid, ui::twips::fromPixels(std::max(fGrid->width(), 260)), { 38.860103626943, 45.660621761658 });
     fGrid->setRedraw(true);
 }
 

@@ -16,13 +16,10 @@ namespace {
 
 MasterEntryConfig mittiVehicleConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmMitti_Vehicle");
-    c.caption = QStringLiteral("Raw Material Vehicle");
-    c.recordSource = QStringLiteral("Select * from Mitti_Vehicle order by strVehicleNo");
-    c.keyField = QStringLiteral("strVehicleNo");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmMitti_Vehicle"), QStringLiteral("Raw Material Vehicle"),
+            QStringLiteral("Mitti_Vehicle"), QStringLiteral("strVehicleNo"), QStringLiteral("Vehicle No"));
     c.namedMaster = QStringLiteral("Mitti_Vehicle");
-    c.keyCaption = QStringLiteral("Vehicle No");
     c.filterFields = { { QStringLiteral("Vehicle No"), 0 }, { QStringLiteral("Owner Name"), 1 },
         { QStringLiteral("Company Name"), 2 }, { QStringLiteral("Vehicle Type"), 3 },
         { QStringLiteral("Driver Name"), 4 }, { QStringLiteral("Capacity"), 5 }, { QStringLiteral("Remarks"), 6 } };
@@ -66,8 +63,7 @@ void frmMitti_Vehicle::buildUi()
     strDriverName = addNedoField(
         4, QStringLiteral("&4 Driver Name"), QStringLiteral("strDriverName"), QStringLiteral("Driver Name"), 255);
     numCapacity
-        = addNedoField(5, QStringLiteral("&5 Capacity"), QStringLiteral("numCapacity"), QStringLiteral("Capacity"));
-    makeNumberBox(numCapacity);
+        = addNumberField(5, QStringLiteral("&5 Capacity"), QStringLiteral("numCapacity"), QStringLiteral("Capacity"));
     // No column stores an hour rate of these vehicles: a box shown would take typing and lose it.
     numHourRate = newNedo(this, QStringLiteral("numHourRate"));
     makeNumberBox(numHourRate);

@@ -118,15 +118,13 @@ void VehicleMasterForm::buildUi()
     datServiceDate = dateBox(5, QStringLiteral("&5 Service Date"), QStringLiteral("datServiceDate"),
         master ? QStringLiteral("Service Date") : QStringLiteral("Date"));
     numOpeningReading
-        = addNedoField(6, master ? QStringLiteral("&6 Opening Reading") : QStringLiteral("&6 Opnening Reading"),
+        = addNumberField(6, master ? QStringLiteral("&6 Opening Reading") : QStringLiteral("&6 Opnening Reading"),
             QStringLiteral("numOpeningReading"), QStringLiteral("Opening Reading"));
-    makeNumberBox(numOpeningReading);
     strRemarks
         = addNedoField(7, QStringLiteral("&7 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     // Own vehicles work by the hour as well: the hour rate stands outside the hire frame.
-    numHourRate
-        = addNedoField(13, QStringLiteral("&E Hour Rate"), QStringLiteral("numHourRate"), QStringLiteral("Hour Rate"));
-    makeNumberBox(numHourRate);
+    numHourRate = addNumberField(
+        13, QStringLiteral("&E Hour Rate"), QStringLiteral("numHourRate"), QStringLiteral("Hour Rate"));
 
     chkThisVehicleisHired = new QCheckBox(
         master ? QStringLiteral("&8 This Vehicleis Hired") : QStringLiteral("&8 This Vehicle is Hired"), this);

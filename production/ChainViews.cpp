@@ -19,8 +19,7 @@ ReportViewConfig frmViewSSBtwnNikas1and2::config()
     c.filter = NoFilter::factory();
     c.filterShownAtLoad = false;
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    c.buttons = ReportViewConfig::standardButtons(false);
-    c.buttons.removeFirst(); // no filter
+    c.buttons = ReportViewConfig::standardButtons(false, false);
     c.formatString = QStringLiteral("<Item Name |> Stock");
     c.widthFactors = { 0.745387453874539, 0.197416974169742 };
     c.sumColumns = { { 1, QStringLiteral("0") } };

@@ -12,12 +12,9 @@ namespace {
 
 MasterEntryConfig adjustmentConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAddStockAdjustment");
-    c.caption = QStringLiteral("Add StockAdjustment");
-    c.recordSource = QStringLiteral("Select * from StockAdjustment order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAddStockAdjustment"), QStringLiteral("Add StockAdjustment"),
+            QStringLiteral("StockAdjustment"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Item Name"), 1 },
         { QStringLiteral("Chakkar No"), 2 }, { QStringLiteral("Adj Type"), 3 }, { QStringLiteral("Qty"), 4 } };
     c.listTitle = QStringLiteral("List Of StockAdjustment");
@@ -51,8 +48,7 @@ frmAddStockAdjustment::frmAddStockAdjustment(QWidget* parent)
     strAdjType = addListField(4, QStringLiteral("&3 Adj Type *"), QStringLiteral("strAdjType"), QString(),
         { QStringLiteral("Plus"), QStringLiteral("Minus") });
     strAdjType->setCurrentIndex(0);
-    numQty = addNedoField(5, QStringLiteral("&4 Qty *"), QStringLiteral("numQty"), QStringLiteral("Qty"), 0, true);
-    makeNumberBox(numQty);
+    numQty = addNumberField(5, QStringLiteral("&4 Qty *"), QStringLiteral("numQty"), QStringLiteral("Qty"));
     strRemarks
         = addNedoField(6, QStringLiteral("&5 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

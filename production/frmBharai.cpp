@@ -10,7 +10,6 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
@@ -19,12 +18,8 @@ const QString kChakkaOption = QStringLiteral("strCurrentChakkaInBharai");
 
 MasterEntryConfig bharaiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmBharai");
-    c.caption = QStringLiteral("Bharai");
-    c.recordSource = QStringLiteral("Select * from Bharai order by numBharaiVno");
-    c.keyField = QStringLiteral("numBharaiVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmBharai"), QStringLiteral("Bharai"),
+        QStringLiteral("Bharai"), QStringLiteral("numBharaiVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Date"), 1 }, { QStringLiteral("Lifted From"), 2 },
         { QStringLiteral("Total Briks Filled"), 3 }, { QStringLiteral("Total Tiles Filled"), 4 },
         { QStringLiteral("Total Large Pawe"), 6 }, { QStringLiteral("Total Small Pawe"), 7 },
@@ -77,14 +72,9 @@ void frmBharai::buildUi()
     numTotalBriksFilled->setProperty("Tag", QStringLiteral("Total Briks Filled"));
     numTotalTilesFilled = countBox(newNedo(this, QStringLiteral("numTotalTilesFilled")));
     numTotalTilesFilled->setProperty("Tag", QStringLiteral("Total Tiles Filled"));
-    auto* counts = new QWidget(this);
-    auto* line = new QHBoxLayout(counts);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(numTotalBriksFilled);
     QLabel* tilesCaption = makeCaption(5, QStringLiteral("&5 Total Tiles Filled"));
     tilesCaption->setBuddy(numTotalTilesFilled);
-    line->addWidget(tilesCaption);
-    line->addWidget(numTotalTilesFilled);
+    QWidget* counts = sideBySide({ numTotalBriksFilled, tilesCaption, numTotalTilesFilled });
     addFieldRow(4, QStringLiteral("&4 Total Briks Filled"), nullptr)->setBuddy(numTotalBriksFilled);
     fieldsLayout()->addWidget(counts, fieldsLayout()->rowCount() - 1, 1);
     addTabStop(numTotalBriksFilled);

@@ -17,12 +17,9 @@ namespace {
 
 MasterEntryConfig wasteConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmEnterWaste");
-    c.caption = QStringLiteral("Pamayash (Wastage)");
-    c.recordSource = QStringLiteral("Select * from Kharaba order by numKharabaVno");
-    c.keyField = QStringLiteral("numKharabaVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmEnterWaste"), QStringLiteral("Pamayash (Wastage)"),
+            QStringLiteral("Kharaba"), QStringLiteral("numKharabaVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Location Name"), 2 }, { QStringLiteral("Pather Name"), 3 },
         { QStringLiteral("Total Brik Waste"), 4 }, { QStringLiteral("Total Tile Waste"), 5 },
@@ -54,13 +51,6 @@ frmEnterWaste::frmEnterWaste(QWidget* parent)
 
 frmEnterWaste::~frmEnterWaste() = default;
 
-Nedo* frmEnterWaste::addAmountField(int captionIndex, const QString& caption, const QString& name, const QString& tag)
-{
-    Nedo* box = addNedoField(captionIndex, caption, name, tag);
-    makeNumberBox(box);
-    return box;
-}
-
 void frmEnterWaste::buildUi()
 {
     numKharabaVno = addVoucherNoField(0);
@@ -70,9 +60,9 @@ void frmEnterWaste::buildUi()
     strPatherName = newPikro(this, QStringLiteral("strPatherName"), QStringLiteral("Pather Name"));
     addFieldRow(3, QStringLiteral("&3 Pather Name *"), strPatherName);
     connect(strPatherName, &Pikro::change, this, &frmEnterWaste::strPatherName_Change);
-    numTotalBrikWaste = addAmountField(4, QStringLiteral("&4 Total Brik Waste"), QStringLiteral("numTotalBrikWaste"),
+    numTotalBrikWaste = addNumberField(4, QStringLiteral("&4 Total Brik Waste"), QStringLiteral("numTotalBrikWaste"),
         QStringLiteral("Total Brik Waste"));
-    numTotalTileWaste = addAmountField(5, QStringLiteral("&5 Total Tile Waste"), QStringLiteral("numTotalTileWaste"),
+    numTotalTileWaste = addNumberField(5, QStringLiteral("&5 Total Tile Waste"), QStringLiteral("numTotalTileWaste"),
         QStringLiteral("Total Tile Waste"));
     strNaration = addNedoField(
         6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 100);
@@ -81,21 +71,21 @@ void frmEnterWaste::buildUi()
     auto* hint = makeCaption(16, QStringLiteral("To Edit Rate Double Click on Pathai Rate Caption"));
     addFieldRow(16, QString(), hint, 2);
     addFieldRow(14, QString(), brikHead, 2);
-    numBrik_P_Rate = addAmountField(
+    numBrik_P_Rate = addNumberField(
         7, QStringLiteral("Pathai Rate (Rs.) *"), QStringLiteral("numBrik_P_Rate"), QStringLiteral("Brik Pathai Rate"));
-    numBrik_P_RatePerItems = addAmountField(8, QStringLiteral("Per *"), QStringLiteral("numBrik_P_RatePerItems"),
+    numBrik_P_RatePerItems = addNumberField(8, QStringLiteral("Per *"), QStringLiteral("numBrik_P_RatePerItems"),
         QStringLiteral("Brik Pathai Rate Per Items"));
-    numBrik_P_Amount = addAmountField(
+    numBrik_P_Amount = addNumberField(
         9, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numBrik_P_Amount"), QStringLiteral("Brik Pathai Amount"));
     auto* tileHead = makeCaption(15, QStringLiteral("Pathai Labour of Tiles"));
     addFieldRow(15, QString(), tileHead, 2);
-    numTile_P_Rate = addAmountField(
+    numTile_P_Rate = addNumberField(
         10, QStringLiteral("Pathai Rate (Rs) *"), QStringLiteral("numTile_P_Rate"), QStringLiteral("Tile Pathai Rate"));
-    numTile_P_RatePerItems = addAmountField(11, QStringLiteral("Per *"), QStringLiteral("numTile_P_RatePerItems"),
+    numTile_P_RatePerItems = addNumberField(11, QStringLiteral("Per *"), QStringLiteral("numTile_P_RatePerItems"),
         QStringLiteral("Tile Pathai Rate Per Items"));
-    numTile_P_Amount = addAmountField(
+    numTile_P_Amount = addNumberField(
         12, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numTile_P_Amount"), QStringLiteral("Tile Pathai Amount"));
-    numTotal_P_Amount = addAmountField(13, QStringLiteral("Total Pathai Labour (Rs.) *"),
+    numTotal_P_Amount = addNumberField(13, QStringLiteral("Total Pathai Labour (Rs.) *"),
         QStringLiteral("numTotal_P_Amount"), QStringLiteral("Total Pathai Amount"));
 
     for (Nedo* box :

@@ -41,7 +41,6 @@ protected:
 
 private:
     void buildUi();
-    Nedo* addAmountField(int captionIndex, const QString& caption, const QString& name, const QString& tag);
 
     bool m_quietPather = false; // refilling or displaying: the pather's rates are not copied
 };

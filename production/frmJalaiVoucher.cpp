@@ -9,12 +9,9 @@ namespace {
 
 MasterEntryConfig jalaiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmJalaiVoucher");
-    c.caption = QStringLiteral("Jalai Voucher");
-    c.recordSource = QStringLiteral("Select * from Jalai order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmJalaiVoucher"), QStringLiteral("Jalai Voucher"),
+            QStringLiteral("Jalai"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Total Lines Burned"), 2 }, { QStringLiteral("Remarks"), 3 } };
     c.listTitle = QStringLiteral("List Of Jalai Vouchers");
@@ -37,9 +34,8 @@ frmJalaiVoucher::frmJalaiVoucher(QWidget* parent)
 {
     numVoucherNo = addVoucherNoField(0);
     datDate = addVoucherDateField(1);
-    numTotalLinesJalied = addNedoField(2, QStringLiteral("&2 Total Lines Burned *"),
-        QStringLiteral("numTotalLinesJalied"), QStringLiteral("Total Lines Burned"), 0, true);
-    makeNumberBox(numTotalLinesJalied);
+    numTotalLinesJalied = addNumberField(2, QStringLiteral("&2 Total Lines Burned *"),
+        QStringLiteral("numTotalLinesJalied"), QStringLiteral("Total Lines Burned"));
     strRemarks
         = addNedoField(3, QStringLiteral("&3 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

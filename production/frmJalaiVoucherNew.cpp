@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DetailGrid.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/Session.h"
@@ -128,9 +129,7 @@ void frmJalaiVoucherNew::FormatEntryGrid()
 
 void frmJalaiVoucherNew::applyWidths()
 {
-    const double width = ui::twips::fromPixels(std::max(fGrid_DSFOE->width(), 100));
-    for (int c = 0; c < cCount; ++c)
-        fGrid_DSFOE->setColWidth(c, int(std::lround(width * kWidths[c] / 100)));
+    setColumnShares(*fGrid_DSFOE, ui::twips::fromPixels(std::max(fGrid_DSFOE->width(), 100)), kWidths);
 }
 
 void frmJalaiVoucherNew::resizeEvent(QResizeEvent* event)

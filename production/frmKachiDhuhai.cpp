@@ -29,12 +29,8 @@ const QString kError = QStringLiteral("Error!");
 
 MasterEntryConfig carryingConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmKachiDhuhai");
-    c.caption = QStringLiteral("Kachi Bharai");
-    c.recordSource = QStringLiteral("Select * from KachiDhuhai order by numDhuhaiVno");
-    c.keyField = QStringLiteral("numDhuhaiVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmKachiDhuhai"), QStringLiteral("Kachi Bharai"),
+        QStringLiteral("KachiDhuhai"), QStringLiteral("numDhuhaiVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Pathai Location"), 2 }, { QStringLiteral("Carrier Name (Kachi Bharai Wala)"), 3 },
         { QStringLiteral("Total Briks"), 4 }, { QStringLiteral("Total Tiles"), 5 },
@@ -84,6 +80,13 @@ void frmKachiDhuhai::buildUi()
         g->addWidget(label, row, col, 1, span);
         return label;
     };
+    // A band's head over its columns.
+    auto head = [&](const QString& text, const QString& name, int row, int col, int span) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        g->addWidget(label, row, col, 1, span);
+        return label;
+    };
     auto box = [&](const QString& name, const QString& tag, int type, const QString& format) {
         Nedo* b = newNedo(this, name, type);
         b->setProperty("Tag", tag);
@@ -127,14 +130,8 @@ void frmKachiDhuhai::buildUi()
     numTileKatRate->setAlignment(1);
     numTileKatQty = box(QStringLiteral("numTileKatQty"), QStringLiteral("Kat Qty"), Nedo::dtWholeNumber, whole);
     numTotalTiles = box(QStringLiteral("numTotalTiles"), QStringLiteral("Total Tiles"), Nedo::dtWholeNumber, whole);
-    auto* briksHead = new QLabel(QStringLiteral("Briks"), this);
-    briksHead->setObjectName(QStringLiteral("lblBriks"));
-    briksHead->setAlignment(Qt::AlignCenter);
-    auto* tilesHead = new QLabel(QStringLiteral("Tiles"), this);
-    tilesHead->setObjectName(QStringLiteral("lblTiles"));
-    tilesHead->setAlignment(Qt::AlignCenter);
-    g->addWidget(briksHead, 3, 0, 1, 4);
-    g->addWidget(tilesHead, 3, 4, 1, 4);
+    head(QStringLiteral("Briks"), QStringLiteral("lblBriks"), 3, 0, 4)->setAlignment(Qt::AlignCenter);
+    head(QStringLiteral("Tiles"), QStringLiteral("lblTiles"), 3, 4, 4)->setAlignment(Qt::AlignCenter);
     caption(QStringLiteral("&4 Before Kat"), numTotalBriksBeforeKat, 4, 0);
     caption(QStringLiteral("&5 Kat Rate"), numBrikKatRate, 4, 1);
     caption(QStringLiteral("&6 Kat Qty"), numBrikKatQty, 4, 2);
@@ -170,24 +167,17 @@ void frmKachiDhuhai::buildUi()
         = box(QStringLiteral("numTile_P_Amount"), QStringLiteral("Tile P Amount"), Nedo::dtNumberDecimal, decimal);
     numTotal_P_Amount
         = box(QStringLiteral("numTotal_P_Amount"), QStringLiteral("Total P Amount"), Nedo::dtNumberDecimal, decimal);
-    auto* carrierHead = new QLabel(QStringLiteral("Dhuhai Labour Amount (Rs.)"), this);
-    carrierHead->setObjectName(QStringLiteral("lblDhuhaiLabour"));
-    auto* patherHead = new QLabel(QStringLiteral("Pathai Labour Amount (Rs.)"), this);
-    patherHead->setObjectName(QStringLiteral("lblPathaiLabour"));
-    g->addWidget(carrierHead, 7, 0, 1, 3);
-    g->addWidget(patherHead, 7, 4, 1, 3);
-    caption(QStringLiteral("Brik"), nullptr, 8, 0);
-    caption(QStringLiteral("Tile"), nullptr, 8, 1);
-    caption(QStringLiteral("Total"), nullptr, 8, 2);
-    caption(QStringLiteral("Brik"), nullptr, 8, 4);
-    caption(QStringLiteral("Tile"), nullptr, 8, 5);
-    caption(QStringLiteral("Total"), nullptr, 8, 6);
-    g->addWidget(numTotalBrik_D_Amount, 9, 0);
-    g->addWidget(numTotalTile_D_Amount, 9, 1);
-    g->addWidget(numTotal_D_Amount, 9, 2);
-    g->addWidget(numBrik_P_Amount, 9, 4);
-    g->addWidget(numTile_P_Amount, 9, 5);
-    g->addWidget(numTotal_P_Amount, 9, 6);
+    head(QStringLiteral("Dhuhai Labour Amount (Rs.)"), QStringLiteral("lblDhuhaiLabour"), 7, 0, 3);
+    head(QStringLiteral("Pathai Labour Amount (Rs.)"), QStringLiteral("lblPathaiLabour"), 7, 4, 3);
+    // Brik, tile and total under each head, their boxes below.
+    const QList<Nedo*> amounts = { numTotalBrik_D_Amount, numTotalTile_D_Amount, numTotal_D_Amount, numBrik_P_Amount,
+        numTile_P_Amount, numTotal_P_Amount };
+    const QStringList parts = { QStringLiteral("Brik"), QStringLiteral("Tile"), QStringLiteral("Total") };
+    for (int k = 0; k < amounts.size(); ++k) {
+        const int col = k < 3 ? k : k + 1;
+        caption(parts.at(k % 3), nullptr, 8, col);
+        g->addWidget(amounts.at(k), 9, col);
+    }
     chkShowRates = new QCheckBox(QStringLiteral("Show Rates"), this);
     chkShowRates->setObjectName(QStringLiteral("chkShowRates"));
     g->addWidget(chkShowRates, 9, 7);

@@ -17,12 +17,8 @@ namespace {
 
 MasterEntryConfig absentConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmMarkAbsents");
-    c.caption = QStringLiteral("Mark Absents");
-    c.recordSource = QStringLiteral("Select * from MarkAbsent order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmMarkAbsents"), QStringLiteral("Mark Absents"),
+        QStringLiteral("MarkAbsent"), QStringLiteral("numVoucherNo"), QStringLiteral("Voucher No"));
     c.filterFields
         = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Employee Name"), 2 },
               { QStringLiteral("Remarks"), 6 }, { QStringLiteral("Days In Month"), 4 },
@@ -75,8 +71,7 @@ void frmMarkAbsents::buildUi()
     strRemarks
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     auto addAmount = [&](int index, const QString& caption, const QString& name, const QString& tag) {
-        Nedo* box = addNedoField(index, caption, name, tag);
-        makeNumberBox(box);
+        Nedo* box = addNumberField(index, caption, name, tag);
         box->setForeColor(0x0000FF);
         box->setEnabled(false);
         return box;

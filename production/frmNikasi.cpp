@@ -30,12 +30,8 @@ const QString kGherList = QStringLiteral(
 
 MasterEntryConfig nikasiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmNikasi");
-    c.caption = QStringLiteral("Nikasi");
-    c.recordSource = QStringLiteral("Select * from Nikasi order by numNikasiVno");
-    c.keyField = QStringLiteral("numNikasiVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmNikasi"), QStringLiteral("Nikasi"),
+        QStringLiteral("Nikasi"), QStringLiteral("numNikasiVno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Item Name"), 2 }, { QStringLiteral("Remarks"), 3 }, { QStringLiteral("Total Nikasi"), 4 } };
     c.listTitle = QStringLiteral("List Of Nikasi Vouchers");
@@ -60,8 +56,7 @@ DetailGridSetup heapsSetup()
         .keyField = QStringLiteral("numNikasiVno"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr No"), .width = 11.7521367521368,
-                .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr No"), 11.7521367521368),
             { .field = kChakka, .heading = QStringLiteral("<Chakka No"), .width = 50.3917378917379,
                 .editor = C::NedoEditor, .editorName = editor, .required = true },
             { .field = kHeaped, .heading = QStringLiteral(">Qty Heaped Up"), .format = QStringLiteral("0"),
@@ -100,7 +95,7 @@ DetailGridSetup pawaSetup()
         .table = QStringLiteral("Nikasi_PawaDetail"),
         .keyField = QStringLiteral("datDate"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral("^ Sr No "), .width = 8, .autoNumber = true },
+            serialColumn(QStringLiteral("^ Sr No "), 8),
             { .field = QStringLiteral("strGherNo"), .heading = QStringLiteral("< Gher No "), .width = 15,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strGherNo_DSFOE") },
             { .field = kPawaName, .heading = QStringLiteral("< Pawa Type "), .width = 20, .editor = C::PikroEditor,

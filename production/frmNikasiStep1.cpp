@@ -10,12 +10,8 @@ namespace {
 
 MasterEntryConfig step1Config()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmNikasiStep1");
-    c.caption = QStringLiteral("Nikasi Step 1");
-    c.recordSource = QStringLiteral("Select * from NikasiStep1 order by numNikasiS1Vno");
-    c.keyField = QStringLiteral("numNikasiS1Vno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmNikasiStep1"), QStringLiteral("Nikasi Step 1"),
+        QStringLiteral("NikasiStep1"), QStringLiteral("numNikasiS1Vno"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Item Name"), 2 }, { QStringLiteral("Nikasi Quantity"), 3 },
         { QStringLiteral("Chakkar No"), 5 }, { QStringLiteral("Remarks"), 4 } };
@@ -39,9 +35,8 @@ frmNikasiStep1::frmNikasiStep1(QWidget* parent)
     strChakkarNo = newPikro(this, QStringLiteral("strChakkarNo"));
     strChakkarNo->setAllowZeroLengthString(true); // optional: left empty, it stays empty
     addFieldRow(3, QStringLiteral("&3 Chakkar No"), strChakkarNo);
-    numTotalNikasi = addNedoField(4, QStringLiteral("&4 Nikasi Quantity *"), QStringLiteral("numTotalNikasi"),
-        QStringLiteral("Nikasi Quantity"), 0, true);
-    makeNumberBox(numTotalNikasi);
+    numTotalNikasi = addNumberField(
+        4, QStringLiteral("&4 Nikasi Quantity *"), QStringLiteral("numTotalNikasi"), QStringLiteral("Nikasi Quantity"));
     strRemarks
         = addNedoField(5, QStringLiteral("&5 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

@@ -10,12 +10,9 @@ namespace {
 
 MasterEntryConfig openingConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmOpeningofNikasiStep1");
-    c.caption = QStringLiteral("Opening of Nikasi Step 1");
-    c.recordSource = QStringLiteral("Select * from NikasiStep1OStock order by numNikasiS1OsVno");
-    c.keyField = QStringLiteral("numNikasiS1OsVno");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmOpeningofNikasiStep1"),
+        QStringLiteral("Opening of Nikasi Step 1"), QStringLiteral("NikasiStep1OStock"),
+        QStringLiteral("numNikasiS1OsVno"), QStringLiteral("Voucher No"));
     c.filterFields
         = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Item Name"), 2 },
               { QStringLiteral("Opening Quantity"), 3 }, { QStringLiteral("Remarks"), 4 } };
@@ -37,9 +34,8 @@ frmOpeningofNikasiStep1::frmOpeningofNikasiStep1(QWidget* parent)
     datDate = addVoucherDateField(1);
     strItemName = newPikro(this, QStringLiteral("strItemName"), QStringLiteral("Item Name"));
     addFieldRow(2, QStringLiteral("&2 Item Name *"), strItemName);
-    numTotalNikasi = addNedoField(3, QStringLiteral("&3 Opening Quantity *"), QStringLiteral("numTotalNikasi"),
-        QStringLiteral("Opening Quantity"), 0, true);
-    makeNumberBox(numTotalNikasi);
+    numTotalNikasi = addNumberField(3, QStringLiteral("&3 Opening Quantity *"), QStringLiteral("numTotalNikasi"),
+        QStringLiteral("Opening Quantity"));
     strRemarks
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 100);
     Form_Load();

@@ -43,8 +43,7 @@ DetailGridSetup linesSetup()
         .keyField = QStringLiteral("numID"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr"), .width = 5.13862332695985,
-                .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr"), 5.13862332695985),
             { .field = kPather, .heading = QStringLiteral("<Pather Name"), .width = 30.0975143403442,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strPatherName_DSFOE"), .required = true },
             { .field = kBriks, .heading = QStringLiteral(">Briks"), .format = count, .width = 13.5038240917782,
@@ -80,12 +79,8 @@ DetailGridSetup linesSetup()
 
 MasterEntryConfig pathaiConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmRecordPathai");
-    c.caption = QStringLiteral("Pathai");
-    c.recordSource = QStringLiteral("Select * from Pathai_Master order by numID");
-    c.keyField = QStringLiteral("numID");
-    c.keyCaption = QStringLiteral("Voucher No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmRecordPathai"), QStringLiteral("Pathai"),
+        QStringLiteral("Pathai_Master"), QStringLiteral("numID"), QStringLiteral("Voucher No"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Location Name"), 2 } };
     c.listTitle = QStringLiteral("List Of Pathai Vouchers");

@@ -4,8 +4,7 @@
 
 ReportViewConfig frmViewJalaiRegister::config()
 {
-    ReportViewConfig c
-        = ReportViewConfig::secondGeneration(QStringLiteral("frmViewJalaiRegister"), QStringLiteral("Jalai Register"));
+    ReportViewConfig c = conditionRegister(QStringLiteral("frmViewJalaiRegister"), QStringLiteral("Jalai Register"));
     c.query = QStringLiteral("JalaiRegister");
     c.formatString = QStringLiteral("> Voucher No |< Date |< Line Type |> Lines Burn |< Gher No |< Item Name |< Stock "
                                     "Location |< Stock Status |< Remarks");
@@ -22,11 +21,6 @@ ReportViewConfig frmViewJalaiRegister::config()
               { QStringLiteral("Stock Status"), QStringLiteral("strStockStatus") },
               { QStringLiteral("Remarks"), QStringLiteral("strRemarks") } },
             .source = QStringLiteral("JalaiRegister") });
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.filterShownAtLoad = true;
-    c.filterSize = { 8070, 4860 };
     c.totalRows = true;
     c.sumColumns = { { 3, QStringLiteral("#0.00") } };
     c.rangeTotals = { { 3, QStringLiteral("txtTotalLinesJalied"), QStringLiteral("Total Lines Jalied") } };

@@ -37,8 +37,8 @@ QStringList frmViewJalaiStockReport::lineTypes()
 
 ReportViewConfig frmViewJalaiStockReport::config()
 {
-    ReportViewConfig c = ReportViewConfig::secondGeneration(
-        QStringLiteral("frmViewJalaiStockReport"), QStringLiteral("Jalai Stock Report"));
+    ReportViewConfig c
+        = conditionRegister(QStringLiteral("frmViewJalaiStockReport"), QStringLiteral("Jalai Stock Report"));
     c.query = QStringLiteral("JalaiStockReport");
     c.formatString = QStringLiteral("< Stock Start |< Finished Date |< Gher No |< Stock Location |> Weight |< stock "
                                     "Status |< Stock Source |> Stock Voucher No |> Total Lines ");
@@ -64,10 +64,6 @@ ReportViewConfig frmViewJalaiStockReport::config()
             QStringLiteral(" For ") };
         return std::unique_ptr<ReportFilter>(std::make_unique<ConditionFilter>(s));
     };
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.filterShownAtLoad = true;
     c.filterSize = { 8070, 5310 };
     c.totalRows = true;
     c.sumColumns = { { 4, QStringLiteral("#0.00") }, { kTotalLines, QStringLiteral("#0.00") } };

@@ -4,7 +4,7 @@
 
 ReportViewConfig frmViewPawaWiseBharaiandNikasi::config()
 {
-    ReportViewConfig c = ReportViewConfig::secondGeneration(
+    ReportViewConfig c = conditionView(
         QStringLiteral("frmViewPawaWiseBharaiandNikasi"), QStringLiteral("Pawa Wise Bharai and Nikasi"));
     c.query = QStringLiteral("GherWisePawaBharaiNikasi");
     c.formatString = QStringLiteral("< Gher No |< Pawa Name |> Bharai Line |> Nikasi Line |> Difference");
@@ -16,9 +16,6 @@ ReportViewConfig frmViewPawaWiseBharaiandNikasi::config()
                                               { QStringLiteral("Nikasi Line"), QStringLiteral("numNikasiLine") },
                                               { QStringLiteral("Difference"), QStringLiteral("numDifference") } },
         .source = QStringLiteral("GherWisePawaBharaiNikasi") });
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.filterShownAtLoad = true;
-    c.filterSize = { 8070, 4860 };
     c.totalRows = true;
     c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") }, { 4, QStringLiteral("#0.00") } };
     c.rangeTotals = { { 2, QStringLiteral("txtBharaiLine"), QStringLiteral("Bharai Line") },

@@ -5,7 +5,7 @@
 
 ReportViewConfig frmViewPathaiAssIsuReg::config()
 {
-    ReportViewConfig c = ReportViewConfig::secondGeneration(
+    ReportViewConfig c = conditionRegister(
         QStringLiteral("frmViewPathaiAssIsuReg"), QStringLiteral("Pathai Assessory Issue Register"));
     c.query = QStringLiteral("AssessoryIssueRegister");
     c.formatString = QStringLiteral(
@@ -21,11 +21,6 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
                                               { QStringLiteral("Issue Date"), QStringLiteral("datIssueDate") },
                                               { QStringLiteral("Remarks"), QStringLiteral("strRemarks") } },
         .source = QStringLiteral("AssessoryIssueRegister") });
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.filterShownAtLoad = true;
-    c.filterSize = { 8070, 4860 };
     c.mergeColumns = { 0, 1, 2 };
     c.blockKeyColumn = 0;
     c.printBlankRepeats = { 0, 1, 2 };
@@ -72,8 +67,8 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
 
 ReportViewConfig frmViewItemWisePurchRegr::config()
 {
-    ReportViewConfig c = ReportViewConfig::secondGeneration(
-        QStringLiteral("frmViewItemWisePurchRegr"), QStringLiteral("Item Wise Purchase Register"));
+    ReportViewConfig c
+        = conditionRegister(QStringLiteral("frmViewItemWisePurchRegr"), QStringLiteral("Item Wise Purchase Register"));
     c.query = QStringLiteral("ItemWisePurchase");
     c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Quantity |< Unit |> Rate "
                                     "|> Gross Amount |> Freight Amount |> Challan |> Other Expenses |> Discount Amount "
@@ -102,10 +97,6 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
         .nameList = { QStringLiteral("strItemName"), QStringLiteral("Item Name"), QStringLiteral("Enter Item Name"),
             QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
             QStringLiteral(" of ") } });
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.filterShownAtLoad = true;
     c.filterSize = { 8070, 5400 };
     c.totalRows = true;
     for (int col : { 4, 7, 8, 9, 10, 11, 12, 14, 15 })
@@ -116,8 +107,8 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
 
 ReportViewConfig frmViewPurchRegAllInOne::config()
 {
-    ReportViewConfig c = ReportViewConfig::secondGeneration(
-        QStringLiteral("frmViewPurchRegAllInOne"), QStringLiteral("Purchase Register All in One"));
+    ReportViewConfig c
+        = conditionRegister(QStringLiteral("frmViewPurchRegAllInOne"), QStringLiteral("Purchase Register All in One"));
     c.query = QStringLiteral("PurchaseRegisterDet");
     c.formatString = QStringLiteral(
         "< Bill Date |< Voucher No |< Bill No |< Supplier Name |< Naration |> Total Gross Amt |< Freight Base "
@@ -152,11 +143,6 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
                                               { QStringLiteral("Rate"), QStringLiteral("numRate") },
                                               { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") } },
         .source = QStringLiteral("PurchaseRegisterDet") });
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.filterShownAtLoad = true;
-    c.filterSize = { 8070, 4860 };
     c.totalRows = true;
     // A bill's header repeats on each of its lines: its amounts count once per bill.
     c.billKeyColumn = 1;

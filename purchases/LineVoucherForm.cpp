@@ -1,20 +1,19 @@
 #include "purchases/LineVoucherForm.h"
 
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/DetailGrid.h"
+#include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QLabel>
+
 MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption, const QString& table,
     const QString& key, const QString& keyCaption, const QString& listTitle, const QString& listFields)
 {
-    MasterEntryConfig c;
-    c.formName = form;
-    c.caption = caption;
-    c.recordSource = QStringLiteral("Select * from ") + table + QStringLiteral(" order by ") + key;
-    c.keyField = key;
-    c.keyCaption = keyCaption;
+    MasterEntryConfig c = MasterEntryConfig::forTable(form, caption, table, key, keyCaption);
     c.listTitle = listTitle;
     c.listQuery = QStringLiteral("SELECT '' AS strSrNo, ") + listFields + QStringLiteral(" FROM ") + table
         + QStringLiteral(" ORDER BY ") + key;
@@ -23,12 +22,20 @@ MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption,
     return c;
 }
 
-void LineVoucherForm::addLines(const DetailGridSetup& setup, QSize minimum)
+DetailGridSetup lineGridSetup(DetailGridSetup setup)
+{
+    setup.name = QStringLiteral("fGrid_DSFOE");
+    setup.emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine;
+    return setup;
+}
+
+void LineVoucherForm::addLines(const DetailGridSetup& setup, QSize minimum, int row, const QString& caption)
 {
     lines = addDetailGrid(setup);
     fGrid_DSFOE = lines->grid();
     fGrid_DSFOE->setMinimumSize(minimum);
     GI = lines->inputs();
+    addFieldRow(row, caption, fGrid_DSFOE)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void LineVoucherForm::setWorkingDayBox(Nedo* box) { m_workingDayBox = box; }
@@ -49,6 +56,16 @@ bool LineVoucherForm::firstLineTyped(const QString& message)
     ui::MsgBox::show(message, vbOKOnly, QStringLiteral("Error!"));
     fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void LineVoucherForm::unitFromItem(int KeyAscii, Pikro* items, const QString& unitField)
+{
+    if (KeyAscii != 13 || !items->isVisible())
+        return;
+    const int r = fGrid_DSFOE->row();
+    if (!GI->RowHasEmptyCells(r))
+        return;
+    fGrid_DSFOE->setTextMatrix(r, lines->col(unitField), items->textMatrix(items->row(), 2));
 }
 
 void LineVoucherForm::remarksOrNA(int row, const QString& field)

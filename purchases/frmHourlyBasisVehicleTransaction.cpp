@@ -2,6 +2,7 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DetailGrid.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/Session.h"
@@ -234,10 +235,8 @@ void frmHourlyBasisVehicleTransaction::applyWidths()
 {
     // Both grids share one place: the shown one's width serves for the other as well.
     const double width = ui::twips::fromPixels(std::max(std::max(fGrid_DSFOE->width(), FGridLedger_DSFOE->width()), 100));
-    for (int c = 0; c < cCount; ++c)
-        fGrid_DSFOE->setColWidth(c, int(std::lround(width * kVehicleWidths[c] / 100)));
-    for (int c = 0; c < lCount; ++c)
-        FGridLedger_DSFOE->setColWidth(c, int(std::lround(width * kLedgerWidths[c] / 100)));
+    setColumnShares(*fGrid_DSFOE, width, kVehicleWidths);
+    setColumnShares(*FGridLedger_DSFOE, width, kLedgerWidths);
 }
 
 void frmHourlyBasisVehicleTransaction::resizeEvent(QResizeEvent* event)

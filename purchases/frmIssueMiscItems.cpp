@@ -8,8 +8,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 
-#include <QLabel>
-
 namespace {
 
 const QString kRemarks = QStringLiteral("strRemarks");
@@ -30,12 +28,11 @@ MasterEntryConfig accessoryConfig()
 DetailGridSetup linesSetup()
 {
     using C = DetailColumn;
-    return { .name = QStringLiteral("fGrid_DSFOE"),
-        .table = QStringLiteral("AccessoryIssueDetail"),
+    return lineGridSetup({ .table = QStringLiteral("AccessoryIssueDetail"),
         .keyField = QStringLiteral("numEntryNo"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr No"), .width = 6.5, .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr No"), 6.5),
             { .field = QStringLiteral("strAccessoryName"), .heading = QStringLiteral("<Item Name"), .width = 32,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strAccessoryName_DSFOE"), .required = true },
             { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral(">Quantity"),
@@ -46,8 +43,7 @@ DetailGridSetup linesSetup()
                 .editorName = QStringLiteral("datDate_DSFOE"), .required = true },
             { .field = kRemarks, .heading = QStringLiteral("<Remarks"), .width = 32.7950558213716,
                 .editor = C::NedoEditor, .editorName = QStringLiteral("strText_DSFOE") },
-        },
-        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine };
+        } });
 }
 
 }
@@ -75,7 +71,7 @@ void frmIssueMiscItems::buildUi()
     strLedgerName = newPikro(this, QStringLiteral("strLedgerName"), QStringLiteral("Issued To"));
     addFieldRow(2, QStringLiteral("&2 Issued To *"), strLedgerName);
 
-    addLines(linesSetup(), QSize(520, 220));
+    addLines(linesSetup(), QSize(520, 220), 3, QStringLiteral("&3  Item Details"));
     strAccessoryName_DSFOE = lines->pikro(QStringLiteral("strAccessoryName_DSFOE"));
     strAccessoryName_DSFOE->setSpaceSensitive(true);
     nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
@@ -86,8 +82,6 @@ void frmIssueMiscItems::buildUi()
     datDate_DSFOE->setMaxLength(10);
     strText_DSFOE = lines->nedo(QStringLiteral("strText_DSFOE"));
     strText_DSFOE->setMaxLength(10);
-    QLabel* gridCaption = addFieldRow(3, QStringLiteral("&3  Item Details"), fGrid_DSFOE);
-    gridCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Remarks entered on an empty cell start as "NA".
     connect(strText_DSFOE, &Nedo::gotFocus, this, [this] {

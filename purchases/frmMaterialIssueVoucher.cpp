@@ -11,7 +11,6 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QGridLayout>
-#include <QLabel>
 
 namespace {
 
@@ -45,13 +44,11 @@ DetailGridSetup linesSetup()
 {
     using C = DetailColumn;
     const QString text = QStringLiteral("nedoGrdSrc_DSFOE");
-    return { .name = QStringLiteral("fGrid_DSFOE"),
-        .table = QStringLiteral("Issues_Details"),
+    return lineGridSetup({ .table = QStringLiteral("Issues_Details"),
         .keyField = QStringLiteral("numSalVno"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr No"), .width = 7.7639751552795,
-                .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr No"), 7.7639751552795),
             { .field = kType, .heading = QStringLiteral("<Voucher Type"), .width = 16, .editor = C::PikroEditor,
                 .editorName = QStringLiteral("strVchType_DSFOE"), .required = true },
             { .field = kItem, .heading = QStringLiteral("<Item Name"), .width = 13.3281573498965,
@@ -66,8 +63,7 @@ DetailGridSetup linesSetup()
                 .width = 11.7753623188406 },
             { .field = kRemarks, .heading = QStringLiteral("<Remarks"), .width = 20, .editor = C::NedoEditor,
                 .editorName = text },
-        },
-        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine };
+        } });
 }
 
 bool isIssueOrReturn(const QString& type) { return type == QLatin1String("Issue") || type == QLatin1String("Return"); }
@@ -93,7 +89,7 @@ void frmMaterialIssueVoucher::buildUi()
     strIssuedTo = newPikro(this, QStringLiteral("strIssuedTo"), QStringLiteral("Issued To"));
     addFieldRow(2, QStringLiteral("&2 Party *"), strIssuedTo);
 
-    addLines(linesSetup(), QSize(560, 200));
+    addLines(linesSetup(), QSize(560, 200), 5, QStringLiteral("&5  Item Details"));
     strVchType_DSFOE = lines->pikro(QStringLiteral("strVchType_DSFOE"));
     strItemNameOther_DSFOE = lines->pikro(QStringLiteral("strItemNameOther_DSFOE"));
     strItemNameOther_DSFOE->setSpaceSensitive(true);
@@ -101,8 +97,6 @@ void frmMaterialIssueVoucher::buildUi()
     nedoGrdSrc_DSFOE->setDataType(Nedo::dtNone);
     nedoRateGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoRateGrdSrc_DSFOE"));
     nedoRateGrdSrc_DSFOE->setDataType(Nedo::dtNone);
-    QLabel* gridCaption = addFieldRow(5, QStringLiteral("&5  Item Details"), fGrid_DSFOE);
-    gridCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     strNaration = addNedoField(
         3, QStringLiteral("&3 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
@@ -185,13 +179,7 @@ void frmMaterialIssueVoucher::fGrid_DSFOE_EnterCell()
 
 void frmMaterialIssueVoucher::strItemNameOther_DSFOE_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != 13 || !strItemNameOther_DSFOE->isVisible())
-        return;
-    const int r = fGrid_DSFOE->row();
-    if (!GI->RowHasEmptyCells(r))
-        return;
-    fGrid_DSFOE->setTextMatrix(
-        r, lines->col(kUnit), strItemNameOther_DSFOE->textMatrix(strItemNameOther_DSFOE->row(), 2));
+    unitFromItem(KeyAscii, strItemNameOther_DSFOE, kUnit);
 }
 
 void frmMaterialIssueVoucher::FillLookupLists()

@@ -11,7 +11,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 
 namespace {
@@ -41,8 +40,7 @@ DetailGridSetup linesSetup()
 {
     using C = DetailColumn;
     const QString text = QStringLiteral("nedoGrdSrc_DSFOE");
-    return { .name = QStringLiteral("fGrid_DSFOE"),
-        .table = QStringLiteral("Mitti_Detail"),
+    return lineGridSetup({ .table = QStringLiteral("Mitti_Detail"),
         .keyField = QStringLiteral("numVoucherNo"),
         .orderBy = QStringLiteral("numID"),
         .columns = {
@@ -65,8 +63,7 @@ DetailGridSetup linesSetup()
                 .editorName = text },
             { .field = kCarrier, .heading = QStringLiteral("<CarrierCharges"), .required = true },
             { .field = kLoading, .heading = QStringLiteral("<LoadingCharges"), .required = true },
-        },
-        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine };
+        } });
 }
 
 // A challan number is a number: "57A" is not taken for 57.
@@ -96,7 +93,7 @@ void frmMitti_Master::buildUi()
     strLocationFrom->setSpaceSensitive(true);
     addFieldRow(2, QStringLiteral("&2 Location From *"), strLocationFrom);
 
-    addLines(linesSetup(), QSize(640, 240));
+    addLines(linesSetup(), QSize(640, 240), 3, QStringLiteral("&3  Details"));
     for (const char* name :
         { "strMittiVehicleNo_DSFOE", "strMaterialType_DSFOE", "strUnloadedLocation_DSFOE", "strloadedby_DSFOE" })
         lines->pikro(QString::fromLatin1(name))->setSpaceSensitive(true);
@@ -108,8 +105,6 @@ void frmMitti_Master::buildUi()
     nedoGrdSrcTime_DSFOE->setMaxLength(255);
     nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
     nedoGrdSrc_DSFOE->setMaxLength(255);
-    QLabel* gridCaption = addFieldRow(3, QStringLiteral("&3  Details"), fGrid_DSFOE);
-    gridCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(strLocationFrom, &Pikro::lostFocus, this, &frmMitti_Master::strLocationFrom_LostFocus);
     connect(GI, &clsGridInputs::AddText, this, &frmMitti_Master::GI_AddText, Qt::DirectConnection);

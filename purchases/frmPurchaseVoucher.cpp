@@ -59,13 +59,11 @@ DetailGridSetup linesSetup()
 {
     using C = DetailColumn;
     const QString number = QStringLiteral("nedoGrdSrc_DSFOE");
-    return { .name = QStringLiteral("fGrid_DSFOE"),
-        .table = QStringLiteral("PurchaseDetails"),
+    return lineGridSetup({ .table = QStringLiteral("PurchaseDetails"),
         .keyField = QStringLiteral("numPurchVoucherNo"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr"), .width = 5.42803970223325,
-                .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr"), 5.42803970223325),
             { .field = kItem, .heading = QStringLiteral("<Item Name"), .width = 37.2208436724566,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strItemNameOther_DSFOE"), .required = true },
             { .field = kQty, .heading = QStringLiteral(">Quantity"), .format = QStringLiteral("#0.00"),
@@ -75,8 +73,7 @@ DetailGridSetup linesSetup()
                 .width = 11.3213399503722, .editor = C::NedoEditor, .editorName = number, .required = true },
             { .field = kGross, .heading = QStringLiteral(">Gross Amount"), .format = QStringLiteral("#0.00"),
                 .width = 19.3858560794045, .editor = C::NedoEditor, .editorName = number, .required = true },
-        },
-        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine };
+        } });
 }
 
 // True while the control (or the box inside it) holds the focus: a change the user typed.
@@ -133,13 +130,11 @@ void frmPurchaseVoucher::buildUi()
     strSupplierName = newPikro(this, QStringLiteral("strSupplierName"), QStringLiteral("Purchased From"));
     addFieldRow(3, QStringLiteral("&3 Purchased From *"), strSupplierName);
 
-    addLines(linesSetup(), QSize(440, 200));
+    addLines(linesSetup(), QSize(440, 200), 4, QStringLiteral("&A  Item Details"));
     strItemNameOther_DSFOE = lines->pikro(QStringLiteral("strItemNameOther_DSFOE"));
     strItemNameOther_DSFOE->setSpaceSensitive(true);
     nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
     makeNumberBox(nedoGrdSrc_DSFOE);
-    QLabel* gridCaption = addFieldRow(4, QStringLiteral("&A  Item Details"), fGrid_DSFOE);
-    gridCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     datNxtOrderDate = addNedoField(40, QStringLiteral("Next Order Date"), QStringLiteral("datNxtOrderDate"),
         QStringLiteral("Next Order Date"), 10, false, Nedo::dtDate);
@@ -500,13 +495,7 @@ void frmPurchaseVoucher::GI_Change()
 // A stock head chosen brings its unit.
 void frmPurchaseVoucher::strItemNameOther_DSFOE_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != 13 || !strItemNameOther_DSFOE->isVisible())
-        return;
-    const int r = fGrid_DSFOE->row();
-    if (!GI->RowHasEmptyCells(r))
-        return;
-    fGrid_DSFOE->setTextMatrix(
-        r, lines->col(kUnit), strItemNameOther_DSFOE->textMatrix(strItemNameOther_DSFOE->row(), 2));
+    unitFromItem(KeyAscii, strItemNameOther_DSFOE, kUnit);
 }
 
 void frmPurchaseVoucher::FillLookupLists()

@@ -17,16 +17,13 @@ frmViewPatherWiseDailyReport1::frmViewPatherWiseDailyReport1(QWidget* parent)
 
 ReportViewConfig frmViewPatherWiseDailyReport1::config()
 {
-    ReportViewConfig c = ReportViewConfig::secondGeneration(
-        QStringLiteral("frmViewPatherWiseDailyReport1"), QStringLiteral("Pather Wise Daily Report"));
+    ReportViewConfig c
+        = conditionView(QStringLiteral("frmViewPatherWiseDailyReport1"), QStringLiteral("Pather Wise Daily Report"));
     c.query = QStringLiteral("PatherWisedailyReport");
     c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Pather Name"), QStringLiteral("strPatherName") },
                                               { QStringLiteral("Contracter Name"), QStringLiteral("strContracterName") },
                                               { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
         .source = QStringLiteral("PatherWisedailyReport") });
-    c.filterShownAtLoad = true;
-    c.filterSize = { 8070, 4860 };
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.totalRows = true;
     c.autoFitWithoutSetting = true;
     c.formatString = QStringLiteral("< Contractor Name |< Pather Name |< Location Name |> Bricks |> Tiles |> Total");

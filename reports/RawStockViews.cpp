@@ -28,8 +28,7 @@ void overTheYear(ReportViewConfig& c)
 {
     c.filter = FinancialYearFilter::factory();
     c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(true);
-    c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdFilter"); });
+    c.buttons = ReportViewConfig::standardButtons(true, false);
 }
 
 QList<db::QueryParameter> withSpare(QList<db::QueryParameter> params)
@@ -62,6 +61,27 @@ QHash<QString, QVariantList> rowsByName(const QString& query, const QList<db::Qu
 
 QString quantity(const QVariant& v) { return v.isNull() ? QString() : vb::cstr(v.toDouble()); }
 
+// A range total box named after its caption ("Opening Briks": txtOpeningBriks).
+ReportViewConfig::RangeTotal captionedTotal(int column, const QString& caption)
+{
+    return { column, QStringLiteral("txt") + QString(caption).remove(QLatin1Char(' ')), caption };
+}
+
+// The running balances of bricks and of tiles over the same movements, to three decimals: the
+// tiles' balance set up as the bricks' but for its in and out columns.
+struct BricksAndTiles {
+    QList<reportsteps::BalanceRow> bricks, tiles;
+};
+BricksAndTiles bricksAndTilesBalances(const QList<QVariantList>& moves, reportsteps::BalanceSetup bricks, int tilesIn,
+    int tilesOut, const QHash<QString, double>& bricksOpening, const QHash<QString, double>& tilesOpening)
+{
+    bricks.decimals = 3;
+    reportsteps::BalanceSetup tiles = bricks;
+    tiles.inColumn = tilesIn;
+    tiles.outColumn = tilesOut;
+    return { reportsteps::runningBalance(moves, bricks, bricksOpening),
+        reportsteps::runningBalance(moves, tiles, tilesOpening) };
+}
 }
 
 // ---------------------------------------------------------------- stock locations
@@ -161,12 +181,7 @@ void frmViewLocWiseRawStockLedger::LoadRows(const QList<db::QueryParameter>& par
     reportsteps::BalanceSetup bricks;
     bricks.inColumn = 2;
     bricks.outColumn = 3;
-    bricks.decimals = 3;
-    reportsteps::BalanceSetup tiles = bricks;
-    tiles.inColumn = 6;
-    tiles.outColumn = 7;
-    const auto b = reportsteps::runningBalance(moves, bricks, bricksOpening);
-    const auto t = reportsteps::runningBalance(moves, tiles, tilesOpening);
+    const auto [b, t] = bricksAndTilesBalances(moves, bricks, 6, 7, bricksOpening, tilesOpening);
     g.setRedraw(false);
     for (int i = 0; i < b.size() && i < t.size(); ++i) {
         const int r = first + i;
@@ -196,10 +211,8 @@ ReportViewConfig frmViewRawStorageWiseStkSmry::config()
         QStringLiteral("Outward Briks"), QStringLiteral("Closing Briks"), QStringLiteral("Opening Tiles"),
         QStringLiteral("Inward Tiles"), QStringLiteral("Outward Tiles"), QStringLiteral("Closing Tiles") };
     for (int col = 1; col <= 8; ++col) {
-        const QString caption = captions.at(col - 1);
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0") };
-        c.rangeTotals << ReportViewConfig::RangeTotal { col, QStringLiteral("txt") + QString(caption).remove(QLatin1Char(' ')),
-            caption };
+        c.rangeTotals << captionedTotal(col, captions.at(col - 1));
     }
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRawStrLocWiseStkLedger"), 0);
@@ -275,12 +288,7 @@ void frmViewRawStrLocWiseStkLedger::LoadRows(const QList<db::QueryParameter>& pa
     bricks.from = from;
     bricks.inColumn = 2;
     bricks.outColumn = 3;
-    bricks.decimals = 3;
-    reportsteps::BalanceSetup tiles = bricks;
-    tiles.inColumn = 4;
-    tiles.outColumn = 5;
-    const auto b = reportsteps::runningBalance(moves, bricks, bricksOpening);
-    const auto t = reportsteps::runningBalance(moves, tiles, tilesOpening);
+    const auto [b, t] = bricksAndTilesBalances(moves, bricks, 4, 5, bricksOpening, tilesOpening);
 
     FlexGrid& g = *fGrid;
     g.setRedraw(false);
@@ -344,8 +352,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
         QStringLiteral("Kharaba Total"), QStringLiteral("Bal Briks"), QStringLiteral("Bal Tiles"),
         QStringLiteral("Bal Total") };
     for (int k = 0; k < captions.size(); ++k)
-        c.rangeTotals << ReportViewConfig::RangeTotal { 2 + k,
-            QStringLiteral("txt") + QString(captions.at(k)).remove(QLatin1Char(' ')), captions.at(k) };
+        c.rangeTotals << captionedTotal(2 + k, captions.at(k));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.filterSize = { 5970, 2280 };
     return c;
@@ -410,11 +417,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
         QStringLiteral("P K") };
     const QStringList parts = { QStringLiteral("Briks"), QStringLiteral("Tiles"), QStringLiteral("Total") };
     for (int b = 0; b < boxes.size(); ++b)
-        for (int p = 0; p < parts.size(); ++p) {
-            const QString caption = boxes.at(b) + QLatin1Char(' ') + parts.at(p);
-            c.rangeTotals << ReportViewConfig::RangeTotal { 1 + 3 * b + p,
-                QStringLiteral("txt") + QString(caption).remove(QLatin1Char(' ')), caption };
-        }
+        for (int p = 0; p < parts.size(); ++p)
+            c.rangeTotals << captionedTotal(1 + 3 * b + p, boxes.at(b) + QLatin1Char(' ') + parts.at(p));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print.keepOrientation = true;

@@ -4,9 +4,14 @@
 
 #include "core/ReportViewConfig.h"
 
-// An average view: quantities and their averages in columns 1 to 6, whole numbers.
-inline void averageViewTotals(ReportViewConfig& c)
+// An average view: quantities and their averages in columns 1 to 6, whole numbers, summed and
+// in range boxes; the column chooser that asks to keep a choice; the filter and totals dialogs'
+// sizes.
+inline void averageView(ReportViewConfig& c)
 {
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.filterSize = { 3510, 2280 };
+    c.totalsSize = { 2505, 2550 };
     const char* boxes[] = { "txtBriks", "txtTiles", "txtTotal", "txtAvgBriks", "txtAvgTiles", "txtAvgTotal" };
     const char* captions[] = { "Briks", "Tiles", "Total", "Avg Briks", "Avg Tiles", "Avg Total" };
     for (int col = 1; col <= 6; ++col) {

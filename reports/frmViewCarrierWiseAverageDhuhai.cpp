@@ -12,10 +12,7 @@ ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
         "<Carrier Name (Kachi Bharai Wala) |> Briks |> Tiles |> Total |> Avg Briks |> Avg Tiles |> Avg Total");
     c.widthFactors = { 0.378228782287823, 0.0701107011070111, 0.0682656826568266, 0.0719557195571956, 0.125461254612546,
         0.123616236162362, 0.129151291512915 };
-    averageViewTotals(c);
+    averageView(c);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRegisterofCarriers"));
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    c.filterSize = { 3510, 2280 };
-    c.totalsSize = { 2505, 2550 };
     return c;
 }

@@ -11,10 +11,7 @@ ReportViewConfig frmViewPatherWiseAveragePathai::config()
     c.formatString = QStringLiteral("<Pather Name |> Briks |> Tiles |> Total |> Avg Briks |> Avg Tiles |> Avg Total");
     c.widthFactors = { 0.308118081180812, 0.105166051660517, 0.101476014760148, 0.107011070110701, 0.108856088560886,
         0.123616236162362, 0.114391143911439 };
-    averageViewTotals(c);
+    averageView(c);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRegisterofPathers"));
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    c.filterSize = { 3510, 2280 };
-    c.totalsSize = { 2505, 2550 };
     return c;
 }
