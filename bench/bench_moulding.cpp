@@ -86,14 +86,9 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
     db::Connection& cn = objADO->CmnConection();
 
     // Each side runs a few times and keeps its median: a commit's flush to disk varies a lot.
+    // The two sides take turns, so each writes into tables of the same size.
     constexpr int runs = 5;
-    // Reference: the same voucher as bare inserts in one transaction.
-    const double reference = bench::medianMs(runs, [&](int i) {
-        cn.beginTrans();
-        insertVoucherDirectly(cn, 900 + i, QDate(2026, 12, 15), kPathers);
-        cn.commitTrans();
-    });
-
+    QList<double> references;
     double ours = 0;
     bool wrong = false;
     {
@@ -101,6 +96,13 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
         bench::showForm(form, 900, 640);
         QList<double> times;
         for (int i = 0; i < runs; ++i) {
+            // Reference: the same voucher as bare inserts in one transaction.
+            references << bench::timeMs([&] {
+                cn.beginTrans();
+                insertVoucherDirectly(cn, 900 + 2 * i, QDate(2026, 12, 15), kPathers);
+                cn.commitTrans();
+            });
+            form.cmdClear_Click(); // proposes the number after the reference's
             form.strLocationName->setText(QStringLiteral("Bhatta Road"));
             fillLines(form);
             form.GI->DoCalculations();
@@ -133,6 +135,7 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
         }
         ours = bench::median(times);
     }
+    const double reference = bench::median(references);
     rstCurrentUser.reset();
     objADO.reset();
     const int rc = bench::report(QStringLiteral("moulding-save"), ours, reference);

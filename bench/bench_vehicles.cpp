@@ -124,14 +124,17 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
         }
     }
     const double ours = bench::median(times);
-    // What the save lock alone costs: two committed writes of its own around every save.
+    // What the save lock alone adds: its rows taken and freed inside the save's own transaction.
     QList<double> lockTimes;
     for (int i = 0; i < runs; ++i) {
         SaveLock lock(QStringLiteral("frmVehicleMaster"));
+        cn.beginTrans();
         lockTimes << bench::timeMs([&] {
-            lock.take();
-            lock.release();
+            lock.tryTake();
+            lock.freeInTransaction();
         });
+        cn.commitTrans();
+        lock.freedByCommit();
     }
     std::fprintf(
         stdout, "vehicle-save: of which the save lock's take and release: %.1f ms\n", bench::median(lockTimes));
