@@ -1610,18 +1610,7 @@ void ReportView::cmdFind_Click()
 bool ReportView::ValidateFind()
 {
     blnHighlightRow = false;
-    auto refuse = [](const QString& text, QWidget* focus) {
-        ui::MsgBox::show(text, vbOKOnly, QStringLiteral("Error!"));
-        focus->setFocus();
-        return false;
-    };
-    if (lstFind->currentIndex() < 0)
-        return refuse(QStringLiteral("Select the column from list you want to search in."), lstFind);
-    if (txtFind->text().isEmpty())
-        return refuse(QStringLiteral("Enter Find Text"), txtFind);
-    if (lstFind->currentText().contains(QLatin1String("Date"), Qt::CaseInsensitive) && !vb::parseDate(txtFind->text()))
-        return refuse(QStringLiteral("Invalid Date"), txtFind);
-    return true;
+    return FindRequestAccepted(lstFind, txtFind);
 }
 
 namespace {

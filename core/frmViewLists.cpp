@@ -605,23 +605,7 @@ void frmViewLists::cmdFind_Click()
 bool frmViewLists::ValidateFind()
 {
     blnRowHighlight = false;
-    const QString error = QStringLiteral("Error!");
-    if (lstFind->currentIndex() < 0) {
-        ui::MsgBox::show(QStringLiteral("Select the column from list you want to search in."), vbOKOnly, error);
-        lstFind->setFocus();
-        return false;
-    }
-    if (txtFind->text().isEmpty()) {
-        ui::MsgBox::show(QStringLiteral("Enter Find Text"), vbOKOnly, error);
-        txtFind->setFocus();
-        return false;
-    }
-    if (lstFind->currentText().contains(QLatin1String("date"), Qt::CaseInsensitive) && !vb::isDate(txtFind->text())) {
-        ui::MsgBox::show(QStringLiteral("Invalid Date"), vbOKOnly, error);
-        txtFind->setFocus();
-        return false;
-    }
-    return true;
+    return FindRequestAccepted(lstFind, txtFind);
 }
 
 void frmViewLists::findInGrid(long find)
