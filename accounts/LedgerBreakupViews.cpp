@@ -8,7 +8,6 @@
 #include "core/LookupList.h"
 #include "core/ReportFilter.h"
 #include "core/ReportViewSteps.h"
-#include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/mdlPeriodList.h"
 #include "core/mdlVariables.h"
@@ -17,14 +16,11 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <climits>
-
-using reportui::px;
 
 namespace {
 
@@ -32,17 +28,6 @@ const QString kLedgerList = QStringLiteral("SELECT strLedgerName FROM Ac_LedgerM
 const QString kNoLedger = QStringLiteral("Select Ledger from the list.");
 
 enum Col { colWhen, colOpening, colDebit, colCredit, colClosing, colCount };
-
-Pikro* listBox(QFrame* frame, const QString& name, const QString& caption, int top, int width)
-{
-    reportui::label(frame, QStringLiteral("lbl") + name, caption, 240, top, 1500, 255);
-    auto* box = new Pikro(frame);
-    box->setObjectName(name);
-    box->readProperties(ui::PropertyBag());
-    box->setLimitToList(false);
-    box->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
-    return box;
-}
 
 // The rows a breakup query gives for the ledger bound in params, read whole: label or date,
 // debit, credit, then whatever the query adds.
@@ -105,7 +90,7 @@ public:
     void build(QFrame* frame, int top, int width)
     {
         m_frame = frame;
-        m_box = listBox(frame, QStringLiteral("pikroSelectItem"), QStringLiteral("Select Ledger"), top, width);
+        m_box = FilterNameList(frame, QStringLiteral("pikroSelectItem"), QStringLiteral("Select Ledger"), top, width);
         m_box->setListHeight(2400);
     }
     void fill()
@@ -130,8 +115,9 @@ public:
     int build(QFrame* frame, int top, int width) override
     {
         m_ledger.build(frame, top, width);
-        m_first = listBox(frame, QStringLiteral("pikroStartMonth"), QStringLiteral("Start Month"), top + 450, width);
-        m_last = listBox(frame, QStringLiteral("pikroEndMonth"), QStringLiteral("End Month"), top + 900, width);
+        m_first
+            = FilterNameList(frame, QStringLiteral("pikroStartMonth"), QStringLiteral("Start Month"), top + 450, width);
+        m_last = FilterNameList(frame, QStringLiteral("pikroEndMonth"), QStringLiteral("End Month"), top + 900, width);
         return top + 1350;
     }
     void setDefaults() override
@@ -190,7 +176,7 @@ public:
     int build(QFrame* frame, int top, int width) override
     {
         m_ledger.build(frame, top, width);
-        m_period = listBox(frame, QStringLiteral("pikroOptions"), QStringLiteral("Perio&d"), top + 450, width);
+        m_period = FilterNameList(frame, QStringLiteral("pikroOptions"), QStringLiteral("Perio&d"), top + 450, width);
         top = PeriodFilter::build(frame, top + 900, width);
         for (auto [name, caption] :
             { std::pair { "lbldatStartDate", "&Start Date" }, { "lbldatEndDate", "E&nd Date" } })

@@ -13,7 +13,6 @@
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
-#include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 
@@ -190,11 +189,8 @@ void StatementView::showSheetRows(
 
 int TrialBalanceFilter::build(QFrame* frame, int top, int width)
 {
-    reportui::label(frame, QStringLiteral("lblpikroOptions"), QStringLiteral("Perio&d"), 240, top, 1400, 255);
-    m_period = new Pikro(frame);
-    m_period->setObjectName(QStringLiteral("pikroOptions"));
-    m_period->readProperties(ui::PropertyBag());
-    m_period->setGeometry(px(1800), px(top - 30), px(1500), px(315));
+    m_period = reportui::labelledBox<Pikro>(frame, QStringLiteral("pikroOptions"), QStringLiteral("lblpikroOptions"),
+        QStringLiteral("Perio&d"), 1400, top, 1500);
     top += 450;
     top = PeriodFilter::build(frame, top, width);
     for (auto [name, caption] : { std::pair { "lbldatStartDate", "&Start Date" }, { "lbldatEndDate", "E&nd Date" } })

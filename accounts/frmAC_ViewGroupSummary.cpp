@@ -13,8 +13,6 @@
 #include <QKeyEvent>
 #include <cmath>
 
-using reportui::px;
-
 namespace {
 
 // The group and the period, and which closing side to keep: "All", "Debit Only", "Credit Only".
@@ -31,12 +29,10 @@ public:
     int build(QFrame* frame, int top, int width) override
     {
         top = PeriodNameFilter::build(frame, top, width);
-        reportui::label(frame, QStringLiteral("Label3"), QStringLiteral("Balance Type"), 240, top, 1500, 255);
-        m_type = new QComboBox(frame);
-        m_type->setObjectName(QStringLiteral("CmbBalanceType"));
+        m_type = reportui::labelledBox<QComboBox>(frame, QStringLiteral("CmbBalanceType"), QStringLiteral("Label3"),
+            QStringLiteral("Balance Type"), 1500, top, 1500);
         m_type->addItems({ QStringLiteral("All"), QStringLiteral("Debit Only"), QStringLiteral("Credit Only") });
         m_type->setCurrentIndex(0);
-        m_type->setGeometry(px(1800), px(top - 30), px(1500), px(315));
         return top + 450;
     }
 

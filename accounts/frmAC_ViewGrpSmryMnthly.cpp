@@ -4,20 +4,16 @@
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilter.h"
 #include "core/ReportViewSteps.h"
-#include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/mdlPeriodList.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/PropertyBag.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <cmath>
-
-using reportui::px;
 
 namespace {
 
@@ -37,8 +33,8 @@ public:
     int build(QFrame* frame, int top, int width) override
     {
         top = NameFilter::build(frame, top, width);
-        m_first = monthBox(frame, QStringLiteral("numStartMonth"), QStringLiteral("Start Month"), top, width);
-        m_last = monthBox(frame, QStringLiteral("numEndMonth"), QStringLiteral("End Month"), top + 450, width);
+        m_first = FilterNameList(frame, QStringLiteral("numStartMonth"), QStringLiteral("Start Month"), top, width);
+        m_last = FilterNameList(frame, QStringLiteral("numEndMonth"), QStringLiteral("End Month"), top + 450, width);
         return top + 900;
     }
     void setDefaults() override
@@ -75,16 +71,6 @@ public:
     int lastKey() const { return monthKey(m_last); }
 
 private:
-    static Pikro* monthBox(QFrame* frame, const QString& name, const QString& caption, int top, int width)
-    {
-        reportui::label(frame, QStringLiteral("lbl") + name, caption, 240, top, 1500, 255);
-        auto* box = new Pikro(frame);
-        box->setObjectName(name);
-        box->readProperties(ui::PropertyBag());
-        box->setLimitToList(false);
-        box->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
-        return box;
-    }
     // yyyymm of the month the box names ("April 2024"), else of its list's current row.
     static int monthKey(const Pikro* box)
     {

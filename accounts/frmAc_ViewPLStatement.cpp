@@ -16,7 +16,6 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 
@@ -26,8 +25,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <stdexcept>
-
-using reportui::px;
 
 namespace {
 
@@ -44,13 +41,10 @@ public:
             if (auto* l = frame->findChild<QLabel*>(QLatin1String(name)))
                 l->setText(QLatin1String(caption));
         auto number = [&](const char* name, const char* label, const QString& caption) {
-            reportui::label(frame, QLatin1String(label), caption, 240, top, 1500, 255);
-            auto* box = new Nedo(frame);
-            box->setObjectName(QLatin1String(name));
-            box->readProperties(ui::PropertyBag());
+            auto* box = reportui::labelledBox<Nedo>(
+                frame, QLatin1String(name), QLatin1String(label), caption, 1500, top, 1500);
             box->setDataType(Nedo::dtNumberDecimal);
             box->setAutoTab(true);
-            box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
             top += 450;
         };
         number("numClosingStock", "lblnumClosingStock", QStringLiteral("Closing Stock"));

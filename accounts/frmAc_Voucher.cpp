@@ -1791,12 +1791,10 @@ void frmAc_Voucher::cmdShowDetails_Click()
 
 void frmAc_Voucher::cmdVoucherApplyFilter_Click()
 {
-    if (!searchCriteriaAccepted())
-        return;
-    const QString t = txtSearchCriteria->text();
-    db::Recordset* rs = masterRecordset();
+    db::Recordset* rs = searchedRecordset();
     if (!rs)
         return;
+    const QString t = txtSearchCriteria->text();
     const int item = lstSearch->currentData().toInt();
     // The matching vouchers are picked here, comparing values as data (a wildcard or a quote typed
     // is just a character), and the buffer is then narrowed to their IDs.

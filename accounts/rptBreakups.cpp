@@ -42,6 +42,11 @@ struct Design {
 
 const Design& design(rptBreakup::Layout layout)
 {
+    // The ledger's two breakups rule their five balance columns alike.
+    static const QStringList balanceHeadRules { "HLine0", "HLine7", "VLine1", "VLine2", "VLine3", "VLine4", "VLine5",
+        "VLine6" };
+    static const QStringList balanceDetailRules { "VLine8", "VLine9", "VLine10", "VLine11", "VLine12", "VLine13",
+        "HLine14" };
     static const Design groupMonthWise { "rptAc_GroupSmryMonthWise", "Group Summary - Month Wise", 10320, 1170, 25,
         false, 1533, 765, 7200, 285, "Group Summary - Month Wise", 255, 0, 870, 8283,
         { 870, 2988, 5121, 7325, 9139 }, { "HLine0", "HLine5", "VLine1", "VLine2", "VLine3", "Line1", "VLine4" },
@@ -50,19 +55,16 @@ const Design& design(rptBreakup::Layout layout)
             { "DebitTotal", "Debit Total", "lblPH_DebitTotal", 3024, 2013, "#0.00;; " },
             { "CreditTotal", "Credit Total", "lblPH_CreditTotal", 5157, 2100, "#0.00;; " },
             { "Balance", "Balance", "Label1", 7361, 1723, "" } } };
-    static const Design ledgerMonthly { "rptAC_MonthlyBrkUp", "Monthly Breakup", 10447, 1155, 25, false, 58, 765,
-        10137, 285, "Monthly Breakup", 255, 0, 0, 8921, { 0, 1712, 3497, 5398, 7328, 8910 },
-        { "HLine0", "HLine7", "VLine1", "VLine2", "VLine3", "VLine4", "VLine5", "VLine6" },
-        { "VLine8", "VLine9", "VLine10", "VLine11", "VLine12", "VLine13", "HLine14" }, 255,
+    static const Design ledgerMonthly { "rptAC_MonthlyBrkUp", "Monthly Breakup", 10447, 1155, 25, false, 58, 765, 10137,
+        285, "Monthly Breakup", 255, 0, 0, 8921, { 0, 1712, 3497, 5398, 7328, 8910 }, balanceHeadRules,
+        balanceDetailRules, 255,
         { { "Month", "Month", "lblPH_Month", 50, 1607, "" },
             { "OpeningBalance", "Opening Balance", "lblPH_OpeningBalance", 1719, 1694, "" },
             { "DebitTotal", "Debit Total", "lblPH_DebitTotal", 3533, 1781, "" },
             { "CreditTotal", "Credit Total", "lblPH_CreditTotal", 5463, 1810, "" },
             { "ClosingBalance", "Closing Balance", "lblPH_ClosingBalance", 7393, 1462, "" } } };
     static const Design ledgerDaily { "rptAc_DailyBreakup", "Daily Breakup", 10441, 870, 112, true, 0, 0, 10397, 314,
-        "", 900, 636, 0, 7906, { 0, 1335, 3207, 4702, 6226, 7895 },
-        { "HLine0", "HLine7", "VLine1", "VLine2", "VLine3", "VLine4", "VLine5", "VLine6" },
-        { "VLine8", "VLine9", "VLine10", "VLine11", "VLine12", "VLine13", "HLine14" }, 255,
+        "", 900, 636, 0, 7906, { 0, 1335, 3207, 4702, 6226, 7895 }, balanceHeadRules, balanceDetailRules, 255,
         { { "Date", "Date", "lblPH_Date", 50, 1230, "" },
             { "OpeningBalance", "Opening Balance", "lblPH_OpeningBalance", 1487, 1636, "" },
             { "DebitAmount", "Debit Amount", "lblPH_DebitAmount", 3272, 1346, "" },

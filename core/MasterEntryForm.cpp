@@ -856,6 +856,8 @@ void MasterEntryForm::cmdFilter_Click()
 
 void MasterEntryForm::cmdHideFrameSearch_Click() { FrameSearch->hide(); }
 
+db::Recordset* MasterEntryForm::searchedRecordset() { return searchCriteriaAccepted() ? masterRecordset() : nullptr; }
+
 bool MasterEntryForm::searchCriteriaAccepted()
 {
     const QString t = txtSearchCriteria->text();
@@ -874,12 +876,10 @@ bool MasterEntryForm::searchCriteriaAccepted()
 
 void MasterEntryForm::cmdApplyFilter_Click()
 {
-    if (!searchCriteriaAccepted())
-        return;
-    const QString t = txtSearchCriteria->text();
-    db::Recordset* rs = masterRecordset();
+    db::Recordset* rs = searchedRecordset();
     if (!rs)
         return;
+    const QString t = txtSearchCriteria->text();
     // The column is the recordset's own, at the position the form's list gives: never typed text.
     const int position = lstSearch->currentData().toInt();
     if (position < 0 || position >= rs->fieldCount())

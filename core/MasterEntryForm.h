@@ -230,6 +230,8 @@ public:
 protected:
     // The search frame's criteria: no quote and not "*" alone, a field chosen; else its message.
     bool searchCriteriaAccepted();
+    // The recordset a search narrows once its criteria are accepted; nullptr: no search.
+    db::Recordset* searchedRecordset();
     // Building the data area, in tab order.
     QGridLayout* fieldsLayout() const { return m_fields; }
     // A caption label "&<digit> <caption>[ *]" named lblCaptions(index) and a Nedo named name

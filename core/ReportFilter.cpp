@@ -8,11 +8,8 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/PropertyBag.h"
 
 #include <QFrame>
-
-using reportui::px;
 
 namespace {
 
@@ -23,6 +20,29 @@ QString dialogDate(const QString& text)
     return d ? d->date().toString(QStringLiteral("dd/MM/yyyy")) : text;
 }
 
+// A filter's own box, its label named after it.
+template <class Box>
+Box* labelledBox(QFrame* frame, const QString& name, const QString& caption, int labelWidth, int top, int boxWidth)
+{
+    return reportui::labelledBox<Box>(frame, name, QStringLiteral("lbl") + name, caption, labelWidth, top, boxWidth);
+}
+
+// A date box as the filters show it: Enter completes the date and moves on.
+Nedo* dateBox(QFrame* frame, const QString& name, const QString& label, int top)
+{
+    auto* box = labelledBox<Nedo>(frame, name, label, 1200, top, 1500);
+    box->setDataType(Nedo::dtDate);
+    box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    box->setAutoTab(true);
+    return box;
+}
+}
+
+Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width)
+{
+    auto* list = labelledBox<Pikro>(frame, name, caption, 1500, top, width - 2100);
+    list->setLimitToList(false);
+    return list;
 }
 
 Pikro* ReportFilter::nameBox(QFrame* frame) const { return frame->findChild<Pikro*>(); }
@@ -31,21 +51,9 @@ Pikro* ReportFilter::nameBox(QFrame* frame) const { return frame->findChild<Pikr
 
 int PeriodFilter::build(QFrame* frame, int top, int)
 {
-    auto makeDate = [&](const char* name, const char* label, const QString& caption) {
-        reportui::label(frame, QLatin1String(label), caption, 240, top, 1200, 255);
-        auto* box = new Nedo(frame);
-        box->setObjectName(QLatin1String(name));
-        box->readProperties(ui::PropertyBag());
-        box->setDataType(Nedo::dtDate);
-        box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
-        box->setAutoTab(true); // Enter completes the date and moves on
-        box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
-        top += 450;
-        return box;
-    };
-    m_start = makeDate("datStartDate", "lbldatStartDate", QStringLiteral("Start Date"));
-    m_end = makeDate("datEndDate", "lbldatEndDate", QStringLiteral("End Date"));
-    return top;
+    m_start = dateBox(frame, QStringLiteral("datStartDate"), QStringLiteral("Start Date"), top);
+    m_end = dateBox(frame, QStringLiteral("datEndDate"), QStringLiteral("End Date"), top + 450);
+    return top + 900;
 }
 
 void PeriodFilter::setDefaults()
@@ -100,13 +108,9 @@ PeriodTextFilter::PeriodTextFilter(TextBox box)
 
 int PeriodTextFilter::build(QFrame* frame, int top, int width)
 {
-    reportui::label(frame, QStringLiteral("lbl") + m_box.box, m_box.label, 240, top, 1500, 255);
-    m_text = new Nedo(frame);
-    m_text->setObjectName(m_box.box);
-    m_text->readProperties(ui::PropertyBag());
+    m_text = labelledBox<Nedo>(frame, m_box.box, m_box.label, 1500, top, width - 2100);
     m_text->setDataType(Nedo::dtProperCase);
     m_text->setAutoTab(true);
-    m_text->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
     return PeriodFilter::build(frame, top + 450, width);
 }
 
@@ -145,15 +149,11 @@ PeriodOptionFilter::PeriodOptionFilter(OptionBox box)
 int PeriodOptionFilter::build(QFrame* frame, int top, int width)
 {
     top = PeriodFilter::build(frame, top, width);
-    reportui::label(frame, QStringLiteral("lbl") + m_setup.box, m_setup.label, 240, top, 1500, 255);
-    m_box = new Nedo(frame);
-    m_box->setObjectName(m_setup.box);
-    m_box->readProperties(ui::PropertyBag());
+    m_box = labelledBox<Nedo>(frame, m_setup.box, m_setup.label, 1500, top, 1500);
     m_box->setDataType(Nedo::dtNumberDecimal);
     m_box->setDataFormat(m_setup.format);
     m_box->setAlignment(1);
     m_box->setAutoTab(true);
-    m_box->setGeometry(px(1800), px(top - 30), px(1500), px(315));
     return top + 450;
 }
 
@@ -185,13 +185,8 @@ PeriodNameFilter::PeriodNameFilter(NameList list)
 int PeriodNameFilter::build(QFrame* frame, int top, int width)
 {
     m_frame = frame;
-    reportui::label(frame, QStringLiteral("lbl") + m_list.box, m_list.label, 240, top, 1500, 255);
-    m_names = new Pikro(frame);
-    m_names->setObjectName(m_list.box);
-    m_names->readProperties(ui::PropertyBag());
     // Drivers put a ledger name (the list's data column) into the box, not the shown name.
-    m_names->setLimitToList(false);
-    m_names->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
+    m_names = FilterNameList(frame, m_list.box, m_list.label, top, width);
     return PeriodFilter::build(frame, top + 450, width);
 }
 
@@ -282,15 +277,10 @@ NameFilter::NameFilter(PeriodNameFilter::NameList list)
 int NameFilter::build(QFrame* frame, int top, int width)
 {
     m_frame = frame;
-    reportui::label(frame, QStringLiteral("lbl") + m_list.box, m_list.label, 240, top, 1500, 255);
-    m_names = new Pikro(frame);
-    m_names->setObjectName(m_list.box);
-    m_names->readProperties(ui::PropertyBag());
     // Drivers put a name into the box that the list may not hold yet.
-    m_names->setLimitToList(false);
+    m_names = FilterNameList(frame, m_list.box, m_list.label, top, width);
     m_names->setSpaceSensitive(true);
     m_names->setAutoTab(true);
-    m_names->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
     return top + 450;
 }
 
@@ -320,15 +310,8 @@ std::function<std::unique_ptr<ReportFilter>()> NameFilter::factory(const PeriodN
 
 int OneDateFilter::build(QFrame* frame, int top, int)
 {
-    reportui::label(frame, QStringLiteral("lbl") + m_box, QStringLiteral("Date"), 240, top, 1200, 255);
-    m_date = new Nedo(frame);
-    m_date->setObjectName(m_box);
-    m_date->readProperties(ui::PropertyBag());
-    m_date->setDataType(Nedo::dtDate);
-    m_date->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    m_date = dateBox(frame, m_box, QStringLiteral("Date"), top);
     m_date->setMaxLength(10);
-    m_date->setAutoTab(true);
-    m_date->setGeometry(px(1800), px(top - 30), px(1500), px(315));
     return top + 450;
 }
 

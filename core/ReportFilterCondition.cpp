@@ -170,14 +170,8 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
 {
     m_frame = frame;
     if (!m_setup.nameList.box.isEmpty()) {
-        reportui::label(
-            frame, QStringLiteral("lbl") + m_setup.nameList.box, m_setup.nameList.label, 240, top, 1500, 255);
-        m_names = new Pikro(frame);
-        m_names->setObjectName(m_setup.nameList.box);
-        m_names->readProperties(ui::PropertyBag());
-        m_names->setLimitToList(false);
+        m_names = FilterNameList(frame, m_setup.nameList.box, m_setup.nameList.label, top, width);
         m_names->setSpaceSensitive(true);
-        m_names->setGeometry(px(1800), px(top - 30), px(width - 2100), px(315));
         top += 450;
     }
     top = PeriodFilter::build(frame, top, width);

@@ -72,6 +72,44 @@ clsGridFunctions& gridFunctions()
 
 using vb::leadingNumber;
 
+// Painting moves the grid's cursor through the cells: the cell handler stays off meanwhile and
+// the cursor comes back where it was (within the rows and columns the grid has then).
+class CursorKept {
+public:
+    CursorKept(FlexGrid& grid, bool& enterCellOn)
+        : m_grid(grid)
+        , m_row(grid.row())
+        , m_col(grid.col())
+        , m_enterCellOn(enterCellOn)
+        , m_was(enterCellOn)
+    {
+        m_enterCellOn = false;
+        m_grid.setFillStyle(FlexGrid::FillRepeat);
+    }
+    ~CursorKept()
+    {
+        m_grid.setRow(qMin(m_row, m_grid.rows() - 1));
+        m_grid.setCol(qMin(m_col, m_grid.cols() - 1));
+        m_enterCellOn = m_was;
+    }
+    CursorKept(const CursorKept&) = delete;
+    CursorKept& operator=(const CursorKept&) = delete;
+
+private:
+    FlexGrid& m_grid;
+    const int m_row;
+    const int m_col;
+    bool& m_enterCellOn;
+    const bool m_was;
+};
+
+// The selected cells in one look; no colour of its own is the window's.
+void fillSelection(FlexGrid& grid, quint32 back, quint32 fore, bool bold)
+{
+    grid.setCellBackColor(back ? back : kWindowBack);
+    grid.setCellForeColor(fore ? fore : kWindowText);
+    grid.setCellFontBold(bold);
+}
 }
 
 // ---------------------------------------------------------------- hooks
@@ -1135,10 +1173,7 @@ void ReportView::setCellLook(int row, int firstColumn, int lastColumn, const Rep
 void ReportView::setCellLook(
     int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
 {
-    firstRow = qMax(firstRow, fGrid->fixedRows());
-    lastRow = qMin(lastRow, fGrid->rows() - 1);
-    lastColumn = qMin(lastColumn, fGrid->cols() - 1);
-    if (firstRow > lastRow || firstColumn > lastColumn)
+    if (!clipBlock(firstRow, lastRow, firstColumn, lastColumn))
         return;
     bool ownLooks = false;
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -1156,26 +1191,22 @@ void ReportView::setCellLook(
 void ReportView::paintBlock(
     int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look)
 {
-    firstRow = qMax(firstRow, fGrid->fixedRows());
-    lastRow = qMin(lastRow, fGrid->rows() - 1);
-    lastColumn = qMin(lastColumn, fGrid->cols() - 1);
-    if (firstRow > lastRow || firstColumn > lastColumn)
+    if (!clipBlock(firstRow, lastRow, firstColumn, lastColumn))
         return;
-    const int r = fGrid->row();
-    const int c = fGrid->col();
-    const bool was = blnEnterCellOn;
-    blnEnterCellOn = false;
-    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    const CursorKept kept(*fGrid, blnEnterCellOn);
     fGrid->setRow(firstRow);
     fGrid->setCol(firstColumn);
     fGrid->setRowSel(lastRow);
     fGrid->setColSel(lastColumn);
-    fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
-    fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
-    fGrid->setCellFontBold(look.bold);
-    fGrid->setRow(qMin(r, fGrid->rows() - 1));
-    fGrid->setCol(qMin(c, fGrid->cols() - 1));
-    blnEnterCellOn = was;
+    fillSelection(*fGrid, look.back, look.fore, look.bold);
+}
+
+bool ReportView::clipBlock(int& firstRow, int& lastRow, int firstColumn, int& lastColumn) const
+{
+    firstRow = qMax(firstRow, fGrid->fixedRows());
+    lastRow = qMin(lastRow, fGrid->rows() - 1);
+    lastColumn = qMin(lastColumn, fGrid->cols() - 1);
+    return firstRow <= lastRow && firstColumn <= lastColumn;
 }
 
 ReportViewConfig::RowLook ReportView::cellLook(int row, int col) const
@@ -1192,30 +1223,20 @@ void ReportView::paintRowLook(int row)
     if (row < fGrid->fixedRows() || row >= fGrid->rows())
         return;
     const ReportViewConfig::RowLook look = m_rowLooks.value(row);
-    const int r = fGrid->row();
-    const int c = fGrid->col();
-    const bool was = blnEnterCellOn;
-    blnEnterCellOn = false;
-    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    const CursorKept kept(*fGrid, blnEnterCellOn);
     fGrid->setRow(row);
     fGrid->setCol(fGrid->fixedCols());
     fGrid->setColSel(fGrid->cols() - 1);
-    fGrid->setCellBackColor(look.back ? look.back : kWindowBack);
-    fGrid->setCellForeColor(look.fore ? look.fore : kWindowText);
-    fGrid->setCellFontBold(look.bold);
+    fillSelection(*fGrid, look.back, look.fore, look.bold);
     for (const CellLook& cell : m_cellLooks.value(row)) {
         const int last = qMin(cell.last, fGrid->cols() - 1);
         if (cell.first > last)
             continue;
         fGrid->setCol(cell.first);
         fGrid->setColSel(last);
-        fGrid->setCellBackColor(cell.look.back ? cell.look.back : look.back ? look.back : kWindowBack);
-        fGrid->setCellForeColor(cell.look.fore ? cell.look.fore : look.fore ? look.fore : kWindowText);
-        fGrid->setCellFontBold(cell.look.bold || look.bold);
+        fillSelection(*fGrid, cell.look.back ? cell.look.back : look.back, cell.look.fore ? cell.look.fore : look.fore,
+            cell.look.bold || look.bold);
     }
-    fGrid->setRow(qMin(r, fGrid->rows() - 1));
-    fGrid->setCol(qMin(c, fGrid->cols() - 1));
-    blnEnterCellOn = was;
 }
 
 QString ReportView::textPrintCell(int row, int col, const QString& text) const
@@ -1589,18 +1610,7 @@ void ReportView::cmdFind_Click()
 bool ReportView::ValidateFind()
 {
     blnHighlightRow = false;
-    auto refuse = [](const QString& text, QWidget* focus) {
-        ui::MsgBox::show(text, vbOKOnly, QStringLiteral("Error!"));
-        focus->setFocus();
-        return false;
-    };
-    if (lstFind->currentIndex() < 0)
-        return refuse(QStringLiteral("Select the column from list you want to search in."), lstFind);
-    if (txtFind->text().isEmpty())
-        return refuse(QStringLiteral("Enter Find Text"), txtFind);
-    if (lstFind->currentText().contains(QLatin1String("Date"), Qt::CaseInsensitive) && !vb::parseDate(txtFind->text()))
-        return refuse(QStringLiteral("Invalid Date"), txtFind);
-    return true;
+    return FindRequestAccepted(lstFind, txtFind);
 }
 
 namespace {

@@ -291,4 +291,6 @@ private:
     void addSubTotalRows();
     // One look over a block of cells, in one stroke.
     void paintBlock(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);
+    // Narrows a block to the grid's data rows and its columns; false when nothing is left of it.
+    bool clipBlock(int& firstRow, int& lastRow, int firstColumn, int& lastColumn) const;
 };

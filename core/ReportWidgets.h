@@ -2,6 +2,7 @@
 // The small widgets the report view's frame and filter parts are built of, placed in twips.
 
 #include "core/FormControls.h"
+#include "platform/ui/PropertyBag.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -27,4 +28,18 @@ inline QLabel* label(QWidget* parent, const QString& name, const QString& text, 
     return l2;
 }
 
+// A box of a filter frame in the row at top (twips): its label at the left, labelWidth wide, and
+// the box from 1800 twips, boxWidth wide. Our own controls start from their default properties.
+template <class Box>
+Box* labelledBox(QWidget* frame, const QString& name, const QString& labelName, const QString& caption, int labelWidth,
+    int top, int boxWidth)
+{
+    label(frame, labelName, caption, 240, top, labelWidth, 255);
+    auto* box = new Box(frame);
+    box->setObjectName(name);
+    if constexpr (requires { box->readProperties(ui::PropertyBag()); })
+        box->readProperties(ui::PropertyBag());
+    box->setGeometry(px(1800), px(top - 30), px(boxWidth), px(315));
+    return box;
+}
 }

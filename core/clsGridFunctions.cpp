@@ -5,7 +5,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QVector>
 #include <QWidget>
 #include <cmath>
@@ -268,4 +270,20 @@ void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double>
         else
             GrdName.setColWidth(c, int(left * Shares[c] / shares) * 15);
     }
+}
+
+bool FindRequestAccepted(QComboBox* column, QLineEdit* text)
+{
+    auto refuse = [](const QString& message, QWidget* focus) {
+        ui::MsgBox::show(message, vbOKOnly, QStringLiteral("Error!"));
+        focus->setFocus();
+        return false;
+    };
+    if (column->currentIndex() < 0)
+        return refuse(QStringLiteral("Select the column from list you want to search in."), column);
+    if (text->text().isEmpty())
+        return refuse(QStringLiteral("Enter Find Text"), text);
+    if (column->currentText().contains(QLatin1String("Date"), Qt::CaseInsensitive) && !vb::isDate(text->text()))
+        return refuse(QStringLiteral("Invalid Date"), text);
+    return true;
 }

@@ -6,7 +6,13 @@
 #include <QString>
 
 class FlexGrid;
+class QComboBox;
+class QLineEdit;
 class QWidget;
+
+// The find box's request before a search: a column chosen, a text, a date where the column is
+// a date. A refusal is shown (titled "Error!") with the focus on its box.
+bool FindRequestAccepted(QComboBox* column, QLineEdit* text);
 
 class clsGridFunctions
 {

@@ -52,6 +52,16 @@ void place(QWidget* w, int left, int top, int width, int height)
         ui::twips::toPixels(left), ui::twips::toPixels(top), ui::twips::toPixels(width), ui::twips::toPixels(height));
 }
 
+// A named control on parent at a twips place; args (a caption) go to its constructor before the parent.
+template <class Control, class... Args>
+Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QLatin1String(name));
+    place(control, left, top, width, height);
+    return control;
+}
+
 int twipsOf(int pixels) { return static_cast<int>(ui::twips::fromPixels(pixels)); }
 
 // The width written after "-" in one element of a column setting ("2-1095").
@@ -162,23 +172,13 @@ void frmViewLists::buildUi()
         place(l, 120, 450 + i * 450, 1450, 300);
         Label1 << l;
     }
-    lstFind = new QComboBox(frameFind);
-    lstFind->setObjectName(QStringLiteral("lstFind"));
-    place(lstFind, 1600, 420, 2750, 330);
-    txtFind = new QLineEdit(frameFind);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
-    place(txtFind, 1600, 870, 2750, 330);
-    chkFindWholeWord = new QCheckBox(QStringLiteral("Find &Whole Word"), frameFind);
-    chkFindWholeWord->setObjectName(QStringLiteral("chkFindWholeWord"));
-    place(chkFindWholeWord, 1600, 1300, 2750, 300);
-    auto findButton = [this](QPushButton*& member, const char* name, const QString& caption, int left) {
-        member = new QPushButton(caption, frameFind);
-        member->setObjectName(QLatin1String(name));
-        place(member, left, 1750, 1350, 400);
-    };
-    findButton(cmdFindFirst, "cmdFindFirst", QStringLiteral("F&ind First"), 150);
-    findButton(cmdFindNext, "cmdFindNext", QStringLiteral("Find &Next"), 1600);
-    findButton(cmdCancelFind, "cmdCancelFind", QStringLiteral("&Cancel"), 3050);
+    lstFind = placed<QComboBox>(frameFind, "lstFind", 1600, 420, 2750, 330);
+    txtFind = placed<QLineEdit>(frameFind, "txtFind", 1600, 870, 2750, 330);
+    chkFindWholeWord
+        = placed<QCheckBox>(frameFind, "chkFindWholeWord", 1600, 1300, 2750, 300, QStringLiteral("Find &Whole Word"));
+    cmdFindFirst = placed<QPushButton>(frameFind, "cmdFindFirst", 150, 1750, 1350, 400, QStringLiteral("F&ind First"));
+    cmdFindNext = placed<QPushButton>(frameFind, "cmdFindNext", 1600, 1750, 1350, 400, QStringLiteral("Find &Next"));
+    cmdCancelFind = placed<QPushButton>(frameFind, "cmdCancelFind", 3050, 1750, 1350, 400, QStringLiteral("&Cancel"));
     frameFind->hide();
 
     // The column chooser.
@@ -187,21 +187,11 @@ void frmViewLists::buildUi()
     frameCols->setFrameShape(QFrame::Panel);
     frameCols->setFrameShadow(QFrame::Raised);
     frameCols->setAutoFillBackground(true);
-    lstCols = new QListWidget(frameCols);
-    lstCols->setObjectName(QStringLiteral("lstCols"));
-    place(lstCols, 60, 60, 3000, 2800);
-    Label2 = new QLabel(QStringLiteral("Report Caption"), frameCols);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    place(Label2, 60, 2920, 3000, 270);
-    txtReportCaption = new QLineEdit(frameCols);
-    txtReportCaption->setObjectName(QStringLiteral("txtReportCaption"));
-    place(txtReportCaption, 60, 3200, 3000, 330);
-    cmdColOK = new QPushButton(QStringLiteral("OK"), frameCols);
-    cmdColOK->setObjectName(QStringLiteral("cmdColOK"));
-    place(cmdColOK, 60, 3600, 1450, 400);
-    cmdColCancle = new QPushButton(QStringLiteral("Cancel"), frameCols);
-    cmdColCancle->setObjectName(QStringLiteral("cmdColCancle"));
-    place(cmdColCancle, 1610, 3600, 1450, 400);
+    lstCols = placed<QListWidget>(frameCols, "lstCols", 60, 60, 3000, 2800);
+    Label2 = placed<QLabel>(frameCols, "Label2", 60, 2920, 3000, 270, QStringLiteral("Report Caption"));
+    txtReportCaption = placed<QLineEdit>(frameCols, "txtReportCaption", 60, 3200, 3000, 330);
+    cmdColOK = placed<QPushButton>(frameCols, "cmdColOK", 60, 3600, 1450, 400, QStringLiteral("OK"));
+    cmdColCancle = placed<QPushButton>(frameCols, "cmdColCancle", 1610, 3600, 1450, 400, QStringLiteral("Cancel"));
     place(frameCols, 0, 0, 3120, 4070);
     frameCols->hide();
 
@@ -615,23 +605,7 @@ void frmViewLists::cmdFind_Click()
 bool frmViewLists::ValidateFind()
 {
     blnRowHighlight = false;
-    const QString error = QStringLiteral("Error!");
-    if (lstFind->currentIndex() < 0) {
-        ui::MsgBox::show(QStringLiteral("Select the column from list you want to search in."), vbOKOnly, error);
-        lstFind->setFocus();
-        return false;
-    }
-    if (txtFind->text().isEmpty()) {
-        ui::MsgBox::show(QStringLiteral("Enter Find Text"), vbOKOnly, error);
-        txtFind->setFocus();
-        return false;
-    }
-    if (lstFind->currentText().contains(QLatin1String("date"), Qt::CaseInsensitive) && !vb::isDate(txtFind->text())) {
-        ui::MsgBox::show(QStringLiteral("Invalid Date"), vbOKOnly, error);
-        txtFind->setFocus();
-        return false;
-    }
-    return true;
+    return FindRequestAccepted(lstFind, txtFind);
 }
 
 void frmViewLists::findInGrid(long find)

@@ -11,7 +11,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/PropertyBag.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -44,13 +43,10 @@ public:
         for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->y() >= px(chakkaTop - 30) && w->y() < px(bottom))
                 w->move(w->x(), w->y() + px(450));
-        reportui::label(frame, QStringLiteral("Label2"), QStringLiteral("Chakka No"), 240, chakkaTop, 1500, 255);
-        m_chakka = new Nedo(frame);
-        m_chakka->setObjectName(QStringLiteral("strChakkaNo"));
-        m_chakka->readProperties(ui::PropertyBag());
+        m_chakka = reportui::labelledBox<Nedo>(frame, QStringLiteral("strChakkaNo"), QStringLiteral("Label2"),
+            QStringLiteral("Chakka No"), 1500, chakkaTop, 1500);
         m_chakka->setDataType(Nedo::dtNoneButUpperCase);
         m_chakka->setAutoTab(true);
-        m_chakka->setGeometry(px(1800), px(chakkaTop - 30), px(1500), px(315));
         QWidget* item = nameBox(frame);
         QWidget* start = frame->findChild<QWidget*>(QStringLiteral("datStartDate"));
         if (item && start) {

@@ -395,12 +395,9 @@ public:
     {
         top = PeriodFilter::build(frame, top, width);
         auto makeList = [&](const char* name, const char* label, const QString& caption, const QStringList& items) {
-            reportui::label(frame, QLatin1String(label), caption, 240, top, 1500, 255);
-            auto* list = new QComboBox(frame);
-            list->setObjectName(QLatin1String(name));
+            auto* list = reportui::labelledBox<QComboBox>(
+                frame, QLatin1String(name), QLatin1String(label), caption, 1500, top, width - 2100);
             list->addItems(items);
-            list->setGeometry(
-                reportui::px(1800), reportui::px(top - 30), reportui::px(width - 2100), reportui::px(315));
             const QString key = QLatin1String(name);
             QObject::connect(list, &QComboBox::activated, list, [list, key] {
                 if (list->currentIndex() >= 0)
