@@ -42,13 +42,6 @@ Pikro* CashVoucherForm::addVehicleList(int captionIndex, const QString& caption)
     return list;
 }
 
-Nedo* CashVoucherForm::addAmountBox(int captionIndex, const QString& caption, const QString& name, const QString& tag)
-{
-    Nedo* box = addNedoField(captionIndex, caption, name, tag);
-    makeNumberBox(box);
-    return box;
-}
-
 void CashVoucherForm::addBalanceLabel()
 {
     lblBalance = new QLabel(this);

@@ -25,8 +25,6 @@ protected:
     Pikro* addLedgerList(int captionIndex, const QString& caption, const QString& name, const QString& tag);
     // The vehicle list: an empty entry allowed.
     Pikro* addVehicleList(int captionIndex, const QString& caption);
-    // A decimal box "#,###.00".
-    Nedo* addAmountBox(int captionIndex, const QString& caption, const QString& name, const QString& tag);
     // The balance label under the data rows.
     void addBalanceLabel();
     // Fills a ledger list with nick name and ledger name of Src_LedgerMaster rows matching the

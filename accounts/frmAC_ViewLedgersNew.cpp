@@ -186,7 +186,7 @@ ReportViewConfig frmAC_ViewLedgersNew::config()
         { QStringLiteral("cmdNewWindow"), QStringLiteral("New Window"), 1125, {} },
         { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
         { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
-        { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} },
+        ReportViewConfig::columnsButton(),
         { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
             QStringLiteral("Auto Adjusts Width of Columns") },
         { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") },

@@ -19,12 +19,9 @@ namespace {
 
 MasterEntryConfig groupConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAc_CreateGroup");
-    c.caption = QStringLiteral("Create Group");
-    c.recordSource = QStringLiteral("Select * from Ac_SecondaryGroups order by strSecondaryGroupName");
-    c.keyField = QStringLiteral("strSecondaryGroupName");
-    c.keyCaption = QStringLiteral("Group Name");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmAc_CreateGroup"),
+        QStringLiteral("Create Group"), QStringLiteral("Ac_SecondaryGroups"), QStringLiteral("strSecondaryGroupName"),
+        QStringLiteral("Group Name"));
     c.filterFields = { { QStringLiteral("Group Name"), 0 }, { QStringLiteral("Show In"), 1 },
         { QStringLiteral("Profit/Loss Side"), 2 }, { QStringLiteral("Primary Group Name"), 3 } };
     c.requiredFields = { QStringLiteral("strSecondaryGroupName"), QStringLiteral("strShowIn") };

@@ -91,13 +91,10 @@ int partsOf(const QString& group)
 
 MasterEntryConfig ledgerConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAc_CreateLedger");
-    c.caption = QStringLiteral("Create Ledger");
-    c.recordSource = QStringLiteral("Select * from Ac_LedgerMaster order by strLedgerName");
-    c.keyField = QStringLiteral("strLedgerName");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAc_CreateLedger"), QStringLiteral("Create Ledger"),
+            QStringLiteral("Ac_LedgerMaster"), QStringLiteral("strLedgerName"), QStringLiteral("Ledger Name"));
     c.namedMaster = QStringLiteral("Ac_LedgerMaster");
-    c.keyCaption = QStringLiteral("Ledger Name");
     c.filterFields = {
         { QStringLiteral("Ledger Name"), 0 },
         { QStringLiteral("Nick Name / Code"), 1 },

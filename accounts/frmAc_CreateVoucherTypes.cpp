@@ -29,12 +29,9 @@ constexpr qint64 kButtonFace = -2147483633;
 
 MasterEntryConfig typeConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmAc_CreateVoucherTypes");
-    c.caption = QStringLiteral("Voucher Types");
-    c.recordSource = QStringLiteral("Select * from Ac_VoucherTypes order by strVoucherTypeID");
-    c.keyField = QStringLiteral("strVoucherTypeID");
-    c.keyCaption = QStringLiteral("Voucher Type Name");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(QStringLiteral("frmAc_CreateVoucherTypes"), QStringLiteral("Voucher Types"),
+            QStringLiteral("Ac_VoucherTypes"), QStringLiteral("strVoucherTypeID"), QStringLiteral("Voucher Type Name"));
     c.filterFields = { { QStringLiteral("Voucher Type Name"), 0 }, { QStringLiteral("Groups That can be Debited"), 1 },
         { QStringLiteral("Groups That can be Credited"), 2 } };
     c.requiredFields = { QStringLiteral("strVoucherTypeID") };

@@ -7,11 +7,8 @@ namespace {
 
 MasterEntryConfig cashReturnConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmCashReturn");
-    c.caption = QStringLiteral("Cash Return");
-    c.recordSource = QStringLiteral("Select * from CashReturn order by numVoucherNo");
-    c.keyField = QStringLiteral("numVoucherNo");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmCashReturn"), QStringLiteral("Cash Return"),
+        QStringLiteral("CashReturn"), QStringLiteral("numVoucherNo"), {});
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Cash Returned To"), 2 }, { QStringLiteral("Amount"), 3 }, { QStringLiteral("Naration"), 4 } };
     c.listTitle = QStringLiteral("List Of Cash Return Vouchers");
@@ -33,7 +30,7 @@ frmCashReturn::frmCashReturn(QWidget* parent)
     datDate = addVoucherDateField(1);
     strDrSideLgrID = addLedgerList(2, QStringLiteral("&2 Cash Returned To *"), QStringLiteral("strDrSideLgrID"),
         QStringLiteral("Cash Returned To"));
-    numAmount = addAmountBox(3, QStringLiteral("&3 Amount *"), QStringLiteral("numAmount"), QStringLiteral("Amount"));
+    numAmount = addNumberField(3, QStringLiteral("&3 Amount *"), QStringLiteral("numAmount"), QStringLiteral("Amount"));
     strNaration
         = addNedoField(4, QStringLiteral("&4 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 50);
     Form_Load();

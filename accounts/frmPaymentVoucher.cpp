@@ -7,11 +7,8 @@ namespace {
 
 MasterEntryConfig paymentConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmPaymentVoucher");
-    c.caption = QStringLiteral("Payment Voucher");
-    c.recordSource = QStringLiteral("Select * from Ac_Payments order by numPaymentVoucherNo");
-    c.keyField = QStringLiteral("numPaymentVoucherNo");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmPaymentVoucher"),
+        QStringLiteral("Payment Voucher"), QStringLiteral("Ac_Payments"), QStringLiteral("numPaymentVoucherNo"), {});
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Paid To"), 2 }, { QStringLiteral("Amount"), 3 }, { QStringLiteral("Discount"), 6 },
         { QStringLiteral("Mode of Payment"), 4 }, { QStringLiteral("Naration"), 5 },
@@ -37,9 +34,9 @@ frmPaymentVoucher::frmPaymentVoucher(QWidget* parent)
     datDate = addVoucherDateField(1);
     strDrSideLgrID
         = addLedgerList(2, QStringLiteral("&2 Paid To *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Paid To"));
-    numAmount = addAmountBox(3, QStringLiteral("&3 Amount "), QStringLiteral("numAmount"), QStringLiteral("Amount"));
+    numAmount = addNumberField(3, QStringLiteral("&3 Amount "), QStringLiteral("numAmount"), QStringLiteral("Amount"));
     numDiscount
-        = addAmountBox(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
+        = addNumberField(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
     strCrSideLgrID = addLedgerList(
         5, QStringLiteral("&5 Mode of Payment *"), QStringLiteral("strCrSideLgrID"), QStringLiteral("Mode of Payment"));
     strNaration = addNedoField(

@@ -17,11 +17,8 @@ namespace {
 
 MasterEntryConfig receiptConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmReceiptVoucher");
-    c.caption = QStringLiteral("Receipt Voucher");
-    c.recordSource = QStringLiteral("Select * from Ac_Receipts order by numReceiptVoucherNo");
-    c.keyField = QStringLiteral("numReceiptVoucherNo");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmReceiptVoucher"),
+        QStringLiteral("Receipt Voucher"), QStringLiteral("Ac_Receipts"), QStringLiteral("numReceiptVoucherNo"), {});
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Received From"), 4 }, { QStringLiteral("Amount"), 3 }, { QStringLiteral("Discount"), 6 },
         { QStringLiteral("Mode of Receipt"), 2 }, { QStringLiteral("Naration"), 5 },
@@ -45,9 +42,9 @@ frmReceiptVoucher::frmReceiptVoucher(QWidget* parent)
     datDate = addVoucherDateField(1);
     strCrSideLgrID = addLedgerList(
         2, QStringLiteral("&2 Received From *"), QStringLiteral("strCrSideLgrID"), QStringLiteral("Received From"));
-    numAmount = addAmountBox(3, QStringLiteral("&3 Amount"), QStringLiteral("numAmount"), QStringLiteral("Amount"));
+    numAmount = addNumberField(3, QStringLiteral("&3 Amount"), QStringLiteral("numAmount"), QStringLiteral("Amount"));
     numDiscount
-        = addAmountBox(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
+        = addNumberField(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
     strDrSideLgrID = addLedgerList(
         5, QStringLiteral("&5 Mode of Receipt *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Mode of Receipt"));
     strNaration = addNedoField(

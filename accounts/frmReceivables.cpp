@@ -8,11 +8,8 @@ namespace {
 
 MasterEntryConfig receivablesConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmReceivables");
-    c.caption = QStringLiteral("Receivables");
-    c.recordSource = QStringLiteral("Select * from Ac_Receivables order by numRecvblVoucherNo");
-    c.keyField = QStringLiteral("numRecvblVoucherNo");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmReceivables"), QStringLiteral("Receivables"),
+        QStringLiteral("Ac_Receivables"), QStringLiteral("numRecvblVoucherNo"), {});
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Receivable From (Debit)"), 2 }, { QStringLiteral("Amount Receivable"), 3 },
         { QStringLiteral("Credit (On Account of)"), 4 }, { QStringLiteral("Naration"), 5 } };
@@ -54,7 +51,7 @@ frmReceivables::frmReceivables(QWidget* parent)
     datDate = addVoucherDateField(1);
     strDrSideLgrID = addLedgerList(2, QStringLiteral("&2 Receivable From (Debit) *"), QStringLiteral("strDrSideLgrID"),
         QStringLiteral("Receivable From (Debit)"));
-    numAmount = addAmountBox(
+    numAmount = addNumberField(
         3, QStringLiteral("&3 Amount Receivable *"), QStringLiteral("numAmount"), QStringLiteral("Amount Receivable"));
     numAmount->setAllowNegativeNumbers(false);
     strCrSideLgrID = addLedgerList(4, QStringLiteral("&4 On Account of (Credit) *"), QStringLiteral("strCrSideLgrID"),

@@ -494,6 +494,6 @@ ReportViewConfig conditionRegister(const QString& formName, const QString& title
 {
     ReportViewConfig c = conditionView(formName, title);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.buttons.insert(3, ReportViewConfig::columnsButton());
     return c;
 }

@@ -170,13 +170,18 @@ QList<ReportButton> ReportViewConfig::standardButtons(bool withColumns, bool wit
     row << ReportButton { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") }
         << ReportButton { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} };
     if (withColumns)
-        row << ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} };
+        row << columnsButton();
     row << ReportButton { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
         QStringLiteral("Auto Adjusts Width of Columns") }
         << ReportButton { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") }
         << ReportButton { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, QStringLiteral("Cntrl + F2") }
         << ReportButton { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") };
     return row;
+}
+
+ReportButton ReportViewConfig::columnsButton()
+{
+    return { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} };
 }
 
 QList<ReportButton> ReportViewConfig::secondGenerationButtons(bool withFilter, bool withPreview)

@@ -293,6 +293,8 @@ struct ReportViewConfig {
 
     // [Filter,] Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
     static QList<ReportButton> standardButtons(bool withColumns, bool withFilter = true);
+    // The Columns... button that opens the column chooser, for rows built otherwise.
+    static ReportButton columnsButton();
     // Second generation: [Filter,] Find, Clear Bookmarks, Auto Fit, Highlighted, Print, [Preview,] Return.
     static QList<ReportButton> secondGenerationButtons(bool withFilter, bool withPreview = true);
     // A second-generation view: no filter, no total rows, widths kept at every close, the common

@@ -27,13 +27,11 @@ using Variant = VehicleMasterForm::Variant;
 MasterEntryConfig vehicleConfig(Variant variant)
 {
     const bool master = variant == Variant::VehicleMaster;
-    MasterEntryConfig c;
-    c.formName = master ? QStringLiteral("frmVehicleMaster") : QStringLiteral("frmAddVehicle");
-    c.caption = master ? QStringLiteral("VehicleMaster") : QStringLiteral("Add Vehicle");
-    c.recordSource = QStringLiteral("Select * from VehicleMaster order by strVehicleNo");
-    c.keyField = QStringLiteral("strVehicleNo");
+    MasterEntryConfig c
+        = MasterEntryConfig::forTable(master ? QStringLiteral("frmVehicleMaster") : QStringLiteral("frmAddVehicle"),
+            master ? QStringLiteral("VehicleMaster") : QStringLiteral("Add Vehicle"), QStringLiteral("VehicleMaster"),
+            QStringLiteral("strVehicleNo"), QStringLiteral("Vehicle No"));
     c.namedMaster = QStringLiteral("VehicleMaster");
-    c.keyCaption = QStringLiteral("Vehicle No");
     c.checkRights = true;
     c.requeryBeforeDuplicateCheck = true;
     if (master) {

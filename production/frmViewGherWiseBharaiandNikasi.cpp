@@ -22,7 +22,7 @@ ReportViewConfig frmViewGherWiseBharaiandNikasi::config()
         { 7, QStringLiteral("txtDifference"), QStringLiteral("Difference") } };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.buttons.insert(3, ReportViewConfig::columnsButton());
     c.print = { 11000, 16000, true };
     // The gher's pawa lines: the period and one condition row on the gher.
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPawaWiseBharaiandNikasi"), 0);

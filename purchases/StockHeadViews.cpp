@@ -55,7 +55,7 @@ ReportViewConfig frmViewStockSummary::config()
     c.chooserAsksToKeep = false;
     c.autoFitWithoutSetting = true;
     c.buttons = ReportViewConfig::secondGenerationButtons(false);
-    c.buttons.insert(2, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.buttons.insert(2, ReportViewConfig::columnsButton());
     // The values stay out of sight; the total and the range box both sum the stock value.
     c.hiddenAfterFormat = { 3, 9, 10 };
     c.totalRows = true;

@@ -19,7 +19,7 @@ ReportViewConfig frmViewAgentWiseLabourList::config()
     c.rangeTotals = { { 5, QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour") } };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(3, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.buttons.insert(3, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral("< Labourer Name |< Address |< City |< Phone |< State |> Total Labour");
     c.widthFactors = { 0.151909722222222, 0.087890625, 0.0509982638888889, 0.0737847222222222, 0.0629340277777778,
         0.122612847222222 };

@@ -25,7 +25,7 @@ ReportViewConfig frmViewLbrOnPendingStock::config()
         { 4, QStringLiteral("txtTileLabour"), QStringLiteral("Tile Labour") },
         { 5, QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour") } };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons.insert(2, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral(
         "< Pather Name |> Balance Briks |> Balance Tiles |> Brik Labour |> Tile Labour |> Total Labour");
     c.widthFactors = { 0.1673838523813, 0.175041937130771, 0.173947925023704, 0.149879658668223, 0.148785646561155,

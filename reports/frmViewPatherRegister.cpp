@@ -67,8 +67,7 @@ ReportViewConfig frmViewPatherRegister::config()
     c.totalRows = true;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
-    c.buttons.insert(c.buttons.size() - 1,
-        ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.buttons.insert(c.buttons.size() - 1, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral("< Ledger Name|>Pathai Bricks|>Pathai Tiles|>Dhuai Bricks|>Dhuai Tiles|>Amount|>"
                                     "Paid|>Balance Amt|>Balance Bricks|>Balance Tiles");
     c.widthFactors = { 0.18, 0.09, 0.09, 0.09, 0.085, 0.09, 0.09, 0.09, 0.095, 0.09 };

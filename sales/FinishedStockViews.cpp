@@ -124,7 +124,7 @@ ReportViewConfig frmViewPakkaStockSummary::config()
     c.chooserAsksToKeep = false;
     c.autoFitWithoutSetting = true;
     c.buttons = ReportViewConfig::secondGenerationButtons(false);
-    c.buttons.insert(2, ReportButton { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} });
+    c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.totalRows = true;
     const QString sum = QStringLiteral("#0.00");
     c.sumColumns = { { 1, sum }, { 2, sum }, { 3, sum }, { 5, sum }, { 6, sum } };

@@ -38,8 +38,7 @@ DetailGridSetup linesSetup()
         .keyField = QStringLiteral("numOrderNo"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr No"), .width = 6.18,
-                .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr No"), 6.18),
             { .field = kItem, .heading = QStringLiteral("<Item Name"), .width = 54.03, .editor = C::PikroEditor,
                 .editorName = QStringLiteral("strItemName_DSFOE"), .required = true },
             { .field = kQuantity, .heading = QStringLiteral(">Quantity"), .format = money, .width = 10.37,
@@ -55,12 +54,8 @@ DetailGridSetup linesSetup()
 
 MasterEntryConfig ordersConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmBookOrders");
-    c.caption = QStringLiteral("Book Orders");
-    c.recordSource = QStringLiteral("Select * from OrderMaster order by numOrderNo");
-    c.keyField = QStringLiteral("numOrderNo");
-    c.keyCaption = QStringLiteral("Order No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmBookOrders"), QStringLiteral("Book Orders"),
+        QStringLiteral("OrderMaster"), QStringLiteral("numOrderNo"), QStringLiteral("Order No"));
     c.filterFields = { { QStringLiteral("Order No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Party Name"), 2 }, { QStringLiteral("Total Quantity"), 4 },
         { QStringLiteral("Total Amount"), 5 }, { QStringLiteral("Remarks"), 3 } };

@@ -44,7 +44,7 @@ DetailGridSetup itemLines()
         .keyField = QStringLiteral("numSaleVoucherNo"),
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
-            { .field = QStringLiteral("numSrNo"), .heading = QStringLiteral(">Sr"), .width = 5.03, .autoNumber = true },
+            serialColumn(QStringLiteral(">Sr"), 5.03),
             { .field = QStringLiteral("strItemName"), .heading = QStringLiteral("<Item Name"), .width = 33.0,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strItemName_DSFOE"), .required = true },
             { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral("> Loaded Qty") },
@@ -72,12 +72,8 @@ DetailGridSetup itemLines()
 
 MasterEntryConfig saleConfig()
 {
-    MasterEntryConfig c;
-    c.formName = QStringLiteral("frmSaleVoucher");
-    c.caption = QStringLiteral("Sale Voucher");
-    c.recordSource = QStringLiteral("Select * from InvoiceMaster order by numSaleVoucherNo");
-    c.keyField = QStringLiteral("numSaleVoucherNo");
-    c.keyCaption = QStringLiteral("Bill No");
+    MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmSaleVoucher"), QStringLiteral("Sale Voucher"),
+        QStringLiteral("InvoiceMaster"), QStringLiteral("numSaleVoucherNo"), QStringLiteral("Bill No"));
     c.numericKey = true;
     c.keyCheckedByForm = true; // a stored bill number is refused by its own query
     c.filterFields = { { QStringLiteral("Bill No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Ledger"), 3 },
