@@ -290,8 +290,8 @@ void VoucherPosting::Voucher(VoucherAction Action, const VoucherRecord& rec, qin
     } catch (...) {
         cancelPending(rstBFR_VM.get());
         cancelPending(rstBFR_Entries.get());
-        if (own && cn.inTransaction())
-            cn.rollbackTrans();
+        if (own)
+            cn.rollbackIfOpen();
         throw;
     }
     if (Action != VoucherAction::Delete) {

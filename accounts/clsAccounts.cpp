@@ -158,8 +158,7 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
         }
         cn.commitTrans();
     } catch (...) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         // The rolled-back row must not be found by the next search of this instance.
         rstLedgerMaster.reset();
         rstTaxDetails.reset();

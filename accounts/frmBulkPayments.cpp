@@ -555,11 +555,7 @@ void frmBulkPayments::saveDay(const QDate& day)
         BalanceRefresh::refreshAfterCommit(ledgers);
         cn.commitTrans();
     } catch (...) {
-        try {
-            if (cn.inTransaction())
-                cn.rollbackTrans();
-        } catch (...) {
-        }
+        cn.rollbackIfOpenQuietly();
         throw;
     }
 }

@@ -158,11 +158,7 @@ void frmLedgerPostingSetup::cmdSave_Click()
         }
         cn.commitTrans();
     } catch (...) {
-        try {
-            if (cn.inTransaction())
-                cn.rollbackTrans();
-        } catch (...) {
-        }
+        cn.rollbackIfOpenQuietly();
         ShowErrorMessage(std::current_exception());
         return;
     }

@@ -882,8 +882,7 @@ void PostSalaries(const QDate& today)
         objADO->RunAfterCommit([ledgers] { RefreshBalanceBuffer(ledgers); });
         cn.commitTrans();
     } catch (...) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         throw;
     }
 }

@@ -221,8 +221,7 @@ void RenumberGeneralVouchers(frmPBar*& PBarFrom)
         // A refused change stays pending on its row; it must not be retried by the next move.
         cancelPending(rstBFR_VM.get());
         cancelPending(rstBFR_Entries.get());
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         try {
             requeryVoucherBuffers();
         } catch (...) {
@@ -248,8 +247,7 @@ void RenumberReceipts(frmPBar*& PBarFrom)
         receipts->close();
     } catch (...) {
         cancelPending(receipts.get());
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         throw;
     }
 }

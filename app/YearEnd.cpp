@@ -112,10 +112,8 @@ QString MissingOpeningsQuestion(bool stockHeads, bool finishedStock)
 
 void RollBackKeepingFirstError(db::Connection& company)
 {
-    if (!company.inTransaction())
-        return;
     try {
-        company.rollbackTrans();
+        company.rollbackIfOpen();
     } catch (const std::exception&) {
         // Closing the connection releases it.
     }

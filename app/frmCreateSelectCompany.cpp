@@ -644,8 +644,7 @@ bool frmCreateSelectCompany::SetCompanyPassword(qint32 number, const QString &pa
             throw;
         }
     } catch (...) {
-        if (c.inTransaction())
-            c.rollbackTrans();
+        c.rollbackIfOpen();
         throw;
     }
     return true;

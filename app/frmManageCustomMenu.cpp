@@ -203,8 +203,7 @@ void frmManageCustomMenu::cmdSave_Click()
         }
         cn.commitTrans();
     } catch (...) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         GetOption(QString(), true);
         ShowErrorMessage();
         return;

@@ -546,8 +546,7 @@ void frmManageUsers::SaveRecord(int mode)
         try {
             if (rstUsers->editMode() != db::Recordset::EditNone)
                 rstUsers->cancelUpdate();
-            if (connection.inTransaction())
-                connection.rollbackTrans();
+            connection.rollbackIfOpen();
             if (rowGone) // changed elsewhere: read the users again, keep what was typed
                 rstUsers->requery();
         } catch (...) {

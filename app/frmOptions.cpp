@@ -471,8 +471,7 @@ void frmOptions::cmdOK_Click()
         save("chkUseChakka", zeroOne(chkUseChakka));
         cn.commitTrans();
     } catch (...) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         ShowErrorMessage();
         return; // nothing written, the dialog stays open
     }

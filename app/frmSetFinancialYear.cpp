@@ -210,8 +210,7 @@ void frmSetFinancialYear::cmdOK_Click()
             connection.commitTrans();
             saved = true;
         } catch (...) {
-            if (connection.inTransaction())
-                connection.rollbackTrans();
+            connection.rollbackIfOpen();
             throw;
         }
     } catch (const std::exception&) {

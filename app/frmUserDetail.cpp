@@ -212,8 +212,7 @@ void frmUserDetail::cmdSave_Click()
             chkTemplateBasedMessaging->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         cn.commitTrans();
     } catch (const std::exception& e) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         ShowErrorMessage();
         return;
     }

@@ -42,8 +42,7 @@ bool RunOnce(db::Connection& cn, const QString& marker, const std::function<void
         storeMarker(cn, marker);
         cn.commitTrans();
     } catch (...) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         throw;
     }
     return true;

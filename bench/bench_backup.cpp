@@ -143,8 +143,7 @@ TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouc
                 c.commitTrans();
                 ++saves;
             } catch (const db::DbError&) {
-                if (c.inTransaction())
-                    c.rollbackTrans();
+                c.rollbackIfOpen();
                 ++failedSaves;
             }
             QThread::msleep(50);

@@ -347,11 +347,7 @@ void DayEntryForm::saveDay(const QDate& day)
         saved = true;
         m_storedWhenShown = written;
     } catch (...) {
-        try {
-            if (cn.inTransaction())
-                cn.rollbackTrans();
-        } catch (...) {
-        }
+        cn.rollbackIfOpenQuietly();
         try {
             std::rethrow_exception(std::current_exception());
         } catch (const db::DbError& e) {

@@ -1334,11 +1334,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     m_movedOn.clear();
     const QString source = m_config.movementSource;
     auto rollBack = [&] {
-        try {
-            if (cn.inTransaction())
-                cn.rollbackTrans();
-        } catch (...) {
-        }
+        cn.rollbackIfOpenQuietly();
         for (auto& g : rstGroups) {
             try {
                 if (g && g->editMode() != db::Recordset::EditNone)

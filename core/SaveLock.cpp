@@ -384,8 +384,7 @@ void SaveLock::release()
     if (m_inTransaction && cn.changeCounter() == m_takenAt) {
         // Never committed: rolling the transaction back (if the save has not) frees it. The row
         // then says "No" as after any save, unless another saver has taken it meanwhile.
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         forget();
         inImmediateTransaction(
             cn,

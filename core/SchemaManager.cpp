@@ -473,8 +473,7 @@ template <typename Work> void inOneTransaction(db::Connection& connection, Work&
         work();
         connection.commitTrans();
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollbackTrans();
+        connection.rollbackIfOpen();
         throw;
     }
 }

@@ -108,13 +108,11 @@ void frmListOfStates::cmdOK_Click()
             cn.execute(QStringLiteral("INSERT INTO Ac_States (strState) VALUES (?)"), { fGrid->textMatrix(r, 0) });
         cn.commitTrans();
     } catch (const db::DbError& e) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         ui::MsgBox::show(e.message, vbOKOnly, QString::number(e.sqliteCode));
         return;
     } catch (const vb::Error& e) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
+        cn.rollbackIfOpen();
         ui::MsgBox::show(e.description, vbOKOnly, QString::number(e.number));
         return;
     }

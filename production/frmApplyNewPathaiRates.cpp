@@ -621,8 +621,7 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
             BalanceRefresh::refreshAfterCommit(ledgers);
             cn.commitTrans();
         } catch (...) {
-            if (cn.inTransaction())
-                cn.rollbackTrans();
+            cn.rollbackIfOpen();
             throw;
         }
     } catch (const db::DbError& e) {

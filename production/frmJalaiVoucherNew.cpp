@@ -307,11 +307,7 @@ void frmJalaiVoucherNew::cmdDelete_Click()
             FuelBatches::remark(c, batches);
             c.commitTrans();
         } catch (...) {
-            try {
-                if (c.inTransaction())
-                    c.rollbackTrans();
-            } catch (...) {
-            }
+            c.rollbackIfOpenQuietly();
             ShowErrorMessage(std::current_exception());
             return;
         }

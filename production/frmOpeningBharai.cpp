@@ -94,8 +94,7 @@ void frmOpeningBharai::cmdSave_Click()
         cn.commitTrans();
     } catch (...) {
         try {
-            if (cn.inTransaction())
-                cn.rollbackTrans();
+            cn.rollbackIfOpen();
             if (rstDefs)
                 rstDefs->requery();
         } catch (...) {

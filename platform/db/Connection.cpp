@@ -307,12 +307,10 @@ void Connection::close()
 {
     if (!d->db)
         return;
-    if (d->inTransaction) {
-        try {
-            rollbackTrans();
-        } catch (const DbError &) {
-            // Closing releases the transaction anyway.
-        }
+    try {
+        rollbackIfOpen();
+    } catch (const DbError &) {
+        // Closing releases the transaction anyway.
     }
     for (auto &w : d->recordsets) {
         if (auto data = w.lock())
@@ -475,6 +473,20 @@ void Connection::rollbackTrans()
 bool Connection::inTransaction() const
 {
     return d->inTransaction;
+}
+
+void Connection::rollbackIfOpen()
+{
+    if (d->inTransaction)
+        rollbackTrans();
+}
+
+void Connection::rollbackIfOpenQuietly() noexcept
+{
+    try {
+        rollbackIfOpen();
+    } catch (...) {
+    }
 }
 
 int Connection::changeCounter() const

@@ -90,6 +90,11 @@ public:
     void commitTrans();
     void rollbackTrans();
     bool inTransaction() const;
+    // After a failed save: rolls back the transaction when one is still open. The first lets
+    // the rollback's own error through; the second swallows it (and anything a rolledBack()
+    // receiver throws), for callers that report the save's error instead.
+    void rollbackIfOpen();
+    void rollbackIfOpenQuietly() noexcept;
 
     int changeCounter() const;
     void bumpChangeCounter();
