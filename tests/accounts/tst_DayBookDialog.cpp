@@ -152,9 +152,6 @@ private slots:
             ui::FormRegistry::unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
-        rstBFR_TB.reset();
-        rstBFR_VM.reset();
-        rstBFR_Entries.reset();
         fx.finish();
     }
 

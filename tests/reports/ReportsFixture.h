@@ -2,6 +2,7 @@
 // A company with moulding, carrying and pather rows for the report views, objADO pointed at it,
 // a scripted message box responder, and a stand-in for the voucher forms that views open.
 
+#include "accounts/mdlAccount.h"
 #include "core/CompanyHeading.h"
 #include "core/KeyFieldHost.h"
 #include "core/ReportView.h"
@@ -91,8 +92,12 @@ struct ReportsFixture {
             stubForm(n);
     }
 
+    // Also drops the balance buffers a view or a save built, so the next test builds its own.
     void finish()
     {
+        rstBFR_TB.reset();
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
         for (QWidget* w : ui::FormRegistry::loadedForms())
             ui::FormRegistry::unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -143,9 +143,6 @@ private slots:
         rptAC_MonthlyBrkUp::releaseShared();
         rptAc_DailyBreakup::releaseShared();
         rptAc_GroupSmryMonthWise::releaseShared();
-        rstBFR_TB.reset();
-        rstBFR_VM.reset();
-        rstBFR_Entries.reset();
         fx.finish();
     }
 

@@ -76,9 +76,6 @@ private slots:
     }
     void cleanupTestCase()
     {
-        rstBFR_TB.reset();
-        rstBFR_VM.reset();
-        rstBFR_Entries.reset();
         fx.finish();
     }
 

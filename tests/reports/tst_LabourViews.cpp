@@ -59,9 +59,6 @@ private slots:
     }
     void cleanup()
     {
-        rstBFR_TB.reset();
-        rstBFR_VM.reset();
-        rstBFR_Entries.reset();
         fx.finish();
     }
 

@@ -77,9 +77,6 @@ private slots:
     }
     void cleanup()
     {
-        rstBFR_TB.reset();
-        rstBFR_VM.reset();
-        rstBFR_Entries.reset();
         fx.finish();
     }
 
