@@ -2,6 +2,7 @@
 
 #include "app/TemplateDatabase.h"
 #include "bench/Bench.h"
+#include "core/ReportView.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -105,6 +106,15 @@ BareAndLoad fastestOfBareQueryAndLoad(
         best.loadMs = std::min(best.loadMs, timeMs(load));
     }
     return best;
+}
+
+BareAndLoad yearLoadAgainstBare(
+    const QString& folder, const QString& sql, ReportView* view, const QByteArrayList& binds)
+{
+    view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+    return fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
+        QByteArrayList { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31") } + binds,
+        [view] { view->cmdOK_Click(); });
 }
 
 namespace season {

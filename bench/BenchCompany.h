@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class ReportView;
+
 namespace bench {
 
 // Returns the company's folder (ending in '/').
@@ -39,6 +41,10 @@ struct BareAndLoad {
 };
 BareAndLoad fastestOfBareQueryAndLoad(
     const QString& file, const QString& sql, const QByteArrayList& binds, const std::function<void()>& load);
+// The same for a view over the financial year 2024-25 of the company in folder: its period set to
+// the year, its OK pressed, against sql bound to the year's first and last day and then binds.
+BareAndLoad yearLoadAgainstBare(
+    const QString& folder, const QString& sql, ReportView* view, const QByteArrayList& binds = {});
 
 // A season of the accounts: 2,000 ledgers (150 of them pathers, 20 salaried), 100,000 general
 // vouchers, 150 pathers x 200 days of moulding paid on moulding, waste, absences and a salary

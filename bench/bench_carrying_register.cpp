@@ -92,12 +92,8 @@ TEJORA_BENCH(carrying_register, "carrying-register",
     view->resize(1200, 700);
     view->show();
     dynamic_cast<ConditionFilter*>(view->filter())->setRows(conditions);
-    view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
-        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31"), QByteArrayLiteral("Ground 3"),
-            carrier(7).toUtf8() },
-        [&] { view->cmdOK_Click(); });
+    const auto [ref, ours, refRows]
+        = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("Ground 3"), carrier(7).toUtf8() });
     const int gridRows = view->fGrid->rows();
     // Ground 3 is every 12th pather, carrier 7 every 20th; both every 60th.
     const int expected = kDays * (kPathers / kGrounds + 1 + kPathers / kCarriers + 1 - (kPathers / 60 + 1));

@@ -62,16 +62,12 @@ TEJORA_BENCH(firing_register, "firing-register",
     view->resize(1200, 700);
     view->show();
     auto* host = dynamic_cast<ConditionFilter*>(view->filter());
-    host->setRows({ { {}, QStringLiteral("strGherNo"), QStringLiteral(" = "), QStringLiteral("Gher 3"),
-                        QStringLiteral("And") },
-        { {}, QStringLiteral("numTotalLinesJalied"), QStringLiteral(" > "), QStringLiteral("5"),
-            QStringLiteral("And") } });
-    view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
-        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31"), QByteArrayLiteral("Gher 3"),
-            QByteArrayLiteral("5") },
-        [&] { view->cmdOK_Click(); });
+    host->setRows(
+        { { {}, QStringLiteral("strGherNo"), QStringLiteral(" = "), QStringLiteral("Gher 3"), QStringLiteral("And") },
+            { {}, QStringLiteral("numTotalLinesJalied"), QStringLiteral(" > "), QStringLiteral("5"),
+                QStringLiteral("And") } });
+    const auto [ref, ours, refRows]
+        = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("Gher 3"), QByteArrayLiteral("5") });
     const int gridRows = view->fGrid->rows();
     std::printf("firing-register: %d query rows, grid %d rows x %d columns, total row \"%s\" (ratio under 2)\n",
         refRows, gridRows, view->fGrid->cols(), qPrintable(view->fGrid->textMatrix(gridRows - 1, 3)));

@@ -62,10 +62,7 @@ TEJORA_BENCH(nikasi_crosstab, "nikasi-crosstab",
     auto* view = ReportView::instance<frmViewCrosstabNikasiRegister>();
     view->resize(1200, 700);
     view->show();
-    view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
-        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31") }, [&] { view->cmdOK_Click(); });
+    const auto [ref, ours, refRows] = bench::yearLoadAgainstBare(folder, sql, view);
     FlexGrid* g = view->fGrid;
     const int gridRows = g->rows();
     std::printf("nikasi-crosstab: %d grouped rows, grid %d rows x %d columns, total \"%s\", %s (target under 300 ms, "

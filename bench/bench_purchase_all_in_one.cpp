@@ -87,11 +87,7 @@ TEJORA_BENCH(purchase_all_in_one, "purchase-all-in-one",
     auto* host = dynamic_cast<ConditionFilter*>(view->filter());
     host->setRows({ { {}, QStringLiteral("strItemName"), QStringLiteral(" Like "), QStringLiteral("coal"),
         QStringLiteral("And") } });
-    view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
-        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31"), QByteArrayLiteral("coal") },
-        [&] { view->cmdOK_Click(); });
+    const auto [ref, ours, refRows] = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("coal") });
     FlexGrid* g = view->fGrid;
     const int gridRows = g->rows();
     std::printf("purchase-all-in-one: %d query rows, grid %d rows x %d columns, total bill amount \"%s\", "

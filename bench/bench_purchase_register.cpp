@@ -44,8 +44,8 @@ TEJORA_BENCH(purchase_register, "purchase-register",
     "date-wise purchase register over 10,000 bills with a supplier and a bill-amount condition: whole load vs the "
     "bare statement")
 {
-    const QString folder = bench::openGeneratedCompany(
-        QStringLiteral("purchase-register"), [](db::Connection& c) { generateBills(c); });
+    const QString folder
+        = bench::openGeneratedCompany(QStringLiteral("purchase-register"), [](db::Connection& c) { generateBills(c); });
     objADO->Initialize_fYearVars();
 
     // The same selection written out: the period, the supplier's name holding the text, the
@@ -65,13 +65,10 @@ TEJORA_BENCH(purchase_register, "purchase-register",
     auto* host = dynamic_cast<ConditionFilter*>(view->filter());
     host->setRows({ { {}, QStringLiteral("strSupplierName"), QStringLiteral(" Like "), QStringLiteral("Party 01"),
                         QStringLiteral("And") },
-        { {}, QStringLiteral("numBillAmount"), QStringLiteral(" > "), QStringLiteral("4000"), QStringLiteral("And") } });
-    view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
-        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31"), QByteArrayLiteral("Party 01"),
-            QByteArrayLiteral("4000") },
-        [&] { view->cmdOK_Click(); });
+        { {}, QStringLiteral("numBillAmount"), QStringLiteral(" > "), QStringLiteral("4000"),
+            QStringLiteral("And") } });
+    const auto [ref, ours, refRows]
+        = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("Party 01"), QByteArrayLiteral("4000") });
     const int gridRows = view->fGrid->rows();
     std::printf("purchase-register: %d query rows, grid %d rows x %d columns, total row \"%s\" (ratio under 2)\n",
         refRows, gridRows, view->fGrid->cols(), qPrintable(view->fGrid->textMatrix(gridRows - 1, 16)));

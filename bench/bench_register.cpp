@@ -65,10 +65,7 @@ TEJORA_BENCH(moulding_register, "moulding-register",
     auto* view = ReportView::instance<frmViewDtWiseRepOfPathai>();
     view->resize(1200, 700);
     view->show();
-    view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
-        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31") }, [&] { view->cmdOK_Click(); });
+    const auto [ref, ours, refRows] = bench::yearLoadAgainstBare(folder, sql, view);
     const int gridRows = view->fGrid->rows();
     std::printf("moulding-register: %d query rows, grid %d rows x %d columns, total row \"%s\" (target under 500 ms, "
                 "ratio under 2)\n",
