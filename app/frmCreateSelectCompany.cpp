@@ -972,7 +972,7 @@ bool frmCreateSelectCompany::SetUpFirstFinancialYear(const QString &folder)
         }
         c.commitTrans();
     } catch (...) {
-        c.rollbackTrans();
+        c.rollbackIfOpenQuietly();
         throw;
     }
     company.CloseConnection();

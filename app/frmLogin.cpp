@@ -284,7 +284,7 @@ bool frmLogin::ensureFirstAdministrator()
                     { name, PasswordHash::hash(first) });
             config.commitTrans();
         } catch (...) {
-            config.rollbackTrans();
+            config.rollbackIfOpenQuietly();
             throw;
         }
         return true;
