@@ -70,21 +70,12 @@ void rptListOfDrCrAllCities::buildDesign()
 
     ReportSection* det = section(QStringLiteral("Det"));
     det->setHeight(255);
-    ReportTextBox* party
-        = det->addTextBox(QStringLiteral("txtDet_strLedgerName"), 50, 0, 7928, 240, QStringLiteral("strLedgerName"));
-    party->setFont(arialFont(9));
-    party->setDataMember(QStringLiteral("rstGrouped"));
-    ReportTextBox* balance = det->addTextBox(QStringLiteral("txtDet_ClosingBalance"), 8122, 0, 2197, 240,
-        QStringLiteral("ClosingBalance"), QStringLiteral("#0.00;; "));
-    balance->setFont(arialFont(9));
-    balance->setAlignment(ReportControl::AlignRight);
-    balance->setDataMember(QStringLiteral("rstGrouped"));
-    ReportTextBox* cbal = det->addTextBox(
-        QStringLiteral("txtDet_Cbal"), 2750, 0, 1230, 240, QStringLiteral("Cbal"), QStringLiteral("#0.00;; "));
-    cbal->setFont(arialFont(9));
-    cbal->setAlignment(ReportControl::AlignRight);
-    cbal->setDataMember(QStringLiteral("rstGrouped"));
-    cbal->setVisible(false);
+    addGroupedDetailBox(det, QStringLiteral("txtDet_strLedgerName"), 50, 7928, QStringLiteral("strLedgerName"));
+    addGroupedDetailBox(det, QStringLiteral("txtDet_ClosingBalance"), 8122, 2197, QStringLiteral("ClosingBalance"),
+        QStringLiteral("#0.00;; "));
+    addGroupedDetailBox(
+        det, QStringLiteral("txtDet_Cbal"), 2750, 1230, QStringLiteral("Cbal"), QStringLiteral("#0.00;; "))
+        ->setVisible(false);
     const char* detRules[] = { "VLine6", "VLine7", "VLine9" };
     for (int k = 0; k < 3; ++k)
         det->addLine(QLatin1String(detRules[k]), Rules[k], 0, 0, 255);

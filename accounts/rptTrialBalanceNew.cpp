@@ -50,18 +50,11 @@ void rptTrialBalanceNew::buildDesign()
 
     ReportSection* det = section(QStringLiteral("Det"));
     det->setHeight(255);
-    ReportTextBox* ledger
-        = det->addTextBox(QStringLiteral("txtDet_strLedgerName"), 1008, 0, 5625, 240, QStringLiteral("strLedgerName"));
-    ledger->setFont(arialFont(9));
-    ledger->setDataMember(QStringLiteral("rstGrouped"));
-    for (const auto& [name, field, left, width] :
-        { std::tuple { "txtDet_Dr", "Dr", DrLeft, DrWidth }, std::tuple { "txtDet_Cr", "Cr", CrLeft, CrWidth } }) {
-        ReportTextBox* box = det->addTextBox(
-            QLatin1String(name), left, 0, width, 240, QLatin1String(field), QStringLiteral("#0.00;; "));
-        box->setFont(arialFont(9));
-        box->setAlignment(ReportControl::AlignRight);
-        box->setDataMember(QStringLiteral("rstGrouped"));
-    }
+    addGroupedDetailBox(det, QStringLiteral("txtDet_strLedgerName"), 1008, 5625, QStringLiteral("strLedgerName"));
+    addGroupedDetailBox(
+        det, QStringLiteral("txtDet_Dr"), DrLeft, DrWidth, QStringLiteral("Dr"), QStringLiteral("#0.00;; "));
+    addGroupedDetailBox(
+        det, QStringLiteral("txtDet_Cr"), CrLeft, CrWidth, QStringLiteral("Cr"), QStringLiteral("#0.00;; "));
     for (int k = 0; k < 4; ++k)
         det->addLine(QStringLiteral("VLine%1").arg(k + 6), Rules[k], 0, 0, 255);
 

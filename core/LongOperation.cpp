@@ -1,6 +1,7 @@
 #include "core/LongOperation.h"
 
 #include "core/SaveLock.h"
+#include "core/UnchangedWatch.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/WaitDialog.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSet>
 #include <QSysInfo>
 #include <QThread>
@@ -35,13 +35,9 @@ QSet<QString>& liveTokens()
 }
 
 // Since when the database has been seen free of writers with this row unchanged.
-struct FreeWatch {
-    QString value;
-    QElapsedTimer since;
-};
-FreeWatch& freeWatch()
+UnchangedWatch& freeWatch()
 {
-    static FreeWatch w;
+    static UnchangedWatch w;
     return w;
 }
 
@@ -300,15 +296,10 @@ std::optional<LongOperation::Running> LongOperation::running(db::Connection& cn,
         stale = true;
     else if (!stamped || !stamp.sameMachineAsThis()) {
         // Another machine's work holds the database nearly throughout: free for a while, it is gone.
-        FreeWatch& watch = freeWatch();
-        if (!writable(cn)) {
-            watch.value.clear();
-        } else if (watch.value != value || !watch.since.isValid()) {
-            watch.value = value;
-            watch.since.start();
-        } else if (watch.since.elapsed() >= g_freeGraceMs) {
+        if (!writable(cn))
+            freeWatch().forget();
+        else if (freeWatch().unchangedFor(value, g_freeGraceMs))
             stale = true;
-        }
     }
     if (stale) {
         clearStale(cn, value);

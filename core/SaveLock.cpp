@@ -1,6 +1,7 @@
 #include "core/SaveLock.h"
 
 #include "core/BalanceRefresh.h"
+#include "core/UnchangedWatch.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -44,26 +44,16 @@ QSet<QString>& liveTokens()
 }
 
 // What a taker last saw of a held lock (value and stamp) and since when, per lock key.
-struct Sighting {
-    QString seen;
-    QElapsedTimer since;
-};
-QHash<QString, Sighting>& sightings()
+QHash<QString, UnchangedWatch>& sightings()
 {
-    static QHash<QString, Sighting> map;
+    static QHash<QString, UnchangedWatch> map;
     return map;
 }
 
 // True when the same lock state has been seen for a whole lease without a change.
 bool unchangedForALease(const QString& key, const QString& seen)
 {
-    Sighting& s = sightings()[key.toLower()];
-    if (s.seen != seen || !s.since.isValid()) {
-        s.seen = seen;
-        s.since.start();
-        return false;
-    }
-    return s.since.elapsed() >= g_leaseMs;
+    return sightings()[key.toLower()].unchangedFor(seen, g_leaseMs);
 }
 
 QString field(QString text) { return text.replace(QLatin1Char(';'), QLatin1Char('_')); }

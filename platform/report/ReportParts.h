@@ -8,6 +8,7 @@
 #include "platform/report/ReportLine.h"
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type
 #include "platform/report/ReportSection.h"
+#include "platform/report/ReportTextBox.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -150,4 +151,17 @@ inline ReportSection* addStatementPageHeader(Report& report, int height, int tit
     for (const auto& [name, left] : uprights)
         ph->addLine(name, left, headsTop, 0, 255);
     return ph;
+}
+
+// A 9 pt box of a detail row showing `field` of the grouped records ("rstGrouped"): a name
+// left-aligned, an amount (one with a format) right-aligned.
+inline ReportTextBox* addGroupedDetailBox(ReportSection* det, const QString& name, int left, int width,
+    const QString& field, const QString& amountFormat = {})
+{
+    ReportTextBox* box = det->addTextBox(name, left, 0, width, 240, field, amountFormat);
+    box->setFont(arialFont(9));
+    if (!amountFormat.isEmpty())
+        box->setAlignment(ReportControl::AlignRight);
+    box->setDataMember(QStringLiteral("rstGrouped"));
+    return box;
 }
