@@ -84,23 +84,7 @@ void frmManageUsers::unloadSelf()
 void frmManageUsers::buildUi()
 {
     setWindowTitle(m_restricted ? QStringLiteral("Manage Users - Restricted") : QStringLiteral("Manage Users - Admin"));
-    auto button = [this](QPushButton*& b, const char* name, const char* caption, const char* tip) {
-        b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setAutoDefault(false);
-    };
-    button(cmdSave, "cmdSave", "&Save", "Adds New Record");
-    button(cmdModify, "cmdModify", "&Modify", "Modifies Existing and Searched Record");
-    button(cmdDelete, "cmdDelete", "&Delete", "Deletes Existing and Searched Record");
-    button(cmdClear, "cmdClear", "&Clear", "Clears All Fields on Screen so that You Can Enter New Data");
-    button(cmdReturn, "cmdReturn", "&Return", "Closes This Screen");
-    button(cmdFirst, "cmdFirst", "&First", "Displays First Record");
-    button(cmdNext, "cmdNext", "Ne&xt", "Displays Next Record");
-    button(cmdPrevious, "cmdPrevious", "Pre&vious", "Displays Previous Record");
-    button(cmdLast, "cmdLast", "&Last", "Displays Last Record");
-    button(cmdFindKeyFieldOfMaster, "cmdFindKeyFieldOfMaster", "F&ind...", "Cntrl+F");
-    button(cmdFilter, "cmdFilter", "Fil&ter...", "Shortens Record List to Specified Criteria");
+    buildRecordButtons(this);
     cmdFilter->setVisible(false); // no filter in these windows
 
     auto* outer = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 // written from the window, so an administrator can be neither deleted nor demoted here.
 
 #include "core/KeyFieldHost.h"
+#include "core/RecordButtons.h"
 #include "core/clsADO.h"
 
 #include <QWidget>
@@ -18,9 +19,8 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class frmManageUsers : public QWidget, public KeyFieldHost {
+class frmManageUsers : public QWidget, public KeyFieldHost, public RecordButtons {
     Q_OBJECT
 public:
     explicit frmManageUsers(QWidget* parent = nullptr);
@@ -38,17 +38,6 @@ public:
     QCheckBox* chkMakeEntries = nullptr;
     QCheckBox* chkAddModiDelMasters = nullptr;
     QCheckBox* chkAdmin = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdModify = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdReturn = nullptr;
-    QPushButton* cmdFirst = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdLast = nullptr;
-    QPushButton* cmdFindKeyFieldOfMaster = nullptr;
-    QPushButton* cmdFilter = nullptr;
 
     // Both windows open by name, and the Manage Users command opens the one the user's rights allow.
     static void RegisterWindows();

@@ -120,24 +120,11 @@ void MasterEntryForm::buildUi()
     line->setFrameShape(QFrame::HLine);
     outer->addWidget(line);
 
-    cmdSave = makeButton(this, "cmdSave", kSave, QStringLiteral("Adds New Record"));
-    cmdModify = makeButton(this, "cmdModify", kModify, QStringLiteral("Modifies Existing and Searched Record"));
-    cmdDelete = makeButton(
-        this, "cmdDelete", QStringLiteral("&Delete"), QStringLiteral("Deletes Existing and Searched Record"));
-    cmdFilter = makeButton(
-        this, "cmdFilter", QStringLiteral("Fil&ter..."), QStringLiteral("Shortens Record List to Specified Criteria"));
-    cmdClear = makeButton(this, "cmdClear", QStringLiteral("&Clear"),
-        QStringLiteral("Clears All Fields on Screen so that You Can Enter New Data"));
-    cmdReturn = makeButton(this, "cmdReturn", QStringLiteral("&Return"), QStringLiteral("Closes This Screen"));
-    const bool pages = m_config.pageKeys;
-    cmdFirst = makeButton(this, "cmdFirst", QStringLiteral("&First"), QStringLiteral("Displays First Record"));
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Ne&xt"),
-        pages ? QStringLiteral("Displays Next Record (Page Down)") : QStringLiteral("Displays Next Record"));
-    cmdPrevious = makeButton(this, "cmdPrevious", QStringLiteral("Pre&vious"),
-        pages ? QStringLiteral("Displays Previous Record (Page Up)") : QStringLiteral("Displays Previous Record"));
-    cmdLast = makeButton(this, "cmdLast", QStringLiteral("&Last"), QStringLiteral("Displays Last Record"));
-    cmdFindKeyFieldOfMaster
-        = makeButton(this, "cmdFindKeyFieldOfMaster", QStringLiteral("F&ind..."), QStringLiteral("Cntrl+F"));
+    buildRecordButtons(this);
+    if (m_config.pageKeys) {
+        cmdNext->setToolTip(QStringLiteral("Displays Next Record (Page Down)"));
+        cmdPrevious->setToolTip(QStringLiteral("Displays Previous Record (Page Up)"));
+    }
     if (!m_config.listTitle.isEmpty())
         cmdList = makeButton(this, "cmdList", QStringLiteral("List..."));
 

@@ -60,6 +60,7 @@
 
 #include "core/DetailGrid.h"
 #include "core/KeyFieldHost.h"
+#include "core/RecordButtons.h"
 #include "core/saveEditProcessor.h"
 
 #include <QList>
@@ -151,7 +152,7 @@ struct MasterEntryConfig {
     }
 };
 
-class MasterEntryForm : public QWidget, public KeyFieldHost {
+class MasterEntryForm : public QWidget, public KeyFieldHost, public RecordButtons {
     Q_OBJECT
 public:
     // What a save does to the shown record.
@@ -200,18 +201,7 @@ public:
     // Caption label of a data row: lblCaptions(index).
     QLabel* lblCaption(int index) const;
 
-    // Controls, named as their objectName.
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdModify = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdFilter = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdReturn = nullptr;
-    QPushButton* cmdFirst = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdLast = nullptr;
-    QPushButton* cmdFindKeyFieldOfMaster = nullptr;
+    // Controls, named as their objectName (the record commands come with RecordButtons).
     QPushButton* cmdList = nullptr; // only with a list title
     QPushButton* cmdMessage = nullptr; // the save lock's message button
     QFrame* FrameSearch = nullptr;

@@ -62,10 +62,6 @@ qint16 int16(int value) { return static_cast<qint16>(value); }
 
 Nedo::Nedo(QWidget* parent)
     : QWidget(parent)
-    , m_BackColor(vbWindowBackground)
-    , m_ForeColor(vbWindowText)
-    , m_BoxBackColor(vbWindowBackground)
-    , m_BoxForeColor(vbWindowText)
 {
     txtTextBox = new NedoTextBox(this);
     txtTextBox->setObjectName(QStringLiteral("txtTextBox"));
@@ -75,7 +71,7 @@ Nedo::Nedo(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(ui::twips::toPixels(kMinimumHeightTwips));
     connect(txtTextBox, &QLineEdit::textChanged, this, &Nedo::boxTextChanged);
-    applyColours();
+    m_Colours.paint(txtTextBox);
 }
 
 Nedo::~Nedo() { txtTextBox->detachOwner(); }
@@ -90,18 +86,6 @@ void Nedo::notify(const QString& name)
 {
     if (!m_Reading)
         emit propertyChanged(name);
-}
-
-void Nedo::applyColours()
-{
-    QPalette palette = txtTextBox->palette();
-    const QColor back = ui::vbColor(m_BoxBackColor);
-    const QColor fore = ui::vbColor(m_BoxForeColor);
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        palette.setColor(group, QPalette::Base, back);
-        palette.setColor(group, QPalette::Text, fore);
-    }
-    txtTextBox->setPalette(palette);
 }
 
 void Nedo::setBoxText(const QString& text)
@@ -138,26 +122,26 @@ void Nedo::setAppearance(int appearance)
 
 void Nedo::setBackColor(quint32 colour)
 {
-    m_BoxBackColor = colour;
-    applyColours();
+    m_Colours.shownBack = colour;
+    m_Colours.paint(txtTextBox);
     notify(QStringLiteral("BackColor"));
 }
 
 void Nedo::setForeColor(quint32 colour)
 {
-    m_BoxForeColor = colour;
-    applyColours();
+    m_Colours.shownFore = colour;
+    m_Colours.paint(txtTextBox);
     notify(QStringLiteral("ForeColor"));
 }
 
 void Nedo::applyEnabledColour()
 {
     if (m_OwnEnabled) {
-        m_BoxForeColor = m_ForeColor;
-        applyColours();
+        m_Colours.shownFore = m_Colours.fore;
+        m_Colours.paint(txtTextBox);
     } else {
-        m_BoxForeColor = kDisabledForeColor;
-        applyColours();
+        m_Colours.shownFore = kDisabledForeColor;
+        m_Colours.paint(txtTextBox);
         notify(QStringLiteral("ForeColor"));
     }
 }
@@ -312,19 +296,19 @@ void Nedo::setAutoTab(bool on)
 
 void Nedo::setChangeColorOnGotFocus(bool on)
 {
-    m_ChangeColorOnGotFocus = on;
+    m_Colours.changeOnGotFocus = on;
     notify(QStringLiteral("ChangeColorOnGotFocus"));
 }
 
 void Nedo::setGotFocusBackColor(quint32 colour)
 {
-    m_GotFocusBackColor = colour;
+    m_Colours.gotFocusBack = colour;
     notify(QStringLiteral("GotFocusBackColor"));
 }
 
 void Nedo::setGotFocusForeColor(quint32 colour)
 {
-    m_GotFocusForeColor = colour;
+    m_Colours.gotFocusFore = colour;
     notify(QStringLiteral("GotFocusForeColor"));
 }
 
@@ -600,11 +584,7 @@ void Nedo::convertCase()
 
 void Nedo::boxFocusIn()
 {
-    if (m_ChangeColorOnGotFocus) {
-        m_BoxBackColor = m_GotFocusBackColor;
-        m_BoxForeColor = m_GotFocusForeColor;
-        applyColours();
-    }
+    m_Colours.enter(txtTextBox);
     if (m_SelTextOnGotFocus)
         txtTextBox->setSelection(0, int(txtTextBox->text().size()));
     const QString before = txtTextBox->text();
@@ -617,9 +597,7 @@ void Nedo::boxFocusIn()
 
 void Nedo::boxFocusOut()
 {
-    m_BoxBackColor = m_BackColor;
-    m_BoxForeColor = m_ForeColor;
-    applyColours();
+    m_Colours.leave(txtTextBox);
     QPointer<Nedo> self(this);
     FormatOnLeave();
     if (self)
@@ -931,20 +909,18 @@ void Nedo::readProperties(const ui::PropertyBag& bag)
         accept += u' ';
     m_AcceptAsAlfa = accept;
     m_AutoTab = bag.read(QStringLiteral("AutoTab"), false).toBool();
-    m_ChangeColorOnGotFocus = bag.read(QStringLiteral("ChangeColorOnGotFocus"), true).toBool();
+    m_Colours.changeOnGotFocus = bag.read(QStringLiteral("ChangeColorOnGotFocus"), true).toBool();
     m_DataType = bag.read(QStringLiteral("DataType"), int(dtProperCase)).toInt();
     m_DataFormat = bag.read(QStringLiteral("DataFormat"), QString()).toString();
     m_DateDefault = bag.read(QStringLiteral("DateDefault"), QString()).toString();
-    m_GotFocusBackColor = quint32(bag.read(QStringLiteral("GotFocusBackColor"), int(0x40C0)).toInt());
-    m_GotFocusForeColor = quint32(bag.read(QStringLiteral("GotFocusForeColor"), int(0xFFFFFF)).toInt());
+    m_Colours.gotFocusBack = quint32(bag.read(QStringLiteral("GotFocusBackColor"), int(0x40C0)).toInt());
+    m_Colours.gotFocusFore = quint32(bag.read(QStringLiteral("GotFocusForeColor"), int(0xFFFFFF)).toInt());
     m_SelTextOnGotFocus = bag.read(QStringLiteral("SelTextOnGotFocus"), true).toBool();
     setAlignment(bag.read(QStringLiteral("Alignment"), QVariant::fromValue(int16(0))).toInt());
     setAppearance(bag.read(QStringLiteral("Appearance"), QVariant::fromValue(int16(1))).toInt());
-    m_BoxBackColor = quint32(bag.read(QStringLiteral("BackColor"), int(vbWindowBackground)).toInt());
-    m_BackColor = m_BoxBackColor;
-    m_BoxForeColor = quint32(bag.read(QStringLiteral("ForeColor"), int(vbWindowText)).toInt());
-    m_ForeColor = m_BoxForeColor;
-    applyColours();
+    m_Colours.setBack(quint32(bag.read(QStringLiteral("BackColor"), int(vbWindowBackground)).toInt()));
+    m_Colours.setFore(quint32(bag.read(QStringLiteral("ForeColor"), int(vbWindowText)).toInt()));
+    m_Colours.paint(txtTextBox);
     // The stored fore colour already says how a disabled box looks.
     m_OwnEnabled = bag.read(QStringLiteral("Enabled"), true).toBool();
     QWidget::setEnabled(m_OwnEnabled);
@@ -973,17 +949,17 @@ void Nedo::writeProperties(ui::PropertyBag& bag) const
     const QFont f = font();
     bag.write(QStringLiteral("AcceptAsAlfa"), m_AcceptAsAlfa, QStringLiteral(" "));
     bag.write(QStringLiteral("AutoTab"), m_AutoTab, false);
-    bag.write(QStringLiteral("ChangeColorOnGotFocus"), m_ChangeColorOnGotFocus, true);
+    bag.write(QStringLiteral("ChangeColorOnGotFocus"), m_Colours.changeOnGotFocus, true);
     bag.write(QStringLiteral("DataType"), m_DataType, int(dtProperCase));
     bag.write(QStringLiteral("DateDefault"), m_DateDefault, QString());
     bag.write(QStringLiteral("DataFormat"), m_DataFormat, QString());
-    bag.write(QStringLiteral("GotFocusBackColor"), int(m_GotFocusBackColor), int(0x40C0));
-    bag.write(QStringLiteral("GotFocusForeColor"), int(m_GotFocusForeColor), int(0xFFFFFF));
+    bag.write(QStringLiteral("GotFocusBackColor"), int(m_Colours.gotFocusBack), int(0x40C0));
+    bag.write(QStringLiteral("GotFocusForeColor"), int(m_Colours.gotFocusFore), int(0xFFFFFF));
     bag.write(QStringLiteral("SelTextOnGotFocus"), m_SelTextOnGotFocus, true);
     bag.write(QStringLiteral("Alignment"), QVariant::fromValue(int16(m_Alignment)), QVariant::fromValue(int16(0)));
     bag.write(QStringLiteral("Appearance"), QVariant::fromValue(int16(m_Appearance)), QVariant::fromValue(int16(1)));
-    bag.write(QStringLiteral("BackColor"), int(m_BoxBackColor), int(vbWindowBackground));
-    bag.write(QStringLiteral("ForeColor"), int(m_BoxForeColor), int(vbWindowText));
+    bag.write(QStringLiteral("BackColor"), int(m_Colours.shownBack), int(vbWindowBackground));
+    bag.write(QStringLiteral("ForeColor"), int(m_Colours.shownFore), int(vbWindowText));
     bag.write(QStringLiteral("Enabled"), m_OwnEnabled, true);
     bag.set(QStringLiteral("Font"), f);
     bag.write(QStringLiteral("BorderStyle"), QVariant::fromValue(int16(m_BorderStyle)), QVariant::fromValue(int16(1)));

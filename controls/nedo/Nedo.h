@@ -17,6 +17,8 @@
 // gotFocus()/lostFocus() stand for the container's focus events: they come after the
 // control's own colour, selection and leave-time work.
 
+#include "platform/ui/BoxColours.h"
+
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -113,9 +115,9 @@ public:
     void setAppearance(int appearance);
     // The box's colours. A run-time colour lasts until the focus next leaves the box (the
     // fore colour also until the control is next enabled).
-    quint32 backColor() const { return m_BoxBackColor; }
+    quint32 backColor() const { return m_Colours.shownBack; }
     void setBackColor(quint32 colour);
-    quint32 foreColor() const { return m_BoxForeColor; }
+    quint32 foreColor() const { return m_Colours.shownFore; }
     void setForeColor(quint32 colour);
     // The control's own enabled state; disabled shows the text in red. Hides QWidget::setEnabled
     // (a call through QWidget* is caught by changeEvent()).
@@ -155,11 +157,11 @@ public:
     void setToolTipText(const QString& text);
     bool autoTab() const { return m_AutoTab; }
     void setAutoTab(bool on);
-    bool changeColorOnGotFocus() const { return m_ChangeColorOnGotFocus; }
+    bool changeColorOnGotFocus() const { return m_Colours.changeOnGotFocus; }
     void setChangeColorOnGotFocus(bool on);
-    quint32 gotFocusBackColor() const { return m_GotFocusBackColor; }
+    quint32 gotFocusBackColor() const { return m_Colours.gotFocusBack; }
     void setGotFocusBackColor(quint32 colour);
-    quint32 gotFocusForeColor() const { return m_GotFocusForeColor; }
+    quint32 gotFocusForeColor() const { return m_Colours.gotFocusFore; }
     void setGotFocusForeColor(quint32 colour);
     // DataTypeEnum; a value outside 0-12 is kept and filters nothing.
     int dataType() const { return m_DataType; }
@@ -225,7 +227,6 @@ private:
     void boxTextChanged();
 
     void notify(const QString& name);
-    void applyColours();
     void applyEnabledColour();
     void typeCharacter(int keyAscii);
     int filterKey(int keyAscii);
@@ -257,25 +258,19 @@ private:
     bool m_AllowNegativeNumbers = false;
     QString m_AcceptAsAlfa;
     bool m_AutoTab = false;
-    bool m_ChangeColorOnGotFocus = true;
-    quint32 m_GotFocusBackColor = 0x40C0;
-    quint32 m_GotFocusForeColor = 0xFFFFFF;
     int m_DataType = dtProperCase;
     bool m_SelTextOnGotFocus = true;
     QString m_DateDefault;
     bool m_KeepImpossibleDate = false;
     QString m_TypedDate;
     QString m_DataFormat;
-    quint32 m_BackColor; // restored when the focus leaves
-    quint32 m_ForeColor;
+    ui::BoxColours m_Colours;
     bool m_Loaded = false;
     bool m_Changed = false;
     bool m_Pasted = false;
     QString m_DateSeparator;
 
     // The box's own state as the host sees it.
-    quint32 m_BoxBackColor;
-    quint32 m_BoxForeColor;
     int m_Alignment = 0;
     int m_Appearance = 1;
     int m_BorderStyle = 1;

@@ -142,7 +142,7 @@ void Pikro::buildUi()
 
     m_frameRect = QRect(0, 0, 2415, m_closedHeight);
     m_gridRect = QRect(0, m_closedHeight + 10, 2415, m_listHeight);
-    applyBoxColors();
+    m_colours.paint(m_box);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1049,11 +1049,7 @@ void Pikro::onFocusChanged(QWidget* old, QWidget* now)
 
 void Pikro::userControlEnterFocus()
 {
-    if (m_changeColorOnGotFocus) {
-        m_boxBackColor = m_gotFocusBackColor;
-        m_boxForeColor = m_gotFocusForeColor;
-        applyBoxColors();
-    }
+    m_colours.enter(m_box);
     if (!m_box->hasFocus())
         focusBox();
 }
@@ -1063,17 +1059,7 @@ void Pikro::userControlExitFocus(bool gridActive)
     closeList();
     if (m_limitToList && !gridActive)
         completeEntry();
-    m_boxBackColor = m_backColor;
-    m_boxForeColor = m_foreColor;
-    applyBoxColors();
-}
-
-void Pikro::applyBoxColors()
-{
-    QPalette p = m_box->palette();
-    p.setColor(QPalette::Base, ui::vbColor(m_boxBackColor));
-    p.setColor(QPalette::Text, ui::vbColor(m_boxForeColor));
-    m_box->setPalette(p);
+    m_colours.leave(m_box);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1210,9 +1196,8 @@ quint32 Pikro::backColor() const { return m_grid->backColor(); }
 void Pikro::setBackColor(quint32 colour)
 {
     m_grid->setBackColor(colour);
-    m_boxBackColor = colour;
-    applyBoxColors();
-    m_backColor = colour;
+    m_colours.setBack(colour);
+    m_colours.paint(m_box);
     m_grid->setBackColorBkg(m_grid->backColor());
     markChanged("BackColor");
 }
@@ -1323,9 +1308,8 @@ quint32 Pikro::foreColor() const { return m_grid->foreColor(); }
 void Pikro::setForeColor(quint32 colour)
 {
     m_grid->setForeColor(colour);
-    m_boxForeColor = m_grid->foreColor();
-    applyBoxColors();
-    m_foreColor = m_boxForeColor;
+    m_colours.setFore(m_grid->foreColor());
+    m_colours.paint(m_box);
     markChanged("ForeColor");
 }
 quint32 Pikro::foreColorFixed() const { return m_grid->foreColorFixed(); }
@@ -1577,12 +1561,12 @@ void Pikro::setWordWrap(bool on)
 }
 void Pikro::setGotFocusBackColor(quint32 colour)
 {
-    m_gotFocusBackColor = colour;
+    m_colours.gotFocusBack = colour;
     markChanged("GotFocusBackColor");
 }
 void Pikro::setGotFocusForeColor(quint32 colour)
 {
-    m_gotFocusForeColor = colour;
+    m_colours.gotFocusFore = colour;
     markChanged("GotFocusForeColor");
 }
 int Pikro::cellAlignment() const { return m_grid->cellAlignment(); }
@@ -1634,8 +1618,8 @@ void Pikro::initProperties()
     m_autoTab = false;
     m_dataCol = 0;
     m_dataType = dtNone;
-    m_gotFocusBackColor = 0x40C0;
-    m_gotFocusForeColor = 0xFFFFFF;
+    m_colours.gotFocusBack = 0x40C0;
+    m_colours.gotFocusFore = 0xFFFFFF;
     m_keepListOpen = false;
     m_limitToList = true;
     m_listHeight = 1490;
@@ -1686,8 +1670,7 @@ void Pikro::readProperties(const ui::PropertyBag& bag)
     m_appearance = readInt("Appearance", 0);
     // 13
     m_grid->setBackColor(readColour("BackColor", vbWindowBackground));
-    m_boxBackColor = m_grid->backColor();
-    m_backColor = m_boxBackColor;
+    m_colours.setBack(m_grid->backColor());
     m_grid->setBackColorBkg(m_grid->backColor());
     m_grid->setBackColorFixed(readColour("BackColorFixed", vbButtonFace));
     // 15
@@ -1715,9 +1698,8 @@ void Pikro::readProperties(const ui::PropertyBag& bag)
     m_tip->setFont(font);
     // 25
     m_grid->setForeColor(readColour("ForeColor", vbWindowText));
-    m_boxForeColor = m_grid->foreColor();
-    m_foreColor = m_boxForeColor;
-    applyBoxColors();
+    m_colours.setFore(m_grid->foreColor());
+    m_colours.paint(m_box);
     m_grid->setForeColorFixed(readColour("ForeColorFixed", vbButtonText));
     m_grid->setForeColorSel(readColour("ForeColorSel", vbHighlightText));
     m_grid->setGridColor(readColour("GridColor", 0xC0C0C0));
@@ -1769,8 +1751,8 @@ void Pikro::readProperties(const ui::PropertyBag& bag)
     m_box->setToolTip(bag.read(QStringLiteral("ToolTip"), m_box->toolTip()).toString());
     m_toolTip = m_box->toolTip();
     m_grid->setWordWrap(readBool("WordWrap", false));
-    m_gotFocusBackColor = readColour("GotFocusBackColor", 0x40C0);
-    m_gotFocusForeColor = readColour("GotFocusForeColor", 0xFFFFFF);
+    m_colours.gotFocusBack = readColour("GotFocusBackColor", 0x40C0);
+    m_colours.gotFocusFore = readColour("GotFocusForeColor", 0xFFFFFF);
     applyGeometry();
 }
 
@@ -1841,6 +1823,6 @@ void Pikro::writeProperties(ui::PropertyBag& bag) const
     writeInt("TextStyleFixed", m_grid->textStyleFixed(), 0);
     bag.write(QStringLiteral("ToolTip"), m_box->toolTip(), QString());
     writeBool("WordWrap", m_grid->wordWrap(), false);
-    writeColour("GotFocusBackColor", m_gotFocusBackColor, 0x40C0);
-    writeColour("GotFocusForeColor", m_gotFocusForeColor, 0xFFFFFF);
+    writeColour("GotFocusBackColor", m_colours.gotFocusBack, 0x40C0);
+    writeColour("GotFocusForeColor", m_colours.gotFocusFore, 0xFFFFFF);
 }

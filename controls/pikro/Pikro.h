@@ -15,6 +15,7 @@
 // KeyCode set to 0 cancels the key map.
 
 #include "platform/grid/GridLike.h"
+#include "platform/ui/BoxColours.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -160,8 +161,8 @@ public:
     void writeProperties(ui::PropertyBag& bag) const;
 
     // --- Public variables.
-    bool changeColorOnGotFocus() const { return m_changeColorOnGotFocus; }
-    void setChangeColorOnGotFocus(bool on) { m_changeColorOnGotFocus = on; }
+    bool changeColorOnGotFocus() const { return m_colours.changeOnGotFocus; }
+    void setChangeColorOnGotFocus(bool on) { m_colours.changeOnGotFocus = on; }
     bool contextMenu() const { return m_contextMenu; }
     void setContextMenu(bool on) { m_contextMenu = on; }
     bool show_KLO_Menu() const { return m_showKloMenu; }
@@ -334,9 +335,9 @@ public:
     void setToolTipText(const QString& text);
     bool wordWrap() const;
     void setWordWrap(bool on);
-    quint32 gotFocusBackColor() const { return m_gotFocusBackColor; }
+    quint32 gotFocusBackColor() const { return m_colours.gotFocusBack; }
     void setGotFocusBackColor(quint32 colour);
-    quint32 gotFocusForeColor() const { return m_gotFocusForeColor; }
+    quint32 gotFocusForeColor() const { return m_colours.gotFocusFore; }
     void setGotFocusForeColor(quint32 colour);
     int cellAlignment() const;
     void setCellAlignment(int alignment);
@@ -466,7 +467,6 @@ private:
     int rowsPerPage() const;
     void focusBox();
 
-    void applyBoxColors();
     bool isInside(QWidget* w) const;
 
     // Inner parts.
@@ -490,7 +490,6 @@ private:
     bool m_applyingGeometry = false;
 
     // Public variables.
-    bool m_changeColorOnGotFocus = true;
     bool m_contextMenu = false;
     bool m_showKloMenu = false;
     bool m_showTip = true;
@@ -522,12 +521,7 @@ private:
     int m_lastHitRow = 0;
     QString m_toolTip;
     QString m_storedText;
-    quint32 m_backColor = 0x80000005;
-    quint32 m_foreColor = 0x80000008;
-    quint32 m_boxBackColor = 0x80000005;
-    quint32 m_boxForeColor = 0x80000008;
-    quint32 m_gotFocusBackColor = 0x40C0;
-    quint32 m_gotFocusForeColor = 0xFFFFFF;
+    ui::BoxColours m_colours;
     quint32 m_backColorSel = 0x8000000D;
     quint32 m_noMatchBackColorSel = 0xFF;
     bool m_locked = false;
