@@ -148,6 +148,7 @@ void DayEntryForm::datDate_LostFocus()
             m_loadedDate = QDate();
             m_storedWhenShown.clear();
             cmdClear_Click();
+            m_dayCleared = false;
         } else {
             showDay(date->date());
         }
@@ -166,6 +167,7 @@ void DayEntryForm::showDay(const QDate& day)
     m_storedWhenShown = storedDay(day);
     if (!loadDay(day))
         cmdClear_Click();
+    m_dayCleared = false;
 }
 
 void DayEntryForm::takeStoredDayAsShown()
@@ -188,6 +190,7 @@ void DayEntryForm::cmdClear_Click()
 {
     clearDay();
     m_dayEdited = false;
+    m_dayCleared = true;
 }
 
 void DayEntryForm::cmdReturn_Click() { close(); }

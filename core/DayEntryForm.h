@@ -91,6 +91,8 @@ public:
     // A date was typed or put into the box (not by an activation) since the day was loaded.
     bool boxTyped() const { return m_boxTyped; }
     bool boxShowsAnotherDay() const;
+    // Clear or a save emptied the grids since the day was loaded: they no longer show it.
+    bool dayCleared() const { return m_dayCleared; }
     void setDayEdited(bool on) { m_dayEdited = on; }
     // The rows of a grid the running save writes: its complete lines.
     QList<int> rowsToSave(const FlexGrid* grid) const;
@@ -152,6 +154,7 @@ private:
     QDate m_loadedDate;
     bool m_dayEdited = false;
     bool m_boxTyped = false;
+    bool m_dayCleared = false;
     bool m_activating = false;
     bool m_loading = false;
     bool m_saving = false;

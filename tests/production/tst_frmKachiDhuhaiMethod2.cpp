@@ -120,6 +120,17 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
         g->setRow(r);
         form->GI_Change();
     }
+    // Text typed into a grid's open editor and committed with Enter.
+    void typeInEditor(QWidget* editor, const QString& text)
+    {
+        QLineEdit* box = boxOf(editor);
+        QVERIFY2(editor->isVisible(), qPrintable(editor->objectName()));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
     QString cell(int r, int c) const { return form->fGrid_DSFOE->textMatrix(r, c); }
     QString kat(int r, int c) const { return form->fGrid_Kat_DSFOE->textMatrix(r, c); }
     // A carrying stored as the single-voucher form stores one: its own kat and carrier amount.
@@ -362,15 +373,7 @@ private slots:
         g->setCol(F::cCarrier);
         QTest::keyClick(g, Qt::Key_Return);
         QApplication::processEvents();
-        auto type = [&](QWidget* editor, const QString& text) {
-            QLineEdit* box = boxOf(editor);
-            QVERIFY2(editor->isVisible(), qPrintable(editor->objectName()));
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Backspace);
-            QTest::keyClicks(box, text);
-            QTest::keyClick(box, Qt::Key_Return);
-            QApplication::processEvents();
-        };
+        auto type = [&](QWidget* editor, const QString& text) { typeInEditor(editor, text); };
         type(form->strCarrierName, QStringLiteral("Kalu"));
         type(form->strLocationName, QStringLiteral("Bhatta Road"));
         type(form->strPatherName, QStringLiteral("RM"));
@@ -1153,6 +1156,89 @@ private slots:
         QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Ramu=-250.00" }));
         QCOMPARE(f->rows(QStringLiteral("SELECT strCarrierName, strLocationName FROM KachiDhuhai_CarrierDetail")),
             (QList<QVariantList> { { "Kalu", "Bhatta Road" } }));
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
+
+    // Grids emptied by a save or by Clear and then clicked into, the date box not typed in: the
+    // line typed there joins the stored day, whose other carryings keep their pawa and kat lines.
+    void anEmptiedDayIsShownBeforeTyping_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("firstGrid"); // the grid clicked into first
+        QTest::newRow("after a save") << false << "fGrid_DSFOE";
+        QTest::newRow("after Clear") << true << "fGrid_DSFOE";
+        QTest::newRow("after Clear, pawa first") << true << "fGrid_Pawa_DSFOE";
+        QTest::newRow("after Clear, summary first") << true << "fGrid_Kat_DSFOE";
+    }
+    void anEmptiedDayIsShownBeforeTyping()
+    {
+        QFETCH(bool, clear);
+        QFETCH(QString, firstGrid);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        loadDay(kDay);
+        putRow(1, { .carrier = "Kalu", .location = "Bhatta Road", .pather = "Ramu", .briks = 1000 });
+        putRow(2, { .carrier = "Bholu", .location = "Godown", .pather = "NA", .briks = 800 });
+        const QStringList pawa { "1", "Gher 4", "Double", "4000", "2", "NA" };
+        for (int c = 0; c < F::pCount; ++c)
+            form->fGrid_Pawa_DSFOE->setTextMatrix(1, c, pawa[c]);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        const QString pawaLines = QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty FROM "
+                                                 "KachiDhuhai_PawaDetail");
+        const QList<QVariantList> pawaStored = f->rows(pawaLines);
+        QCOMPARE(pawaStored.size(), 1);
+        QCOMPARE(paid(), (QStringList { "Kalu=-98.00", "Bholu=-70.92", "Mukhiya=-19.60", "Ramu=-250.00" }));
+        if (clear) {
+            loadDay(kDay);
+            QCOMPARE(cell(2, F::cCarrier), QStringLiteral("Bholu"));
+            QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+            QCOMPARE(cell(1, F::cCarrier), QString());
+        }
+
+        // One more carrying: on the empty line, or on a line the last one's remark opens below it.
+        script->clearRecords();
+        FlexGrid* g = form->fGrid_DSFOE;
+        if (firstGrid != g->objectName()) {
+            // Entering the pawa grid or the summary shows the day as well.
+            testsupport::clickCell(form->findChild<FlexGrid*>(firstGrid), 1, 1);
+            QApplication::processEvents();
+            QCOMPARE(g->rows(), 3);
+            QCOMPARE(cell(2, F::cCarrier), QStringLiteral("Bholu"));
+            QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, F::pPawaType), QStringLiteral("Double"));
+        }
+        testsupport::clickCell(g, 1, F::cCarrier);
+        QApplication::processEvents();
+        const int last = g->rows() - 1;
+        if (cell(last, F::cCarrier).isEmpty()) {
+            testsupport::startGrid(g, last, F::cCarrier);
+        } else {
+            testsupport::startGrid(g, last, F::cRemarks);
+            typeInEditor(form->nedoGrdStr_DSFOE, cell(last, F::cRemarks));
+        }
+        typeInEditor(form->strCarrierName, QStringLiteral("Kalu"));
+        typeInEditor(form->strLocationName, QStringLiteral("Nahar"));
+        typeInEditor(form->strPatherName, QStringLiteral("RM"));
+        for (const char* number : { "500", "0", "0", "0" })
+            typeInEditor(form->numNumbers, QString::fromLatin1(number));
+        typeInEditor(form->strRawStorageLocationID, QStringLiteral("Kothi"));
+        typeInEditor(form->nedoGrdStr_DSFOE, QStringLiteral("NA"));
+        QTest::keyClick(boxOf(form->strCarrierName), Qt::Key_Escape);
+        QApplication::processEvents();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+
+        QCOMPARE(f->rows(QStringLiteral("SELECT strCarrierName, strLocationName, numTotalBriksBeforeKat FROM "
+                                        "KachiDhuhai ORDER BY numDhuhaiVno")),
+            (QList<QVariantList> {
+                { "Kalu", "Bhatta Road", 1000.0 }, { "Bholu", "Godown", 800.0 }, { "Kalu", "Nahar", 500.0 } }));
+        QCOMPARE(f->rows(pawaLines), pawaStored);
+        QCOMPARE(f->rows(QStringLiteral("SELECT strCarrierName, strLocationName, numNetQty FROM "
+                                        "KachiDhuhai_CarrierDetail ORDER BY rowid")),
+            (QList<QVariantList> {
+                { "Kalu", "Bhatta Road", 980.0 }, { "Bholu", "Godown", 788.0 }, { "Kalu", "Nahar", 490.0 } }));
+        // Kalu: 98 + 490 at 120 per 1000; his agent 20 per 1000 of 980 and 490; Ramu 250 + 125.
+        QCOMPARE(paid(), (QStringList { "Kalu=-156.80", "Bholu=-70.92", "Mukhiya=-29.40", "Ramu=-375.00" }));
         QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
