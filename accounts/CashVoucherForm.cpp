@@ -122,5 +122,3 @@ bool CashVoucherForm::validateFields()
     QWidget* date = findChild<QWidget*>(QStringLiteral("datDate"));
     return !date || !objADO->DateIsInvalid(date, QStringLiteral("Invalid Date"), true, true);
 }
-
-QWidget* CashVoucherForm::keyFocusTarget() const { return findChild<QWidget*>(QStringLiteral("datDate")); }

@@ -38,5 +38,4 @@ protected:
     void ClearEntryFields() override;
     // The date lies in the current financial year, as every other voucher's.
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 };

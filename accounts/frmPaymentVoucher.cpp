@@ -28,33 +28,18 @@ MasterEntryConfig paymentConfig()
 }
 
 frmPaymentVoucher::frmPaymentVoucher(QWidget* parent)
-    : CashVoucherForm(paymentConfig(), QStringLiteral("Ac_Payments"), parent)
+    : SettlementVoucherForm(paymentConfig(), QStringLiteral("Ac_Payments"), parent)
 {
     numPaymentVoucherNo = addVoucherNoField(0);
-    datDate = addVoucherDateField(1);
-    strDrSideLgrID
-        = addLedgerList(2, QStringLiteral("&2 Paid To *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Paid To"));
-    numAmount = addNumberField(3, QStringLiteral("&3 Amount "), QStringLiteral("numAmount"), QStringLiteral("Amount"));
-    numDiscount
-        = addNumberField(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
-    strCrSideLgrID = addLedgerList(
-        5, QStringLiteral("&5 Mode of Payment *"), QStringLiteral("strCrSideLgrID"), QStringLiteral("Mode of Payment"));
-    strNaration = addNedoField(
-        6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
-    strVehicleNo = addVehicleList(7, QStringLiteral("&7 Map to Vehicle"));
-    addBalanceLabel();
+    addSettlementRows({ .partyOnDebit = true,
+        .party = QStringLiteral("Paid To"),
+        .amountCaption = QStringLiteral("&3 Amount "),
+        .cash = QStringLiteral("Mode of Payment") });
     connect(strDrSideLgrID, &Pikro::lostFocus, this, &frmPaymentVoucher::strDrSideLgrID_LostFocus);
     Form_Load();
 }
 
 frmPaymentVoucher::~frmPaymentVoucher() = default;
-
-void frmPaymentVoucher::FillLookupLists()
-{
-    fillLedgers(strDrSideLgrID, QStringLiteral("ifnull(strSecondaryGroupName, '') <> 'Cash in Hand'"));
-    fillLedgers(strCrSideLgrID, QStringLiteral("strSecondaryGroupName IN ('Cash in Hand', 'Bank Accounts')"));
-    fillVehicles(strVehicleNo);
-}
 
 bool frmPaymentVoucher::validateFields()
 {

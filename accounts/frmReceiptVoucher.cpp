@@ -36,24 +36,16 @@ MasterEntryConfig receiptConfig()
 }
 
 frmReceiptVoucher::frmReceiptVoucher(QWidget* parent)
-    : CashVoucherForm(receiptConfig(), QStringLiteral("Ac_Receipts"), parent)
+    : SettlementVoucherForm(receiptConfig(), QStringLiteral("Ac_Receipts"), parent)
 {
     numReceiptVoucherNo = addVoucherNoField(0);
-    datDate = addVoucherDateField(1);
-    strCrSideLgrID = addLedgerList(
-        2, QStringLiteral("&2 Received From *"), QStringLiteral("strCrSideLgrID"), QStringLiteral("Received From"));
-    numAmount = addNumberField(3, QStringLiteral("&3 Amount"), QStringLiteral("numAmount"), QStringLiteral("Amount"));
-    numDiscount
-        = addNumberField(4, QStringLiteral("&4 Discount"), QStringLiteral("numDiscount"), QStringLiteral("Discount"));
-    strDrSideLgrID = addLedgerList(
-        5, QStringLiteral("&5 Mode of Receipt *"), QStringLiteral("strDrSideLgrID"), QStringLiteral("Mode of Receipt"));
-    strNaration = addNedoField(
-        6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 255);
-    strVehicleNo = addVehicleList(7, QStringLiteral("&7 Map to Vehicle"));
+    addSettlementRows({ .partyOnDebit = false,
+        .party = QStringLiteral("Received From"),
+        .amountCaption = QStringLiteral("&3 Amount"),
+        .cash = QStringLiteral("Mode of Receipt") });
     datPayReminder = addNedoField(8, QStringLiteral("&8 Reminder Date"), QStringLiteral("datPayReminder"),
         QStringLiteral("Date"), 10, false, Nedo::dtDate);
     datPayReminder->setDataFormat(QStringLiteral("dd-MM-yyyy"));
-    addBalanceLabel();
     lblRenumber = new QLabel(QStringLiteral("."), this);
     lblRenumber->setObjectName(QStringLiteral("lblRenumber"));
     lblRenumber->installEventFilter(this);
@@ -63,13 +55,6 @@ frmReceiptVoucher::frmReceiptVoucher(QWidget* parent)
 }
 
 frmReceiptVoucher::~frmReceiptVoucher() = default;
-
-void frmReceiptVoucher::FillLookupLists()
-{
-    fillLedgers(strDrSideLgrID, QStringLiteral("strSecondaryGroupName IN ('Cash in Hand', 'Bank Accounts')"));
-    fillLedgers(strCrSideLgrID, QStringLiteral("ifnull(strSecondaryGroupName, '') <> 'Cash in Hand'"));
-    fillVehicles(strVehicleNo);
-}
 
 bool frmReceiptVoucher::validateFields()
 {
@@ -107,5 +92,5 @@ bool frmReceiptVoucher::eventFilter(QObject* watched, QEvent* event)
         lblRenumber_DblClick();
         return true;
     }
-    return CashVoucherForm::eventFilter(watched, event);
+    return SettlementVoucherForm::eventFilter(watched, event);
 }

@@ -2,22 +2,15 @@
 // Money received from a party into a cash or bank ledger, with a discount allowed to the party,
 // an optional vehicle and a date on which the party's payment is to be reminded.
 
-#include "accounts/CashVoucherForm.h"
+#include "accounts/SettlementVoucherForm.h"
 
-class frmReceiptVoucher : public CashVoucherForm {
+class frmReceiptVoucher : public SettlementVoucherForm {
     Q_OBJECT
 public:
     explicit frmReceiptVoucher(QWidget* parent = nullptr);
     ~frmReceiptVoucher() override;
 
     Nedo* numReceiptVoucherNo = nullptr;
-    Nedo* datDate = nullptr;
-    Pikro* strCrSideLgrID = nullptr; // the party
-    Nedo* numAmount = nullptr;
-    Nedo* numDiscount = nullptr;
-    Pikro* strDrSideLgrID = nullptr; // the cash or bank ledger
-    Nedo* strNaration = nullptr;
-    Pikro* strVehicleNo = nullptr;
     Nedo* datPayReminder = nullptr;
     QLabel* lblRenumber = nullptr;
 
@@ -26,7 +19,6 @@ public:
     void lblRenumber_DblClick();
 
 protected:
-    void FillLookupLists() override;
     bool validateFields() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

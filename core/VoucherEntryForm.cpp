@@ -39,7 +39,13 @@ Nedo* VoucherEntryForm::addVoucherDateField(int captionIndex)
         QStringLiteral("Date"), 10, true, Nedo::dtDate);
     box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     box->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    m_dateBox = box;
     return box;
+}
+
+QWidget* VoucherEntryForm::keyFocusTarget() const
+{
+    return m_dateBox ? static_cast<QWidget*>(m_dateBox) : MasterEntryForm::keyFocusTarget();
 }
 
 void VoucherEntryForm::afterRecordsetsOpened() { NextVoucherNo(); }

@@ -52,6 +52,9 @@ protected:
     Nedo* addVoucherNoField(int captionIndex);
     // The voucher's date box "&<index> Date *" named datDate, showing the working date.
     Nedo* addVoucherDateField(int captionIndex);
+    // The date box where the voucher has one (the number is proposed and no tab stop), else the
+    // key box.
+    QWidget* keyFocusTarget() const override;
     void afterRecordsetsOpened() override; // proposes the first number; call the base
     // The number in the key box is the one NextVoucherNo proposed for a new voucher.
     bool keyProposed() const override;
@@ -68,6 +71,7 @@ protected:
 
 private:
     QString m_table;
+    Nedo* m_dateBox = nullptr;
     qint64 m_proposedNo = 0; // the number NextVoucherNo put in the key box last
     // The database as the records were last known right: another connection's commits change
     // its data version, this connection's its commit count.

@@ -56,8 +56,6 @@ frmAddStockAdjustment::frmAddStockAdjustment(QWidget* parent)
 
 frmAddStockAdjustment::~frmAddStockAdjustment() = default;
 
-QWidget* frmAddStockAdjustment::keyFocusTarget() const { return datDate; }
-
 void frmAddStockAdjustment::FillLookupLists()
 {
     FillLookupList(

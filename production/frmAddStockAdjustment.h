@@ -25,5 +25,4 @@ public:
 protected:
     void FillLookupLists() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 };

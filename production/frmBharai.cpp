@@ -95,8 +95,6 @@ void frmBharai::buildUi()
     numSmallPawe->hide();
 }
 
-QWidget* frmBharai::keyFocusTarget() const { return datDate; }
-
 void frmBharai::loadStep()
 {
     strCurrentChakka = GetOption(kChakkaOption, false);

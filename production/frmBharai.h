@@ -37,7 +37,6 @@ protected:
     void DisplayRecord() override;
     void ClearEntryFields() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

@@ -98,8 +98,6 @@ void frmEnterWaste::buildUi()
         connect(box, &Nedo::lostFocus, this, &frmEnterWaste::ComputePatherAmounts);
 }
 
-QWidget* frmEnterWaste::keyFocusTarget() const { return datDate; }
-
 void frmEnterWaste::FillLookupLists()
 {
     m_quietPather = true;

@@ -36,7 +36,6 @@ protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

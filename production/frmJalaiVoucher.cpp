@@ -43,8 +43,6 @@ frmJalaiVoucher::frmJalaiVoucher(QWidget* parent)
 
 frmJalaiVoucher::~frmJalaiVoucher() = default;
 
-QWidget* frmJalaiVoucher::keyFocusTarget() const { return datDate; }
-
 bool frmJalaiVoucher::validateFields()
 {
     if (!VoucherEntryForm::validateFields())

@@ -24,7 +24,6 @@ protected:
     void beforeWriteMaster(SaveMode mode) override;
     void writeDetails(SaveMode mode) override;
     void afterWrites(SaveMode mode) override;
-    QWidget* keyFocusTarget() const override;
 
 private:
     QList<FuelBatches::Batch> m_batches; // of the row the running save rewrites or deletes

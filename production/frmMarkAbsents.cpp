@@ -88,8 +88,6 @@ void frmMarkAbsents::buildUi()
     extraLayout()->addWidget(lblHint);
 }
 
-QWidget* frmMarkAbsents::keyFocusTarget() const { return datDate; }
-
 void frmMarkAbsents::FillLookupLists() { FillLookupList(strLedgerName, QStringLiteral("AbsentEmployees")); }
 
 void frmMarkAbsents::strLedgerName_Change()

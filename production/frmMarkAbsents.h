@@ -36,7 +36,6 @@ protected:
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

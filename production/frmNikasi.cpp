@@ -231,8 +231,6 @@ void frmNikasi::buildUi()
     connect(fGrid_DSFOE, &FlexGrid::rowColChange, this, &frmNikasi::heapEditorFollowsColumn);
 }
 
-QWidget* frmNikasi::keyFocusTarget() const { return datDate; }
-
 void frmNikasi::ApplyChakkaOption()
 {
     const bool use = blnUseChakka;

@@ -61,7 +61,6 @@ protected:
     bool beforeLinesChecked() override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

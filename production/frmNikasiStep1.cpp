@@ -44,8 +44,6 @@ frmNikasiStep1::frmNikasiStep1(QWidget* parent)
 
 frmNikasiStep1::~frmNikasiStep1() = default;
 
-QWidget* frmNikasiStep1::keyFocusTarget() const { return datDate; }
-
 void frmNikasiStep1::FillLookupLists()
 {
     // The box holds the item's name (column 1): it is kept while a listed item has it.

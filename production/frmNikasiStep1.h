@@ -23,5 +23,4 @@ protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 };

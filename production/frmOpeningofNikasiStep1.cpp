@@ -43,8 +43,6 @@ frmOpeningofNikasiStep1::frmOpeningofNikasiStep1(QWidget* parent)
 
 frmOpeningofNikasiStep1::~frmOpeningofNikasiStep1() = default;
 
-QWidget* frmOpeningofNikasiStep1::keyFocusTarget() const { return datDate; }
-
 void frmOpeningofNikasiStep1::FillLookupLists()
 {
     // The box holds the item's name (column 1), the list is searched by nick name.

@@ -341,8 +341,6 @@ void frmRecordPathai::ClearEntryFields()
     fGrid_AgentWise_DSFOE->setRows(fGrid_AgentWise_DSFOE->fixedRows());
 }
 
-QWidget* frmRecordPathai::keyFocusTarget() const { return datDate; }
-
 // ------------------------------------------------------------------------------ checks and save
 
 void frmRecordPathai::reportFaultyLine(int row, const QString& message)

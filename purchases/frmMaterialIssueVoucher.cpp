@@ -114,8 +114,6 @@ void frmMaterialIssueVoucher::buildUi()
     connect(fGrid_DSFOE, &FlexGrid::rowColChange, this, &frmMaterialIssueVoucher::fGrid_DSFOE_EnterCell);
 }
 
-QWidget* frmMaterialIssueVoucher::keyFocusTarget() const { return datDate; }
-
 bool frmMaterialIssueVoucher::hasDieselLine() const
 {
     for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r)

@@ -38,7 +38,6 @@ protected:
     void DisplayRecord() override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

@@ -110,8 +110,6 @@ void frmMitti_Master::buildUi()
     connect(GI, &clsGridInputs::AddText, this, &frmMitti_Master::GI_AddText, Qt::DirectConnection);
 }
 
-QWidget* frmMitti_Master::keyFocusTarget() const { return datDate; }
-
 bool frmMitti_Master::hasLines() const
 {
     for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r)

@@ -39,7 +39,6 @@ protected:
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
-    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

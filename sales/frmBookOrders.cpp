@@ -165,8 +165,6 @@ void frmBookOrders::FillLookupLists()
     m_quietParty = false;
 }
 
-QWidget* frmBookOrders::keyFocusTarget() const { return datDate; }
-
 // ---------------------------------------------------------------------------------- the lines
 
 void frmBookOrders::GI_AddText(int& Row, int& Col, QString& Text, bool& /*Cancel*/)

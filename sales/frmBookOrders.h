@@ -48,7 +48,6 @@ protected:
     bool validateFields() override;
     void beforeWriteMaster(SaveMode mode) override;
     void writeDetails(SaveMode mode) override;
-    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

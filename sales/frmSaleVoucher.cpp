@@ -991,8 +991,6 @@ bool frmSaleVoucher::handleKey(int& keyCode, int shift)
     return false;
 }
 
-QWidget* frmSaleVoucher::keyFocusTarget() const { return datDate; }
-
 // ------------------------------------------------------------------------------------ checks and save
 
 void frmSaleVoucher::refuseLine(int row, int col, const QString& message)

@@ -246,7 +246,6 @@ protected:
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
     void writeDetails(SaveMode mode) override;
-    QWidget* keyFocusTarget() const override;
     bool handleKey(int& keyCode, int shift) override;
 
 private:

@@ -1,6 +1,6 @@
 // The voucher frame's switches for the vouchers still to come, each on a small voucher of its
 // own: the list of vouchers on the form, the working date back on Clear, the steps around the
-// header write, key captions, clearing prefixes, and Esc on an options frame.
+// header write, the focus on the date, key captions, clearing prefixes, and Esc on an options frame.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -71,7 +71,6 @@ protected:
                 QStringLiteral("Grid"));
         VoucherEntryForm::afterRecordsetsOpened();
     }
-    QWidget* keyFocusTarget() const override { return datDate; }
     void beforeWriteMaster(SaveMode) override
     {
         const bool inside = objADO->CmnConection().inTransaction();
@@ -199,6 +198,24 @@ private slots:
         form->cmdClear_Click();
         QCOMPARE(form->steps.last(), QStringLiteral("clear"));
         QCOMPARE(form->datDate->text(), resetsDate ? QStringLiteral("16-12-2026") : QStringLiteral("02-12-2026"));
+    }
+
+    // The number is proposed and no tab stop: Clear and Modify put the focus into the date box.
+    void keyFocusOnTheDate()
+    {
+        addStored(3, QStringLiteral("Third"));
+        open(entryConfig());
+        const auto focusInDate = [&] {
+            QWidget* w = QApplication::focusWidget();
+            return w && (w == form->datDate || form->datDate->isAncestorOf(w));
+        };
+        form->strNote->setFocus(Qt::OtherFocusReason);
+        form->cmdClear_Click();
+        QVERIFY(focusInDate());
+        form->FindKeyFieldOfMaster(3);
+        form->strNote->setFocus(Qt::OtherFocusReason);
+        form->cmdModify_Click();
+        QVERIFY(focusInDate());
     }
 
     // Purchase-side vouchers: their key's caption in find and duplicate messages; the prefixes
