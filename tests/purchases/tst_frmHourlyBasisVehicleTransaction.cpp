@@ -405,6 +405,75 @@ private slots:
         QCOMPARE(testsupport::bufferMismatch(), QString());
     }
 
+    // The grids emptied by a save or by Clear and then clicked into, the date box not left: the
+    // row typed there joins the date's stored rows of its kind instead of replacing them.
+    void anEmptiedDayIsShownBeforeTyping_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("vehicles after a save") << 0 << false;
+        QTest::newRow("vehicles after Clear") << 0 << true;
+        QTest::newRow("credits after Clear") << 1 << true;
+    }
+    void anEmptiedDayIsShownBeforeTyping()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, clear);
+        addWork(5, kDay, QStringLiteral("Tractor"), 10, 12, 400);
+        addWork(6, kDay, QStringLiteral("JCB 2"), 100, 103, 300, QStringLiteral("Sharma Hire"));
+        f->execute(QStringLiteral("INSERT INTO LedgerWiseWorkCredit (datDate, strLedgerName, numAmount, strRemarks) "
+                                  "VALUES ('2026-12-05', 'Kalu', 500, 'NA')"));
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        form->cmbType->setCurrentIndex(kind);
+        loadDay(kDay);
+        FlexGrid* g = kind == 0 ? form->fGrid_DSFOE : form->FGridLedger_DSFOE;
+        const int remarks = kind == 0 ? int(F::cRemarks) : int(F::lRemarks);
+        if (clear) {
+            QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+            QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        }
+        QCOMPARE(g->textMatrix(1, 0), QString());
+
+        script->clearRecords();
+        testsupport::clickCell(g, 1, 1);
+        QApplication::processEvents();
+        // One more row: on the empty one, or on one the last vehicle row's remark opens below it
+        // (a credit row is opened directly).
+        int last = g->rows() - 1;
+        if (g->textMatrix(last, 0).isEmpty()) {
+            startGrid(g, last, 0);
+        } else if (kind == 0) {
+            startGrid(g, last, remarks);
+            typeInto(form->strRemarks_DSFOE, g->textMatrix(last, remarks));
+            QCOMPARE(g->rows(), ++last + 1);
+        } else {
+            g->setRows(++last + 1);
+            startGrid(g, last, F::lLedger);
+        }
+        if (kind == 0) {
+            typeInto(form->strVehicleName, QStringLiteral("JCB 1"));
+            typeInto(form->numNumbers, QStringLiteral("1250"));
+            form->GI->HideControls();
+        } else {
+            typeInto(form->strLedgerName, QStringLiteral("Sharma Hire"));
+            form->GI_Led->HideControls();
+            g->setTextMatrix(last, F::lAmount, QStringLiteral("1"));
+        }
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(
+            numbers(), kind == 0 ? QStringLiteral("5:Tractor,6:JCB 2,7:JCB 1") : QStringLiteral("5:Tractor,6:JCB 2"));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(strLedgerName || '=' || numAmount, ',') FROM "
+                                          "LedgerWiseWorkCredit"))
+                     .toString(),
+            kind == 0 ? QStringLiteral("Kalu=500.0") : QStringLiteral("Kalu=500.0,Sharma Hire=1.0"));
+        QCOMPARE(balance(QStringLiteral("Sharma Hire")), kind == 0 ? -300.0 : -301.0);
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
+
     void firstRowOfAnEmptyTable()
     {
         open();
