@@ -79,6 +79,13 @@ class tst_frmHourlyBasisVehicleTransaction : public QObject {
         QApplication::processEvents();
     }
     QString cell(int r, int c) const { return form->fGrid_DSFOE->textMatrix(r, c); }
+    static QStringList rowOf(const FlexGrid* g, int r)
+    {
+        QStringList out;
+        for (int c = 0; c < g->cols(); ++c)
+            out << g->textMatrix(r, c);
+        return out;
+    }
     QStringList boxes() const { return script->shownTexts(); }
     void addWork(qint64 number, const QDate& day, const QString& vehicle, double oldReading, double newReading,
         double amount = 0, const QString& ledger = QStringLiteral("NA"), const QVariant& bill = {})
@@ -440,18 +447,14 @@ private slots:
         script->clearRecords();
         testsupport::clickCell(g, 1, 1);
         QApplication::processEvents();
-        // One more row: on the empty one, or on one the last vehicle row's remark opens below it
-        // (a credit row is opened directly).
-        int last = g->rows() - 1;
+        // One more row: on the empty one, or on one the last row's remark opens below it.
+        const int last = g->rows() - 1;
         if (g->textMatrix(last, 0).isEmpty()) {
             startGrid(g, last, 0);
-        } else if (kind == 0) {
+        } else {
             startGrid(g, last, remarks);
             typeInto(form->strRemarks_DSFOE, g->textMatrix(last, remarks));
-            QCOMPARE(g->rows(), ++last + 1);
-        } else {
-            g->setRows(++last + 1);
-            startGrid(g, last, F::lLedger);
+            QCOMPARE(g->rows(), last + 2);
         }
         if (kind == 0) {
             typeInto(form->strVehicleName, QStringLiteral("JCB 1"));
@@ -459,8 +462,8 @@ private slots:
             form->GI->HideControls();
         } else {
             typeInto(form->strLedgerName, QStringLiteral("Sharma Hire"));
+            typeInto(form->numNumbers, QStringLiteral("1"));
             form->GI_Led->HideControls();
-            g->setTextMatrix(last, F::lAmount, QStringLiteral("1"));
         }
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
@@ -472,6 +475,38 @@ private slots:
             kind == 0 ? QStringLiteral("Kalu=500.0") : QStringLiteral("Kalu=500.0,Sharma Hire=1.0"));
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), kind == 0 ? -300.0 : -301.0);
         QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
+
+    // The grids share the number and remarks editors: what is typed there goes into the grid
+    // shown, whichever grid was typed in before.
+    void sharedEditorsFillTheGridShown()
+    {
+        open();
+        loadDay(kDay);
+        startGrid(form->fGrid_DSFOE, 1, F::cVehicle);
+        typeInto(form->strVehicleName, QStringLiteral("JCB 1"));
+        form->GI->HideControls();
+        const QStringList vehicleRow = rowOf(form->fGrid_DSFOE, 1);
+
+        form->cmbType->setCurrentIndex(1);
+        FlexGrid* g = form->FGridLedger_DSFOE;
+        startGrid(g, 1, F::lLedger);
+        typeInto(form->strLedgerName, QStringLiteral("Kalu"));
+        typeInto(form->numNumbers, QStringLiteral("500"));
+        typeInto(form->strRemarks_DSFOE, QStringLiteral("diesel help"));
+        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500.00", "diesel help" }));
+        QCOMPARE(rowOf(form->fGrid_DSFOE, 1), vehicleRow);
+        form->GI_Led->HideControls();
+
+        form->cmbType->setCurrentIndex(0);
+        startGrid(form->fGrid_DSFOE, 1, F::cNewReading);
+        typeInto(form->numNumbers, QStringLiteral("1250"));
+        form->GI->HideControls();
+        QCOMPARE(cell(1, F::cAmount), QStringLiteral("1575"));
+        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500.00", "diesel help" }));
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(numbers(), QStringLiteral("1:JCB 1"));
     }
 
     void firstRowOfAnEmptyTable()
