@@ -408,8 +408,24 @@ bool DayEntryForm::escapePressed()
     return true;
 }
 
+bool DayEntryForm::isDayGrid(const QObject* watched)
+{
+    const auto* grid = qobject_cast<const FlexGrid*>(watched);
+    if (!grid || !isAncestorOf(grid))
+        return false;
+    for (const DayLines& l : dayLines())
+        if (l.grid == grid)
+            return true;
+    return false;
+}
+
 bool DayEntryForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // A grid entered after Clear or a save emptied the grids, nothing typed since and the box not
+    // left, shows the box's day first, as leaving the box would: the save replaces the day's
+    // stored lines with the grids' own, so a line typed into the empty grids would drop the rest.
+    if (event->type() == QEvent::FocusIn && m_dayCleared && !m_dayEdited && isDayGrid(watched))
+        datDate_LostFocus();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);

@@ -21,8 +21,10 @@
 // The grids hold the day they were loaded for (loadedDate()); the date box may show another
 // date (an activation puts the working date there): a save then stops instead of writing the
 // rows under the box's date. Leaving the box loads its day, except that edits in the grids stay
-// until another date is typed into the box. The save: the date, the day's rows, the user's rights, a line
-// partly filled asked about ("Row N is incomplete …"), the form's checks, then the save lock
+// until another date is typed into the box; a grid entered while Clear or a save left the grids
+// empty, nothing typed since, loads the box's day as leaving the box does. The save: the date,
+// the day's rows, the user's rights, a line partly filled asked about ("Row N is incomplete …"),
+// the form's checks, then the save lock
 // "IN_SESSION_<formName>" and one transaction around writeDay; any error rolls the whole day
 // back and leaves the grids as typed. The stored day is read when the day is loaded and again
 // under the lock before writeDay: when another user changed it meanwhile (rows added, changed,
@@ -145,6 +147,8 @@ private:
     bool askAboutIncompleteLines(const QList<DayLines>& lines);
     void saveDay(const QDate& day);
     bool escapePressed();
+    // One of the grids the save writes.
+    bool isDayGrid(const QObject* watched);
     QStringList dayLedgers(const QDate& day) const;
     // Loads day into the grids, noting it as stored now.
     void showDay(const QDate& day);

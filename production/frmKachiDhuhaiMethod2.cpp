@@ -1127,14 +1127,10 @@ bool frmKachiDhuhaiMethod2::eventFilter(QObject* watched, QEvent* event)
         applyWidths(static_cast<FlexGrid*>(watched));
     if (watched == fGrid_DSFOE && t == QEvent::FocusOut)
         RebuildKatGrid();
-    // A grid entered while it does not show the box's day is the box left: its day is loaded
-    // as leaving it would load it. So after the drill-down put another day into the box, and
-    // after Clear or a save emptied the grids with nothing typed since: the save replaces the
-    // day's pawa and kat lines with the grids' own, so the day's other carryings would lose theirs.
-    if (t == QEvent::FocusIn) {
-        const bool grid = watched == fGrid_DSFOE || watched == fGrid_Pawa_DSFOE || watched == fGrid_Kat_DSFOE;
-        if ((watched == fGrid_DSFOE && boxTyped() && boxShowsAnotherDay()) || (grid && dayCleared() && !dayEdited()))
-            datDate_LostFocus();
-    }
+    // Focus put on the carrying grid with the box showing another day (the drill-down): the box
+    // is left, so its day is loaded as leaving it would. A grid entered after Clear or a save
+    // emptied the grids loads the day in the base.
+    if (watched == fGrid_DSFOE && t == QEvent::FocusIn && boxTyped() && boxShowsAnotherDay())
+        datDate_LostFocus();
     return DayEntryForm::eventFilter(watched, event);
 }

@@ -187,6 +187,15 @@ void frmHourlyBasisVehicleTransaction::cmbType_Click()
     (vehicles ? GI_Led : GI)->HideControls();
     fGrid_DSFOE->setVisible(vehicles);
     FGridLedger_DSFOE->setVisible(!vehicles);
+    takeSharedEditors();
+}
+
+void frmHourlyBasisVehicleTransaction::takeSharedEditors()
+{
+    // The grids share the number and remarks editors: only the grid shown takes what they
+    // commit, else a value typed for one grid would land in the hidden one's current cell.
+    GI->AutoControl = vehicleKind();
+    GI_Led->AutoControl = !vehicleKind();
 }
 
 bool frmHourlyBasisVehicleTransaction::handleKey(int key)
@@ -213,6 +222,9 @@ bool frmHourlyBasisVehicleTransaction::enterLeavesGrid(Pikro* editor, FlexGrid* 
 
 void frmHourlyBasisVehicleTransaction::FormatEntryGrid()
 {
+    // Both bind (and so listen to) their editors.
+    GI->AutoControl = true;
+    GI_Led->AutoControl = true;
     fGrid_DSFOE->setRedraw(false);
     fGrid_DSFOE->setFormatString(kVehicleFormat);
     for (auto [c, w] : { std::pair<int, QWidget*> { cVehicle, strVehicleName }, { cNewReading, numNumbers },
@@ -229,6 +241,7 @@ void frmHourlyBasisVehicleTransaction::FormatEntryGrid()
     FGridLedger_DSFOE->setCol(0);
     FGridLedger_DSFOE->setRedraw(true);
     applyWidths();
+    takeSharedEditors();
 }
 
 void frmHourlyBasisVehicleTransaction::applyWidths()

@@ -70,6 +70,8 @@ private:
     void buildUi();
     void applyWidths();
     FlexGrid* shownGrid() const;
+    // The shown grid's inputs handle the editors the grids share; the other's stand by.
+    void takeSharedEditors();
     QString cell(int r, int c) const;
     void writeVehicleRows(const QDate& day);
     void writeLedgerRows(const QDate& day);

@@ -7,6 +7,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -183,6 +184,38 @@ private slots:
         QCOMPARE(CashEnv::bufferMismatch(), QString());
         QCOMPARE(CashEnv::buffered(QStringLiteral("Ramu")), 0.0);
         QCOMPARE(CashEnv::buffered(QStringLiteral("State Bank")), 1650.0);
+    }
+
+    // After a save empties the grid, a payment typed there is one more of the day: the save
+    // writes payment by payment and deletes only those removed with Delete.
+    void aSavedDayKeepsItsPaymentsWhenTypedAgain()
+    {
+        addPayment(7, QStringLiteral("2024-05-02"), QStringLiteral("Party Cr"), 300);
+        addPayment(8, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 50);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        enterRow(first + 2, QStringLiteral("PD"), QStringLiteral("9"));
+        form->cmdSave->click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(gridRows(), QStringList({ "||||" }));
+
+        testsupport::clickCell(form->fGrid, first, frmBulkPayments::colAmount);
+        QApplication::processEvents();
+        const int row = form->fGrid->rows() - 1;
+        QCOMPARE(form->fGrid->textMatrix(row, frmBulkPayments::colParty), QString());
+        enterRow(row, QStringLiteral("Ramu"), QStringLiteral("20"));
+        form->cmdSave->click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        const auto rows = env->query(QStringLiteral("SELECT numPaymentVoucherNo || ':' || strDrSideLgrID || '=' || "
+                                                    "numAmount FROM Ac_Payments ORDER BY numPaymentVoucherNo"));
+        QStringList stored;
+        for (const auto& r : rows)
+            stored << r.at(0).toString();
+        QCOMPARE(stored, QStringList({ "7:Party Cr=300.0", "8:Ramu=50.0", "9:Party Dr=9.0", "10:Ramu=20.0" }));
+        QCOMPARE(CashEnv::buffered(QStringLiteral("Cash")), 5000.0 - 300 - 50 - 9 - 20);
+        QCOMPARE(CashEnv::bufferMismatch(), QString());
     }
 
     // A failure in the middle of the save leaves the day, the balances and the numbers as they

@@ -2,6 +2,7 @@
 // found for a row, the save (numbers, incomplete rows, rights, one transaction), Delete, and the
 // finished marks of the fuel batches derived from every firing row.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -223,6 +224,58 @@ private slots:
         save();
         QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
         QCOMPARE(f->scalar(kept).toInt(), 1);
+    }
+
+    // The grid emptied by a save or by Clear and then clicked into, the date box not left: the
+    // line typed there joins the stored day instead of replacing it.
+    void anEmptiedDayIsShownBeforeTyping_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("after a save") << false;
+        QTest::newRow("after Clear") << true;
+    }
+    void anEmptiedDayIsShownBeforeTyping()
+    {
+        QFETCH(bool, clear);
+        store(1, kMay2, { .remarks = QStringLiteral("first") });
+        store(2, kMay2, { .status = QStringLiteral("Finished"), .batch = 3, .remarks = QStringLiteral("second") });
+        open();
+        loadDay(kMay2);
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(g->rows(), 3);
+        if (clear) {
+            QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+            QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        }
+        QCOMPARE(g->textMatrix(1, F::cLineType), QString());
+
+        script->clearRecords();
+        testsupport::clickCell(g, 1, F::cQty);
+        QApplication::processEvents();
+        // One more line: on the empty one, or on one the last line's remark opens below it.
+        int last = g->rows() - 1;
+        if (g->textMatrix(last, F::cLineType).isEmpty()) {
+            testsupport::startGrid(g, last, F::cLineType);
+        } else {
+            testsupport::startGrid(g, last, F::cRemarks);
+            testsupport::typeInto(form->strRemarks_DSFOE, g->textMatrix(last, F::cRemarks));
+            QCOMPARE(g->rows(), ++last + 1);
+        }
+        testsupport::typeInto(form->strLineType, QStringLiteral("Single"));
+        testsupport::typeInto(form->numNumbers, QStringLiteral("3"));
+        testsupport::typeInto(form->strGherNo, QStringLiteral("Gher 1"));
+        testsupport::typeInto(form->strItemNameOther, QStringLiteral("Coal"));
+        testsupport::typeInto(form->strStockLocation, QStringLiteral("Yard"));
+        form->GI->HideControls();
+        g->setTextMatrix(last, F::cStatus, QStringLiteral("Running"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(dayRows(kMay2),
+            (QList<QVariantList> {
+                { 1, "Running", 0, "first" }, { 2, "Finished", 3, "second" }, { 3, "Running", 0, "NA" } }));
+        QCOMPARE(billMark(3), QStringLiteral("Yes"));
     }
 
     void aPartlyFilledRowIsAskedAbout_data()

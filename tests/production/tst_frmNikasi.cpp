@@ -332,6 +332,33 @@ private slots:
             QStringLiteral("SmallNANA"));
     }
 
+    // Clear keeps the date and shows its pawa lines again: a line added after it, the grid
+    // entered straight from Clear, joins the date's lines.
+    void clearKeepsTheDatesPawaLines()
+    {
+        addPawa(QStringLiteral("2026-12-16"), 2);
+        open();
+        FlexGrid* g = form->fGrid_Pawa_DSFOE;
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QCOMPARE(g->rows() - g->fixedRows(), 2);
+        testsupport::clickCell(g, 1, 2);
+        QApplication::processEvents();
+        g->setRows(g->rows() + 1);
+        g->setRow(g->rows() - 1);
+        g->setCol(2);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        typeInto(form->strPawaType_DSFOE, QStringLiteral("Small"));
+        form->GI_Pawa->HideControls();
+        header();
+        putRows(form->fGrid_DSFOE, { { "1", "12", "1000" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(strPawaName || '=' || numQty) FROM Nikasi_PawaDetail "
+                                       "WHERE datDate = '2026-12-16'")),
+            QStringLiteral("Large=100.0,Large=200.0,Small=0.0"));
+    }
+
     // Renumbering while modifying carries heaps and labour with the header; a date changed while
     // modifying replaces the new date's lines (never adds to them) and leaves the old date's.
     void modifyRenumbersAndRedates()

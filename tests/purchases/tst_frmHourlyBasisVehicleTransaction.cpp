@@ -79,6 +79,13 @@ class tst_frmHourlyBasisVehicleTransaction : public QObject {
         QApplication::processEvents();
     }
     QString cell(int r, int c) const { return form->fGrid_DSFOE->textMatrix(r, c); }
+    static QStringList rowOf(const FlexGrid* g, int r)
+    {
+        QStringList out;
+        for (int c = 0; c < g->cols(); ++c)
+            out << g->textMatrix(r, c);
+        return out;
+    }
     QStringList boxes() const { return script->shownTexts(); }
     void addWork(qint64 number, const QDate& day, const QString& vehicle, double oldReading, double newReading,
         double amount = 0, const QString& ledger = QStringLiteral("NA"), const QVariant& bill = {})
@@ -403,6 +410,103 @@ private slots:
         QCOMPARE(numbers(), QStringLiteral("5:Tractor,6:JCB 2,7:JCB 1"));
         QCOMPARE(balance(QStringLiteral("Sharma Hire")), -300.0);
         QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
+
+    // The grids emptied by a save or by Clear and then clicked into, the date box not left: the
+    // row typed there joins the date's stored rows of its kind instead of replacing them.
+    void anEmptiedDayIsShownBeforeTyping_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("vehicles after a save") << 0 << false;
+        QTest::newRow("vehicles after Clear") << 0 << true;
+        QTest::newRow("credits after Clear") << 1 << true;
+    }
+    void anEmptiedDayIsShownBeforeTyping()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, clear);
+        addWork(5, kDay, QStringLiteral("Tractor"), 10, 12, 400);
+        addWork(6, kDay, QStringLiteral("JCB 2"), 100, 103, 300, QStringLiteral("Sharma Hire"));
+        f->execute(QStringLiteral("INSERT INTO LedgerWiseWorkCredit (datDate, strLedgerName, numAmount, strRemarks) "
+                                  "VALUES ('2026-12-05', 'Kalu', 500, 'NA')"));
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        form->cmbType->setCurrentIndex(kind);
+        loadDay(kDay);
+        FlexGrid* g = kind == 0 ? form->fGrid_DSFOE : form->FGridLedger_DSFOE;
+        const int remarks = kind == 0 ? int(F::cRemarks) : int(F::lRemarks);
+        if (clear) {
+            QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+            QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        }
+        QCOMPARE(g->textMatrix(1, 0), QString());
+
+        script->clearRecords();
+        testsupport::clickCell(g, 1, 1);
+        QApplication::processEvents();
+        // One more row: on the empty one, or on one the last row's remark opens below it.
+        const int last = g->rows() - 1;
+        if (g->textMatrix(last, 0).isEmpty()) {
+            startGrid(g, last, 0);
+        } else {
+            startGrid(g, last, remarks);
+            typeInto(form->strRemarks_DSFOE, g->textMatrix(last, remarks));
+            QCOMPARE(g->rows(), last + 2);
+        }
+        if (kind == 0) {
+            typeInto(form->strVehicleName, QStringLiteral("JCB 1"));
+            typeInto(form->numNumbers, QStringLiteral("1250"));
+            form->GI->HideControls();
+        } else {
+            typeInto(form->strLedgerName, QStringLiteral("Sharma Hire"));
+            typeInto(form->numNumbers, QStringLiteral("1"));
+            form->GI_Led->HideControls();
+        }
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(
+            numbers(), kind == 0 ? QStringLiteral("5:Tractor,6:JCB 2,7:JCB 1") : QStringLiteral("5:Tractor,6:JCB 2"));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(strLedgerName || '=' || numAmount, ',') FROM "
+                                          "LedgerWiseWorkCredit"))
+                     .toString(),
+            kind == 0 ? QStringLiteral("Kalu=500.0") : QStringLiteral("Kalu=500.0,Sharma Hire=1.0"));
+        QCOMPARE(balance(QStringLiteral("Sharma Hire")), kind == 0 ? -300.0 : -301.0);
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
+
+    // The grids share the number and remarks editors: what is typed there goes into the grid
+    // shown, whichever grid was typed in before.
+    void sharedEditorsFillTheGridShown()
+    {
+        open();
+        loadDay(kDay);
+        startGrid(form->fGrid_DSFOE, 1, F::cVehicle);
+        typeInto(form->strVehicleName, QStringLiteral("JCB 1"));
+        form->GI->HideControls();
+        const QStringList vehicleRow = rowOf(form->fGrid_DSFOE, 1);
+
+        form->cmbType->setCurrentIndex(1);
+        FlexGrid* g = form->FGridLedger_DSFOE;
+        startGrid(g, 1, F::lLedger);
+        typeInto(form->strLedgerName, QStringLiteral("Kalu"));
+        typeInto(form->numNumbers, QStringLiteral("500"));
+        typeInto(form->strRemarks_DSFOE, QStringLiteral("diesel help"));
+        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500.00", "diesel help" }));
+        QCOMPARE(rowOf(form->fGrid_DSFOE, 1), vehicleRow);
+        form->GI_Led->HideControls();
+
+        form->cmbType->setCurrentIndex(0);
+        startGrid(form->fGrid_DSFOE, 1, F::cNewReading);
+        typeInto(form->numNumbers, QStringLiteral("1250"));
+        form->GI->HideControls();
+        QCOMPARE(cell(1, F::cAmount), QStringLiteral("1575"));
+        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500.00", "diesel help" }));
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(numbers(), QStringLiteral("1:JCB 1"));
     }
 
     void firstRowOfAnEmptyTable()
