@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
@@ -33,6 +32,7 @@ MasterEntryConfig bharaiConfig()
         = { QStringLiteral("numBharaiVno"), QStringLiteral("datDate"), QStringLiteral("strRawStorageLocationID") };
     c.enterOnlyWhenFilled = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("datDate") };
     c.noTipWhileDisplaying = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("strCarrierName") };
+    c.dateCheckedByForm = true; // after the quantities
     return c;
 }
 
@@ -146,5 +146,5 @@ bool frmBharai::validateFields()
         numTotalBriksFilled->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+    return voucherDateValid();
 }

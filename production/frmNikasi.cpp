@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -414,11 +413,4 @@ bool frmNikasi::validateBeforeKeyCheck()
         return false;
     }
     return true;
-}
-
-bool frmNikasi::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
 }

@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 
 namespace {
@@ -61,11 +60,4 @@ void frmNikasiStep1::DisplayRecord()
     strItemName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
     strItemName->setLimitToList(true);
-}
-
-bool frmNikasiStep1::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
 }

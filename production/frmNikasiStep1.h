@@ -22,5 +22,4 @@ public:
 protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
-    bool validateFields() override;
 };

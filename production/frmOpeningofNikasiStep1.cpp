@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 
 namespace {
@@ -57,11 +56,4 @@ void frmOpeningofNikasiStep1::DisplayRecord()
     strItemName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
     strItemName->setLimitToList(true);
-}
-
-bool frmOpeningofNikasiStep1::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
 }

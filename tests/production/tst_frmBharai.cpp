@@ -279,6 +279,29 @@ private slots:
             QCOMPARE(rows[0], (QVariantList { 500.0, 0.0, 0.0, 1, 1 }));
     }
 
+    // The loaded quantities are checked before the date.
+    void quantitiesBeforeTheDate_data()
+    {
+        QTest::addColumn<QString>("briks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing loaded") << "0"
+                                        << "Either of 'Total Briks Filled' or 'Total Tiles Filled' must be entered.";
+        QTest::newRow("loaded") << "100"
+                                << "Invalid Date\nDate must be between 01/04/2026 and 31/03/2027";
+    }
+    void quantitiesBeforeTheDate()
+    {
+        QFETCH(QString, briks);
+        QFETCH(QString, message);
+        open();
+        typeInto(form->datDate, QStringLiteral("01-04-2027"));
+        choose(form->strRawStorageLocationID, QStringLiteral("Gher 1"));
+        typeInto(form->numTotalBriksFilled, briks);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Bharai")).toInt(), 0);
+    }
+
     // The carrier list shows nick names; the ledger name is stored, shown again and kept by a
     // later activation. A modified voucher keeps its pawe counts.
     void carrierAndPawe()
