@@ -128,14 +128,6 @@ void frmBharai::FillLookupLists()
         { .dataCol = 1 });
 }
 
-void frmBharai::DisplayRecord()
-{
-    // The stored carrier is shown as stored: the list is searched by nick name.
-    strCarrierName->setLimitToList(false);
-    VoucherEntryForm::DisplayRecord();
-    strCarrierName->setLimitToList(true);
-}
-
 bool frmBharai::validateFields()
 {
     if (!VoucherEntryForm::validateFields())

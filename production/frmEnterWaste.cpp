@@ -152,11 +152,8 @@ void frmEnterWaste::ComputePatherAmounts()
 
 void frmEnterWaste::DisplayRecord()
 {
-    // The stored ledger name is shown as it is: the list is searched by nick name.
     m_quietPather = true;
-    strPatherName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
-    strPatherName->setLimitToList(true);
     m_quietPather = false;
 }
 

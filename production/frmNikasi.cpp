@@ -333,10 +333,7 @@ void frmNikasi::datDate_LostFocus()
 
 void frmNikasi::DisplayRecord()
 {
-    // The stored item is shown as stored: the list is searched by nick name.
-    strItemName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
-    strItemName->setLimitToList(true);
     if (fGrid_Pawa_DSFOE->rows() == fGrid_Pawa_DSFOE->fixedRows()) {
         pawa->ensureLine();
         fGrid_Pawa_DSFOE->setTextMatrix(fGrid_Pawa_DSFOE->fixedRows(), 0, QStringLiteral("1"));

@@ -53,11 +53,3 @@ void frmNikasiStep1::FillLookupLists()
         QStringLiteral("SELECT strLocationName FROM LocationMaster WHERE strLocationFor = 'Kachi Bharai' "
                        "ORDER BY strLocationName"));
 }
-
-void frmNikasiStep1::DisplayRecord()
-{
-    // The stored item is shown as stored: the list is searched by nick name.
-    strItemName->setLimitToList(false);
-    VoucherEntryForm::DisplayRecord();
-    strItemName->setLimitToList(true);
-}

@@ -21,5 +21,4 @@ public:
 
 protected:
     void FillLookupLists() override;
-    void DisplayRecord() override;
 };

@@ -49,11 +49,3 @@ void frmOpeningofNikasiStep1::FillLookupLists()
         QStringLiteral("SELECT strNickName, strItemName FROM Src_FinishedItems ORDER BY strNickName"),
         { .dataCol = 1 });
 }
-
-void frmOpeningofNikasiStep1::DisplayRecord()
-{
-    // The stored item is shown as stored, also when the list no longer has it.
-    strItemName->setLimitToList(false);
-    VoucherEntryForm::DisplayRecord();
-    strItemName->setLimitToList(true);
-}

@@ -20,5 +20,4 @@ public:
 
 protected:
     void FillLookupLists() override;
-    void DisplayRecord() override;
 };

@@ -199,11 +199,7 @@ void frmMaterialIssueVoucher::FillLookupLists()
 
 void frmMaterialIssueVoucher::DisplayRecord()
 {
-    for (Pikro* list : { strIssuedTo, strVehicleNo })
-        list->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
-    for (Pikro* list : { strIssuedTo, strVehicleNo })
-        list->setLimitToList(true);
     ApplyDieselRule();
 }
 
