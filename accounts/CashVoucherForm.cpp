@@ -4,7 +4,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/vb.h"
@@ -113,12 +112,4 @@ void CashVoucherForm::ClearEntryFields()
     VoucherEntryForm::ClearEntryFields();
     if (lblBalance)
         lblBalance->clear();
-}
-
-bool CashVoucherForm::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    QWidget* date = findChild<QWidget*>(QStringLiteral("datDate"));
-    return !date || !objADO->DateIsInvalid(date, QStringLiteral("Invalid Date"), true, true);
 }

@@ -36,6 +36,4 @@ protected:
 
     void DisplayRecord() override;
     void ClearEntryFields() override;
-    // The date lies in the current financial year, as every other voucher's.
-    bool validateFields() override;
 };

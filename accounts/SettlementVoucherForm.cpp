@@ -36,3 +36,8 @@ void SettlementVoucherForm::FillLookupLists()
     fillLedgers(cashList(), QStringLiteral("strSecondaryGroupName IN ('Cash in Hand', 'Bank Accounts')"));
     fillVehicles(strVehicleNo);
 }
+
+bool SettlementVoucherForm::validateFields()
+{
+    return CashVoucherForm::validateFields() && amountOrDiscountGiven(numAmount, numDiscount);
+}

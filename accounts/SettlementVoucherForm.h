@@ -39,6 +39,8 @@ protected:
     void addSettlementRows(const Rows& rows);
 
     void FillLookupLists() override;
+    // The voucher's checks, then an amount or a discount.
+    bool validateFields() override;
 
 private:
     bool m_partyOnDebit = false;

@@ -41,9 +41,4 @@ frmPaymentVoucher::frmPaymentVoucher(QWidget* parent)
 
 frmPaymentVoucher::~frmPaymentVoucher() = default;
 
-bool frmPaymentVoucher::validateFields()
-{
-    return CashVoucherForm::validateFields() && amountOrDiscountGiven(numAmount, numDiscount);
-}
-
 void frmPaymentVoucher::strDrSideLgrID_LostFocus() { ShowPartyBalance(strDrSideLgrID->text()); }

@@ -13,7 +13,4 @@ public:
     Nedo* numPaymentVoucherNo = nullptr;
 
     void strDrSideLgrID_LostFocus();
-
-protected:
-    bool validateFields() override;
 };

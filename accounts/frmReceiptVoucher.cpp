@@ -56,11 +56,6 @@ frmReceiptVoucher::frmReceiptVoucher(QWidget* parent)
 
 frmReceiptVoucher::~frmReceiptVoucher() = default;
 
-bool frmReceiptVoucher::validateFields()
-{
-    return CashVoucherForm::validateFields() && amountOrDiscountGiven(numAmount, numDiscount);
-}
-
 void frmReceiptVoucher::strCrSideLgrID_LostFocus() { ShowPartyBalance(strCrSideLgrID->text()); }
 
 void frmReceiptVoucher::lblRenumber_DblClick()

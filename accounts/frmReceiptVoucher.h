@@ -19,6 +19,5 @@ public:
     void lblRenumber_DblClick();
 
 protected:
-    bool validateFields() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -126,6 +126,9 @@ struct MasterEntryConfig {
     bool clearResetsDate = false; // clearing puts the working date back into datDate
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
     bool keyCheckedByForm = false; // the form's own checks look the key up in the table: no walk of the records
+    // A voucher whose date box comes after other checks checks it itself (VoucherEntryForm::
+    // voucherDateValid); else the voucher base checks it after the number.
+    bool dateCheckedByForm = false;
     // Frames (by name) Esc hides first, before an open grid editor and the filter frame.
     QStringList escHidesFirst;
     // A list of the stored records on the form (a FlexGrid named fGrid): its SELECT, the key in

@@ -142,12 +142,17 @@ bool VoucherEntryForm::validateFields()
         return false;
     const double number = vb::val(controlText(keyBox()).remove(QLatin1Char(',')));
     if (number >= 1 && number <= 2147483647.0)
-        return true;
+        return config().dateCheckedByForm || voucherDateValid();
     ui::MsgBox::show(config().keyCaption + QStringLiteral(" must be a whole number from 1 to 2,147,483,647."), vbOKOnly,
         QStringLiteral("Error!"));
     if (QWidget* box = keyBox())
         box->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool VoucherEntryForm::voucherDateValid()
+{
+    return !m_dateBox || !objADO->DateIsInvalid(m_dateBox, QStringLiteral("Invalid Date"), true, true);
 }
 
 int VoucherEntryForm::currentVoucherNo() const { return int(vb::val(keyValue())); }

@@ -52,6 +52,9 @@ protected:
     Nedo* addVoucherNoField(int captionIndex);
     // The voucher's date box "&<index> Date *" named datDate, showing the working date.
     Nedo* addVoucherDateField(int captionIndex);
+    // The date box holds a date of the current financial year; else "Invalid Date" is shown and
+    // the box takes the focus where it can. True without a date box.
+    bool voucherDateValid();
     // The date box where the voucher has one (the number is proposed and no tab stop), else the
     // key box.
     QWidget* keyFocusTarget() const override;
@@ -64,7 +67,8 @@ protected:
     std::optional<bool> keyStoredByQuery(const QString& key) override;
     void afterOwnCommit() override;
     void ClearEntryFields() override; // proposes the next number; call the base
-    // The base checks, then a number the voucher tables can hold; call it first.
+    // The base checks, then a number the voucher tables can hold, then the date (unless
+    // dateCheckedByForm); call it first.
     bool validateFields() override;
 
     const QString& voucherTable() const { return m_table; }

@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 
 #include <QComboBox>
@@ -60,11 +59,4 @@ void frmAddStockAdjustment::FillLookupLists()
 {
     FillLookupList(
         strItemName, QStringLiteral("SELECT DISTINCT strItemName FROM FinishedItems_Master ORDER BY strItemName"));
-}
-
-bool frmAddStockAdjustment::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
 }

@@ -24,5 +24,4 @@ public:
 
 protected:
     void FillLookupLists() override;
-    bool validateFields() override;
 };

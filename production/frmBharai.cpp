@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
@@ -33,6 +32,7 @@ MasterEntryConfig bharaiConfig()
         = { QStringLiteral("numBharaiVno"), QStringLiteral("datDate"), QStringLiteral("strRawStorageLocationID") };
     c.enterOnlyWhenFilled = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("datDate") };
     c.noTipWhileDisplaying = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("strCarrierName") };
+    c.dateCheckedByForm = true; // after the quantities
     return c;
 }
 
@@ -128,14 +128,6 @@ void frmBharai::FillLookupLists()
         { .dataCol = 1 });
 }
 
-void frmBharai::DisplayRecord()
-{
-    // The stored carrier is shown as stored: the list is searched by nick name.
-    strCarrierName->setLimitToList(false);
-    VoucherEntryForm::DisplayRecord();
-    strCarrierName->setLimitToList(true);
-}
-
 bool frmBharai::validateFields()
 {
     if (!VoucherEntryForm::validateFields())
@@ -146,5 +138,5 @@ bool frmBharai::validateFields()
         numTotalBriksFilled->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+    return voucherDateValid();
 }

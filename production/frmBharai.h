@@ -34,7 +34,6 @@ protected:
     void loadStep() override;
     void unloadStep() override;
     void FillLookupLists() override;
-    void DisplayRecord() override;
     void ClearEntryFields() override;
     bool validateFields() override;
 

@@ -4,7 +4,6 @@
 #include "controls/pikro/Pikro.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
@@ -35,6 +34,7 @@ MasterEntryConfig wasteConfig()
         = { QStringLiteral("datDate"), QStringLiteral("strLocationName"), QStringLiteral("strPatherName") };
     c.noTipWhileDisplaying = { QStringLiteral("strLocationName"), QStringLiteral("strPatherName") };
     c.movementSource = QStringLiteral("Kharaba");
+    c.dateCheckedByForm = true; // after the quantities and rates
     return c;
 }
 
@@ -152,11 +152,8 @@ void frmEnterWaste::ComputePatherAmounts()
 
 void frmEnterWaste::DisplayRecord()
 {
-    // The stored ledger name is shown as it is: the list is searched by nick name.
     m_quietPather = true;
-    strPatherName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
-    strPatherName->setLimitToList(true);
     m_quietPather = false;
 }
 
@@ -177,5 +174,5 @@ bool frmEnterWaste::validateFields()
     if (tiles > 0 && binder.RequiredFieldsREmpty({ numTile_P_Rate, numTile_P_RatePerItems }))
         return false;
     ComputePatherAmounts();
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+    return voucherDateValid();
 }

@@ -43,13 +43,6 @@ frmJalaiVoucher::frmJalaiVoucher(QWidget* parent)
 
 frmJalaiVoucher::~frmJalaiVoucher() = default;
 
-bool frmJalaiVoucher::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
-}
-
 void frmJalaiVoucher::beforeWriteMaster(SaveMode mode)
 {
     m_batches.clear();

@@ -20,7 +20,6 @@ public:
     Nedo* strRemarks = nullptr;
 
 protected:
-    bool validateFields() override;
     void beforeWriteMaster(SaveMode mode) override;
     void writeDetails(SaveMode mode) override;
     void afterWrites(SaveMode mode) override;

@@ -492,10 +492,7 @@ void frmKachiDhuhai::lookUpCarrierRate(bool fromCarrier)
 
 void frmKachiDhuhai::DisplayRecord()
 {
-    // The stored ledger names are shown as they are: the lists search nick names.
     m_quietPather = true;
-    strPatherName->setLimitToList(false);
-    strCarrierName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
     // The lists stand on the shown ledger's row: leaving a list puts its row's ledger back.
     for (Pikro* list : { strPatherName, strCarrierName }) {
@@ -507,8 +504,6 @@ void frmKachiDhuhai::DisplayRecord()
             }
         }
     }
-    strPatherName->setLimitToList(true);
-    strCarrierName->setLimitToList(true);
     m_quietPather = false;
     chkShowRates->setFocusPolicy(Qt::StrongFocus);
 }

@@ -34,6 +34,7 @@ MasterEntryConfig absentConfig()
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
     c.movementSource = QStringLiteral("MarkAbsent");
+    c.dateCheckedByForm = true; // after the day's salary is worked out
     return c;
 }
 
@@ -171,5 +172,5 @@ bool frmMarkAbsents::validateFields()
     if (!VoucherEntryForm::validateFields())
         return false;
     ComputePerDaySalary();
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+    return voucherDateValid();
 }

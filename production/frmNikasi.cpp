@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -334,10 +333,7 @@ void frmNikasi::datDate_LostFocus()
 
 void frmNikasi::DisplayRecord()
 {
-    // The stored item is shown as stored: the list is searched by nick name.
-    strItemName->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
-    strItemName->setLimitToList(true);
     if (fGrid_Pawa_DSFOE->rows() == fGrid_Pawa_DSFOE->fixedRows()) {
         pawa->ensureLine();
         fGrid_Pawa_DSFOE->setTextMatrix(fGrid_Pawa_DSFOE->fixedRows(), 0, QStringLiteral("1"));
@@ -414,11 +410,4 @@ bool frmNikasi::validateBeforeKeyCheck()
         return false;
     }
     return true;
-}
-
-bool frmNikasi::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
 }

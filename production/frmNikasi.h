@@ -60,7 +60,6 @@ protected:
     void afterModifyStarted() override;
     bool beforeLinesChecked() override;
     bool validateBeforeKeyCheck() override;
-    bool validateFields() override;
 
 private:
     void buildUi();

@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 
 namespace {
@@ -53,19 +52,4 @@ void frmNikasiStep1::FillLookupLists()
     FillLookupList(strChakkarNo,
         QStringLiteral("SELECT strLocationName FROM LocationMaster WHERE strLocationFor = 'Kachi Bharai' "
                        "ORDER BY strLocationName"));
-}
-
-void frmNikasiStep1::DisplayRecord()
-{
-    // The stored item is shown as stored: the list is searched by nick name.
-    strItemName->setLimitToList(false);
-    VoucherEntryForm::DisplayRecord();
-    strItemName->setLimitToList(true);
-}
-
-bool frmNikasiStep1::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
 }

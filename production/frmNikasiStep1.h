@@ -21,6 +21,4 @@ public:
 
 protected:
     void FillLookupLists() override;
-    void DisplayRecord() override;
-    bool validateFields() override;
 };

@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 
 namespace {
@@ -49,19 +48,4 @@ void frmOpeningofNikasiStep1::FillLookupLists()
     FillLookupList(strItemName,
         QStringLiteral("SELECT strNickName, strItemName FROM Src_FinishedItems ORDER BY strNickName"),
         { .dataCol = 1 });
-}
-
-void frmOpeningofNikasiStep1::DisplayRecord()
-{
-    // The stored item is shown as stored, also when the list no longer has it.
-    strItemName->setLimitToList(false);
-    VoucherEntryForm::DisplayRecord();
-    strItemName->setLimitToList(true);
-}
-
-bool frmOpeningofNikasiStep1::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
 }

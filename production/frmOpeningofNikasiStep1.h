@@ -20,6 +20,4 @@ public:
 
 protected:
     void FillLookupLists() override;
-    void DisplayRecord() override;
-    bool validateFields() override;
 };

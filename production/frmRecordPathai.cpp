@@ -387,10 +387,3 @@ bool frmRecordPathai::validateBeforeKeyCheck()
     UpdateTotals();
     return true;
 }
-
-bool frmRecordPathai::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
-}

@@ -52,7 +52,6 @@ protected:
     void DisplayRecord() override;
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
-    bool validateFields() override;
 
 private:
     void buildUi();

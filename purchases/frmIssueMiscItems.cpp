@@ -101,13 +101,6 @@ void frmIssueMiscItems::FillLookupLists()
         { .focusWhenCleared = false });
 }
 
-void frmIssueMiscItems::DisplayRecord()
-{
-    strLedgerName->setLimitToList(false);
-    VoucherEntryForm::DisplayRecord();
-    strLedgerName->setLimitToList(true);
-}
-
 // After the grid dropped its empty lines (and the user let incomplete ones go).
 bool frmIssueMiscItems::validateBeforeKeyCheck()
 {

@@ -25,7 +25,6 @@ public:
 
 protected:
     void FillLookupLists() override;
-    void DisplayRecord() override;
     bool validateBeforeKeyCheck() override;
     QWidget* keyFocusTarget() const override;
 

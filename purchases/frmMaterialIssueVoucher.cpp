@@ -3,7 +3,6 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
-#include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -37,6 +36,7 @@ MasterEntryConfig issueConfig()
     c.noTipWhileDisplaying = { QStringLiteral("strIssuedTo"), QStringLiteral("strVehicleNo") };
     c.saveLockKey = QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1");
     c.pageKeys = true;
+    c.dateCheckedByForm = true; // after the vehicle of a diesel issue
     return c;
 }
 
@@ -199,11 +199,7 @@ void frmMaterialIssueVoucher::FillLookupLists()
 
 void frmMaterialIssueVoucher::DisplayRecord()
 {
-    for (Pikro* list : { strIssuedTo, strVehicleNo })
-        list->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
-    for (Pikro* list : { strIssuedTo, strVehicleNo })
-        list->setLimitToList(true);
     ApplyDieselRule();
 }
 
@@ -243,5 +239,5 @@ bool frmMaterialIssueVoucher::validateFields()
             return false;
         }
     }
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
+    return voucherDateValid();
 }

@@ -227,10 +227,3 @@ bool frmMitti_Master::validateBeforeKeyCheck()
     }
     return true;
 }
-
-bool frmMitti_Master::validateFields()
-{
-    if (!VoucherEntryForm::validateFields())
-        return false;
-    return !objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true);
-}

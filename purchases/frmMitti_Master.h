@@ -38,7 +38,6 @@ protected:
     void DisplayRecord() override;
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
-    bool validateFields() override;
 
 private:
     void buildUi();

@@ -520,13 +520,8 @@ void frmPurchaseVoucher::FillLookupLists()
 
 void frmPurchaseVoucher::DisplayRecord()
 {
-    // Stored names are shown as stored: the lists are searched by nick name.
     m_displaying = true;
-    for (Pikro* list : { strSupplierName, strLoadingBy, strUnloadingBy })
-        list->setLimitToList(false);
     VoucherEntryForm::DisplayRecord();
-    for (Pikro* list : { strSupplierName, strLoadingBy, strUnloadingBy })
-        list->setLimitToList(true);
     m_displaying = false;
 }
 

@@ -234,10 +234,6 @@ bool frmBookOrders::validateFields()
     GI_Change();
     if (!VoucherEntryForm::validateFields())
         return false;
-    if (objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true)) {
-        datDate->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
     const int shown = currentVoucherNo();
     if (recordShown() && shown != 0 && enteredVoucherNo() != shown && billsAgainstOrder(shown) > 0) {
         ui::MsgBox::show(

@@ -76,6 +76,7 @@ MasterEntryConfig saleConfig()
         QStringLiteral("InvoiceMaster"), QStringLiteral("numSaleVoucherNo"), QStringLiteral("Bill No"));
     c.numericKey = true;
     c.keyCheckedByForm = true; // a stored bill number is refused by its own query
+    c.dateCheckedByForm = true; // after the bill's own checks and totals
     c.filterFields = { { QStringLiteral("Bill No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Ledger"), 3 },
         { QStringLiteral("Party Name"), 4 }, { QStringLiteral("Party Address"), 5 },
         { QStringLiteral("Contact Nos"), 6 }, { QStringLiteral("City"), 8 }, { QStringLiteral("GP Prefix"), 10 },
@@ -1166,7 +1167,7 @@ bool frmSaleVoucher::validateFields()
     if (!numGatePassNo->text().trimmed().isEmpty() && !vb::isNumeric(numGatePassNo->text()))
         return fail(QStringLiteral("Only numeric Gate Pass No is acceptable."), numGatePassNo);
     CalculateBillTotals();
-    if (objADO->DateIsInvalid(datDate, QStringLiteral("Invalid Date"), true, true)) {
+    if (!voucherDateValid()) {
         keyFocusTarget()->setFocus(Qt::OtherFocusReason);
         return false;
     }

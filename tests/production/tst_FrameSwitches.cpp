@@ -200,6 +200,39 @@ private slots:
         QCOMPARE(form->datDate->text(), resetsDate ? QStringLiteral("16-12-2026") : QStringLiteral("02-12-2026"));
     }
 
+    // The date box a voucher adds is checked against the financial year after the number, unless
+    // the form checks it itself after checks of its own.
+    void dateInTheYear_data()
+    {
+        QTest::addColumn<bool>("checkedByForm");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        const QString outside = QStringLiteral("Invalid Date\nDate must be between 01/04/2026 and 31/03/2027");
+        QTest::newRow("before the year") << false << "31-03-2026" << outside;
+        QTest::newRow("after the year") << false << "01-04-2027" << outside;
+        QTest::newRow("last day") << false << "31-03-2027" << "";
+        QTest::newRow("left to the form") << true << "01-04-2027" << "";
+    }
+    void dateInTheYear()
+    {
+        QFETCH(bool, checkedByForm);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        MasterEntryConfig c = entryConfig();
+        c.dateCheckedByForm = checkedByForm;
+        open(c);
+        form->datDate->setText(date);
+        form->strNote->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM TstEntries")).toInt(),
+            message.isEmpty() ? 1 : 0);
+        if (!message.isEmpty()) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w && (w == form->datDate || form->datDate->isAncestorOf(w)));
+        }
+    }
+
     // The number is proposed and no tab stop: Clear and Modify put the focus into the date box.
     void keyFocusOnTheDate()
     {

@@ -8,6 +8,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmBharai.h"
@@ -279,6 +280,29 @@ private slots:
             QCOMPARE(rows[0], (QVariantList { 500.0, 0.0, 0.0, 1, 1 }));
     }
 
+    // The loaded quantities are checked before the date.
+    void quantitiesBeforeTheDate_data()
+    {
+        QTest::addColumn<QString>("briks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing loaded") << "0"
+                                        << "Either of 'Total Briks Filled' or 'Total Tiles Filled' must be entered.";
+        QTest::newRow("loaded") << "100"
+                                << "Invalid Date\nDate must be between 01/04/2026 and 31/03/2027";
+    }
+    void quantitiesBeforeTheDate()
+    {
+        QFETCH(QString, briks);
+        QFETCH(QString, message);
+        open();
+        typeInto(form->datDate, QStringLiteral("01-04-2027"));
+        choose(form->strRawStorageLocationID, QStringLiteral("Gher 1"));
+        typeInto(form->numTotalBriksFilled, briks);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Bharai")).toInt(), 0);
+    }
+
     // The carrier list shows nick names; the ledger name is stored, shown again and kept by a
     // later activation. A modified voucher keeps its pawe counts.
     void carrierAndPawe()
@@ -298,6 +322,44 @@ private slots:
             (QList<QVariantList> { { QStringLiteral("Mohan Lal Carrier"), 35.0 } }));
         form->FindKeyFieldOfMaster(4);
         QCOMPARE(form->strCarrierName->text(), QStringLiteral("Mohan Lal Carrier"));
+    }
+
+    // A stored carrier is shown as stored, whether the list still holds it or not: the list stays
+    // limited, its search tip and tool tips as they were; leaving the list in a modified voucher
+    // keeps the name, and so does the save.
+    void storedCarrierShownAsStored_data()
+    {
+        QTest::addColumn<QString>("carrier");
+        QTest::newRow("listed") << "Mohan Lal Carrier";
+        QTest::newRow("no longer listed") << "Old Carrier";
+    }
+    void storedCarrierShownAsStored()
+    {
+        QFETCH(QString, carrier);
+        addStored(4, QStringLiteral("C4"));
+        f->execute(QStringLiteral("UPDATE Bharai SET strCarrierName = ?"), { carrier });
+        open();
+        Pikro* list = form->strCarrierName;
+        auto* dropped = list->findChild<FlexGrid*>(QStringLiteral("fGrid"));
+        QVERIFY(dropped);
+        const QString toolTip = list->toolTipText();
+        const QString droppedToolTip = dropped->toolTipText();
+        form->FindKeyFieldOfMaster(4);
+        QCOMPARE(list->text(), carrier);
+        QVERIFY(list->limitToList());
+        QVERIFY(list->showTip());
+        QCOMPARE(list->toolTipText(), toolTip);
+        QCOMPARE(dropped->toolTipText(), droppedToolTip);
+        form->cmdModify_Click();
+        QLineEdit* box = boxOf(list);
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(list->text(), carrier);
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strCarrierName FROM Bharai")).toString(), carrier);
     }
 
     // A stored voucher on show, kept for review.
