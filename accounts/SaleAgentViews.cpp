@@ -10,9 +10,8 @@
 
 ReportViewConfig frmViewSaleAgentSummary::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewSaleAgentSummary");
-    c.title = QStringLiteral("Sale Agent Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewSaleAgentSummary"), QStringLiteral("Sale Agent Summary"));
     c.query = QStringLiteral("SaleAgentWisePartiesSmry");
     c.filter = NoFilter::factory();
     c.filterShownAtLoad = false;
@@ -28,9 +27,8 @@ ReportViewConfig frmViewSaleAgentSummary::config()
 
 ReportViewConfig frmViewAgentWisePartyDetails::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewAgentWisePartyDetails");
-    c.title = QStringLiteral("Party Detail");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewAgentWisePartyDetails"), QStringLiteral("Party Detail"));
     c.query = QStringLiteral(
         "SELECT strLedgerName AS strPartyName, CASE WHEN ifnull(numDbit, 0) <> 0 THEN printf('%.2f', numDbit) ELSE ' ' "
         "END AS numDebit, CASE WHEN ifnull(numCrdit, 0) <> 0 THEN printf('%.2f', numCrdit) ELSE ' ' END AS numCredit, "

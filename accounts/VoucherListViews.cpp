@@ -4,9 +4,7 @@ namespace {
 
 ReportViewConfig voucherList(const QString& formName, const QString& title, const QString& query)
 {
-    ReportViewConfig c;
-    c.formName = formName;
-    c.title = title;
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
     c.query = query;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.sumColumns = { { 3, QStringLiteral("#0.00") } };

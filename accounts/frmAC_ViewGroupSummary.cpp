@@ -68,9 +68,8 @@ frmAC_ViewGroupSummary::frmAC_ViewGroupSummary(QWidget* parent)
 
 ReportViewConfig frmAC_ViewGroupSummary::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmAC_ViewGroupSummary");
-    c.title = QStringLiteral("Group Summary");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmAC_ViewGroupSummary"), QStringLiteral("Group Summary"));
     c.query = QStringLiteral("Ac_qryGroupSummary");
     c.filter = [] { return std::make_unique<GroupBalanceFilter>(); };
     c.filterSize = { 5200, 2730 };

@@ -13,9 +13,8 @@
 
 ReportViewConfig frmViewListofNilAccounts::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewListofNilAccounts");
-    c.title = QStringLiteral("List of Nil Accounts");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewListofNilAccounts"), QStringLiteral("List of Nil Accounts"));
     c.formatString = QStringLiteral("Ledger Name | Opening | Debit | Credit");
     c.widthFactors = { 0.555350553505535, 0.142066420664207, 0.114391143911439, 0.127306273062731 };
     c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };

@@ -291,6 +291,19 @@ struct ReportViewConfig {
     QSize findSize { 3915, 2340 };
     QSize totalsSize { 2505, 2130 };
 
+    using FilterFactory = std::function<std::unique_ptr<ReportFilter>()>;
+
+    // A first-generation view: the period filter up when it opens, the standard button row.
+    static ReportViewConfig firstGeneration(const QString& formName, const QString& title);
+    // A filter the view sets itself (NoFilter: none at all): its frame stays down when the view
+    // opens and the button row has no Filter button.
+    void setFixedFilter(FilterFactory part);
+    // A filter the user fills: its frame is up when the view opens and the button row has the
+    // Filter button.
+    void setUserFilter(FilterFactory part);
+    // A column summed on the total row and in a range-total box of its own.
+    void addSumAndRangeTotal(int column, const QString& format, const QString& box, const QString& caption);
+
     // [Filter,] Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
     static QList<ReportButton> standardButtons(bool withColumns, bool withFilter = true);
     // The Columns... button that opens the column chooser, for rows built otherwise.

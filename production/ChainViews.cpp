@@ -12,9 +12,8 @@
 
 ReportViewConfig frmViewSSBtwnNikas1and2::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewSSBtwnNikas1and2");
-    c.title = QStringLiteral("Stock Summary between Nikasi Step 1 and Step 2");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewSSBtwnNikas1and2"), QStringLiteral("Stock Summary between Nikasi Step 1 and Step 2"));
     c.query = QStringLiteral("SSBtwnN1AndN2_Final");
     c.filter = NoFilter::factory();
     c.filterShownAtLoad = false;
@@ -29,9 +28,8 @@ ReportViewConfig frmViewSSBtwnNikas1and2::config()
 
 ReportViewConfig frmViewDhuhaiBharaiDifference::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewDhuhaiBharaiDifference");
-    c.title = QStringLiteral("Difference between Dhuhai and Bharai");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewDhuhaiBharaiDifference"), QStringLiteral("Difference between Dhuhai and Bharai"));
     c.query = QStringLiteral("PathaiBharaiDiff_Final");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.chooserAsksToKeep = false;

@@ -6,9 +6,7 @@ namespace {
 
 ReportViewConfig kilnView(const QString& formName, const QString& title)
 {
-    ReportViewConfig c;
-    c.formName = formName;
-    c.title = title;
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     return c;
 }

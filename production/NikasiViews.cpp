@@ -210,9 +210,8 @@ frmViewChakkeWiseNikasiRegister::frmViewChakkeWiseNikasiRegister(QWidget* parent
 
 ReportViewConfig frmViewChakkeWiseNikasiRegister::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewChakkeWiseNikasiRegister");
-    c.title = QStringLiteral("Chakke Wise Nikasi Register");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewChakkeWiseNikasiRegister"), QStringLiteral("Chakke Wise Nikasi Register"));
     c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiRegister_ChakkeWise");
     c.buttons = ReportViewConfig::standardButtons(false);
@@ -228,9 +227,8 @@ frmViewCrosstabNikasiRegister::frmViewCrosstabNikasiRegister(QWidget* parent)
 
 ReportViewConfig frmViewCrosstabNikasiRegister::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewCrosstabNikasiRegister");
-    c.title = QStringLiteral("Crosstab Nikasi Register");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewCrosstabNikasiRegister"), QStringLiteral("Crosstab Nikasi Register"));
     c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiRegister_CrossTab");
     c.buttons = ReportViewConfig::standardButtons(false);
@@ -245,9 +243,8 @@ frmViewCrosstabNikasiAgentWise::frmViewCrosstabNikasiAgentWise(QWidget* parent)
 
 ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewCrosstabNikasiAgentWise");
-    c.title = QStringLiteral("Crosstab Nikasi ");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewCrosstabNikasiAgentWise"), QStringLiteral("Crosstab Nikasi "));
     c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiAgentWise_CrossTab");
     // No agent is no refusal: the view then shows no day.

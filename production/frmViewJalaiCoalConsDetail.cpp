@@ -7,9 +7,7 @@ namespace {
 // What the two views share: the period with the average coal per line, the column chooser.
 ReportViewConfig coalView(const QString& formName, const QString& title)
 {
-    ReportViewConfig c;
-    c.formName = formName;
-    c.title = title;
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
     c.filter = PeriodOptionFilter::factory({ QStringLiteral("numAvgConsumption"), QStringLiteral("Avg Consumption"),
         QStringLiteral("#,###.0000"), QStringLiteral("numCoalSetting_AvgPerLine"),
         QStringLiteral("Enter Avg Consumption") });

@@ -30,9 +30,8 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
 
 ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPartyWiseIssueofMiscItems");
-    c.title = QStringLiteral("Party Wise Issue of Misc Items");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPartyWiseIssueofMiscItems"), QStringLiteral("Party Wise Issue of Misc Items"));
     c.query = QStringLiteral("PartyWiseAccessIssue");
     c.filter = NameFilter::factory({ QStringLiteral("strPartyName"), QStringLiteral("Party Name"),
         QStringLiteral("Enter Party Name"),
@@ -50,9 +49,8 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
 
 ReportViewConfig frmViewPathaiAccStkSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPathaiAccStkSmry");
-    c.title = QStringLiteral("Pathai Accessory Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPathaiAccStkSmry"), QStringLiteral("Pathai Accessory Stock Summary"));
     c.titleIgnoresReportCaption = true;
     c.query = QStringLiteral("PathaiAccStkSmry");
     c.filter = NoFilter::factory();

@@ -4,9 +4,8 @@
 
 ReportViewConfig frmViewStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewStockLedger");
-    c.title = QStringLiteral("Stock Ledger");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewStockLedger"), QStringLiteral("Stock Ledger"));
     c.query = QStringLiteral("StkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strItem"), QStringLiteral("Select Item"),
         QStringLiteral("Enter Item"),

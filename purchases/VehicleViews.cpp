@@ -82,9 +82,8 @@ ReportViewConfig frmViewVehicleWiseWork::config()
 
 ReportViewConfig frmViewVehicleWisePLSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewVehicleWisePLSmry");
-    c.title = QStringLiteral("Vehicle Wise Profit and Loss Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewVehicleWisePLSmry"), QStringLiteral("Vehicle Wise Profit and Loss Summary"));
     c.query = QStringLiteral("VehicleWise_PL_Final");
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     c.buttons = ReportViewConfig::standardButtons(false);
@@ -100,9 +99,8 @@ ReportViewConfig frmViewVehicleWisePLSmry::config()
 
 ReportViewConfig frmViewVehicleWisePLDetail::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewVehicleWisePLDetail");
-    c.title = QStringLiteral("Profit or Loss Detail");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewVehicleWisePLDetail"), QStringLiteral("Profit or Loss Detail"));
     // Amounts of nothing show blank; the profit or loss is the plain difference.
     c.query
         = QStringLiteral("SELECT D.datDate AS datDate, D.numSaleVoucherNo AS numSaleVoucherNo, D.strType AS strType, "

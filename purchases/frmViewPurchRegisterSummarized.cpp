@@ -35,9 +35,8 @@ const QList<reportcondition::Criterion>& registerColumns()
 
 ReportViewConfig frmViewPurchRegisterSummarized::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPurchRegisterSummarized");
-    c.title = QStringLiteral("Purchase Register Summarized");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPurchRegisterSummarized"), QStringLiteral("Purchase Register Summarized"));
     c.query = QStringLiteral("PurchaseRegDateWise");
     c.formatString = QStringLiteral("<Bill Date |<Voucher No |<Bill No |<Supplier Name |>Total Gross Amt |<Freight Type "
                                     "|<Freight Calc Base |>Freight |<Challan Base |>Challan Rate |>Challan Amount "

@@ -88,9 +88,8 @@ BricksAndTiles bricksAndTilesBalances(const QList<QVariantList>& moves, reportst
 
 ReportViewConfig frmViewLocWiseStkSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewLocWiseStkSmry");
-    c.title = QStringLiteral("Location Wise Raw Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewLocWiseStkSmry"), QStringLiteral("Location Wise Raw Stock Summary"));
     c.query = QStringLiteral("LocWiseRawStkSmry_Final");
     overTheYear(c);
     c.formatString = QStringLiteral("<Location Name|>Opening|>IN|>OUT|>Closing|>Opening|>IN|>OUT|>Closing|>Grand Total");
@@ -113,9 +112,8 @@ frmViewLocWiseRawStockLedger::frmViewLocWiseRawStockLedger(QWidget* parent)
 
 ReportViewConfig frmViewLocWiseRawStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewLocWiseRawStockLedger");
-    c.title = QStringLiteral("Raw Stock Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewLocWiseRawStockLedger"), QStringLiteral("Raw Stock Ledger"));
     c.query = QStringLiteral("LocWiseRawStkLgr_Final");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strLocation"), QStringLiteral("Location"),
         QStringLiteral("Enter Location"), QStringLiteral("RawStkLocations"), QStringLiteral(" of Location ") });
@@ -198,9 +196,8 @@ void frmViewLocWiseRawStockLedger::LoadRows(const QList<db::QueryParameter>& par
 
 ReportViewConfig frmViewRawStorageWiseStkSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRawStorageWiseStkSmry");
-    c.title = QStringLiteral("Raw Storage Location Wise Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRawStorageWiseStkSmry"), QStringLiteral("Raw Storage Location Wise Stock Summary"));
     c.query = QStringLiteral("ShedWiseStkSmry_Final");
     overTheYear(c);
     c.formatString = QStringLiteral("< Location |> Opening Briks |> Inward Briks |> Outward Briks |> Closing Briks "
@@ -227,9 +224,8 @@ frmViewRawStrLocWiseStkLedger::frmViewRawStrLocWiseStkLedger(QWidget* parent)
 
 ReportViewConfig frmViewRawStrLocWiseStkLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRawStrLocWiseStkLedger");
-    c.title = QStringLiteral("Raw Storage Location Wise Stock Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRawStrLocWiseStkLedger"), QStringLiteral("Raw Storage Location Wise Stock Ledger"));
     c.query = QStringLiteral("ShedWiseStkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strLocation"), QStringLiteral("Location"),
         QStringLiteral("Enter Location"),
@@ -332,9 +328,8 @@ frmViewPthWiseRawStockLedger::frmViewPthWiseRawStockLedger(QWidget* parent)
 
 ReportViewConfig frmViewPthWiseRawStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPthWiseRawStockLedger");
-    c.title = QStringLiteral("Raw Stock Ledger (Pather Wise)");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPthWiseRawStockLedger"), QStringLiteral("Raw Stock Ledger (Pather Wise)"));
     c.loadedTitle = QStringLiteral("Raw Stock Ledger");
     c.query = QStringLiteral("PatherWiseRawStkLgr_Src");
     c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather"), QStringLiteral(" of Pather ")));
@@ -393,9 +388,8 @@ frmViewPatherWiseRawStockSummary::frmViewPatherWiseRawStockSummary(QWidget* pare
 
 ReportViewConfig frmViewPatherWiseRawStockSummary::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPatherWiseRawStockSummary");
-    c.title = QStringLiteral("Pather Wise Raw Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPatherWiseRawStockSummary"), QStringLiteral("Pather Wise Raw Stock Summary"));
     c.query = QStringLiteral("PatherWiseRawStkSmry_Grupd");
     c.filter = PeriodFilter::factory();
     QString format = QStringLiteral("<Pather Name");
@@ -486,9 +480,8 @@ DrillTarget frmViewPatherWiseRawStockSummary::drillTargetFor(int row) const
 
 ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPatherWiseRawStockSummary_Old");
-    c.title = QStringLiteral("Pather Wise Raw Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPatherWiseRawStockSummary_Old"), QStringLiteral("Pather Wise Raw Stock Summary"));
     c.query = QStringLiteral("PatherWiseRawStkSmry_Old");
     overTheYear(c);
     QString format = QStringLiteral("<Pather Name");

@@ -2,9 +2,8 @@
 
 ReportViewConfig frmViewDateWiseDhuhaiRegister::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewDateWiseDhuhaiRegister");
-    c.title = QStringLiteral("Date Wise Dhuhai Register");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewDateWiseDhuhaiRegister"), QStringLiteral("Date Wise Dhuhai Register"));
     c.query = QStringLiteral("DateWiseReportingOfDhuhai");
     // The query gives the carrier before the location.
     c.formatString = QStringLiteral("<Date |< Vno |< Carrier Name |< Location Name |> Total Briks |> Total Tiles |< "

@@ -2,9 +2,8 @@
 
 ReportViewConfig frmViewDtWiseRepOfPathai::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewDtWiseRepOfPathai");
-    c.title = QStringLiteral("Date Wise Reporting of Pathai");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewDtWiseRepOfPathai"), QStringLiteral("Date Wise Reporting of Pathai"));
     c.query = QStringLiteral("DateWiseReportingOfPathai");
     c.formatString = QStringLiteral("<Date |< ID |< Location Name |> Briks |> Tiles |> Total");
     c.widthFactors

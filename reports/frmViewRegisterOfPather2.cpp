@@ -5,9 +5,8 @@
 
 ReportViewConfig frmViewRegisterOfPather2::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRegisterOfPather2");
-    c.title = QStringLiteral("Register of Pather (Labour on Actual Pathai)");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRegisterOfPather2"), QStringLiteral("Register of Pather (Labour on Actual Pathai)"));
     c.loadedTitle = QStringLiteral("Register of Pather (Labour on Actual Pathai) ");
     c.query = QStringLiteral("RegisterOfPathers_ChargesOnLoc");
     c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather Name"), QStringLiteral("  ")));

@@ -5,9 +5,8 @@
 
 ReportViewConfig frmViewRegisterofCarriers::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRegisterofCarriers");
-    c.title = QStringLiteral("Register of Carriers");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRegisterofCarriers"), QStringLiteral("Register of Carriers"));
     c.query = QStringLiteral("RegisterOfCarriers");
     c.filter = PeriodNameFilter::factory(carrierList());
     c.buttons = ReportViewConfig::standardButtons(false);

@@ -5,9 +5,8 @@
 
 ReportViewConfig frmViewRegisterofPathers::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRegisterofPathers");
-    c.title = QStringLiteral("Register of Pathers (Labour on Carried Items)");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRegisterofPathers"), QStringLiteral("Register of Pathers (Labour on Carried Items)"));
     c.query = QStringLiteral("RegisterOfPathers");
     c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather"), QStringLiteral(": Pather Name:- ")));
     c.formatString = QStringLiteral("<Date |< Vno |< Location Name |> Total Briks |> Total Tiles |< Carrier Name |> "

@@ -158,9 +158,8 @@ void ledgerSettings(ReportViewConfig& c, int keyColumn)
 
 ReportViewConfig frmViewPakkaStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPakkaStockLedger");
-    c.title = QStringLiteral("Stock Ledger");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewPakkaStockLedger"), QStringLiteral("Stock Ledger"));
     c.query = QStringLiteral("PakkaStkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory(itemList(QStringLiteral(" of ")));
     c.formatString
@@ -184,9 +183,8 @@ frmViewPakkaStockLedger::frmViewPakkaStockLedger(QWidget* parent)
 
 ReportViewConfig frmViewChakkeStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewChakkeStockLedger");
-    c.title = QStringLiteral("Chakke Wise Stock Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewChakkeStockLedger"), QStringLiteral("Chakke Wise Stock Ledger"));
     c.loadedTitle = QStringLiteral("Stock Ledger of ");
     c.query = QStringLiteral("1_ChakkeWiseStkLgr_Cmbnd");
     c.filter = [] { return std::make_unique<ChakkaLedgerFilter>(); };
@@ -367,9 +365,8 @@ void ChakkaRowsView::presetDrillView(ReportView& target, int row, const DrillTar
 
 ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewChakkeWiseStkSmry_Old");
-    c.title = QStringLiteral("Chakke Wise Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewChakkeWiseStkSmry_Old"), QStringLiteral("Chakke Wise Stock Summary"));
     c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
     // The query needs a period: the financial year.
     c.filter = FinancialYearFilter::factory();
