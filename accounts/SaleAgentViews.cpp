@@ -13,9 +13,7 @@ ReportViewConfig frmViewSaleAgentSummary::config()
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewSaleAgentSummary"), QStringLiteral("Sale Agent Summary"));
     c.query = QStringLiteral("SaleAgentWisePartiesSmry");
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(false, false);
+    c.setFixedFilter(NoFilter::factory());
     c.formatString = QStringLiteral("<Contracter Name |> Debit |> Credit");
     c.widthFactors = { 0.629151291512915, 0.186346863468635, 0.138376383763838 };
     c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") } };

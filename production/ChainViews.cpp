@@ -15,10 +15,8 @@ ReportViewConfig frmViewSSBtwnNikas1and2::config()
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewSSBtwnNikas1and2"), QStringLiteral("Stock Summary between Nikasi Step 1 and Step 2"));
     c.query = QStringLiteral("SSBtwnN1AndN2_Final");
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
+    c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    c.buttons = ReportViewConfig::standardButtons(false, false);
     c.formatString = QStringLiteral("<Item Name |> Stock");
     c.widthFactors = { 0.745387453874539, 0.197416974169742 };
     c.sumColumns = { { 1, QStringLiteral("0") } };

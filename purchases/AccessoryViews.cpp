@@ -53,9 +53,7 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
         QStringLiteral("frmViewPathaiAccStkSmry"), QStringLiteral("Pathai Accessory Stock Summary"));
     c.titleIgnoresReportCaption = true;
     c.query = QStringLiteral("PathaiAccStkSmry");
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(true, false);
+    c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.totalRows = false;
     c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");

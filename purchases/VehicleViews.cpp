@@ -15,7 +15,7 @@ ReportViewConfig frmViewMittiTransaction::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewMittiTransaction"), QStringLiteral("Mitti Transaction"));
     c.query = QStringLiteral("View_Mitti_Transaction");
-    c.filter = ConditionFilter::factory({ .criteria = {
+    c.setUserFilter(ConditionFilter::factory({ .criteria = {
                                               { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
                                               { QStringLiteral("Date"), QStringLiteral("datDate") },
                                               { QStringLiteral("Location From"), QStringLiteral("strLocationFrom") },
@@ -30,9 +30,7 @@ ReportViewConfig frmViewMittiTransaction::config()
                                               { QStringLiteral("Loaded Vehicle"), QStringLiteral("strloadedby") },
                                               { QStringLiteral("Remarks"), QStringLiteral("strRemarks") },
                                           },
-        .source = QStringLiteral("View_Mitti_Transaction") });
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+        .source = QStringLiteral("View_Mitti_Transaction") }));
     c.formatString = QStringLiteral("> Voucher No |< Date |< Location From |< Vehicle No |< Challan No |< Material "
                                     "Type |< Time |> Material Feet |< Unloaded Location |< loadedby |< Remarks");
     c.fitWidths = true;
@@ -67,9 +65,7 @@ ReportViewConfig frmViewVehicleWiseWork::config()
         QStringLiteral("SELECT DISTINCT strVehicleNo FROM VehicleMaster ORDER BY strVehicleNo"),
         QStringLiteral(" Vehicle ") };
     vehicles.nameAfterPeriod = true;
-    c.filter = PeriodNameFilter::factory(vehicles);
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(PeriodNameFilter::factory(vehicles));
     c.formatString = QStringLiteral("< Date |> Old Reading |> New Reading |> Total Hr |< Remarks");
     c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945, 0.104266048793785 };
     c.totalRows = true;
@@ -161,12 +157,10 @@ ReportViewConfig frmViewDateWiseVehicleRound::config()
         QStringLiteral("SELECT DISTINCT strLocationName FROM Mitti_Location ORDER BY strLocationName"),
         QStringLiteral(" For ") };
     locations.nameAfterPeriod = true;
-    c.filter = ConditionFilter::factory({ .criteria = roundCriteria(),
+    c.setUserFilter(ConditionFilter::factory({ .criteria = roundCriteria(),
         .source = QStringLiteral("DateWiseVehicleWiseRawMtrl"),
         .nameList = locations,
-        .nameAfterPeriod = true });
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+        .nameAfterPeriod = true }));
     c.headingsFromQuery = true;
     c.fitWidths = true;
     c.totalRows = true;
@@ -287,9 +281,7 @@ ReportViewConfig frmViewVehicleAverage::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewVehicleAverage"), QStringLiteral("Vehicle Average"));
     c.query = QStringLiteral("VehicleDeiselAverage");
-    c.filter = PeriodFilter::factory();
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(PeriodFilter::factory());
     c.formatString
         = QStringLiteral("< Vehicle No |< Date |> Deisel (L) |> Meter Reading |> Hr Work |> Hr / L |> L / Hr");
     c.autoFitWithoutSetting = true;

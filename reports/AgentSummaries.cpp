@@ -34,10 +34,9 @@ ReportViewConfig agentSummary(const QString& form, const QString& caption, const
         QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
                        "Ac_LedgerMaster.strSecondaryGroupName = 'Agent Pathers' Order by strLedgerName"),
         {} };
-    c.filter = [agents, agentSeparator] { return std::make_unique<AgentAfterPeriodFilter>(agents, agentSeparator); };
-    c.filterShownAtLoad = true;
+    c.setUserFilter(
+        [agents, agentSeparator] { return std::make_unique<AgentAfterPeriodFilter>(agents, agentSeparator); });
     c.filterSize = { 4545, 2865 };
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.totalRows = true;
     c.formatString = QStringLiteral("< Date |< Pather Name |> ") + bricksHeading + QStringLiteral(" |> ") + tilesHeading
         + QStringLiteral(" |> Brik Amount |> Tile Amount |> Labour");

@@ -23,14 +23,6 @@ QList<ReportViewConfig::HeaderBand> bricksAndTilesBands()
     return { { kBricks, 1, 4, kPink }, { kTiles, 5, 8, 0 } };
 }
 
-// A summary over the current financial year: no filter frame and no Filter button.
-void overTheYear(ReportViewConfig& c)
-{
-    c.filter = FinancialYearFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(true, false);
-}
-
 QList<db::QueryParameter> withSpare(QList<db::QueryParameter> params)
 {
     params << db::QueryParameter {};
@@ -91,7 +83,7 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewLocWiseStkSmry"), QStringLiteral("Location Wise Raw Stock Summary"));
     c.query = QStringLiteral("LocWiseRawStkSmry_Final");
-    overTheYear(c);
+    c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral("<Location Name|>Opening|>IN|>OUT|>Closing|>Opening|>IN|>OUT|>Closing|>Grand Total");
     c.headerBands = bricksAndTilesBands();
     c.widthFactors = { 0.116236162361624, 0.0590405904059041, 0.0590405904059041, 0.0608856088560886,
@@ -199,7 +191,7 @@ ReportViewConfig frmViewRawStorageWiseStkSmry::config()
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewRawStorageWiseStkSmry"), QStringLiteral("Raw Storage Location Wise Stock Summary"));
     c.query = QStringLiteral("ShedWiseStkSmry_Final");
-    overTheYear(c);
+    c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral("< Location |> Opening Briks |> Inward Briks |> Outward Briks |> Closing Briks "
                                     "|> Opening Tiles |> Inward Tiles |> Outward Tiles |> Closing Tiles");
     c.widthFactors = { 0.0774907749077491, 0.112546125461255, 0.0996309963099631, 0.114391143911439,
@@ -483,7 +475,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewPatherWiseRawStockSummary_Old"), QStringLiteral("Pather Wise Raw Stock Summary"));
     c.query = QStringLiteral("PatherWiseRawStkSmry_Old");
-    overTheYear(c);
+    c.setFixedFilter(FinancialYearFilter::factory());
     QString format = QStringLiteral("<Pather Name");
     for (int group = 0; group < 4; ++group)
         format += QStringLiteral("|>Briks|>Tiles|>Total");

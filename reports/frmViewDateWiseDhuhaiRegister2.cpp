@@ -8,9 +8,7 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
         QStringLiteral("frmViewDateWiseDhuhaiRegister2"), QStringLiteral("Date Wise Dhuhai Register"));
     c.loadedTitle = QStringLiteral("Date Wise Kachi Bharai Register");
     c.query = QStringLiteral("DateWiseReportingOfDhuhai");
-    c.filter = ConditionFilter::factory({ carryingCriteria(), QStringLiteral("DateWiseReportingOfDhuhai") });
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(ConditionFilter::factory({ carryingCriteria(), QStringLiteral("DateWiseReportingOfDhuhai") }));
     c.formatString = QStringLiteral("< Date |< Dhuhai Vno |< Carrier Name |< Location Name |> Total Briks |> Total "
                                     "Tiles |< Pather Name |< Unloaded at |< Remarks |< Contracter Name");
     c.widthFactors = { 0.0940438871473354, 0.141065830721003, 0.154354640861387, 0.141065830721003, 0.133910317568488,

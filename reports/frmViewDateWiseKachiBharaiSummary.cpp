@@ -7,9 +7,7 @@ ReportViewConfig frmViewDateWiseKachiBharaiSummary::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewDateWiseKachiBharaiSummary"), QStringLiteral("Date Wise Kachi Bharai Summary"));
     c.query = QStringLiteral("DateWiseDhuhaiSummary");
-    c.filter = PeriodFilter::factory();
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(PeriodFilter::factory());
     c.formatString = QStringLiteral("< Date |> Bricks |> Tiles |> Total");
     c.widthFactors = { 0.25, 0.2, 0.2, 0.2 };
     c.totalRows = true;

@@ -224,9 +224,7 @@ ReportViewConfig frmViewChakkaWiseStockSummary::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("Chakka Wise Stock Summary"));
     c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
-    c.filter = [] { return std::make_unique<ZeroChakkaPeriodFilter>(); };
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter([] { return std::make_unique<ZeroChakkaPeriodFilter>(); });
     c.formatString = QStringLiteral(
         "< Item |< Chakka No |> Opening Qty |> Nikasi Qty |> Qty Sold |> Rora During Sale |> Adjustment |> Balance");
     c.mergeColumns = { 0 };
@@ -369,9 +367,7 @@ ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
         QStringLiteral("frmViewChakkeWiseStkSmry_Old"), QStringLiteral("Chakke Wise Stock Summary"));
     c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
     // The query needs a period: the financial year.
-    c.filter = FinancialYearFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(false, false);
+    c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral(
         "<Item Name|<Chakka No|>Opening Quantity|>Nikasi|>Quantity Sold|>Rora Waste|>Balance");
     c.widthFactors = { 0.301623616236162, 0.107011070110701, 0.119151291512915, 0.114391143911439, 0.119151291512915,

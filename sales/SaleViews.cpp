@@ -170,12 +170,10 @@ ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewSaleSmryGrpdByMonth"), QStringLiteral("Sale Summary Grouped By Month"));
     c.query = QStringLiteral("SaleReports_Src");
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
+    c.setFixedFilter(NoFilter::factory());
     c.totalRows = false;
     c.fitWidths = true;
     c.widthsKeptAtClose = true;
-    c.buttons = ReportViewConfig::standardButtons(false, false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
     return c;
 }
