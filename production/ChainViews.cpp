@@ -19,8 +19,7 @@ ReportViewConfig frmViewSSBtwnNikas1and2::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     c.formatString = QStringLiteral("<Item Name |> Stock");
     c.widthFactors = { 0.745387453874539, 0.197416974169742 };
-    c.sumColumns = { { 1, QStringLiteral("0") } };
-    c.rangeTotals = { { 1, QStringLiteral("txtStock"), QStringLiteral("Stock"), false, {} } };
+    c.addSumAndRangeTotal(1, QStringLiteral("0"), QStringLiteral("txtStock"), QStringLiteral("Stock"));
     return c;
 }
 
@@ -41,10 +40,8 @@ ReportViewConfig frmViewDhuhaiBharaiDifference::config()
     const QStringList captions = { QStringLiteral("Brik Pathai"), QStringLiteral("Brik Dhuhai"),
         QStringLiteral("Brik Bharai"), QStringLiteral("Brik Difference"), QStringLiteral("Tile Pathi"),
         QStringLiteral("Tile Dhuhai"), QStringLiteral("Tile Bharai"), QStringLiteral("Tile Difference") };
-    for (int col = 1; col <= 8; ++col) {
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0") };
-        c.rangeTotals << ReportViewConfig::RangeTotal { col, boxes.at(col - 1), captions.at(col - 1), false, {} };
-    }
+    for (int col = 1; col <= 8; ++col)
+        c.addSumAndRangeTotal(col, QStringLiteral("#0"), boxes.at(col - 1), captions.at(col - 1));
     // A stage's quantity opens its register for that day.
     auto dayOf = [](const char* form) {
         DrillTarget t = DrillTarget::reportView(QLatin1String(form), 0);

@@ -27,9 +27,9 @@ ReportViewConfig frmViewJalaiCoalConsDetail::config()
     c.query = QStringLiteral("Jalai_Detail_Final");
     c.formatString = QStringLiteral("Date | Voucher No | Lines Burned | Coal Consumption");
     c.widthFactors = { 0.2, 0.2, 0.25, 0.3 };
-    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 2, QStringLiteral("txtLinesBurned"), QStringLiteral("Lines Burned") },
-        { 3, QStringLiteral("txtCoalConsumption"), QStringLiteral("Coal Consumption") } };
+    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtLinesBurned"), QStringLiteral("Lines Burned"));
+    c.addSumAndRangeTotal(
+        3, QStringLiteral("#0.00"), QStringLiteral("txtCoalConsumption"), QStringLiteral("Coal Consumption"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmJalaiVoucher"), 1);
     return c;
 }

@@ -17,9 +17,8 @@ ReportViewConfig frmViewPawaWiseBharaiandNikasi::config()
                                               { QStringLiteral("Difference"), QStringLiteral("numDifference") } },
         .source = QStringLiteral("GherWisePawaBharaiNikasi") });
     c.totalRows = true;
-    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") }, { 4, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 2, QStringLiteral("txtBharaiLine"), QStringLiteral("Bharai Line") },
-        { 3, QStringLiteral("txtNikasiLine"), QStringLiteral("Nikasi Line") },
-        { 4, QStringLiteral("txtDifference"), QStringLiteral("Difference") } };
+    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtBharaiLine"), QStringLiteral("Bharai Line"));
+    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtNikasiLine"), QStringLiteral("Nikasi Line"));
+    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtDifference"), QStringLiteral("Difference"));
     return c;
 }

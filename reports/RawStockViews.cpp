@@ -228,12 +228,10 @@ ReportViewConfig frmViewRawStrLocWiseStkLedger::config()
                                     "Briks |> Opening Tiles |> Inward Tiles |> Outward Tiles |> Balance Tiles");
     c.widthFactors = { 0.0977859778597786, 0, 0.112546125461255, 0.0996309963099631, 0.114391143911439,
         0.108856088560886, 0.112546125461255, 0.0996309963099631, 0.114391143911439, 0.108856088560886 };
-    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 7, QStringLiteral("#0") },
-        { 8, QStringLiteral("#0") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtInwardBriks"), QStringLiteral("Inward Briks") },
-        { 4, QStringLiteral("txtOutwardBriks"), QStringLiteral("Outward Briks") },
-        { 7, QStringLiteral("txtInwardTiles"), QStringLiteral("Inward Tiles") },
-        { 8, QStringLiteral("txtOutwardTiles"), QStringLiteral("Outward Tiles") } };
+    c.addSumAndRangeTotal(3, QStringLiteral("#0"), QStringLiteral("txtInwardBriks"), QStringLiteral("Inward Briks"));
+    c.addSumAndRangeTotal(4, QStringLiteral("#0"), QStringLiteral("txtOutwardBriks"), QStringLiteral("Outward Briks"));
+    c.addSumAndRangeTotal(7, QStringLiteral("#0"), QStringLiteral("txtInwardTiles"), QStringLiteral("Inward Tiles"));
+    c.addSumAndRangeTotal(8, QStringLiteral("#0"), QStringLiteral("txtOutwardTiles"), QStringLiteral("Outward Tiles"));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
@@ -492,9 +490,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     for (int g = 0; g < groups.size(); ++g)
         for (int p = 0; p < parts.size(); ++p) {
             const int col = 1 + 3 * g + p;
-            c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
-            c.rangeTotals << ReportViewConfig::RangeTotal { col, QStringLiteral("txt") + letters.at(g) + parts.at(p),
-                groups.at(g) + QLatin1Char(' ') + parts.at(p) };
+            c.addSumAndRangeTotal(col, QStringLiteral("#0.00"), QStringLiteral("txt") + letters.at(g) + parts.at(p),
+                groups.at(g) + QLatin1Char(' ') + parts.at(p));
         }
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);

@@ -14,11 +14,9 @@ inline void averageView(ReportViewConfig& c)
     c.totalsSize = { 2505, 2550 };
     const char* boxes[] = { "txtBriks", "txtTiles", "txtTotal", "txtAvgBriks", "txtAvgTiles", "txtAvgTotal" };
     const char* captions[] = { "Briks", "Tiles", "Total", "Avg Briks", "Avg Tiles", "Avg Total" };
-    for (int col = 1; col <= 6; ++col) {
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("0") };
-        c.rangeTotals << ReportViewConfig::RangeTotal { col, QLatin1String(boxes[col - 1]),
-            QLatin1String(captions[col - 1]) };
-    }
+    for (int col = 1; col <= 6; ++col)
+        c.addSumAndRangeTotal(
+            col, QStringLiteral("0"), QLatin1String(boxes[col - 1]), QLatin1String(captions[col - 1]));
 }
 
 // A labour register: total bricks and tiles in the two columns from `quantities`, the brick, tile
@@ -26,12 +24,11 @@ inline void averageView(ReportViewConfig& c)
 inline void labourRegisterTotals(ReportViewConfig& c, int quantities, int amounts, const QString& quantityFormat,
     const QString& labourBox, const QString& labourCaption)
 {
-    c.sumColumns
-        = { { quantities, quantityFormat }, { quantities + 1, quantityFormat }, { amounts, QStringLiteral("#0.00") },
-              { amounts + 1, QStringLiteral("#0.00") }, { amounts + 2, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { quantities, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
-        { quantities + 1, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") },
-        { amounts, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
-        { amounts + 1, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
-        { amounts + 2, labourBox, labourCaption } };
+    const QString money = QStringLiteral("#0.00");
+    c.addSumAndRangeTotal(quantities, quantityFormat, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks"));
+    c.addSumAndRangeTotal(
+        quantities + 1, quantityFormat, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles"));
+    c.addSumAndRangeTotal(amounts, money, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount"));
+    c.addSumAndRangeTotal(amounts + 1, money, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount"));
+    c.addSumAndRangeTotal(amounts + 2, money, labourBox, labourCaption);
 }

@@ -9,9 +9,8 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister::config()
     c.formatString = QStringLiteral("<Date |< Vno |< Carrier Name |< Location Name |> Total Briks |> Total Tiles |< "
                                     "Pather Name |< Unloaded At|< Remarks |< Agent Name");
     c.fitWidths = true;
-    c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
-        { 5, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") } };
+    c.addSumAndRangeTotal(4, QStringLiteral("0"), QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks"));
+    c.addSumAndRangeTotal(5, QStringLiteral("0"), QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.filterSize = { 3750, 2280 };

@@ -17,13 +17,13 @@ ReportViewConfig frmViewLbrOnPendingStock::config()
     c.query = QStringLiteral("LbrOnPendingStock");
     c.filter = WholeHistoryFilter::factory();
     c.totalRows = true;
-    for (int col = 1; col <= 5; ++col)
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
-    c.rangeTotals = { { 1, QStringLiteral("txtBalanceBriks"), QStringLiteral("Balance Briks") },
-        { 2, QStringLiteral("txtBalanceTiles"), QStringLiteral("Balance Tiles") },
-        { 3, QStringLiteral("txtBrikLabour"), QStringLiteral("Brik Labour") },
-        { 4, QStringLiteral("txtTileLabour"), QStringLiteral("Tile Labour") },
-        { 5, QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour") } };
+    c.addSumAndRangeTotal(
+        1, QStringLiteral("#0.00"), QStringLiteral("txtBalanceBriks"), QStringLiteral("Balance Briks"));
+    c.addSumAndRangeTotal(
+        2, QStringLiteral("#0.00"), QStringLiteral("txtBalanceTiles"), QStringLiteral("Balance Tiles"));
+    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtBrikLabour"), QStringLiteral("Brik Labour"));
+    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtTileLabour"), QStringLiteral("Tile Labour"));
+    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour"));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral(
