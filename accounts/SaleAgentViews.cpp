@@ -35,7 +35,6 @@ ReportViewConfig frmViewAgentWisePartyDetails::config()
         QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster WHERE strSecondaryGroupName = 'Agent Sales' "
                        "ORDER BY strLedgerName"),
         QStringLiteral(" of ") });
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString = QStringLiteral("Party Name |> Debit |> Credit |> Balance");
     c.widthFactors = { 0.53448275862069, 0.152586206896552, 0.135344827586207, 0.146551724137931 };
     c.addSumAndRangeTotal(1, QStringLiteral("#0.00"), QStringLiteral("txtDebit"), QStringLiteral("Debit"));

@@ -29,7 +29,6 @@ ReportViewConfig frmViewDhuhaiBharaiDifference::config()
         QStringLiteral("frmViewDhuhaiBharaiDifference"), QStringLiteral("Difference between Dhuhai and Bharai"));
     c.query = QStringLiteral("PathaiBharaiDiff_Final");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.chooserAsksToKeep = false;
     c.formatString = QStringLiteral("< Date |> Brik Pathai |> Brik Dhuhai |> Brik Bharai |> Brik Difference |> Tile "
                                     "Pathi |> Tile Dhuhai |> Tile Bharai |> Tile Difference");
     c.widthFactors = { 0.107011070110701, 0.0996309963099631, 0.107011070110701, 0.0996309963099631, 0.1309963099631,

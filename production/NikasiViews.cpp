@@ -214,7 +214,6 @@ ReportViewConfig frmViewChakkeWiseNikasiRegister::config()
         QStringLiteral("frmViewChakkeWiseNikasiRegister"), QStringLiteral("Chakke Wise Nikasi Register"));
     c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiRegister_ChakkeWise");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmNikasi"), 1);
     return c;
 }
@@ -231,7 +230,6 @@ ReportViewConfig frmViewCrosstabNikasiRegister::config()
         QStringLiteral("frmViewCrosstabNikasiRegister"), QStringLiteral("Crosstab Nikasi Register"));
     c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiRegister_CrossTab");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
     return c;
 }
@@ -250,7 +248,6 @@ ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
     // No agent is no refusal: the view then shows no day.
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"), {},
         QStringLiteral("NikasiAgentList"), QStringLiteral(" For Agent : "), true, true });
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
     c.filterSize = { 5970, 2280 };
     return c;

@@ -12,7 +12,6 @@ ReportViewConfig coalView(const QString& formName, const QString& title)
         QStringLiteral("#,###.0000"), QStringLiteral("numCoalSetting_AvgPerLine"),
         QStringLiteral("Enter Avg Consumption") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons = ReportViewConfig::standardButtons(true);
     c.filterSize = { 3750, 2730 };
     return c;
 }

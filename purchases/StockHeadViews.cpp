@@ -20,8 +20,8 @@ ReportViewConfig frmViewStockLedger::config()
     const QString fmt = StockLedgerView::quantityFormat(2);
     c.sumColumns = { { 4, fmt }, { 5, fmt }, { 6, fmt }, { 7, fmt } };
     // Each box sums the column it is named after.
-    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase"), false, {} },
-        { 5, QStringLiteral("txtIssue"), QStringLiteral("Issue"), false, {} } };
+    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase") },
+        { 5, QStringLiteral("txtIssue"), QStringLiteral("Issue") } };
     c.textPageEndsOpen = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), 9 };
@@ -51,7 +51,6 @@ ReportViewConfig frmViewStockSummary::config()
     c.formatString = QStringLiteral("< Item Name Other |< Unit |> Opening Stock |> Opening Value |> Purchase |> Issue "
                                     "|> Consumption |> Return |> Closing Stock |> Average Rate |> Stock Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.chooserAsksToKeep = false;
     c.autoFitWithoutSetting = true;
     c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.buttons.insert(2, ReportViewConfig::columnsButton());

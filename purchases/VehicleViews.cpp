@@ -81,7 +81,6 @@ ReportViewConfig frmViewVehicleWisePLSmry::config()
         QStringLiteral("frmViewVehicleWisePLSmry"), QStringLiteral("Vehicle Wise Profit and Loss Summary"));
     c.query = QStringLiteral("VehicleWise_PL_Final");
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString = QStringLiteral("< Vehicle Number |> Income |> Expenses |> Profit or Loss");
     c.widthFactors = { 131.0 / 271, 42.0 / 271, 37.0 / 271, 53.0 / 271 };
     c.addSumAndRangeTotal(1, QStringLiteral("#0.00"), QStringLiteral("txtIncomes"), QStringLiteral("Incomes"));
@@ -108,7 +107,6 @@ ReportViewConfig frmViewVehicleWisePLDetail::config()
             QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
             QStringLiteral(" of Vehicle No. ") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons = ReportViewConfig::standardButtons(true);
     c.formatString
         = QStringLiteral("< Date |< Voucher No |< Voucher Type |< Particular |> Incomes |> Expenses |> Profit or Loss");
     c.widthFactors = { 16.5 / 271, 19.0 / 271, 28.0 / 271, 102.0 / 271, 25.5 / 271, 28.5 / 271, 38.5 / 271 };

@@ -13,7 +13,6 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister::config()
     c.addSumAndRangeTotal(5, QStringLiteral("0"), QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    c.filterSize = { 3750, 2280 };
     c.totalsSize = { 2505, 1500 };
     return c;
 }

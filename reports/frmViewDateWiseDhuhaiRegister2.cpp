@@ -39,6 +39,5 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     pawa.what = QStringLiteral("pawa lines");
     c.summaries = { carriers, pawa };
     c.filterSize = { 8070, 4860 };
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

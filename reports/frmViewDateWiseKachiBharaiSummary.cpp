@@ -18,6 +18,5 @@ ReportViewConfig frmViewDateWiseKachiBharaiSummary::config()
     // left by "Highlighted" still open the right day; the register keeps its conditions.
     c.drillDown.fixed
         = DrillTarget::dayOfView(QStringLiteral("frmViewDateWiseDhuhaiRegister2"), QStringLiteral("Date"));
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

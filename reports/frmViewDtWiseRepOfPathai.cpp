@@ -12,7 +12,5 @@ ReportViewConfig frmViewDtWiseRepOfPathai::config()
     c.addSumAndRangeTotal(4, QStringLiteral("0"), QStringLiteral("txtTotalTiles"), QStringLiteral("Tiles"));
     c.addSumAndRangeTotal(5, QStringLiteral("0"), QStringLiteral("txtTotalItems"), QStringLiteral("Total"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
-    c.filterSize = { 3750, 2280 };
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

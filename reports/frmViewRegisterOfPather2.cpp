@@ -19,6 +19,5 @@ ReportViewConfig frmViewRegisterOfPather2::config()
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.filterSize = { 5970, 2280 };
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

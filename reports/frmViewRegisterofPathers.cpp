@@ -16,6 +16,5 @@ ReportViewConfig frmViewRegisterofPathers::config()
     labourRegisterTotals(c, 3, 6, QStringLiteral("0"), QStringLiteral("txtLabour"), QStringLiteral("Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.filterSize = { 5970, 2280 };
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

@@ -121,7 +121,6 @@ ReportViewConfig frmViewPakkaStockSummary::config()
     c.formatString = QStringLiteral(
         "< Item Name |> Opening Qty |> Total Nikasi |> Total Sale |> Total Rora Waste |> Closing |> Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.chooserAsksToKeep = false;
     c.autoFitWithoutSetting = true;
     c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.buttons.insert(2, ReportViewConfig::columnsButton());
@@ -144,8 +143,8 @@ namespace {
 // rule, and a row opening its voucher by the last letter of the key.
 void ledgerSettings(ReportViewConfig& c, int keyColumn)
 {
-    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi"), false, {} },
-        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale"), false, {} } };
+    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
+        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), keyColumn };

@@ -243,7 +243,6 @@ ReportViewConfig frmViewAverageRate::config()
     ReportViewConfig c
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewAverageRate"), QStringLiteral("Average Rate"));
     c.query = QStringLiteral("AverageRate");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString = QStringLiteral("<Date|>Item Name|>Quantity|>Amount|>Rate Per 1000");
     c.fitWidths = true;
     c.refreshesSummaryPane = true;
@@ -293,7 +292,6 @@ ReportViewConfig frmViewTrackRates::config()
     ReportViewConfig c
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewTrackRates"), QStringLiteral("Track Rates"));
     c.query = QStringLiteral("AverageRate_Detailed");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString
         = QStringLiteral("<Date|<Vno|<Party Name|<Item Name|<City|>Quantity|>Rate|>Per|>Freight Rate|>Amount");
     c.widthFactors = { -1, 0 };
