@@ -16,8 +16,9 @@ ReportViewConfig frmViewSaleAgentSummary::config()
     c.setFixedFilter(NoFilter::factory());
     c.formatString = QStringLiteral("<Contracter Name |> Debit |> Credit");
     c.widthFactors = { 0.629151291512915, 0.186346863468635, 0.138376383763838 };
-    c.addSumAndRangeTotal(1, QStringLiteral("#0.00"), QStringLiteral("txtDr"), QStringLiteral("Debit"));
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtCr"), QStringLiteral("Credit"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Debit"), QStringLiteral("txtDr") },
+            { 2, QStringLiteral("Credit"), QStringLiteral("txtCr") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 0);
     return c;
 }
@@ -37,8 +38,8 @@ ReportViewConfig frmViewAgentWisePartyDetails::config()
         QStringLiteral(" of ") });
     c.formatString = QStringLiteral("Party Name |> Debit |> Credit |> Balance");
     c.widthFactors = { 0.53448275862069, 0.152586206896552, 0.135344827586207, 0.146551724137931 };
-    c.addSumAndRangeTotal(1, QStringLiteral("#0.00"), QStringLiteral("txtDebit"), QStringLiteral("Debit"));
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtCredit"), QStringLiteral("Credit"));
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0.00"), { { 1, QStringLiteral("Debit") }, { 2, QStringLiteral("Credit") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 0);
     return c;
 }

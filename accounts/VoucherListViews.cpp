@@ -7,7 +7,7 @@ ReportViewConfig voucherList(const QString& formName, const QString& title, cons
     ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
     c.query = query;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtAmt"), QStringLiteral("Amount"));
+    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("Amount"), QStringLiteral("txtAmt"));
     return c;
 }
 

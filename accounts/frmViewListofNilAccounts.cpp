@@ -17,8 +17,8 @@ ReportViewConfig frmViewListofNilAccounts::config()
         QStringLiteral("frmViewListofNilAccounts"), QStringLiteral("List of Nil Accounts"));
     c.formatString = QStringLiteral("Ledger Name | Opening | Debit | Credit");
     c.widthFactors = { 0.555350553505535, 0.142066420664207, 0.114391143911439, 0.127306273062731 };
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtDebit"), QStringLiteral("Debit"));
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtCredit"), QStringLiteral("Credit"));
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0.00"), { { 2, QStringLiteral("Debit") }, { 3, QStringLiteral("Credit") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
     return c;
 }

@@ -227,10 +227,19 @@ void ReportViewConfig::setUserFilter(FilterFactory part)
 }
 
 void ReportViewConfig::addSumAndRangeTotal(
-    int column, const QString& format, const QString& box, const QString& caption)
+    int column, const QString& format, const QString& caption, const QString& box)
 {
     sumColumns << SumColumn { column, format };
-    rangeTotals << RangeTotal { column, box, caption };
+    RangeTotal total = RangeTotal::captioned(column, caption);
+    if (!box.isEmpty())
+        total.box = box;
+    rangeTotals << total;
+}
+
+void ReportViewConfig::addSumsAndRangeTotals(const QString& format, const QList<SumTotal>& totals)
+{
+    for (const SumTotal& total : totals)
+        addSumAndRangeTotal(total.column, format, total.caption, total.box);
 }
 
 ReportViewConfig ReportViewConfig::secondGeneration(const QString& formName, const QString& title)

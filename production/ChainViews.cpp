@@ -19,7 +19,7 @@ ReportViewConfig frmViewSSBtwnNikas1and2::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     c.formatString = QStringLiteral("<Item Name |> Stock");
     c.widthFactors = { 0.745387453874539, 0.197416974169742 };
-    c.addSumAndRangeTotal(1, QStringLiteral("0"), QStringLiteral("txtStock"), QStringLiteral("Stock"));
+    c.addSumAndRangeTotal(1, QStringLiteral("0"), QStringLiteral("Stock"));
     return c;
 }
 
@@ -33,14 +33,11 @@ ReportViewConfig frmViewDhuhaiBharaiDifference::config()
                                     "Pathi |> Tile Dhuhai |> Tile Bharai |> Tile Difference");
     c.widthFactors = { 0.107011070110701, 0.0996309963099631, 0.107011070110701, 0.0996309963099631, 0.1309963099631,
         0.0885608856088561, 0.107011070110701, 0.0996309963099631, 0.1309963099631 };
-    const QStringList boxes = { QStringLiteral("txtBrikPathai"), QStringLiteral("txtBrikDhuhai"),
-        QStringLiteral("txtBrikBharai"), QStringLiteral("txtBrikDifference"), QStringLiteral("txtTilePathi"),
-        QStringLiteral("txtTileDhuhai"), QStringLiteral("txtTileBharai"), QStringLiteral("txtTileDifference") };
-    const QStringList captions = { QStringLiteral("Brik Pathai"), QStringLiteral("Brik Dhuhai"),
-        QStringLiteral("Brik Bharai"), QStringLiteral("Brik Difference"), QStringLiteral("Tile Pathi"),
-        QStringLiteral("Tile Dhuhai"), QStringLiteral("Tile Bharai"), QStringLiteral("Tile Difference") };
-    for (int col = 1; col <= 8; ++col)
-        c.addSumAndRangeTotal(col, QStringLiteral("#0"), boxes.at(col - 1), captions.at(col - 1));
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 1, QStringLiteral("Brik Pathai") }, { 2, QStringLiteral("Brik Dhuhai") },
+            { 3, QStringLiteral("Brik Bharai") }, { 4, QStringLiteral("Brik Difference") },
+            { 5, QStringLiteral("Tile Pathi") }, { 6, QStringLiteral("Tile Dhuhai") },
+            { 7, QStringLiteral("Tile Bharai") }, { 8, QStringLiteral("Tile Difference") } });
     // A stage's quantity opens its register for that day.
     auto dayOf = [](const char* form) {
         DrillTarget t = DrillTarget::reportView(QLatin1String(form), 0);

@@ -21,12 +21,9 @@ PeriodTextFilter::TextBox chakkarBox(const QString& captionSeparator)
 // opens its loading voucher.
 void bharaiTotalsAndVouchers(ReportViewConfig& c)
 {
-    c.addSumAndRangeTotal(
-        3, QStringLiteral("#0"), QStringLiteral("txtTotalBriksFilled"), QStringLiteral("Total Briks Filled"));
-    c.addSumAndRangeTotal(
-        4, QStringLiteral("#0"), QStringLiteral("txtTotalTilesFilled"), QStringLiteral("Total Tiles Filled"));
-    c.addSumAndRangeTotal(5, QStringLiteral("#0"), QStringLiteral("txtLargePawe"), QStringLiteral("Large Pawe"));
-    c.addSumAndRangeTotal(6, QStringLiteral("#0"), QStringLiteral("txtSmallPawe"), QStringLiteral("Small Pawe"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 3, QStringLiteral("Total Briks Filled") }, { 4, QStringLiteral("Total Tiles Filled") },
+            { 5, QStringLiteral("Large Pawe") }, { 6, QStringLiteral("Small Pawe") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmBharai"), 1);
 }
 }
@@ -52,14 +49,10 @@ ReportViewConfig frmViewChakkarWiseBalInKiln::config()
                                     "Kiln |> Total Tiles Filled |> Total Tiles Nikasi |> Tiles Balance In Kiln");
     c.widthFactors = { 0.132841328413284, 0.1309963099631, 0.134686346863469, 0.149446494464945, 0.1309963099631,
         0.134686346863469, 0.156826568265683 };
-    c.addSumAndRangeTotal(1, QStringLiteral("#0"), QStringLiteral("txtBriksFilled"), QStringLiteral("Briks Filled"));
-    c.addSumAndRangeTotal(2, QStringLiteral("#0"), QStringLiteral("txtBriksNikasee"), QStringLiteral("Briks Nikasee"));
-    c.addSumAndRangeTotal(
-        3, QStringLiteral("#0"), QStringLiteral("txtBrikBalanceInKiln"), QStringLiteral("Brik Balance In Kiln"));
-    c.addSumAndRangeTotal(4, QStringLiteral("#0"), QStringLiteral("txtTilesFilled"), QStringLiteral("Tiles Filled"));
-    c.addSumAndRangeTotal(5, QStringLiteral("#0"), QStringLiteral("txtTilesNikasee"), QStringLiteral("Tiles Nikasee"));
-    c.addSumAndRangeTotal(
-        6, QStringLiteral("#0"), QStringLiteral("txtTilesBalanceInKiln"), QStringLiteral("Tiles Balance In Kiln"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 1, QStringLiteral("Briks Filled") }, { 2, QStringLiteral("Briks Nikasee") },
+            { 3, QStringLiteral("Brik Balance In Kiln") }, { 4, QStringLiteral("Tiles Filled") },
+            { 5, QStringLiteral("Tiles Nikasee") }, { 6, QStringLiteral("Tiles Balance In Kiln") } });
     // A filled figure opens the chakkar's loading register, a taken-out one its unloading register.
     const DrillTarget filled = DrillTarget::reportView(QStringLiteral("frmViewChakkarWiseBharai"), 0);
     const DrillTarget unloaded = DrillTarget::reportView(QStringLiteral("frmViewChakkarWiseNikasiRegister"), 0);
@@ -96,8 +89,9 @@ ReportViewConfig frmViewChakkarWiseNikasiRegister::config()
         = QStringLiteral("< Date |< Voucher No |< Item Name |> Briks Nikasi|> Tiles Nikasi |< Remarks");
     c.widthFactors = { 0.208487084870849, 0, 0.201107011070111, 0.201107011070111, 0.201107011070111,
         0.154981549815498 };
-    c.addSumAndRangeTotal(3, QStringLiteral("#0"), QStringLiteral("txtBriks"), QStringLiteral("Total Briks"));
-    c.addSumAndRangeTotal(4, QStringLiteral("#0"), QStringLiteral("txtTiles"), QStringLiteral("Total Tiles"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 3, QStringLiteral("Total Briks"), QStringLiteral("txtBriks") },
+            { 4, QStringLiteral("Total Tiles"), QStringLiteral("txtTiles") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmNikasi"), 1);
     c.filterSize = { 5970, 2280 };
     return c;

@@ -11,13 +11,10 @@ ReportViewConfig frmViewGherWiseBharaiandNikasi::config()
                                     "Tiles |> Total Nikasi |> Difference");
     for (int twips : { 1380, 1950, 1935, 2145, 1920, 1905, 2100, 1905 })
         c.widthFactors << twips / 14674.0;
-    c.addSumAndRangeTotal(1, QStringLiteral("#0.00"), QStringLiteral("txtBriksB"), QStringLiteral("Briks B"));
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtTilesB"), QStringLiteral("Tiles B"));
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtTotalBharai"), QStringLiteral("Total Bharai"));
-    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtBriksN"), QStringLiteral("Briks N"));
-    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("txtTilesN"), QStringLiteral("Tiles N"));
-    c.addSumAndRangeTotal(6, QStringLiteral("#0.00"), QStringLiteral("txtTotalNikasi"), QStringLiteral("Total Nikasi"));
-    c.addSumAndRangeTotal(7, QStringLiteral("#0.00"), QStringLiteral("txtDifference"), QStringLiteral("Difference"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Briks B") }, { 2, QStringLiteral("Tiles B") }, { 3, QStringLiteral("Total Bharai") },
+            { 4, QStringLiteral("Briks N") }, { 5, QStringLiteral("Tiles N") }, { 6, QStringLiteral("Total Nikasi") },
+            { 7, QStringLiteral("Difference") } });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.buttons.insert(3, ReportViewConfig::columnsButton());

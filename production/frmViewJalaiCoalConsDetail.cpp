@@ -26,9 +26,8 @@ ReportViewConfig frmViewJalaiCoalConsDetail::config()
     c.query = QStringLiteral("Jalai_Detail_Final");
     c.formatString = QStringLiteral("Date | Voucher No | Lines Burned | Coal Consumption");
     c.widthFactors = { 0.2, 0.2, 0.25, 0.3 };
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtLinesBurned"), QStringLiteral("Lines Burned"));
-    c.addSumAndRangeTotal(
-        3, QStringLiteral("#0.00"), QStringLiteral("txtCoalConsumption"), QStringLiteral("Coal Consumption"));
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0.00"), { { 2, QStringLiteral("Lines Burned") }, { 3, QStringLiteral("Coal Consumption") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmJalaiVoucher"), 1);
     return c;
 }

@@ -66,9 +66,8 @@ ReportViewConfig frmViewJalaiStockReport::config()
     };
     c.filterSize = { 8070, 5310 };
     c.totalRows = true;
-    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    c.addSumAndRangeTotal(
-        kTotalLines, QStringLiteral("#0.00"), QStringLiteral("txtTotalLinesBurn"), QStringLiteral("Total Lines Burn"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Weight") }, { kTotalLines, QStringLiteral("Total Lines Burn") } });
     return c;
 }
 

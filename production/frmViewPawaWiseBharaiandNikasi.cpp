@@ -17,8 +17,8 @@ ReportViewConfig frmViewPawaWiseBharaiandNikasi::config()
                                               { QStringLiteral("Difference"), QStringLiteral("numDifference") } },
         .source = QStringLiteral("GherWisePawaBharaiNikasi") });
     c.totalRows = true;
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtBharaiLine"), QStringLiteral("Bharai Line"));
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtNikasiLine"), QStringLiteral("Nikasi Line"));
-    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtDifference"), QStringLiteral("Difference"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 2, QStringLiteral("Bharai Line") }, { 3, QStringLiteral("Nikasi Line") },
+            { 4, QStringLiteral("Difference") } });
     return c;
 }

@@ -57,7 +57,7 @@ ReportViewConfig frmViewStockSummary::config()
     // The values stay out of sight; the total and the range box both sum the stock value.
     c.hiddenAfterFormat = { 3, 9, 10 };
     c.totalRows = true;
-    c.addSumAndRangeTotal(10, QStringLiteral("#0.00"), QStringLiteral("txtStockValue"), QStringLiteral("Stock Value"));
+    c.addSumAndRangeTotal(10, QStringLiteral("#0.00"), QStringLiteral("Stock Value"));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewStockLedger"), 0);
     return c;
 }

@@ -35,8 +35,7 @@ ReportViewConfig frmViewMittiTransaction::config()
                                     "Type |< Time |> Material Feet |< Unloaded Location |< loadedby |< Remarks");
     c.fitWidths = true;
     c.totalRows = true;
-    c.addSumAndRangeTotal(
-        7, QStringLiteral("#0.00"), QStringLiteral("txtMaterialFeet"), QStringLiteral("Material Feet"));
+    c.addSumAndRangeTotal(7, QStringLiteral("#0.00"), QStringLiteral("Material Feet"));
     // A voucher's loads are one block: painted together, the arrows step from voucher to voucher.
     c.blockKeyColumn = 0;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmMitti_Master"), 0);
@@ -69,7 +68,7 @@ ReportViewConfig frmViewVehicleWiseWork::config()
     c.formatString = QStringLiteral("< Date |> Old Reading |> New Reading |> Total Hr |< Remarks");
     c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945, 0.104266048793785 };
     c.totalRows = true;
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtTotalHr"), QStringLiteral("Total Hr"));
+    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("Total Hr"));
     return c;
 }
 
@@ -83,9 +82,9 @@ ReportViewConfig frmViewVehicleWisePLSmry::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     c.formatString = QStringLiteral("< Vehicle Number |> Income |> Expenses |> Profit or Loss");
     c.widthFactors = { 131.0 / 271, 42.0 / 271, 37.0 / 271, 53.0 / 271 };
-    c.addSumAndRangeTotal(1, QStringLiteral("#0.00"), QStringLiteral("txtIncomes"), QStringLiteral("Incomes"));
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), QStringLiteral("txtExp"), QStringLiteral("Expenses"));
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtPL"), QStringLiteral("Profit/Loss"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Incomes") }, { 2, QStringLiteral("Expenses"), QStringLiteral("txtExp") },
+            { 3, QStringLiteral("Profit/Loss"), QStringLiteral("txtPL") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewVehicleWisePLDetail"), 0);
     return c;
 }
@@ -110,9 +109,9 @@ ReportViewConfig frmViewVehicleWisePLDetail::config()
     c.formatString
         = QStringLiteral("< Date |< Voucher No |< Voucher Type |< Particular |> Incomes |> Expenses |> Profit or Loss");
     c.widthFactors = { 16.5 / 271, 19.0 / 271, 28.0 / 271, 102.0 / 271, 25.5 / 271, 28.5 / 271, 38.5 / 271 };
-    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtIncomes"), QStringLiteral("Incomes"));
-    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("txtExpens"), QStringLiteral("Expenses"));
-    c.addSumAndRangeTotal(6, QStringLiteral("#0.00"), QStringLiteral("txtProfitLoss"), QStringLiteral("Profit Loss"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Incomes") }, { 5, QStringLiteral("Expenses"), QStringLiteral("txtExpens") },
+            { 6, QStringLiteral("Profit Loss") } });
     // The line's source by its type; a general voucher's type is its own.
     c.drillDown.kindColumn = 2;
     c.drillDown.choices = { { QStringLiteral("SALE"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1) },

@@ -49,16 +49,11 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.filterSize = { 8070, 4860 };
     c.print.keepOrientation = true;
-    c.addSumAndRangeTotal(
-        4, QStringLiteral("#0.00"), QStringLiteral("txtTotalGrossAmt"), QStringLiteral("Total Gross Amt"));
-    c.addSumAndRangeTotal(7, QStringLiteral("#0.00"), QStringLiteral("txtFreight"), QStringLiteral("Freight"));
-    c.addSumAndRangeTotal(
-        10, QStringLiteral("#0.00"), QStringLiteral("txtChallanAmount"), QStringLiteral("Challan Amount"));
-    c.addSumAndRangeTotal(
-        11, QStringLiteral("#0.00"), QStringLiteral("txtOtherCharges"), QStringLiteral("Other Charges"));
-    c.addSumAndRangeTotal(12, QStringLiteral("#0.00"), QStringLiteral("txtDiscount"), QStringLiteral("Discount"));
-    c.addSumAndRangeTotal(15, QStringLiteral("#0.00"), QStringLiteral("txtTaxAmount"), QStringLiteral("Tax Amount"));
-    c.addSumAndRangeTotal(16, QStringLiteral("#0.00"), QStringLiteral("txtBillAmount"), QStringLiteral("Bill Amount"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Total Gross Amt") }, { 7, QStringLiteral("Freight") },
+            { 10, QStringLiteral("Challan Amount") }, { 11, QStringLiteral("Other Charges") },
+            { 12, QStringLiteral("Discount") }, { 15, QStringLiteral("Tax Amount") },
+            { 16, QStringLiteral("Bill Amount") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
     c.drillDown.keyFollowsMovedColumn = true;
     return c;

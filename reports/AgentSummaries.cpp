@@ -40,11 +40,9 @@ ReportViewConfig agentSummary(const QString& form, const QString& caption, const
     c.totalRows = true;
     c.formatString = QStringLiteral("< Date |< Pather Name |> ") + bricksHeading + QStringLiteral(" |> ") + tilesHeading
         + QStringLiteral(" |> Brik Amount |> Tile Amount |> Labour");
-    c.addSumAndRangeTotal(2, QStringLiteral("#0.00"), bricksBox, bricksHeading);
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), tilesBox, tilesHeading);
-    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount"));
-    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount"));
-    c.addSumAndRangeTotal(6, QStringLiteral("#0.00"), QStringLiteral("txtLabour"), QStringLiteral("Labour"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 2, bricksHeading, bricksBox }, { 3, tilesHeading, tilesBox }, { 4, QStringLiteral("Brik Amount") },
+            { 5, QStringLiteral("Tile Amount") }, { 6, QStringLiteral("Labour") } });
     c.highlightColour = 0xD5F9E2;
     c.gridHintAlternates = true;
     return c;

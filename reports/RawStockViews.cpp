@@ -53,12 +53,6 @@ QHash<QString, QVariantList> rowsByName(const QString& query, const QList<db::Qu
 
 QString quantity(const QVariant& v) { return v.isNull() ? QString() : vb::cstr(v.toDouble()); }
 
-// A range total box named after its caption ("Opening Briks": txtOpeningBriks).
-ReportViewConfig::RangeTotal captionedTotal(int column, const QString& caption)
-{
-    return { column, QStringLiteral("txt") + QString(caption).remove(QLatin1Char(' ')), caption };
-}
-
 // The running balances of bricks and of tiles over the same movements, to three decimals: the
 // tiles' balance set up as the bricks' but for its in and out columns.
 struct BricksAndTiles {
@@ -199,10 +193,8 @@ ReportViewConfig frmViewRawStorageWiseStkSmry::config()
     const QStringList captions = { QStringLiteral("Opening Briks"), QStringLiteral("Inward Briks"),
         QStringLiteral("Outward Briks"), QStringLiteral("Closing Briks"), QStringLiteral("Opening Tiles"),
         QStringLiteral("Inward Tiles"), QStringLiteral("Outward Tiles"), QStringLiteral("Closing Tiles") };
-    for (int col = 1; col <= 8; ++col) {
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0") };
-        c.rangeTotals << captionedTotal(col, captions.at(col - 1));
-    }
+    for (int col = 1; col <= 8; ++col)
+        c.addSumAndRangeTotal(col, QStringLiteral("#0"), captions.at(col - 1));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRawStrLocWiseStkLedger"), 0);
     c.totalsSize = { 5505, 2730 };
@@ -228,10 +220,9 @@ ReportViewConfig frmViewRawStrLocWiseStkLedger::config()
                                     "Briks |> Opening Tiles |> Inward Tiles |> Outward Tiles |> Balance Tiles");
     c.widthFactors = { 0.0977859778597786, 0, 0.112546125461255, 0.0996309963099631, 0.114391143911439,
         0.108856088560886, 0.112546125461255, 0.0996309963099631, 0.114391143911439, 0.108856088560886 };
-    c.addSumAndRangeTotal(3, QStringLiteral("#0"), QStringLiteral("txtInwardBriks"), QStringLiteral("Inward Briks"));
-    c.addSumAndRangeTotal(4, QStringLiteral("#0"), QStringLiteral("txtOutwardBriks"), QStringLiteral("Outward Briks"));
-    c.addSumAndRangeTotal(7, QStringLiteral("#0"), QStringLiteral("txtInwardTiles"), QStringLiteral("Inward Tiles"));
-    c.addSumAndRangeTotal(8, QStringLiteral("#0"), QStringLiteral("txtOutwardTiles"), QStringLiteral("Outward Tiles"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 3, QStringLiteral("Inward Briks") }, { 4, QStringLiteral("Outward Briks") },
+            { 7, QStringLiteral("Inward Tiles") }, { 8, QStringLiteral("Outward Tiles") } });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
@@ -337,7 +328,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
         QStringLiteral("Kharaba Total"), QStringLiteral("Bal Briks"), QStringLiteral("Bal Tiles"),
         QStringLiteral("Bal Total") };
     for (int k = 0; k < captions.size(); ++k)
-        c.rangeTotals << captionedTotal(2 + k, captions.at(k));
+        c.rangeTotals << ReportViewConfig::RangeTotal::captioned(2 + k, captions.at(k));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.filterSize = { 5970, 2280 };
     return c;
@@ -402,7 +393,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     const QStringList parts = { QStringLiteral("Briks"), QStringLiteral("Tiles"), QStringLiteral("Total") };
     for (int b = 0; b < boxes.size(); ++b)
         for (int p = 0; p < parts.size(); ++p)
-            c.rangeTotals << captionedTotal(1 + 3 * b + p, boxes.at(b) + QLatin1Char(' ') + parts.at(p));
+            c.rangeTotals << ReportViewConfig::RangeTotal::captioned(
+                1 + 3 * b + p, boxes.at(b) + QLatin1Char(' ') + parts.at(p));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print.keepOrientation = true;
@@ -490,8 +482,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     for (int g = 0; g < groups.size(); ++g)
         for (int p = 0; p < parts.size(); ++p) {
             const int col = 1 + 3 * g + p;
-            c.addSumAndRangeTotal(col, QStringLiteral("#0.00"), QStringLiteral("txt") + letters.at(g) + parts.at(p),
-                groups.at(g) + QLatin1Char(' ') + parts.at(p));
+            c.addSumAndRangeTotal(col, QStringLiteral("#0.00"), groups.at(g) + QLatin1Char(' ') + parts.at(p),
+                QStringLiteral("txt") + letters.at(g) + parts.at(p));
         }
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);

@@ -14,7 +14,7 @@ ReportViewConfig frmViewAgentWiseLabourList::config()
             QStringLiteral(" of ") }));
     c.filterSize = { 5970, 2280 };
     c.totalRows = true;
-    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour"));
+    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("Total Labour"));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons.insert(3, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral("< Labourer Name |< Address |< City |< Phone |< State |> Total Labour");

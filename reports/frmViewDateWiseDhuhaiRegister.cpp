@@ -9,8 +9,8 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister::config()
     c.formatString = QStringLiteral("<Date |< Vno |< Carrier Name |< Location Name |> Total Briks |> Total Tiles |< "
                                     "Pather Name |< Unloaded At|< Remarks |< Agent Name");
     c.fitWidths = true;
-    c.addSumAndRangeTotal(4, QStringLiteral("0"), QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks"));
-    c.addSumAndRangeTotal(5, QStringLiteral("0"), QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles"));
+    c.addSumsAndRangeTotals(
+        QStringLiteral("0"), { { 4, QStringLiteral("Total Briks") }, { 5, QStringLiteral("Total Tiles") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.totalsSize = { 2505, 1500 };

@@ -14,8 +14,8 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     c.widthFactors = { 0.0940438871473354, 0.141065830721003, 0.154354640861387, 0.141065830721003, 0.133910317568488,
         0.132888101403844, 0.139021398391713, 0.224887556221889, 0.10937712961701, 0.165599018672482 };
     c.totalRows = true;
-    c.addSumAndRangeTotal(4, QStringLiteral("#0"), QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks"));
-    c.addSumAndRangeTotal(5, QStringLiteral("#0"), QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles"));
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0"), { { 4, QStringLiteral("Total Briks") }, { 5, QStringLiteral("Total Tiles") } });
     // The carrier lines carry the day, carrier, location and agent; the pawa lines only the day.
     ReportViewConfig::SummaryBlock carriers;
     carriers.caption = QStringLiteral("Carrier Summary");

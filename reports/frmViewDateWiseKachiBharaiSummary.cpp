@@ -11,9 +11,8 @@ ReportViewConfig frmViewDateWiseKachiBharaiSummary::config()
     c.formatString = QStringLiteral("< Date |> Bricks |> Tiles |> Total");
     c.widthFactors = { 0.25, 0.2, 0.2, 0.2 };
     c.totalRows = true;
-    c.addSumAndRangeTotal(1, QStringLiteral("#0"), QStringLiteral("txtBricks"), QStringLiteral("Bricks"));
-    c.addSumAndRangeTotal(2, QStringLiteral("#0"), QStringLiteral("txtTiles"), QStringLiteral("Tiles"));
-    c.addSumAndRangeTotal(3, QStringLiteral("#0"), QStringLiteral("txtTotal"), QStringLiteral("Total"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 1, QStringLiteral("Bricks") }, { 2, QStringLiteral("Tiles") }, { 3, QStringLiteral("Total") } });
     // The day is read from the row's Date column wherever it stands, so a dragged column or rows
     // left by "Highlighted" still open the right day; the register keeps its conditions.
     c.drillDown.fixed

@@ -8,9 +8,10 @@ ReportViewConfig frmViewDtWiseRepOfPathai::config()
     c.formatString = QStringLiteral("<Date |< ID |< Location Name |> Briks |> Tiles |> Total");
     c.widthFactors
         = { 0.114391143911439, 0, 0.413284132841328, 0.149446494464945, 0.140221402214022, 0.153136531365314 };
-    c.addSumAndRangeTotal(3, QStringLiteral("0"), QStringLiteral("txtTotalBriks"), QStringLiteral("Briks"));
-    c.addSumAndRangeTotal(4, QStringLiteral("0"), QStringLiteral("txtTotalTiles"), QStringLiteral("Tiles"));
-    c.addSumAndRangeTotal(5, QStringLiteral("0"), QStringLiteral("txtTotalItems"), QStringLiteral("Total"));
+    c.addSumsAndRangeTotals(QStringLiteral("0"),
+        { { 3, QStringLiteral("Briks"), QStringLiteral("txtTotalBriks") },
+            { 4, QStringLiteral("Tiles"), QStringLiteral("txtTotalTiles") },
+            { 5, QStringLiteral("Total"), QStringLiteral("txtTotalItems") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
     return c;
 }

@@ -17,13 +17,10 @@ ReportViewConfig frmViewLbrOnPendingStock::config()
     c.query = QStringLiteral("LbrOnPendingStock");
     c.filter = WholeHistoryFilter::factory();
     c.totalRows = true;
-    c.addSumAndRangeTotal(
-        1, QStringLiteral("#0.00"), QStringLiteral("txtBalanceBriks"), QStringLiteral("Balance Briks"));
-    c.addSumAndRangeTotal(
-        2, QStringLiteral("#0.00"), QStringLiteral("txtBalanceTiles"), QStringLiteral("Balance Tiles"));
-    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("txtBrikLabour"), QStringLiteral("Brik Labour"));
-    c.addSumAndRangeTotal(4, QStringLiteral("#0.00"), QStringLiteral("txtTileLabour"), QStringLiteral("Tile Labour"));
-    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour"));
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Balance Briks") }, { 2, QStringLiteral("Balance Tiles") },
+            { 3, QStringLiteral("Brik Labour") }, { 4, QStringLiteral("Tile Labour") },
+            { 5, QStringLiteral("Total Labour") } });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral(

@@ -13,7 +13,7 @@ ReportViewConfig frmViewRegisterofCarriers::config()
                                     "Brik Amount |> Tile Amount |> Labour");
     c.widthFactors = { 0.0867158671586716, 0, 0.188191881918819, 0.214022140221402, 0.0940959409594096,
         0.0940959409594096, 0.107011070110701, 0.105166051660517, 0.0645756457564576 };
-    labourRegisterTotals(c, 4, 6, QStringLiteral("0"), QStringLiteral("txtLabour"), QStringLiteral("Labour"));
+    labourRegisterTotals(c, 4, 6, QStringLiteral("0"), QStringLiteral("Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.filterSize = { 5970, 2280 };
     return c;

@@ -13,7 +13,7 @@ ReportViewConfig frmViewRegisterofPathers::config()
                                     "Brik Amount |> Tile Amount |> Labour");
     c.widthFactors = { 0.103321033210332, 0, 0.190036900369004, 0.0904059040590406, 0.0867158671586716,
         0.18450184501845, 0.103321033210332, 0.0793357933579336, 0.108856088560886 };
-    labourRegisterTotals(c, 3, 6, QStringLiteral("0"), QStringLiteral("txtLabour"), QStringLiteral("Labour"));
+    labourRegisterTotals(c, 3, 6, QStringLiteral("0"), QStringLiteral("Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.filterSize = { 5970, 2280 };
     return c;

@@ -126,11 +126,9 @@ ReportViewConfig frmViewPakkaStockSummary::config()
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.totalRows = true;
     const QString sum = QStringLiteral("#0.00");
-    c.addSumAndRangeTotal(1, sum, QStringLiteral("txtOpeningQty"), QStringLiteral("Opening Qty"));
-    c.addSumAndRangeTotal(2, sum, QStringLiteral("txtTotalNikasi"), QStringLiteral("Total Nikasi"));
-    c.addSumAndRangeTotal(3, sum, QStringLiteral("txtTotalSale"), QStringLiteral("Total Sale"));
-    c.addSumAndRangeTotal(5, sum, QStringLiteral("txtClosing"), QStringLiteral("Closing"));
-    c.addSumAndRangeTotal(6, sum, QStringLiteral("txtValue"), QStringLiteral("Value"));
+    c.addSumsAndRangeTotals(sum,
+        { { 1, QStringLiteral("Opening Qty") }, { 2, QStringLiteral("Total Nikasi") },
+            { 3, QStringLiteral("Total Sale") }, { 5, QStringLiteral("Closing") }, { 6, QStringLiteral("Value") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPakkaStockLedger"), 0);
     return c;
 }
