@@ -201,6 +201,18 @@ void NikasiCrossTabView::presetDrillView(ReportView& target, int row, const Dril
 
 // ---------------------------------------------------------------- the views
 
+namespace {
+
+// A cross-tab's text page prints whole numbers, a zero blank.
+ReportViewConfig crossTabView(const QString& formName, const QString& title)
+{
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
+    c.textNumberFormat = QStringLiteral("0;; ");
+    return c;
+}
+
+}
+
 frmViewChakkeWiseNikasiRegister::frmViewChakkeWiseNikasiRegister(QWidget* parent)
     : NikasiCrossTabView(config(),
           { { QStringLiteral("Date"), QStringLiteral("Voucher No"), QStringLiteral("Item Name") }, -1, {}, 3, false, 1 },
@@ -210,9 +222,8 @@ frmViewChakkeWiseNikasiRegister::frmViewChakkeWiseNikasiRegister(QWidget* parent
 
 ReportViewConfig frmViewChakkeWiseNikasiRegister::config()
 {
-    ReportViewConfig c = ReportViewConfig::firstGeneration(
+    ReportViewConfig c = crossTabView(
         QStringLiteral("frmViewChakkeWiseNikasiRegister"), QStringLiteral("Chakke Wise Nikasi Register"));
-    c.textNumberFormat = QStringLiteral("0;; ");
     c.query = QStringLiteral("NikasiRegister_ChakkeWise");
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmNikasi"), 1);
     return c;
@@ -226,9 +237,8 @@ frmViewCrosstabNikasiRegister::frmViewCrosstabNikasiRegister(QWidget* parent)
 
 ReportViewConfig frmViewCrosstabNikasiRegister::config()
 {
-    ReportViewConfig c = ReportViewConfig::firstGeneration(
-        QStringLiteral("frmViewCrosstabNikasiRegister"), QStringLiteral("Crosstab Nikasi Register"));
-    c.textNumberFormat = QStringLiteral("0;; ");
+    ReportViewConfig c
+        = crossTabView(QStringLiteral("frmViewCrosstabNikasiRegister"), QStringLiteral("Crosstab Nikasi Register"));
     c.query = QStringLiteral("NikasiRegister_CrossTab");
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
     return c;
@@ -241,9 +251,8 @@ frmViewCrosstabNikasiAgentWise::frmViewCrosstabNikasiAgentWise(QWidget* parent)
 
 ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
 {
-    ReportViewConfig c = ReportViewConfig::firstGeneration(
-        QStringLiteral("frmViewCrosstabNikasiAgentWise"), QStringLiteral("Crosstab Nikasi "));
-    c.textNumberFormat = QStringLiteral("0;; ");
+    ReportViewConfig c
+        = crossTabView(QStringLiteral("frmViewCrosstabNikasiAgentWise"), QStringLiteral("Crosstab Nikasi "));
     c.query = QStringLiteral("NikasiAgentWise_CrossTab");
     // No agent is no refusal: the view then shows no day.
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"), {},
@@ -259,7 +268,6 @@ ReportViewConfig frmViewApprosimateBalanceNikasi::config()
         QStringLiteral("frmViewApprosimateBalanceNikasi"), QStringLiteral("Approximate Balance"));
     c.loadedTitle = QStringLiteral("Approximate Balance (Based On Nikasi)");
     c.query = QStringLiteral("Approximate_Balance_Nikasi");
-    c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.formatString = QStringLiteral("< Item Name |< UOM |> Opening Stock |> Purch Qty |> User Total Nikasi |< "
                                     "Consumption |< Approximate Balance ");
     c.autoFitWithoutSetting = true;

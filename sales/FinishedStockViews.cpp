@@ -122,7 +122,6 @@ ReportViewConfig frmViewPakkaStockSummary::config()
         "< Item Name |> Opening Qty |> Total Nikasi |> Total Sale |> Total Rora Waste |> Closing |> Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.autoFitWithoutSetting = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.totalRows = true;
     const QString sum = QStringLiteral("#0.00");
