@@ -5,9 +5,7 @@
 //
 //     ReportViewConfig frmViewX::config()
 //     {
-//         ReportViewConfig c;
-//         c.formName = QStringLiteral("frmViewX");
-//         c.title = QStringLiteral("...");
+//         ReportViewConfig c = ReportViewConfig::firstGeneration(QStringLiteral("frmViewX"), QStringLiteral("..."));
 //         c.query = QStringLiteral("CatalogQuery");
 //         c.filter = PeriodNameFilter::factory({ ... });      // default: the period alone
 //         c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
