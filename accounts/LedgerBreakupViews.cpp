@@ -281,9 +281,8 @@ frmAC_ViewLedgerMonthly::frmAC_ViewLedgerMonthly(QWidget* parent)
 
 ReportViewConfig frmAC_ViewLedgerMonthly::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmAC_ViewLedgerMonthly");
-    c.title = QStringLiteral("Ledger By Month");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmAC_ViewLedgerMonthly"), QStringLiteral("Ledger By Month"));
     c.loadedTitle = QStringLiteral("Ledger of ");
     c.query = QStringLiteral("Ac_qryLedgerMonthly");
     c.filter = [] { return std::make_unique<LedgerMonthsFilter>(); };
@@ -396,9 +395,8 @@ frmAc_ViewLedgersDailyBreakup::frmAc_ViewLedgersDailyBreakup(QWidget* parent)
 
 ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmAc_ViewLedgersDailyBreakup");
-    c.title = QStringLiteral("Ledgers (Daily Breakup)");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmAc_ViewLedgersDailyBreakup"), QStringLiteral("Ledgers (Daily Breakup)"));
     c.loadedTitle = QStringLiteral("Ledgers (Daily Breakup):- ");
     c.query = QStringLiteral("Ac_qryLedgerDaily_DailyBrkup");
     c.filter = [] { return std::make_unique<LedgerDaysFilter>(); };

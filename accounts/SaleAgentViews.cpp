@@ -10,27 +10,23 @@
 
 ReportViewConfig frmViewSaleAgentSummary::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewSaleAgentSummary");
-    c.title = QStringLiteral("Sale Agent Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewSaleAgentSummary"), QStringLiteral("Sale Agent Summary"));
     c.query = QStringLiteral("SaleAgentWisePartiesSmry");
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(false, false);
+    c.setFixedFilter(NoFilter::factory());
     c.formatString = QStringLiteral("<Contracter Name |> Debit |> Credit");
     c.widthFactors = { 0.629151291512915, 0.186346863468635, 0.138376383763838 };
-    c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 1, QStringLiteral("txtDr"), QStringLiteral("Debit") },
-        { 2, QStringLiteral("txtCr"), QStringLiteral("Credit") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Debit"), QStringLiteral("txtDr") },
+            { 2, QStringLiteral("Credit"), QStringLiteral("txtCr") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 0);
     return c;
 }
 
 ReportViewConfig frmViewAgentWisePartyDetails::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewAgentWisePartyDetails");
-    c.title = QStringLiteral("Party Detail");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewAgentWisePartyDetails"), QStringLiteral("Party Detail"));
     c.query = QStringLiteral(
         "SELECT strLedgerName AS strPartyName, CASE WHEN ifnull(numDbit, 0) <> 0 THEN printf('%.2f', numDbit) ELSE ' ' "
         "END AS numDebit, CASE WHEN ifnull(numCrdit, 0) <> 0 THEN printf('%.2f', numCrdit) ELSE ' ' END AS numCredit, "
@@ -40,12 +36,10 @@ ReportViewConfig frmViewAgentWisePartyDetails::config()
         QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster WHERE strSecondaryGroupName = 'Agent Sales' "
                        "ORDER BY strLedgerName"),
         QStringLiteral(" of ") });
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString = QStringLiteral("Party Name |> Debit |> Credit |> Balance");
     c.widthFactors = { 0.53448275862069, 0.152586206896552, 0.135344827586207, 0.146551724137931 };
-    c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 1, QStringLiteral("txtDebit"), QStringLiteral("Debit") },
-        { 2, QStringLiteral("txtCredit"), QStringLiteral("Credit") } };
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0.00"), { { 1, QStringLiteral("Debit") }, { 2, QStringLiteral("Credit") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 0);
     return c;
 }

@@ -4,13 +4,10 @@ namespace {
 
 ReportViewConfig voucherList(const QString& formName, const QString& title, const QString& query)
 {
-    ReportViewConfig c;
-    c.formName = formName;
-    c.title = title;
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
     c.query = query;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.sumColumns = { { 3, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtAmt"), QStringLiteral("Amount") } };
+    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("Amount"), QStringLiteral("txtAmt"));
     return c;
 }
 

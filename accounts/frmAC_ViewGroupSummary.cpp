@@ -68,14 +68,12 @@ frmAC_ViewGroupSummary::frmAC_ViewGroupSummary(QWidget* parent)
 
 ReportViewConfig frmAC_ViewGroupSummary::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmAC_ViewGroupSummary");
-    c.title = QStringLiteral("Group Summary");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmAC_ViewGroupSummary"), QStringLiteral("Group Summary"));
     c.query = QStringLiteral("Ac_qryGroupSummary");
     c.filter = [] { return std::make_unique<GroupBalanceFilter>(); };
     c.filterSize = { 5200, 2730 };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons = ReportViewConfig::standardButtons(true);
     c.formatString
         = QStringLiteral("< Ledger Name |> Opening Balance |> Debit |> Credit |> Closing Balance |< Address |< Phone Nos");
     c.widthFactors = { 238.0 / 542, 92.0 / 542, 52.0 / 542, 59.0 / 542, 86.0 / 542, -1, -1 };

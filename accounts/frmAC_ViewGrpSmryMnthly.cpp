@@ -99,9 +99,8 @@ frmAC_ViewGrpSmryMnthly::frmAC_ViewGrpSmryMnthly(QWidget* parent)
 
 ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmAC_ViewGrpSmryMnthly");
-    c.title = QStringLiteral("Group Summary - Month Wise");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmAC_ViewGrpSmryMnthly"), QStringLiteral("Group Summary - Month Wise"));
     c.loadedTitle = QStringLiteral("Month Wise Group Summary");
     c.query = QStringLiteral("Ac_qryGroupSmryMnthlyFinal");
     c.filter = [] { return std::make_unique<MonthRangeFilter>(); };

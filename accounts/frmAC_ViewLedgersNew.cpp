@@ -177,9 +177,7 @@ QString amountText(const QVariant& v)
 
 ReportViewConfig frmAC_ViewLedgersNew::config()
 {
-    ReportViewConfig c;
-    c.formName = kFormName;
-    c.title = QStringLiteral("Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(kFormName, QStringLiteral("Ledger"));
     c.filter = [] { return std::make_unique<LedgerFilter>(); };
     c.buttons = {
         { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1005, {} },

@@ -59,9 +59,7 @@ QString general(qint64 paise)
 
 ReportViewConfig frmAC_ViewTrialBalance::config()
 {
-    ReportViewConfig c;
-    c.formName = kFormName;
-    c.title = QStringLiteral("Trial Balance");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(kFormName, QStringLiteral("Trial Balance"));
     c.filter = TrialBalanceFilter::factory();
     c.formatString = QStringLiteral("<Group |<Ledger Name |> Debit |> Credit");
     c.widthFactors = { 1020.0 / 5420, 2360.0 / 5420, 920.0 / 5420, 870.0 / 5420 };

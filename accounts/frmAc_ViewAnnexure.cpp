@@ -31,9 +31,8 @@ CompanyHeading annexureHeading()
 
 ReportViewConfig frmAc_ViewAnnexure::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmAc_ViewAnnexure");
-    c.title = QStringLiteral("Annexure");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmAc_ViewAnnexure"), QStringLiteral("Annexure"));
     c.query = QStringLiteral("Ac_qryAnnextures");
     c.filter = PeriodNameFilter::factory(
         { QStringLiteral("strGroup"), QStringLiteral("Group"), QStringLiteral("Enter Group"),

@@ -30,9 +30,7 @@ const QString kFormName = QStringLiteral("frmAc_ViewBalanceSheet");
 
 ReportViewConfig frmAc_ViewBalanceSheet::config()
 {
-    ReportViewConfig c;
-    c.formName = kFormName;
-    c.title = QStringLiteral("Balance Sheet");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(kFormName, QStringLiteral("Balance Sheet"));
     c.buttons = {
         { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
         { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },

@@ -77,9 +77,7 @@ QString dayFirst(const QString& text)
 
 ReportViewConfig frmAc_ViewPLStatement::config()
 {
-    ReportViewConfig c;
-    c.formName = kFormName;
-    c.title = QStringLiteral("Profit and Loss Statement");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(kFormName, QStringLiteral("Profit and Loss Statement"));
     c.filter = [] { return std::make_unique<PLFilter>(); };
     c.buttons = {
         { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },

@@ -4,9 +4,8 @@
 
 ReportViewConfig frmViewLedgerList::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewLedgerList");
-    c.title = QStringLiteral("Ledger List");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewLedgerList"), QStringLiteral("Ledger List"));
     c.query = QStringLiteral("GroupWiseLedgerList");
     c.filter = NameFilter::factory({ QStringLiteral("strGroupName"), QStringLiteral("Group Name"),
         QStringLiteral("Enter Group Name"),

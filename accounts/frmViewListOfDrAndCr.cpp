@@ -159,9 +159,7 @@ QDate dateOf(const QVariant& text)
 
 ReportViewConfig frmViewListOfDrAndCr::config()
 {
-    ReportViewConfig c;
-    c.formName = FormName;
-    c.title = QStringLiteral("List of Debtors and Creditors");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(FormName, QStringLiteral("List of Debtors and Creditors"));
     c.filter = [] { return std::make_unique<DrCrFilter>(); };
     c.buttons = ReportViewConfig::standardButtons(false);
     c.buttons << ReportButton { QStringLiteral("cmdMobile"), QStringLiteral("Go Mobile"), 1100,

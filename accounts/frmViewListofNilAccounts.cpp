@@ -13,14 +13,12 @@
 
 ReportViewConfig frmViewListofNilAccounts::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewListofNilAccounts");
-    c.title = QStringLiteral("List of Nil Accounts");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewListofNilAccounts"), QStringLiteral("List of Nil Accounts"));
     c.formatString = QStringLiteral("Ledger Name | Opening | Debit | Credit");
     c.widthFactors = { 0.555350553505535, 0.142066420664207, 0.114391143911439, 0.127306273062731 };
-    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 2, QStringLiteral("txtDebit"), QStringLiteral("Debit") },
-        { 3, QStringLiteral("txtCredit"), QStringLiteral("Credit") } };
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0.00"), { { 2, QStringLiteral("Debit") }, { 3, QStringLiteral("Credit") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
     return c;
 }

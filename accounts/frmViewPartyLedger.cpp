@@ -45,9 +45,7 @@ bool tableExists(const QString& name)
 
 ReportViewConfig frmViewPartyLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = kFormName;
-    c.title = QStringLiteral("Party Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(kFormName, QStringLiteral("Party Ledger"));
     c.filter = PeriodNameFilter::factory({ QStringLiteral("paramLedgerID"), QStringLiteral("Select Party"),
         QStringLiteral("Enter param Ledger I D"), QLatin1String(kPartyList), QStringLiteral(" of ") });
     c.formatString = QStringLiteral(

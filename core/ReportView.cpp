@@ -203,19 +203,56 @@ QList<ReportButton> ReportViewConfig::secondGenerationButtons(bool withFilter, b
     return row;
 }
 
+ReportViewConfig ReportViewConfig::firstGeneration(const QString& formName, const QString& title)
+{
+    ReportViewConfig c;
+    c.formName = formName;
+    c.title = title;
+    return c;
+}
+
+void ReportViewConfig::setFixedFilter(FilterFactory part)
+{
+    filter = std::move(part);
+    filterShownAtLoad = false;
+    // The Columns button shows only with a chooser.
+    buttons = secondGen() ? secondGenerationButtons(false) : standardButtons(true, false);
+}
+
+void ReportViewConfig::setUserFilter(FilterFactory part)
+{
+    filter = std::move(part);
+    filterShownAtLoad = true;
+    buttons = secondGen() ? secondGenerationButtons(true) : standardButtons(true);
+}
+
+void ReportViewConfig::addSumAndRangeTotal(
+    int column, const QString& format, const QString& caption, const QString& box)
+{
+    sumColumns << SumColumn { column, format };
+    RangeTotal total = RangeTotal::captioned(column, caption);
+    if (!box.isEmpty())
+        total.box = box;
+    rangeTotals << total;
+}
+
+void ReportViewConfig::addSumsAndRangeTotals(const QString& format, const QList<SumTotal>& totals)
+{
+    for (const SumTotal& total : totals)
+        addSumAndRangeTotal(total.column, format, total.caption, total.box);
+}
+
 ReportViewConfig ReportViewConfig::secondGeneration(const QString& formName, const QString& title)
 {
     ReportViewConfig c;
     c.generation = Generation::Second;
     c.formName = formName;
     c.title = title;
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
+    c.setFixedFilter(NoFilter::factory());
     c.totalRows = false;
     c.columnChooser = ColumnChooser::WidthsOnly;
     c.gridHintAlternates = false;
     c.print = { 11000, 16000, true };
-    c.buttons = secondGenerationButtons(false);
     return c;
 }
 

@@ -5,9 +5,7 @@
 //
 //     ReportViewConfig frmViewX::config()
 //     {
-//         ReportViewConfig c;
-//         c.formName = QStringLiteral("frmViewX");
-//         c.title = QStringLiteral("...");
+//         ReportViewConfig c = ReportViewConfig::firstGeneration(QStringLiteral("frmViewX"), QStringLiteral("..."));
 //         c.query = QStringLiteral("CatalogQuery");
 //         c.filter = PeriodNameFilter::factory({ ... });      // default: the period alone
 //         c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
@@ -136,6 +134,16 @@ struct ReportViewConfig {
         // The box sums the column of the range's end click instead, and its caption names that
         // column: "Total", its band caption and its heading.
         bool clickedColumn = false;
+
+        // The column's box captioned so, named "txt" and the caption without its spaces.
+        static RangeTotal captioned(int column, const QString& caption)
+        {
+            RangeTotal t;
+            t.column = column;
+            t.box = QStringLiteral("txt") + QString(caption).remove(QLatin1Char(' '));
+            t.caption = caption;
+            return t;
+        }
     };
     // A row's own look, kept under the current-row band and bookmarks; a colour of 0 is the
     // window's own.
@@ -290,6 +298,27 @@ struct ReportViewConfig {
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };
     QSize totalsSize { 2505, 2130 };
+
+    using FilterFactory = std::function<std::unique_ptr<ReportFilter>()>;
+
+    // A first-generation view: the period filter up when it opens, the standard button row.
+    static ReportViewConfig firstGeneration(const QString& formName, const QString& title);
+    // A filter the view sets itself (NoFilter: none at all): its frame stays down when the view
+    // opens and the button row has no Filter button.
+    void setFixedFilter(FilterFactory part);
+    // A filter the user fills: its frame is up when the view opens and the button row has the
+    // Filter button.
+    void setUserFilter(FilterFactory part);
+    // A column summed on the total row and in a range-total box of its own, captioned so; the box
+    // is named "txt" and the caption without its spaces unless named otherwise.
+    struct SumTotal {
+        int column = 0;
+        QString caption;
+        QString box;
+    };
+    void addSumAndRangeTotal(int column, const QString& format, const QString& caption, const QString& box = {});
+    // Several such columns in one format, their boxes in the order given.
+    void addSumsAndRangeTotals(const QString& format, const QList<SumTotal>& totals);
 
     // [Filter,] Find, Clear Bookmarks, Columns (with a chooser), Auto Fit, Print, Preview, Return.
     static QList<ReportButton> standardButtons(bool withColumns, bool withFilter = true);

@@ -6,9 +6,7 @@ namespace {
 
 ReportViewConfig kilnView(const QString& formName, const QString& title)
 {
-    ReportViewConfig c;
-    c.formName = formName;
-    c.title = title;
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     return c;
 }
@@ -23,12 +21,9 @@ PeriodTextFilter::TextBox chakkarBox(const QString& captionSeparator)
 // opens its loading voucher.
 void bharaiTotalsAndVouchers(ReportViewConfig& c)
 {
-    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") },
-        { 6, QStringLiteral("#0") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriksFilled"), QStringLiteral("Total Briks Filled") },
-        { 4, QStringLiteral("txtTotalTilesFilled"), QStringLiteral("Total Tiles Filled") },
-        { 5, QStringLiteral("txtLargePawe"), QStringLiteral("Large Pawe") },
-        { 6, QStringLiteral("txtSmallPawe"), QStringLiteral("Small Pawe") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 3, QStringLiteral("Total Briks Filled") }, { 4, QStringLiteral("Total Tiles Filled") },
+            { 5, QStringLiteral("Large Pawe") }, { 6, QStringLiteral("Small Pawe") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmBharai"), 1);
 }
 }
@@ -54,14 +49,10 @@ ReportViewConfig frmViewChakkarWiseBalInKiln::config()
                                     "Kiln |> Total Tiles Filled |> Total Tiles Nikasi |> Tiles Balance In Kiln");
     c.widthFactors = { 0.132841328413284, 0.1309963099631, 0.134686346863469, 0.149446494464945, 0.1309963099631,
         0.134686346863469, 0.156826568265683 };
-    for (int col = 1; col <= 6; ++col)
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0") };
-    c.rangeTotals = { { 1, QStringLiteral("txtBriksFilled"), QStringLiteral("Briks Filled") },
-        { 2, QStringLiteral("txtBriksNikasee"), QStringLiteral("Briks Nikasee") },
-        { 3, QStringLiteral("txtBrikBalanceInKiln"), QStringLiteral("Brik Balance In Kiln") },
-        { 4, QStringLiteral("txtTilesFilled"), QStringLiteral("Tiles Filled") },
-        { 5, QStringLiteral("txtTilesNikasee"), QStringLiteral("Tiles Nikasee") },
-        { 6, QStringLiteral("txtTilesBalanceInKiln"), QStringLiteral("Tiles Balance In Kiln") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 1, QStringLiteral("Briks Filled") }, { 2, QStringLiteral("Briks Nikasee") },
+            { 3, QStringLiteral("Brik Balance In Kiln") }, { 4, QStringLiteral("Tiles Filled") },
+            { 5, QStringLiteral("Tiles Nikasee") }, { 6, QStringLiteral("Tiles Balance In Kiln") } });
     // A filled figure opens the chakkar's loading register, a taken-out one its unloading register.
     const DrillTarget filled = DrillTarget::reportView(QStringLiteral("frmViewChakkarWiseBharai"), 0);
     const DrillTarget unloaded = DrillTarget::reportView(QStringLiteral("frmViewChakkarWiseNikasiRegister"), 0);
@@ -98,9 +89,9 @@ ReportViewConfig frmViewChakkarWiseNikasiRegister::config()
         = QStringLiteral("< Date |< Voucher No |< Item Name |> Briks Nikasi|> Tiles Nikasi |< Remarks");
     c.widthFactors = { 0.208487084870849, 0, 0.201107011070111, 0.201107011070111, 0.201107011070111,
         0.154981549815498 };
-    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtBriks"), QStringLiteral("Total Briks") },
-        { 4, QStringLiteral("txtTiles"), QStringLiteral("Total Tiles") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 3, QStringLiteral("Total Briks"), QStringLiteral("txtBriks") },
+            { 4, QStringLiteral("Total Tiles"), QStringLiteral("txtTiles") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmNikasi"), 1);
     c.filterSize = { 5970, 2280 };
     return c;

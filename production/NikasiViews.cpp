@@ -201,6 +201,18 @@ void NikasiCrossTabView::presetDrillView(ReportView& target, int row, const Dril
 
 // ---------------------------------------------------------------- the views
 
+namespace {
+
+// A cross-tab's text page prints whole numbers, a zero blank.
+ReportViewConfig crossTabView(const QString& formName, const QString& title)
+{
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
+    c.textNumberFormat = QStringLiteral("0;; ");
+    return c;
+}
+
+}
+
 frmViewChakkeWiseNikasiRegister::frmViewChakkeWiseNikasiRegister(QWidget* parent)
     : NikasiCrossTabView(config(),
           { { QStringLiteral("Date"), QStringLiteral("Voucher No"), QStringLiteral("Item Name") }, -1, {}, 3, false, 1 },
@@ -210,12 +222,9 @@ frmViewChakkeWiseNikasiRegister::frmViewChakkeWiseNikasiRegister(QWidget* parent
 
 ReportViewConfig frmViewChakkeWiseNikasiRegister::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewChakkeWiseNikasiRegister");
-    c.title = QStringLiteral("Chakke Wise Nikasi Register");
-    c.textNumberFormat = QStringLiteral("0;; ");
+    ReportViewConfig c = crossTabView(
+        QStringLiteral("frmViewChakkeWiseNikasiRegister"), QStringLiteral("Chakke Wise Nikasi Register"));
     c.query = QStringLiteral("NikasiRegister_ChakkeWise");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmNikasi"), 1);
     return c;
 }
@@ -228,12 +237,9 @@ frmViewCrosstabNikasiRegister::frmViewCrosstabNikasiRegister(QWidget* parent)
 
 ReportViewConfig frmViewCrosstabNikasiRegister::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewCrosstabNikasiRegister");
-    c.title = QStringLiteral("Crosstab Nikasi Register");
-    c.textNumberFormat = QStringLiteral("0;; ");
+    ReportViewConfig c
+        = crossTabView(QStringLiteral("frmViewCrosstabNikasiRegister"), QStringLiteral("Crosstab Nikasi Register"));
     c.query = QStringLiteral("NikasiRegister_CrossTab");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
     return c;
 }
@@ -245,15 +251,12 @@ frmViewCrosstabNikasiAgentWise::frmViewCrosstabNikasiAgentWise(QWidget* parent)
 
 ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewCrosstabNikasiAgentWise");
-    c.title = QStringLiteral("Crosstab Nikasi ");
-    c.textNumberFormat = QStringLiteral("0;; ");
+    ReportViewConfig c
+        = crossTabView(QStringLiteral("frmViewCrosstabNikasiAgentWise"), QStringLiteral("Crosstab Nikasi "));
     c.query = QStringLiteral("NikasiAgentWise_CrossTab");
     // No agent is no refusal: the view then shows no day.
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"), {},
         QStringLiteral("NikasiAgentList"), QStringLiteral(" For Agent : "), true, true });
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
     c.filterSize = { 5970, 2280 };
     return c;
@@ -265,7 +268,6 @@ ReportViewConfig frmViewApprosimateBalanceNikasi::config()
         QStringLiteral("frmViewApprosimateBalanceNikasi"), QStringLiteral("Approximate Balance"));
     c.loadedTitle = QStringLiteral("Approximate Balance (Based On Nikasi)");
     c.query = QStringLiteral("Approximate_Balance_Nikasi");
-    c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.formatString = QStringLiteral("< Item Name |< UOM |> Opening Stock |> Purch Qty |> User Total Nikasi |< "
                                     "Consumption |< Approximate Balance ");
     c.autoFitWithoutSetting = true;

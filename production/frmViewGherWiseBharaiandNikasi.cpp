@@ -11,15 +11,10 @@ ReportViewConfig frmViewGherWiseBharaiandNikasi::config()
                                     "Tiles |> Total Nikasi |> Difference");
     for (int twips : { 1380, 1950, 1935, 2145, 1920, 1905, 2100, 1905 })
         c.widthFactors << twips / 14674.0;
-    for (int col = 1; col <= 7; ++col)
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
-    c.rangeTotals = { { 1, QStringLiteral("txtBriksB"), QStringLiteral("Briks B") },
-        { 2, QStringLiteral("txtTilesB"), QStringLiteral("Tiles B") },
-        { 3, QStringLiteral("txtTotalBharai"), QStringLiteral("Total Bharai") },
-        { 4, QStringLiteral("txtBriksN"), QStringLiteral("Briks N") },
-        { 5, QStringLiteral("txtTilesN"), QStringLiteral("Tiles N") },
-        { 6, QStringLiteral("txtTotalNikasi"), QStringLiteral("Total Nikasi") },
-        { 7, QStringLiteral("txtDifference"), QStringLiteral("Difference") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Briks B") }, { 2, QStringLiteral("Tiles B") }, { 3, QStringLiteral("Total Bharai") },
+            { 4, QStringLiteral("Briks N") }, { 5, QStringLiteral("Tiles N") }, { 6, QStringLiteral("Total Nikasi") },
+            { 7, QStringLiteral("Difference") } });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.buttons.insert(3, ReportViewConfig::columnsButton());

@@ -7,14 +7,11 @@ namespace {
 // What the two views share: the period with the average coal per line, the column chooser.
 ReportViewConfig coalView(const QString& formName, const QString& title)
 {
-    ReportViewConfig c;
-    c.formName = formName;
-    c.title = title;
+    ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
     c.filter = PeriodOptionFilter::factory({ QStringLiteral("numAvgConsumption"), QStringLiteral("Avg Consumption"),
         QStringLiteral("#,###.0000"), QStringLiteral("numCoalSetting_AvgPerLine"),
         QStringLiteral("Enter Avg Consumption") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons = ReportViewConfig::standardButtons(true);
     c.filterSize = { 3750, 2730 };
     return c;
 }
@@ -29,9 +26,8 @@ ReportViewConfig frmViewJalaiCoalConsDetail::config()
     c.query = QStringLiteral("Jalai_Detail_Final");
     c.formatString = QStringLiteral("Date | Voucher No | Lines Burned | Coal Consumption");
     c.widthFactors = { 0.2, 0.2, 0.25, 0.3 };
-    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 2, QStringLiteral("txtLinesBurned"), QStringLiteral("Lines Burned") },
-        { 3, QStringLiteral("txtCoalConsumption"), QStringLiteral("Coal Consumption") } };
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0.00"), { { 2, QStringLiteral("Lines Burned") }, { 3, QStringLiteral("Coal Consumption") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmJalaiVoucher"), 1);
     return c;
 }

@@ -22,8 +22,7 @@ ReportViewConfig frmViewJalaiRegister::config()
               { QStringLiteral("Remarks"), QStringLiteral("strRemarks") } },
             .source = QStringLiteral("JalaiRegister") });
     c.totalRows = true;
-    c.sumColumns = { { 3, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalLinesJalied"), QStringLiteral("Total Lines Jalied") } };
+    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("Total Lines Jalied"));
     // The day's firing form at the row's date.
     c.drillDown.fixed = DrillTarget::dayForm(QStringLiteral("frmJalaiVoucherNew"), 1);
     return c;

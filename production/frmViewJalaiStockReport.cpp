@@ -66,9 +66,8 @@ ReportViewConfig frmViewJalaiStockReport::config()
     };
     c.filterSize = { 8070, 5310 };
     c.totalRows = true;
-    c.sumColumns = { { 4, QStringLiteral("#0.00") }, { kTotalLines, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtWeight"), QStringLiteral("Weight") },
-        { kTotalLines, QStringLiteral("txtTotalLinesBurn"), QStringLiteral("Total Lines Burn") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Weight") }, { kTotalLines, QStringLiteral("Total Lines Burn") } });
     return c;
 }
 

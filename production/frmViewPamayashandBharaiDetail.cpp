@@ -28,9 +28,7 @@ ReportViewConfig frmViewPamayashandBharaiDetail::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewPamayashandBharaiDetail"), QStringLiteral("Pamayash and Bharai Detail"));
     c.query = QStringLiteral("PamayashBharaiDetail");
-    c.filter = PeriodFilter::factory();
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(PeriodFilter::factory());
     c.formatString = QStringLiteral("|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total");
     c.headerBands = { { QStringLiteral("Date"), 0, 0, 0 }, { QStringLiteral("Pamayash"), 1, 3, 0xF5ECFD },
         { QStringLiteral("Dhuhai"), 4, 6, 0 }, { QStringLiteral("Kharaba"), 7, 9, 0xF5ECFD } };

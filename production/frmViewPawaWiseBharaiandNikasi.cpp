@@ -17,9 +17,8 @@ ReportViewConfig frmViewPawaWiseBharaiandNikasi::config()
                                               { QStringLiteral("Difference"), QStringLiteral("numDifference") } },
         .source = QStringLiteral("GherWisePawaBharaiNikasi") });
     c.totalRows = true;
-    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") }, { 4, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 2, QStringLiteral("txtBharaiLine"), QStringLiteral("Bharai Line") },
-        { 3, QStringLiteral("txtNikasiLine"), QStringLiteral("Nikasi Line") },
-        { 4, QStringLiteral("txtDifference"), QStringLiteral("Difference") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 2, QStringLiteral("Bharai Line") }, { 3, QStringLiteral("Nikasi Line") },
+            { 4, QStringLiteral("Difference") } });
     return c;
 }

@@ -30,9 +30,8 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
 
 ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPartyWiseIssueofMiscItems");
-    c.title = QStringLiteral("Party Wise Issue of Misc Items");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPartyWiseIssueofMiscItems"), QStringLiteral("Party Wise Issue of Misc Items"));
     c.query = QStringLiteral("PartyWiseAccessIssue");
     c.filter = NameFilter::factory({ QStringLiteral("strPartyName"), QStringLiteral("Party Name"),
         QStringLiteral("Enter Party Name"),
@@ -50,14 +49,11 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
 
 ReportViewConfig frmViewPathaiAccStkSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPathaiAccStkSmry");
-    c.title = QStringLiteral("Pathai Accessory Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPathaiAccStkSmry"), QStringLiteral("Pathai Accessory Stock Summary"));
     c.titleIgnoresReportCaption = true;
     c.query = QStringLiteral("PathaiAccStkSmry");
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(true, false);
+    c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.totalRows = false;
     c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");

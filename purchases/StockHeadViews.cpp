@@ -4,9 +4,8 @@
 
 ReportViewConfig frmViewStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewStockLedger");
-    c.title = QStringLiteral("Stock Ledger");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewStockLedger"), QStringLiteral("Stock Ledger"));
     c.query = QStringLiteral("StkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strItem"), QStringLiteral("Select Item"),
         QStringLiteral("Enter Item"),
@@ -21,8 +20,8 @@ ReportViewConfig frmViewStockLedger::config()
     const QString fmt = StockLedgerView::quantityFormat(2);
     c.sumColumns = { { 4, fmt }, { 5, fmt }, { 6, fmt }, { 7, fmt } };
     // Each box sums the column it is named after.
-    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase"), false, {} },
-        { 5, QStringLiteral("txtIssue"), QStringLiteral("Issue"), false, {} } };
+    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase") },
+        { 5, QStringLiteral("txtIssue"), QStringLiteral("Issue") } };
     c.textPageEndsOpen = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), 9 };
@@ -52,15 +51,12 @@ ReportViewConfig frmViewStockSummary::config()
     c.formatString = QStringLiteral("< Item Name Other |< Unit |> Opening Stock |> Opening Value |> Purchase |> Issue "
                                     "|> Consumption |> Return |> Closing Stock |> Average Rate |> Stock Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.chooserAsksToKeep = false;
     c.autoFitWithoutSetting = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     // The values stay out of sight; the total and the range box both sum the stock value.
     c.hiddenAfterFormat = { 3, 9, 10 };
     c.totalRows = true;
-    c.sumColumns = { { 10, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 10, QStringLiteral("txtStockValue"), QStringLiteral("Stock Value"), false, {} } };
+    c.addSumAndRangeTotal(10, QStringLiteral("#0.00"), QStringLiteral("Stock Value"));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewStockLedger"), 0);
     return c;
 }

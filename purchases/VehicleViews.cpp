@@ -15,7 +15,7 @@ ReportViewConfig frmViewMittiTransaction::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewMittiTransaction"), QStringLiteral("Mitti Transaction"));
     c.query = QStringLiteral("View_Mitti_Transaction");
-    c.filter = ConditionFilter::factory({ .criteria = {
+    c.setUserFilter(ConditionFilter::factory({ .criteria = {
                                               { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
                                               { QStringLiteral("Date"), QStringLiteral("datDate") },
                                               { QStringLiteral("Location From"), QStringLiteral("strLocationFrom") },
@@ -30,15 +30,12 @@ ReportViewConfig frmViewMittiTransaction::config()
                                               { QStringLiteral("Loaded Vehicle"), QStringLiteral("strloadedby") },
                                               { QStringLiteral("Remarks"), QStringLiteral("strRemarks") },
                                           },
-        .source = QStringLiteral("View_Mitti_Transaction") });
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+        .source = QStringLiteral("View_Mitti_Transaction") }));
     c.formatString = QStringLiteral("> Voucher No |< Date |< Location From |< Vehicle No |< Challan No |< Material "
                                     "Type |< Time |> Material Feet |< Unloaded Location |< loadedby |< Remarks");
     c.fitWidths = true;
     c.totalRows = true;
-    c.sumColumns = { { 7, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 7, QStringLiteral("txtMaterialFeet"), QStringLiteral("Material Feet") } };
+    c.addSumAndRangeTotal(7, QStringLiteral("#0.00"), QStringLiteral("Material Feet"));
     // A voucher's loads are one block: painted together, the arrows step from voucher to voucher.
     c.blockKeyColumn = 0;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmMitti_Master"), 0);
@@ -67,14 +64,11 @@ ReportViewConfig frmViewVehicleWiseWork::config()
         QStringLiteral("SELECT DISTINCT strVehicleNo FROM VehicleMaster ORDER BY strVehicleNo"),
         QStringLiteral(" Vehicle ") };
     vehicles.nameAfterPeriod = true;
-    c.filter = PeriodNameFilter::factory(vehicles);
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(PeriodNameFilter::factory(vehicles));
     c.formatString = QStringLiteral("< Date |> Old Reading |> New Reading |> Total Hr |< Remarks");
     c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945, 0.104266048793785 };
     c.totalRows = true;
-    c.sumColumns = { { 3, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalHr"), QStringLiteral("Total Hr") } };
+    c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("Total Hr"));
     return c;
 }
 
@@ -82,27 +76,23 @@ ReportViewConfig frmViewVehicleWiseWork::config()
 
 ReportViewConfig frmViewVehicleWisePLSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewVehicleWisePLSmry");
-    c.title = QStringLiteral("Vehicle Wise Profit and Loss Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewVehicleWisePLSmry"), QStringLiteral("Vehicle Wise Profit and Loss Summary"));
     c.query = QStringLiteral("VehicleWise_PL_Final");
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString = QStringLiteral("< Vehicle Number |> Income |> Expenses |> Profit or Loss");
     c.widthFactors = { 131.0 / 271, 42.0 / 271, 37.0 / 271, 53.0 / 271 };
-    c.sumColumns = { { 1, QStringLiteral("#0.00") }, { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 1, QStringLiteral("txtIncomes"), QStringLiteral("Incomes") },
-        { 2, QStringLiteral("txtExp"), QStringLiteral("Expenses") },
-        { 3, QStringLiteral("txtPL"), QStringLiteral("Profit/Loss") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Incomes") }, { 2, QStringLiteral("Expenses"), QStringLiteral("txtExp") },
+            { 3, QStringLiteral("Profit/Loss"), QStringLiteral("txtPL") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewVehicleWisePLDetail"), 0);
     return c;
 }
 
 ReportViewConfig frmViewVehicleWisePLDetail::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewVehicleWisePLDetail");
-    c.title = QStringLiteral("Profit or Loss Detail");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewVehicleWisePLDetail"), QStringLiteral("Profit or Loss Detail"));
     // Amounts of nothing show blank; the profit or loss is the plain difference.
     c.query
         = QStringLiteral("SELECT D.datDate AS datDate, D.numSaleVoucherNo AS numSaleVoucherNo, D.strType AS strType, "
@@ -116,14 +106,12 @@ ReportViewConfig frmViewVehicleWisePLDetail::config()
             QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
             QStringLiteral(" of Vehicle No. ") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons = ReportViewConfig::standardButtons(true);
     c.formatString
         = QStringLiteral("< Date |< Voucher No |< Voucher Type |< Particular |> Incomes |> Expenses |> Profit or Loss");
     c.widthFactors = { 16.5 / 271, 19.0 / 271, 28.0 / 271, 102.0 / 271, 25.5 / 271, 28.5 / 271, 38.5 / 271 };
-    c.sumColumns = { { 4, QStringLiteral("#0.00") }, { 5, QStringLiteral("#0.00") }, { 6, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtIncomes"), QStringLiteral("Incomes") },
-        { 5, QStringLiteral("txtExpens"), QStringLiteral("Expenses") },
-        { 6, QStringLiteral("txtProfitLoss"), QStringLiteral("Profit Loss") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Incomes") }, { 5, QStringLiteral("Expenses"), QStringLiteral("txtExpens") },
+            { 6, QStringLiteral("Profit Loss") } });
     // The line's source by its type; a general voucher's type is its own.
     c.drillDown.kindColumn = 2;
     c.drillDown.choices = { { QStringLiteral("SALE"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1) },
@@ -163,12 +151,10 @@ ReportViewConfig frmViewDateWiseVehicleRound::config()
         QStringLiteral("SELECT DISTINCT strLocationName FROM Mitti_Location ORDER BY strLocationName"),
         QStringLiteral(" For ") };
     locations.nameAfterPeriod = true;
-    c.filter = ConditionFilter::factory({ .criteria = roundCriteria(),
+    c.setUserFilter(ConditionFilter::factory({ .criteria = roundCriteria(),
         .source = QStringLiteral("DateWiseVehicleWiseRawMtrl"),
         .nameList = locations,
-        .nameAfterPeriod = true });
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+        .nameAfterPeriod = true }));
     c.headingsFromQuery = true;
     c.fitWidths = true;
     c.totalRows = true;
@@ -289,9 +275,7 @@ ReportViewConfig frmViewVehicleAverage::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewVehicleAverage"), QStringLiteral("Vehicle Average"));
     c.query = QStringLiteral("VehicleDeiselAverage");
-    c.filter = PeriodFilter::factory();
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(PeriodFilter::factory());
     c.formatString
         = QStringLiteral("< Vehicle No |< Date |> Deisel (L) |> Meter Reading |> Hr Work |> Hr / L |> L / Hr");
     c.autoFitWithoutSetting = true;

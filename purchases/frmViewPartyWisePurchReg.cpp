@@ -4,9 +4,8 @@
 
 ReportViewConfig frmViewPartyWisePurchReg::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPartyWisePurchReg");
-    c.title = QStringLiteral("Purchase Register");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPartyWisePurchReg"), QStringLiteral("Purchase Register"));
     c.query = QStringLiteral("PurchRegPrtyWise");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strPartyName"), QStringLiteral("Party Name"),
         QStringLiteral("Enter Party Name"),

@@ -35,9 +35,8 @@ const QList<reportcondition::Criterion>& registerColumns()
 
 ReportViewConfig frmViewPurchRegisterSummarized::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPurchRegisterSummarized");
-    c.title = QStringLiteral("Purchase Register Summarized");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPurchRegisterSummarized"), QStringLiteral("Purchase Register Summarized"));
     c.query = QStringLiteral("PurchaseRegDateWise");
     c.formatString = QStringLiteral("<Bill Date |<Voucher No |<Bill No |<Supplier Name |>Total Gross Amt |<Freight Type "
                                     "|<Freight Calc Base |>Freight |<Challan Base |>Challan Rate |>Challan Amount "
@@ -50,16 +49,11 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.filterSize = { 8070, 4860 };
     c.print.keepOrientation = true;
-    c.sumColumns = { { 4, QStringLiteral("#0.00") }, { 7, QStringLiteral("#0.00") }, { 10, QStringLiteral("#0.00") },
-        { 11, QStringLiteral("#0.00") }, { 12, QStringLiteral("#0.00") }, { 15, QStringLiteral("#0.00") },
-        { 16, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtTotalGrossAmt"), QStringLiteral("Total Gross Amt") },
-        { 7, QStringLiteral("txtFreight"), QStringLiteral("Freight") },
-        { 10, QStringLiteral("txtChallanAmount"), QStringLiteral("Challan Amount") },
-        { 11, QStringLiteral("txtOtherCharges"), QStringLiteral("Other Charges") },
-        { 12, QStringLiteral("txtDiscount"), QStringLiteral("Discount") },
-        { 15, QStringLiteral("txtTaxAmount"), QStringLiteral("Tax Amount") },
-        { 16, QStringLiteral("txtBillAmount"), QStringLiteral("Bill Amount") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Total Gross Amt") }, { 7, QStringLiteral("Freight") },
+            { 10, QStringLiteral("Challan Amount") }, { 11, QStringLiteral("Other Charges") },
+            { 12, QStringLiteral("Discount") }, { 15, QStringLiteral("Tax Amount") },
+            { 16, QStringLiteral("Bill Amount") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
     c.drillDown.keyFollowsMovedColumn = true;
     return c;

@@ -34,19 +34,15 @@ ReportViewConfig agentSummary(const QString& form, const QString& caption, const
         QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
                        "Ac_LedgerMaster.strSecondaryGroupName = 'Agent Pathers' Order by strLedgerName"),
         {} };
-    c.filter = [agents, agentSeparator] { return std::make_unique<AgentAfterPeriodFilter>(agents, agentSeparator); };
-    c.filterShownAtLoad = true;
+    c.setUserFilter(
+        [agents, agentSeparator] { return std::make_unique<AgentAfterPeriodFilter>(agents, agentSeparator); });
     c.filterSize = { 4545, 2865 };
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.totalRows = true;
     c.formatString = QStringLiteral("< Date |< Pather Name |> ") + bricksHeading + QStringLiteral(" |> ") + tilesHeading
         + QStringLiteral(" |> Brik Amount |> Tile Amount |> Labour");
-    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") }, { 4, QStringLiteral("#0.00") },
-        { 5, QStringLiteral("#0.00") }, { 6, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 2, bricksBox, bricksHeading }, { 3, tilesBox, tilesHeading },
-        { 4, QStringLiteral("txtBrikAmount"), QStringLiteral("Brik Amount") },
-        { 5, QStringLiteral("txtTileAmount"), QStringLiteral("Tile Amount") },
-        { 6, QStringLiteral("txtLabour"), QStringLiteral("Labour") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 2, bricksHeading, bricksBox }, { 3, tilesHeading, tilesBox }, { 4, QStringLiteral("Brik Amount") },
+            { 5, QStringLiteral("Tile Amount") }, { 6, QStringLiteral("Labour") } });
     c.highlightColour = 0xD5F9E2;
     c.gridHintAlternates = true;
     return c;

@@ -141,10 +141,8 @@ ReportViewConfig frmViewPatherWiseDailyReport::config()
     c.query = QStringLiteral("SELECT strPatherName, SUM(numBricks) AS numTotalBricks, SUM(numTiles) AS numTotalTiles, "
                              "strContracterName FROM PatherWisedailyReport GROUP BY strPatherName, strContracterName "
                              "ORDER BY strPatherName, strContracterName");
-    c.filter = PeriodFilter::factory();
-    c.filterShownAtLoad = true;
+    c.setUserFilter(PeriodFilter::factory());
     c.filterSize = { 4245, 2625 };
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.totalRows = true;
     c.formatString = QStringLiteral("< Pather Name |> Total Bricks |> Total Tiles |< Contracter Name");
     c.widthFactors = { 0.133910317568488, 0.143110263050293, 0.132888101403844, 0.165599018672482 };

@@ -23,14 +23,6 @@ QList<ReportViewConfig::HeaderBand> bricksAndTilesBands()
     return { { kBricks, 1, 4, kPink }, { kTiles, 5, 8, 0 } };
 }
 
-// A summary over the current financial year: no filter frame and no Filter button.
-void overTheYear(ReportViewConfig& c)
-{
-    c.filter = FinancialYearFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(true, false);
-}
-
 QList<db::QueryParameter> withSpare(QList<db::QueryParameter> params)
 {
     params << db::QueryParameter {};
@@ -61,12 +53,6 @@ QHash<QString, QVariantList> rowsByName(const QString& query, const QList<db::Qu
 
 QString quantity(const QVariant& v) { return v.isNull() ? QString() : vb::cstr(v.toDouble()); }
 
-// A range total box named after its caption ("Opening Briks": txtOpeningBriks).
-ReportViewConfig::RangeTotal captionedTotal(int column, const QString& caption)
-{
-    return { column, QStringLiteral("txt") + QString(caption).remove(QLatin1Char(' ')), caption };
-}
-
 // The running balances of bricks and of tiles over the same movements, to three decimals: the
 // tiles' balance set up as the bricks' but for its in and out columns.
 struct BricksAndTiles {
@@ -88,11 +74,10 @@ BricksAndTiles bricksAndTilesBalances(const QList<QVariantList>& moves, reportst
 
 ReportViewConfig frmViewLocWiseStkSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewLocWiseStkSmry");
-    c.title = QStringLiteral("Location Wise Raw Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewLocWiseStkSmry"), QStringLiteral("Location Wise Raw Stock Summary"));
     c.query = QStringLiteral("LocWiseRawStkSmry_Final");
-    overTheYear(c);
+    c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral("<Location Name|>Opening|>IN|>OUT|>Closing|>Opening|>IN|>OUT|>Closing|>Grand Total");
     c.headerBands = bricksAndTilesBands();
     c.widthFactors = { 0.116236162361624, 0.0590405904059041, 0.0590405904059041, 0.0608856088560886,
@@ -113,9 +98,8 @@ frmViewLocWiseRawStockLedger::frmViewLocWiseRawStockLedger(QWidget* parent)
 
 ReportViewConfig frmViewLocWiseRawStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewLocWiseRawStockLedger");
-    c.title = QStringLiteral("Raw Stock Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewLocWiseRawStockLedger"), QStringLiteral("Raw Stock Ledger"));
     c.query = QStringLiteral("LocWiseRawStkLgr_Final");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strLocation"), QStringLiteral("Location"),
         QStringLiteral("Enter Location"), QStringLiteral("RawStkLocations"), QStringLiteral(" of Location ") });
@@ -198,11 +182,10 @@ void frmViewLocWiseRawStockLedger::LoadRows(const QList<db::QueryParameter>& par
 
 ReportViewConfig frmViewRawStorageWiseStkSmry::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRawStorageWiseStkSmry");
-    c.title = QStringLiteral("Raw Storage Location Wise Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRawStorageWiseStkSmry"), QStringLiteral("Raw Storage Location Wise Stock Summary"));
     c.query = QStringLiteral("ShedWiseStkSmry_Final");
-    overTheYear(c);
+    c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral("< Location |> Opening Briks |> Inward Briks |> Outward Briks |> Closing Briks "
                                     "|> Opening Tiles |> Inward Tiles |> Outward Tiles |> Closing Tiles");
     c.widthFactors = { 0.0774907749077491, 0.112546125461255, 0.0996309963099631, 0.114391143911439,
@@ -210,10 +193,8 @@ ReportViewConfig frmViewRawStorageWiseStkSmry::config()
     const QStringList captions = { QStringLiteral("Opening Briks"), QStringLiteral("Inward Briks"),
         QStringLiteral("Outward Briks"), QStringLiteral("Closing Briks"), QStringLiteral("Opening Tiles"),
         QStringLiteral("Inward Tiles"), QStringLiteral("Outward Tiles"), QStringLiteral("Closing Tiles") };
-    for (int col = 1; col <= 8; ++col) {
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0") };
-        c.rangeTotals << captionedTotal(col, captions.at(col - 1));
-    }
+    for (int col = 1; col <= 8; ++col)
+        c.addSumAndRangeTotal(col, QStringLiteral("#0"), captions.at(col - 1));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRawStrLocWiseStkLedger"), 0);
     c.totalsSize = { 5505, 2730 };
@@ -227,9 +208,8 @@ frmViewRawStrLocWiseStkLedger::frmViewRawStrLocWiseStkLedger(QWidget* parent)
 
 ReportViewConfig frmViewRawStrLocWiseStkLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRawStrLocWiseStkLedger");
-    c.title = QStringLiteral("Raw Storage Location Wise Stock Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRawStrLocWiseStkLedger"), QStringLiteral("Raw Storage Location Wise Stock Ledger"));
     c.query = QStringLiteral("ShedWiseStkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strLocation"), QStringLiteral("Location"),
         QStringLiteral("Enter Location"),
@@ -240,12 +220,9 @@ ReportViewConfig frmViewRawStrLocWiseStkLedger::config()
                                     "Briks |> Opening Tiles |> Inward Tiles |> Outward Tiles |> Balance Tiles");
     c.widthFactors = { 0.0977859778597786, 0, 0.112546125461255, 0.0996309963099631, 0.114391143911439,
         0.108856088560886, 0.112546125461255, 0.0996309963099631, 0.114391143911439, 0.108856088560886 };
-    c.sumColumns = { { 3, QStringLiteral("#0") }, { 4, QStringLiteral("#0") }, { 7, QStringLiteral("#0") },
-        { 8, QStringLiteral("#0") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtInwardBriks"), QStringLiteral("Inward Briks") },
-        { 4, QStringLiteral("txtOutwardBriks"), QStringLiteral("Outward Briks") },
-        { 7, QStringLiteral("txtInwardTiles"), QStringLiteral("Inward Tiles") },
-        { 8, QStringLiteral("txtOutwardTiles"), QStringLiteral("Outward Tiles") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 3, QStringLiteral("Inward Briks") }, { 4, QStringLiteral("Outward Briks") },
+            { 7, QStringLiteral("Inward Tiles") }, { 8, QStringLiteral("Outward Tiles") } });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
@@ -332,9 +309,8 @@ frmViewPthWiseRawStockLedger::frmViewPthWiseRawStockLedger(QWidget* parent)
 
 ReportViewConfig frmViewPthWiseRawStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPthWiseRawStockLedger");
-    c.title = QStringLiteral("Raw Stock Ledger (Pather Wise)");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPthWiseRawStockLedger"), QStringLiteral("Raw Stock Ledger (Pather Wise)"));
     c.loadedTitle = QStringLiteral("Raw Stock Ledger");
     c.query = QStringLiteral("PatherWiseRawStkLgr_Src");
     c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather"), QStringLiteral(" of Pather ")));
@@ -352,7 +328,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
         QStringLiteral("Kharaba Total"), QStringLiteral("Bal Briks"), QStringLiteral("Bal Tiles"),
         QStringLiteral("Bal Total") };
     for (int k = 0; k < captions.size(); ++k)
-        c.rangeTotals << captionedTotal(2 + k, captions.at(k));
+        c.rangeTotals << ReportViewConfig::RangeTotal::captioned(2 + k, captions.at(k));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.filterSize = { 5970, 2280 };
     return c;
@@ -393,9 +369,8 @@ frmViewPatherWiseRawStockSummary::frmViewPatherWiseRawStockSummary(QWidget* pare
 
 ReportViewConfig frmViewPatherWiseRawStockSummary::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPatherWiseRawStockSummary");
-    c.title = QStringLiteral("Pather Wise Raw Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPatherWiseRawStockSummary"), QStringLiteral("Pather Wise Raw Stock Summary"));
     c.query = QStringLiteral("PatherWiseRawStkSmry_Grupd");
     c.filter = PeriodFilter::factory();
     QString format = QStringLiteral("<Pather Name");
@@ -418,7 +393,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     const QStringList parts = { QStringLiteral("Briks"), QStringLiteral("Tiles"), QStringLiteral("Total") };
     for (int b = 0; b < boxes.size(); ++b)
         for (int p = 0; p < parts.size(); ++p)
-            c.rangeTotals << captionedTotal(1 + 3 * b + p, boxes.at(b) + QLatin1Char(' ') + parts.at(p));
+            c.rangeTotals << ReportViewConfig::RangeTotal::captioned(
+                1 + 3 * b + p, boxes.at(b) + QLatin1Char(' ') + parts.at(p));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print.keepOrientation = true;
@@ -486,11 +462,10 @@ DrillTarget frmViewPatherWiseRawStockSummary::drillTargetFor(int row) const
 
 ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPatherWiseRawStockSummary_Old");
-    c.title = QStringLiteral("Pather Wise Raw Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPatherWiseRawStockSummary_Old"), QStringLiteral("Pather Wise Raw Stock Summary"));
     c.query = QStringLiteral("PatherWiseRawStkSmry_Old");
-    overTheYear(c);
+    c.setFixedFilter(FinancialYearFilter::factory());
     QString format = QStringLiteral("<Pather Name");
     for (int group = 0; group < 4; ++group)
         format += QStringLiteral("|>Briks|>Tiles|>Total");
@@ -507,9 +482,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     for (int g = 0; g < groups.size(); ++g)
         for (int p = 0; p < parts.size(); ++p) {
             const int col = 1 + 3 * g + p;
-            c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
-            c.rangeTotals << ReportViewConfig::RangeTotal { col, QStringLiteral("txt") + letters.at(g) + parts.at(p),
-                groups.at(g) + QLatin1Char(' ') + parts.at(p) };
+            c.addSumAndRangeTotal(col, QStringLiteral("#0.00"), groups.at(g) + QLatin1Char(' ') + parts.at(p),
+                QStringLiteral("txt") + letters.at(g) + parts.at(p));
         }
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);

@@ -7,18 +7,15 @@ ReportViewConfig frmViewAgentWiseLabourList::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewAgentWiseLabourList"), QStringLiteral("Agent Wise Labour List"));
     c.query = QStringLiteral("AgentWiseLabourList");
-    c.filter = PeriodNameFilter::anyPeriodFactory({ QStringLiteral("strAgentName"), QStringLiteral("Agent Name"),
-        QStringLiteral("Enter Agent Name"),
-        QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
-                       "strSecondaryGroupName In('Agent Pathers','Agent Carriers') ORDER BY strLedgerName"),
-        QStringLiteral(" of ") });
-    c.filterShownAtLoad = true;
+    c.setUserFilter(PeriodNameFilter::anyPeriodFactory(
+        { QStringLiteral("strAgentName"), QStringLiteral("Agent Name"), QStringLiteral("Enter Agent Name"),
+            QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
+                           "strSecondaryGroupName In('Agent Pathers','Agent Carriers') ORDER BY strLedgerName"),
+            QStringLiteral(" of ") }));
     c.filterSize = { 5970, 2280 };
     c.totalRows = true;
-    c.sumColumns = { { 5, QStringLiteral("#0.00") } };
-    c.rangeTotals = { { 5, QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour") } };
+    c.addSumAndRangeTotal(5, QStringLiteral("#0.00"), QStringLiteral("Total Labour"));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.buttons.insert(3, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral("< Labourer Name |< Address |< City |< Phone |< State |> Total Labour");
     c.widthFactors = { 0.151909722222222, 0.087890625, 0.0509982638888889, 0.0737847222222222, 0.0629340277777778,

@@ -4,9 +4,8 @@
 
 ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewCarrierWiseAverageDhuhai");
-    c.title = QStringLiteral("Carrier Wise Average Dhuhai");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewCarrierWiseAverageDhuhai"), QStringLiteral("Carrier Wise Average Dhuhai"));
     c.query = QStringLiteral("CarrierWiseAvgDhuhai");
     c.formatString = QStringLiteral(
         "<Carrier Name (Kachi Bharai Wala) |> Briks |> Tiles |> Total |> Avg Briks |> Avg Tiles |> Avg Total");

@@ -2,20 +2,17 @@
 
 ReportViewConfig frmViewDateWiseDhuhaiRegister::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewDateWiseDhuhaiRegister");
-    c.title = QStringLiteral("Date Wise Dhuhai Register");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewDateWiseDhuhaiRegister"), QStringLiteral("Date Wise Dhuhai Register"));
     c.query = QStringLiteral("DateWiseReportingOfDhuhai");
     // The query gives the carrier before the location.
     c.formatString = QStringLiteral("<Date |< Vno |< Carrier Name |< Location Name |> Total Briks |> Total Tiles |< "
                                     "Pather Name |< Unloaded At|< Remarks |< Agent Name");
     c.fitWidths = true;
-    c.sumColumns = { { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
-        { 5, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") } };
+    c.addSumsAndRangeTotals(
+        QStringLiteral("0"), { { 4, QStringLiteral("Total Briks") }, { 5, QStringLiteral("Total Tiles") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    c.filterSize = { 3750, 2280 };
     c.totalsSize = { 2505, 1500 };
     return c;
 }

@@ -8,17 +8,14 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
         QStringLiteral("frmViewDateWiseDhuhaiRegister2"), QStringLiteral("Date Wise Dhuhai Register"));
     c.loadedTitle = QStringLiteral("Date Wise Kachi Bharai Register");
     c.query = QStringLiteral("DateWiseReportingOfDhuhai");
-    c.filter = ConditionFilter::factory({ carryingCriteria(), QStringLiteral("DateWiseReportingOfDhuhai") });
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(ConditionFilter::factory({ carryingCriteria(), QStringLiteral("DateWiseReportingOfDhuhai") }));
     c.formatString = QStringLiteral("< Date |< Dhuhai Vno |< Carrier Name |< Location Name |> Total Briks |> Total "
                                     "Tiles |< Pather Name |< Unloaded at |< Remarks |< Contracter Name");
     c.widthFactors = { 0.0940438871473354, 0.141065830721003, 0.154354640861387, 0.141065830721003, 0.133910317568488,
         0.132888101403844, 0.139021398391713, 0.224887556221889, 0.10937712961701, 0.165599018672482 };
     c.totalRows = true;
-    c.sumColumns = { { 4, QStringLiteral("#0") }, { 5, QStringLiteral("#0") } };
-    c.rangeTotals = { { 4, QStringLiteral("txtTotalBriks"), QStringLiteral("Total Briks") },
-        { 5, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") } };
+    c.addSumsAndRangeTotals(
+        QStringLiteral("#0"), { { 4, QStringLiteral("Total Briks") }, { 5, QStringLiteral("Total Tiles") } });
     // The carrier lines carry the day, carrier, location and agent; the pawa lines only the day.
     ReportViewConfig::SummaryBlock carriers;
     carriers.caption = QStringLiteral("Carrier Summary");
@@ -42,6 +39,5 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     pawa.what = QStringLiteral("pawa lines");
     c.summaries = { carriers, pawa };
     c.filterSize = { 8070, 4860 };
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

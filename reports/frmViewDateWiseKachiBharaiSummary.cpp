@@ -7,20 +7,15 @@ ReportViewConfig frmViewDateWiseKachiBharaiSummary::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewDateWiseKachiBharaiSummary"), QStringLiteral("Date Wise Kachi Bharai Summary"));
     c.query = QStringLiteral("DateWiseDhuhaiSummary");
-    c.filter = PeriodFilter::factory();
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter(PeriodFilter::factory());
     c.formatString = QStringLiteral("< Date |> Bricks |> Tiles |> Total");
     c.widthFactors = { 0.25, 0.2, 0.2, 0.2 };
     c.totalRows = true;
-    c.sumColumns = { { 1, QStringLiteral("#0") }, { 2, QStringLiteral("#0") }, { 3, QStringLiteral("#0") } };
-    c.rangeTotals = { { 1, QStringLiteral("txtBricks"), QStringLiteral("Bricks") },
-        { 2, QStringLiteral("txtTiles"), QStringLiteral("Tiles") },
-        { 3, QStringLiteral("txtTotal"), QStringLiteral("Total") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0"),
+        { { 1, QStringLiteral("Bricks") }, { 2, QStringLiteral("Tiles") }, { 3, QStringLiteral("Total") } });
     // The day is read from the row's Date column wherever it stands, so a dragged column or rows
     // left by "Highlighted" still open the right day; the register keeps its conditions.
     c.drillDown.fixed
         = DrillTarget::dayOfView(QStringLiteral("frmViewDateWiseDhuhaiRegister2"), QStringLiteral("Date"));
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

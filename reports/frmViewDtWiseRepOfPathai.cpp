@@ -2,19 +2,16 @@
 
 ReportViewConfig frmViewDtWiseRepOfPathai::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewDtWiseRepOfPathai");
-    c.title = QStringLiteral("Date Wise Reporting of Pathai");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewDtWiseRepOfPathai"), QStringLiteral("Date Wise Reporting of Pathai"));
     c.query = QStringLiteral("DateWiseReportingOfPathai");
     c.formatString = QStringLiteral("<Date |< ID |< Location Name |> Briks |> Tiles |> Total");
     c.widthFactors
         = { 0.114391143911439, 0, 0.413284132841328, 0.149446494464945, 0.140221402214022, 0.153136531365314 };
-    c.sumColumns = { { 3, QStringLiteral("0") }, { 4, QStringLiteral("0") }, { 5, QStringLiteral("0") } };
-    c.rangeTotals = { { 3, QStringLiteral("txtTotalBriks"), QStringLiteral("Briks") },
-        { 4, QStringLiteral("txtTotalTiles"), QStringLiteral("Tiles") },
-        { 5, QStringLiteral("txtTotalItems"), QStringLiteral("Total") } };
+    c.addSumsAndRangeTotals(QStringLiteral("0"),
+        { { 3, QStringLiteral("Briks"), QStringLiteral("txtTotalBriks") },
+            { 4, QStringLiteral("Tiles"), QStringLiteral("txtTotalTiles") },
+            { 5, QStringLiteral("Total"), QStringLiteral("txtTotalItems") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
-    c.filterSize = { 3750, 2280 };
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

@@ -17,13 +17,10 @@ ReportViewConfig frmViewLbrOnPendingStock::config()
     c.query = QStringLiteral("LbrOnPendingStock");
     c.filter = WholeHistoryFilter::factory();
     c.totalRows = true;
-    for (int col = 1; col <= 5; ++col)
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
-    c.rangeTotals = { { 1, QStringLiteral("txtBalanceBriks"), QStringLiteral("Balance Briks") },
-        { 2, QStringLiteral("txtBalanceTiles"), QStringLiteral("Balance Tiles") },
-        { 3, QStringLiteral("txtBrikLabour"), QStringLiteral("Brik Labour") },
-        { 4, QStringLiteral("txtTileLabour"), QStringLiteral("Tile Labour") },
-        { 5, QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour") } };
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 1, QStringLiteral("Balance Briks") }, { 2, QStringLiteral("Balance Tiles") },
+            { 3, QStringLiteral("Brik Labour") }, { 4, QStringLiteral("Tile Labour") },
+            { 5, QStringLiteral("Total Labour") } });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral(

@@ -57,16 +57,14 @@ ReportViewConfig frmViewPatherRegister::config()
 {
     ReportViewConfig c
         = ReportViewConfig::secondGeneration(QStringLiteral("frmViewPatherRegister"), QStringLiteral("Pather Register"));
-    c.filter = PeriodNameFilter::anyPeriodFactory({ QStringLiteral("strPatherAgent"), QStringLiteral("Pather Agent"),
-        QStringLiteral("Enter Pather Agent"),
-        QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
-                       "strSecondaryGroupName = 'Agent Pathers' ORDER BY strLedgerName"),
-        QStringLiteral(" for ") });
-    c.filterShownAtLoad = true;
+    c.setUserFilter(PeriodNameFilter::anyPeriodFactory(
+        { QStringLiteral("strPatherAgent"), QStringLiteral("Pather Agent"), QStringLiteral("Enter Pather Agent"),
+            QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
+                           "strSecondaryGroupName = 'Agent Pathers' ORDER BY strLedgerName"),
+            QStringLiteral(" for ") }));
     c.filterSize = { 5970, 2280 };
     c.totalRows = true;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.buttons.insert(c.buttons.size() - 1, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral("< Ledger Name|>Pathai Bricks|>Pathai Tiles|>Dhuai Bricks|>Dhuai Tiles|>Amount|>"
                                     "Paid|>Balance Amt|>Balance Bricks|>Balance Tiles");

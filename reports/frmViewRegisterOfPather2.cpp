@@ -5,9 +5,8 @@
 
 ReportViewConfig frmViewRegisterOfPather2::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewRegisterOfPather2");
-    c.title = QStringLiteral("Register of Pather (Labour on Actual Pathai)");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewRegisterOfPather2"), QStringLiteral("Register of Pather (Labour on Actual Pathai)"));
     c.loadedTitle = QStringLiteral("Register of Pather (Labour on Actual Pathai) ");
     c.query = QStringLiteral("RegisterOfPathers_ChargesOnLoc");
     c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather Name"), QStringLiteral("  ")));
@@ -15,11 +14,9 @@ ReportViewConfig frmViewRegisterOfPather2::config()
                                     "Amount |> Tile Amount |> Total Labour");
     c.widthFactors = { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631, 0.0996309963099631,
         0.118081180811808, 0.118081180811808, 0.121771217712177 };
-    labourRegisterTotals(
-        c, 3, 5, QStringLiteral("#0"), QStringLiteral("txtTotalLabour"), QStringLiteral("Total Labour"));
+    labourRegisterTotals(c, 3, 5, QStringLiteral("#0"), QStringLiteral("Total Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 1);
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.filterSize = { 5970, 2280 };
-    c.totalsSize = { 2505, 2130 };
     return c;
 }

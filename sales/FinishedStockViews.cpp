@@ -121,18 +121,13 @@ ReportViewConfig frmViewPakkaStockSummary::config()
     c.formatString = QStringLiteral(
         "< Item Name |> Opening Qty |> Total Nikasi |> Total Sale |> Total Rora Waste |> Closing |> Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.chooserAsksToKeep = false;
     c.autoFitWithoutSetting = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(false);
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     c.totalRows = true;
     const QString sum = QStringLiteral("#0.00");
-    c.sumColumns = { { 1, sum }, { 2, sum }, { 3, sum }, { 5, sum }, { 6, sum } };
-    c.rangeTotals = { { 1, QStringLiteral("txtOpeningQty"), QStringLiteral("Opening Qty") },
-        { 2, QStringLiteral("txtTotalNikasi"), QStringLiteral("Total Nikasi") },
-        { 3, QStringLiteral("txtTotalSale"), QStringLiteral("Total Sale") },
-        { 5, QStringLiteral("txtClosing"), QStringLiteral("Closing") },
-        { 6, QStringLiteral("txtValue"), QStringLiteral("Value") } };
+    c.addSumsAndRangeTotals(sum,
+        { { 1, QStringLiteral("Opening Qty") }, { 2, QStringLiteral("Total Nikasi") },
+            { 3, QStringLiteral("Total Sale") }, { 5, QStringLiteral("Closing") }, { 6, QStringLiteral("Value") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPakkaStockLedger"), 0);
     return c;
 }
@@ -145,8 +140,8 @@ namespace {
 // rule, and a row opening its voucher by the last letter of the key.
 void ledgerSettings(ReportViewConfig& c, int keyColumn)
 {
-    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi"), false, {} },
-        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale"), false, {} } };
+    c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
+        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), keyColumn };
@@ -158,9 +153,8 @@ void ledgerSettings(ReportViewConfig& c, int keyColumn)
 
 ReportViewConfig frmViewPakkaStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPakkaStockLedger");
-    c.title = QStringLiteral("Stock Ledger");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewPakkaStockLedger"), QStringLiteral("Stock Ledger"));
     c.query = QStringLiteral("PakkaStkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory(itemList(QStringLiteral(" of ")));
     c.formatString
@@ -184,9 +178,8 @@ frmViewPakkaStockLedger::frmViewPakkaStockLedger(QWidget* parent)
 
 ReportViewConfig frmViewChakkeStockLedger::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewChakkeStockLedger");
-    c.title = QStringLiteral("Chakke Wise Stock Ledger");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewChakkeStockLedger"), QStringLiteral("Chakke Wise Stock Ledger"));
     c.loadedTitle = QStringLiteral("Stock Ledger of ");
     c.query = QStringLiteral("1_ChakkeWiseStkLgr_Cmbnd");
     c.filter = [] { return std::make_unique<ChakkaLedgerFilter>(); };
@@ -226,9 +219,7 @@ ReportViewConfig frmViewChakkaWiseStockSummary::config()
     ReportViewConfig c = ReportViewConfig::secondGeneration(
         QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("Chakka Wise Stock Summary"));
     c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
-    c.filter = [] { return std::make_unique<ZeroChakkaPeriodFilter>(); };
-    c.filterShownAtLoad = true;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
+    c.setUserFilter([] { return std::make_unique<ZeroChakkaPeriodFilter>(); });
     c.formatString = QStringLiteral(
         "< Item |< Chakka No |> Opening Qty |> Nikasi Qty |> Qty Sold |> Rora During Sale |> Adjustment |> Balance");
     c.mergeColumns = { 0 };
@@ -367,14 +358,11 @@ void ChakkaRowsView::presetDrillView(ReportView& target, int row, const DrillTar
 
 ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewChakkeWiseStkSmry_Old");
-    c.title = QStringLiteral("Chakke Wise Stock Summary");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewChakkeWiseStkSmry_Old"), QStringLiteral("Chakke Wise Stock Summary"));
     c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
     // The query needs a period: the financial year.
-    c.filter = FinancialYearFilter::factory();
-    c.filterShownAtLoad = false;
-    c.buttons = ReportViewConfig::standardButtons(false, false);
+    c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral(
         "<Item Name|<Chakka No|>Opening Quantity|>Nikasi|>Quantity Sold|>Rora Waste|>Balance");
     c.widthFactors = { 0.301623616236162, 0.107011070110701, 0.119151291512915, 0.114391143911439, 0.119151291512915,

@@ -70,11 +70,10 @@ ReportViewConfig frmViewOrderRegister::config()
     ReportViewConfig c
         = ReportViewConfig::secondGeneration(QStringLiteral("frmViewOrderRegister"), QStringLiteral("Order Register"));
     c.query = QStringLiteral("PartyWiseOrderBook");
-    c.filter = NameFilter::factory(
+    c.setUserFilter(NameFilter::factory(
         { QStringLiteral("strPartyName"), QStringLiteral("Party Name"), QStringLiteral("Enter Party Name"),
             QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster ORDER BY strLedgerName"),
-            QStringLiteral(" of ") });
-    c.filterShownAtLoad = true;
+            QStringLiteral(" of ") }));
     c.filterSize = QSize(5970, 2280);
     c.currentRowBand = false;
     // Balance rows after each order and an overall one.

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryParameter.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/ReportParts.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
@@ -39,20 +40,11 @@ std::array<std::unique_ptr<SaleBillReport>, 3>& instances()
     return all;
 }
 
-QFont arial(double points, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
 ReportLabel* caption(ReportSection* s, const char* name, int left, int top, int width, const QString& text,
     bool bold = true, int alignment = ReportControl::AlignLeft)
 {
     ReportLabel* l = s->addLabel(QLatin1String(name), left, top, width, 240, text);
-    l->setFont(arial(9, bold));
+    l->setFont(arialFont(9, bold));
     l->setAlignment(alignment);
     return l;
 }
@@ -62,7 +54,7 @@ ReportTextBox* field(ReportSection* s, const char* name, int left, int top, int 
 {
     // The data field follows from the name at every bill (fill()).
     ReportTextBox* t = s->addTextBox(QLatin1String(name), left, top, width, 240, QString(), format);
-    t->setFont(arial(9, bold));
+    t->setFont(arialFont(9, bold));
     t->setAlignment(alignment);
     return t;
 }
@@ -70,7 +62,7 @@ ReportTextBox* field(ReportSection* s, const char* name, int left, int top, int 
 ReportFunction* total(ReportSection* s, const char* name, int left, int top, int width)
 {
     ReportFunction* f = s->addFunction(QLatin1String(name), left, top, width, 240, QString(), Sum);
-    f->setFont(arial(9, true));
+    f->setFont(arialFont(9, true));
     f->setAlignment(ReportControl::AlignRight);
     return f;
 }
@@ -127,14 +119,15 @@ void SaleBillReport::buildFormat1()
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setVisible(true);
     rh->setHeight(705);
-    caption(rh, "lblCompanyName", 112, 44, 10274, {}, true, ReportControl::AlignCenter)->setFont(arial(12, true, true));
+    caption(rh, "lblCompanyName", 112, 44, 10274, {}, true, ReportControl::AlignCenter)
+        ->setFont(arialFont(12, true, true));
     caption(rh, "lblAddress", 112, 419, 10274, {}, false, ReportControl::AlignCenter);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setVisible(true);
     ph->setHeight(314);
     caption(ph, "lblReportTitle", 0, 0, 10397, QStringLiteral("Sale Invoice"), true, ReportControl::AlignCenter)
-        ->setFont(arial(11.25, true));
+        ->setFont(arialFont(11.25, true));
 
     ReportSection* gh = section(QStringLiteral("GH"));
     gh->setVisible(true);
@@ -227,11 +220,12 @@ void SaleBillReport::buildCopies()
     gh->setVisible(true);
     gh->setHeight(4335);
     caption(gh, "lblVatNo", 173, 26, 3658, {}, false);
-    field(gh, "txtGH_strGroup", 4090, 29, 2325, ReportControl::AlignCenter)->setFont(arial(9.75, true));
+    field(gh, "txtGH_strGroup", 4090, 29, 2325, ReportControl::AlignCenter)->setFont(arialFont(9.75, true));
     caption(gh, "lblPhoneNo", 6727, 26, 3600, {}, false, ReportControl::AlignRight);
     caption(gh, "lblReportTitle", 28, 578, 10308, QStringLiteral("Sale Invoice"), true, ReportControl::AlignCenter)
-        ->setFont(arial(11.25, true));
-    caption(gh, "lblCompanyName", 25, 943, 10332, {}, true, ReportControl::AlignCenter)->setFont(arial(12, true, true));
+        ->setFont(arialFont(11.25, true));
+    caption(gh, "lblCompanyName", 25, 943, 10332, {}, true, ReportControl::AlignCenter)
+        ->setFont(arialFont(12, true, true));
     caption(gh, "lblAddress", 25, 1318, 10332, {}, false, ReportControl::AlignCenter);
     gh->addImage(QStringLiteral("imgCompanyLogo"), 9367, 1131, 944, 1270);
     caption(gh, "lblGH_VoucherNo", 50, 2465, 1230, QStringLiteral("Voucher No"));

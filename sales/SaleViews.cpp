@@ -43,9 +43,8 @@ const QList<reportcondition::Criterion>& saleRegisterCriteria()
 
 ReportViewConfig frmViewSaleRegister::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewSaleRegister");
-    c.title = QStringLiteral("Sale Register");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewSaleRegister"), QStringLiteral("Sale Register"));
     c.query = QStringLiteral("Sale_Register");
     c.headingsFromQuery = true;
     c.filter = ConditionFilter::factory({ .criteria = saleRegisterCriteria(),
@@ -168,16 +167,13 @@ const QString kMonthLabel = QStringLiteral("MMMM yyyy");
 
 ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewSaleSmryGrpdByMonth");
-    c.title = QStringLiteral("Sale Summary Grouped By Month");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewSaleSmryGrpdByMonth"), QStringLiteral("Sale Summary Grouped By Month"));
     c.query = QStringLiteral("SaleReports_Src");
-    c.filter = NoFilter::factory();
-    c.filterShownAtLoad = false;
+    c.setFixedFilter(NoFilter::factory());
     c.totalRows = false;
     c.fitWidths = true;
     c.widthsKeptAtClose = true;
-    c.buttons = ReportViewConfig::standardButtons(false, false);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
     return c;
 }
@@ -244,11 +240,9 @@ void frmViewSaleSmryGrpdByMonth::presetDrillView(ReportView& target, int row, co
 
 ReportViewConfig frmViewAverageRate::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewAverageRate");
-    c.title = QStringLiteral("Average Rate");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewAverageRate"), QStringLiteral("Average Rate"));
     c.query = QStringLiteral("AverageRate");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString = QStringLiteral("<Date|>Item Name|>Quantity|>Amount|>Rate Per 1000");
     c.fitWidths = true;
     c.refreshesSummaryPane = true;
@@ -295,11 +289,9 @@ void frmViewAverageRate::presetDrillView(ReportView& target, int row, const Dril
 
 ReportViewConfig frmViewTrackRates::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewTrackRates");
-    c.title = QStringLiteral("Track Rates");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewTrackRates"), QStringLiteral("Track Rates"));
     c.query = QStringLiteral("AverageRate_Detailed");
-    c.buttons = ReportViewConfig::standardButtons(false);
     c.formatString
         = QStringLiteral("<Date|<Vno|<Party Name|<Item Name|<City|>Quantity|>Rate|>Per|>Freight Rate|>Amount");
     c.widthFactors = { -1, 0 };
@@ -313,9 +305,8 @@ ReportViewConfig frmViewTrackRates::config()
 
 ReportViewConfig frmViewVehicleWiseSale::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewVehicleWiseSale");
-    c.title = QStringLiteral("Vehicle Wise Sale");
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewVehicleWiseSale"), QStringLiteral("Vehicle Wise Sale"));
     c.query = QStringLiteral("VehicleWiseSales");
     c.filter = PeriodNameFilter::factory(
         { QStringLiteral("strVehicle"), QStringLiteral("Vehicle"), QStringLiteral("Enter Vehicle"),
@@ -452,9 +443,8 @@ bool sortColumn(const QString& choice, int& column, bool& numeric)
 
 ReportViewConfig frmViewSaleBook::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewSaleBook");
-    c.title = QStringLiteral("Sale Book");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewSaleBook"), QStringLiteral("Sale Book"));
     c.query = QStringLiteral("SaleBook");
     c.filter = [] { return std::make_unique<SaleBookFilter>(); };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;

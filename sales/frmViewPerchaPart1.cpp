@@ -94,9 +94,8 @@ std::unique_ptr<db::Recordset> openQuery(const QString& name, const QList<db::Qu
 
 ReportViewConfig frmViewPerchaPart1::config()
 {
-    ReportViewConfig c;
-    c.formName = QStringLiteral("frmViewPerchaPart1");
-    c.title = QStringLiteral("Percha Part 1");
+    ReportViewConfig c
+        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewPerchaPart1"), QStringLiteral("Percha Part 1"));
     c.totalRows = false;
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     ReportViewConfig::RangeTotal clicked;

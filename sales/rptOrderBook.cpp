@@ -6,6 +6,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/QueryParameter.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/ReportParts.h"
 #include "platform/runtime/VbError.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
@@ -18,15 +19,6 @@ const QStringList kHeader = { QStringLiteral("numOrderNo"), QStringLiteral("datD
     QStringLiteral("numAdvance"), QStringLiteral("strRemarks") };
 const QStringList kLine = { QStringLiteral("numSrNo"), QStringLiteral("strItemName"), QStringLiteral("numQuantity"),
     QStringLiteral("numCommittedRate"), QStringLiteral("numAmount") };
-
-QFont arial(int size, bool bold = false, bool underline = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
 
 void vRules(ReportSection* s, const char* prefix, std::initializer_list<int> lefts, int top, int height)
 {
@@ -47,30 +39,30 @@ rptOrderBook::rptOrderBook(QObject* parent)
     ReportSection* rh = section(QStringLiteral("RH"));
     rh->setHeight(705);
     auto* name = rh->addLabel(QStringLiteral("lblCompanyName"), 112, 44, 10216, 300);
-    name->setFont(arial(12, true, true));
+    name->setFont(arialFont(12, true, true));
     name->setAlignment(2);
     auto* address = rh->addLabel(QStringLiteral("lblAddress"), 112, 419, 10216, 240);
-    address->setFont(arial(9));
+    address->setFont(arialFont(9));
     address->setAlignment(2);
 
     ReportSection* ph = section(QStringLiteral("PH"));
     ph->setHeight(315);
     auto* title = ph->addLabel(QStringLiteral("lblReportTitle"), 0, 0, 10397, 280, QStringLiteral("Order Book"));
-    title->setFont(arial(11, true));
+    title->setFont(arialFont(11, true));
     title->setAlignment(2);
 
     ReportSection* gh = section(QStringLiteral("GH"));
     gh->setHeight(1141);
     auto caption = [](ReportSection* s, const char* n, int l, int t, int w, const QString& text, int align = 0) {
         auto* c = s->addLabel(QLatin1String(n), l, t, w, 240, text);
-        c->setFont(arial(9, true));
+        c->setFont(arialFont(9, true));
         c->setAlignment(align);
         return c;
     };
     auto value = [](ReportSection* s, const QString& n, int l, int t, int w, const QString& field,
                      const QString& format = {}, int align = 0) {
         auto* v = s->addTextBox(n, l, t, w, 240, field, format);
-        v->setFont(arial(9));
+        v->setFont(arialFont(9));
         v->setAlignment(align);
         return v;
     };
@@ -81,7 +73,7 @@ rptOrderBook::rptOrderBook(QObject* parent)
     caption(gh, "Label3", 50, 310, 1250, QStringLiteral("Party Name :"));
     value(gh, QStringLiteral("txtGH_strLedgerName"), 1344, 317, 8995, QStringLiteral("strLedgerName"));
     caption(gh, "Label4", 50, 600, 1250, QStringLiteral("Address :"));
-    gh->addLabel(QStringLiteral("lblPartyAddress"), 1344, 600, 8973, 240)->setFont(arial(9));
+    gh->addLabel(QStringLiteral("lblPartyAddress"), 1344, 600, 8973, 240)->setFont(arialFont(9));
     caption(gh, "Label5", 50, 894, 621, QStringLiteral("Sr No"), 2);
     caption(gh, "Label6", 704, 894, 5406, QStringLiteral("Item Name"), 2);
     caption(gh, "Label7", 6143, 894, 1230, QStringLiteral("Quantity"), 2);
@@ -113,7 +105,7 @@ rptOrderBook::rptOrderBook(QObject* parent)
              std::tuple { "funGF_numAmount", 8988, "numAmount" } }) {
         auto* fn = gf->addFunction(QLatin1String(n), l, 0, 1250, 240, QLatin1String(f), QStringLiteral("#0.00"));
         fn->setDataMember(member);
-        fn->setFont(arial(9, true));
+        fn->setFont(arialFont(9, true));
         fn->setAlignment(1);
     }
     gf->addLine(QStringLiteral("HLineGF0"), 0, 0, 10400, 0);
