@@ -345,7 +345,7 @@ struct FlexGrid::Private {
             return fixedAlign[c] >= 0 ? fixedAlign[c] : colAlignOf(c);
         return colAlignOf(c);
     }
-    int colAlignOf(int c) const { return colAlign[c] < 0 ? AlignGeneral : colAlign[c]; }
+    int colAlignOf(int c) const { return colAlign[c] < 0 ? int(AlignGeneral) : colAlign[c]; }
 
     // Cell formats follow their rows (columns) to new numbers after a structural change; -1 drops them.
     void remapFormats(Axis a, const std::function<int(int)> &newIndex)

@@ -91,7 +91,8 @@ struct GridHost : QObject {
         });
         form->show();
         form->activateWindow();
-        QTest::qWaitForWindowActive(form.get());
+        // Best effort: without a window manager the window may never be reported active.
+        (void)QTest::qWaitForWindowActive(form.get());
     }
 
     QLineEdit* nedoBox() const { return txtNum->findChild<QLineEdit*>(QStringLiteral("txtTextBox")); }

@@ -182,7 +182,7 @@ private slots:
         months->resize(1100, 600);
         months->show();
         months->Form_Activate();
-        for (const QString group : { QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors"),
+        for (const QString& group : { QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors"),
                  QStringLiteral("Cash in Hand"), QStringLiteral("Capital Account") }) {
             year->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), group);
             const QStringList yearTotal = totalRow(year->fGrid);
