@@ -442,3 +442,8 @@ bool DayEntryForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     return QWidget::eventFilter(watched, event);
 }
+
+QVariantList DayEntryForm::dayRange(const QDate& day)
+{
+    return { day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate) };
+}

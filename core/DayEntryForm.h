@@ -118,6 +118,12 @@ protected:
     // The rows of table where condition holds, every column, in rowid order, each led by the
     // table's name (for storedDay).
     static QList<QVariantList> storedRows(const QString& table, const QString& condition, const QVariantList& values);
+
+public:
+    // The bounds of day for "datDate >= ? AND datDate < ?": stored dates may carry a time.
+    static QVariantList dayRange(const QDate& day);
+
+protected:
     // The form's checks after the lines; false stops the save (the check showed its message).
     virtual bool validateDay() { return true; }
     // Whether the save rewrites entries already stored, or removes some (rights).

@@ -1,5 +1,6 @@
 #include "production/CarrierSummary.h"
 
+#include "core/DayEntryForm.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/vb.h"
 
@@ -39,7 +40,7 @@ void CarrierSummary::refreshDay(db::Connection& cn, const QDate& day)
 {
     if (!day.isValid())
         return;
-    const QVariantList range { day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate) };
+    const QVariantList range = DayEntryForm::dayRange(day);
     const QString carried
         = QStringLiteral("SELECT ifnull(sum(ifnull(K.numTotalBriksBeforeKat, 0) - ifnull(K.numKharabaBricks, 0)), 0), "
                          "ifnull(sum(ifnull(K.numTotalTilesBeforeKat, 0) - ifnull(K.numKharabaTiles, 0)), 0), count(*) "

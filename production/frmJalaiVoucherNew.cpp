@@ -33,8 +33,6 @@ const QString kNA = QStringLiteral("NA");
 // The day's firing rows; rows of the single voucher carry no line type.
 const QString kDayRows = QStringLiteral("datDate >= ? AND datDate < ? AND IFNULL(strLineType, '') <> ''");
 
-QVariantList dayRange(const QDate& d) { return { d.toString(Qt::ISODate), d.addDays(1).toString(Qt::ISODate) }; }
-
 db::Connection& cn() { return objADO->CmnConection(); }
 
 QString refusal() { return strCurrentUser + QStringLiteral(" is not authorized to use this option."); }

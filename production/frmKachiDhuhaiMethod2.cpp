@@ -59,8 +59,6 @@ QString num(double x) { return vb::cstr(x); }
 // Halves away from zero, as the display formats round.
 double roundTo(double x, const char* pattern) { return vb::val(vb::format(x, QString::fromLatin1(pattern))); }
 
-QString dayKey(const QDate& d) { return d.toString(Qt::ISODate); }
-QString nextDayKey(const QDate& d) { return d.addDays(1).toString(Qt::ISODate); }
 
 db::Connection& cn() { return objADO->CmnConection(); }
 
@@ -393,7 +391,7 @@ bool frmKachiDhuhaiMethod2::loadDay(const QDate& day)
     const QList<QVariantList> pawa
         = cn().rows(QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty, numChappa, strRemarks FROM "
                                    "KachiDhuhai_PawaDetail WHERE datDate >= ? AND datDate < ? ORDER BY numSrNo, rowid"),
-            { dayKey(day), nextDayKey(day) });
+            dayRange(day));
     for (const QVariantList& row : pawa) {
         const int i = p->rows();
         p->setRows(i + 1);
@@ -848,7 +846,7 @@ QList<DayLines> frmKachiDhuhaiMethod2::dayLines()
 QList<QVariantList> frmKachiDhuhaiMethod2::storedDay(const QDate& day) const
 {
     const QString range = QStringLiteral("datDate >= ? AND datDate < ?");
-    const QVariantList values { dayKey(day), nextDayKey(day) };
+    const QVariantList values = dayRange(day);
     return storedRows(QStringLiteral("KachiDhuhai"), range, values)
         + storedRows(QStringLiteral("KachiDhuhai_PawaDetail"), range, values)
         + storedRows(QStringLiteral("KachiDhuhai_CarrierDetail"), range, values);
@@ -1092,7 +1090,7 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
     }
 
     c.execute(QStringLiteral("DELETE FROM KachiDhuhai_PawaDetail WHERE datDate >= ? AND datDate < ?"),
-        { dayKey(day), nextDayKey(day) });
+        dayRange(day));
     FlexGrid* p = fGrid_Pawa_DSFOE;
     for (int r : rowsToSave(p)) {
         auto text = [p, r](int col) {
@@ -1107,7 +1105,7 @@ void frmKachiDhuhaiMethod2::writeDay(const QDate& day)
     }
 
     c.execute(QStringLiteral("DELETE FROM KachiDhuhai_CarrierDetail WHERE datDate >= ? AND datDate < ?"),
-        { dayKey(day), nextDayKey(day) });
+        dayRange(day));
     for (const CarrierLine& l : katLines)
         c.execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, strLocationName, "
                                  "numBriksB4Kat, numTilesB4Kat, numTotalQty, numKatPer, numKatQty, numNetQty, "

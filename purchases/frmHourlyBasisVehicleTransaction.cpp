@@ -42,8 +42,6 @@ const QString kDayVehicleRows
     = QStringLiteral("datDate >= ? AND datDate < ? AND ifnull(numSaleVoucherNo, '') = ''");
 const QString kDayCredits = QStringLiteral("datDate >= ? AND datDate < ?");
 
-QVariantList dayRange(const QDate& d) { return { d.toString(Qt::ISODate), d.addDays(1).toString(Qt::ISODate) }; }
-
 db::Connection& cn() { return objADO->CmnConection(); }
 
 // A stored value as the grid shows it: numbers without fixed decimals, Null as nothing.
