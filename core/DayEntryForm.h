@@ -24,9 +24,8 @@
 // until another date is typed into the box; a grid entered while Clear or a save left the grids
 // empty, nothing typed since, loads the box's day as leaving the box does. The save: the date,
 // the day's rows, the user's rights, a line partly filled asked about ("Row N is incomplete …"),
-// the form's checks, then the save lock
-// "IN_SESSION_<formName>" and one transaction around writeDay; any error rolls the whole day
-// back and leaves the grids as typed. The stored day is read when the day is loaded and again
+// the form's checks, then the save lock "IN_SESSION_<formName>" and one transaction around
+// writeDay; any error rolls the whole day back and leaves the grids as typed. The stored day is read when the day is loaded and again
 // under the lock before writeDay: when another user changed it meanwhile (rows added, changed,
 // removed, rates applied) nothing is written, the user is told and the day is loaded afresh.
 
@@ -95,6 +94,8 @@ public:
     bool boxShowsAnotherDay() const;
     // Clear or a save emptied the grids since the day was loaded: they no longer show it.
     bool dayCleared() const { return m_dayCleared; }
+    // The bounds of day for "datDate >= ? AND datDate < ?": stored dates may carry a time.
+    static QVariantList dayRange(const QDate& day);
     void setDayEdited(bool on) { m_dayEdited = on; }
     // The rows of a grid the running save writes: its complete lines.
     QList<int> rowsToSave(const FlexGrid* grid) const;
@@ -119,11 +120,6 @@ protected:
     // table's name (for storedDay).
     static QList<QVariantList> storedRows(const QString& table, const QString& condition, const QVariantList& values);
 
-public:
-    // The bounds of day for "datDate >= ? AND datDate < ?": stored dates may carry a time.
-    static QVariantList dayRange(const QDate& day);
-
-protected:
     // The form's checks after the lines; false stops the save (the check showed its message).
     virtual bool validateDay() { return true; }
     // Whether the save rewrites entries already stored, or removes some (rights).

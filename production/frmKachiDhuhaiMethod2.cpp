@@ -59,7 +59,6 @@ QString num(double x) { return vb::cstr(x); }
 // Halves away from zero, as the display formats round.
 double roundTo(double x, const char* pattern) { return vb::val(vb::format(x, QString::fromLatin1(pattern))); }
 
-
 db::Connection& cn() { return objADO->CmnConection(); }
 
 // Where each of names stands in table's rows as DayEntryForm::storedRows gives them (led by the
