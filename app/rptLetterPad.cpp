@@ -1,21 +1,8 @@
 #include "app/rptLetterPad.h"
 
 #include "app/CompanyIndex.h"
+#include "platform/report/ReportParts.h"
 #include "platform/report/ReportPreviewWindow.h"
-
-#include <QFont>
-
-namespace {
-
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-}
 
 namespace rptLetterPad {
 
@@ -47,20 +34,20 @@ void LayOut(Report& rpt)
 
     ReportSection* ph = rpt.section(QStringLiteral("PH"));
     ReportLabel* name = ph->addLabel(QStringLiteral("lblCompanyName"), 23, 137, 10302, 315);
-    name->setFont(arial(14.25, true));
+    name->setFont(arialFont(14.25, true));
     name->setAlignment(ReportControl::AlignCenter);
     ReportLabel* address = ph->addLabel(QStringLiteral("lblAddress"), 24, 505, 10303, 285);
-    address->setFont(arial(9));
+    address->setFont(arialFont(9));
     address->setAlignment(ReportControl::AlignCenter);
     ReportLabel* phones = ph->addLabel(QStringLiteral("lblPhones"), 24, 882, 10303, 285);
-    phones->setFont(arial(9));
+    phones->setFont(arialFont(9));
     phones->setAlignment(ReportControl::AlignCenter);
     ph->addLine(QStringLiteral("HLine0"), 0, 1274, 10400, 0);
     ReportLabel* ref = ph->addLabel(QStringLiteral("Label1"), 15, 1351, 1110, 285, QStringLiteral("Ref No. :"));
-    ref->setFont(arial(9));
+    ref->setFont(arialFont(9));
     ref->setAlignment(ReportControl::AlignLeft);
     ReportLabel* dated = ph->addLabel(QStringLiteral("Label2"), 8085, 1351, 1110, 285, QStringLiteral("Dated:"));
-    dated->setFont(arial(9));
+    dated->setFont(arialFont(9));
     dated->setAlignment(ReportControl::AlignRight);
     rpt.section(QStringLiteral("PF"))->addLine(QStringLiteral("Line1"), 0, 27, 10400, 0);
     rpt.markDesigned();

@@ -481,18 +481,18 @@ std::function<std::unique_ptr<ReportFilter>()> ConditionFilter::factory(const Se
     return [setup] { return std::make_unique<ConditionFilter>(setup); };
 }
 
-ReportViewConfig conditionView(const QString& formName, const QString& title)
+ReportViewConfig conditionView(const QString& formName, const QString& title, ReportViewConfig::FilterFactory filter)
 {
     ReportViewConfig c = ReportViewConfig::secondGeneration(formName, title);
-    c.filterShownAtLoad = true;
+    c.setUserFilter(std::move(filter));
     c.filterSize = { 8070, 4860 };
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     return c;
 }
 
-ReportViewConfig conditionRegister(const QString& formName, const QString& title)
+ReportViewConfig conditionRegister(
+    const QString& formName, const QString& title, ReportViewConfig::FilterFactory filter)
 {
-    ReportViewConfig c = conditionView(formName, title);
+    ReportViewConfig c = conditionView(formName, title, std::move(filter));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons.insert(3, ReportViewConfig::columnsButton());
     return c;

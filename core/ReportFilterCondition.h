@@ -130,9 +130,10 @@ private:
     bool m_escapeTaken = false;
 };
 
-// A second-generation view filtered on conditions (the view sets its ConditionFilter): the filter
-// shown at load in its wide dialog, and the Filter button.
-ReportViewConfig conditionView(const QString& formName, const QString& title);
+// A second-generation view filtered on conditions (its ConditionFilter given): the filter shown at
+// load in its wide dialog, and the Filter button.
+ReportViewConfig conditionView(const QString& formName, const QString& title, ReportViewConfig::FilterFactory filter);
 // Such a view that is a register: the column chooser too (widths kept at every close), with its
 // button after Clear Bookmarks.
-ReportViewConfig conditionRegister(const QString& formName, const QString& title);
+ReportViewConfig conditionRegister(
+    const QString& formName, const QString& title, ReportViewConfig::FilterFactory filter);

@@ -1,11 +1,12 @@
 #include "production/frmViewGherWiseBharaiandNikasi.h"
 
+#include "core/ReportFilter.h"
+
 ReportViewConfig frmViewGherWiseBharaiandNikasi::config()
 {
-    ReportViewConfig c;
-    c.generation = ReportViewConfig::Generation::Second;
-    c.formName = QStringLiteral("frmViewGherWiseBharaiandNikasi");
-    c.title = QStringLiteral("Gher Wise Bharai and Nikasi");
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("Gher Wise Bharai and Nikasi"));
+    c.setUserFilter(PeriodFilter::factory());
     c.query = QStringLiteral("GherWiseBharaiNikasi");
     c.formatString = QStringLiteral("< Gher |> Bharai Briks |> Bharai Tiles |> Total Bharai |> Nikasi Briks|> Nikasi "
                                     "Tiles |> Total Nikasi |> Difference");
@@ -15,10 +16,11 @@ ReportViewConfig frmViewGherWiseBharaiandNikasi::config()
         { { 1, QStringLiteral("Briks B") }, { 2, QStringLiteral("Tiles B") }, { 3, QStringLiteral("Total Bharai") },
             { 4, QStringLiteral("Briks N") }, { 5, QStringLiteral("Tiles N") }, { 6, QStringLiteral("Total Nikasi") },
             { 7, QStringLiteral("Difference") } });
+    // Unlike its generation: the total rows, the alternating grid hint and the column chooser.
+    c.totalRows = true;
+    c.gridHintAlternates = true;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.buttons.insert(3, ReportViewConfig::columnsButton());
-    c.print = { 11000, 16000, true };
     // The gher's pawa lines: the period and one condition row on the gher.
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPawaWiseBharaiandNikasi"), 0);
     c.drillDown.fixed.conditionField = QStringLiteral("strGherNo");

@@ -37,14 +37,8 @@ QStringList frmViewJalaiStockReport::lineTypes()
 
 ReportViewConfig frmViewJalaiStockReport::config()
 {
-    ReportViewConfig c
-        = conditionRegister(QStringLiteral("frmViewJalaiStockReport"), QStringLiteral("Jalai Stock Report"));
-    c.query = QStringLiteral("JalaiStockReport");
-    c.formatString = QStringLiteral("< Stock Start |< Finished Date |< Gher No |< Stock Location |> Weight |< stock "
-                                    "Status |< Stock Source |> Stock Voucher No |> Total Lines ");
-    c.widthFactors = { 0.09, 0.09, 0.15, 0.1, 0.07, 0.08, 0.13, 0, 0.08 };
     // The criteria are the company's: its line types are read when the window is made.
-    c.filter = [] {
+    const auto filter = [] {
         ConditionFilter::Setup s;
         s.criteria = { { QStringLiteral("Stock Start"), QStringLiteral("datStockStart") },
             { QStringLiteral("Finished Date"), QStringLiteral("datFinishedDate") },
@@ -64,6 +58,12 @@ ReportViewConfig frmViewJalaiStockReport::config()
             QStringLiteral(" For ") };
         return std::unique_ptr<ReportFilter>(std::make_unique<ConditionFilter>(s));
     };
+    ReportViewConfig c
+        = conditionRegister(QStringLiteral("frmViewJalaiStockReport"), QStringLiteral("Jalai Stock Report"), filter);
+    c.query = QStringLiteral("JalaiStockReport");
+    c.formatString = QStringLiteral("< Stock Start |< Finished Date |< Gher No |< Stock Location |> Weight |< stock "
+                                    "Status |< Stock Source |> Stock Voucher No |> Total Lines ");
+    c.widthFactors = { 0.09, 0.09, 0.15, 0.1, 0.07, 0.08, 0.13, 0, 0.08 };
     c.filterSize = { 8070, 5310 };
     c.totalRows = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),

@@ -5,22 +5,22 @@
 
 ReportViewConfig frmViewPathaiAssIsuReg::config()
 {
-    ReportViewConfig c = conditionRegister(
-        QStringLiteral("frmViewPathaiAssIsuReg"), QStringLiteral("Pathai Assessory Issue Register"));
+    ReportViewConfig c
+        = conditionRegister(QStringLiteral("frmViewPathaiAssIsuReg"), QStringLiteral("Pathai Assessory Issue Register"),
+            ConditionFilter::factory({ .criteria = { { QStringLiteral("Date"), QStringLiteral("datDate") },
+                                           { QStringLiteral("Entry No"), QStringLiteral("numEntryNo") },
+                                           { QStringLiteral("Issued To"), QStringLiteral("strIssuedTo") },
+                                           { QStringLiteral("Sr No"), QStringLiteral("numSrNo") },
+                                           { QStringLiteral("Accessory Name"), QStringLiteral("strAccessoryName") },
+                                           { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
+                                           { QStringLiteral("Issue Date"), QStringLiteral("datIssueDate") },
+                                           { QStringLiteral("Remarks"), QStringLiteral("strRemarks") } },
+                .source = QStringLiteral("AssessoryIssueRegister") }));
     c.query = QStringLiteral("AssessoryIssueRegister");
     c.formatString = QStringLiteral(
         "< Date |< Entry No |< Issued To |< Sr No |< Accessory Name |> Quantity |< Issue Date |< Remarks");
-    c.widthFactors = { 0.116102430555556, 0.0933159722222222, 0.238715277777778, 0.0640190972222222,
-        0.168185763888889, 0.0889756944444444, 0.110677083333333, 0.0944010416666667 };
-    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Date"), QStringLiteral("datDate") },
-                                              { QStringLiteral("Entry No"), QStringLiteral("numEntryNo") },
-                                              { QStringLiteral("Issued To"), QStringLiteral("strIssuedTo") },
-                                              { QStringLiteral("Sr No"), QStringLiteral("numSrNo") },
-                                              { QStringLiteral("Accessory Name"), QStringLiteral("strAccessoryName") },
-                                              { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
-                                              { QStringLiteral("Issue Date"), QStringLiteral("datIssueDate") },
-                                              { QStringLiteral("Remarks"), QStringLiteral("strRemarks") } },
-        .source = QStringLiteral("AssessoryIssueRegister") });
+    c.widthFactors = { 0.116102430555556, 0.0933159722222222, 0.238715277777778, 0.0640190972222222, 0.168185763888889,
+        0.0889756944444444, 0.110677083333333, 0.0944010416666667 };
     c.mergeColumns = { 0, 1, 2 };
     c.blockKeyColumn = 0;
     c.printBlankRepeats = { 0, 1, 2 };
@@ -63,8 +63,28 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
 
 ReportViewConfig frmViewItemWisePurchRegr::config()
 {
-    ReportViewConfig c
-        = conditionRegister(QStringLiteral("frmViewItemWisePurchRegr"), QStringLiteral("Item Wise Purchase Register"));
+    ReportViewConfig c = conditionRegister(QStringLiteral("frmViewItemWisePurchRegr"),
+        QStringLiteral("Item Wise Purchase Register"),
+        ConditionFilter::factory({ .criteria = { { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
+                                       { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
+                                       { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
+                                       { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
+                                       { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
+                                       { QStringLiteral("Unit"), QStringLiteral("strUnit") },
+                                       { QStringLiteral("Rate"), QStringLiteral("numRate") },
+                                       { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") },
+                                       { QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount") },
+                                       { QStringLiteral("Challan"), QStringLiteral("numChallan") },
+                                       { QStringLiteral("Other Expenses"), QStringLiteral("numOtherExpenses") },
+                                       { QStringLiteral("Discount Amount"), QStringLiteral("numDiscountAmount") },
+                                       { QStringLiteral("Sub Total"), QStringLiteral("numSubTotal") },
+                                       { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
+                                       { QStringLiteral("Tax Amt"), QStringLiteral("numTaxAmt") },
+                                       { QStringLiteral("Net Amount"), QStringLiteral("numNetAmount") } },
+            .source = QStringLiteral("ItemWisePurchase"),
+            .nameList = { QStringLiteral("strItemName"), QStringLiteral("Item Name"), QStringLiteral("Enter Item Name"),
+                QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
+                QStringLiteral(" of ") } }));
     c.query = QStringLiteral("ItemWisePurchase");
     c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Quantity |< Unit |> Rate "
                                     "|> Gross Amount |> Freight Amount |> Challan |> Other Expenses |> Discount Amount "
@@ -73,26 +93,6 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
         0.0434027777777778, 0.0238715277777778, 0.0368923611111111, 0.0705295138888889, 0.0748697916666667,
         0.0401475694444444, 0.0792100694444444, 0.0835503472222222, 0.0499131944444444, 0.0477430555555556,
         0.0423177083333333, 0.05859375 };
-    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
-                                              { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
-                                              { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
-                                              { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
-                                              { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
-                                              { QStringLiteral("Unit"), QStringLiteral("strUnit") },
-                                              { QStringLiteral("Rate"), QStringLiteral("numRate") },
-                                              { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") },
-                                              { QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount") },
-                                              { QStringLiteral("Challan"), QStringLiteral("numChallan") },
-                                              { QStringLiteral("Other Expenses"), QStringLiteral("numOtherExpenses") },
-                                              { QStringLiteral("Discount Amount"), QStringLiteral("numDiscountAmount") },
-                                              { QStringLiteral("Sub Total"), QStringLiteral("numSubTotal") },
-                                              { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
-                                              { QStringLiteral("Tax Amt"), QStringLiteral("numTaxAmt") },
-                                              { QStringLiteral("Net Amount"), QStringLiteral("numNetAmount") } },
-        .source = QStringLiteral("ItemWisePurchase"),
-        .nameList = { QStringLiteral("strItemName"), QStringLiteral("Item Name"), QStringLiteral("Enter Item Name"),
-            QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
-            QStringLiteral(" of ") } });
     c.filterSize = { 8070, 5400 };
     c.totalRows = true;
     for (int col : { 4, 7, 8, 9, 10, 11, 12, 14, 15 })
@@ -104,7 +104,30 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
 ReportViewConfig frmViewPurchRegAllInOne::config()
 {
     ReportViewConfig c
-        = conditionRegister(QStringLiteral("frmViewPurchRegAllInOne"), QStringLiteral("Purchase Register All in One"));
+        = conditionRegister(QStringLiteral("frmViewPurchRegAllInOne"), QStringLiteral("Purchase Register All in One"),
+            // Loading, unloading and gross purchase are no condition's field.
+            ConditionFilter::factory({ .criteria = { { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
+                                           { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
+                                           { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
+                                           { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
+                                           { QStringLiteral("Naration"), QStringLiteral("strNaration") },
+                                           { QStringLiteral("Total Gross Amt"), QStringLiteral("numTotalGrossAmt") },
+                                           { QStringLiteral("Freight Base"), QStringLiteral("strFreightBase") },
+                                           { QStringLiteral("Freight Type"), QStringLiteral("strFreightType") },
+                                           { QStringLiteral("Freight"), QStringLiteral("numFreight") },
+                                           { QStringLiteral("Other Charges"), QStringLiteral("numOtherCharges") },
+                                           { QStringLiteral("Discount"), QStringLiteral("numDiscount") },
+                                           { QStringLiteral("Tax Type"), QStringLiteral("strTaxType") },
+                                           { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
+                                           { QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount") },
+                                           { QStringLiteral("Bill Amount"), QStringLiteral("numBillAmount") },
+                                           { QStringLiteral("Sr No"), QStringLiteral("numSrNo") },
+                                           { QStringLiteral("Item Name"), QStringLiteral("strItemName") },
+                                           { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
+                                           { QStringLiteral("Unit"), QStringLiteral("strUnit") },
+                                           { QStringLiteral("Rate"), QStringLiteral("numRate") },
+                                           { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") } },
+                .source = QStringLiteral("PurchaseRegisterDet") }));
     c.query = QStringLiteral("PurchaseRegisterDet");
     c.formatString = QStringLiteral(
         "< Bill Date |< Voucher No |< Bill No |< Supplier Name |< Naration |> Total Gross Amt |< Freight Base "
@@ -116,29 +139,6 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
         0.0998263888888889, 0.0965711805555556, 0.120442708333333, 0.0998263888888889, 0.0965711805555556,
         0.113932291666667, 0.0965711805555556, 0.0672743055555556, 0.109592013888889, 0.0900607638888889,
         0.0520833333333333, 0.05859375, 0.134548611111111 };
-    // Loading, unloading and gross purchase are no condition's field.
-    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Bill Date"), QStringLiteral("datBillDate") },
-                                              { QStringLiteral("Voucher No"), QStringLiteral("numVoucherNo") },
-                                              { QStringLiteral("Bill No"), QStringLiteral("strBillNo") },
-                                              { QStringLiteral("Supplier Name"), QStringLiteral("strSupplierName") },
-                                              { QStringLiteral("Naration"), QStringLiteral("strNaration") },
-                                              { QStringLiteral("Total Gross Amt"), QStringLiteral("numTotalGrossAmt") },
-                                              { QStringLiteral("Freight Base"), QStringLiteral("strFreightBase") },
-                                              { QStringLiteral("Freight Type"), QStringLiteral("strFreightType") },
-                                              { QStringLiteral("Freight"), QStringLiteral("numFreight") },
-                                              { QStringLiteral("Other Charges"), QStringLiteral("numOtherCharges") },
-                                              { QStringLiteral("Discount"), QStringLiteral("numDiscount") },
-                                              { QStringLiteral("Tax Type"), QStringLiteral("strTaxType") },
-                                              { QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate") },
-                                              { QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount") },
-                                              { QStringLiteral("Bill Amount"), QStringLiteral("numBillAmount") },
-                                              { QStringLiteral("Sr No"), QStringLiteral("numSrNo") },
-                                              { QStringLiteral("Item Name"), QStringLiteral("strItemName") },
-                                              { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
-                                              { QStringLiteral("Unit"), QStringLiteral("strUnit") },
-                                              { QStringLiteral("Rate"), QStringLiteral("numRate") },
-                                              { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") } },
-        .source = QStringLiteral("PurchaseRegisterDet") });
     c.totalRows = true;
     // A bill's header repeats on each of its lines: its amounts count once per bill.
     c.billKeyColumn = 1;

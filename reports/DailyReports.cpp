@@ -18,12 +18,12 @@ frmViewPatherWiseDailyReport1::frmViewPatherWiseDailyReport1(QWidget* parent)
 ReportViewConfig frmViewPatherWiseDailyReport1::config()
 {
     ReportViewConfig c
-        = conditionView(QStringLiteral("frmViewPatherWiseDailyReport1"), QStringLiteral("Pather Wise Daily Report"));
+        = conditionView(QStringLiteral("frmViewPatherWiseDailyReport1"), QStringLiteral("Pather Wise Daily Report"),
+            ConditionFilter::factory({ .criteria = { { QStringLiteral("Pather Name"), QStringLiteral("strPatherName") },
+                                           { QStringLiteral("Contracter Name"), QStringLiteral("strContracterName") },
+                                           { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
+                .source = QStringLiteral("PatherWisedailyReport") }));
     c.query = QStringLiteral("PatherWisedailyReport");
-    c.filter = ConditionFilter::factory({ .criteria = { { QStringLiteral("Pather Name"), QStringLiteral("strPatherName") },
-                                              { QStringLiteral("Contracter Name"), QStringLiteral("strContracterName") },
-                                              { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
-        .source = QStringLiteral("PatherWisedailyReport") });
     c.totalRows = true;
     c.autoFitWithoutSetting = true;
     c.formatString = QStringLiteral("< Contractor Name |< Pather Name |< Location Name |> Bricks |> Tiles |> Total");
