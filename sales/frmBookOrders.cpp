@@ -105,7 +105,6 @@ void frmBookOrders::buildUi()
         QStringLiteral("Total Amount"), 0, true, Nedo::dtNumberDecimal);
     for (Nedo* total : { numTotalQuantity, numTotalAmount }) {
         makeNumberBox(total);
-        total->setForeColor(0x0000FF);
         total->setEnabled(false);
     }
     strRemarks
