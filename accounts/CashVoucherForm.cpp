@@ -89,22 +89,7 @@ void CashVoucherForm::DisplayRecord()
 {
     if (lblBalance)
         lblBalance->clear();
-    // The stored ledger names and vehicle numbers are shown as they are: the lists search nick
-    // names and would take back the letters of a name.
-    const QList<Pikro*> lists = findChildren<Pikro*>();
-    QList<bool> shown;
-    for (Pikro* list : lists) {
-        shown << list->showList();
-        list->setShowList(false);
-        list->setShowTip(false);
-        list->setLimitToList(false);
-    }
     VoucherEntryForm::DisplayRecord();
-    for (int i = 0; i < lists.size(); ++i) {
-        lists[i]->setLimitToList(true);
-        lists[i]->setShowTip(true);
-        lists[i]->setShowList(shown[i]);
-    }
 }
 
 void CashVoucherForm::ClearEntryFields()

@@ -23,20 +23,21 @@ VoucherEntryForm::VoucherEntryForm(MasterEntryConfig config, const QString& tabl
 
 VoucherEntryForm::~VoucherEntryForm() = default;
 
-Nedo* VoucherEntryForm::addVoucherNoField(int captionIndex)
+Nedo* VoucherEntryForm::addVoucherNoField(int captionIndex, const QString& caption)
 {
-    Nedo* box = addNedoField(captionIndex, QStringLiteral("&%1 Voucher No *").arg(captionIndex), config().keyField,
-        config().keyCaption.isEmpty() ? QStringLiteral("Voucher No") : config().keyCaption, 0, true,
-        Nedo::dtWholeNumber);
+    Nedo* box
+        = addNedoField(captionIndex, caption.isEmpty() ? QStringLiteral("&%1 Voucher No *").arg(captionIndex) : caption,
+            config().keyField, config().keyCaption.isEmpty() ? QStringLiteral("Voucher No") : config().keyCaption, 0,
+            true, Nedo::dtWholeNumber);
     box->setDataFormat(QStringLiteral("#,###"));
     box->setAlignment(1);
     return box;
 }
 
-Nedo* VoucherEntryForm::addVoucherDateField(int captionIndex)
+Nedo* VoucherEntryForm::addVoucherDateField(int captionIndex, const QString& caption)
 {
-    Nedo* box = addNedoField(captionIndex, QStringLiteral("&%1 Date *").arg(captionIndex), QStringLiteral("datDate"),
-        QStringLiteral("Date"), 10, true, Nedo::dtDate);
+    Nedo* box = addNedoField(captionIndex, caption.isEmpty() ? QStringLiteral("&%1 Date *").arg(captionIndex) : caption,
+        QStringLiteral("datDate"), QStringLiteral("Date"), 10, true, Nedo::dtDate);
     box->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     box->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
     m_dateBox = box;

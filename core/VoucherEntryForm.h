@@ -48,10 +48,12 @@ public:
     void FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr) override;
 
 protected:
-    // The key box: a whole-number Nedo "#,###", right-aligned, named after the key field.
-    Nedo* addVoucherNoField(int captionIndex);
-    // The voucher's date box "&<index> Date *" named datDate, showing the working date.
-    Nedo* addVoucherDateField(int captionIndex);
+    // The key box: a whole-number Nedo "#,###", right-aligned, named after the key field, under
+    // `caption` ("&<index> Voucher No *" when empty).
+    Nedo* addVoucherNoField(int captionIndex, const QString& caption = {});
+    // The voucher's date box named datDate, showing the working date, under `caption`
+    // ("&<index> Date *" when empty).
+    Nedo* addVoucherDateField(int captionIndex, const QString& caption = {});
     // The date box holds a date of the current financial year; else "Invalid Date" is shown and
     // the box takes the focus where it can. True without a date box.
     bool voucherDateValid();

@@ -89,10 +89,8 @@ void frmEnterWaste::buildUi()
         QStringLiteral("numTotal_P_Amount"), QStringLiteral("Total Pathai Amount"));
 
     for (Nedo* box :
-        { numBrik_P_RatePerItems, numBrik_P_Amount, numTile_P_RatePerItems, numTile_P_Amount, numTotal_P_Amount }) {
-        box->setForeColor(0x0000FF);
+        { numBrik_P_RatePerItems, numBrik_P_Amount, numTile_P_RatePerItems, numTile_P_Amount, numTotal_P_Amount })
         box->setEnabled(false);
-    }
     for (Nedo* box : { numTotalBrikWaste, numTotalTileWaste, numBrik_P_Rate, numBrik_P_RatePerItems, numBrik_P_Amount,
              numTile_P_Rate, numTile_P_RatePerItems, numTile_P_Amount })
         connect(box, &Nedo::lostFocus, this, &frmEnterWaste::ComputePatherAmounts);

@@ -73,7 +73,6 @@ void frmMarkAbsents::buildUi()
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
     auto addAmount = [&](int index, const QString& caption, const QString& name, const QString& tag) {
         Nedo* box = addNumberField(index, caption, name, tag);
-        box->setForeColor(0x0000FF);
         box->setEnabled(false);
         return box;
     };

@@ -156,7 +156,6 @@ void frmRecordPathai::buildUi()
         Nedo* box = newNedo(this, name, Nedo::dtWholeNumber);
         box->setDataFormat(QStringLiteral("#,###"));
         box->setAlignment(1);
-        box->setForeColor(0x0000FF);
         box->setEnabled(false);
         totals->addWidget(label);
         totals->addWidget(box);

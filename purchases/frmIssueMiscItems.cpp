@@ -59,10 +59,7 @@ frmIssueMiscItems::~frmIssueMiscItems() = default;
 
 void frmIssueMiscItems::buildUi()
 {
-    numEntryNo = addNedoField(0, QStringLiteral("&0 Entry No *"), QStringLiteral("numEntryNo"),
-        QStringLiteral("Entry No"), 0, true, Nedo::dtWholeNumber);
-    numEntryNo->setDataFormat(QStringLiteral("#,###"));
-    numEntryNo->setAlignment(1);
+    numEntryNo = addVoucherNoField(0, QStringLiteral("&0 Entry No *"));
     datDate = addNedoField(1, QStringLiteral("&1 Entry Date *"), QStringLiteral("datDate"),
         QStringLiteral("Entry Date"), 10, true, Nedo::dtDate);
     datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));

@@ -161,10 +161,6 @@ void frmPurchaseVoucher::buildUi()
             box->setProperty("Tag", tag);
         return box;
     };
-    auto shown = [](Nedo* box) {
-        box->setEnabled(false);
-        box->setForeColor(0x0000FF);
-    };
     auto caption = [&](int index, const QString& text) {
         QLabel* label = makeCaption(index, text);
         g->addWidget(label, row, 0);
@@ -172,7 +168,7 @@ void frmPurchaseVoucher::buildUi()
     };
 
     numTotalGrossAmt = amountBox(QStringLiteral("numTotalGrossAmt"), QStringLiteral("Total Gross Amount"));
-    shown(numTotalGrossAmt);
+    numTotalGrossAmt->setEnabled(false);
     caption(5, QStringLiteral("Total Gross Amount *"));
     g->addWidget(numTotalGrossAmt, row++, 2);
 
@@ -227,7 +223,7 @@ void frmPurchaseVoucher::buildUi()
     caption(11, QStringLiteral("&9 Discount"))->setBuddy(numDiscount);
     g->addWidget(numDiscount, row++, 2);
     numSubTotal = amountBox(QStringLiteral("numSubTotal"));
-    shown(numSubTotal);
+    numSubTotal->setEnabled(false);
     caption(12, QStringLiteral("Sub Total"));
     g->addWidget(numSubTotal, row++, 2);
 
@@ -236,7 +232,7 @@ void frmPurchaseVoucher::buildUi()
             QStringLiteral("NA") });
     numTaxRate = amountBox(QStringLiteral("numTaxRate"));
     numTaxAmount = amountBox(QStringLiteral("numTaxAmount"));
-    shown(numTaxAmount);
+    numTaxAmount->setEnabled(false);
     caption(13, QStringLiteral("&A Tax Type *"))->setBuddy(strTaxType);
     auto* taxRow = new QHBoxLayout;
     taxRow->addWidget(strTaxType);
@@ -249,7 +245,7 @@ void frmPurchaseVoucher::buildUi()
     caption(14, QStringLiteral("Rounding (+/-)"))->setBuddy(numRounding);
     g->addWidget(numRounding, row++, 2);
     numBillAmount = amountBox(QStringLiteral("numBillAmount"), QStringLiteral("Bill Amount"));
-    shown(numBillAmount);
+    numBillAmount->setEnabled(false);
     caption(15, QStringLiteral("Bill Amount *"));
     g->addWidget(numBillAmount, row++, 2);
     g->setRowStretch(row, 1);

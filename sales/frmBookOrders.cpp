@@ -89,14 +89,12 @@ frmBookOrders::~frmBookOrders() = default;
 
 void frmBookOrders::buildUi()
 {
-    numOrderNo = addVoucherNoField(0);
-    lblCaption(0)->setText(QStringLiteral("&0 Order No *"));
+    numOrderNo = addVoucherNoField(0, QStringLiteral("&0 Order No *"));
     strLedgerName = newPikro(this, QStringLiteral("strLedgerName"), QStringLiteral("Party Name"));
     strLedgerName->setLimitToList(true);
     strLedgerName->setSpaceSensitive(true);
     addFieldRow(2, QStringLiteral("&1 Party Name *"), strLedgerName);
-    datDate = addVoucherDateField(1);
-    lblCaption(1)->setText(QStringLiteral("&2 Date *"));
+    datDate = addVoucherDateField(1, QStringLiteral("&2 Date *"));
     strLedgerAddress = addNedoField(8, QStringLiteral("&3 Address"), QStringLiteral("strLedgerAddress"),
         QStringLiteral("Address"), 255, false, Nedo::dtNone);
     numTotalQuantity = addNedoField(3, QStringLiteral("Total Quantity *"), QStringLiteral("numTotalQuantity"),
@@ -105,7 +103,6 @@ void frmBookOrders::buildUi()
         QStringLiteral("Total Amount"), 0, true, Nedo::dtNumberDecimal);
     for (Nedo* total : { numTotalQuantity, numTotalAmount }) {
         makeNumberBox(total);
-        total->setForeColor(0x0000FF);
         total->setEnabled(false);
     }
     strRemarks

@@ -7,6 +7,7 @@
 #include "accounts/frmReceiptVoucher.h"
 #include "accounts/frmReceivables.h"
 #include "core/OpenSourceDocument.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -464,6 +465,58 @@ private slots:
         // The following voucher is shown, in view mode.
         QCOMPARE(f->numReceiptVoucherNo->text(), QStringLiteral("2"));
         QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+    }
+
+    // A stored party is shown as stored, whether the list still offers it or not: every list stays
+    // limited with its search tip and tool tips as they were; leaving the party's list in a
+    // modified voucher keeps the name, and so does the save.
+    void storedPartyShownAsStored_data()
+    {
+        QTest::addColumn<QString>("party");
+        QTest::newRow("listed") << "Party Dr";
+        QTest::newRow("no longer listed") << "Site Cash";
+    }
+    void storedPartyShownAsStored()
+    {
+        QFETCH(QString, party);
+        // A party since moved under the cash in hand, which the party list leaves out.
+        env->exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
+                                 "numOpeningBalance, strDrCr, datDate) VALUES ('Site Cash', 'SC', 'Cash in Hand', 0, "
+                                 "'Dr', '2024-04-01')"));
+        addReceipt(*env, 1, QStringLiteral("2024-05-01"), party, 100);
+        auto* f = open<frmReceiptVoucher>();
+        QCOMPARE(listed(f->strCrSideLgrID, party), party == QStringLiteral("Party Dr"));
+        struct Dress {
+            QString toolTip, boxToolTip, droppedToolTip;
+        };
+        const QList<Pikro*> lists = f->findChildren<Pikro*>();
+        QVERIFY(lists.contains(f->strCrSideLgrID));
+        auto dropped = [](Pikro* list) { return list->findChild<FlexGrid*>(QStringLiteral("fGrid")); };
+        QList<Dress> before;
+        for (Pikro* list : lists) {
+            QVERIFY(dropped(list));
+            before.append({ list->toolTipText(), editorOf(list)->toolTip(), dropped(list)->toolTipText() });
+        }
+        f->FindKeyFieldOfMaster(1);
+        QCOMPARE(f->strCrSideLgrID->text(), party);
+        for (qsizetype i = 0; i < lists.size(); ++i) {
+            Pikro* list = lists.at(i);
+            QVERIFY2(list->limitToList(), qPrintable(list->objectName()));
+            QVERIFY2(list->showTip(), qPrintable(list->objectName()));
+            QCOMPARE(list->toolTipText(), before.at(i).toolTip);
+            QCOMPARE(editorOf(list)->toolTip(), before.at(i).boxToolTip);
+            QCOMPARE(dropped(list)->toolTipText(), before.at(i).droppedToolTip);
+        }
+        f->cmdModify->click();
+        QLineEdit* box = editorOf(f->strCrSideLgrID);
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(f->strCrSideLgrID->text(), party);
+        f->cmdModify->click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox(*script)));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strCrSideLgrID FROM Ac_Receipts")).toString(), party);
     }
 
     // Receivables: Enter stays on an empty required box; the credit side defaults to the extra

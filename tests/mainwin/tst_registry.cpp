@@ -8,6 +8,7 @@
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
 #include "core/OpenSourceDocument.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
@@ -18,12 +19,14 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -383,6 +386,43 @@ private slots:
         }
         QVERIFY2(notRefused.isEmpty(), qPrintable(notRefused.join(QStringLiteral(", "))));
         QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
+    }
+
+    // The boxes a voucher works out for itself take no typing and show their figures in red.
+    void computedBoxesShownRed_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("pathai") << "frmRecordPathai"
+                                << QStringList { "numTotalBriks", "numTotalTiles", "numTotalItems" };
+        QTest::newRow("absents") << "frmMarkAbsents"
+                                 << QStringList { "numDaysInMonth", "numPerMonthSalary", "numPerDaySalary" };
+        QTest::newRow("waste") << "frmEnterWaste"
+                               << QStringList { "numBrik_P_RatePerItems", "numBrik_P_Amount", "numTile_P_RatePerItems",
+                                      "numTile_P_Amount", "numTotal_P_Amount" };
+        QTest::newRow("purchase") << "frmPurchaseVoucher"
+                                  << QStringList { "numTotalGrossAmt", "numSubTotal", "numTaxAmount", "numBillAmount" };
+        QTest::newRow("orders") << "frmBookOrders" << QStringList { "numTotalQuantity", "numTotalAmount" };
+    }
+    void computedBoxesShownRed()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, boxes);
+        mdiMain w;
+        ui::TestScript script;
+        QWidget* win = ui::FormRegistry::open(form);
+        QVERIFY(win);
+        win->show();
+        QApplication::processEvents();
+        for (const QString& name : boxes) {
+            auto* box = win->findChild<Nedo*>(name);
+            QVERIFY2(box, qPrintable(name));
+            QVERIFY2(!box->isEnabled(), qPrintable(name));
+            QCOMPARE(box->foreColor(), vbRed);
+            auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+            QVERIFY(text);
+            QCOMPARE(text->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::red));
+        }
     }
 
     // The gher and firing reports are refused, as every report, to a user without the right to

@@ -15,6 +15,7 @@
 #include "tests/support/FormDriving.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -62,6 +63,22 @@ private slots:
         other.close();
         script.reset();
         f.reset();
+    }
+
+    // The header names the entry number and date as this voucher calls them, in its captions and
+    // in the words its messages name the boxes by; the number is a whole number shown "#,###".
+    void headerBoxes()
+    {
+        open();
+        QCOMPARE(form->lblCaption(0)->text(), QStringLiteral("&0 Entry No *"));
+        QCOMPARE(form->lblCaption(0)->buddy(), static_cast<QWidget*>(form->numEntryNo));
+        QCOMPARE(form->numEntryNo->objectName(), QStringLiteral("numEntryNo"));
+        QCOMPARE(form->numEntryNo->property("Tag").toString(), QStringLiteral("Entry No"));
+        QCOMPARE(form->numEntryNo->dataType(), int(Nedo::dtWholeNumber));
+        QCOMPARE(form->numEntryNo->dataFormat(), QStringLiteral("#,###"));
+        QCOMPARE(form->numEntryNo->alignment(), 1);
+        QCOMPARE(form->lblCaption(1)->text(), QStringLiteral("&1 Entry Date *"));
+        QCOMPARE(form->datDate->property("Tag").toString(), QStringLiteral("Entry Date"));
     }
 
     // Lines typed in the grid: a remark entered empty starts as "NA"; each line keeps its own
