@@ -60,6 +60,9 @@ void PeriodFilter::setDefaults()
 {
     m_start->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
     m_end->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
+    // The boxes open on the year they complete to (the view loads nothing before its OK).
+    m_start->setText(datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")));
+    m_end->setText(datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
 bool PeriodFilter::isComplete() const { return !m_start->text().isEmpty() && !m_end->text().isEmpty(); }

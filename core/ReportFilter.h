@@ -27,7 +27,7 @@ public:
     // Builds the boxes into the frame from top (twips) down, in a frame body of width twips;
     // returns the top below them.
     virtual int build(QFrame* frame, int top, int width) = 0;
-    // Defaults once the view is loaded (the financial year's dates).
+    // Defaults once the view is loaded (the financial year's dates, shown in the boxes).
     virtual void setDefaults() { }
     // Look-up lists, refilled at the view's activation with Auto Refresh.
     virtual void fillLists() { }

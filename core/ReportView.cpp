@@ -525,6 +525,7 @@ void ReportView::Form_Load()
     for (QWidget* w : row)
         w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
     lngSeenTransactionNo = -1;
+    m_filterConfirmed = !m_config.filterShownAtLoad;
     blnEnterCellOn = true;
     blnHighlightRow = true;
     lngKeptRow = 0;
@@ -699,10 +700,13 @@ void ReportView::autoRefreshCheck()
     if (!chkAutoRefresh->isChecked())
         return;
     if (lngSeenTransactionNo != objADO->TRANSACTION_NO) {
-        // A refused period (the financial year changed under the boxes) keeps the grid as it is.
-        const bool refused = m_config.checkFilterOnEveryLoad && m_filter->isComplete() && !ValidateFilter();
-        if (!refused)
-            FillReportGrid();
+        // A filter the user has not yet confirmed with OK loads nothing, whatever its boxes hold; a
+        // refused period (the financial year changed under the boxes) keeps the grid as it is.
+        if (m_filterConfirmed) {
+            const bool refused = m_config.checkFilterOnEveryLoad && m_filter->isComplete() && !ValidateFilter();
+            if (!refused)
+                FillReportGrid();
+        }
         FillFilterList();
     }
     lngSeenTransactionNo = objADO->TRANSACTION_NO;
@@ -867,6 +871,7 @@ void ReportView::cmdOK_Click()
         m_filter->activated();
     runGuarded([&] {
         if (ValidateFilter()) {
+            m_filterConfirmed = true;
             FillReportGrid();
             frameFilter->hide();
             if (!wasTicked)

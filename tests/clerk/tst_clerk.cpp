@@ -549,9 +549,9 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // A view's date boxes open empty (no load before the clerk's OK); Enter through them fills the
-    // financial year's first and last day.
-    void emptyDatesCompleteToTheYear()
+    // A view's date boxes open on the financial year's first and last day, with nothing loaded
+    // before the clerk's OK; Enter through them keeps the year.
+    void datesOpenOnTheYear()
     {
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
@@ -561,8 +561,9 @@ private slots:
         settle();
         auto* view = qobject_cast<ReportView*>(CommandRegistry::instance().lastOpened());
         QVERIFY(view);
-        QCOMPARE(view->datStartDate->text(), QString());
-        QCOMPARE(view->datEndDate->text(), QString());
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai"));
         drive(view, { "focus:datStartDate", "Return", "Return" }, script);
         QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
         QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));

@@ -86,8 +86,11 @@ private slots:
         QVERIFY(!view->frameTotals->isVisible());
         QVERIFY(!view->chkAutoRefresh->isVisible());
         QVERIFY(view->chkAutoRefresh->isChecked());
-        QVERIFY(view->datStartDate->text().isEmpty());
+        // The boxes show the year they complete to; nothing is loaded before OK.
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2025"));
         QCOMPARE(view->datStartDate->dateDefault(), QStringLiteral("01/04/2024"));
+        QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
         for (const char* name : { "fGrid", "frameFilter", "frameFind", "frameTotals", "cmdFilter", "cmdFind",
                  "cmdClearBookmarks", "cmdAutoFit", "cmdPrint", "cmdPreview", "cmdReturn", "chkOrientation",
                  "datStartDate", "datEndDate", "cmdOK", "cmdCancel", "lstFind", "txtFind", "txtTotalBriks",
