@@ -5,6 +5,8 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
+#include "accounts/frmAC_ViewTrialBalance.h"
+#include "accounts/frmAc_CreateLedger.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/TestScript.h"
 #include "purchases/frmPurchaseVoucher.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -428,6 +431,47 @@ private slots:
             QStringLiteral("0"));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM PurchaseDetails")).toInt(), 0);
         QCOMPARE(bufferMismatch(), QString());
+    }
+
+    // "Purchase A/c" of an older company (Auto Opened not ticked) keeps its name: the bill saved
+    // after an attempt to rename it still posts to it, and the trial balance agrees. By hand:
+    // Purchase A/c Dr 55000 and Loading Charges Dr 400 = 55400; Jain Coal Co Cr 55000 and Ramu
+    // Agent Cr 400 = 55400.
+    void purchaseHeadKeepsItsName()
+    {
+        testsupport::logInWithEveryRight();
+        CreateBuffers(QStringLiteral("TB"));
+        InstallBalanceRefresh();
+        {
+            frmAc_CreateLedger ledgers;
+            ledgers.show();
+            ledgers.Form_Activate();
+            ledgers.FindKeyFieldOfMaster(QStringLiteral("Purchase A/c"));
+            QCOMPARE(ledgers.keyValue(), QStringLiteral("Purchase A/c"));
+            ledgers.cmdModify->click();
+            ledgers.strLedgerName->setText(QStringLiteral("Coal Purchase A/c"));
+            ledgers.cmdModify->click();
+        }
+        QCOMPARE(script->shownTexts(),
+            QStringList { "Purchase A/c is a Reserved Account: it can not be renamed or deleted." });
+        script->clearRecords();
+        open();
+        enterBill(QStringLiteral("JC"), kCoal);
+        typeInto(form->strLoadingBy, QStringLiteral("RA"));
+        form->numLoadingAmt->setText(QStringLiteral("400"));
+        form->CalculateBillAmounts();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(bufferMismatch(), QString());
+        frmAC_ViewTrialBalance tb;
+        tb.resize(1200, 700);
+        tb.show();
+        tb.datStartDate->setText(QStringLiteral("01/04/2026"));
+        tb.datEndDate->setText(QStringLiteral("31/03/2027"));
+        tb.cmdOK_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(tb.txtTotal->text(),
+            QStringLiteral("Dr Total: 55400      Cr Total: 55400      Difference (Debit - Credit): 0"));
     }
 
     // A failure on the last line leaves the bill, its lines and the buffer as they were.
