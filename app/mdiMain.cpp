@@ -1082,10 +1082,12 @@ void mdiMain::closeEvent(QCloseEvent *e)
 
 bool mdiMain::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // Back in front, the program asks again before it ends: a switch of company or user that
+    // closed without asking is over, and another window or program in front decides nothing.
+    if (e->type() == QEvent::WindowActivate) {
+        blnCloseWithoutAsking = false;
         MDIForm_Activate();
-    else if (e->type() == QEvent::WindowDeactivate)
-        blnCloseWithoutAsking = true;
+    }
     return QMainWindow::event(e);
 }
 
