@@ -178,11 +178,16 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         keyAscii = 0;
         loadCellIntoInputControl();
         Set_IC_OnCurCell();
-        // Posted, so that it comes after the editor's own work on taking the focus.
-        if (QWidget* editor = QApplication::focusWidget(); editor && (editor == c || c->isAncestorOf(editor))) {
+        // Delivered at once, after the editor's own queued work on taking the focus (selecting
+        // its text): the keys typed after it must follow it, never come before it.
+        if (QPointer<QWidget> editor = QApplication::focusWidget(); editor && (editor == c || c->isAncestorOf(editor))) {
+            QCoreApplication::sendPostedEvents(editor, QEvent::MetaCall);
             const int key = typed.toUpper().at(0).unicode(); // the key codes of printable ASCII
-            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, typed));
-            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, typed));
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(editor, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+            if (editor)
+                QCoreApplication::sendEvent(editor, &release);
         }
     });
     connect(grid, &FlexGrid::dblClick, this, [this] {

@@ -743,6 +743,7 @@ bool Pikro::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
             return boxKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
+            m_typingKey = false;
             auto* ke = static_cast<QKeyEvent*>(event);
             int keyCode = ui::toVbKey(ke);
             int shift = ui::vbShift(ke->modifiers());
@@ -1145,7 +1146,21 @@ void Pikro::onFocusChanged(QWidget* old, QWidget* now)
         // A text the list took back is not completed to another entry when the box is left: the
         // clerk is told and stays in the box.
         if (m_refused && m_limitToList && !m_locked && isVisible() && refuseUnlisted()) {
-            QMetaObject::invokeMethod(this, &Pikro::focusBox, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_box->isVisible() && m_box->isEnabled()) {
+                        m_box->setFocus(Qt::OtherFocusReason);
+                        return;
+                    }
+                    // Hidden meanwhile (an editor put away): the box was left after all.
+                    if (m_hasFocus && !isInside(QApplication::focusWidget())) {
+                        m_hasFocus = false;
+                        m_colours.leave(m_box);
+                        emit lostFocus();
+                    }
+                },
+                Qt::QueuedConnection);
             return;
         }
         m_hasFocus = false;

@@ -220,6 +220,21 @@ private slots:
         QCOMPARE(h.cell(1, col), stored);
     }
 
+    // Keys typed quickly on a cell reach its editor in the order typed, the first one included,
+    // before anything else runs: "Ti" and Enter choose Tile.
+    void typedAheadKeepsItsOrder()
+    {
+        GridHost h;
+        h.go(1, 1);
+        h.fgItems->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        for (const Qt::Key k : { Qt::Key_T, Qt::Key_I, Qt::Key_Return })
+            QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, 1), QStringLiteral("I3"));
+        QCOMPARE(h.fgItems->col(), 2);
+    }
+
     void emptyCellStaysInTheCell()
     {
         GridHost h;
