@@ -64,8 +64,8 @@ public:
     virtual void presetPeriod(const QString& /*first*/, const QString& /*last*/) { }
 };
 
-// A filter's list of names, labelled "lbl" + name, as wide as the frame allows; it takes a name it
-// does not hold, as drivers write names into it.
+// A filter's list of names, labelled "lbl" + name, as wide as the frame allows; it takes only
+// entries of its list.
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width);
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.

@@ -442,7 +442,6 @@ void ReportView::buildFindFrame()
     cmdCancelFind->move(px(2805), px(1440));
     frameFind->hide();
 
-    connect(lstFind, qOverload<int>(&QComboBox::activated), this, [this](int) { txtFind->clear(); });
     connect(cmdFindFirst, &QPushButton::clicked, this, [this] { cmdFindFirst_Click(); });
     connect(cmdFindNext, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
     connect(cmdCancelFind, &QPushButton::clicked, this, [this] { frameFind->hide(); });
@@ -1650,8 +1649,10 @@ void ReportView::cmdFind_Click()
     centreFrame(frameFind);
     frameFind->setVisible(!frameFind->isVisible());
     frameFind->raise();
-    if (frameFind->isVisible())
+    if (frameFind->isVisible()) {
+        PresetFindColumn(lstFind, *fGrid);
         lstFind->setFocus();
+    }
 }
 
 bool ReportView::ValidateFind()

@@ -152,12 +152,11 @@ void seedMoulding()
 // A party whose receipts go to cash, for the general voucher.
 void seedVoucher()
 {
-    for (const char* const* l : { std::array<const char*, 2> { "Cash", "Cash in Hand" }.data(),
-             std::array<const char*, 2> { "Party A", "Sundry Debtors" }.data() })
+    for (const QStringList& l : { QStringList { "Cash", "Cash in Hand" }, QStringList { "Party A", "Sundry Debtors" } })
         objADO->CmnConection().execute(
             QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT ?, ? WHERE NOT "
                            "EXISTS (SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?)"),
-            { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[0]) });
+            { l[0], l[1], l[0] });
     objADO->CmnConection().execute(
         QStringLiteral("UPDATE Ac_LedgerMaster SET strDefOpposition = 'Cash' WHERE strLedgerName = 'Party A'"));
 }

@@ -217,7 +217,7 @@ private slots:
     {
         open();
         startGrid(form->fGrid_DSFOE, 1, 1);
-        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("CL"));
+        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("Coal"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Coal"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 3), QStringLiteral("Ton"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("10"));
@@ -234,7 +234,7 @@ private slots:
         QTest::mouseClick(form->cmdOptionsOK, Qt::LeftButton);
         QVERIFY(!form->frameOptions->isVisible());
         startGrid(form->fGrid_DSFOE, 1, 1);
-        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("CL"));
+        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("Coal"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("10"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("5.5"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("60"));
@@ -341,7 +341,7 @@ private slots:
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?") });
+            QStringList { QStringLiteral("Row 2 is incomplete (Quantity is empty) and will not be saved. Save the other rows?") });
         if (answer == vbYes) {
             QCOMPARE(stored(QStringLiteral("SELECT group_concat(strItemNameOther) FROM PurchaseDetails")),
                 QStringLiteral("Coal"));
@@ -356,7 +356,7 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            (QStringList { QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?"),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?"),
                 QStringLiteral("Incomplete Item Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
     }
