@@ -14,7 +14,6 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
-#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -33,8 +32,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString strLastSavedLedger;
@@ -463,36 +460,6 @@ bool frmAc_CreateLedger::otherDetailsRequired() const
     return m_otherDetails.value(strSecondaryGroupName->text().toLower(), false);
 }
 
-void frmAc_CreateLedger::fitToShownFrames()
-{
-    // The group decides which frames show: the window grows to hold them, never cutting a box.
-    if (!layout())
-        return;
-    layout()->activate();
-    QSize need = layout()->totalMinimumSize();
-    // In the work area it grows only as far as the area holds it, its text made smaller if need be.
-    if (const QSize room = shaper::roomInWorkArea(this);
-        room.isValid() && (need.width() > room.width() || need.height() > room.height())) {
-        shaper::fitTextToRoom(this, room);
-        layout()->activate();
-        need = layout()->totalMinimumSize();
-    }
-    const QSize grow = size().expandedTo(need) - size();
-    if (grow.isNull())
-        return;
-    setMinimumSize(minimumSize().expandedTo(need));
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->resize(frame->size() + grow);
-        if (QMdiArea* area = frame->mdiArea()) {
-            const QSize work = area->viewport()->size();
-            frame->move(qMax(0, qMin(frame->x(), work.width() - frame->width())),
-                qMax(0, qMin(frame->y(), work.height() - frame->height())));
-        }
-    } else {
-        resize(size() + grow);
-    }
-}
-
 void frmAc_CreateLedger::strSecondaryGroupName_Change()
 {
     const QString group = strSecondaryGroupName->text();
@@ -515,7 +482,6 @@ void frmAc_CreateLedger::strSecondaryGroupName_Change()
         if (QLabel* city = findChild<QLabel*>(QStringLiteral("lblCaptions(8)")))
             city->setText(chkCityCompulsory->isChecked() ? QStringLiteral("&8 City *") : QStringLiteral("&8 City"));
     }
-    fitToShownFrames();
 }
 
 void frmAc_CreateLedger::fillAgentList(const QString& agentGroup)

@@ -30,7 +30,6 @@ public:
 
     // The group layout of the group box's text (also run by every change of it).
     void strSecondaryGroupName_Change();
-    void fitToShownFrames();
     // The agent list of the group and, for a new ledger, the group's last labour rate.
     void strSecondaryGroupName_LostFocus();
     void cmdOptions_Click();

@@ -360,6 +360,11 @@ void mdiMain::buildUi()
     mdiArea->viewport()->installEventFilter(this);
     // A closed window hands the front to the one the clerk had active before it.
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A window larger than the area scrolls to the control the clerk moves to.
+    connect(qApp, &QApplication::focusChanged, mdiArea, [this](QWidget*, QWidget* now) {
+        if (now && mdiArea->viewport()->isAncestorOf(now))
+            CommandRegistry::scrollIntoView(mdiArea, now);
+    });
     row->addWidget(mdiArea, 1);
     // The dashboard's activation runs each time it becomes the active child window; it then
     // stays behind the others.
@@ -881,6 +886,24 @@ void mdiMain::fitBackPicture()
             frame = m_backPicture;
         frame->move(0, 0);
         frame->resize(mdiArea->viewport()->size());
+    }
+}
+
+void mdiMain::fitFillWindows()
+{
+    // The windows that cover the work area keep covering it when the area changes size (the
+    // summary pane shown or hidden, the main window resized), so none reaches past it.
+    // One the clerk moved or sized himself stays as he left it.
+    const QRect work = mdiArea->viewport()->rect();
+    const QRect was = m_workRect;
+    m_workRect = work;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        QWidget* w = sub->widget();
+        if (!w || sub->isMaximized() || sub->isMinimized() || sub->geometry() == work)
+            continue;
+        const bool covering = sub->geometry() == was || sub->geometry().topLeft() == QPoint(0, 0);
+        if (covering && w->property("workAreaPlacement").toString() == QLatin1String("fill"))
+            sub->setGeometry(work);
     }
 }
 
@@ -1407,6 +1430,8 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
         }
         return false;
     }
+    if (watched == mdiArea->viewport() && e->type() == QEvent::Resize)
+        fitFillWindows();
     if (watched == mdiArea->viewport() && e->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
         ui::popupMenu(menu(QStringLiteral("mnuReports")), static_cast<QMouseEvent *>(e)->globalPosition().toPoint());

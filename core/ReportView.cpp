@@ -604,6 +604,7 @@ QSize ReportView::sizeHint() const
 void ReportView::centreFrame(QWidget* frame)
 {
     frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
+    frame->setProperty("centredAt", frame->pos());
 }
 
 void ReportView::addToButtonRow(QWidget* w)
@@ -617,6 +618,11 @@ void ReportView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+    // A dialog frame stays centred as the window takes its place in the work area, unless the
+    // clerk dragged it since.
+    for (QWidget* frame : { static_cast<QWidget*>(frameFilter), static_cast<QWidget*>(frameFind) })
+        if (frame && frame->property("centredAt").toPoint() == frame->pos())
+            centreFrame(frame);
 }
 
 void ReportView::Form_Resize()

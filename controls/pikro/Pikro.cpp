@@ -148,9 +148,27 @@ void Pikro::buildUi()
 // ---------------------------------------------------------------------------------------
 // Geometry
 
-void Pikro::setSizeTwips(int width, int height) { resizeTo(width, height); }
+void Pikro::setSizeTwips(int width, int height)
+{
+    m_hintWidth = width;
+    resizeTo(width, height);
+}
 
-QSize Pikro::sizeHint() const { return QSize(px(m_closedWidth), px(m_closedHeight)); }
+// A layout sizes the closed box: as wide as it was made (never what a layout or an open list
+// made it since) and as tall as a line of its font needs.
+QSize Pikro::sizeHint() const { return QSize(px(m_hintWidth), closedBoxHeight()); }
+
+QSize Pikro::minimumSizeHint() const
+{
+    return QSize(px(kButtonWidth + 120) + m_box->fontMetrics().averageCharWidth() * 6, closedBoxHeight());
+}
+
+int Pikro::closedBoxHeight() const
+{
+    // The search box keeps 30 twips inside the frame all round; a line of its font, and a pixel
+    // over and under it, within.
+    return qMax(px(315), m_box->fontMetrics().height() + 2 + 2 * px(30) + 2);
+}
 
 QRect Pikro::partGeometry(const QString& part) const
 {

@@ -151,7 +151,7 @@ public:
     void setSizeTwips(int width, int height);
     // A layout gets the closed size; the open list grows the control over what lies below.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
     // Rectangle of an inner part in twips: "txtSearch", "fGrid", "cmdShowList", "lblLables(0)", "lblLables(1)".
     QRect partGeometry(const QString& part) const;
 
@@ -523,6 +523,8 @@ private:
     // Internal fields.
     int m_closedHeight = 420;
     int m_closedWidth = 0;
+    int m_hintWidth = 2415; // the width code gave the box, in twips (a layout's does not count)
+    int closedBoxHeight() const;
     bool m_layoutEnabled = true;
     bool m_searchEnabled = true;
     bool m_pasteArmed = false;
