@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -452,29 +453,61 @@ void Pikro::setSearchCol(int c)
 
 void Pikro::txtSearch_Change()
 {
+    if (m_cuttingBack)
+        return; // the loop below searches the shorter text itself
     if (!m_searchEnabled) {
         emit change();
         return;
     }
     seekEntry();
     showSearchTip();
-    const bool found = m_entryFound;
-    if (m_limitToList) {
-        if (m_entryFound) {
-            m_raiseChange = true;
-        } else if (!m_box->text().isEmpty()) {
-            // Take the keystroke back; the nested run for the shorter text searches and
-            // raises Change itself.
-            const QString shorter = m_box->text().chopped(1);
+    // Under the limit to the list a text no row begins with is taken back a character at a
+    // time until one does, each shorter text searched in turn. A loop, not the box's change
+    // handling run again for each character: a long text set or pasted would run out of stack.
+    bool cut = false;
+    while (m_limitToList && !m_entryFound && !m_box->text().isEmpty()) {
+        const QString shorter = cut ? m_box->text().chopped(1) : searchableText(m_box->text().chopped(1));
+        {
+            const QScopedValueRollback<bool> cutting(m_cuttingBack, true);
             m_box->setText(shorter);
-            m_box->setCursorPosition(int(shorter.size()));
-            m_raiseChange = false;
         }
+        m_box->setCursorPosition(int(shorter.size()));
+        cut = true;
+        seekEntry();
+        showSearchTip();
     }
-    if (!found)
+    if (m_limitToList && m_entryFound)
+        m_raiseChange = true;
+    if (!m_entryFound)
         openList();
     if (m_raiseChange)
         emit change();
+    if (cut) {
+        // Change comes once, for the text that stays.
+        m_raiseChange = false;
+        openList();
+    }
+}
+
+QString Pikro::searchableText(const QString& text) const
+{
+    // No row begins with a text longer than its longest search cell: such a text is cut to
+    // that length at once instead of searched for each character it has.
+    const int rows = m_grid->rows();
+    const int cols = m_grid->cols();
+    qsizetype longest = 0;
+    for (int r = m_grid->fixedRows(); r < rows; ++r)
+        longest = std::max(longest, cellAt(r * cols + m_searchCol).size());
+    auto searchedLength
+        = [this](const QString& t) { return m_searchType == stString ? comparisonKey(t).size() : t.size(); };
+    if (searchedLength(text) <= longest)
+        return text;
+    QString cut = text.left(longest);
+    // Blanks the search leaves out (SpaceSensitive off) do not count: keep characters while the
+    // searched part still fits.
+    while (cut.size() < text.size() && searchedLength(cut + text.at(cut.size())) <= longest)
+        cut += text.at(cut.size());
+    return cut;
 }
 
 void Pikro::seekEntry()
