@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -474,6 +475,8 @@ void Pikro::setSecondSearchCol(int c) { m_secondSearchCol = c; }
 
 void Pikro::txtSearch_Change()
 {
+    if (m_cuttingBack)
+        return; // the loop below searches the shorter text itself
     const bool byKey = m_typingKey;
     m_typingKey = false;
     const QString before = m_lastText;
@@ -498,28 +501,59 @@ void Pikro::txtSearch_Change()
     seekEntry();
     showSearchTip();
     const bool found = m_entryFound;
-    if (m_limitToList) {
-        if (m_entryFound) {
-            m_raiseChange = true;
-        } else if (!m_box->text().isEmpty()) {
-            if (byKey)
-                m_refused = true;
-            // Take the keystroke back; the nested run for the shorter text searches and
-            // raises Change itself.
-            const QString shorter = m_box->text().chopped(1);
+    // Under the limit to the list a text no row begins with is taken back a character at a
+    // time until one does, each shorter text searched in turn. A loop, not the box's change
+    // handling run again for each character: a long text set or pasted would run out of stack.
+    bool cut = false;
+    while (m_limitToList && !m_entryFound && !m_box->text().isEmpty()) {
+        if (byKey)
+            m_refused = true;
+        const QString shorter = cut ? m_box->text().chopped(1) : searchableText(m_box->text().chopped(1));
+        {
+            const QScopedValueRollback<bool> cutting(m_cuttingBack, true);
             m_box->setText(shorter);
-            m_box->setCursorPosition(int(shorter.size()));
-            m_raiseChange = false;
         }
+        m_box->setCursorPosition(int(shorter.size()));
+        cut = true;
+        seekEntry();
+        showSearchTip();
     }
-    if (!found) {
-        const bool wasOpen = m_listIsOpen;
+    m_lastText = m_box->text();
+    if (m_limitToList && m_entryFound)
+        m_raiseChange = true;
+    const bool wasOpen = m_listIsOpen;
+    if (!m_entryFound)
         openList();
-        if (!wasOpen && byKey)
-            m_textBeforeList = before; // Esc goes back to the text before the key that opened it
-    }
     if (m_raiseChange)
         emit change();
+    if (cut) {
+        // Change comes once, for the text that stays.
+        m_raiseChange = false;
+        openList();
+    }
+    if (!found && !wasOpen && byKey)
+        m_textBeforeList = before; // Esc goes back to the text before the key that opened it
+}
+
+QString Pikro::searchableText(const QString& text) const
+{
+    // No row begins with a text longer than its longest search cell: such a text is cut to
+    // that length at once instead of searched for each character it has.
+    const int rows = m_grid->rows();
+    const int cols = m_grid->cols();
+    qsizetype longest = 0;
+    for (int r = m_grid->fixedRows(); r < rows; ++r)
+        longest = std::max(longest, cellAt(r * cols + m_searchCol).size());
+    auto searchedLength
+        = [this](const QString& t) { return m_searchType == stString ? comparisonKey(t).size() : t.size(); };
+    if (searchedLength(text) <= longest)
+        return text;
+    QString cut = text.left(longest);
+    // Blanks the search leaves out (SpaceSensitive off) do not count: keep characters while the
+    // searched part still fits.
+    while (cut.size() < text.size() && searchedLength(cut + text.at(cut.size())) <= longest)
+        cut += text.at(cut.size());
+    return cut;
 }
 
 void Pikro::seekEntry()

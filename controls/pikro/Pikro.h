@@ -438,6 +438,7 @@ private:
 
     // Box and search.
     void txtSearch_Change();
+    QString searchableText(const QString& text) const;
     void seekEntry();
     int seekLinear();
     int seekBinary(int upper);
@@ -529,6 +530,7 @@ private:
     bool m_searchEnabled = true;
     bool m_pasteArmed = false;
     bool m_raiseChange = true;
+    bool m_cuttingBack = false;
     int m_lastHitRow = 0;
     QString m_toolTip;
     QString m_storedText;
