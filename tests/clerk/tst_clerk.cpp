@@ -48,7 +48,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -149,8 +148,8 @@ void seedMoulding()
                        "VALUES ('Gopal', 'Gop', 'Pather', 500, 1000, 400, 1000)"));
 }
 
-// A party whose receipts go to cash, for the general voucher.
-void seedVoucher()
+// A party whose receipts go to cash, for the general voucher; true when both ledgers are there.
+bool seedVoucher()
 {
     for (const QStringList& l : { QStringList { "Cash", "Cash in Hand" }, QStringList { "Party A", "Sundry Debtors" } })
         objADO->CmnConection().execute(
@@ -159,6 +158,12 @@ void seedVoucher()
             { l[0], l[1], l[0] });
     objADO->CmnConection().execute(
         QStringLiteral("UPDATE Ac_LedgerMaster SET strDefOpposition = 'Cash' WHERE strLedgerName = 'Party A'"));
+    return objADO->CmnConection()
+               .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Cash' OR "
+                                      "(strLedgerName = 'Party A' AND strSecondaryGroupName = 'Sundry Debtors' AND "
+                                      "strDefOpposition = 'Cash')"))
+               .toInt()
+        == 2;
 }
 
 // The moulding voucher's header, then one pather's line up to its remarks cell.
@@ -798,7 +803,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, asked);
         seedMoulding();
-        seedVoucher();
+        QVERIFY(seedVoucher());
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
