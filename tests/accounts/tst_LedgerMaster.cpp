@@ -182,7 +182,7 @@ private slots:
         script.answer(vbNo);
         form->cmdSave->click();
         QCOMPARE(
-            script.shownTexts(), QStringList { "Row 2 is incomplete and will not be saved. Save the other rows?" });
+            script.shownTexts(), QStringList { "Row 2 is incomplete (Rate Per Items is empty) and will not be saved. Save the other rows?" });
         QCOMPARE(ledgers(QStringLiteral("Kallu")), 0);
         QCOMPARE(form->rates->grid()->row(), form->rates->grid()->fixedRows() + 1);
         script.answer(vbYes);
@@ -211,7 +211,7 @@ private slots:
             << "Kallu"
             << "Carrier"
             << "" << QStringList { "Bhatta 1", "", "1000" } << QStringList {} << QList<int> { vbYes }
-            << QStringList { "Row 1 is incomplete and will not be saved. Save the other rows?",
+            << QStringList { "Row 1 is incomplete (Dhuhai Rate Rs is empty) and will not be saved. Save the other rows?",
                    "Enter Kachi Dhuhai Rates." }
             << false;
         QTest::newRow("apostrophe") << "Ram's"
