@@ -64,9 +64,11 @@ class tst_ReportView : public QObject {
                 box->setText(text);
                 continue;
             }
+            view->activateWindow();
             box->setFocus();
+            QWidget* typedInto = box->focusProxy() ? box->focusProxy() : box;
             for (int k = 0; k < 10; ++k)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                QTest::keyClick(typedInto, Qt::Key_Backspace);
             QVERIFY(box->text().isEmpty());
         }
         view->cmdOK_Click();

@@ -11,7 +11,7 @@
 //   Raw-storage sheds       Shed One, Shed Two (Kachi Bharai)
 //   Fuel store              Coal Yard (Jalai Stock); stores items Coal (Ton), Deisel (Ltr)
 //   Supplier                Jain Coal Co (Sundry Creditors)
-//   Pather agent            Ramesh Agent (Agent Other Labour)
+//   Pather agent            Ramesh Agent (Agent Pathers)
 //   Pathers (agent Ramesh)  Ram Lal Pather, Shyam Pather, Gopal Pather: brick 500 per 1000, tile 600 per 1000
 //   Carriers                Mohan Carrier, Sohan Carrier
 //   Unloading agents        Nikasi Agent One 100 per 1000, Nikasi Agent Two 120 per 1000 (Nikasi
@@ -370,7 +370,7 @@ struct SeasonFixture {
         ledger(QStringLiteral("Deisel A/c"), QStringLiteral("Direct Expenses"));
         ledger(QStringLiteral("Other Vehicle Expenses"), QStringLiteral("Direct Expenses"));
         ledger(QStringLiteral("Labour A/c"), QStringLiteral("Indirect Expenses"));
-        ledger(QStringLiteral("Ramesh Agent"), QStringLiteral("Agent Other Labour"));
+        ledger(QStringLiteral("Ramesh Agent"), QStringLiteral("Agent Pathers"));
         ledger(QStringLiteral("Nikasi Agent One"), QStringLiteral("Nikasi Personnel"));
         ledger(QStringLiteral("Nikasi Agent Two"), QStringLiteral("Nikasi Personnel"));
         exec("UPDATE Ac_LedgerMaster SET numLabourRate = 100, numPerItems = 1000 WHERE strLedgerName = 'Nikasi "
