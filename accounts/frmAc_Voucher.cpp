@@ -1452,6 +1452,14 @@ void frmAc_Voucher::rereadRecords()
         rstBFR_Entries->requery();
 }
 
+// Buffers not read yet are read when first used, so they count as read now.
+int frmAc_Voucher::recordsReadAt() const
+{
+    return rstBFR_VM.built() ? VoucherBuffersReadAt() : objADO->CurrentTransactionNo();
+}
+
+void frmAc_Voucher::setRecordsReadAt(int stamp) { SetVoucherBuffersReadAt(stamp); }
+
 bool frmAc_Voucher::writeRecord(SaveMode mode)
 {
     if (!Accounts)
@@ -1754,6 +1762,8 @@ void frmAc_Voucher::FindKeyFieldOfMaster(qint64 VoucherID)
     if (!rs)
         return;
     try {
+        if (readRecordsIfChanged())
+            rs = masterRecordset();
         if (rs->recordCount() == 0) {
             ui::MsgBox::show(QStringLiteral("No Record entered yet."), vbOKOnly, QStringLiteral("Find Failed"));
         } else if (seekVoucher(rs, VoucherID)) {

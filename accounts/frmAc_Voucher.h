@@ -111,6 +111,9 @@ protected:
     void claimKeys(SaveMode mode) override;
     bool writeRecord(SaveMode mode) override;
     void rereadRecords() override;
+    // The voucher buffers' own stamp: they are this window's records.
+    int recordsReadAt() const override;
+    void setRecordsReadAt(int stamp) override;
     void afterCommit(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
     bool handleKey(int& keyCode, int shift) override;
