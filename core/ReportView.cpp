@@ -698,14 +698,16 @@ void ReportView::autoRefreshCheck()
 {
     if (!chkAutoRefresh->isChecked())
         return;
-    if (lngSeenTransactionNo != objADO->TRANSACTION_NO) {
+    // Saves of every user of the company count, this program's and other machines'.
+    const int now = objADO->CurrentTransactionNo();
+    if (lngSeenTransactionNo != now) {
         // A refused period (the financial year changed under the boxes) keeps the grid as it is.
         const bool refused = m_config.checkFilterOnEveryLoad && m_filter->isComplete() && !ValidateFilter();
         if (!refused)
             FillReportGrid();
         FillFilterList();
     }
-    lngSeenTransactionNo = objADO->TRANSACTION_NO;
+    lngSeenTransactionNo = now;
 }
 
 bool ReportView::runGuarded(const std::function<void()>& step)
@@ -867,10 +869,11 @@ void ReportView::cmdOK_Click()
         m_filter->activated();
     runGuarded([&] {
         if (ValidateFilter()) {
+            const int now = objADO->CurrentTransactionNo();
             FillReportGrid();
             frameFilter->hide();
             if (!wasTicked)
-                lngSeenTransactionNo = objADO->TRANSACTION_NO;
+                lngSeenTransactionNo = now;
         } else if (firstFilterBox() && (!m_config.secondGen() || frameFilter->isVisible())) {
             firstFilterBox()->setFocus();
         }
