@@ -190,6 +190,7 @@ private:
     // The ID and the number of its type proposed for a new voucher (a typed one differs).
     qint64 m_proposedID = 0;
     qint64 m_proposedNo = 0;
+    QString m_proposedNoType; // the type m_proposedNo was proposed for
     QString LastVoucherType;
     // Balance texts of the saved lines' ledgers as the buffer held them before the save.
     QHash<QString, QString> m_balanceBefore;

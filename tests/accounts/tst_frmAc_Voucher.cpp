@@ -574,6 +574,67 @@ private slots:
         QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
     }
 
+    // The number proposed for a new voucher follows the type however it is chosen (typed with
+    // Enter, clicked in the list, or reached with the arrow keys in the open list), voucher after
+    // voucher, and a save with it tells of no other user.
+    void proposedNumberFollowsTheChosenType_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed and Enter") << "typed";
+        QTest::newRow("clicked in the list") << "mouse";
+        QTest::newRow("arrow keys") << "arrows";
+    }
+    void proposedNumberFollowsTheChosenType()
+    {
+        QFETCH(QString, how);
+        for (int id = 1; id <= 3; ++id)
+            env->addVoucher(id, id, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" },
+                "Dr,Cr");
+        env->addVoucher(4, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-01"), { "Rent>Cash:5" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        QLineEdit* box = boxOf(form->strVoucherTypeID);
+        FlexGrid* list = form->strVoucherTypeID->findChild<FlexGrid*>(QStringLiteral("fGrid"));
+        const auto choose = [&](const QString& type) {
+            if (how == QLatin1String("typed")) {
+                typeInto(form->strVoucherTypeID, type);
+                return;
+            }
+            box->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_F4);
+            QApplication::processEvents();
+            int row = -1;
+            for (int r = list->fixedRows(); r < list->rows(); ++r)
+                if (list->textMatrix(r, 0) == type)
+                    row = r;
+            QVERIFY(row >= 0);
+            if (how == QLatin1String("mouse")) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->cellRect(row, 0).center());
+            } else {
+                // From the row the list opened on, one key per row: the box shows the type reached.
+                for (int r = list->row(); r != row; r += r < row ? 1 : -1)
+                    QTest::keyClick(box, r < row ? Qt::Key_Down : Qt::Key_Up);
+            }
+            QApplication::processEvents();
+        };
+        const QList<std::pair<QString, int>> vouchers { { "Payment", 2 }, { "Journal", 4 }, { "Journal", 5 },
+            { "Payment", 3 }, { "Journal", 6 } };
+        for (const auto& [type, number] : vouchers) {
+            choose(type);
+            QCOMPARE(form->strVoucherTypeID->text(), type);
+            QCOMPARE(form->numVoucherNo->text(), QString::number(number));
+            putLines({ "Dr Rent 5", "Cr Cash 5" });
+            QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+            QCOMPARE(env->scalar(QStringLiteral("SELECT max(numVoucherNo) FROM Ac_VoucherMaster WHERE "
+                                                "strVoucherTypeID = ?"),
+                         { type })
+                         .toInt(),
+                number);
+        }
+    }
+
     // Delete removes the voucher on show, whatever ID was typed over it in modify mode.
     void deleteRemovesTheShownVoucher()
     {
