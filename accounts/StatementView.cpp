@@ -61,9 +61,10 @@ void StatementView::paintColumnColours(int row, const quint32* back)
 
 void StatementView::rebuildWhenPosted(const std::function<void()>& build)
 {
-    if (lngLastTransactionNo != objADO->TRANSACTION_NO)
+    const int now = objADO->CurrentTransactionNo();
+    if (lngLastTransactionNo != now)
         build();
-    lngLastTransactionNo = objADO->TRANSACTION_NO;
+    lngLastTransactionNo = now;
 }
 
 bool StatementView::periodReady()

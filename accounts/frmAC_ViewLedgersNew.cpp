@@ -464,11 +464,12 @@ void frmAC_ViewLedgersNew::Form_Activate()
 {
     if (!chkAutoRefresh->isChecked())
         return;
-    if (lngSeenTransactionNo != objADO->TRANSACTION_NO) {
+    const int now = objADO->CurrentTransactionNo();
+    if (lngSeenTransactionNo != now) {
         RefreshLists();
         FillReportGrid();
     }
-    lngSeenTransactionNo = objADO->TRANSACTION_NO;
+    lngSeenTransactionNo = now;
 }
 
 void frmAC_ViewLedgersNew::cmdOK_Click()
@@ -480,9 +481,10 @@ void frmAC_ViewLedgersNew::cmdOK_Click()
     }
     runGuarded([this] {
         if (ValidateFilter()) {
+            const int now = objADO->CurrentTransactionNo();
             FillReportGrid();
             frameFilter->hide();
-            lngSeenTransactionNo = objADO->TRANSACTION_NO;
+            lngSeenTransactionNo = now;
         } else {
             paramLedgerID->setFocus();
         }

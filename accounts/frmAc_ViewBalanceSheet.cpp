@@ -99,7 +99,7 @@ void frmAc_ViewBalanceSheet::FillSheet()
     setWindowTitle(strReportTitle);
     FormatReportGrid();
     fGrid->setFocus();
-    lngLastTransactionNo = objADO->TRANSACTION_NO;
+    lngLastTransactionNo = objADO->CurrentTransactionNo();
 }
 
 namespace {

@@ -1129,6 +1129,13 @@ void frmAc_Voucher::strVoucherTypeID_Change()
         strVoucherTypeID->setEnabled(false);
         ApplyFormColour(vbButtonFace);
     }
+    // A type the clerk chose in the box (typed, picked with the mouse or the arrow keys) brings its
+    // number at once, not only when the box is left.
+    if (t >= 0 && !ControlsLocked && strVoucherTypeID->isAncestorOf(QApplication::focusWidget())
+        && (m_proposedNoType.compare(type, Qt::CaseInsensitive) != 0 || m_proposedNo == 0)) {
+        NextVoucherNoOfType();
+        lblVoucherNo->setText(type + QStringLiteral(" No. "));
+    }
     const QString name = recordShown() || t < 0 ? type : strVoucherTypeID->textMatrix(t, 0);
     setWindowTitle(QStringLiteral("Voucher") + QString(45, QLatin1Char(' ')) + QStringLiteral("------------- ") + name
         + QStringLiteral(" -------------"));
@@ -1229,6 +1236,7 @@ void frmAc_Voucher::NextVoucherNoOfType()
     if (recordShown() && !DisplayedVoucherType.isEmpty() && type == DisplayedVoucherType) {
         numVoucherNo->setText(QString::number(DisplayedVoucherNo));
         m_proposedNo = 0;
+        m_proposedNoType.clear();
         return;
     }
     numVoucherNo->setFocusPolicy(Qt::ClickFocus);
@@ -1245,6 +1253,7 @@ void frmAc_Voucher::NextVoucherNoOfType()
     }
     numVoucherNo->setText(QString::number(next));
     m_proposedNo = next;
+    m_proposedNoType = type;
     if (!recordShown())
         NextVoucherID();
 }
@@ -1418,9 +1427,23 @@ void frmAc_Voucher::claimKeys(SaveMode mode)
         m_proposedID = claimed;
     }
     const QString type = strVoucherTypeID->text();
-    const qint64 number = qint64(vb::val(numVoucherNo->text()));
+    qint64 number = qint64(vb::val(numVoucherNo->text()));
     if (!adding && type == DisplayedVoucherType && number == DisplayedVoucherNo)
         return;
+    const auto nextOfType = [&] {
+        return cn
+            .scalar(QStringLiteral("SELECT ifnull(max(numVoucherNo), 0) + 1 FROM Ac_VoucherMaster WHERE "
+                                   "strVoucherTypeID = ?"),
+                { type })
+            .toLongLong();
+    };
+    // A number proposed for another type than the one saved was nobody's: this type's next
+    // number is taken instead, and no other user is blamed for it.
+    if (number == m_proposedNo && m_proposedNoType.compare(type, Qt::CaseInsensitive) != 0) {
+        number = nextOfType();
+        m_proposedNo = number;
+        m_proposedNoType = type;
+    }
     const qint64 claimedNo = claimNumber(
         number, number == m_proposedNo, type + QStringLiteral(" No."),
         [&](qint64 n) {
@@ -1429,16 +1452,10 @@ void frmAc_Voucher::claimKeys(SaveMode mode)
                           { type, n, adding ? qint64(-1) : id })
                         .isEmpty();
         },
-        [&] {
-            return cn
-                .scalar(QStringLiteral("SELECT ifnull(max(numVoucherNo), 0) + 1 FROM Ac_VoucherMaster WHERE "
-                                       "strVoucherTypeID = ?"),
-                    { type })
-                .toLongLong();
-        },
-        type + QLatin1Char(' '));
+        nextOfType, type + QLatin1Char(' '));
     numVoucherNo->setText(QString::number(claimedNo));
     m_proposedNo = claimedNo;
+    m_proposedNoType = type;
 }
 
 // The engine's voucher and entry buffers, read again after another user's change stopped a save.
@@ -1449,6 +1466,14 @@ void frmAc_Voucher::rereadRecords()
     if (rstBFR_Entries && rstBFR_Entries->isOpen())
         rstBFR_Entries->requery();
 }
+
+// Buffers not read yet are read when first used, so they count as read now.
+int frmAc_Voucher::recordsReadAt() const
+{
+    return rstBFR_VM.built() ? VoucherBuffersReadAt() : objADO->CurrentTransactionNo();
+}
+
+void frmAc_Voucher::setRecordsReadAt(int stamp) { SetVoucherBuffersReadAt(stamp); }
 
 bool frmAc_Voucher::writeRecord(SaveMode mode)
 {
@@ -1752,6 +1777,8 @@ void frmAc_Voucher::FindKeyFieldOfMaster(qint64 VoucherID)
     if (!rs)
         return;
     try {
+        if (readRecordsIfChanged())
+            rs = masterRecordset();
         if (rs->recordCount() == 0) {
             ui::MsgBox::show(QStringLiteral("No Record entered yet."), vbOKOnly, QStringLiteral("Find Failed"));
         } else if (seekVoucher(rs, VoucherID)) {

@@ -111,6 +111,9 @@ protected:
     void claimKeys(SaveMode mode) override;
     bool writeRecord(SaveMode mode) override;
     void rereadRecords() override;
+    // The voucher buffers' own stamp: they are this window's records.
+    int recordsReadAt() const override;
+    void setRecordsReadAt(int stamp) override;
     void afterCommit(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
     bool handleKey(int& keyCode, int shift) override;
@@ -187,6 +190,7 @@ private:
     // The ID and the number of its type proposed for a new voucher (a typed one differs).
     qint64 m_proposedID = 0;
     qint64 m_proposedNo = 0;
+    QString m_proposedNoType; // the type m_proposedNo was proposed for
     QString LastVoucherType;
     // Balance texts of the saved lines' ledgers as the buffer held them before the save.
     QHash<QString, QString> m_balanceBefore;

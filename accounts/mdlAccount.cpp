@@ -18,10 +18,12 @@ VoucherBuffer rstBFR_Entries;
 namespace {
 
 bool voucherBuffersDue = false;
+int voucherBuffersReadAt = -1;
 
 // Reads both voucher buffers; on failure neither changes.
 void buildVoucherBuffers()
 {
+    const int stamp = objADO->CurrentTransactionNo();
     auto master = objADO->MakeRecordSet(QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"),
         clsADO::CursorType::Dynamic, clsADO::LockType::Optimistic, db::Command::Text);
     auto entries = objADO->MakeRecordSet(
@@ -33,6 +35,7 @@ void buildVoucherBuffers()
     voucherBuffersDue = false;
     rstBFR_VM = std::move(master);
     rstBFR_Entries = std::move(entries);
+    voucherBuffersReadAt = stamp;
 }
 
 struct ProgressWindowGuard {
@@ -46,6 +49,10 @@ void step(frmPBar* pb)
 }
 
 }
+
+int VoucherBuffersReadAt() { return voucherBuffersReadAt; }
+
+void SetVoucherBuffersReadAt(int stamp) { voucherBuffersReadAt = stamp; }
 
 void CreateBuffers(const QString& BufferList)
 {

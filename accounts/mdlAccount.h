@@ -27,6 +27,11 @@ private:
     std::unique_ptr<db::Recordset> m_rst;
 };
 
+// The commit stamp (clsADO::CurrentTransactionNo) as of which the voucher buffers were read:
+// set when they are built, and by whoever reads them again.
+int VoucherBuffersReadAt();
+void SetVoucherBuffersReadAt(int stamp);
+
 // Replaced by each CreateBuffers that builds them; live until the next build.
 extern std::unique_ptr<db::Recordset> rstBFR_TB;
 extern VoucherBuffer rstBFR_VM;

@@ -304,7 +304,7 @@ void frmBackPicture::buildUi()
 void frmBackPicture::Form_Load()
 {
     lblTime->setText(ClockText(QTime::currentTime(), true));
-    lngLastTransactionNo = objADO->TRANSACTION_NO;
+    lngLastTransactionNo = objADO->CurrentTransactionNo();
     try {
         CashDisplay();
     } catch (...) {
@@ -347,7 +347,7 @@ void frmBackPicture::Form_Activate()
         // The figure stays as it was; the next activation tries again.
     }
     ApplyNegativeCashRule();
-    lngLastTransactionNo = objADO->TRANSACTION_NO;
+    lngLastTransactionNo = objADO->CurrentTransactionNo();
     mdiMain* m = main();
     // The option keeps the custom menu dropped down while the dashboard is the only window.
     if (m && intKeepCustomMenuOpened == 1 && m->mdiArea) {
@@ -380,7 +380,7 @@ void frmBackPicture::CashDisplay()
 
 void frmBackPicture::RefreshTB()
 {
-    if (objADO->TRANSACTION_NO == lngLastTransactionNo)
+    if (objADO->CurrentTransactionNo() == lngLastTransactionNo)
         return;
     CreateBuffers(QStringLiteral("TB"));
     CashDisplay();

@@ -357,6 +357,7 @@ void MasterEntryForm::Form_Load()
     for (DetailGrid* g : std::as_const(m_grids))
         g->format();
     try {
+        const int stamp = objADO->CurrentTransactionNo();
         // A form on another part's recordset (externalRecordSource) names no record source.
         if (!m_config.recordSource.isEmpty()) {
             rstGroups[0] = objADO->MakeRecordSet(m_config.recordSource, clsADO::CursorType::Keyset,
@@ -365,6 +366,8 @@ void MasterEntryForm::Form_Load()
                 throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
         }
         afterRecordsetsOpened();
+        if (!m_config.recordSource.isEmpty())
+            setRecordsReadAt(stamp);
         IndexKeyField();
         if (fGrid)
             FillRecordList();
@@ -383,6 +386,16 @@ void MasterEntryForm::Form_Activate()
     FillLookupLists();
     m_listsFilled = true;
     applyRights();
+    // A record on view is shown again as stored now when something was saved meanwhile (a
+    // master renamed in another window brings its new name).
+    if (blnRecordShown && m_entryMode == EntryMode::View && recordsChangedSinceRead()) {
+        try {
+            readRecordsAgain();
+            showStoredRecord(strKeyValue);
+        } catch (...) {
+            ShowErrorMessage(std::current_exception());
+        }
+    }
 }
 
 void MasterEntryForm::applyRights()
@@ -438,6 +451,7 @@ void MasterEntryForm::cmdReturn_Click() { close(); }
 
 void MasterEntryForm::SetEntryMode(EntryMode mode)
 {
+    m_entryMode = mode;
     if (mode == EntryMode::View) {
         LockDataControls(true);
         cmdModify->setText(kModify);
@@ -527,6 +541,25 @@ void MasterEntryForm::MoveToRecord(Move move)
         return;
     ui::MousePointer::Busy busy;
     try {
+        // Records read before something was saved are read again, the place kept: a record is
+        // shown as stored now, and only a change after that makes its save stale.
+        if (recordsChangedSinceRead()) {
+            QVariant at;
+            if (move != Move::First && move != Move::Last && !rs->bof() && !rs->eof()) {
+                try {
+                    at = rs->value(m_config.keyField);
+                } catch (const vb::Error&) {
+                    // On a row deleted here a moment ago: no place to keep.
+                }
+            }
+            readRecordsAgain();
+            rs = masterRecordset();
+            if (!rs)
+                return;
+            // A record gone meanwhile leaves the cursor past the end: nothing to show for it.
+            if (!at.isNull())
+                seekKey(rs, at);
+        }
         switch (move) {
         case Move::First:
             rs->moveFirst();
@@ -686,6 +719,8 @@ void MasterEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr
         return;
     const QString caption = m_config.keyCaption;
     try {
+        if (readRecordsIfChanged())
+            rs = masterRecordset();
         if (rs->recordCount() == 0) {
             ui::MsgBox::show(QStringLiteral("No Record entered yet."), vbOKOnly, QStringLiteral("Find Failed"));
             return;
@@ -1145,6 +1180,45 @@ void MasterEntryForm::requeryMaster()
         rs->setFilter(m_masterFilter);
 }
 
+bool MasterEntryForm::recordsChangedSinceRead()
+{
+    const int read = recordsReadAt();
+    return read < 0 || read != objADO->CurrentTransactionNo();
+}
+
+void MasterEntryForm::readRecordsAgain()
+{
+    // Taken first: a save slipping in while they are read only makes them read again later.
+    const int stamp = objADO->CurrentTransactionNo();
+    for (int i = 0; i < groupCount(); ++i) {
+        if (bytKeptGroup != 0 && i == bytKeptGroup)
+            continue;
+        if (db::Recordset* g = group(i))
+            g->requery();
+    }
+    rereadRecords();
+    if (m_masterFiltered)
+        if (db::Recordset* rs = masterRecordset())
+            rs->setFilter(m_masterFilter);
+    setRecordsReadAt(stamp);
+}
+
+bool MasterEntryForm::readRecordsIfChanged()
+{
+    if (!recordsChangedSinceRead())
+        return false;
+    readRecordsAgain();
+    return true;
+}
+
+bool MasterEntryForm::seekKey(db::Recordset* rs, const QVariant& key)
+{
+    if (rs->recordCount() == 0)
+        return false;
+    rs->moveFirst();
+    return rs->findFirst(m_config.keyField, QStringLiteral("="), key);
+}
+
 // The text typed in a line's open editor is saved with the rest, whether Save came by key or by
 // click; the form's own checks then see it in its cell.
 bool MasterEntryForm::commitOpenEditors()
@@ -1423,7 +1497,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         if (m_config.saveLock && m_lock)
             m_lock->freedByCommit();
         saved = true;
-        afterOwnCommit();
+        // This save wrote through the records: they stay right unless another save came between.
+        if (const int now = objADO->CurrentTransactionNo(); recordsReadAt() >= 0 && recordsReadAt() == now - 1)
+            setRecordsReadAt(now);
     } catch (const db::DbError& e) {
         rollBack();
         switch (e.kind) {
@@ -1455,15 +1531,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
                                             "Nothing was saved; the record is shown as it is stored now."),
                 vbOKOnly | vbExclamation, QStringLiteral("Error!"));
             try {
-                for (int i = 0; i < groupCount(); ++i) {
-                    if (bytKeptGroup != 0 && i == bytKeptGroup)
-                        continue;
-                    if (db::Recordset* g = group(i))
-                        g->requery();
-                }
-                rereadRecords();
-                if (m_masterFiltered)
-                    masterRecordset()->setFilter(m_masterFilter);
+                readRecordsAgain();
                 if (m_config.saveLock)
                     releaseSaveLock();
                 showStoredRecord(shownKeyText);

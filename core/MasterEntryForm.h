@@ -298,10 +298,19 @@ protected:
     virtual void rereadRecords();
     // Whether the key is stored, asked of the table by query; none: the records are walked.
     virtual std::optional<bool> keyStoredByQuery(const QString& /*key*/) { return std::nullopt; }
-    // Right after this form's own save committed (the commit counted as seen).
-    virtual void afterOwnCommit() { }
     // The master records read again, the form's filter kept.
     void requeryMaster();
+    // Whether anything was saved (by this program or another user) since the records were read.
+    bool recordsChangedSinceRead();
+    // The form's records read again (the master or external source and the further groups), the
+    // search frame's filter kept, and noted as read now.
+    void readRecordsAgain();
+    // readRecordsAgain when something was saved since they were read; true when it read them.
+    bool readRecordsIfChanged();
+    // The commit stamp (clsADO::CurrentTransactionNo) as of which the records were read; -1 when
+    // not known. A form whose records another part keeps answers for that part.
+    virtual int recordsReadAt() const { return m_recordsReadAt; }
+    virtual void setRecordsReadAt(int stamp) { m_recordsReadAt = stamp; }
     virtual void beforeWriteMaster(SaveMode /*mode*/) { }
     virtual void writeDetails(SaveMode /*mode*/) { }
     // After every write of a save or delete, inside its transaction (values derived from the table).
@@ -366,6 +375,7 @@ private:
     QVariant keyFromText(const QString& text) const;
     void writeGroups(SaveMode mode);
     void showStoredRecord(const QString& key);
+    bool seekKey(db::Recordset* rs, const QVariant& key);
     bool gridKey(int& keyCode, QWidget* focus);
     bool numbersFit();
     void highlightListedRecord();
@@ -388,4 +398,6 @@ private:
     QPointer<QWidget> m_keyTarget;
     QList<DetailGrid*> m_grids;
     QStringList m_movedOn; // numbers this save moved on, told once it committed
+    EntryMode m_entryMode = EntryMode::New;
+    int m_recordsReadAt = -1;
 };

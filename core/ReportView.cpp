@@ -704,7 +704,9 @@ void ReportView::autoRefreshCheck()
 {
     if (!chkAutoRefresh->isChecked())
         return;
-    if (lngSeenTransactionNo != objADO->TRANSACTION_NO) {
+    // Saves of every user of the company count, this program's and other machines'.
+    const int now = objADO->CurrentTransactionNo();
+    if (lngSeenTransactionNo != now) {
         // A filter the user has not yet confirmed with OK loads nothing, whatever its boxes hold; a
         // refused period (the financial year changed under the boxes) keeps the grid as it is.
         if (m_filterConfirmed) {
@@ -714,7 +716,7 @@ void ReportView::autoRefreshCheck()
         }
         FillFilterList();
     }
-    lngSeenTransactionNo = objADO->TRANSACTION_NO;
+    lngSeenTransactionNo = now;
 }
 
 bool ReportView::runGuarded(const std::function<void()>& step)
@@ -879,11 +881,12 @@ void ReportView::cmdOK_Click()
         m_filter->activated();
     runGuarded([&] {
         if (ValidateFilter()) {
+            const int now = objADO->CurrentTransactionNo();
             m_filterConfirmed = true;
             FillReportGrid();
             frameFilter->hide();
             if (!wasTicked)
-                lngSeenTransactionNo = objADO->TRANSACTION_NO;
+                lngSeenTransactionNo = now;
         } else if (firstFilterBox() && (!m_config.secondGen() || frameFilter->isVisible())) {
             firstFilterBox()->setFocus();
         }

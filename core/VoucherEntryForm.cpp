@@ -81,31 +81,21 @@ void VoucherEntryForm::claimKeys(SaveMode mode)
 }
 
 // A form that reads its table again for the duplicate test asks the table for the one number
-// instead of reading every stored voucher; the records themselves are read again only when
-// something else wrote to the database since this form last had them right (vouchers saved
-// elsewhere then show in its paging).
+// instead of reading every stored voucher; a new voucher's form reads its records again only
+// when something was saved since it last read them (vouchers saved elsewhere then show in its
+// paging). A stored voucher being modified keeps the records it was shown from, so that another
+// user's change of it still stops the save.
 std::optional<bool> VoucherEntryForm::keyStoredByQuery(const QString& key)
 {
     if (!config().requeryBeforeDuplicateCheck || m_table.isEmpty())
         return std::nullopt;
+    if (!recordShown())
+        readRecordsIfChanged();
     db::Connection& cn = objADO->CmnConection();
-    const int version = cn.scalar(QStringLiteral("PRAGMA data_version")).toInt();
-    if (version != m_seenVersion || cn.changeCounter() != m_seenCommits)
-        requeryMaster();
-    m_seenVersion = version;
-    m_seenCommits = cn.changeCounter();
     const QString sql
         = QStringLiteral("SELECT 1 FROM %2 WHERE %1 = ? LIMIT 1")
               .arg(db::Connection::quoteIdentifier(config().keyField), db::Connection::quoteIdentifier(m_table));
     return !cn.rows(sql, { vb::val(key) }).isEmpty();
-}
-
-// This form's own writes are in its records already; any other commit since still counts.
-void VoucherEntryForm::afterOwnCommit()
-{
-    const int commits = objADO->CmnConection().changeCounter();
-    if (m_seenCommits >= 0 && m_seenCommits == commits - 1)
-        m_seenCommits = commits;
 }
 
 void VoucherEntryForm::ClearEntryFields()

@@ -67,7 +67,6 @@ protected:
     // a stored voucher's new number) that is taken stops the save.
     void claimKeys(SaveMode mode) override;
     std::optional<bool> keyStoredByQuery(const QString& key) override;
-    void afterOwnCommit() override;
     void ClearEntryFields() override; // proposes the next number; call the base
     // The base checks, then a number the voucher tables can hold, then the date (unless
     // dateCheckedByForm); call it first.
@@ -79,8 +78,4 @@ private:
     QString m_table;
     Nedo* m_dateBox = nullptr;
     qint64 m_proposedNo = 0; // the number NextVoucherNo put in the key box last
-    // The database as the records were last known right: another connection's commits change
-    // its data version, this connection's its commit count.
-    int m_seenVersion = -1;
-    int m_seenCommits = -1;
 };

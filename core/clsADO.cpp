@@ -78,8 +78,11 @@ bool clsADO::OpenConnection()
     // Saves wait for another user's long work rather than fail.
     LongOperation::installWaiting();
     db::Connection& connection = CmnConection();
-    if (connection.state() == 0)
+    if (connection.state() == 0) {
         connection.open(m_fullPath, DbPassword);
+        // Another connection's data version starts afresh: the first look compares with this one.
+        m_seenDataVersion = connection.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+    }
     if (LocalConnection != &connection) {
         LocalConnection = &connection;
         connect(LocalConnection, &db::Connection::commitComplete, this, &clsADO::LocalConnection_CommitTransComplete);
@@ -215,6 +218,22 @@ void clsADO::RunAfterCommit(std::function<void()> work)
         return;
     }
     work();
+}
+
+int clsADO::CurrentTransactionNo()
+{
+    if (!m_connection || !m_connection->isOpen())
+        return TRANSACTION_NO;
+    try {
+        // Moves only with other connections' commits; this connection's are counted as they end.
+        const qint64 version = m_connection->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+        if (m_seenDataVersion >= 0 && version != m_seenDataVersion)
+            ++TRANSACTION_NO;
+        m_seenDataVersion = version;
+    } catch (const db::DbError&) {
+        // A database that cannot be asked now is asked again at the next look.
+    }
+    return TRANSACTION_NO;
 }
 
 void clsADO::LocalConnection_CommitTransComplete()

@@ -64,6 +64,12 @@ public:
     // Outside a transaction the work runs at once.
     void RunAfterCommit(std::function<void()> work);
 
+    // TRANSACTION_NO with the commits of every other connection to the database counted too
+    // (another user, another machine): raised once when the database's data version moved since
+    // the last look. What views and forms compare to learn whether anything was saved since
+    // they read their rows.
+    int CurrentTransactionNo();
+
     bool OpenConnection();
     void CloseConnection();
     void SetPath();
@@ -106,6 +112,7 @@ private:
     std::vector<std::function<void()>> m_afterCommit;
     std::unique_ptr<db::Connection> m_connection;
     db::Connection* LocalConnection = nullptr;
+    qint64 m_seenDataVersion = -1; // the connection's data version at the last look
 };
 
 // A date field as stored: a date column reads as a date; text written by older code reads day

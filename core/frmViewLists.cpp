@@ -254,8 +254,9 @@ void frmViewLists::Show()
             Form_Unload();
             ReportTitle = newTitle;
             txtReportCaption->setText(GetOption(QStringLiteral("RptCap_") + ReportTitle));
+            const int now = objADO->CurrentTransactionNo();
             LoadMasterList();
-            lngLastTransactionNo = objADO->TRANSACTION_NO;
+            lngLastTransactionNo = now;
         } catch (const ProgramEnd&) {
             throw;
         } catch (...) {
@@ -312,9 +313,10 @@ void frmViewLists::Form_Activate()
     if (!m_loaded || !chkAutoRefresh->isChecked())
         return;
     try {
-        if (lngLastTransactionNo != objADO->TRANSACTION_NO)
+        const int now = objADO->CurrentTransactionNo();
+        if (lngLastTransactionNo != now)
             LoadMasterList();
-        lngLastTransactionNo = objADO->TRANSACTION_NO;
+        lngLastTransactionNo = now;
         setWindowTitle(ReportTitle);
     } catch (const ProgramEnd&) {
         throw;

@@ -885,8 +885,8 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList());
     }
 
-    // A save elsewhere (the change counter moved) rebuilds the statement when the view is
-    // activated again; without one nothing is rebuilt.
+    // A save by another user (another connection) or by this program (the change counter moved)
+    // rebuilds the statement when the view is activated again; without one nothing is rebuilt.
     void plRebuildsAfterSaveElsewhere()
     {
         StatementsEnv env;
@@ -898,10 +898,15 @@ private slots:
         QCOMPARE(v->dblProfitLossAmount, 100.0);
         env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Rent"), QStringLiteral("Cash"), 50);
         v->Form_Activate();
-        QCOMPARE(v->dblProfitLossAmount, 100.0);
-        objADO->TRANSACTION_NO += 1;
+        QCOMPARE(v->dblProfitLossAmount, 150.0);
+        // Written on this program's own connection outside a save: nothing counts it.
+        objADO->CmnConection().execute(
+            QStringLiteral("UPDATE Ac_Entries_Ac SET numDrAmount = 70, numCrAmount = 70 WHERE numDrAmount = 50"));
         v->Form_Activate();
         QCOMPARE(v->dblProfitLossAmount, 150.0);
+        objADO->TRANSACTION_NO += 1;
+        v->Form_Activate();
+        QCOMPARE(v->dblProfitLossAmount, 170.0);
     }
 };
 

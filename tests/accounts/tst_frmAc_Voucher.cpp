@@ -3,6 +3,7 @@
 #include "tests/support/TestMain.h"
 
 #include "accounts/VoucherSlips.h"
+#include "accounts/frmAc_CreateLedger.h"
 #include "accounts/frmAc_Voucher.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
@@ -170,6 +171,12 @@ class tst_frmAc_Voucher : public QObject {
         return out;
     }
     QString lastBox() const { return script->shown().isEmpty() ? QString() : script->shown().last().text; }
+    // Find... clicked and the voucher ID typed into its box.
+    void findVoucher(qint64 id)
+    {
+        script->answerInput(QString::number(id));
+        QTest::mouseClick(form->cmdFindKeyFieldOfMaster, Qt::LeftButton);
+    }
 
 private slots:
     void init()
@@ -567,6 +574,67 @@ private slots:
         QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
     }
 
+    // The number proposed for a new voucher follows the type however it is chosen (typed with
+    // Enter, clicked in the list, or reached with the arrow keys in the open list), voucher after
+    // voucher, and a save with it tells of no other user.
+    void proposedNumberFollowsTheChosenType_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed and Enter") << "typed";
+        QTest::newRow("clicked in the list") << "mouse";
+        QTest::newRow("arrow keys") << "arrows";
+    }
+    void proposedNumberFollowsTheChosenType()
+    {
+        QFETCH(QString, how);
+        for (int id = 1; id <= 3; ++id)
+            env->addVoucher(id, id, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" },
+                "Dr,Cr");
+        env->addVoucher(4, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-01"), { "Rent>Cash:5" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        QLineEdit* box = boxOf(form->strVoucherTypeID);
+        FlexGrid* list = form->strVoucherTypeID->findChild<FlexGrid*>(QStringLiteral("fGrid"));
+        const auto choose = [&](const QString& type) {
+            if (how == QLatin1String("typed")) {
+                typeInto(form->strVoucherTypeID, type);
+                return;
+            }
+            box->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_F4);
+            QApplication::processEvents();
+            int row = -1;
+            for (int r = list->fixedRows(); r < list->rows(); ++r)
+                if (list->textMatrix(r, 0) == type)
+                    row = r;
+            QVERIFY(row >= 0);
+            if (how == QLatin1String("mouse")) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->cellRect(row, 0).center());
+            } else {
+                // From the row the list opened on, one key per row: the box shows the type reached.
+                for (int r = list->row(); r != row; r += r < row ? 1 : -1)
+                    QTest::keyClick(box, r < row ? Qt::Key_Down : Qt::Key_Up);
+            }
+            QApplication::processEvents();
+        };
+        const QList<std::pair<QString, int>> vouchers { { "Payment", 2 }, { "Journal", 4 }, { "Journal", 5 },
+            { "Payment", 3 }, { "Journal", 6 } };
+        for (const auto& [type, number] : vouchers) {
+            choose(type);
+            QCOMPARE(form->strVoucherTypeID->text(), type);
+            QCOMPARE(form->numVoucherNo->text(), QString::number(number));
+            putLines({ "Dr Rent 5", "Cr Cash 5" });
+            QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+            QCOMPARE(env->scalar(QStringLiteral("SELECT max(numVoucherNo) FROM Ac_VoucherMaster WHERE "
+                                                "strVoucherTypeID = ?"),
+                         { type })
+                         .toInt(),
+                number);
+        }
+    }
+
     // Delete removes the voucher on show, whatever ID was typed over it in modify mode.
     void deleteRemovesTheShownVoucher()
     {
@@ -637,6 +705,77 @@ private slots:
             QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(), naration);
             QCOMPARE(env->storedLines(1), QStringList { "Rent 120.00 / Cash 120.00" });
         }
+    }
+
+    // A voucher another user changed after this window read the vouchers, but before it was
+    // shown here, shows as stored, and the first Modify saves.
+    void changedElsewhereBeforeShownSaves()
+    {
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr",
+            QStringLiteral("Old"));
+        env->addVoucher(2, 2, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Rent>Cash:7" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        findVoucher(2);
+        env->exec(QStringLiteral("UPDATE Ac_VoucherMaster SET strNaration = 'Theirs' WHERE numVoucherID = 1"));
+        env->exec(QStringLiteral("UPDATE Ac_Entries_Ac SET numDrAmount = 120, numCrAmount = 120 WHERE numVoucherID = 1"));
+        findVoucher(1);
+        QCOMPARE(form->strNaration->text(), QStringLiteral("Theirs"));
+        QCOMPARE(shownLines(), QStringList({ "Dr Rent 120.00", "Cr Cash  120.00" }));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        typeInto(form->strNaration, QStringLiteral("Mine"), false);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
+                     .toString(),
+            QStringLiteral("Mine"));
+        QCOMPARE(env->storedLines(1), QStringList { "Rent 120.00 / Cash 120.00" });
+    }
+
+    // A ledger renamed in the ledger master by this same clerk is no other user's change of the
+    // vouchers using it: one shown before the rename (shown again on coming back) or found after
+    // it shows the new name and saves at the first Modify.
+    void ledgerRenamedThenVoucherModified_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("shown before the rename") << true;
+        QTest::newRow("found after the rename") << false;
+    }
+    void ledgerRenamedThenVoucherModified()
+    {
+        QFETCH(bool, shownBefore);
+        testsupport::logInWithEveryRight();
+        env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        env->addVoucher(2, 2, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Drawings>Bank:40" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        open();
+        findVoucher(shownBefore ? 1 : 2);
+        {
+            frmAc_CreateLedger ledgers;
+            ledgers.resize(900, 760);
+            ledgers.show();
+            qApp->setActiveWindow(&ledgers);
+            QVERIFY(QTest::qWaitForWindowActive(&ledgers));
+            script->answerInput(QStringLiteral("Rent"));
+            QTest::mouseClick(ledgers.cmdFindKeyFieldOfMaster, Qt::LeftButton);
+            QTest::mouseClick(ledgers.cmdModify, Qt::LeftButton);
+            typeInto(ledgers.strLedgerName, QStringLiteral("House Rent"), false);
+            QTest::mouseClick(ledgers.cmdModify, Qt::LeftButton);
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        }
+        qApp->setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        if (!shownBefore)
+            findVoucher(1);
+        QCOMPARE(shownLines(), QStringList({ "Dr House Rent 100.00", "Cr Cash  100.00" }));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        typeInto(form->strNaration, QStringLiteral("Mine"), false);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
+                     .toString(),
+            QStringLiteral("Mine"));
+        QCOMPARE(env->storedLines(1), QStringList { "House Rent 100.00 / Cash 100.00" });
     }
 
     void displayMergesPairsInEnteredOrder()

@@ -173,8 +173,9 @@ private slots:
         pendingFixture();
         ReportView* v = openView(QStringLiteral("frmViewPendingOrders"));
         v->fGrid->setRow(2);
-        env->exec(QStringLiteral("UPDATE OrderDetail SET numQuantity = 500 WHERE strItemName = 'Tile B' AND "
-                                 "numOrderNo = 2"));
+        // Written on the program's own connection outside a save (another user's save would count).
+        objADO->CmnConection().execute(QStringLiteral("UPDATE OrderDetail SET numQuantity = 500 WHERE strItemName = "
+                                                      "'Tile B' AND numOrderNo = 2"));
         v->Form_Activate(); // the counter has not moved: nothing reloads
         QCOMPARE(v->fGrid->textMatrix(2, 2), QStringLiteral("400"));
         ++objADO->TRANSACTION_NO;

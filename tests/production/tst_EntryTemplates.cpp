@@ -276,6 +276,47 @@ private slots:
         }
     }
 
+    // Another user changed a voucher (its header and a line) before the clerk reached it here,
+    // by Find or by paging: it shows as stored, and the first Modify saves.
+    void changedElsewhereBeforeShownSaves_data()
+    {
+        QTest::addColumn<QString>("reach");
+        QTest::newRow("find") << "find";
+        QTest::newRow("next") << "next";
+        QTest::newRow("last") << "last";
+    }
+    void changedElsewhereBeforeShownSaves()
+    {
+        QFETCH(QString, reach);
+        f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });
+        f->addVoucher(2, QDate(2026, 12, 11), QStringLiteral("Bhatta Road"), { { "Ramu", 9, 0 } });
+        f->execute(QStringLiteral("UPDATE PathaiDetails SET numBrikP_Rate = 250, numBrikP_RatePerItems = 1000"));
+        std::unique_ptr<frmRecordPathai> form(openForm<frmRecordPathai>({ 900, 640 }));
+        if (reach == QLatin1String("next"))
+            QTest::mouseClick(form->cmdFirst, Qt::LeftButton);
+        other.execute(QStringLiteral("UPDATE Pathai_Master SET strRemarks = 'Theirs' WHERE numID = 2"));
+        other.execute(QStringLiteral("UPDATE PathaiDetails SET numTotalBriksMoulded = 7 WHERE numID = 2"));
+        if (reach == QLatin1String("find")) {
+            script->answerInput(QStringLiteral("2"));
+            QTest::mouseClick(form->cmdFindKeyFieldOfMaster, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(reach == QLatin1String("next") ? form->cmdNext : form->cmdLast, Qt::LeftButton);
+        }
+        QCOMPARE(form->numID->text(), QStringLiteral("2"));
+        QCOMPARE(form->strRemarks->text(), QStringLiteral("Theirs"));
+        QCOMPARE(gridLines(form.get()), QStringLiteral("Ramu=7"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QLineEdit* remarks = form->strRemarks->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+        remarks->setFocus(Qt::OtherFocusReason);
+        remarks->selectAll();
+        QTest::keyClicks(remarks, QStringLiteral("Mine"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strRemarks FROM Pathai_Master WHERE numID = 2")).toString(),
+            QStringLiteral("Mine"));
+        QCOMPARE(lines(2), QStringLiteral("Ramu=7.0"));
+    }
+
     // Several grids and a further group of fields are shown, written, renumbered and deleted with
     // the voucher in its one transaction; the after-commit step runs once per save.
     void severalGridsAndGroupsGoWithTheVoucher()

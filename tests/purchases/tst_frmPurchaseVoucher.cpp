@@ -287,6 +287,26 @@ private slots:
             QStringLiteral("Yes|Second Lot"));
     }
 
+    // Another machine changed a bill before the clerk found it here: it shows as stored, and the
+    // first Modify saves.
+    void changedElsewhereBeforeShownSaves()
+    {
+        open();
+        enterBill(QStringLiteral("JC"), kCoal);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        other.execute(QStringLiteral("UPDATE Purchase SET strNaration = 'Theirs' WHERE numPurchVoucherNo = 1"));
+        script->answerInput(QStringLiteral("1"));
+        QTest::mouseClick(form->cmdFindKeyFieldOfMaster, Qt::LeftButton);
+        QCOMPARE(form->strNaration->text(), QStringLiteral("Theirs"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        typeInto(form->strBillNo, QStringLiteral("B-18"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(QStringLiteral("SELECT strBillNo || '|' || strNaration FROM Purchase")),
+            QStringLiteral("B-18|Theirs"));
+    }
+
     // The checks before a save, in their order.
     void checksBeforeSaving_data()
     {

@@ -15,6 +15,7 @@
 #include "reports/frmViewPatherWiseAveragePathai.h"
 #include "reports/frmViewRegisterOfPather2.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
@@ -361,6 +362,25 @@ private slots:
         QCOMPARE(view->fGrid->rows(), 7);
         view->chkAutoRefresh->setChecked(true);
         QCOMPARE(view->fGrid->rows(), 6);
+    }
+
+    // A voucher saved on another machine: the view ticked for Auto Refresh shows it when the
+    // clerk comes back to it, as it shows this machine's saves.
+    void autoRefreshSeesAnotherMachinesSave()
+    {
+        load();
+        QCOMPARE(view->fGrid->rows(), 6);
+        QWidget elsewhere;
+        elsewhere.show();
+        qApp->setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(testsupport::runPeer(fx.company->filePath(),
+            { QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName, numTotalBriks, "
+                             "numTotalTiles, numTotalItems) VALUES (9, '2024-04-20', 'Field West', 10, 5, 15)") }));
+        qApp->setActiveWindow(view);
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QCOMPARE(view->fGrid->rows(), 7);
+        QCOMPARE(view->fGrid->textMatrix(4, 1), QStringLiteral("9"));
     }
 
     void drillDownOpensTheVoucher_data()

@@ -1049,6 +1049,27 @@ private slots:
         matches();
     }
 
+    // Another user changed a bill before the clerk found it here: it shows as stored, and the
+    // first Modify saves.
+    void changedElsewhereBeforeShownSaves()
+    {
+        open();
+        fillBill();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
+        env->exec(QStringLiteral("UPDATE InvoiceMaster SET strPartyAddress = 'Theirs' WHERE numSaleVoucherNo = 1"));
+        script->answerInput(QStringLiteral("1"));
+        QTest::mouseClick(form->cmdFindKeyFieldOfMaster, Qt::LeftButton);
+        QCOMPARE(form->strPartyAddress->text(), QStringLiteral("Theirs"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        typeInto(form->strContactNos, QStringLiteral("98140 22222"), false);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strPartyAddress || '|' || strContactNos FROM InvoiceMaster"))
+                     .toString(),
+            QStringLiteral("Theirs|98140 22222"));
+    }
+
     // A gross amount typed after the lines stands at the save, and the net amount follows it.
     void typedGrossAmountStands()
     {
