@@ -9,12 +9,15 @@
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "production/ProductionWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
+#include "sales/SalesWindows.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace viewrows {
@@ -219,6 +222,39 @@ private slots:
                 QCOMPARE(stub->keys, QStringList { drill.value(2) });
             else
                 QCOMPARE(opened->windowTitle(), drill.value(2));
+        }
+    }
+
+    // Every report view asks for what its filter lacks in words: OK with a period and every name
+    // left empty shows no name of the query's (no "param…", "strItemName" or the like).
+    void emptyFilterIsAskedForInWords_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QList<WindowRow>* area : { &reportsWindows(), &accountsWindows(), &purchasesWindows(),
+                 &salesWindows(), &productionWindows() })
+            for (const WindowRow& row : *area)
+                if (row.viewConfig && row.create)
+                    QTest::newRow(qPrintable(row.formName)) << row.formName;
+    }
+    void emptyFilterIsAskedForInWords()
+    {
+        QFETCH(QString, form);
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        ui::TestScript script;
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            QSKIP("no report view of the common frame");
+        view->show();
+        view->Form_Activate();
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QString());
+        static const QRegularExpression queryName(
+            QStringLiteral("param|\\b(str|num|dat|chk|lng|int|bln)[A-Z]\\w*|\\b[a-z]+[A-Z][a-z]+[A-Z]?\\w*"));
+        for (const ui::TestScript::Box& box : script.shown()) {
+            QVERIFY2(!box.text.trimmed().isEmpty(), "an empty message");
+            QVERIFY2(!queryName.match(box.text).hasMatch(), qPrintable(box.text));
+            QVERIFY2(box.title == QLatin1String("Error!") || !queryName.match(box.title).hasMatch(),
+                qPrintable(box.title));
         }
     }
 };
