@@ -72,8 +72,8 @@ namespace {
         if (const QScreen* screen = box.screen())
             width = std::min(width, screen->availableGeometry().width() * 9 / 10);
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
-                1, grid->columnCount());
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
     }
 
     QMessageBox::Icon iconFor(int icon)
