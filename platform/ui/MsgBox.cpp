@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -94,6 +95,32 @@ namespace {
 
 }
 
+namespace {
+
+    class OwnKeysOnly : public QObject {
+    public:
+        explicit OwnKeysOnly(bool escapeAnswers)
+            : m_escapeAnswers(escapeAnswers)
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->isAutoRepeat())
+                return true;
+            return key->key() == Qt::Key_Escape && !m_escapeAnswers;
+        }
+
+    private:
+        bool m_escapeAnswers;
+    };
+
+}
+
 QString MsgBox::caption(const QString& title) { return title.isEmpty() ? QStringLiteral("Tejora") : title; }
 
 QString MsgBox::errorTitle(int number)
@@ -154,6 +181,12 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
     if (flags & (vbSystemModal | vbMsgBoxSetForeground))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     keepTitleWhole(box);
+    // A question is answered only by its own keys: Esc does not answer a box without Cancel or a
+    // lone OK, and a key held down since before the box came (its repeats) answers nothing.
+    OwnKeysOnly ownKeys(results.contains(vbCancel) || results.size() == 1);
+    box.installEventFilter(&ownKeys);
+    for (QAbstractButton* b : box.buttons())
+        b->installEventFilter(&ownKeys);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     const int result = clicked ? resultOf(box.standardButton(clicked)) : 0;
