@@ -224,6 +224,21 @@ private slots:
         QCOMPARE(form->numTotalNikasi->text(), QStringLiteral("2000"));
     }
 
+    // The gher chosen from its opened list with Enter is kept: Enter moved on past the list and
+    // leaving closed it before its highlighted entry was taken, so the box stayed empty.
+    void gherChosenFromTheOpenList()
+    {
+        open();
+        QWidget* box = boxOf(form->strChakkarNo);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        keys(QString(), Qt::Key_Down);
+        QVERIFY(form->strChakkarNo->listIsOpen());
+        keys(QString(), Qt::Key_Return);
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("Gher 1"));
+        QCOMPARE(focused(), QStringLiteral("fGrid_DSFOE"));
+    }
+
     // Typed heaps drive the total; the voucher saves one line per heap, numbered.
     void heapsGiveTheTotal()
     {
