@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/vb.h"
 
 #include <QDir>
@@ -142,9 +143,11 @@ QString WriteMobilePage(const FlexGrid& grid, const QString& folder, const QDate
     lines << QStringLiteral("</table>") << QStringLiteral("</div>") << QStringLiteral("</body>")
           << QStringLiteral("</html>");
 
-    QSaveFile file(QDir(folder).filePath(QStringLiteral("ListOfDrCr.htm")));
+    const QString path = QDir(folder).filePath(QStringLiteral("ListOfDrCr.htm"));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
+    vb::restrictDataFile(file, path); // the debtors and their balances
     const QByteArray text = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     if (file.write(text) != text.size()) {
         file.cancelWriting();

@@ -98,9 +98,8 @@ namespace {
             failFile(QStringLiteral("Cannot read"), from, errno ? errno : EACCES);
         QFile target(to);
         errno = 0;
-        if (!target.open(QIODevice::WriteOnly))
+        if (!vb::prepareDataFile(to) || !target.open(QIODevice::WriteOnly))
             failFile(QStringLiteral("Cannot write"), to, errno ? errno : EACCES);
-        vb::restrictDataFile(to);
         char buffer[1 << 16];
         for (;;) {
             const qint64 n = source.read(buffer, sizeof buffer);
@@ -387,8 +386,7 @@ QString LoadDefaultBackupFolder(const QString& filePath)
     QFile file(filePath);
     if (!file.exists()) {
         // A missing file is created empty.
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
+        vb::prepareDataFile(filePath);
         return QString();
     }
     if (!file.open(QIODevice::ReadOnly))
@@ -409,7 +407,8 @@ void SaveDefaultBackupFolder(const QString& filePath, const QString& folder)
     if (whole.size() > 150)
         record.append(whole.mid(150)); // bytes after record 1 stay
     QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(record) != record.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !vb::restrictDataFile(out, filePath) || out.write(record) != record.size()
+        || !out.commit())
         throw Failure(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(filePath)));
 }
 

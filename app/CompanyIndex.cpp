@@ -134,10 +134,8 @@ void CompanyIndex::ensureExists() const
     const QString path = indexPath();
     if (QFileInfo(path).isFile())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!vb::prepareDataFile(path))
         throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be created."));
-    vb::restrictDataFile(path);
 }
 
 int CompanyIndex::recordCount() const
@@ -195,9 +193,8 @@ void CompanyIndex::writeAllRecords(const QList<CompanyRecord> &records) const
     {
         QFile file(buffer);
         // A buffer left by an interrupted write is replaced, not added to.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!vb::prepareDataFile(buffer) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
-        vb::restrictDataFile(buffer);
         for (const CompanyRecord &r : records) {
             const QByteArray bytes = r.toBytes();
             if (file.write(bytes) != bytes.size())

@@ -1065,6 +1065,7 @@ void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
             focusNextChild();
             return;
         }
+        openList->takeOpenListEntry();
         QWidget* next = focus;
         do
             next = next->nextInFocusChain();

@@ -27,6 +27,20 @@ Box* labelledBox(QFrame* frame, const QString& name, const QString& caption, int
     return reportui::labelledBox<Box>(frame, name, QStringLiteral("lbl") + name, caption, labelWidth, top, boxWidth);
 }
 
+// What the refusal of an empty box says: the part's own words, else "Enter" and the box's label
+// (without its access key or a leading "Select"); never a name of the query's.
+QString askFor(const QString& missing, const QString& label)
+{
+    if (!missing.trimmed().isEmpty())
+        return missing;
+    QString words = QString(label).remove(QLatin1Char('&')).trimmed();
+    if (words.startsWith(QLatin1String("Select "), Qt::CaseInsensitive))
+        words = words.mid(7);
+    while (words.endsWith(QLatin1Char('*')) || words.endsWith(QLatin1Char(':')))
+        words.chop(1);
+    return QStringLiteral("Enter ") + words.trimmed();
+}
+
 // A date box as the filters show it: Enter completes the date and moves on.
 Nedo* dateBox(QFrame* frame, const QString& name, const QString& label, int top)
 {
@@ -141,7 +155,7 @@ bool PeriodTextFilter::isComplete() const { return !m_text->text().isEmpty() && 
 bool PeriodTextFilter::validate(const Refuse& refuse)
 {
     if (m_text->text().isEmpty())
-        return refuse(m_box.missing, m_text);
+        return refuse(askFor(m_box.missing, m_box.label), m_text);
     return PeriodFilter::validate(refuse);
 }
 
@@ -188,7 +202,7 @@ bool PeriodOptionFilter::validate(const Refuse& refuse)
     if (!PeriodFilter::validate(refuse))
         return false;
     if (m_box->text().isEmpty())
-        return refuse(m_setup.missing, m_box);
+        return refuse(askFor(m_setup.missing, m_setup.label), m_box);
     return true;
 }
 
@@ -227,7 +241,7 @@ bool PeriodNameFilter::isComplete() const
 bool PeriodNameFilter::validate(const Refuse& refuse)
 {
     if (!m_list.optional && m_names->text().isEmpty())
-        return refuse(m_list.missing, m_names);
+        return refuse(askFor(m_list.missing, m_list.label), m_names);
     if (!m_names->text().isEmpty() && !holdsListedEntry(m_names))
         return refuse(m_list.label + QLatin1Char(' ') + m_names->text() + QStringLiteral(" not found."), m_names);
     return PeriodFilter::validate(refuse);
@@ -315,7 +329,7 @@ bool NameFilter::isComplete() const { return !m_names->text().isEmpty(); }
 bool NameFilter::validate(const Refuse& refuse)
 {
     if (m_names->text().isEmpty())
-        return refuse(m_list.missing, m_names);
+        return refuse(askFor(m_list.missing, m_list.label), m_names);
     if (!holdsListedEntry(m_names))
         return refuse(m_list.label + QLatin1Char(' ') + m_names->text() + QStringLiteral(" not found."), m_names);
     return true;

@@ -1095,6 +1095,12 @@ bool Pikro::refuseUnlisted()
     return true;
 }
 
+void Pikro::takeOpenListEntry()
+{
+    if (m_listIsOpen && m_limitToList && !m_locked && !m_refused)
+        completeEntry();
+}
+
 void Pikro::completeEntry()
 {
     m_refused = false;

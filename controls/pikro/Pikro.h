@@ -177,6 +177,9 @@ public:
     // --- Own members.
     void autoFitToContents();
     bool listIsOpen() const { return m_listIsOpen; }
+    // Enter taken by the form while the list is open: the entry it shows is chosen before the
+    // focus moves on, as the box's own Enter chooses it (leaving closes the list first).
+    void takeOpenListEntry();
     bool entryFound() const { return m_entryFound; }
     int searchType() const { return m_searchType; }
     void setSearchType(int type);

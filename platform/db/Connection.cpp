@@ -112,6 +112,10 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
         throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file not found: %1").arg(shown));
     if (create && QFileInfo::exists(path))
         throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file already exists: %1").arg(shown));
+    // The engine gives each journal the rights of its database: made private first, neither the
+    // file nor a journal left by a cut-short write is ever readable by others.
+    if (create && path != QLatin1String(":memory:") && !vb::prepareDataFile(path))
+        throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot create database: %1").arg(shown));
 
     sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -213,11 +217,12 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
         if (rc != SQLITE_OK)
             fail(QStringLiteral("Cannot read database for backup"), sqlite3_extended_errcode(d->db));
     }
+    if (!vb::prepareDataFile(part))
+        fail(QStringLiteral("Cannot create backup"), SQLITE_CANTOPEN);
     rc = sqlite3_open_v2(
         QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         fail(QStringLiteral("Cannot create backup"), rc);
-    vb::restrictDataFile(part);
     if (!d->key.isEmpty()) {
         rc = sqlite3_key(dest, d->key.constData(), int(d->key.size()));
         if (rc != SQLITE_OK)
@@ -275,7 +280,6 @@ void Connection::exportTo(const QString &path, const QString &key)
             Connection made;
             made.create(part, key);
         }
-        vb::restrictDataFile(part);
         const int version = scalar(QStringLiteral("PRAGMA main.user_version")).toInt();
         const int application = scalar(QStringLiteral("PRAGMA main.application_id")).toInt();
         execute(QStringLiteral("PRAGMA foreign_keys = OFF")); // tables are copied in catalogue order

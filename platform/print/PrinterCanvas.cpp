@@ -1,6 +1,7 @@
 #include "platform/print/PrinterCanvas.h"
 
 #include "platform/print/Printers.h"
+#include "platform/runtime/FilePermissions.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,6 +26,8 @@ PrinterCanvas::~PrinterCanvas()
 
 void PrinterCanvas::setOutputPdf(const QString &path)
 {
+    // Made private before the printer opens it by name; a folder we cannot write fails there.
+    vb::prepareDataFile(path);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(path);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/print/Printers.h"
 #include "platform/print/TextPagePrinter.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MsgBox.h"
 
@@ -119,7 +120,7 @@ void TextPreviewWindow::printFile()
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(target->pdfFile);
-        if (!TextPagePrinter::drawPages(TextPagePrinter::pages(m_bytes), &pdf))
+        if (!vb::prepareDataFile(target->pdfFile) || !TextPagePrinter::drawPages(TextPagePrinter::pages(m_bytes), &pdf))
             ui::MsgBox::show(tr("The PDF file %1 could not be written.").arg(target->pdfFile), vbCritical,
                 ui::MsgBox::errorTitle(482));
         return;

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/Printers.h"
 #include "platform/report/ReportPreviewWindow.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/VbColor.h"
 
@@ -463,6 +464,9 @@ bool Report::paint(QPagedPaintDevice *device) const
 
 bool Report::exportPdf(const QString &path) const
 {
+    // Bills and statements hold company data: the file is private before the writer opens it.
+    if (!vb::prepareDataFile(path))
+        return false;
     QPdfWriter writer(path);
     writer.setResolution(1200);
     writer.setTitle(m_title);

@@ -49,9 +49,8 @@ void AnsiTextFile::openForAppending(const QString& path)
     close();
     const QString p = resolvePath(path);
     auto file = std::make_unique<QFile>(p);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!prepareDataFile(p) || !file->open(QIODevice::WriteOnly | QIODevice::Append))
         throwOpenError(p);
-    restrictDataFile(p);
     m_file = std::move(file);
     m_reading = false;
 }

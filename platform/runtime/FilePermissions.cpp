@@ -1,6 +1,12 @@
 #include "platform/runtime/FilePermissions.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -25,4 +31,40 @@ bool restrictDataFile(QFileDevice& file, const QString& finalPath)
     return file.setPermissions(dataFilePermissions(QFileInfo(finalPath).absolutePath()));
 }
 
+bool prepareDataFile(const QString& path)
+{
+    const QFileDevice::Permissions p = dataFilePermissions(QFileInfo(path).absolutePath());
+    mode_t mode = 0;
+    if (p & QFileDevice::ReadOwner)
+        mode |= S_IRUSR;
+    if (p & QFileDevice::WriteOwner)
+        mode |= S_IWUSR;
+    if (p & QFileDevice::ReadGroup)
+        mode |= S_IRGRP;
+    if (p & QFileDevice::WriteGroup)
+        mode |= S_IWGRP;
+    if (p & QFileDevice::ReadOther)
+        mode |= S_IROTH;
+    if (p & QFileDevice::WriteOther)
+        mode |= S_IWOTH;
+    // Owner-only from the first moment; the umask may narrow a shared folder's rights at
+    // creation, so they are set once more on the open file.
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0600);
+    const bool created = fd >= 0;
+    if (!created) {
+        if (errno != EEXIST)
+            return false;
+        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+    }
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    // Another user's file in a shared folder keeps the rights it was made with.
+    if (ok && (st.st_mode & 0777) != mode && (created || st.st_uid == ::geteuid()))
+        ok = ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    return ok;
+}
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The access rights of every file the program writes with company data (databases, backups,
-// text pages, the company index): the owner's only, or the group's and others' too where the
-// folder holding it is writable by them (a data folder shared on purpose).
+// The access rights of every file the program writes with company data (databases and the
+// engine's journals beside them, backups, text pages, exports, the company index): the owner's
+// only, or the group's and others' too where the folder holding it is writable by them (a data
+// folder shared on purpose).
 
 #include <QFileDevice>
 #include <QString>
@@ -17,4 +18,10 @@ bool restrictDataFile(const QString& path);
 // The same for a file open for writing (a QSaveFile's temporary file before its commit).
 bool restrictDataFile(QFileDevice& file, const QString& finalPath);
 
+// Makes path a file with its folder's rule before anything is written into it: created empty
+// with those rights whatever the process's umask, an existing file kept with its contents and
+// given them. Writers that open a file by its name (the database engine, whose journals take the
+// rights of their database, the PDF and workbook writers) then never leave it readable by others,
+// not even for a moment. False when the file cannot be made or its rights set.
+bool prepareDataFile(const QString& path);
 }

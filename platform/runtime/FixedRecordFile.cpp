@@ -36,9 +36,8 @@ void FixedRecordFile::open()
     close();
     const QString p = resolvePath(m_path);
     auto file = std::make_unique<QFile>(p);
-    if (!file->open(QIODevice::ReadWrite))
+    if (!prepareDataFile(p) || !file->open(QIODevice::ReadWrite))
         throw Error(QFileInfo(QFileInfo(p).absolutePath()).isDir() ? 75 : 76);
-    restrictDataFile(p);
     m_file = std::move(file);
 }
 

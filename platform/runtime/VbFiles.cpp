@@ -131,6 +131,8 @@ void copyFile(const QString& from, const QString& to, bool overwrite)
     out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly))
         throw Error(70);
+    // The copy has its source's rights while it is written, not only once it is whole.
+    out.setPermissions(in.permissions());
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)

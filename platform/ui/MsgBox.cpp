@@ -3,9 +3,14 @@
 #include "platform/ui/TestScript.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace ui {
 
@@ -53,6 +58,23 @@ namespace {
         default:
             return 0;
         }
+    }
+
+    // The window manager writes the title into the frame beside its icon and buttons: a short
+    // message made a box too narrow for it ("Error!" showed as "E… !"). The box is made as wide as
+    // the title in the frame's bold face and room for the icon and three buttons (at most nine
+    // tenths of its screen).
+    void keepTitleWhole(QMessageBox& box)
+    {
+        constexpr int frameButtons = 120;
+        QFont bold = box.font();
+        bold.setBold(true);
+        int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + frameButtons;
+        if (const QScreen* screen = box.screen())
+            width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
     }
 
     QMessageBox::Icon iconFor(int icon)
@@ -158,6 +180,7 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
         box.setEscapeButton(standardButton(vbOK));
     if (flags & (vbSystemModal | vbMsgBoxSetForeground))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    keepTitleWhole(box);
     // A question is answered only by its own keys: Esc does not answer a box without Cancel or a
     // lone OK, and a key held down since before the box came (its repeats) answers nothing.
     OwnKeysOnly ownKeys(results.contains(vbCancel) || results.size() == 1);

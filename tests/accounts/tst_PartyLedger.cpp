@@ -360,7 +360,8 @@ private slots:
         }
     }
 
-    // The party comes first; a name that is no ledger is refused; the cash ledgers are not listed.
+    // The party comes first, asked for in words; a name that is no ledger is refused; the cash
+    // ledgers are not listed.
     void refusals_data()
     {
         QTest::addColumn<QString>("party");
@@ -370,7 +371,7 @@ private slots:
         QTest::newRow("no party") << ""
                                   << "01/04/2024"
                                   << "31/03/2025"
-                                  << "Enter param Ledger I D";
+                                  << "Enter Party";
         QTest::newRow("end before start") << "Ramu"
                                           << "02/05/2024"
                                           << "01/05/2024"
@@ -380,7 +381,7 @@ private slots:
         QTest::newRow("unknown party") << "Nobody"
                                        << "01/04/2024"
                                        << "31/03/2025"
-                                       << "Enter param Ledger I D";
+                                       << "Enter Party";
     }
     void refusals()
     {

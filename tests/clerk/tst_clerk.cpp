@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -47,6 +48,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -1180,6 +1182,61 @@ private slots:
         QVERIFY(save->hasFocus());
         QVERIFY(save->grab().toImage() != plain);
         QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    void messageTitleShowsWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("error") << "Error!"
+                               << "Enter Party";
+        QTest::newRow("find") << "Find Voucher No"
+                              << "No Record entered yet.";
+        QTest::newRow("question") << "Confirm"
+                                  << "Do you want to close this form?";
+    }
+
+    // A message box is wide enough for the window frame to write its whole title beside the
+    // frame's icon and buttons: "Error!" over a short message showed as "E… !". The box as the
+    // frame shows it is kept for review (clerk-message-<row>.png).
+    void messageTitleShowsWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        mdiMain w;
+        QVERIFY(showMain(w, QGuiApplication::primaryScreen()->size()));
+        QRect frame;
+        QString shownTitle;
+        QImage picture;
+        QTimer poll;
+        poll.setInterval(50);
+        int polls = 0;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+                return;
+            // Under a window manager the frame comes a moment after the box.
+            if (QGuiApplication::platformName() == QLatin1String("xcb") && box->frameGeometry() == box->geometry()
+                && ++polls < 40)
+                return;
+            poll.stop();
+            settle();
+            frame = box->frameGeometry();
+            shownTitle = box->windowTitle();
+            picture = box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+            box->accept();
+        });
+        poll.start();
+        ui::MsgBox::show(text, vbOKOnly, title);
+        QVERIFY(frame.isValid());
+        QCOMPARE(shownTitle, title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // The title in the frame's bold face, and the icon and three buttons of the frame.
+        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 24;
+        QVERIFY2(frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(frame.width()).arg(needed)));
+        const QString file = QStringLiteral("clerk-message-%1.png").arg(QLatin1String(QTest::currentDataTag()));
+        QVERIFY(picture.save(QDir(testsupport::outputDir()).filePath(file)));
     }
 
     void screenshots_data() { addScreenRows(); }

@@ -34,10 +34,10 @@ using testsupport::typeInto;
 
 namespace {
 
-const QString kIncomplete
-    = QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?");
-const QString kHeapIncomplete
-    = QStringLiteral("Row 1 is incomplete (Qty Heaped Up is empty) and will not be saved. Save the other rows?");
+QString incomplete(const QString& cell)
+{
+    return QStringLiteral("Row 1 is incomplete (%1 is empty) and will not be saved. Save the other rows?").arg(cell);
+}
 const QString kLabourOver
     = QStringLiteral("Total Nikasi cannot be less than the total quantity given in 'Labour wise Nikasi Detail'.");
 
@@ -105,6 +105,50 @@ class tst_frmNikasi : public QObject {
         return rst.recordCount() == 0 ? QString() : (rst.moveFirst(), rst.value(0).toString());
     }
 
+    // The form's control holding the focus: a box's inner text box counts as the box.
+    static QString focused()
+    {
+        QWidget* w = QApplication::focusWidget();
+        while (w && (w->objectName() == QLatin1String("txtTextBox") || w->objectName() == QLatin1String("txtSearch")))
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    }
+    // Keys typed where the focus is, as a clerk types them.
+    static void keys(const QString& text, Qt::Key leave)
+    {
+        if (!text.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), leave);
+        QApplication::processEvents();
+    }
+    // The header of a voucher typed from the date box on: item and gher, then the heaps (their
+    // sum the total) or, with chakkas off, the total, each box left with Tab.
+    void typeVoucher(const QStringList& heaps, const QString& total)
+    {
+        form->datDate->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        keys(QString(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("strItemName"));
+        keys(QStringLiteral("1st"), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("strChakkarNo"));
+        keys(QStringLiteral("Gh"), Qt::Key_Tab);
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("Gher 1"));
+        if (blnUseChakka) {
+            QCOMPARE(focused(), QStringLiteral("fGrid_DSFOE"));
+            keys(QString(), Qt::Key_Return);
+            for (const QString& cell : heaps)
+                keys(cell, Qt::Key_Tab);
+            // An empty chakka below the first heap leaves the grid; the computed total is no stop.
+            keys(QString(), Qt::Key_Tab);
+        } else {
+            QCOMPARE(focused(), QStringLiteral("numTotalNikasi"));
+            keys(total, Qt::Key_Tab);
+        }
+        QCOMPARE(focused(), QStringLiteral("strRemarks"));
+        QCOMPARE(form->numTotalNikasi->text(), total);
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("Gher 1"));
+    }
+
 private slots:
     void init()
     {
@@ -128,6 +172,71 @@ private slots:
         script.reset();
         f.reset();
         blnUseChakka = false;
+    }
+
+    // The clerk's road by keys: Tab reaches the total where it is typed and passes it where the
+    // heaps give it; the pawa quantities never change it; the gher chosen is saved; after a save
+    // the new voucher shows the date's pawa line once, and saving it again keeps the date's one
+    // line instead of adding it a second time.
+    void clerkRoadByKeys_data()
+    {
+        QTest::addColumn<bool>("chakkas");
+        QTest::newRow("chakkas in use") << true;
+        QTest::newRow("chakkas off") << false;
+    }
+    void clerkRoadByKeys()
+    {
+        QFETCH(bool, chakkas);
+        blnUseChakka = chakkas;
+        open();
+        typeVoucher({ "12", "1200", "13", "800" }, QStringLiteral("2000"));
+        QCOMPARE(form->numTotalNikasi->isEnabled(), !chakkas);
+        keys(QString(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("fgLabourDet_DSFOE"));
+        keys(QString(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        keys(QString(), Qt::Key_Return);
+        keys(QStringLiteral("Gh"), Qt::Key_Return);
+        keys(QStringLiteral("Lar"), Qt::Key_Return);
+        keys(QStringLiteral("300"), Qt::Key_Return);
+        QCOMPARE(focused(), QStringLiteral("strRemarks_DSFOE"));
+        QCOMPARE(form->numTotalNikasi->text(), QStringLiteral("2000"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        const QString pawaLines = QStringLiteral("SELECT group_concat(numSrNo || ' ' || strGherNo || ' ' || strPawaName "
+                                                 "|| ' ' || numQty) FROM Nikasi_PawaDetail WHERE datDate = '2026-12-16'");
+        QCOMPARE(stored(pawaLines), QStringLiteral("1 Gher 1 Large 300.0"));
+
+        // The next voucher of the date: the date's line shown once, the header empty.
+        FlexGrid* g = form->fGrid_Pawa_DSFOE;
+        QCOMPARE(g->rows() - g->fixedRows(), 1);
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Large"));
+        QCOMPARE(form->strChakkarNo->text(), QString());
+        typeVoucher({ "14", "100" }, QStringLiteral("100"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(pawaLines), QStringLiteral("1 Gher 1 Large 300.0"));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(numNikasiVno || ' ' || strChakkarNo || ' ' || "
+                                       "numTotalNikasi, ', ') FROM Nikasi")),
+            QStringLiteral("1 Gher 1 2000.0, 2 Gher 1 100.0"));
+        form->FindKeyFieldOfMaster(1);
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("Gher 1"));
+        QCOMPARE(form->numTotalNikasi->text(), QStringLiteral("2000"));
+    }
+
+    // The gher chosen from its opened list with Enter is kept: Enter moved on past the list and
+    // leaving closed it before its highlighted entry was taken, so the box stayed empty.
+    void gherChosenFromTheOpenList()
+    {
+        open();
+        QWidget* box = boxOf(form->strChakkarNo);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        keys(QString(), Qt::Key_Down);
+        QVERIFY(form->strChakkarNo->listIsOpen());
+        keys(QString(), Qt::Key_Return);
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("Gher 1"));
+        QCOMPARE(focused(), QStringLiteral("fGrid_DSFOE"));
     }
 
     // Typed heaps drive the total; the voucher saves one line per heap, numbered.
@@ -233,8 +342,8 @@ private slots:
                      { "Gopal Nikasi", "", "90", "1000", "" }, { "Hari Nikasi", "1000", "100", "1000", "100" } });
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(),
-            QStringList { heap ? kHeapIncomplete : kIncomplete });
+        const QString asked = incomplete(heap ? QStringLiteral("Qty Heaped Up") : QStringLiteral("Quantity"));
+        QCOMPARE(script->shownTexts(), QStringList { asked });
         if (answer == vbYes) {
             QCOMPARE(stored(QStringLiteral("SELECT group_concat(strChakkaNo || '=' || numQtyHeapedUp) FROM "
                                            "NikasiDetails")),
@@ -254,7 +363,7 @@ private slots:
             putRows(form->fGrid_DSFOE, { { "1", "14", "" } });
             script->answer(vbYes);
             QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-            QCOMPARE(script->shownTexts(), (QStringList { kHeapIncomplete, "Incomplete Nikasi Detail." }));
+            QCOMPARE(script->shownTexts(), (QStringList { asked, "Incomplete Nikasi Detail." }));
             QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Nikasi")).toInt(), 1);
         }
     }

@@ -17,6 +17,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace viewrows {
@@ -263,6 +264,40 @@ private slots:
             else
                 QCOMPARE(opened->windowTitle(), drill.value(2));
         }
+    }
+
+    // Every report view asks for what its filter lacks in words: OK with a period and every name
+    // left empty shows no name of the query's (no "param…", "strItemName" or the like).
+    void emptyFilterIsAskedForInWords()
+    {
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        static const QRegularExpression queryName(
+            QStringLiteral("param|\\b(str|num|dat|chk|lng|int|bln)[A-Z]\\w*|\\b[a-z]+[A-Z][a-z]+[A-Z]?\\w*"));
+        QStringList faults;
+        int views = 0;
+        for (const QList<WindowRow>* area :
+            { &reportsWindows(), &accountsWindows(), &purchasesWindows(), &salesWindows(), &productionWindows() }) {
+            for (const WindowRow& row : *area) {
+                if (!row.viewConfig || !row.create)
+                    continue;
+                ui::TestScript script;
+                auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(row.formName));
+                if (!view)
+                    continue;
+                ++views;
+                view->show();
+                view->Form_Activate();
+                view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QString());
+                for (const ui::TestScript::Box& box : script.shown())
+                    if (box.text.trimmed().isEmpty() || queryName.match(box.text).hasMatch()
+                        || queryName.match(box.title).hasMatch())
+                        faults << row.formName + QStringLiteral(": ") + box.title + QStringLiteral(" / ") + box.text;
+                ui::FormRegistry::unload(view);
+            }
+        }
+        QVERIFY(views > 50);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
