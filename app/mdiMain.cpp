@@ -1106,10 +1106,12 @@ void mdiMain::closeEvent(QCloseEvent *e)
 
 bool mdiMain::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // Back in front, the program asks again before it ends: a switch of company or user that
+    // closed without asking is over, and another window or program in front decides nothing.
+    if (e->type() == QEvent::WindowActivate) {
+        blnCloseWithoutAsking = false;
         MDIForm_Activate();
-    else if (e->type() == QEvent::WindowDeactivate)
-        blnCloseWithoutAsking = true;
+    }
     return QMainWindow::event(e);
 }
 
@@ -1375,6 +1377,25 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress && openMenuByKey(watched, static_cast<QKeyEvent*>(e)))
         return true;
+    // A text box claims some Ctrl keys for its own editing (Ctrl+U, Ctrl+D, Ctrl+E …); the menu
+    // commands on those keys come first, from a box or an open grid cell as from anywhere.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *target = qobject_cast<QWidget *>(watched);
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (target && target->window() == this && !QApplication::activePopupWidget()
+            && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QKeySequence pressed(k->keyCombination());
+            bool command = false;
+            for (const QAction *a : std::as_const(m_actions))
+                command = command || (a->isEnabled() && a->isVisible() && a->shortcut() == pressed);
+            for (const QShortcut *s : std::as_const(m_hiddenKeys))
+                command = command || (s->isEnabled() && s->key() == pressed);
+            if (command) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
     if (watched == pictShortcuts) {
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);
