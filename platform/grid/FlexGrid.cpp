@@ -590,7 +590,8 @@ bool isFigure(const QString& text)
 }
 
 // The width of a figure in a font: the sum of its characters' advances, kept per character
-// (figures do not kern), so a season's grid is measured in one quick pass.
+// (figures do not kern), so a season's grid is measured in one quick pass. The advances are
+// fractional: rounded one by one they fall short of the painted text.
 class FigureWidths {
 public:
     explicit FigureWidths(const QFont& font)
@@ -600,7 +601,7 @@ public:
     }
     int width(const QString& text)
     {
-        int sum = 0;
+        qreal sum = 0;
         for (QChar ch : text) {
             const ushort u = ch.unicode();
             if (u < m_ascii.size()) {
@@ -611,12 +612,12 @@ public:
                 sum += m_metrics.horizontalAdvance(ch);
             }
         }
-        return sum;
+        return int(std::ceil(sum));
     }
 
 private:
-    QFontMetrics m_metrics;
-    std::array<int, 128> m_ascii {};
+    QFontMetricsF m_metrics;
+    std::array<qreal, 128> m_ascii {};
 };
 
 }

@@ -28,6 +28,8 @@ private slots:
         QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true;
         QTest::newRow("a negative figure") << 1 << "-12345.50" << true;
         QTest::newRow("a date") << 1 << "25/04/2024" << true;
+        // Each digit's advance rounded on its own falls short of the whole figure's.
+        QTest::newRow("a long figure") << 1 << "1,11,11,11,111.11 Cr" << true;
         QTest::newRow("a name is the window's to size") << 1 << "Ram Lal Pather and Sons" << false;
     }
 
