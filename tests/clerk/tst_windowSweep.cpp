@@ -8,7 +8,6 @@
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
 #include "app/mdiMain.h"
-#include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportView.h"
 #include "core/SchemaManager.h"
@@ -25,25 +24,13 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QScrollBar>
-#include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +40,8 @@ namespace {
 
 const bool guardedApplication = testsupport::registerApplication(
     [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
+
+bool realScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 void settle()
 {
@@ -134,8 +123,9 @@ class tst_WindowSweep : public QObject {
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("a real screen's windows: the real-window pass runs it");
+        // Skipped here, the skip would reach the classes run after this one in the process.
+        if (!realScreen())
+            return;
         QVERIFY(guardedApplication);
         RegisterAreaWindows();
         home = std::make_unique<testsupport::TempProgramFolder>();
@@ -163,6 +153,8 @@ private slots:
 
     void cleanupTestCase()
     {
+        if (!realScreen())
+            return;
         for (QWidget* w : ui::FormRegistry::loadedForms())
             ui::FormRegistry::unload(w);
         settle();
@@ -268,57 +260,16 @@ private slots:
                 note(QStringLiteral("with a record"), layoutFaults(win));
             }
         }
-        if (qEnvironmentVariableIsSet("SWEEP_SHOTS"))
-            w.grab().save(QDir(testsupport::outputDir())
-                              .filePath(QStringLiteral("sweep-%1%2-%3x%4.png")
-                                            .arg(command, state.isEmpty() ? QString() : QLatin1Char('-') + state)
-                                            .arg(screen.width())
-                                            .arg(screen.height())));
         unloadAll();
         return faults;
-    }
-
-    void debugOne()
-    {
-        const QString command = qEnvironmentVariable("SWEEP_ONE");
-        if (command.isEmpty())
-            QSKIP("debug");
-        mdiMain w;
-        ui::TestScript script;
-        QVERIFY(openCompany(w));
-        connect(w.mdiArea, &QMdiArea::subWindowActivated, this, [&w](QMdiSubWindow* s) { qInfo() << "activated" << (s ? s->objectName() : QString("null")) << w.pictSummary->isVisible(); });
-        CommandRegistry::instance().run(command);
-        settle();
-        QWidget* win = w.mdiArea->activeSubWindow()->widget();
-        auto* sub = w.mdiArea->activeSubWindow();
-        auto dump = [&](const char* when) {
-            qInfo() << when << "viewport" << w.mdiArea->viewport()->size() << "sub" << sub->geometry() << "form" << win->geometry()
-                    << "formMin" << win->minimumSize() << "minHint" << win->minimumSizeHint() << "layoutMin"
-                    << (win->layout() ? win->layout()->totalMinimumSize() : QSize()) << "font" << win->font().pointSizeF()
-                    << "children" << w.mdiArea->viewport()->childrenRect() << "vbar" << w.mdiArea->verticalScrollBar()->maximum();
-            for (QWidget* c : w.mdiArea->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                qInfo() << "  viewport child" << c->metaObject()->className() << c->objectName() << c->geometry() << c->isVisible();
-            for (QWidget* c : win->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                if (c->isVisible())
-                    qInfo() << "   " << c->metaObject()->className() << c->objectName() << c->geometry() << c->minimumSizeHint() << c->sizeHint() << c->font().pointSizeF();
-        };
-        dump("opened");
-        QTest::qWait(200);
-        qInfo() << "bars" << w.mdiArea->verticalScrollBar()->isVisible() << w.mdiArea->horizontalScrollBar()->isVisible() << w.mdiArea->viewport()->size();
-        if (qEnvironmentVariableIsSet("SWEEP_GROUP")) {
-            testsupport::typeInto(win->findChild<Pikro*>(QStringLiteral("strSecondaryGroupName")), qEnvironmentVariable("SWEEP_GROUP"));
-            settle();
-            dump("group");
-        }
-        w.grab().save(QStringLiteral("/tmp/sweep-one.png"));
-        unloadAll();
-        qInfo() << "after close" << w.pictSummary->isVisible() << (w.mdiArea->activeSubWindow() ? w.mdiArea->activeSubWindow()->objectName() : QString("none"));
     }
 
     // Every window of the menus at the screen's size, as opened and with figures in it, and the
     // forms in the states that show more of them.
     void everyWindowShowsWhole()
     {
+        if (!realScreen())
+            QSKIP("a real screen's windows: the real-window pass runs it");
         mdiMain w;
         ui::TestScript script;
         QVERIFY(openCompany(w));
