@@ -660,7 +660,8 @@ void FlexGrid::fitHeadingsAndFigures()
                     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                         width = std::max(width, fm.horizontalAdvance(word));
                 } else {
-                    width = fm.horizontalAdvance(text);
+                    // The spaces a heading is padded with are painted too.
+                    width = fm.horizontalAdvance(raw);
                 }
                 int span = 0;
                 for (int k = c; k <= last; ++k)
@@ -668,8 +669,8 @@ void FlexGrid::fitHeadingsAndFigures()
                 if (width + around > span)
                     need[last] = std::max(need[last], d->colPx(last) + width + around - span);
             } else if (isFigure(text)) {
-                const int width = d->format(r, c) ? QFontMetrics(d->cellFont(r, c)).horizontalAdvance(text)
-                                                  : figures.width(text);
+                const int width = d->format(r, c) ? QFontMetrics(d->cellFont(r, c)).horizontalAdvance(raw)
+                                                  : figures.width(raw);
                 need[c] = std::max(need[c], width + around);
             }
         }

@@ -200,7 +200,8 @@ inline QStringList gridFaults(FlexGrid* g)
         for (int c = 0; c < g->cols(); ++c) {
             if (g->colWidth(c) < 31)
                 continue;
-            const QString text = g->textMatrix(r, c).trimmed();
+            const QString painted = g->textMatrix(r, c);
+            const QString text = painted.trimmed();
             if (text.isEmpty() || (!heading && !looksLikeNumber(text)))
                 continue;
             int width = px(g->colWidth(c));
@@ -211,7 +212,8 @@ inline QStringList gridFaults(FlexGrid* g)
                 for (int n = c + 1; n < g->cols() && g->textMatrix(r, n).trimmed() == text; ++n)
                     width += px(g->colWidth(n));
             }
-            if (fm.horizontalAdvance(text) + padding > width) {
+            // The spaces a text is padded with take room too.
+            if (fm.horizontalAdvance(g->wordWrap() ? text : painted) + padding > width) {
                 faults << QStringLiteral("%1 %2 \"%3\" cut to %4 px")
                               .arg(nameOf(g), heading ? QStringLiteral("heading") : QStringLiteral("cell"), text)
                               .arg(width);

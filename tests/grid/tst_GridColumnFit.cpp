@@ -24,6 +24,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("widened");
         QTest::newRow("a heading") << 0 << "Stock Location" << true;
+        QTest::newRow("a heading padded with spaces") << 0 << "  Rate  " << true;
         QTest::newRow("an amount") << 1 << "25000.00" << true;
         QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true;
         QTest::newRow("a negative figure") << 1 << "-12345.50" << true;
