@@ -103,10 +103,13 @@ class tst_WindowFit : public QObject {
     }
 
     // Keeps the picture of the main window for review once it shows what it must.
-    static QStringList keep(mdiMain& w, QWidget* form, const QString& name, QSize screen)
+    // A form scrolled to a box shows that box; one whole shows its buttons.
+    static QStringList keep(mdiMain& w, QWidget* form, const QString& name, QSize screen,
+        const QList<testsupport::Shown>& shown = {})
     {
-        const QString file = QStringLiteral("fit-%1-%2.png").arg(name, sizeName(screen));
-        const QString faults = testsupport::keepPicture(&w, file, testsupport::buttonsOf(form), form);
+        const QString file = QStringLiteral("clerk-fit-%1-%2.png").arg(name, sizeName(screen));
+        const QString faults
+            = testsupport::keepPicture(&w, file, shown.isEmpty() ? testsupport::buttonsOf(form) : shown, form);
         return faults.isEmpty() ? QStringList() : faults.split(QLatin1Char('\n'));
     }
 
@@ -228,18 +231,21 @@ private slots:
         QCOMPARE(balance->height(), first.height());
         QTest::keyClick(typed, Qt::Key_Return);
         settle();
+        // The group's frames shown, a short work area closes the rows up: the box may get lower
+        // with its text, never taller or wider.
         QStringList faults;
-        for (const char* name : { "strSecondaryGroupName", "strState", "strCity", "strVillage" }) {
-            auto* list = form->findChild<Pikro*>(QLatin1String(name));
-            QVERIFY2(list && list->isVisible(), name);
-            if (boxSquashed(list))
-                faults << QStringLiteral("%1 squashed to %2x%3").arg(list->objectName()).arg(list->width()).arg(list->height());
+        for (const char* name : { "strSecondaryGroupName", "strState", "strCity", "strVillage", "numOpeningBalance" }) {
+            auto* box = form->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(box && box->isVisible(), name);
+            if (boxSquashed(box))
+                faults << QStringLiteral("%1 squashed to %2x%3").arg(box->objectName()).arg(box->width()).arg(box->height());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QCOMPARE(balance->height(), first.height());
+        QVERIFY2(balance->height() <= first.height(), qPrintable(QString::number(balance->height())));
+        QVERIFY2(balance->width() <= first.width() + 1, qPrintable(QString::number(balance->width())));
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdClear")), Qt::LeftButton);
         settle();
-        QCOMPARE(balance->height(), first.height());
+        QVERIFY2(balance->height() <= first.height(), qPrintable(QString::number(balance->height())));
         QVERIFY2(balance->width() <= first.width() + 1, qPrintable(QString::number(balance->width())));
     }
 
@@ -280,7 +286,9 @@ private slots:
         if (screen.width() < 1366) {
             city->setFocus(Qt::TabFocusReason);
             settle();
-            QVERIFY2(keep(w, form, QStringLiteral("sale-city"), screen).isEmpty(), "picture");
+            const QStringList pictured
+                = keep(w, form, QStringLiteral("sale-city"), screen, { { QStringLiteral("strCity") } });
+            QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
         }
     }
 
@@ -326,6 +334,51 @@ private slots:
         w.pictSummary->show();
         settle();
         QVERIFY2(keep(w, party, QStringLiteral("party-ledger"), screen).isEmpty(), "picture");
+    }
+
+    void figuresAndHeadingsShowWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("command");
+        for (QSize s : screens())
+            for (const char* command : { "mnuSaleBook", "mnuKachiDhuhai", "mnuJalaiVoucher", "mnuVoucher" })
+                QTest::addRow("%s %s", command, qPrintable(sizeName(s))) << s << QString::fromLatin1(command);
+    }
+
+    // A grid's headings and its figures show whole, whatever width the window gives their
+    // columns: a register loaded with the season, a voucher showing its last record.
+    void figuresAndHeadingsShowWhole()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, command);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        QWidget* form = run(w, command);
+        QVERIFY(form && frameOf(form));
+        if (auto* view = qobject_cast<ReportView*>(form)) {
+            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+            view->cmdOK_Click();
+        } else if (auto* last = form->findChild<QPushButton*>(QStringLiteral("cmdLast")); last && last->isEnabled()) {
+            last->click();
+        }
+        settle();
+        QStringList faults;
+        int figures = 0;
+        for (FlexGrid* g : form->findChildren<FlexGrid*>()) {
+            if (!g->isVisible())
+                continue;
+            faults << gridFaults(g);
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    figures += looksLikeNumber(g->textMatrix(r, c).trimmed()) ? 1 : 0;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        if (command == QLatin1String("mnuSaleBook")) {
+            QVERIFY2(figures > 0, "the sale book shows no figures");
+            const QStringList pictured = keep(w, form, QStringLiteral("sale-book-figures"), screen, { { QStringLiteral("fGrid") } });
+            QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
+        }
     }
 
     void dashboardStaysBehind_data()
@@ -384,6 +437,10 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus && form->isAncestorOf(focus),
             qPrintable(QStringLiteral("the focus in %1").arg(focus ? focus->objectName() : QStringLiteral("nothing"))));
+        const bool cell = what == QLatin1String("Alt+Down");
+        const QStringList pictured = keep(w, form, cell ? QStringLiteral("firing-after-drop-down") : QStringLiteral("register-after-export"),
+            screens().first(), { { cell ? QStringLiteral("cmbStockStatus") : QStringLiteral("fGrid") } });
+        QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
     }
 };
 
