@@ -100,6 +100,7 @@ frmAC_ViewTrialBalance::frmAC_ViewTrialBalance(QWidget* parent)
     txtTotal = new QLineEdit(this);
     txtTotal->setObjectName(QStringLiteral("txtTotal"));
     txtTotal->setReadOnly(true);
+    addUnderGrid(txtTotal);
 
     runGuarded([this] { FillPeriodList(pikroOptions, true, true, false, false); });
     connect(pikroOptions, &Pikro::change, this, [this] { pikroOptions_Change(); });
@@ -117,17 +118,11 @@ void frmAC_ViewTrialBalance::resizeEvent(QResizeEvent* event)
         ReportView::resizeEvent(event);
     if (!m_built)
         return;
-    // The check box and the progress bar follow the button row; the totals line lies under
-    // the grid.
+    // The check box and the progress bar follow the button row.
     int x = cmdReturn->x() + cmdReturn->width() + px(20);
     chkShowOpeningBalanceOnly->move(x, 0);
     x += chkShowOpeningBalanceOnly->width() + px(30);
     ProgBar->move(x, 0);
-    const int h = txtTotal->sizeHint().height();
-    const int gridHeight = height() - (sBar->height() + cmdReturn->height() + 1) - h;
-    if (gridHeight > 0)
-        fGrid->setGeometry(0, cmdReturn->height() + 1, width(), gridHeight);
-    txtTotal->setGeometry(0, fGrid->y() + fGrid->height() + 1, width(), h);
 }
 
 void frmAC_ViewTrialBalance::pikroOptions_Change() { ApplyChosenPeriod(pikroOptions, datStartDate, datEndDate); }

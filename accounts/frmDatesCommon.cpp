@@ -146,8 +146,12 @@ QStringList frmDatesCommon::chosenTypes() const
 void frmDatesCommon::Settings(int Setting)
 {
     const bool dayBook = Task == 0;
-    const int width = dayBook ? kDayBookWidth : kPlainWidth;
-    setFixedSize(px(width), px(kHeight));
+    // The type list and its caption take the caption's width where it runs wider than designed.
+    const int listWidth = std::max(px(1620), lblSelVTypes->sizeHint().width());
+    lblSelVTypes->resize(listWidth, lblSelVTypes->height());
+    lstTypes->resize(listWidth, lstTypes->height());
+    const int widthPx = dayBook ? std::max(px(kDayBookWidth), lstTypes->x() + listWidth + px(180)) : px(kPlainWidth);
+    setFixedSize(widthPx, px(kHeight));
     lstTypes->setVisible(dayBook);
     lblSelVTypes->setVisible(dayBook);
     if (dayBook)
@@ -158,7 +162,7 @@ void frmDatesCommon::Settings(int Setting)
         w->hide();
 
     const int bottom = px(kHeight) - cmdReturn->height() - px(50);
-    cmdReturn->move(px(width) - cmdReturn->width() - px(50), bottom);
+    cmdReturn->move(widthPx - cmdReturn->width() - px(50), bottom);
 
     auto datesAt = [this](int startLabel, int startBox, int endLabel, int endBox) {
         lblStartDate->move(lblStartDate->x(), px(startLabel));

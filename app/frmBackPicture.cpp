@@ -127,7 +127,9 @@ frmBackPicture::frmBackPicture(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setProperty("workAreaPlacement", QStringLiteral("fill"));
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Its keys work once it is chosen or clicked; a window's focus handed on (a box hidden, a
+    // window disabled) never lands here and brings the dashboard over the window in use.
+    setFocusPolicy(Qt::ClickFocus);
     buildUi();
     Form_Load();
 }

@@ -865,6 +865,7 @@ void mdiMain::loadBackPicture()
     m_backPicture = back;
     QMdiSubWindow* sub = mdiArea->addSubWindow(back, Qt::FramelessWindowHint | Qt::SubWindow);
     sub->setObjectName(QStringLiteral("frmBackPictureFrame"));
+    sub->setFocusPolicy(Qt::ClickFocus);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setContentsMargins(0, 0, 0, 0);
     sub->setGeometry(mdiArea->viewport()->rect());

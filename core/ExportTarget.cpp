@@ -7,6 +7,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -25,6 +26,9 @@ public:
     ExportWindows(QWidget* report, const QString& fileName)
         : m_report(report)
     {
+        // Disabled, the window hands its focus on; it takes it back when enabled again.
+        if (QWidget* focus = QApplication::focusWidget(); focus && report->isAncestorOf(focus))
+            m_focus = focus;
         m_report->setEnabled(false);
         frmPBar* pb = frmPBar::instance();
         pb->setWindowTitle(fileName);
@@ -40,8 +44,13 @@ public:
     ~ExportWindows()
     {
         frmPBar::unload();
-        if (m_report)
+        if (m_report) {
             m_report->setEnabled(true);
+            if (m_focus && m_focus->isVisible() && m_focus->isEnabled()) {
+                m_focus->activateWindow();
+                m_focus->setFocus(Qt::OtherFocusReason);
+            }
+        }
     }
     void progress(int value, int maximum, const QString& label)
     {
@@ -54,6 +63,7 @@ public:
 
 private:
     QPointer<QWidget> m_report;
+    QPointer<QWidget> m_focus;
 };
 
 }

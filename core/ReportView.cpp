@@ -408,6 +408,17 @@ void ReportView::buildFilterFrame()
     cmdCancel = reportui::button(frameFilter, "cmdCancel", QStringLiteral("&Cancel"), 900, 345);
     cmdOK->move(px(m_config.filterSize.width() / 2 - 1000), px(top + 60));
     cmdCancel->move(px(m_config.filterSize.width() / 2 + 100), px(top + 60));
+    // A button of the filter part's own on their row (Remove Filter) keeps them to its right.
+    const QRect row(0, cmdOK->y(), std::numeric_limits<int>::max() / 2, cmdOK->height());
+    int taken = -1;
+    for (QWidget* w : frameFilter->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != cmdOK && w != cmdCancel && w != body && !w->isHidden() && w->geometry().intersects(row))
+            taken = qMax(taken, w->geometry().right());
+    if (taken >= 0 && cmdOK->x() <= taken + px(100)) {
+        const int shift = taken + px(100) - cmdOK->x();
+        cmdOK->move(cmdOK->x() + shift, cmdOK->y());
+        cmdCancel->move(cmdCancel->x() + shift, cmdCancel->y());
+    }
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
@@ -565,6 +576,12 @@ void ReportView::Form_Load()
         setGeometry(0, px(m_config.windowTop), px(m_config.windowSize.width()), px(m_config.windowSize.height()));
     }
 
+    // Captions the fonts run wider than designed push the boxes beside them to the right, the
+    // whole column together, so no caption is cut and the boxes stay in line.
+    for (auto [frame, body] : { std::pair { frameFilter, m_lblDialogFilter.value(0) },
+             std::pair { frameFind, m_lblDialogFind.value(0) } })
+        widenCaptionColumn(frame, body);
+
     struct Dress {
         QList<QLabel*>* labels;
         QFrame* frame;
@@ -595,6 +612,38 @@ void ReportView::Form_Load()
     frameFilter->setVisible(m_config.filterShownAtLoad);
 }
 
+void ReportView::widenCaptionColumn(QWidget* frame, QWidget* body)
+{
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    int deficit = 0;
+    int column = std::numeric_limits<int>::max();
+    for (QWidget* w : children) {
+        auto* caption = qobject_cast<QLabel*>(w);
+        if (!caption || caption == body || caption->text().isEmpty() || caption->wordWrap())
+            continue;
+        // The nearest control to the right of the caption, in its row.
+        int right = std::numeric_limits<int>::max();
+        for (QWidget* o : children)
+            if (o != caption && o != body && !qobject_cast<QLabel*>(o) && o->x() > caption->x()
+                && o->y() < caption->geometry().bottom() && o->geometry().bottom() > caption->y())
+                right = qMin(right, o->x());
+        if (right == std::numeric_limits<int>::max())
+            continue;
+        column = qMin(column, right);
+        const int need = caption->x() + caption->sizeHint().width() + px(30);
+        deficit = qMax(deficit, need - right);
+    }
+    if (deficit <= 0)
+        return;
+    for (QWidget* w : children)
+        if (w != body && w->x() >= column)
+            w->move(w->x() + deficit, w->y());
+    for (QWidget* w : children)
+        if (auto* caption = qobject_cast<QLabel*>(w); caption && caption != body && caption->x() < column)
+            caption->resize(qMax(caption->width(), qMin(caption->sizeHint().width(), column + deficit - caption->x())),
+                caption->height());
+}
+
 QSize ReportView::sizeHint() const
 {
     // The window has no layout: arranging windows (cascade, restore) keeps its size.
@@ -605,6 +654,12 @@ void ReportView::centreFrame(QWidget* frame)
 {
     frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
     frame->setProperty("centredAt", frame->pos());
+}
+
+void ReportView::addUnderGrid(QWidget* w)
+{
+    m_underGrid << w;
+    Form_Resize();
 }
 
 void ReportView::addToButtonRow(QWidget* w)
@@ -674,7 +729,11 @@ void ReportView::Form_Resize()
     }
     const int rowHeight = top + lineHeight;
     step([&] {
-        const int h = height() - (sBar->height() + rowHeight + 1);
+        // A view's own lines under the grid (a totals line) stand just above the status bar.
+        int under = 0;
+        for (QWidget* w : std::as_const(m_underGrid))
+            under += w->sizeHint().height() + 1;
+        const int h = height() - (sBar->height() + rowHeight + 1) - under;
         if (h <= 0)
             return;
         // The summaries take the lower part of the space under the button row.
@@ -682,6 +741,11 @@ void ReportView::Form_Resize()
         fGrid->setGeometry(0, rowHeight + 1, width(), h - below);
         if (fgSummary)
             fgSummary->setGeometry(0, rowHeight + 1 + h - below, width(), below);
+        int y = rowHeight + 1 + h;
+        for (QWidget* w : std::as_const(m_underGrid)) {
+            w->setGeometry(0, y, width(), w->sizeHint().height());
+            y += w->height() + 1;
+        }
     });
     step([&] { sBar->setGeometry(0, height() - sBar->height(), width(), sBar->height()); });
     step([&] { FormatReportGrid(); });

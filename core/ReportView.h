@@ -149,6 +149,8 @@ public:
 protected:
     // Puts a view's own control on the button row after its check boxes (wrapping with it).
     void addToButtonRow(QWidget* w);
+    // Puts a view's own line (a totals line) across the window under the grid.
+    void addUnderGrid(QWidget* w);
     // Steps a view family may replace.
     virtual bool ValidateFilter();
     virtual void FillReportGrid();
@@ -206,6 +208,7 @@ protected:
     virtual bool currentBand(int row, int& first, int& last, quint32& colour) const;
     bool runGuarded(const std::function<void()>& step);
     void centreFrame(QWidget* frame);
+    static void widenCaptionColumn(QWidget* frame, QWidget* body);
     void ApplyColumnSetting();
     void applyColumnChoice(bool byUser);
     // With no column setting kept yet, the chooser shows the columns in view ticked.
@@ -279,6 +282,7 @@ private:
     ReportViewConfig m_config;
     std::unique_ptr<ReportFilter> m_filter;
     QList<QPushButton*> m_buttonRow;
+    QList<QWidget*> m_underGrid;
     QList<QWidget*> m_rowExtras; // a view's own controls after the row's check boxes
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
     int m_hintCounter = 0;

@@ -56,8 +56,11 @@ void setControlText(QWidget* w, const QString& text, bool caretAtEnd)
 
 bool holdsFocus(const QWidget* w)
 {
-    const QWidget* f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
+    // A list box's own drop-down, a window of its own, holds the focus for it.
+    for (const QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+        if (f == w)
+            return true;
+    return false;
 }
 
 // Plain platform controls report Enter, Escape and the loss of focus through this filter;

@@ -117,17 +117,26 @@ void frmCalculator::buildUi()
     Label2->setObjectName(QStringLiteral("Label2"));
     txtLastResult = box("txtLastResult", QStringLiteral("0"));
 
-    // The panel's controls stand one under the other, as designed in twips.
+    // The panel's controls stand one under the other, as designed in twips; the panel is as wide
+    // as its longest caption needs (the box's ticked caption included) where the design's is narrower.
+    const std::initializer_list<QWidget *> panel { cmdCalculate, cmdClearScreen, cmdSaveCalculations, cmdRestore,
+        cmdClose, chkRoundTo, txtRoundTo, Label1, txtGrandTotal, Label2, txtLastResult };
+    int widest = px(PanelWidth - 120);
+    for (QWidget *w : panel)
+        if (!qobject_cast<QLineEdit *>(w))
+            widest = std::max(widest, w->sizeHint().width());
+    chkRoundTo->setText(QStringLiteral("Round All Nos To"));
+    widest = std::max(widest, chkRoundTo->sizeHint().width());
+    chkRoundTo->setText(QStringLiteral("Round Result To"));
+    m_panelWidth = widest + px(120);
     int top = 60;
-    for (QWidget *w : std::initializer_list<QWidget *> { cmdCalculate, cmdClearScreen, cmdSaveCalculations,
-                                                         cmdRestore, cmdClose, chkRoundTo, txtRoundTo, Label1,
-                                                         txtGrandTotal, Label2, txtLastResult }) {
+    for (QWidget *w : panel) {
         const int height = qobject_cast<QLabel *>(w) ? 255 : 375;
-        w->setGeometry(px(60), px(top), px(PanelWidth - 120), px(height));
+        w->setGeometry(px(60), px(top), widest, px(height));
         top += height + 45;
         w->installEventFilter(this);
     }
-    frameButtons->resize(px(PanelWidth), px(top + 60));
+    frameButtons->resize(m_panelWidth, px(top + 60));
 
     connect(cmdCalculate, &QPushButton::clicked, this, &frmCalculator::cmdCalculate_Click);
     connect(cmdClearScreen, &QPushButton::clicked, this, &frmCalculator::cmdClearScreen_Click);
@@ -605,12 +614,12 @@ void frmCalculator::Form_Resize()
 {
     const int statusHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
-    frameButtons->move(std::max(0, width() - px(PanelWidth) - px(130)), px(60));
+    frameButtons->move(std::max(0, width() - m_panelWidth - px(130)), px(60));
     int gridWidth = width();
     if (widthTwips() < NarrowWidth) {
         frameButtons->hide();
     } else {
-        gridWidth = std::max(0, width() - px(PanelWidth) - px(100));
+        gridWidth = std::max(0, width() - m_panelWidth - px(100));
         frameButtons->show();
     }
     fGrid->setGeometry(0, 0, gridWidth, std::max(0, height() - statusHeight));

@@ -67,6 +67,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int m_panelWidth = 0; // pixels
     void buildUi();
     void Form_Load();
     void Form_Resize();

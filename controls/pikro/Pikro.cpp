@@ -108,6 +108,8 @@ void Pikro::buildUi()
     m_grid->setFixedCols(0);
     m_grid->setScrollBars(FlexGrid::ScrollBarBoth);
     m_grid->setGridLinesFixed(2);
+    // The list's columns keep the widths the list is given: the drop-down is sized from them.
+    m_grid->setFitsHeadingsAndFigures(false);
     m_grid->setBackColorSel(m_backColorSel);
     m_grid->hide();
     connect(m_grid, &FlexGrid::click, this, &Pikro::click);

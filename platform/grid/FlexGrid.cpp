@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -146,6 +148,19 @@ struct FlexGrid::Private {
     QString formatString;
 
     bool wordWrap = false;
+    bool fitsContent = true;
+    bool fitPending = false;
+    bool fitting = false;
+    void scheduleFit()
+    {
+        if (!fitsContent || fitPending || fitting)
+            return;
+        fitPending = true;
+        QTimer::singleShot(0, q, [q = q] {
+            q->d->fitPending = false;
+            q->fitHeadingsAndFigures();
+        });
+    }
     int gridLines = GridFlat, gridLinesFixed = GridInset, gridLineWidth = 1;
     quint32 gridColor = 0xC0C0C0, gridColorFixed = 0;
     int scrollBars = ScrollBarBoth;
@@ -380,6 +395,7 @@ struct FlexGrid::Private {
 
     void shapeChanged()
     {
+        scheduleFit();
         clampPositions();
         if (redraw) {
             q->updateGeometry();
@@ -539,9 +555,136 @@ FlexGrid::FlexGrid(QWidget *parent)
     viewport()->setMouseTracking(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+    connect(d->model, &QAbstractItemModel::dataChanged, this, [this] { d->scheduleFit(); });
+    connect(d->model, &QAbstractItemModel::modelReset, this, [this] { d->scheduleFit(); });
 }
 
 FlexGrid::~FlexGrid() = default;
+
+bool FlexGrid::fitsHeadingsAndFigures() const { return d->fitsContent; }
+
+void FlexGrid::setFitsHeadingsAndFigures(bool on)
+{
+    d->fitsContent = on;
+    d->scheduleFit();
+}
+
+namespace {
+
+// A text read as one figure: digits with their signs, separators and Dr/Cr, or a date.
+bool isFigure(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    QStringView t(text);
+    if (t.endsWith(QLatin1String("Dr")) || t.endsWith(QLatin1String("Cr")))
+        t.chop(2);
+    bool digit = false;
+    for (QChar ch : t) {
+        if (ch.isDigit())
+            digit = true;
+        else if (!QStringView(u",.-/:()+% ").contains(ch))
+            return false;
+    }
+    return digit;
+}
+
+// The width of a figure in a font: the sum of its characters' advances, kept per character
+// (figures do not kern), so a season's grid is measured in one quick pass. The advances are
+// fractional: rounded one by one they fall short of the painted text.
+class FigureWidths {
+public:
+    explicit FigureWidths(const QFont& font)
+        : m_metrics(font)
+    {
+        m_ascii.fill(-1);
+    }
+    int width(const QString& text)
+    {
+        qreal sum = 0;
+        for (QChar ch : text) {
+            const ushort u = ch.unicode();
+            if (u < m_ascii.size()) {
+                if (m_ascii[u] < 0)
+                    m_ascii[u] = m_metrics.horizontalAdvance(ch);
+                sum += m_ascii[u];
+            } else {
+                sum += m_metrics.horizontalAdvance(ch);
+            }
+        }
+        return int(std::ceil(sum));
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    std::array<qreal, 128> m_ascii {};
+};
+
+}
+
+void FlexGrid::fitHeadingsAndFigures()
+{
+    if (!d->fitsContent || d->fitting)
+        return;
+    d->fitting = true;
+    const int nr = d->rows(), nc = d->cols();
+    // Room the painter leaves round a cell's text, and the grid line.
+    const int around = 2 * textPaddingPx + 1;
+    QVector<int> need(nc, 0);
+    const QFontMetrics headingMetrics(font());
+    FigureWidths figures(font());
+    for (int r = 0; r < nr; ++r) {
+        const bool heading = r < d->fixedRows;
+        if (!heading && d->rowHeight[r] == 0)
+            continue;
+        const bool merged = heading && d->mergeCells != MergeNever && d->mergeRowFlag[r];
+        for (int c = 0; c < nc; ++c) {
+            if (d->colTwips(c) < 31) // hidden
+                continue;
+            const QString& raw = d->model->text(r, c);
+            if (raw.isEmpty())
+                continue;
+            const QString text = raw.trimmed();
+            if (heading) {
+                if (text.isEmpty())
+                    continue;
+                // A merged heading is measured once, against the columns it spans.
+                if (merged && c > 0 && d->model->text(r, c - 1).trimmed() == text)
+                    continue;
+                int last = c;
+                while (merged && last + 1 < nc && d->model->text(r, last + 1).trimmed() == text)
+                    ++last;
+                const QFontMetrics fm = d->format(r, c) ? QFontMetrics(d->cellFont(r, c)) : headingMetrics;
+                int width = 0;
+                if (d->wordWrap) {
+                    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        width = std::max(width, fm.horizontalAdvance(word));
+                } else {
+                    // The spaces a heading is padded with are painted too.
+                    width = fm.horizontalAdvance(raw);
+                }
+                int span = 0;
+                for (int k = c; k <= last; ++k)
+                    span += d->colTwips(k) >= 31 ? d->colPx(k) : 0;
+                if (width + around > span)
+                    need[last] = std::max(need[last], d->colPx(last) + width + around - span);
+            } else if (isFigure(text)) {
+                const int width = d->format(r, c) ? QFontMetrics(d->cellFont(r, c)).horizontalAdvance(raw)
+                                                  : figures.width(raw);
+                need[c] = std::max(need[c], width + around);
+            }
+        }
+    }
+    bool wider = false;
+    for (int c = 0; c < nc; ++c)
+        if (need[c] > d->colPx(c)) {
+            d->colWidth[c] = need[c] * twipsPerPixel;
+            wider = true;
+        }
+    if (wider)
+        d->shapeChanged();
+    d->fitting = false;
+}
 
 FlexGridModel *FlexGrid::model() const
 {
@@ -1824,6 +1967,7 @@ void FlexGrid::dropEvent(QDropEvent *event)
 bool FlexGrid::event(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
+        d->scheduleFit();
         d->updateDefaultRowHeight();
         d->syncScrollBars();
         viewport()->update();

@@ -126,6 +126,15 @@ public:
     int mouseRow() const;
     int mouseCol() const;
 
+    // (no counterpart) A shown column is kept as wide as its headings (the fixed rows' texts, a
+    // merged heading with its neighbours) and the widest figure of its cells (numbers, dates,
+    // amounts with Dr/Cr): what is read whole is never cut by a narrower width set. On by
+    // default; the widening follows each change of text, shape or font once control returns to
+    // the event loop, or at once by fitHeadingsAndFigures().
+    bool fitsHeadingsAndFigures() const;
+    void setFitsHeadingsAndFigures(bool on);
+    void fitHeadingsAndFigures();
+
     bool wordWrap() const;
     void setWordWrap(bool on);
     int gridLines() const;

@@ -350,7 +350,13 @@ private slots:
                                   .arg(own.height());
                 if (win->windowIcon().cacheKey() != GuardedApplication::programIcon().cacheKey())
                     faults << command + QStringLiteral(": not the program's icon");
-                if (!view && (sub->x() < 0 || sub->y() < 0))
+                // A form larger than the area may stand scrolled that way, to show the box holding the focus.
+                const QWidget* focus = QApplication::focusWidget();
+                const bool focusSeen = focus && win->isAncestorOf(focus)
+                    && work.contains(QRect(focus->mapTo(w.mdiArea->viewport(), QPoint(0, 0)), focus->size()));
+                if (!view
+                    && ((sub->x() < 0 && !(focusSeen && sub->width() > work.width()))
+                        || (sub->y() < 0 && !(focusSeen && sub->height() > work.height()))))
                     faults << command + QLatin1Char(' ') + when + QStringLiteral(": outside the area");
                 // A clerk's wide screen holds every form whole.
                 if (!view && screen.width() >= 1366 && !work.contains(sub->geometry()))

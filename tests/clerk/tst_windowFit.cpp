@@ -1,0 +1,448 @@
+// Single windows in the real main window over the season's company, at each screen size a clerk's
+// desktop has: a form grows to hold the frames its entries show and stays in the work area; its
+// boxes keep a line's height and their width; a form larger than a narrow screen scrolls to the
+// box the clerk moves to; a window covering the work area follows it; a figure shows whole; the
+// dashboard stays behind the window in use. Each keeps its picture for review (docs/screens).
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportView.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/WindowFaults.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace windowfaults;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool realScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// On a real X screen its own size (the pass runs once per size), else both sizes.
+QList<QSize> screens()
+{
+    if (realScreen())
+        return { QGuiApplication::primaryScreen()->size() };
+    return { QSize(1366, 768), QSize(1024, 768) };
+}
+
+QString sizeName(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+QMdiSubWindow* frameOf(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+
+}
+
+class tst_WindowFit : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    // The main window over the whole screen (a real one maximised, as the company's opening
+    // leaves it), the dashboard in its work area.
+    static bool showMain(mdiMain& w, QSize screen)
+    {
+        if (realScreen()) {
+            w.showMaximized();
+        } else {
+            w.resize(screen);
+            w.show();
+        }
+        if (!QTest::qWaitForWindowActive(&w) || !w.OpenNeccessaryAccounts())
+            return false;
+        settle();
+        return true;
+    }
+
+    static QWidget* run(mdiMain& w, const QString& command)
+    {
+        if (CommandRegistry::instance().run(command) != CommandRegistry::Result::Ran)
+            return nullptr;
+        settle();
+        return w.mdiArea->activeSubWindow() ? w.mdiArea->activeSubWindow()->widget() : nullptr;
+    }
+
+    static void unloadAll()
+    {
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            if (w->objectName() != QLatin1String("frmBackPicture"))
+                ui::FormRegistry::unload(w);
+        settle();
+    }
+
+    // Keeps the picture of the main window for review once it shows what it must.
+    // A form scrolled to a box shows that box; one whole shows its buttons.
+    static QStringList keep(mdiMain& w, QWidget* form, const QString& name, QSize screen,
+        const QList<testsupport::Shown>& shown = {})
+    {
+        const QString file = QStringLiteral("clerk-fit-%1-%2.png").arg(name, sizeName(screen));
+        const QString faults
+            = testsupport::keepPicture(&w, file, shown.isEmpty() ? testsupport::buttonsOf(form) : shown, form);
+        return faults.isEmpty() ? QStringList() : faults.split(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        SchemaManager::createDatabaseFile(dir->filePath(QStringLiteral("Data.mdb")));
+        objADO->CloseConnection();
+        objADO->DBPath = dir->path() + QLatin1Char('/');
+        objADO->DBName = QString();
+        objADO->DbPassword = QString();
+        objADO->OpenConnection();
+        objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
+            { QDate(2024, 4, 1), QDate(2025, 3, 31) });
+        datFinYearStart = QDate(2024, 4, 1);
+        datFinYearEnd = QDate(2025, 3, 31);
+    }
+
+    // Each test on a fresh copy of the season, as the owner.
+    void init()
+    {
+        try {
+            testsupport::SeasonFixture::build();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        datWorkingDate = QDate(2024, 6, 20);
+        testsupport::logInWithEveryRight();
+    }
+
+    void cleanup()
+    {
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            ui::FormRegistry::unload(w);
+        settle();
+        ClearProgramEndRequest();
+    }
+
+    void cleanupTestCase()
+    {
+        rstCurrentUser.reset();
+        rstDefs.reset();
+        objADO.reset();
+        ResetOptionGlobals();
+        dir.reset();
+        home.reset();
+    }
+
+    void formGrowsToWhatItShows_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("state");
+        for (QSize s : screens()) {
+            for (const char* group : { "Carrier", "Sundry Debtors", "Driver" })
+                QTest::addRow("%s ledger %s", group, qPrintable(sizeName(s)))
+                    << s << "mnuCreateLedger" << QString::fromLatin1(group);
+            QTest::addRow("stock location %s", qPrintable(sizeName(s))) << s << "mnuAddPathaiLocation" << "Stock";
+        }
+    }
+
+    // The group typed into the ledger master, or "Stock" chosen as what a location is for, shows
+    // further frames: the window grows to hold them inside the work area, its rows apart, its
+    // buttons whole.
+    void formGrowsToWhatItShows()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, command);
+        QFETCH(QString, state);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        QWidget* form = run(w, command);
+        QVERIFY(form && frameOf(form));
+        if (auto* kind = form->findChild<QComboBox*>(QStringLiteral("strLocationFor"))) {
+            kind->setFocus(Qt::TabFocusReason);
+            kind->setCurrentIndex(kind->findText(state));
+        } else {
+            testsupport::typeInto(form->findChild<Pikro*>(QStringLiteral("strSecondaryGroupName")), state);
+        }
+        settle();
+        QStringList faults = layoutFaults(form);
+        const QRect work = w.mdiArea->viewport()->rect();
+        if (!work.contains(frameOf(form)->geometry()))
+            faults << QStringLiteral("%1x%2 past the work area %3x%4")
+                          .arg(frameOf(form)->width())
+                          .arg(frameOf(form)->height())
+                          .arg(work.width())
+                          .arg(work.height());
+        if (faults.isEmpty() && (state == QLatin1String("Carrier") || state == QLatin1String("Stock")))
+            faults << keep(w, form, state == QLatin1String("Stock") ? "stock-location" : "carrier-ledger", screen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The ledger master's boxes keep a line's height and a readable width: the lists of the
+    // contact block are never squashed, and Opening Balance keeps its size while the group is
+    // typed (its list open over the rows below) and for the next ledger after Clear.
+    void ledgerBoxesKeepTheirSize()
+    {
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screens().first()));
+        QWidget* form = run(w, QStringLiteral("mnuCreateLedger"));
+        QVERIFY(form);
+        auto* balance = form->findChild<Nedo*>(QStringLiteral("numOpeningBalance"));
+        QVERIFY(balance);
+        const QSize first = balance->size();
+        auto* group = form->findChild<Pikro*>(QStringLiteral("strSecondaryGroupName"));
+        QLineEdit* typed = testsupport::boxOf(group);
+        typed->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClicks(typed, QStringLiteral("Sundry D"));
+        settle();
+        QCOMPARE(balance->height(), first.height());
+        QTest::keyClick(typed, Qt::Key_Return);
+        settle();
+        // The group's frames shown, a short work area closes the rows up: the box may get lower
+        // with its text, never taller or wider.
+        QStringList faults;
+        for (const char* name : { "strSecondaryGroupName", "strState", "strCity", "strVillage", "numOpeningBalance" }) {
+            auto* box = form->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(box && box->isVisible(), name);
+            if (boxSquashed(box))
+                faults << QStringLiteral("%1 squashed to %2x%3").arg(box->objectName()).arg(box->width()).arg(box->height());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(balance->height() <= first.height(), qPrintable(QString::number(balance->height())));
+        QVERIFY2(balance->width() <= first.width() + 1, qPrintable(QString::number(balance->width())));
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdClear")), Qt::LeftButton);
+        settle();
+        QVERIFY2(balance->height() <= first.height(), qPrintable(QString::number(balance->height())));
+        QVERIFY2(balance->width() <= first.width() + 1, qPrintable(QString::number(balance->width())));
+    }
+
+    // The sale voucher is wider than a 1024-wide screen's work area: Alt+8 takes the clerk to
+    // City, and the area scrolls it into sight with its caption, as it does for every box the
+    // focus reaches.
+    void focusedBoxComesIntoSight()
+    {
+        const QSize screen = realScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        QWidget* form = run(w, QStringLiteral("mnuSaleVoucher"));
+        QVERIFY(form && frameOf(form));
+        QWidget* from = QApplication::focusWidget();
+        QVERIFY(from && form->isAncestorOf(from));
+        QTest::keyClick(from, Qt::Key_8, Qt::AltModifier);
+        settle();
+        auto* city = form->findChild<Pikro*>(QStringLiteral("strCity"));
+        QVERIFY(city);
+        QVERIFY(QApplication::focusWidget() && city->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY2(inSight(city, w.mdiArea->viewport()),
+            qPrintable(QStringLiteral("City at %1,%2 in the form, the form's frame at %3,%4")
+                           .arg(city->x())
+                           .arg(city->y())
+                           .arg(frameOf(form)->x())
+                           .arg(frameOf(form)->y())));
+        QStringList faults;
+        for (QWidget* n = form->nextInFocusChain(); n && n != form; n = n->nextInFocusChain()) {
+            if (!form->isAncestorOf(n) || !n->isVisible() || !n->isEnabled() || !(n->focusPolicy() & Qt::TabFocus))
+                continue;
+            n->setFocus(Qt::TabFocusReason);
+            settle();
+            if (QWidget* now = QApplication::focusWidget(); now && form->isAncestorOf(now) && !inSight(now, w.mdiArea->viewport()))
+                faults << nameOf(now);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("out of sight: ") + faults.join(QStringLiteral(", "))));
+        if (screen.width() < 1366) {
+            city->setFocus(Qt::TabFocusReason);
+            settle();
+            const QStringList pictured
+                = keep(w, form, QStringLiteral("sale-city"), screen, { { QStringLiteral("strCity") } });
+            QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void coveringWindowFollowsTheArea_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (QSize s : screens())
+            QTest::newRow(qPrintable(sizeName(s))) << s;
+    }
+
+    // The party ledger opens the summary pane beside the work area: the ledger, and any report
+    // window covering the area, takes the area's new size, so nothing of it lies past the area,
+    // and its filter stays whole in sight; so again when the pane closes.
+    void coveringWindowFollowsTheArea()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        QWidget* balance = run(w, QStringLiteral("mnuTrialBalance"));
+        QVERIFY(balance && frameOf(balance));
+        QWidget* party = run(w, QStringLiteral("mnuPartyLedger"));
+        QVERIFY(party && frameOf(party) && party != balance);
+        auto* view = qobject_cast<ReportView*>(party);
+        QVERIFY(view);
+        for (bool pane : { true, false }) {
+            w.pictSummary->setVisible(pane);
+            settle();
+            const QRect work = w.mdiArea->viewport()->rect();
+            for (QWidget* win : { balance, party })
+                QVERIFY2(frameOf(win)->geometry() == work,
+                    qPrintable(QStringLiteral("%1 %2x%3 in %4x%5 with the pane %6")
+                                   .arg(win->objectName())
+                                   .arg(frameOf(win)->width())
+                                   .arg(frameOf(win)->height())
+                                   .arg(work.width())
+                                   .arg(work.height())
+                                   .arg(pane ? "shown" : "closed")));
+            QVERIFY(view->frameFilter->isVisible());
+            QVERIFY(inSight(view->frameFilter, w.mdiArea->viewport()));
+            QVERIFY(view->rect().contains(view->frameFilter->geometry()));
+        }
+        w.pictSummary->show();
+        settle();
+        QVERIFY2(keep(w, party, QStringLiteral("party-ledger"), screen).isEmpty(), "picture");
+    }
+
+    void figuresAndHeadingsShowWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("command");
+        for (QSize s : screens())
+            for (const char* command : { "mnuSaleBook", "mnuKachiDhuhai", "mnuJalaiVoucher", "mnuVoucher" })
+                QTest::addRow("%s %s", command, qPrintable(sizeName(s))) << s << QString::fromLatin1(command);
+    }
+
+    // A grid's headings and its figures show whole, whatever width the window gives their
+    // columns: a register loaded with the season, a voucher showing its last record.
+    void figuresAndHeadingsShowWhole()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, command);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        QWidget* form = run(w, command);
+        QVERIFY(form && frameOf(form));
+        if (auto* view = qobject_cast<ReportView*>(form)) {
+            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+            view->cmdOK_Click();
+        } else if (auto* last = form->findChild<QPushButton*>(QStringLiteral("cmdLast")); last && last->isEnabled()) {
+            last->click();
+        }
+        settle();
+        QStringList faults;
+        int figures = 0;
+        for (FlexGrid* g : form->findChildren<FlexGrid*>()) {
+            if (!g->isVisible())
+                continue;
+            faults << gridFaults(g);
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    figures += looksLikeNumber(g->textMatrix(r, c).trimmed()) ? 1 : 0;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        if (command == QLatin1String("mnuSaleBook")) {
+            QVERIFY2(figures > 0, "the sale book shows no figures");
+            const QStringList pictured = keep(w, form, QStringLiteral("sale-book-figures"), screen, { { QStringLiteral("fGrid") } });
+            QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void dashboardStaysBehind_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Alt+Down in a list cell of the firing voucher") << "Alt+Down";
+        QTest::newRow("Export to Excel of a register") << "Export";
+    }
+
+    // The window the clerk works in stays in front, active, with the focus in it, after its
+    // cell's drop-down opened and closed by key, and after its grid went to a workbook (the
+    // window is disabled meanwhile): the dashboard behind takes neither.
+    void dashboardStaysBehind()
+    {
+        QFETCH(QString, what);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screens().first()));
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard && dashboard->isVisible());
+        QWidget* form = nullptr;
+        if (what == QLatin1String("Alt+Down")) {
+            form = run(w, QStringLiteral("mnuJalaiVoucher"));
+            QVERIFY(form && frameOf(form));
+            auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+            auto* status = form->findChild<QComboBox*>(QStringLiteral("cmbStockStatus"));
+            QVERIFY(grid && status);
+            testsupport::startGrid(grid, grid->fixedRows(), 5);
+            QVERIFY(status->isVisible());
+            status->setFocus(Qt::OtherFocusReason);
+            settle();
+            QTest::keyClick(status, Qt::Key_Down, Qt::AltModifier);
+            settle();
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY2(popup, "the drop-down did not open");
+            QTest::keyClick(popup, Qt::Key_Escape);
+            settle();
+            QVERIFY2(status->isVisible(), "the cell's list went with its drop-down");
+        } else {
+            form = run(w, QStringLiteral("mnuDtWiseReportingOfPathai"));
+            auto* view = qobject_cast<ReportView*>(form);
+            QVERIFY(view && frameOf(view));
+            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+            view->cmdOK_Click();
+            settle();
+            view->fGrid->setFocus(Qt::OtherFocusReason);
+            settle();
+            script.answerFile(dir->filePath(QStringLiteral("register.xlsx")));
+            QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuExportToExcel")), CommandRegistry::Result::Ran);
+            settle();
+            QVERIFY(QFile::exists(dir->filePath(QStringLiteral("register.xlsx"))));
+        }
+        QCOMPARE(w.mdiArea->activeSubWindow(), frameOf(form));
+        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).last(), frameOf(form));
+        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).first(), dashboard);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && form->isAncestorOf(focus),
+            qPrintable(QStringLiteral("the focus in %1").arg(focus ? focus->objectName() : QStringLiteral("nothing"))));
+        const bool cell = what == QLatin1String("Alt+Down");
+        const QStringList pictured = keep(w, form, cell ? QStringLiteral("firing-after-drop-down") : QStringLiteral("register-after-export"),
+            screens().first(), { { cell ? QStringLiteral("cmbStockStatus") : QStringLiteral("fGrid") } });
+        QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
+    }
+};
+
+TEJORA_TEST(tst_WindowFit)
+#include "tst_windowFit.moc"

@@ -1,0 +1,98 @@
+// A grid's shown columns hold their headings and their figures whole, whatever narrower width a
+// window sets: "25000.00" never shows as "5000.00", "Stock Location" never as "tock Location".
+
+#include "platform/grid/FlexGrid.h"
+#include "tests/support/TestMain.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+namespace {
+
+// Pixels a cell gives its text: the painter keeps 3 px off each side, and the grid line takes one.
+int textRoom(const FlexGrid& g, int c) { return g.colWidth(c) / 15 - 2 * 3 - 1; }
+
+}
+
+class tst_GridColumnFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnsHoldTheirText_data()
+    {
+        QTest::addColumn<int>("row"); // 0: the heading row
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("a heading") << 0 << "Stock Location" << true;
+        QTest::newRow("a heading padded with spaces") << 0 << "  Rate  " << true;
+        QTest::newRow("an amount") << 1 << "25000.00" << true;
+        QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true;
+        QTest::newRow("a negative figure") << 1 << "-12345.50" << true;
+        QTest::newRow("a date") << 1 << "25/04/2024" << true;
+        // Each digit's advance rounded on its own falls short of the whole figure's.
+        QTest::newRow("a long figure") << 1 << "1,11,11,11,111.11 Cr" << true;
+        QTest::newRow("a name is the window's to size") << 1 << "Ram Lal Pather and Sons" << false;
+    }
+
+    // A column set too narrow for its heading or a figure of its cells widens to hold it once
+    // the window's work returns to the event loop.
+    void columnsHoldTheirText()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(bool, widened);
+        FlexGrid g;
+        g.resize(400, 200);
+        g.setCols(3);
+        g.setRows(3);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        g.setColWidth(1, 30 * 15);
+        g.setTextMatrix(row, 1, text);
+        QCoreApplication::processEvents();
+        const int need = QFontMetrics(g.font()).horizontalAdvance(text);
+        if (widened)
+            QVERIFY2(textRoom(g, 1) >= need, qPrintable(QString::number(g.colWidth(1))));
+        else
+            QCOMPARE(g.colWidth(1), 30 * 15);
+        // A window setting the width again gets it widened again.
+        g.setColWidth(1, 20 * 15);
+        QCoreApplication::processEvents();
+        QCOMPARE(textRoom(g, 1) >= need, widened);
+    }
+
+    // A heading merged over two columns needs their width together; the last one takes what is
+    // missing. A hidden column stays hidden, and a grid told not to fit keeps every width.
+    void mergedHiddenAndKept()
+    {
+        FlexGrid g;
+        g.setCols(4);
+        g.setRows(2);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        for (int c = 0; c < 4; ++c)
+            g.setColWidth(c, 40 * 15);
+        g.setMergeCells(FlexGrid::MergeFree);
+        g.setMergeRow(0, true);
+        g.setTextMatrix(0, 0, QStringLiteral("Opening Balance of Stock"));
+        g.setTextMatrix(0, 1, QStringLiteral("Opening Balance of Stock"));
+        g.setColWidth(3, 0);
+        g.setTextMatrix(1, 3, QStringLiteral("99999999.00"));
+        QCoreApplication::processEvents();
+        const int need = QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("Opening Balance of Stock"));
+        QCOMPARE(g.colWidth(0), 40 * 15);
+        QVERIFY((g.colWidth(0) + g.colWidth(1)) / 15 - 2 * 3 - 1 >= need);
+        QCOMPARE(g.colWidth(3), 0);
+
+        FlexGrid kept;
+        kept.setFitsHeadingsAndFigures(false);
+        kept.setCols(2);
+        kept.setColWidth(1, 20 * 15);
+        kept.setTextMatrix(1, 1, QStringLiteral("25000.00"));
+        QCoreApplication::processEvents();
+        QCOMPARE(kept.colWidth(1), 20 * 15);
+    }
+};
+
+TEJORA_TEST(tst_GridColumnFit)
+#include "tst_GridColumnFit.moc"
