@@ -99,8 +99,7 @@ QString TitleSuffix(const Choice& choice)
     return QStringLiteral(" (Complete)");
 }
 
-QString WriteMobilePage(
-    const FlexGrid& grid, const QString& folder, const QDate& today, const std::function<void()>& rowWritten)
+QString WriteMobilePage(const FlexGrid& grid, const QString& folder, const QDate& today)
 {
     QStringList lines;
     // A well-formed page: every element closed, every text escaped, so a ledger named with "&" or
@@ -139,8 +138,6 @@ QString WriteMobilePage(
         lines << cell(
             QStringLiteral("10%"), QStringLiteral("right"), grid.cols() > 3 ? grid.textMatrix(r, 3) : QString());
         lines << QStringLiteral("</tr>");
-        if (rowWritten)
-            rowWritten();
     }
     lines << QStringLiteral("</table>") << QStringLiteral("</div>") << QStringLiteral("</body>")
           << QStringLiteral("</html>");

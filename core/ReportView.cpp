@@ -39,7 +39,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -185,12 +184,6 @@ ReportButton ReportViewConfig::columnsButton()
     return { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} };
 }
 
-ReportButton ReportViewConfig::highlightedButton()
-{
-    return { QStringLiteral("cmdShowSelected"), QStringLiteral("&Highlighted"), 1185,
-        QStringLiteral("Shows highlighted rows only") };
-}
-
 QList<ReportButton> ReportViewConfig::secondGenerationButtons(bool withFilter, bool withPreview)
 {
     QList<ReportButton> row;
@@ -200,7 +193,8 @@ QList<ReportButton> ReportViewConfig::secondGenerationButtons(bool withFilter, b
         << ReportButton { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} }
         << ReportButton { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
                QStringLiteral("Auto Adjusts Width of Columns") }
-        << highlightedButton()
+        << ReportButton { QStringLiteral("cmdShowSelected"), QStringLiteral("&Highlighted"), 1185,
+               QStringLiteral("Shows highlighted rows only") }
         << ReportButton { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") };
     if (withPreview)
         row << ReportButton { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780,
@@ -333,12 +327,6 @@ void ReportView::buildUi()
         fgSummary->setFixedRows(0);
         fgSummary->setRows(0);
         fgSummary->setCols(2);
-    }
-    if (m_config.progressBar) {
-        ProgBar = new QProgressBar(this);
-        ProgBar->setObjectName(QStringLiteral("ProgBar"));
-        ProgBar->resize(px(1800), px(255));
-        ProgBar->hide();
     }
     sBar = new QLabel(this);
     sBar->setObjectName(QStringLiteral("sBar"));
@@ -659,13 +647,11 @@ void ReportView::Form_Resize()
         place(b, 0, 1);
     QList<QWidget*> checks { chkOrientation, chkAutoRefresh };
     checks << m_rowExtras;
-    if (ProgBar)
-        checks << ProgBar; // last on the row, after a view's own controls
     chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
-    // The two boxes and the progress bar keep their place while hidden: shown later, they would
+    // The two boxes keep their place while hidden: Auto Refresh shown after the first OK would
     // otherwise lie over the first buttons.
     for (QWidget* w : std::as_const(checks))
-        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh || w == ProgBar)
+        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh)
             place(w, px(150), px(10));
     // Check boxes sit centred on their line's buttons.
     for (QWidget* w : std::as_const(checks)) {
@@ -959,20 +945,6 @@ void ReportView::FillReportGrid()
         blnEnterCellOn = was;
     }
     m_loadFoundNoRows = false;
-    // The bar shows for the whole of the load, whatever ends it.
-    struct BarShown {
-        QProgressBar* bar;
-        ~BarShown()
-        {
-            if (bar)
-                bar->hide();
-        }
-    } barShown { ProgBar };
-    if (ProgBar) {
-        ProgBar->show();
-        ProgBar->setValue(0);
-        ProgBar->repaint();
-    }
     LoadRows(m_filter->parameters());
     if (m_loadFoundNoRows) {
         busy.reset();
@@ -1072,13 +1044,10 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
             lines << Line {};
         lines << Line { { block.caption }, true, {} };
         QStringList foreign;
-        bool wholePeriod = !named.isEmpty();
-        for (const ReportFilter::NamedField& f : named) {
-            wholePeriod = wholePeriod && block.wholePeriodFields.contains(f.field);
+        for (const ReportFilter::NamedField& f : named)
             if (!block.conditionFields.contains(f.field))
                 foreign << f.caption;
-        }
-        if (!foreign.isEmpty() && !wholePeriod) {
+        if (!foreign.isEmpty()) {
             lines << Line { { QStringLiteral("Not shown: the conditions name %1, which the %2 do not carry.")
                                   .arg(foreign.join(QStringLiteral(", ")), block.what) },
                 false, {} };
@@ -1096,12 +1065,10 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
             sums << QStringLiteral("SUM(IFNULL(%1, 0))").arg(db::Connection::quoteIdentifier(f));
         QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(keys.join(QStringLiteral(", ")),
             sums.join(QStringLiteral(", ")), block.query);
-        if (!condition.isEmpty() && !wholePeriod)
+        if (!condition.isEmpty())
             sql += QStringLiteral(" WHERE ") + condition;
         sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(keys.join(QStringLiteral(", ")));
-        // The condition's values follow the query's own parameters, one to each "?" of it.
-        QList<QueryParameter> all
-            = wholePeriod ? params.mid(0, params.size() - condition.count(QLatin1Char('?'))) : params;
+        QList<QueryParameter> all = params;
         all << QueryParameter {};
         objADO->SetQueryParameters(all);
         std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
@@ -1172,7 +1139,7 @@ void ReportView::AddTotalRows()
     appendSeparatorRow();
     fGrid->addItem(QString());
     const int tot = fGrid->rows() - 1;
-    fGrid->setTextMatrix(tot, 0, m_config.totalCaption);
+    fGrid->setTextMatrix(tot, 0, QStringLiteral("Total"));
     for (int k = 0; k < m_config.sumColumns.size(); ++k) {
         const auto& s = m_config.sumColumns.at(k);
         if (s.column < cols)
@@ -1186,8 +1153,9 @@ int ReportView::appendSeparatorRow()
 {
     fGrid->addItem(QString());
     const int sep = fGrid->rows() - 1;
-    for (int c = qMax(0, m_config.separatorFirstColumn); c < fGrid->cols(); ++c)
-        fGrid->setTextMatrix(sep, c, m_config.separatorRule);
+    const QString rule(50, QLatin1Char('='));
+    for (int c = 0; c < fGrid->cols(); ++c)
+        fGrid->setTextMatrix(sep, c, rule);
     return sep;
 }
 
@@ -1792,7 +1760,7 @@ void ReportView::fGrid_MouseDown(int button, int)
     if (!blnCtrlDown)
         lngRangeStartRow = fGrid->row();
     fGrid->setTag(QString());
-    if (fGrid->mouseRow() != 0 || !m_config.columnsMove)
+    if (fGrid->mouseRow() != 0)
         return;
     fGrid->setTag(QStringLiteral(" %1").arg(fGrid->mouseCol()));
     // A heading dragged onto another column moves its column there (fGrid_DragDrop).
@@ -1814,12 +1782,6 @@ void ReportView::ShowRangeTotals()
         return;
     }
     lngRangeEndRow = fGrid->row();
-    // A reload or "Highlighted" may have taken the start row away: the click starts a new range.
-    if (lngRangeStartRow < 0 || lngRangeStartRow >= fGrid->rows()) {
-        lngRangeStartRow = lngRangeEndRow;
-        blnCtrlDown = false;
-        return;
-    }
     const int step = lngRangeEndRow < lngRangeStartRow ? -1 : 1;
     QList<double> sums(m_config.rangeTotals.size(), 0.0);
     const int cols = fGrid->cols();
@@ -1893,7 +1855,7 @@ void ReportView::fGrid_MouseMove()
 void ReportView::fGrid_DragDrop()
 {
     const QString tag = fGrid->tag().toString();
-    if (tag.isEmpty() || !m_config.columnsMove)
+    if (tag.isEmpty())
         return;
     const int from = int(leadingNumber(tag));
     const int to = fGrid->mouseCol();
