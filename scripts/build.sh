@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds into build/<type> (Debug by default): scripts/build.sh [Debug|Release] [targets...]
+# Configures and builds into build/<type> (Debug by default; the tests and the program use Release): scripts/build.sh [Debug|Release] [targets...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 type=${1:-Debug}
@@ -8,6 +8,9 @@ build="$root/build/$type"
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_NOHASHDIR=1
+# Qt's test library defines the test's source and build folders on every compile line; leaving
+# them out of the hash lets a fresh clone in another folder reuse the cached objects.
+export CCACHE_IGNOREOPTIONS="-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type"
 fi

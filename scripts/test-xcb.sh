@@ -2,11 +2,11 @@
 # The real-window pass: the window-geometry and keyboard tests once more under the X platform, on a
 # virtual screen of each size a clerk's desktop has, with a window manager and the desktop's fonts.
 # Each run starts its own X server on a free display, so that two runs never share one. Run after
-# a Debug build. The clerk's road pictures it keeps (build/Debug/test-output/clerk-*.png, each
+# the Release build. The clerk's road pictures it keeps (build/Release/test-output/clerk-*.png, each
 # checked by its test) are the ones in docs/screens.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/Debug"
+build="$root/build/Release"
 tests=(tests/clerk/tst_clerk)
 export QT_QPA_PLATFORM=xcb
 export TEJORA_TEST_OUTPUT="$build/test-output"

@@ -3,8 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" Debug
+"$root/scripts/build.sh" Release
 export QT_QPA_PLATFORM=offscreen
-cd "$root/build/Debug"
+cd "$root/build/Release"
 ctest -j"$(nproc)" --output-on-failure "$@"
 "$root/scripts/test-xcb.sh"

@@ -355,6 +355,20 @@ private slots:
         QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2025"));
     }
 
+    // A long text put into the period list by code, as drill-downs put names into lists, is cut
+    // back to the beginning of an entry; the window goes on.
+    void longTextInThePeriodList()
+    {
+        LedgerViewsEnv env;
+        V* view = openView();
+        Pikro* periods = view->pikroOptions;
+        periods->setText(QString(10000, QLatin1Char('Y')));
+        QCOMPARE(periods->text(), QStringLiteral("Y"));
+        QVERIFY(periods->textMatrix(periods->row(), 0).startsWith(QLatin1Char('Y')));
+        periods->setText(QStringLiteral("Yearly"));
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
+    }
+
     // Unticking a group drops its ledgers from the list and clears a chosen one.
     void groupsFilterTheList()
     {

@@ -48,7 +48,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -149,17 +148,22 @@ void seedMoulding()
                        "VALUES ('Gopal', 'Gop', 'Pather', 500, 1000, 400, 1000)"));
 }
 
-// A party whose receipts go to cash, for the general voucher.
-void seedVoucher()
+// A party whose receipts go to cash, for the general voucher; true when both ledgers are there.
+bool seedVoucher()
 {
-    for (const char* const* l : { std::array<const char*, 2> { "Cash", "Cash in Hand" }.data(),
-             std::array<const char*, 2> { "Party A", "Sundry Debtors" }.data() })
+    for (const QStringList& l : { QStringList { "Cash", "Cash in Hand" }, QStringList { "Party A", "Sundry Debtors" } })
         objADO->CmnConection().execute(
             QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT ?, ? WHERE NOT "
                            "EXISTS (SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?)"),
-            { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[0]) });
+            { l[0], l[1], l[0] });
     objADO->CmnConection().execute(
         QStringLiteral("UPDATE Ac_LedgerMaster SET strDefOpposition = 'Cash' WHERE strLedgerName = 'Party A'"));
+    return objADO->CmnConection()
+               .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Cash' OR "
+                                      "(strLedgerName = 'Party A' AND strSecondaryGroupName = 'Sundry Debtors' AND "
+                                      "strDefOpposition = 'Cash')"))
+               .toInt()
+        == 2;
 }
 
 // The moulding voucher's header, then one pather's line up to its remarks cell.
@@ -549,9 +553,9 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // A view's date boxes open empty (no load before the clerk's OK); Enter through them fills the
-    // financial year's first and last day.
-    void emptyDatesCompleteToTheYear()
+    // A view's date boxes open on the financial year's first and last day, with nothing loaded
+    // before the clerk's OK; Enter through them keeps the year.
+    void datesOpenOnTheYear()
     {
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
@@ -561,8 +565,9 @@ private slots:
         settle();
         auto* view = qobject_cast<ReportView*>(CommandRegistry::instance().lastOpened());
         QVERIFY(view);
-        QCOMPARE(view->datStartDate->text(), QString());
-        QCOMPARE(view->datEndDate->text(), QString());
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai"));
         drive(view, { "focus:datStartDate", "Return", "Return" }, script);
         QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
         QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));
@@ -798,7 +803,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, asked);
         seedMoulding();
-        seedVoucher();
+        QVERIFY(seedVoucher());
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
