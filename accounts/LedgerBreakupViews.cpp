@@ -62,6 +62,7 @@ QList<CarriedRow> carryBalance(const QString& ledgerName, const QList<QVariantLi
         = !ledger || ledger->opening == 0 || ledger->side.compare(QLatin1String("Dr"), Qt::CaseInsensitive) != 0;
     const double opening = ledger ? (credit ? -ledger->opening : ledger->opening) : 0;
     reportsteps::BalanceSetup setup;
+    setup.roundMovements = true;
     setup.inColumn = 1;
     setup.outColumn = 2;
     bool debitSide = !credit;

@@ -559,6 +559,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
     Figures f;
     f.opening = RunningBalance(ledger->opening, ledger->side);
     reportsteps::BalanceSetup setup;
+    setup.roundMovements = true;
     setup.inColumn = qDr;
     setup.outColumn = qCr;
     const QList<reportsteps::BalanceRow> carried

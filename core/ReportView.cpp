@@ -848,6 +848,9 @@ QWidget* ReportView::firstFilterBox() const { return m_filter->firstBox(); }
 
 void ReportView::setFilter(const QString& startDate, const QString& endDate, const QString& name)
 {
+    // A name list takes only its entries: it must hold them before a name is written in, or the
+    // name is cut away (a drill-down may come before the window was ever activated).
+    FillFilterList();
     if (strNameList)
         strNameList->setText(name);
     else

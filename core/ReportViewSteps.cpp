@@ -19,7 +19,12 @@ QList<BalanceRow> runningBalance(
     const double scale = std::pow(10.0, exactDecimals);
     const qint64 step = qint64(std::llround(std::pow(10.0, exactDecimals - setup.decimals)));
     const double shownScale = std::pow(10.0, setup.decimals);
-    auto units = [scale](const QVariant& v) { return std::llround(v.toDouble() * scale); };
+    auto units = [&setup, scale, step, shownScale](const QVariant& v) {
+        if (!setup.roundMovements)
+            return std::llround(v.toDouble() * scale);
+        // Rounded once the residue of binary fractions is taken off (1.005 is stored just under it).
+        return std::llround(std::round(v.toDouble() * shownScale * 1e4) / 1e4) * step;
+    };
     auto value = [step, shownScale](qint64 u) {
         const qint64 half = step / 2;
         const qint64 shown = u >= 0 ? (u + half) / step : -((-u + half) / step);

@@ -26,6 +26,7 @@ struct BalanceSetup {
     int inColumn = -1; // adds to the balance; -1: none
     int outColumn = -1; // takes from the balance; -1: none
     int decimals = 2; // the balances shown are rounded to this many decimals; the carry is exact
+    bool roundMovements = false; // each movement counts rounded to decimals (money: the books count paise)
     bool openingRows = false; // a row per key before its movements, holding the carried opening
 };
 

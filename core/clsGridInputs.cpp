@@ -22,6 +22,9 @@
 
 namespace {
 
+// The property a control carries naming the grid inputs that placed it on a cell.
+constexpr const char* kPlacedBy = "gridInputsPlacedBy";
+
 void setControlText(QWidget* w, const QString& text, bool caretAtEnd)
 {
     if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -290,8 +293,16 @@ void clsGridInputs::listenTo(QWidget* control)
             }
         });
         connect(c, &Control::keyUp, this, [this](int& keyCode, int&) { m_lastKey = keyCode == 27 ? 27 : 9; });
-        connect(c, &Control::gotFocus, this, [this] { IC_R_Visible = true; });
-        connect(c, &Control::lostFocus, this, [this, c] { controlLostFocus(c); });
+        // A control two grids share is open for the grid that placed it last; the other grid's
+        // inputs leave it alone, or a text typed for one grid would land in the other.
+        connect(c, &Control::gotFocus, this, [this, c] {
+            if (placedHere(c))
+                IC_R_Visible = true;
+        });
+        connect(c, &Control::lostFocus, this, [this, c] {
+            if (placedHere(c))
+                controlLostFocus(c);
+        });
     };
     // Tab in an open cell moves to the next cell as Enter does; Shift+Tab keeps what was typed
     // and leaves the grid backwards.
@@ -448,6 +459,7 @@ void clsGridInputs::Set_IC_OnCurCell()
     ++m_busy;
     m_typed = false;
     m_lastKey = 0;
+    w->setProperty(kPlacedBy, QVariant::fromValue(static_cast<QObject*>(this)));
     w->setGeometry(QRect(at, QSize(width, height)));
     w->setVisible(true);
     w->raise();
@@ -533,6 +545,12 @@ void clsGridInputs::escapePressed()
     HideControls();
     if (m_grid && m_grid->isVisible())
         m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+bool clsGridInputs::placedHere(const QWidget* control) const
+{
+    const QVariant by = control->property(kPlacedBy);
+    return !by.isValid() || by.value<QObject*>() == this;
 }
 
 void clsGridInputs::controlLostFocus(QWidget* control)

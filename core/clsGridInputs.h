@@ -111,6 +111,7 @@ private:
     void enterPressed(QWidget* control);
     void escapePressed();
     void controlLostFocus(QWidget* control);
+    bool placedHere(const QWidget* control) const;
     void raiseLostFocusIfLeft();
     void handleGridHotKey(int keyCode);
     void writeSerialNumbers();

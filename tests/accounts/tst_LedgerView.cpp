@@ -309,12 +309,12 @@ private slots:
             QStringLiteral("RL"));
         V* view = openView();
         Pikro* list = view->paramLedgerID;
-        // Nick-named ledgers are listed twice.
+        // A nick-named ledger is listed once, under its nick name, and found by either name.
         QStringList shown;
         for (int r = 0; r < list->rows(); ++r)
             shown << list->textMatrix(r, 0);
-        QVERIFY(shown.contains(QStringLiteral("RL-Ram Lal")));
-        QVERIFY(shown.contains(QStringLiteral("Ram Lal")));
+        QCOMPARE(shown.count(QStringLiteral("RL-Ram Lal")), 1);
+        QVERIFY(!shown.contains(QStringLiteral("Ram Lal")));
         QCOMPARE(view->lngLedgerCount, list->rows());
 
         list->setText(QStringLiteral("Ram Lal"));

@@ -375,10 +375,12 @@ private slots:
                                           << "02/05/2024"
                                           << "01/05/2024"
                                           << "End Date cannot be less than Start Date.";
+        // The list takes only its parties: a name no party begins with is taken back, and the
+        // party is asked for.
         QTest::newRow("unknown party") << "Nobody"
                                        << "01/04/2024"
                                        << "31/03/2025"
-                                       << "Ledger Nobody not found.";
+                                       << "Enter param Ledger I D";
     }
     void refusals()
     {

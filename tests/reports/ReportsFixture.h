@@ -7,6 +7,7 @@
 #include "core/KeyFieldHost.h"
 #include "core/ReportView.h"
 #include "core/SchemaManager.h"
+#include "app/mdlUpgrades.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -107,7 +108,7 @@ struct ReportsFixture {
         home.reset();
     }
 
-    // The program's own schema; the moulding tables as the voucher form writes them when the
+    // The program's own schema and seed rows; the moulding tables as the voucher form writes them when the
     // schema does not carry them yet.
     void createTables()
     {
@@ -125,6 +126,20 @@ struct ReportsFixture {
                 }
             }
         }
+        // The fixed rows every company is made with (groups, voucher types, options), and the
+        // group the first activation adds.
+        for (const QString& file : SchemaManager::seedFiles()) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (const QString& st : SchemaManager::statements(QString::fromUtf8(f.readAll())))
+                company->execute(st);
+        }
+        mdlUpgrades::AddAgentOtherLabour(company->connection());
+        // A day a row over the financial year, as setting the year fills it (the month lists read it).
+        company->execute(QStringLiteral(
+            "WITH RECURSIVE d(x) AS (SELECT '2024-04-01' UNION ALL SELECT date(x, '+1 day') FROM d WHERE x < "
+            "'2025-03-31') INSERT OR IGNORE INTO tblDates (datDate) SELECT x FROM d"));
         company->execute(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS Pathai_Master (numID INTEGER PRIMARY KEY, datDate DATE, strLocationName TEXT "
             "COLLATE NOCASE, numTotalBriks REAL DEFAULT 0, numTotalTiles REAL DEFAULT 0, numTotalItems REAL DEFAULT 0, "

@@ -224,6 +224,9 @@ private slots:
         QFETCH(QStringList, total);
         const QString group = QStringLiteral("Owner's Accounts");
         db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO Ac_SecondaryGroups (strSecondaryGroupName, strShowIn, strPL_TA_Side, "
+                                  "strPrimaryGroupName) VALUES (?, 'BS', '', 'Capital Account')"),
+            { group });
         for (const auto& [name, opening, side] : { std::tuple { "Kiln Owner", 250, "Cr" }, { "Nil Ledger", 0, "Dr" } })
             cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
                                       "numOpeningBalance, strDrCr, datDate) VALUES (?, ?, ?, ?, ?)"),

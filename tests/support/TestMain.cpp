@@ -1,9 +1,15 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <map>
+#include <memory>
 
 namespace testsupport {
 
@@ -40,6 +46,44 @@ QString outputDir()
     return dir;
 }
 
+// A box no test answers would wait until the test library's own limit (minutes) and then end
+// the whole run: one left standing this long is named, closed with its default answer, and fails
+// the run.
+static bool& unansweredBoxSeen()
+{
+    static bool seen = false;
+    return seen;
+}
+
+static void watchForUnansweredBoxes(QApplication& app)
+{
+    constexpr int kLimitMs = 15000;
+    auto* timer = new QTimer(&app);
+    auto watched = std::make_shared<QPointer<QWidget>>();
+    auto since = std::make_shared<QDeadlineTimer>();
+    QObject::connect(timer, &QTimer::timeout, timer, [watched, since] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != watched->data()) {
+            *watched = modal;
+            *since = QDeadlineTimer(kLimitMs);
+            return;
+        }
+        if (!modal || !since->hasExpired())
+            return;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        qCritical("FAIL: a modal window stood unanswered for %d s in %s: \"%s\" %s", kLimitMs / 1000,
+            QTest::currentTestFunction() ? QTest::currentTestFunction() : "(no test function)",
+            qPrintable(modal->windowTitle()), box ? qPrintable(box->text()) : qPrintable(modal->objectName()));
+        unansweredBoxSeen() = true;
+        *watched = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(0);
+        else
+            modal->close();
+    });
+    timer->start(1000);
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -49,6 +93,7 @@ int main(int argc, char* argv[])
     const auto& factory = testsupport::applicationFactory();
     const std::unique_ptr<QApplication> app
         = factory ? factory(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    testsupport::watchForUnansweredBoxes(*app);
     const QString only = qEnvironmentVariable("TEJORA_TEST_CLASS");
     int failed = 0;
     for (const auto& [name, factory] : testsupport::registry()) {
@@ -63,5 +108,5 @@ int main(int argc, char* argv[])
             ++failed;
         }
     }
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && !testsupport::unansweredBoxSeen() ? 0 : 1;
 }
