@@ -100,7 +100,8 @@ QString TitleSuffix(const Choice& choice)
     return QStringLiteral(" (Complete)");
 }
 
-QString WriteMobilePage(const FlexGrid& grid, const QString& folder, const QDate& today)
+QString WriteMobilePage(
+    const FlexGrid& grid, const QString& folder, const QDate& today, const std::function<void()>& rowWritten)
 {
     QStringList lines;
     // A well-formed page: every element closed, every text escaped, so a ledger named with "&" or
@@ -139,6 +140,8 @@ QString WriteMobilePage(const FlexGrid& grid, const QString& folder, const QDate
         lines << cell(
             QStringLiteral("10%"), QStringLiteral("right"), grid.cols() > 3 ? grid.textMatrix(r, 3) : QString());
         lines << QStringLiteral("</tr>");
+        if (rowWritten)
+            rowWritten();
     }
     lines << QStringLiteral("</table>") << QStringLiteral("</div>") << QStringLiteral("</body>")
           << QStringLiteral("</html>");

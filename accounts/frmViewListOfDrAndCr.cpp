@@ -8,6 +8,7 @@
 #include "core/LookupList.h"
 #include "core/ReportFilter.h"
 #include "core/ReportWidgets.h"
+#include "core/frmPBar.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -166,7 +168,12 @@ ReportViewConfig frmViewListOfDrAndCr::config()
         QStringLiteral("Writes the list as a page to read on a phone.") };
     c.formatString = QStringLiteral("< Sr No |< Ledger Name |> Debit |> Credit|> Group");
     c.widthFactors = { 0.0664206642066421, 0.570110701107011, 0.151291512915129, 0.166051660516605, 0 };
-    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
+    // Under the list a rule of ten "=" and the sums, from the Debit column on; no caption.
+    c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") }, { 4, QStringLiteral("#0.00") } };
+    c.separatorRule = QString(10, QLatin1Char('='));
+    c.separatorFirstColumn = 2;
+    c.totalCaption.clear();
+    c.progressBar = true;
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     // The hidden Group column tells an agent's row from a party's.
     c.drillDown.kindColumn = 4;
@@ -228,7 +235,10 @@ void frmViewListOfDrAndCr::FillReportGrid()
 void frmViewListOfDrAndCr::LoadRows(const QList<db::QueryParameter>& params)
 {
     db::Connection& cn = objADO->CmnConection();
-    drcrlist::FillTrialPrintBalance(cn, dateOf(params.value(0).value), dateOf(params.value(1).value));
+    ProgBar->setMaximum(7);
+    ProgBar->setValue(1);
+    ProgBar->repaint();
+    drcrlist::FillTrialPrintBalance(cn, dateOf(params.value(0).value), dateOf(params.value(1).value), ProgBar);
     const QList<drcrlist::Row> rows = drcrlist::ListRows(cn, choice());
     FlexGrid& g = *fGrid;
     g.setCols(5);
@@ -274,7 +284,19 @@ void frmViewListOfDrAndCr::cmdMobile_Click()
     QString error;
     {
         ui::MousePointer::Busy busy;
-        error = drcrlist::WriteMobilePage(*fGrid, folder, QDate::currentDate());
+        // The progress window counts the grid's rows as they are written, heading row included
+        // in its length.
+        const auto unload = qScopeGuard([] { frmPBar::unload(); });
+        frmPBar* progress = frmPBar::instance();
+        progress->lblProgress->setText(QStringLiteral("Exporting..."));
+        progress->pBar->setValue(0);
+        progress->pBar->setMaximum(fGrid->rows());
+        progress->show();
+        progress->repaint();
+        error = drcrlist::WriteMobilePage(*fGrid, folder, QDate::currentDate(), [progress] {
+            progress->pBar->setValue(progress->pBar->value() + 1);
+            progress->pBar->repaint();
+        });
     }
     if (!error.isEmpty()) {
         ui::MsgBox::show(QStringLiteral("The list could not be written: ") + error, vbOKOnly | vbCritical,

@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 
+#include <QProgressBar>
 #include <cstdlib>
 
 ReportViewConfig frmViewListofNilAccounts::config()
@@ -20,6 +21,7 @@ ReportViewConfig frmViewListofNilAccounts::config()
     c.addSumsAndRangeTotals(
         QStringLiteral("#0.00"), { { 2, QStringLiteral("Debit") }, { 3, QStringLiteral("Credit") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
+    c.progressBar = true;
     return c;
 }
 
@@ -43,12 +45,14 @@ QDate dateOf(const QVariant& text)
 void frmViewListofNilAccounts::LoadRows(const QList<db::QueryParameter>& params)
 {
     db::Connection& cn = objADO->CmnConection();
-    FillTrialBalanceWorkTable(cn, dateOf(params.value(0).value), dateOf(params.value(1).value), nullptr);
+    FillTrialBalanceWorkTable(cn, dateOf(params.value(0).value), dateOf(params.value(1).value), ProgBar);
     const QList<QVariantList> rows = cn.rows(QStringLiteral(
         "SELECT M.strLedgerName, M.numOpeningBalance, M.strDrCr, T.numTotalDrAmtAdB4, T.numTotalCrAmtAdB4, "
         "T.numTotalDrAmt, T.numTotalCrAmt "
         "FROM Ac_LedgerMaster AS M LEFT JOIN temp.Ac_Temp_TB AS T ON T.strLedgerName = M.strLedgerName "
         "ORDER BY M.strLedgerName"));
+    ProgBar->setValue(ProgBar->value() + 1);
+    ProgBar->repaint();
     FlexGrid& g = *fGrid;
     g.setCols(4);
     g.setRows(g.fixedRows());

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -184,6 +185,12 @@ ReportButton ReportViewConfig::columnsButton()
     return { QStringLiteral("cmdColumns"), QStringLiteral("&Columns..."), 1050, {} };
 }
 
+ReportButton ReportViewConfig::highlightedButton()
+{
+    return { QStringLiteral("cmdShowSelected"), QStringLiteral("&Highlighted"), 1185,
+        QStringLiteral("Shows highlighted rows only") };
+}
+
 QList<ReportButton> ReportViewConfig::secondGenerationButtons(bool withFilter, bool withPreview)
 {
     QList<ReportButton> row;
@@ -193,8 +200,7 @@ QList<ReportButton> ReportViewConfig::secondGenerationButtons(bool withFilter, b
         << ReportButton { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} }
         << ReportButton { QStringLiteral("cmdAutoFit"), QStringLiteral("&Auto Fit"), 810,
                QStringLiteral("Auto Adjusts Width of Columns") }
-        << ReportButton { QStringLiteral("cmdShowSelected"), QStringLiteral("&Highlighted"), 1185,
-               QStringLiteral("Shows highlighted rows only") }
+        << highlightedButton()
         << ReportButton { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") };
     if (withPreview)
         row << ReportButton { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780,
@@ -327,6 +333,12 @@ void ReportView::buildUi()
         fgSummary->setFixedRows(0);
         fgSummary->setRows(0);
         fgSummary->setCols(2);
+    }
+    if (m_config.progressBar) {
+        ProgBar = new QProgressBar(this);
+        ProgBar->setObjectName(QStringLiteral("ProgBar"));
+        ProgBar->resize(px(1800), px(255));
+        ProgBar->hide();
     }
     sBar = new QLabel(this);
     sBar->setObjectName(QStringLiteral("sBar"));
@@ -708,11 +720,13 @@ void ReportView::Form_Resize()
         place(b, 0, 1);
     QList<QWidget*> checks { chkOrientation, chkAutoRefresh };
     checks << m_rowExtras;
+    if (ProgBar)
+        checks << ProgBar; // last on the row, after a view's own controls
     chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
-    // The two boxes keep their place while hidden: Auto Refresh shown after the first OK would
+    // The two boxes and the progress bar keep their place while hidden: shown later, they would
     // otherwise lie over the first buttons.
     for (QWidget* w : std::as_const(checks))
-        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh)
+        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh || w == ProgBar)
             place(w, px(150), px(10));
     // Check boxes sit centred on their line's buttons.
     for (QWidget* w : std::as_const(checks)) {
@@ -1025,6 +1039,20 @@ void ReportView::FillReportGrid()
         blnEnterCellOn = was;
     }
     m_loadFoundNoRows = false;
+    // The bar shows for the whole of the load, whatever ends it.
+    struct BarShown {
+        QProgressBar* bar;
+        ~BarShown()
+        {
+            if (bar)
+                bar->hide();
+        }
+    } barShown { ProgBar };
+    if (ProgBar) {
+        ProgBar->show();
+        ProgBar->setValue(0);
+        ProgBar->repaint();
+    }
     LoadRows(m_filter->parameters());
     if (m_loadFoundNoRows) {
         busy.reset();
@@ -1124,10 +1152,13 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
             lines << Line {};
         lines << Line { { block.caption }, true, {} };
         QStringList foreign;
-        for (const ReportFilter::NamedField& f : named)
+        bool wholePeriod = !named.isEmpty();
+        for (const ReportFilter::NamedField& f : named) {
+            wholePeriod = wholePeriod && block.wholePeriodFields.contains(f.field);
             if (!block.conditionFields.contains(f.field))
                 foreign << f.caption;
-        if (!foreign.isEmpty()) {
+        }
+        if (!foreign.isEmpty() && !wholePeriod) {
             lines << Line { { QStringLiteral("Not shown: the conditions name %1, which the %2 do not carry.")
                                   .arg(foreign.join(QStringLiteral(", ")), block.what) },
                 false, {} };
@@ -1145,10 +1176,12 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
             sums << QStringLiteral("SUM(IFNULL(%1, 0))").arg(db::Connection::quoteIdentifier(f));
         QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(keys.join(QStringLiteral(", ")),
             sums.join(QStringLiteral(", ")), block.query);
-        if (!condition.isEmpty())
+        if (!condition.isEmpty() && !wholePeriod)
             sql += QStringLiteral(" WHERE ") + condition;
         sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(keys.join(QStringLiteral(", ")));
-        QList<QueryParameter> all = params;
+        // The condition's values follow the query's own parameters, one to each "?" of it.
+        QList<QueryParameter> all
+            = wholePeriod ? params.mid(0, params.size() - condition.count(QLatin1Char('?'))) : params;
         all << QueryParameter {};
         objADO->SetQueryParameters(all);
         std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
@@ -1219,7 +1252,7 @@ void ReportView::AddTotalRows()
     appendSeparatorRow();
     fGrid->addItem(QString());
     const int tot = fGrid->rows() - 1;
-    fGrid->setTextMatrix(tot, 0, QStringLiteral("Total"));
+    fGrid->setTextMatrix(tot, 0, m_config.totalCaption);
     for (int k = 0; k < m_config.sumColumns.size(); ++k) {
         const auto& s = m_config.sumColumns.at(k);
         if (s.column < cols)
@@ -1233,9 +1266,8 @@ int ReportView::appendSeparatorRow()
 {
     fGrid->addItem(QString());
     const int sep = fGrid->rows() - 1;
-    const QString rule(50, QLatin1Char('='));
-    for (int c = 0; c < fGrid->cols(); ++c)
-        fGrid->setTextMatrix(sep, c, rule);
+    for (int c = qMax(0, m_config.separatorFirstColumn); c < fGrid->cols(); ++c)
+        fGrid->setTextMatrix(sep, c, m_config.separatorRule);
     return sep;
 }
 
@@ -1842,7 +1874,7 @@ void ReportView::fGrid_MouseDown(int button, int)
     if (!blnCtrlDown)
         lngRangeStartRow = fGrid->row();
     fGrid->setTag(QString());
-    if (fGrid->mouseRow() != 0)
+    if (fGrid->mouseRow() != 0 || !m_config.columnsMove)
         return;
     fGrid->setTag(QStringLiteral(" %1").arg(fGrid->mouseCol()));
     // A heading dragged onto another column moves its column there (fGrid_DragDrop).
@@ -1864,6 +1896,12 @@ void ReportView::ShowRangeTotals()
         return;
     }
     lngRangeEndRow = fGrid->row();
+    // A reload or "Highlighted" may have taken the start row away: the click starts a new range.
+    if (lngRangeStartRow < 0 || lngRangeStartRow >= fGrid->rows()) {
+        lngRangeStartRow = lngRangeEndRow;
+        blnCtrlDown = false;
+        return;
+    }
     const int step = lngRangeEndRow < lngRangeStartRow ? -1 : 1;
     QList<double> sums(m_config.rangeTotals.size(), 0.0);
     const int cols = fGrid->cols();
@@ -1937,7 +1975,7 @@ void ReportView::fGrid_MouseMove()
 void ReportView::fGrid_DragDrop()
 {
     const QString tag = fGrid->tag().toString();
-    if (tag.isEmpty())
+    if (tag.isEmpty() || !m_config.columnsMove)
         return;
     const int from = int(leadingNumber(tag));
     const int to = fGrid->mouseCol();

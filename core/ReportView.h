@@ -32,6 +32,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class ReportFilter;
 class clsZarelsReporting;
@@ -99,6 +100,7 @@ public:
     FlexGrid* fGrid = nullptr;
     FlexGrid* fgSummary = nullptr; // the summary blocks under the grid (a view with summaries)
     QLabel* sBar = nullptr;
+    QProgressBar* ProgBar = nullptr; // with the configuration's progress bar only
     QFrame *frameFilter = nullptr, *frameFind = nullptr, *frameTotals = nullptr, *frameCols = nullptr;
     Nedo *datStartDate = nullptr, *datEndDate = nullptr;
     Pikro* strNameList = nullptr;

@@ -182,6 +182,9 @@ struct ReportViewConfig {
         QStringList conditionFields; // fields of the view's conditions that the rows carry
         bool totalRow = false;
         QString what; // what the rows are, for the line: "carrier lines"
+        // Fields whose conditions leave the block as it is: conditions naming only these show the
+        // block for the whole period.
+        QStringList wholePeriodFields;
     };
 
     Generation generation = Generation::First;
@@ -236,6 +239,17 @@ struct ReportViewConfig {
     bool widthsKeptAtClose = false;
     // A separator row and a total row after the data (sumColumns).
     bool totalRows = true;
+    // The separator row's rule and the first column holding it (the columns before it stay
+    // empty), and the total row's caption in column 0 (empty: none).
+    QString separatorRule = QString(50, QLatin1Char('='));
+    int separatorFirstColumn = 0;
+    QString totalCaption = QStringLiteral("Total");
+    // A heading pressed and dropped on another column moves its column there; off: the columns
+    // keep the order the format gives them.
+    bool columnsMove = true;
+    // A progress bar at the end of the button row, shown while a load works (the view's load
+    // advances it) and hidden otherwise.
+    bool progressBar = false;
     // How the text page prints a right-aligned column's numbers (a zero prints blank).
     QString textNumberFormat = QStringLiteral("#0.00;; ");
     // A reload by Auto Refresh checks the filter as OK does (dates inside the financial year) and
@@ -324,6 +338,8 @@ struct ReportViewConfig {
     static QList<ReportButton> standardButtons(bool withColumns, bool withFilter = true);
     // The Columns... button that opens the column chooser, for rows built otherwise.
     static ReportButton columnsButton();
+    // "&Highlighted", which keeps only the rows marked by a right click.
+    static ReportButton highlightedButton();
     // Second generation: [Filter,] Find, Clear Bookmarks, Auto Fit, Highlighted, Print, [Preview,] Return.
     static QList<ReportButton> secondGenerationButtons(bool withFilter, bool withPreview = true);
     // A second-generation view: no filter, no total rows, widths kept at every close, the common

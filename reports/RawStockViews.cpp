@@ -87,6 +87,7 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("0") };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.gridHintAlternates = false;
+    c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
     return c;
 }
@@ -129,6 +130,8 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
         RT { 2, QStringLiteral("txtBalTotal"), QStringLiteral("Bal Total"), false, {}, { 6 }, { 3, 7 } },
     };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The columns keep the order the format gives them: a heading dragged moves nothing.
+    c.columnsMove = false;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed.keyColumn = 10; // a row of no known source leads nowhere
     c.drillDown.choices = {
@@ -188,8 +191,8 @@ ReportViewConfig frmViewRawStorageWiseStkSmry::config()
     c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral("< Location |> Opening Briks |> Inward Briks |> Outward Briks |> Closing Briks "
                                     "|> Opening Tiles |> Inward Tiles |> Outward Tiles |> Closing Tiles");
-    c.widthFactors = { 0.0774907749077491, 0.112546125461255, 0.0996309963099631, 0.114391143911439,
-        0.108856088560886, 0.112546125461255, 0.0996309963099631, 0.114391143911439, 0.108856088560886 };
+    c.widthFactors = { 0.0774907749077491, 0.116236162361624, 0.103321033210332, 0.118081180811808,
+        0.107011070110701, 0.116236162361624, 0.103321033210332, 0.118081180811808, 0.107011070110701 };
     const QStringList captions = { QStringLiteral("Opening Briks"), QStringLiteral("Inward Briks"),
         QStringLiteral("Outward Briks"), QStringLiteral("Closing Briks"), QStringLiteral("Opening Tiles"),
         QStringLiteral("Inward Tiles"), QStringLiteral("Outward Tiles"), QStringLiteral("Closing Tiles") };
@@ -330,6 +333,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     for (int k = 0; k < captions.size(); ++k)
         c.rangeTotals << ReportViewConfig::RangeTotal::captioned(2 + k, captions.at(k));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.columnsMove = false;
     c.filterSize = { 5970, 2280 };
     return c;
 }
@@ -395,7 +399,11 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
         for (int p = 0; p < parts.size(); ++p)
             c.rangeTotals << ReportViewConfig::RangeTotal::captioned(
                 1 + 3 * b + p, boxes.at(b) + QLatin1Char(' ') + parts.at(p));
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The widths kept by the chooser's OK without a question and at every close.
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // A right click marks a row; "&Highlighted" keeps the marked rows alone.
+    c.buttons = ReportViewConfig::standardButtons(true);
+    c.buttons.insert(5, ReportViewConfig::highlightedButton());
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print.keepOrientation = true;
     return c;
@@ -485,7 +493,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
             c.addSumAndRangeTotal(col, QStringLiteral("#0.00"), groups.at(g) + QLatin1Char(' ') + parts.at(p),
                 QStringLiteral("txt") + letters.at(g) + parts.at(p));
         }
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     return c;
 }

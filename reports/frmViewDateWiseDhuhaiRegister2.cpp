@@ -36,6 +36,8 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     pawa.sumFields = { QStringLiteral("numQuantity"), QStringLiteral("numChappaQty") };
     pawa.headings = { QStringLiteral("Pawa Type"), QStringLiteral("Quantity"), QStringLiteral("Chappa") };
     pawa.conditionFields = { QStringLiteral("datDate") };
+    // Where the bricks were unloaded says nothing of the pawa laid: the period's lines all show.
+    pawa.wholePeriodFields = { QStringLiteral("strRawStorageLocationID") };
     pawa.what = QStringLiteral("pawa lines");
     c.summaries = { carriers, pawa };
     c.filterSize = { 8070, 4860 };

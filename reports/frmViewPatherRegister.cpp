@@ -65,6 +65,8 @@ ReportViewConfig frmViewPatherRegister::config()
     c.filterSize = { 5970, 2280 };
     c.totalRows = true;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // Whatever the chooser's question was answered, closing keeps the widths the grid has.
+    c.widthsKeptAtClose = true;
     c.buttons.insert(c.buttons.size() - 1, ReportViewConfig::columnsButton());
     c.formatString = QStringLiteral("< Ledger Name|>Pathai Bricks|>Pathai Tiles|>Dhuai Bricks|>Dhuai Tiles|>Amount|>"
                                     "Paid|>Balance Amt|>Balance Bricks|>Balance Tiles");

@@ -93,12 +93,19 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
         }
     }
 
-    // Columns fixed by an equality condition show the same value on every row.
-    QStringList fixed;
+    // A column named by an equality condition goes when every bill shows the one value in it;
+    // conditions joined by Or may let several values through, and then the column stays.
+    QStringList named;
     if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()); conditions && !conditions->condition().isEmpty())
         for (const reportcondition::Row& r : conditions->rows())
             if (r.comparison.trimmed() == QLatin1String("="))
-                fixed << r.field;
+                named << r.field;
+    auto oneValue = [&g](int c) {
+        for (int r = g.fixedRows() + 1; r < g.rows(); ++r)
+            if (g.textMatrix(r, c) != g.textMatrix(g.fixedRows(), c))
+                return false;
+        return true;
+    };
 
     m_columns.clear();
     for (int c = 0; c < cols; ++c) {
@@ -118,7 +125,7 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
             col.caption = name;
             col.hidden = name.compare(QLatin1String("numSvno"), Qt::CaseInsensitive) == 0;
         }
-        col.hidden = col.hidden || fixed.contains(name);
+        col.hidden = col.hidden || (named.contains(name) && oneValue(c));
         m_columns << col;
     }
 }
@@ -451,7 +458,10 @@ ReportViewConfig frmViewSaleBook::config()
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewSaleBook"), QStringLiteral("Sale Book"));
     c.query = QStringLiteral("SaleBook");
     c.filter = [] { return std::make_unique<SaleBookFilter>(); };
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The widths kept at every close and by the chooser's OK at once, without a question; the
+    // report caption is not kept by it.
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    c.chooserKeepsCaption = false;
     c.formatString
         = QStringLiteral("<Date |< Voucher No |< GP No |< Cash/Credit |< Party Name |< Item Name |> Quantity "
                          "|> Rate |> Freight |> Net Rate |> Amount |> Freight |> Debit |> Credit |< Rcpt "
@@ -687,9 +697,3 @@ DrillTarget frmViewSaleBook::drillTargetFor(int row) const
         sbLedgerName);
 }
 
-void frmViewSaleBook::presetDrillView(ReportView& target, int row, const DrillTarget& drill)
-{
-    // The account's ledger over the whole financial year.
-    target.setFilter(datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")),
-        datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")), fGrid->textMatrix(row, drill.keyColumn));
-}

@@ -88,7 +88,6 @@ protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
     DrillTarget drillTargetFor(int row) const override;
-    void presetDrillView(ReportView& target, int row, const DrillTarget& drill) override;
 
 private:
     enum Total { Quantity, Freight, Amount, FreightAmount, Debit, Credit, TotalCount };

@@ -42,12 +42,9 @@ QVariant QueryParameter::boundValue() const
             throw DbError(DbError::Other, 0, QStringLiteral("Parameter %1: \"%2\" is not a number").arg(name, value.toString()));
         return x;
     }
-    default: {
-        QString text = value.toString();
-        if (size > 0 && text.size() > size)
-            text.truncate(size);
-        return text;
-    }
+    default:
+        // The whole text: a value cut to the declared size would find nothing stored longer.
+        return value.toString();
     }
 }
 

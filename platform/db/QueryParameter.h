@@ -1,7 +1,7 @@
 #pragma once
 // One parameter of a stored query or command: name, data-access type (7 date, 8 text,
-// 5 double), declared size (used only when above 0) and value. Dates come as text
-// "dd/MM/yyyy" and are read strictly day first.
+// 5 double), declared size and value. Dates come as text "dd/MM/yyyy" and are read strictly
+// day first.
 
 #include <QString>
 #include <QVariant>
@@ -15,7 +15,7 @@ struct QueryParameter {
     QVariant value;
 
     // The value as it is bound: a date becomes a QDate (throws DbError for a text that is
-    // no date), a text is cut to size when size > 0, a double becomes a double.
+    // no date), a text is bound whole whatever its declared size, a double becomes a double.
     QVariant boundValue() const;
 };
 

@@ -133,6 +133,13 @@ private slots:
             << QStringList { "Carrier Summary", carrierColumns, "Mohan Carrier|Field North|1800|100|0|1900",
                    "Sohan Carrier|Field South|200|100|0|300", rules, "Total||2000|200|0|2200", "", pawaHead,
                    pawaColumns, "Double|4000|2" };
+        // Where the bricks were unloaded says nothing of the pawa laid: the period's pawa line
+        // shows whole, while the carriers' lines carry no shed to narrow them by.
+        QTest::newRow("unloaded at a shed")
+            << "15-06-2024" << QStringList { "strRawStorageLocationID| = |Shed One|And" }
+            << QStringList { "Carrier Summary",
+                   "Not shown: the conditions name Unloaded at, which the carrier lines do not carry.", "", pawaHead,
+                   pawaColumns, "Double|4000|2" };
         // Field North (5 April, 3 and 5 June) or the 3rd of June (Sohan at Field South).
         QTest::newRow("a location or a day")
             << "15-06-2024" << QStringList { "strLocationName| = |Field North|Or", "datDate| = |03-06-2024|And" }

@@ -11,6 +11,7 @@
 #include "accounts/rptListOfDrCrAllCities.h"
 #include "controls/nedo/Nedo.h"
 #include "core/WindowTable.h"
+#include "core/frmPBar.h"
 #include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -23,6 +24,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -89,7 +92,7 @@ private slots:
                                                         { "2", "Jain Coal Co", "", "55000.00", "Sundry Creditors" },
                                                         { "3", "Ram Traders", "11000.00", "", "Sundry Debtors" },
                                                         { "4", "Sham & Co", "7800.00", "", "Sundry Debtors" } }
-                                                 << QStringList { "Total", "", "18800.00", "55000.00", "" };
+                                                 << QStringList { "", "", "18800.00", "55000.00", "0.00" };
         // 15300 twice: the agent's row and its party's add alike.
         QTest::newRow("after it") << "26-07-2024" << 0
                                   << Rows { { "1 +", "Suresh Broker", "15300", "0", "Agent Sales" },
@@ -97,16 +100,16 @@ private slots:
                                          { "3", "D'Souza Bros", "15300.00", "", "Sundry Debtors" },
                                          { "4", "Ram Traders", "11250.00", "", "Sundry Debtors" },
                                          { "5", "Sham & Co", "7800.00", "", "Sundry Debtors" } }
-                                  << QStringList { "Total", "", "49650.00", "55000.00", "" };
+                                  << QStringList { "", "", "49650.00", "55000.00", "0.00" };
         QTest::newRow("debtors only") << "26-07-2024" << 1
                                       << Rows { { "1 +", "Suresh Broker", "15300", "0", "Agent Sales" },
                                              { "2", "D'Souza Bros", "15300.00", "", "Sundry Debtors" },
                                              { "3", "Ram Traders", "11250.00", "", "Sundry Debtors" },
                                              { "4", "Sham & Co", "7800.00", "", "Sundry Debtors" } }
-                                      << QStringList { "Total", "", "49650.00", "0.00", "" };
+                                      << QStringList { "", "", "49650.00", "0.00", "0.00" };
         QTest::newRow("creditors only") << "26-07-2024" << 2
                                         << Rows { { "1", "Jain Coal Co", "", "55000.00", "Sundry Creditors" } }
-                                        << QStringList { "Total", "", "0.00", "55000.00", "" };
+                                        << QStringList { "", "", "0.00", "55000.00", "0.00" };
     }
     void agentRowsFollowThePeriod()
     {
@@ -120,6 +123,9 @@ private slots:
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(view->windowTitle(), QStringLiteral("List of Debtors and Creditors (Sale Agent Wise)"));
         QCOMPARE(listed(view->fGrid), rows);
+        // Under the list a rule of ten "=" from the Debit column on, then the sums, no caption.
+        const QString rule(10, QLatin1Char('='));
+        QCOMPARE(gridRow(view->fGrid, view->fGrid->rows() - 2), (QStringList { "", "", rule, rule, rule }));
         QCOMPARE(gridRow(view->fGrid, view->fGrid->rows() - 1), totals);
         QVERIFY(view->strCity->isHidden());
     }
@@ -226,6 +232,64 @@ private slots:
             first.scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name = 'TrialPrintBalance'"))
                 .toInt(),
             0);
+    }
+
+    // The progress bar at the end of the button row shows while a list is built, and only then.
+    void progressShowsWhileBuilding_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("debtors and creditors") << "frmViewListOfDrAndCr";
+        QTest::newRow("nil accounts") << "frmViewListofNilAccounts";
+    }
+    void progressShowsWhileBuilding()
+    {
+        QFETCH(QString, form);
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        QVERIFY(view);
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        auto* bar = view->findChild<QProgressBar*>(QStringLiteral("ProgBar"));
+        QVERIFY(bar);
+        QVERIFY(bar->isHidden());
+        QVERIFY(bar->x() > view->chkAutoRefresh->x() || bar->y() > view->chkAutoRefresh->y());
+        QList<bool> shownAtStep;
+        QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int) { shownAtStep << bar->isVisible(); });
+        ui::TestScript script;
+        view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(view->fGrid->rows() > view->fGrid->fixedRows() + 2);
+        QVERIFY(shownAtStep.size() >= 4);
+        QVERIFY(!shownAtStep.contains(false));
+        QVERIFY(bar->isHidden());
+    }
+
+    // "Go Mobile" shows its progress window while it writes, one step a row of the grid (the
+    // three parties of the complete list, the rule and the sums), and unloads it before it says
+    // the list is written.
+    void mobileExportShowsItsProgress()
+    {
+        QTemporaryDir dir;
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), false);
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->rows(), 1 + 3 + 2);
+        frmPBar* progress = frmPBar::instance();
+        QStringList steps; // value/maximum label, while shown
+        QObject::connect(progress->pBar, &QProgressBar::valueChanged, progress, [&](int value) {
+            steps << QStringLiteral("%1/%2 %3%4")
+                         .arg(value)
+                         .arg(progress->pBar->maximum())
+                         .arg(progress->lblProgress->text(), progress->isVisible() ? QString() : QStringLiteral(" hidden"));
+        });
+        script.answerFile(dir.path());
+        QTest::mouseClick(view->cmdMobile, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Exported Successfully." });
+        QCOMPARE(steps,
+            (QStringList { "1/6 Exporting...", "2/6 Exporting...", "3/6 Exporting...", "4/6 Exporting...",
+                "5/6 Exporting..." }));
+        QVERIFY(!frmPBar::isLoaded());
     }
 
     // With the filter closed the tick rebuilds at once; a party at nil then shows, empty on both
@@ -386,7 +450,9 @@ private slots:
         QCOMPARE(cells.at(1), (QStringList { "Sr No", "Party Name", "Debit", "Credit" }));
         QCOMPARE(cells.at(2), (QStringList { "1", "Jain Coal Co", "", "55000.00" }));
         QCOMPARE(cells.at(3), (QStringList { "2", odd, "125.50", "" }));
-        QCOMPARE(cells.last(), (QStringList { "Total", "", "18925.50", "55000.00" }));
+        const QString rule(10, QLatin1Char('='));
+        QCOMPARE(cells.at(cells.size() - 2), (QStringList { "", "", rule, rule }));
+        QCOMPARE(cells.last(), (QStringList { "", "", "18925.50", "55000.00" }));
         QVERIFY(cells.first().first().startsWith(QStringLiteral("List of Debtors and Creditors as on ")));
     }
 };

@@ -7,6 +7,7 @@
 #include "accounts/AccountsWindows.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
 #include "reports/frmViewPatherRegister.h"
@@ -15,7 +16,10 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHash>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -220,6 +224,36 @@ private slots:
                 QCOMPARE(it.value(), closing.value(it.key()));
         }
         QCOMPARE(column(pending->fGrid, 1, 2).value(QStringLiteral("Shyam Pather")), QStringLiteral("800"));
+    }
+
+    // Closing the pather register keeps the widths its grid has, whatever the chooser's question
+    // was answered: a column hidden with "No" is hidden again when the register opens next.
+    void patherRegisterKeepsWidthsAtClose()
+    {
+        ReportView* reg = load(QStringLiteral("frmViewPatherRegister"), kAgent);
+        FlexGrid* g = reg->fGrid;
+        QCOMPARE(g->cols(), 10);
+        ui::TestScript script;
+        script.answer(vbNo);
+        QTest::mouseClick(reg->cmdColumns, Qt::LeftButton);
+        QVERIFY(reg->frameCols->isVisible());
+        for (int i = 0; i < reg->lstCols->count(); ++i)
+            reg->lstCols->item(i)->setCheckState(i == 2 ? Qt::Unchecked : Qt::Checked);
+        QTest::mouseClick(reg->cmdColOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
+        QCOMPARE(g->colWidth(2), 0);
+        const QString key = QStringLiteral("ColSet_frmViewPatherRegister");
+        QCOMPARE(fx.company->option(key).toString(), QString());
+        QStringList widths;
+        for (int c = 0; c < g->cols(); ++c)
+            widths << QStringLiteral("%1-%2").arg(c).arg(g->colWidth(c));
+        QTest::mouseClick(reg->cmdReturn, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(fx.company->option(key).toString(), widths.join(QLatin1Char(',')));
+
+        ReportView* again = load(QStringLiteral("frmViewPatherRegister"), kAgent);
+        QCOMPARE(again->fGrid->colWidth(2), 0);
+        QVERIFY(again->fGrid->colWidth(1) > 0);
     }
 
     void pictures_data()

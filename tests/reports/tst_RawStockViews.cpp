@@ -6,6 +6,8 @@
 #include "core/ReportView.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/FormDriving.h"
@@ -15,9 +17,27 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 namespace {
+
+void moveOver(QWidget* w, const QPoint& p)
+{
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QStringList headings(FlexGrid* g)
+{
+    QStringList out;
+    for (int c = 0; c < g->cols(); ++c)
+        out << g->textMatrix(g->fixedRows() - 1, c);
+    return out;
+}
 
 QStringList boxTexts(const ReportView* view)
 {
@@ -278,6 +298,152 @@ private slots:
         auto* detail = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewPamayashandBharaiDetail")));
         QVERIFY(detail);
         QVERIFY2(detail->windowTitle().contains(QStringLiteral("01-04-2024")), qPrintable(detail->windowTitle()));
+    }
+
+    // A right click marks a pather's row (bold, italic, raised) and a second one clears it;
+    // "&Highlighted" keeps the marked rows alone, where right clicks mark nothing, and "All (&H)"
+    // brings every row back from the books, unmarked.
+    void patherSummaryKeepsMarkedRows()
+    {
+        ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(view);
+        QVERIFY(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        QCOMPARE(view->cmdShowSelected->toolTip(), QStringLiteral("Shows highlighted rows only"));
+        QCOMPARE(view->cmdShowSelected->x(), view->cmdAutoFit->x() + view->cmdAutoFit->width() + 1);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = view->fGrid;
+        // Four pathers, the measured row, the separator and the total under the two title rows.
+        QCOMPARE(g->rows(), 2 + 4 + 1 + 2);
+        QCOMPARE(g->textMatrix(4, 0), QStringLiteral("Ram Lal Pather"));
+        QCOMPARE(g->textMatrix(5, 0), QStringLiteral("Shyam Pather"));
+        auto rightClick = [g](int row) {
+            QCoreApplication::processEvents();
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(row, 0).center());
+        };
+        rightClick(3);
+        rightClick(4);
+        rightClick(5);
+        rightClick(3);
+        QVERIFY(!view->rowMarked(3));
+        QVERIFY(view->rowMarked(4));
+        QVERIFY(view->rowMarked(5));
+        g->setRow(4);
+        g->setCol(1);
+        QVERIFY(g->cellFontItalic());
+        QCOMPARE(g->cellTextStyle(), 1);
+
+        QTest::mouseClick(view->cmdShowSelected, Qt::LeftButton);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(g->rows(), 2 + 2);
+        QCOMPARE(g->textMatrix(2, 0), QStringLiteral("Ram Lal Pather"));
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Shyam Pather"));
+        rightClick(2);
+        QVERIFY(view->rowMarked(2));
+
+        QTest::mouseClick(view->cmdShowSelected, Qt::LeftButton);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        QCOMPARE(g->rows(), 2 + 4 + 1 + 2);
+        for (int r = 2; r < g->rows(); ++r)
+            QVERIFY(!view->rowMarked(r));
+    }
+
+    // The two pather summaries keep their columns as the later chooser does: OK keeps the choice
+    // at once without a question, and closing keeps the widths the grid then has.
+    void patherSummariesKeepTheirColumns_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::newRow("summary") << "frmViewPatherWiseRawStockSummary" << QStringList { "01-04-2024", "31-05-2024" };
+        QTest::newRow("older summary") << "frmViewPatherWiseRawStockSummary_Old" << QStringList {};
+    }
+    void patherSummariesKeepTheirColumns()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        view->setFilterAndLoad(filter.value(0), filter.value(1));
+        FlexGrid* g = view->fGrid;
+        ui::TestScript script;
+        QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+        QVERIFY(view->frameCols->isVisible());
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            view->lstCols->item(i)->setCheckState(i == 2 ? Qt::Unchecked : Qt::Checked);
+        QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList {});
+        QCOMPARE(g->colWidth(2), 0);
+        auto widths = [g] {
+            QStringList out;
+            for (int c = 0; c < g->cols(); ++c)
+                out << QStringLiteral("%1-%2").arg(c).arg(g->colWidth(c));
+            return out.join(QLatin1Char(','));
+        };
+        const QString key = QStringLiteral("ColSet_") + form;
+        QCOMPARE(fx.company->option(key).toString(), widths());
+        QVERIFY(widths().contains(QStringLiteral(",2-0,")));
+        g->setColWidth(1, 2000);
+        const QString atClose = widths();
+        QTest::mouseClick(view->cmdReturn, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(fx.company->option(key).toString(), atClose);
+    }
+
+    // The shed summary's columns take their own shares of the grid's width.
+    void shedSummaryHasItsOwnWidths()
+    {
+        ReportView* view = open(QStringLiteral("frmViewRawStorageWiseStkSmry"));
+        QVERIFY(view);
+        view->setFilterAndLoad({}, {});
+        FlexGrid* g = view->fGrid;
+        const QList<double> shares = { 0.0774907749077491, 0.116236162361624, 0.103321033210332, 0.118081180811808,
+            0.107011070110701, 0.116236162361624, 0.103321033210332, 0.118081180811808, 0.107011070110701 };
+        const double width = ui::twips::fromPixels(g->width());
+        QCOMPARE(g->cols(), int(shares.size()));
+        for (int c = 0; c < g->cols(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
+    }
+
+    // A heading dragged onto another column moves nothing in the views whose columns keep their
+    // order, and a press on a heading starts no drag there; the pather summary moves it.
+    void columnDrags_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("location ledger") << "frmViewLocWiseRawStockLedger"
+                                         << QStringList { "01-04-2024", "31-05-2024", "Field North" } << false;
+        QTest::newRow("location summary") << "frmViewLocWiseStkSmry" << QStringList {} << false;
+        QTest::newRow("pather ledger") << "frmViewPthWiseRawStockLedger"
+                                       << QStringList { "01-04-2024", "31-05-2024", "Ram Lal Pather" } << false;
+        QTest::newRow("pather summary") << "frmViewPatherWiseRawStockSummary"
+                                        << QStringList { "01-04-2024", "31-05-2024" } << true;
+    }
+    void columnDrags()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(bool, moves);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        const QStringList before = headings(g);
+        g->setTag(QStringLiteral(" 2")); // as a press on the third heading leaves it
+        QCoreApplication::processEvents();
+        moveOver(g->viewport(), g->cellRect(g->fixedRows(), 4).center());
+        QCOMPARE(g->mouseCol(), 4);
+        emit g->dragDrop(nullptr, 0, 0);
+        QStringList after = before;
+        if (moves)
+            after.move(2, 4);
+        QCOMPARE(headings(g), after);
+        if (moves)
+            return;
+        g->setTag(QString());
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
+        QVERIFY(g->tag().toString().isEmpty());
     }
 
     void screenshotOfThePatherSummary()

@@ -205,6 +205,25 @@ private slots:
         QCOMPARE(v->fGrid->rows(), 1 + 1 + 2);
     }
 
+    // A pather's name longer than 255 characters is bound whole, so his register finds his one
+    // line: 100 bricks on the 3rd of April at 500 per 1000.
+    void longNameFindsItsRows()
+    {
+        const QString name = QStringLiteral("Pather ") + QString(293, QLatin1Char('k'));
+        QCOMPARE(name.size(), 300);
+        fx.addLedger(name, QStringLiteral(""));
+        fx.addLine(2, 2, name, 100, 0, 50, 0);
+        auto* v = openView<frmViewRegisterOfPather2>();
+        v->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), name);
+        v->cmdOK_Click();
+        const QList<QStringList> expected = {
+            { "03/04/2024", "2", "Field South", "100", "0", "50", "0", "50" },
+            QStringList(8, QString(50, QLatin1Char('='))),
+            { "Total", "", "", "100", "0", "50.00", "0.00", "50.00" },
+        };
+        QCOMPARE(gridRows(v->fGrid), expected);
+    }
+
     void patherListFollowsTheCompanysListSettings()
     {
         // As loaded from the company's list height and font settings.

@@ -329,6 +329,33 @@ private slots:
         QVERIFY(view->totalBoxes.first()->text().isEmpty());
     }
 
+    // A range started on a row that a shorter reload took away reads no row outside the grid: the
+    // Ctrl-click starts a new range there, and the next Ctrl-click totals from it (the 2nd and 3rd
+    // of April: 1200 + 800 bricks, 300 + 0 tiles).
+    void rangeStartGoneStartsAfresh()
+    {
+        load();
+        FlexGrid* g = view->fGrid;
+        clickCell(g, 5, 2); // April's total row
+        QCOMPARE(view->lngRangeStartRow, 5);
+        load(QStringLiteral("01-04-2024"), QStringLiteral("03-04-2024"));
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        clickCell(g, 1, 2, Qt::ControlModifier);
+        QVERIFY(!view->frameTotals->isVisible());
+        QVERIFY(!view->blnCtrlDown);
+        QCOMPARE(view->lngRangeStartRow, 1);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        clickCell(g, 2, 2, Qt::ControlModifier);
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList shown;
+        for (QLineEdit* box : view->totalBoxes)
+            shown << box->text();
+        QCOMPARE(shown, QStringList({ "2,000.00", "300.00", "2,300.00" }));
+        QVERIFY(!view->blnCtrlDown);
+    }
+
     void plainClickShowsNoTotals()
     {
         load();

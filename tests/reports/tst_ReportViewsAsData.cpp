@@ -236,7 +236,11 @@ private slots:
         for (int r = 0; r < rows.size(); ++r)
             QCOMPARE(gridRow(g, top + r), rows.at(r));
         if (totalRows) {
-            QCOMPARE(gridRow(g, g->rows() - 2), QStringList(headings.size(), QString(50, QLatin1Char('='))));
+            // The rule from the view's first ruled column on (the first, but in a few views).
+            QStringList rule(headings.size(), view->config().separatorRule);
+            for (int c = 0; c < view->config().separatorFirstColumn && c < rule.size(); ++c)
+                rule[c].clear();
+            QCOMPARE(gridRow(g, g->rows() - 2), rule);
             QCOMPARE(gridRow(g, g->rows() - 1), totals);
         }
 

@@ -5,6 +5,7 @@
 #include "SaleViewsFixture.h"
 
 #include "accounts/mdlAccount.h"
+#include "controls/nedo/Nedo.h"
 #include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/mdlLocal.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "sales/SaleViews.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
@@ -22,7 +24,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -241,6 +248,126 @@ private slots:
         QCOMPARE(reg->fGrid->rows(), 1 + 2 + 2);
         QCOMPARE(reg->fGrid->textMatrix(2, 3), QStringLiteral("Sham & Co"));
         QCOMPARE(total(reg, kRegisterNet), 15600.0);
+    }
+
+    // A column named by an "=" condition is hidden only when every bill listed shows the one value
+    // in it: Ram Traders (Ludhiana) and Sham & Co (Jalandhar) are April and May's two bills.
+    void registerHidesOnlyColumnsOfOneValue_data()
+    {
+        QTest::addColumn<QStringList>("conditions"); // field|value|And/Or
+        QTest::addColumn<int>("bills");
+        QTest::addColumn<bool>("partyHidden");
+        QTest::addColumn<bool>("cityHidden");
+        QTest::newRow("one party") << QStringList { "_Party Name|Ram Traders|And" } << 1 << true << false;
+        QTest::newRow("either party") << QStringList { "_Party Name|Ram Traders|Or", "_Party Name|Sham & Co|And" }
+                                      << 2 << false << false;
+        QTest::newRow("a party or a city") << QStringList { "_Party Name|Ram Traders|Or", "_City|Jalandhar|And" }
+                                           << 2 << false << false;
+        QTest::newRow("a party and its city") << QStringList { "_Party Name|Ram Traders|And", "_City|Ludhiana|And" }
+                                              << 1 << true << true;
+        QTest::newRow("an Or that lets one party through")
+            << QStringList { "_Party Name|Ram Traders|Or", "_Party Name|Nobody|And" } << 1 << true << false;
+    }
+    void registerHidesOnlyColumnsOfOneValue()
+    {
+        QFETCH(QStringList, conditions);
+        QFETCH(int, bills);
+        QFETCH(bool, partyHidden);
+        QFETCH(bool, cityHidden);
+        auto* reg = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleRegister")));
+        QVERIFY(reg);
+        reg->resize(1100, 600);
+        reg->show();
+        reg->Form_Activate();
+        QList<reportcondition::Row> rows;
+        for (const QString& c : conditions) {
+            const QStringList p = c.split(QLatin1Char('|'));
+            rows << reportcondition::Row { {}, p.at(0), QStringLiteral(" = "), p.at(1), p.at(2) };
+        }
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        QVERIFY(host);
+        host->setRows(rows);
+        ui::TestScript script;
+        reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QCOMPARE(script.shownTexts(), QStringList {});
+        FlexGrid* g = reg->fGrid;
+        QCOMPARE(g->rows(), 1 + bills + 2);
+        QCOMPARE(g->textMatrix(0, 3), QStringLiteral("Party Name"));
+        QCOMPARE(g->textMatrix(0, 5), QStringLiteral("City"));
+        QCOMPARE(g->colWidth(3) == 0, partyHidden);
+        QCOMPARE(g->colWidth(5) == 0, cityHidden);
+    }
+
+    // "Party Ledger" opens the row's account for the book's own period, not the financial year.
+    void saleBookLedgerOpensForTheBooksPeriod_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("ledger");
+        QTest::newRow("the receipt, April and May") << "01-04-2024"
+                                                    << "31-05-2024" << 3 << "Ram Traders";
+        QTest::newRow("the cash return, late May") << "16-05-2024"
+                                                   << "31-05-2024" << 2 << "Sham & Co";
+    }
+    void saleBookLedgerOpensForTheBooksPeriod()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, row);
+        QFETCH(QString, ledger);
+        auto* book = qobject_cast<frmViewSaleBook*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleBook")));
+        QVERIFY(book);
+        book->strSBDblClkConfig()->setCurrentIndex(book->strSBDblClkConfig()->findText(QStringLiteral("Party Ledger")));
+        book->resize(1100, 600);
+        book->show();
+        book->Form_Activate();
+        book->setFilterAndLoad(from, to);
+        QCOMPARE(book->fGrid->textMatrix(row, 18), ledger);
+        book->fGrid->setRow(row);
+        book->fGrid->setFocus();
+        QTest::keyClick(book->fGrid, Qt::Key_Return);
+        auto* party = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewPartyLedger")));
+        QVERIFY(party);
+        QCOMPARE(party->datStartDate->text(), from);
+        QCOMPARE(party->datEndDate->text(), to);
+    }
+
+    // The book's column chooser keeps a choice at once, without a question and without the report
+    // caption; a column the layout hides comes back 1500 twips wide. Closing keeps the widths
+    // the grid then has.
+    void saleBookKeepsItsColumns()
+    {
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = book->fGrid;
+        const double width = ui::twips::fromPixels(g->width());
+        const int date = int(std::lround(width * 0.0810344827586207));
+        const int party = int(std::lround(width * 0.188793103448276));
+        QCOMPARE(g->colWidth(0), date);
+        QCOMPARE(g->colWidth(1), 0); // Voucher No, hidden by the layout
+        ui::TestScript script;
+        QTest::mouseClick(book->cmdColumns, Qt::LeftButton);
+        QVERIFY(book->frameCols->isVisible());
+        for (int i : { 0, 1, 4 })
+            book->lstCols->item(i)->setCheckState(Qt::Checked);
+        book->txtReportCaption->setText(QStringLiteral("Bills"));
+        QTest::mouseClick(book->cmdColOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList {});
+        QVERIFY(!book->frameCols->isVisible());
+        QStringList kept;
+        for (int c = 0; c < g->cols(); ++c)
+            kept << QStringLiteral("%1-%2").arg(c).arg(c == 0 ? date : c == 1 ? 1500 : c == 4 ? party : 0);
+        QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(),
+            kept.join(QLatin1Char(',')));
+        QCOMPARE(fx.company->option(QStringLiteral("RptCap_frmViewSaleBook")).toString(), QString());
+
+        g->setColWidth(4, 2222);
+        kept[4] = QStringLiteral("4-2222");
+        QTest::mouseClick(book->cmdReturn, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(),
+            kept.join(QLatin1Char(',')));
     }
 
     // The month-wise summary keeps its widths at close, one entry a column; it opens with Auto
