@@ -48,7 +48,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -149,17 +148,25 @@ void seedMoulding()
                        "VALUES ('Gopal', 'Gop', 'Pather', 500, 1000, 400, 1000)"));
 }
 
-// A party whose receipts go to cash, for the general voucher.
-void seedVoucher()
+// A party whose receipts go to cash, for the general voucher; true when both ledgers are there.
+bool seedVoucher()
 {
-    for (const char* const* l : { std::array<const char*, 2> { "Cash", "Cash in Hand" }.data(),
-             std::array<const char*, 2> { "Party A", "Sundry Debtors" }.data() })
+    // Names and groups as literals held for the whole loop: pointers into temporary arrays made
+    // in the loop's own list would dangle by the first insert.
+    static const char* const ledgers[][2] = { { "Cash", "Cash in Hand" }, { "Party A", "Sundry Debtors" } };
+    for (const auto& l : ledgers)
         objADO->CmnConection().execute(
             QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT ?, ? WHERE NOT "
                            "EXISTS (SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?)"),
             { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[0]) });
     objADO->CmnConection().execute(
         QStringLiteral("UPDATE Ac_LedgerMaster SET strDefOpposition = 'Cash' WHERE strLedgerName = 'Party A'"));
+    return objADO->CmnConection()
+               .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Cash' OR "
+                                      "(strLedgerName = 'Party A' AND strSecondaryGroupName = 'Sundry Debtors' AND "
+                                      "strDefOpposition = 'Cash')"))
+               .toInt()
+        == 2;
 }
 
 // The moulding voucher's header, then one pather's line up to its remarks cell.
@@ -798,7 +805,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, asked);
         seedMoulding();
-        seedVoucher();
+        QVERIFY(seedVoucher());
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
         ui::TestScript script;
