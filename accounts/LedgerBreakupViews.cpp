@@ -1,7 +1,6 @@
 #include "accounts/LedgerBreakupViews.h"
 
 #include "accounts/LedgerViewSupport.h"
-#include "accounts/RunningBalance.h"
 #include "accounts/rptBreakups.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -57,9 +56,13 @@ struct CarriedRow {
 QList<CarriedRow> carryBalance(const QString& ledgerName, const QList<QVariantList>& rows)
 {
     const std::optional<LedgerByName> ledger = FindLedgerByName(ledgerName);
-    const bool credit = !ledger || ledger->opening == 0 || RunningBalance::isCreditSide(ledger->side);
+    // The opening's side as the group summary reads it: "Dr" is the debit side, anything else (no
+    // side at all included) the credit side.
+    const bool credit
+        = !ledger || ledger->opening == 0 || ledger->side.compare(QLatin1String("Dr"), Qt::CaseInsensitive) != 0;
     const double opening = ledger ? (credit ? -ledger->opening : ledger->opening) : 0;
     reportsteps::BalanceSetup setup;
+    setup.roundMovements = true;
     setup.inColumn = 1;
     setup.outColumn = 2;
     bool debitSide = !credit;

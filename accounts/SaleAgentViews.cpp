@@ -57,6 +57,7 @@ void frmViewAgentWisePartyDetails::AddTotalRows()
     for (int r = g.fixedRows(); r < g.rows(); ++r)
         rows << QVariantList { vb::leadingNumber(g.textMatrix(r, 1)), vb::leadingNumber(g.textMatrix(r, 2)) };
     reportsteps::BalanceSetup setup;
+    setup.roundMovements = true;
     setup.inColumn = 0;
     setup.outColumn = 1;
     const QList<reportsteps::BalanceRow> balances = reportsteps::runningBalance(rows, setup);

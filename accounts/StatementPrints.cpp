@@ -174,7 +174,7 @@ bool ShowOrPrintReport(Report& rpt, bool preview, void (*release)(), QWidget* fo
                 window->activateWindow();
             }
         } else if (!rpt.printReport()) {
-            throw vb::Error(482, rpt.objectName(), QStringLiteral("Printer error"));
+            throw vb::Error(482, rpt.objectName(), rpt.printFailure());
         }
         return true;
     } catch (const vb::Error& e) {

@@ -76,6 +76,41 @@ QString clsAccounts::GetReservedAccounts(int ra)
     }
 }
 
+const QList<clsAccounts::ReservedLedger>& clsAccounts::ReservedLedgers()
+{
+    static const QList<ReservedLedger> ledgers = {
+        { GetReservedAccounts(0), 2 },
+        { QStringLiteral("Deisel A/c"), 9 },
+        { QStringLiteral("Nikasi Expenses"), 5 },
+        { QStringLiteral("Freight A/c"), 10 },
+        { QStringLiteral("Other Vehicle Expenses"), 9 },
+        { QStringLiteral("Sale A/c"), 15 },
+        { QStringLiteral("Sale Misc A/c"), 15 },
+        { QStringLiteral("Purchase A/c"), 13 },
+        { QStringLiteral("Labour A/c"), 9 },
+        { QStringLiteral("Loading Charges"), 9 },
+        { GetReservedAccounts(4), 9 },
+        { QStringLiteral("Extra Charges"), 10 },
+        { QStringLiteral("Salary A/c"), 9 },
+        { QStringLiteral("VAT on Purchase A/c"), 7 },
+        { QStringLiteral("VAT on Sale A/c"), 7 },
+        { QStringLiteral("CST on Purchase A/c"), 7 },
+        { QStringLiteral("CST on Sale A/c"), 7 },
+        { QStringLiteral("Commission A/c"), 9 },
+        { QStringLiteral("Pamayash"), 23 },
+    };
+    return ledgers;
+}
+
+bool clsAccounts::IsReservedLedger(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    for (const ReservedLedger& l : ReservedLedgers())
+        if (l.name.compare(trimmed, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 void clsAccounts::OpenAccount(const LedgerRecord& rec)
 {
     if (rec.strLedgerName.isEmpty())

@@ -4,6 +4,7 @@
 #include "accounts/LedgerRecord.h"
 #include "accounts/VoucherPosting.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -32,6 +33,17 @@ public:
     static QString GetGroupName(int fv);
     // 0 "Cash", 2 "Expenses - Carriage Outward", 3 "Expenses - Carriage Inward", 4 "Discount"; else "".
     static QString GetReservedAccounts(int ra);
+
+    // The ledgers every company has, opened by the system with their standard group index. The
+    // program posts to them by name (the movement queries name them in their SQL), so they keep
+    // their names: the ledger master refuses to rename or delete them.
+    struct ReservedLedger {
+        QString name;
+        int groupIndex;
+    };
+    static const QList<ReservedLedger>& ReservedLedgers();
+    // The name (any letter case) is one of ReservedLedgers().
+    static bool IsReservedLedger(const QString& name);
 
     // Makes sure a ledger of rec's name exists: adds it with its detail rows in one transaction
     // (AccountOpened status 2) or leaves a present one untouched (status 0). A failed check throws

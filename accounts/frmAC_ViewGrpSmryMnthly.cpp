@@ -125,6 +125,7 @@ void frmAC_ViewGrpSmryMnthly::LoadRows(const QList<db::QueryParameter>& params)
 
     // The balance runs over every row, the opening balances first; the range only narrows what shows.
     reportsteps::BalanceSetup setup;
+    setup.roundMovements = true;
     setup.inColumn = 1;
     setup.outColumn = 2;
     const auto run = reportsteps::runningBalance(rows, setup);

@@ -222,6 +222,7 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
     // The ledger list: column 0 searched and shown, the ledger's name its value.
     paramLedgerID->setCols(4);
     paramLedgerID->setDataCol(1);
+    paramLedgerID->setSecondSearchCol(1);
     paramLedgerID->setListHeight(2400);
     // Other views put a ledger's name into the box; a name that is no ledger is refused by OK.
     paramLedgerID->setLimitToList(false);
@@ -332,7 +333,7 @@ void frmAC_ViewLedgersNew::RefreshLists()
         return;
     }
 
-    // Every ledger by its name, and a nick-named ledger also by "nick-name".
+    // One row per ledger: "nick-name" for a nick-named ledger, else its name; the name is searched too.
     struct Entry {
         QString shown, name, opening, group;
     };
@@ -346,9 +347,7 @@ void frmAC_ViewLedgersNew::RefreshLists()
             continue;
         const LedgerByName l { r.at(1).toString(), group, r.at(2).toDouble(), r.at(3).toString() };
         const QString nick = r.at(0).toString();
-        if (!nick.isEmpty())
-            entries.append({ nick + QLatin1Char('-') + l.name, l.name, l.openingText(), group });
-        entries.append({ l.name, l.name, l.openingText(), group });
+        entries.append({ nick.isEmpty() ? l.name : nick + QLatin1Char('-') + l.name, l.name, l.openingText(), group });
     }
     std::stable_sort(entries.begin(), entries.end(),
         [](const Entry& a, const Entry& b) { return a.shown.compare(b.shown, Qt::CaseInsensitive) < 0; });
@@ -366,6 +365,7 @@ void frmAC_ViewLedgersNew::RefreshLists()
     lngLedgerCount = int(entries.size());
 
     paramLedgerID->setDataCol(1);
+    paramLedgerID->setSecondSearchCol(1);
     paramLedgerID->setListHeight(2400);
     const int width = int(ui::twips::fromPixels(paramLedgerID->width()));
     paramLedgerID->setListWidth(qMax(1, width));
@@ -559,6 +559,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
     Figures f;
     f.opening = RunningBalance(ledger->opening, ledger->side);
     reportsteps::BalanceSetup setup;
+    setup.roundMovements = true;
     setup.inColumn = qDr;
     setup.outColumn = qCr;
     const QList<reportsteps::BalanceRow> carried

@@ -14,11 +14,11 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
-#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/VbKeys.h"
@@ -32,8 +32,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString strLastSavedLedger;
@@ -462,36 +460,6 @@ bool frmAc_CreateLedger::otherDetailsRequired() const
     return m_otherDetails.value(strSecondaryGroupName->text().toLower(), false);
 }
 
-void frmAc_CreateLedger::fitToShownFrames()
-{
-    // The group decides which frames show: the window grows to hold them, never cutting a box.
-    if (!layout())
-        return;
-    layout()->activate();
-    QSize need = layout()->totalMinimumSize();
-    // In the work area it grows only as far as the area holds it, its text made smaller if need be.
-    if (const QSize room = shaper::roomInWorkArea(this);
-        room.isValid() && (need.width() > room.width() || need.height() > room.height())) {
-        shaper::fitTextToRoom(this, room);
-        layout()->activate();
-        need = layout()->totalMinimumSize();
-    }
-    const QSize grow = size().expandedTo(need) - size();
-    if (grow.isNull())
-        return;
-    setMinimumSize(minimumSize().expandedTo(need));
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->resize(frame->size() + grow);
-        if (QMdiArea* area = frame->mdiArea()) {
-            const QSize work = area->viewport()->size();
-            frame->move(qMax(0, qMin(frame->x(), work.width() - frame->width())),
-                qMax(0, qMin(frame->y(), work.height() - frame->height())));
-        }
-    } else {
-        resize(size() + grow);
-    }
-}
-
 void frmAc_CreateLedger::strSecondaryGroupName_Change()
 {
     const QString group = strSecondaryGroupName->text();
@@ -514,7 +482,6 @@ void frmAc_CreateLedger::strSecondaryGroupName_Change()
         if (QLabel* city = findChild<QLabel*>(QStringLiteral("lblCaptions(8)")))
             city->setText(chkCityCompulsory->isChecked() ? QStringLiteral("&8 City *") : QStringLiteral("&8 City"));
     }
-    fitToShownFrames();
 }
 
 void frmAc_CreateLedger::fillAgentList(const QString& agentGroup)
@@ -628,7 +595,7 @@ void frmAc_CreateLedger::DisplayRecord()
     strState->setShowTip(true);
     strContracterName->setLimitToList(true);
     strSecondaryGroupName_LostFocus();
-    m_reservedShown = chkAutoOpened->isChecked();
+    m_reservedShown = chkAutoOpened->isChecked() || clsAccounts::IsReservedLedger(strLedgerName->text());
     lblMessage->setVisible(m_reservedShown);
     cmdDelete->setEnabled(!m_reservedShown && userHas("chkDeleteEntries"));
     strLedgerName->setEnabled(!m_reservedShown);
@@ -675,8 +642,52 @@ void frmAc_CreateLedger::clearContactDetails()
         w->setProperty("Text", QString());
 }
 
+// A reserved ledger keeps its name and stays: the program posts to the system's ledgers by name,
+// and one the system opened (Auto Opened ticked as stored) is guarded the same way.
+bool frmAc_CreateLedger::reserved(const QString& name) const
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    if (clsAccounts::IsReservedLedger(name))
+        return true;
+    return cn().scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ? AND "
+                                      "ifnull(chkAutoOpened, 0) <> 0"),
+                   { name })
+               .toInt()
+        > 0;
+}
+
+QString frmAc_CreateLedger::reservedMessage(const QString& name) const
+{
+    // The name as stored: the box may show it in its own letter case.
+    const QString stored
+        = cn().scalar(QStringLiteral("SELECT strLedgerName FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name })
+              .toString();
+    return (stored.isEmpty() ? name : stored)
+        + QStringLiteral(" is a Reserved Account: it can not be renamed or deleted.");
+}
+
+bool frmAc_CreateLedger::refusedAsReserved(bool deleting)
+{
+    // A new name typed over a reserved ledger (a change of letter case only is no rename).
+    if (!deleting && strLedgerName->text().trimmed().compare(keyValue(), Qt::CaseInsensitive) == 0)
+        return false;
+    try {
+        if (!reserved(keyValue()))
+            return false;
+        ui::MsgBox::show(reservedMessage(keyValue()), vbOKOnly, QStringLiteral("Error!"));
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+    return true;
+}
+
+bool frmAc_CreateLedger::deleteAllowed() { return !refusedAsReserved(true); }
+
 bool frmAc_CreateLedger::validateBeforeKeyCheck()
 {
+    if (recordShown() && refusedAsReserved(false))
+        return false;
     // The grid has dropped its empty lines and asked about incomplete ones already.
     if (strSecondaryGroupName->text() == QLatin1String("Carrier") && rates->lineEmpty(rates->grid()->fixedRows())) {
         ui::MsgBox::show(QStringLiteral("Enter Kachi Dhuhai Rates."), vbOKOnly, QStringLiteral("Error!"));
@@ -784,6 +795,11 @@ bool frmAc_CreateLedger::validateFields()
 
 void frmAc_CreateLedger::writeDetails(SaveMode mode)
 {
+    // The last guard of a reserved ledger, whatever way the save came here.
+    if (mode != SaveMode::Add
+        && (mode == SaveMode::Delete || m_savingName.compare(keyValue(), Qt::CaseInsensitive) != 0)
+        && reserved(keyValue()))
+        throw vb::Error(vb::objectError(1001), QString(), reservedMessage(keyValue()));
     // Inside the save's transaction: a ledger whose link cannot be stored is not stored either.
     if (mode == SaveMode::Add)
         cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster_Link (strLinkToLedger) VALUES (?)"), { m_savingName });

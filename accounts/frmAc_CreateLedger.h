@@ -30,7 +30,6 @@ public:
 
     // The group layout of the group box's text (also run by every change of it).
     void strSecondaryGroupName_Change();
-    void fitToShownFrames();
     // The agent list of the group and, for a new ledger, the group's last labour rate.
     void strSecondaryGroupName_LostFocus();
     void cmdOptions_Click();
@@ -86,6 +85,7 @@ protected:
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
+    bool deleteAllowed() override;
     void writeDetails(SaveMode mode) override;
     void afterCommit(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
@@ -104,6 +104,11 @@ private:
     void fillAgentList(const QString& agentGroup);
     void proposeThousand(Nedo* box);
     void ledgersSaved();
+    bool reserved(const QString& name) const;
+    QString reservedMessage(const QString& name) const;
+    // Says so and returns true when the shown ledger is reserved and the save would rename it
+    // (or it is being deleted).
+    bool refusedAsReserved(bool deleting);
 
     QHash<QString, bool> m_otherDetails; // group (lower case) → further details asked
     bool blnLedgerSaved = false;

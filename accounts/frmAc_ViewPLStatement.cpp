@@ -141,7 +141,11 @@ void frmAc_ViewPLStatement::closeEvent(QCloseEvent* event)
 
 void frmAc_ViewPLStatement::Form_Activate()
 {
-    rebuildWhenPosted([this] { BuildStatement(); });
+    // Nothing is built for the year the boxes open on until the user's OK.
+    rebuildWhenPosted([this] {
+        if (filterConfirmed())
+            BuildStatement();
+    });
 }
 
 void frmAc_ViewPLStatement::BuildStatement()

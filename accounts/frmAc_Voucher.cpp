@@ -58,14 +58,12 @@ constexpr int ColDebit = 3;
 constexpr int ColCredit = 4;
 constexpr int TwipsPerPixel = 15;
 
-// The ledgers as the voucher lists them: each ledger by its name, and once more as "nick-name"
-// when it has a nick name; both rows stand for the ledger's name (column 1).
+// The ledgers as the voucher lists them, one row each: "nick-name" for a ledger with a nick name,
+// else its name; the row stands for the ledger's name (column 1), which the list also searches.
 const QString kLedgerList = QStringLiteral(
-    "SELECT strNickName || '-' || strLedgerName AS strNickName, strLedgerName, strDefOpposition, "
-    "strSecondaryGroupName, chkAutoFilterTax, numTaxRate, strTaxEntryGoesTo, strAddress FROM Ac_qryLM_Combined "
-    "WHERE ifnull(strNickName, '') <> '' "
-    "UNION ALL SELECT strLedgerName, strLedgerName, strDefOpposition, strSecondaryGroupName, chkAutoFilterTax, "
-    "numTaxRate, strTaxEntryGoesTo, strAddress FROM Ac_qryLM_Combined ORDER BY 1");
+    "SELECT CASE WHEN ifnull(strNickName, '') <> '' THEN strNickName || '-' || strLedgerName ELSE strLedgerName "
+    "END AS strNickName, strLedgerName, strDefOpposition, strSecondaryGroupName, chkAutoFilterTax, numTaxRate, "
+    "strTaxEntryGoesTo, strAddress FROM Ac_qryLM_Combined ORDER BY strNickName COLLATE UPPERCODE");
 const QString kTypeList
     = QStringLiteral("SELECT strVoucherTypeID, strDetailsDr, strDetailsCr, numColorCode FROM Ac_VoucherTypes "
                      "WHERE strVoucherTypeID <> 'Auto' ORDER BY strVoucherTypeID");

@@ -345,15 +345,10 @@ bool frmBulkPayments::checkRows()
             incomplete << r;
     }
     for (int r : std::as_const(incomplete)) {
-        if (ui::MsgBox::show(
-                QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?").arg(r - first + 1),
+        if (ui::MsgBox::show(IncompleteRowsQuestion({ r - first + 1 }, fGrid->textMatrix(0, colParty).trimmed()),
                 vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm"))
             != vbYes) {
-            fGrid->setRow(r);
-            fGrid->setCol(colParty);
-            if (!fGrid->rowIsVisible(r))
-                fGrid->setTopRow(r);
-            fGrid->setFocus(Qt::OtherFocusReason);
+            GI->OpenCell(r, colParty);
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include "core/OpenSourceDocument.h"
 #include "core/ReportFilter.h"
 #include "core/SummaryPane.h"
+#include "core/clsGridFunctions.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -273,6 +274,8 @@ void frmViewPartyLedger::FormatReportGrid()
     if (!m_built)
         return;
     formatGridOfColumns(kCols);
+    // Widths kept from an earlier statement never cut this one's figures.
+    clsGridFunctions().WidenColumnsToFitText(*fGrid, QStringLiteral("==="));
     for (int c : { cAcNaration, cObal, cFilterDt })
         fGrid->setColWidth(c, 0);
     tickShownColumnsWithoutSetting();

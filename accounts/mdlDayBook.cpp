@@ -142,7 +142,7 @@ void PrintDayBookReport(std::unique_ptr<db::Recordset>& rst, const QString& titl
         if (preview) {
             rpt.showPreview();
         } else if (!rpt.printReport()) {
-            throw vb::Error(482, QString(), QStringLiteral("Printer error: the day book could not be printed."));
+            throw vb::Error(482, QString(), rpt.printFailure());
         }
     } catch (const vb::Error& e) {
         fail(e.number, e.description);

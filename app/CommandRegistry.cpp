@@ -1,5 +1,7 @@
 #include "app/CommandRegistry.h"
 
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/Session.h"
 #include "core/mdlMessages.h"
 #include "core/mdlShaper.h"
@@ -14,10 +16,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <optional>
@@ -114,6 +118,77 @@ void focusFirstEntry(QWidget* form)
 }
 }
 
+namespace {
+// Keeps a hosted form's frame as large as what the form shows needs: a frame, a rate grid or a
+// wider figure shown later grows the window (its text made smaller where the work area is too
+// small), and a window the frame sized itself goes back to its own size when they go again.
+class FrameFitter : public QObject {
+public:
+    FrameFitter(QMdiSubWindow* frame, QWidget* form, QSize own)
+        : QObject(frame)
+        , m_frame(frame)
+        , m_form(form)
+        , m_own(own)
+        , m_fitted(frame->size())
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_form && event->type() == QEvent::LayoutRequest && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                fit();
+            });
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        if (!m_form || !m_form->layout() || m_frame->isMaximized() || m_frame->isMinimized())
+            return;
+        m_form->layout()->activate();
+        QSize need = m_form->layout()->totalMinimumSize();
+        if (const QSize room = shaper::roomInWorkArea(m_form);
+            room.isValid() && (need.width() > room.width() || need.height() > room.height())) {
+            shaper::fitTextToRoom(m_form, room);
+            m_form->layout()->activate();
+            need = m_form->layout()->totalMinimumSize();
+        }
+        // The frame's border and title bar around the form.
+        const QMargins m = m_frame->contentsMargins();
+        const QSize border(m.left() + m.right(), m.top() + m.bottom());
+        // A window the clerk sized keeps that size while it holds what it shows.
+        const QSize base = m_frame->size() == m_fitted ? m_own : m_frame->size() - border;
+        const QSize want = base.expandedTo(need);
+        m_form->setMinimumSize(m_form->minimumSize().boundedTo(want).expandedTo(need));
+        if (want + border == m_frame->size())
+            return;
+        // Moved and sized in one step: a frame passing past the area on its way would bring up
+        // the area's scroll bars.
+        QRect place(m_frame->pos(), want + border);
+        if (QMdiArea* area = m_frame->mdiArea()) {
+            const QSize work = area->viewport()->size();
+            place.moveTo(qMax(0, qMin(place.x(), work.width() - place.width())),
+                qMax(0, qMin(place.y(), work.height() - place.height())));
+        }
+        m_frame->setGeometry(place);
+        m_fitted = m_frame->size();
+    }
+
+    QMdiSubWindow* m_frame;
+    QPointer<QWidget> m_form;
+    QSize m_own;
+    QSize m_fitted;
+    bool m_pending = false;
+};
+}
+
 void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
 {
     if (!area || !w)
@@ -155,6 +230,8 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         const int top = placement == QLatin1String("top") ? 0 : qMax(0, (work.height() - size.height()) / 2);
         // "own": the window stands where it placed itself.
         sub->move(placement == QLatin1String("own") ? ownPlace : QPoint(left, top));
+        if (w->layout())
+            new FrameFitter(sub, w, own);
     }
     // The toolkit tells a window of its activation only when the main window itself becomes
     // active; a window opened or chosen inside the work area learns it from its frame, so that
@@ -197,6 +274,42 @@ void CommandRegistry::bringIntoView(QMdiSubWindow* sub)
         QWidget* focus = form->focusWidget();
         (focus ? focus : form)->setFocus(Qt::ActiveWindowFocusReason);
     }
+}
+
+void CommandRegistry::scrollIntoView(QMdiArea* area, QWidget* control)
+{
+    QWidget* viewport = area ? area->viewport() : nullptr;
+    if (!viewport || !control || !viewport->isAncestorOf(control) || !control->isVisible())
+        return;
+    // A box's inner line edit stands for the box; its caption comes along where both fit.
+    for (QWidget* p = control->parentWidget(); p && p != viewport; p = p->parentWidget())
+        if (qobject_cast<Nedo*>(p) || qobject_cast<Pikro*>(p))
+            control = p;
+    const QRect view = viewport->rect();
+    const auto inView = [viewport](const QWidget* w) { return QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()); };
+    QRect want = inView(control);
+    QWidget* frame = control;
+    while (frame->parentWidget() != viewport)
+        frame = frame->parentWidget();
+    for (QLabel* caption : frame->findChildren<QLabel*>())
+        if (caption->buddy() == control && caption->isVisible()) {
+            const QRect both = want | inView(caption);
+            if (both.width() <= view.width() && both.height() <= view.height())
+                want = both;
+        }
+    // Larger than the area: its top left corner.
+    want.setWidth(qMin(want.width(), view.width()));
+    want.setHeight(qMin(want.height(), view.height()));
+    // The box is no larger than the area: bringing one edge in keeps the other in.
+    const auto shift = [](int low, int high, int viewLow, int viewHigh) {
+        return high > viewHigh ? high - viewHigh : low < viewLow ? low - viewLow : 0;
+    };
+    const int dx = shift(want.left(), want.right(), view.left(), view.right());
+    const int dy = shift(want.top(), want.bottom(), view.top(), view.bottom());
+    if (dx)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+    if (dy)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
 }
 
 QShortcut* CommandRegistry::bindKey(QWidget* window, const QKeySequence& key, const QString& name)

@@ -98,6 +98,9 @@ public:
     // Brings a work-area window into view: restored if minimised, moved back into the visible
     // area if it lies outside, then active, in front and focused.
     static void bringIntoView(QMdiSubWindow* sub);
+    // Scrolls the work area until the control, inside one of its windows, lies in sight with its
+    // caption: a window larger than the area is reached control by control as the focus moves.
+    static void scrollIntoView(QMdiArea* area, QWidget* control);
     // The factory a window registered under the command's name (empty when none).
     ui::FormRegistry::Factory factory(const QString& name) const;
     // A key on the window that runs the command through run() (its rights check included),

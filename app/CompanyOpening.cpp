@@ -36,31 +36,6 @@ CompanyOpening::CompanyOpening(QObject* parent)
 
 CompanyOpening::~CompanyOpening() = default;
 
-QList<CompanyOpening::ReservedLedger> CompanyOpening::reservedLedgers()
-{
-    return {
-        { clsAccounts::GetReservedAccounts(0), 2 },
-        { QStringLiteral("Deisel A/c"), 9 },
-        { QStringLiteral("Nikasi Expenses"), 5 },
-        { QStringLiteral("Freight A/c"), 10 },
-        { QStringLiteral("Other Vehicle Expenses"), 9 },
-        { QStringLiteral("Sale A/c"), 15 },
-        { QStringLiteral("Sale Misc A/c"), 15 },
-        { QStringLiteral("Purchase A/c"), 13 },
-        { QStringLiteral("Labour A/c"), 9 },
-        { QStringLiteral("Loading Charges"), 9 },
-        { QStringLiteral("Discount"), 9 },
-        { QStringLiteral("Extra Charges"), 10 },
-        { QStringLiteral("Salary A/c"), 9 },
-        { QStringLiteral("VAT on Purchase A/c"), 7 },
-        { QStringLiteral("VAT on Sale A/c"), 7 },
-        { QStringLiteral("CST on Purchase A/c"), 7 },
-        { QStringLiteral("CST on Sale A/c"), 7 },
-        { QStringLiteral("Commission A/c"), 9 },
-        { QStringLiteral("Pamayash"), 23 },
-    };
-}
-
 bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
 {
     m_failedStep.clear();

@@ -43,11 +43,8 @@ public:
     QString failedStep() const { return m_failedStep; }
 
     // The reserved ledgers, in the order they are opened, with their standard group index.
-    struct ReservedLedger {
-        QString name;
-        int groupIndex;
-    };
-    static QList<ReservedLedger> reservedLedgers();
+    using ReservedLedger = clsAccounts::ReservedLedger;
+    static const QList<ReservedLedger>& reservedLedgers() { return clsAccounts::ReservedLedgers(); }
 
     // Every ledger of the open company without a link row gets one naming itself.
     static void LinkNewLedgers();

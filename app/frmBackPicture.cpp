@@ -631,11 +631,14 @@ void frmBackPicture::Form_Resize()
 
 bool frmBackPicture::QueryClose()
 {
-    bool keep = false;
-    if (!blnCloseWithoutAsking && !blnCloseQuestionDone)
-        keep = ui::MsgBox::show(QStringLiteral("Are you Sure to Close Tejora?"), vbYesNo | vbQuestion) == vbNo;
+    // Asked at every attempt until answered Yes: the program never ends on a No, nor on a
+    // second attempt after one.
+    if (blnCloseWithoutAsking || blnCloseQuestionDone)
+        return true;
+    if (ui::MsgBox::show(QStringLiteral("Are you Sure to Close Tejora?"), vbYesNo | vbQuestion) != vbYes)
+        return false;
     blnCloseQuestionDone = true;
-    return !keep;
+    return true;
 }
 
 void frmBackPicture::closeEvent(QCloseEvent* e)

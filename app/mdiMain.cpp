@@ -360,6 +360,11 @@ void mdiMain::buildUi()
     mdiArea->viewport()->installEventFilter(this);
     // A closed window hands the front to the one the clerk had active before it.
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A window larger than the area scrolls to the control the clerk moves to.
+    connect(qApp, &QApplication::focusChanged, mdiArea, [this](QWidget*, QWidget* now) {
+        if (now && mdiArea->viewport()->isAncestorOf(now))
+            CommandRegistry::scrollIntoView(mdiArea, now);
+    });
     row->addWidget(mdiArea, 1);
     // The dashboard's activation runs each time it becomes the active child window; it then
     // stays behind the others.
@@ -884,6 +889,24 @@ void mdiMain::fitBackPicture()
     }
 }
 
+void mdiMain::fitFillWindows()
+{
+    // The windows that cover the work area keep covering it when the area changes size (the
+    // summary pane shown or hidden, the main window resized), so none reaches past it.
+    // One the clerk moved or sized himself stays as he left it.
+    const QRect work = mdiArea->viewport()->rect();
+    const QRect was = m_workRect;
+    m_workRect = work;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        QWidget* w = sub->widget();
+        if (!w || sub->isMaximized() || sub->isMinimized() || sub->geometry() == work)
+            continue;
+        const bool covering = sub->geometry() == was || sub->geometry().topLeft() == QPoint(0, 0);
+        if (covering && w->property("workAreaPlacement").toString() == QLatin1String("fill"))
+            sub->setGeometry(work);
+    }
+}
+
 void mdiMain::unloadBackPicture()
 {
     if (auto* back = backPicture()) {
@@ -1082,10 +1105,12 @@ void mdiMain::closeEvent(QCloseEvent *e)
 
 bool mdiMain::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // Back in front, the program asks again before it ends: a switch of company or user that
+    // closed without asking is over, and another window or program in front decides nothing.
+    if (e->type() == QEvent::WindowActivate) {
+        blnCloseWithoutAsking = false;
         MDIForm_Activate();
-    else if (e->type() == QEvent::WindowDeactivate)
-        blnCloseWithoutAsking = true;
+    }
     return QMainWindow::event(e);
 }
 
@@ -1351,6 +1376,25 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress && openMenuByKey(watched, static_cast<QKeyEvent*>(e)))
         return true;
+    // A text box claims some Ctrl keys for its own editing (Ctrl+U, Ctrl+D, Ctrl+E …); the menu
+    // commands on those keys come first, from a box or an open grid cell as from anywhere.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *target = qobject_cast<QWidget *>(watched);
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (target && target->window() == this && !QApplication::activePopupWidget()
+            && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QKeySequence pressed(k->keyCombination());
+            bool command = false;
+            for (const QAction *a : std::as_const(m_actions))
+                command = command || (a->isEnabled() && a->isVisible() && a->shortcut() == pressed);
+            for (const QShortcut *s : std::as_const(m_hiddenKeys))
+                command = command || (s->isEnabled() && s->key() == pressed);
+            if (command) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
     if (watched == pictShortcuts) {
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);
@@ -1386,6 +1430,8 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
         }
         return false;
     }
+    if (watched == mdiArea->viewport() && e->type() == QEvent::Resize)
+        fitFillWindows();
     if (watched == mdiArea->viewport() && e->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
         ui::popupMenu(menu(QStringLiteral("mnuReports")), static_cast<QMouseEvent *>(e)->globalPosition().toPoint());

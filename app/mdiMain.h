@@ -186,6 +186,8 @@ private:
     void loadBackPicture();
     QPointer<QMdiSubWindow> m_lastActive;
     void unloadBackPicture();
+    void fitFillWindows();
+    QRect m_workRect; // the work area as fitFillWindows last saw it
     void fitBackPicture();
     template <class F> void arrangeWithoutDashboard(F arrange);
 };

@@ -211,15 +211,17 @@ bool DayEntryForm::askAboutIncompleteLines(const QList<DayLines>& lines)
                 complete.append(r);
                 continue;
             }
-            const QString text
-                = QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?").arg(r - first + 1);
+            const QString text = IncompleteRowsQuestion({ r - first + 1 }, l.grid->textMatrix(0, gap).trimmed());
             if (ui::MsgBox::show(text, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm")) != vbYes) {
                 m_rowsToSave.clear();
-                l.grid->setRow(r);
-                l.grid->setCol(gap);
-                if (!l.grid->rowIsVisible(r))
-                    l.grid->setTopRow(r);
-                l.grid->setFocus(Qt::OtherFocusReason);
+                if (l.inputs) {
+                    l.inputs->OpenCell(r, gap);
+                } else {
+                    l.grid->setRow(r);
+                    l.grid->setCol(gap);
+                    l.grid->scrollCellIntoView(r, gap);
+                    l.grid->setFocus(Qt::OtherFocusReason);
+                }
                 return false;
             }
         }

@@ -424,19 +424,12 @@ bool DetailGrid::prepareForSave()
         }
     }
     if (!incomplete.isEmpty()) {
-        QStringList numbers;
+        QList<int> numbers;
         for (int r : std::as_const(incomplete))
-            numbers << QString::number(r - first + 1);
-        const QString text = incomplete.size() == 1
-            ? QStringLiteral("Row %1 is incomplete and will not be saved. Save the other rows?").arg(numbers.first())
-            : QStringLiteral("Rows %1 are incomplete and will not be saved. Save the other rows?")
-                  .arg(numbers.join(QStringLiteral(", ")));
+            numbers << r - first + 1;
+        const QString text = IncompleteRowsQuestion(numbers, m_grid->textMatrix(0, firstGap).trimmed());
         if (ui::MsgBox::show(text, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm")) != vbYes) {
-            m_grid->setRow(incomplete.first());
-            m_grid->setCol(firstGap);
-            if (!m_grid->rowIsVisible(incomplete.first()))
-                m_grid->setTopRow(incomplete.first());
-            m_grid->setFocus(Qt::OtherFocusReason);
+            m_inputs->OpenCell(incomplete.first(), firstGap);
             return false;
         }
     }

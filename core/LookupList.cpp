@@ -35,8 +35,11 @@ void DressLookupList(Pikro* list, int dataCol)
 {
     if (list->rows() < 1)
         list->setRows(1);
-    if (dataCol > 0 && dataCol < list->cols())
+    if (dataCol > 0 && dataCol < list->cols()) {
         list->setDataCol(dataCol);
+        // A list of nick names finds an entry by its name as well.
+        list->setSecondSearchCol(dataCol);
+    }
     const int width = int(ui::twips::fromPixels(list->width()));
     list->setListWidth(std::max(1, width));
     list->setColAlignment(0, 1);

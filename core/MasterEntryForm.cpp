@@ -802,6 +802,8 @@ void MasterEntryForm::cmdDelete_Click()
         focusKeyBox();
         return;
     }
+    if (!deleteAllowed())
+        return;
     if (!userHas("chkDeleteEntries") || !cmdDelete->isEnabled()) {
         ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
         return;

@@ -33,6 +33,8 @@
 //                                lines (the form's own line checks)
 //   validateFields()             required fields and the form's own checks (default: the
 //                                configured required controls through the binder)
+//   deleteAllowed()              Delete, before its confirmation (a record the form keeps says
+//                                why and returns false)
 //   beforeDuplicateCheck()       under the save lock, before the key is tested for a duplicate
 //   claimKeys(mode)              first step inside the save transaction: a numbered form makes
 //                                sure its number is free (claimNumber)
@@ -274,6 +276,9 @@ protected:
     virtual bool beforeLinesChecked() { return true; }
     virtual bool validateBeforeKeyCheck() { return true; }
     virtual bool validateFields();
+    // Before Delete asks for confirmation: a record the form keeps whatever the user's rights
+    // says why and returns false.
+    virtual bool deleteAllowed() { return true; }
     virtual void beforeDuplicateCheck() { }
     // A new record's key the form proposed itself (a voucher's next number), not one the user
     // typed: the duplicate test leaves it to claimKeys, which moves it on when it is taken.

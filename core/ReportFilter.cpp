@@ -38,11 +38,30 @@ Nedo* dateBox(QFrame* frame, const QString& name, const QString& label, int top)
 }
 }
 
+// A list taking only its entries holds one: its value (the data column) or the text shown for it,
+// which then gives way to the value. False when the text is neither.
+static bool holdsListedEntry(Pikro* list)
+{
+    if (!list->limitToList())
+        return true;
+    const QString text = list->text();
+    const int dataCol = list->dataCol();
+    for (int r = list->fixedRows(); r < list->rows(); ++r)
+        if (list->textMatrix(r, dataCol).compare(text, Qt::CaseInsensitive) == 0)
+            return true;
+    for (int r = list->fixedRows(); r < list->rows(); ++r) {
+        if (list->textMatrix(r, list->searchCol()).compare(text, Qt::CaseInsensitive) == 0) {
+            list->setText(list->textMatrix(r, dataCol));
+            return true;
+        }
+    }
+    return false;
+}
+
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width)
 {
-    auto* list = labelledBox<Pikro>(frame, name, caption, 1500, top, width - 2100);
-    list->setLimitToList(false);
-    return list;
+    // Only entries of the list are taken; a name a driver writes in is found by its name column.
+    return labelledBox<Pikro>(frame, name, caption, 1500, top, width - 2100);
 }
 
 Pikro* ReportFilter::nameBox(QFrame* frame) const { return frame->findChild<Pikro*>(); }
@@ -60,6 +79,9 @@ void PeriodFilter::setDefaults()
 {
     m_start->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
     m_end->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
+    // The boxes open on the year they complete to (the view loads nothing before its OK).
+    m_start->setText(datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")));
+    m_end->setText(datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
 bool PeriodFilter::isComplete() const { return !m_start->text().isEmpty() && !m_end->text().isEmpty(); }
@@ -206,6 +228,8 @@ bool PeriodNameFilter::validate(const Refuse& refuse)
 {
     if (!m_list.optional && m_names->text().isEmpty())
         return refuse(m_list.missing, m_names);
+    if (!m_names->text().isEmpty() && !holdsListedEntry(m_names))
+        return refuse(m_list.label + QLatin1Char(' ') + m_names->text() + QStringLiteral(" not found."), m_names);
     return PeriodFilter::validate(refuse);
 }
 
@@ -292,6 +316,8 @@ bool NameFilter::validate(const Refuse& refuse)
 {
     if (m_names->text().isEmpty())
         return refuse(m_list.missing, m_names);
+    if (!holdsListedEntry(m_names))
+        return refuse(m_list.label + QLatin1Char(' ') + m_names->text() + QStringLiteral(" not found."), m_names);
     return true;
 }
 

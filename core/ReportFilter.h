@@ -27,7 +27,7 @@ public:
     // Builds the boxes into the frame from top (twips) down, in a frame body of width twips;
     // returns the top below them.
     virtual int build(QFrame* frame, int top, int width) = 0;
-    // Defaults once the view is loaded (the financial year's dates).
+    // Defaults once the view is loaded (the financial year's dates, shown in the boxes).
     virtual void setDefaults() { }
     // Look-up lists, refilled at the view's activation with Auto Refresh.
     virtual void fillLists() { }
@@ -64,8 +64,8 @@ public:
     virtual void presetPeriod(const QString& /*first*/, const QString& /*last*/) { }
 };
 
-// A filter's list of names, labelled "lbl" + name, as wide as the frame allows; it takes a name it
-// does not hold, as drivers write names into it.
+// A filter's list of names, labelled "lbl" + name, as wide as the frame allows; it takes only
+// entries of its list.
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width);
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.

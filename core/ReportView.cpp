@@ -442,7 +442,6 @@ void ReportView::buildFindFrame()
     cmdCancelFind->move(px(2805), px(1440));
     frameFind->hide();
 
-    connect(lstFind, qOverload<int>(&QComboBox::activated), this, [this](int) { txtFind->clear(); });
     connect(cmdFindFirst, &QPushButton::clicked, this, [this] { cmdFindFirst_Click(); });
     connect(cmdFindNext, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
     connect(cmdCancelFind, &QPushButton::clicked, this, [this] { frameFind->hide(); });
@@ -525,6 +524,7 @@ void ReportView::Form_Load()
     for (QWidget* w : row)
         w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
     lngSeenTransactionNo = -1;
+    m_filterConfirmed = !m_config.filterShownAtLoad;
     blnEnterCellOn = true;
     blnHighlightRow = true;
     lngKeptRow = 0;
@@ -604,6 +604,7 @@ QSize ReportView::sizeHint() const
 void ReportView::centreFrame(QWidget* frame)
 {
     frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
+    frame->setProperty("centredAt", frame->pos());
 }
 
 void ReportView::addToButtonRow(QWidget* w)
@@ -617,6 +618,11 @@ void ReportView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+    // A dialog frame stays centred as the window takes its place in the work area, unless the
+    // clerk dragged it since.
+    for (QWidget* frame : { static_cast<QWidget*>(frameFilter), static_cast<QWidget*>(frameFind) })
+        if (frame && frame->property("centredAt").toPoint() == frame->pos())
+            centreFrame(frame);
 }
 
 void ReportView::Form_Resize()
@@ -699,10 +705,13 @@ void ReportView::autoRefreshCheck()
     if (!chkAutoRefresh->isChecked())
         return;
     if (lngSeenTransactionNo != objADO->TRANSACTION_NO) {
-        // A refused period (the financial year changed under the boxes) keeps the grid as it is.
-        const bool refused = m_config.checkFilterOnEveryLoad && m_filter->isComplete() && !ValidateFilter();
-        if (!refused)
-            FillReportGrid();
+        // A filter the user has not yet confirmed with OK loads nothing, whatever its boxes hold; a
+        // refused period (the financial year changed under the boxes) keeps the grid as it is.
+        if (m_filterConfirmed) {
+            const bool refused = m_config.checkFilterOnEveryLoad && m_filter->isComplete() && !ValidateFilter();
+            if (!refused)
+                FillReportGrid();
+        }
         FillFilterList();
     }
     lngSeenTransactionNo = objADO->TRANSACTION_NO;
@@ -825,6 +834,9 @@ QWidget* ReportView::firstFilterBox() const { return m_filter->firstBox(); }
 
 void ReportView::setFilter(const QString& startDate, const QString& endDate, const QString& name)
 {
+    // A name list takes only its entries: it must hold them before a name is written in, or the
+    // name is cut away (a drill-down may come before the window was ever activated).
+    FillFilterList();
     if (strNameList)
         strNameList->setText(name);
     else
@@ -867,6 +879,7 @@ void ReportView::cmdOK_Click()
         m_filter->activated();
     runGuarded([&] {
         if (ValidateFilter()) {
+            m_filterConfirmed = true;
             FillReportGrid();
             frameFilter->hide();
             if (!wasTicked)
@@ -1645,8 +1658,10 @@ void ReportView::cmdFind_Click()
     centreFrame(frameFind);
     frameFind->setVisible(!frameFind->isVisible());
     frameFind->raise();
-    if (frameFind->isVisible())
+    if (frameFind->isVisible()) {
+        PresetFindColumn(lstFind, *fGrid);
         lstFind->setFocus();
+    }
 }
 
 bool ReportView::ValidateFind()

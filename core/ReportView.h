@@ -154,6 +154,9 @@ protected:
     virtual void FillReportGrid();
     // Fills the grid with the rows for the filter's parameters (headings in row 0).
     virtual void LoadRows(const QList<db::QueryParameter>& params);
+    // The user's OK (or a driver's) has accepted the filter once; before it a filter the view
+    // opens with loads nothing on activation, though its boxes are filled.
+    bool filterConfirmed() const { return m_filterConfirmed; }
     // The last base load found no row and, under noDataMessage, left the grid alone.
     bool loadFoundNoRows() const { return m_loadFoundNoRows; }
     // Appends the separator row and the total row.
@@ -288,6 +291,7 @@ private:
     };
     QHash<int, QList<CellLook>> m_cellLooks;
     bool m_loadFoundNoRows = false;
+    bool m_filterConfirmed = false;
     void addSubTotalRows();
     // One look over a block of cells, in one stroke.
     void paintBlock(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);

@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reportsteps {
@@ -11,12 +12,24 @@ namespace reportsteps {
 QList<BalanceRow> runningBalance(
     const QList<QVariantList>& rows, const BalanceSetup& setup, const QHash<QString, double>& openings)
 {
-    // Carried in whole units of the last decimal, so a long ledger never drifts. A half is
-    // rounded away from zero once the residue of binary fractions is taken off (1.005 is stored
-    // just under it).
-    const double scale = std::pow(10.0, setup.decimals);
-    auto units = [scale](const QVariant& v) { return std::llround(std::round(v.toDouble() * scale * 1e4) / 1e4); };
-    auto value = [scale](qint64 u) { return double(u) / scale; };
+    // Carried exactly (in millionths, so a long ledger never drifts) and rounded only for what is
+    // shown, so the last row agrees with a summary of the same movements. A half is rounded away
+    // from zero; a figure stored just under a half (1.005) counts as the half.
+    const int exactDecimals = std::max(setup.decimals, 6);
+    const double scale = std::pow(10.0, exactDecimals);
+    const qint64 step = qint64(std::llround(std::pow(10.0, exactDecimals - setup.decimals)));
+    const double shownScale = std::pow(10.0, setup.decimals);
+    auto units = [&setup, scale, step, shownScale](const QVariant& v) {
+        if (!setup.roundMovements)
+            return std::llround(v.toDouble() * scale);
+        // Rounded once the residue of binary fractions is taken off (1.005 is stored just under it).
+        return std::llround(std::round(v.toDouble() * shownScale * 1e4) / 1e4) * step;
+    };
+    auto value = [step, shownScale](qint64 u) {
+        const qint64 half = step / 2;
+        const qint64 shown = u >= 0 ? (u + half) / step : -((-u + half) / step);
+        return double(shown) / shownScale;
+    };
 
     QList<BalanceRow> out;
     QString key;

@@ -25,7 +25,8 @@ struct BalanceSetup {
     QDate from;
     int inColumn = -1; // adds to the balance; -1: none
     int outColumn = -1; // takes from the balance; -1: none
-    int decimals = 2; // the balance is carried exactly to this many decimals
+    int decimals = 2; // the balances shown are rounded to this many decimals; the carry is exact
+    bool roundMovements = false; // each movement counts rounded to decimals (money: the books count paise)
     bool openingRows = false; // a row per key before its movements, holding the carried opening
 };
 
@@ -33,8 +34,8 @@ struct BalanceRow {
     QVariantList cells; // the movement's row as read; empty for an opening row
     QString key;
     bool opening = false;
-    double before = 0; // balance before the row
-    double after = 0; // balance after it
+    double before = 0; // balance before the row, as shown (BalanceSetup::decimals)
+    double after = 0; // balance after it, as shown
 };
 
 // openings: a key's balance before its first row (a key not listed opens at 0).

@@ -92,10 +92,12 @@ void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
         }
         table << line;
     }
+    // Without movements one row holds the opening as of the period's first day: its date written as
+    // the movements' dates are, the opening and closing as whole numbers.
     if (rows.isEmpty()) {
         QStringList line(m_shape.gridColumns.size());
-        line[0] = startText;
-        line[m_shape.openingColumn] = line[m_shape.closingColumn] = vb::format(opening, fmt);
+        line[0] = start.toString(kDateText);
+        line[m_shape.openingColumn] = line[m_shape.closingColumn] = vb::format(opening, QStringLiteral("0"));
         table << line;
     }
 

@@ -221,6 +221,25 @@ void clsGridFunctions::SizeRowHeightToFitText(FlexGrid &flexGrid, const QString 
     g.setRedraw(true);
 }
 
+void clsGridFunctions::WidenColumnsToFitText(FlexGrid &GrdName, const QString &LineChar)
+{
+    const QFontMetrics metrics(GrdName.font());
+    for (int c = 0; c < GrdName.cols(); ++c) {
+        const int width = GrdName.colWidth(c);
+        if (width <= 0)
+            continue;
+        int least = 0;
+        for (int r = 0; r < GrdName.rows(); ++r) {
+            const QString text = GrdName.textMatrix(r, c);
+            if (!LineChar.isEmpty() && text.contains(LineChar))
+                continue;
+            least = std::max(least, metrics.horizontalAdvance(text) + 8);
+        }
+        if (least * 15 > width)
+            GrdName.setColWidth(c, least * 15);
+    }
+}
+
 void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double> &Shares, bool EveryRow)
 {
     const int cols = std::min(int(Shares.size()), GrdName.cols());
@@ -269,6 +288,27 @@ void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double>
             GrdName.setColWidth(c, least[c] * 15);
         else
             GrdName.setColWidth(c, int(left * Shares[c] / shares) * 15);
+    }
+}
+
+void PresetFindColumn(QComboBox* column, const FlexGrid& grid)
+{
+    if (column->currentIndex() >= 0 || column->count() == 0)
+        return;
+    const auto shown = [&](int i) {
+        const int c = column->itemData(i).toInt();
+        return c >= 0 && c < grid.cols() && grid.colWidth(c) > 0;
+    };
+    const int current = column->findData(grid.col());
+    if (current >= 0 && shown(current)) {
+        column->setCurrentIndex(current);
+        return;
+    }
+    for (int i = 0; i < column->count(); ++i) {
+        if (shown(i)) {
+            column->setCurrentIndex(i);
+            return;
+        }
     }
 }
 

@@ -13,6 +13,9 @@ class QWidget;
 // The find box's request before a search: a column chosen, a text, a date where the column is
 // a date. A refusal is shown (titled "Error!") with the focus on its box.
 bool FindRequestAccepted(QComboBox* column, QLineEdit* text);
+// The find box opens on a column: the one chosen before, else the grid's current column when it
+// is shown, else the first shown column (the list's items carry their column numbers).
+void PresetFindColumn(QComboBox* column, const FlexGrid& grid);
 
 class clsGridFunctions
 {
@@ -32,6 +35,9 @@ public:
     // Colours the run of rows around the current row sharing one value in the search column.
     void HighlightMergedRowsInGrid(FlexGrid &flexGridName, int &intSearchCol, int intRestrictSearchColTo,
         const QString &strSelBackColor, const QString &strSelForeColor);
+    // Widens every shown column its widest text (rule rows holding LineChar skipped) would not
+    // fit, as Auto Fit would size it; no column is narrowed and hidden columns stay hidden.
+    void WidenColumnsToFitText(FlexGrid &GrdName, const QString &LineChar);
     // Shares of the grid's width, percent (0 hides the column), with no shown column narrower
     // than its heading (with EveryRow, than any of its texts); the grid asks for the room
     // those need together.

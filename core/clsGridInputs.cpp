@@ -8,6 +8,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,9 +17,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <type_traits>
 
 namespace {
+
+// The property a control carries naming the grid inputs that placed it on a cell.
+constexpr const char* kPlacedBy = "gridInputsPlacedBy";
 
 void setControlText(QWidget* w, const QString& text, bool caretAtEnd)
 {
@@ -93,6 +98,35 @@ private:
     std::function<void(QWidget*)> m_onLost;
 };
 
+// Tab and Shift+Tab in an open control, before the control or the window move the focus.
+class TabKeyFilter : public QObject {
+public:
+    TabKeyFilter(QObject* parent, std::function<bool(QWidget*, bool)> onTab)
+        : QObject(parent)
+        , m_onTab(std::move(onTab))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (mods != Qt::NoModifier)
+            return false;
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        return w && m_onTab(w, back);
+    }
+
+private:
+    std::function<bool(QWidget*, bool)> m_onTab;
+};
+
 } // namespace
 
 clsGridInputs::clsGridInputs(QObject* parent)
@@ -121,7 +155,9 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         return;
     if (grid->rowHeightMin() == 0)
         grid->setRowHeightMin(330);
-    grid->setFocusRect(0);
+    // The current cell is framed while the grid has the focus, so the clerk sees where Enter
+    // or typing goes.
+    grid->setFocusRect(FlexGrid::FocusHeavy);
     grid->setHighLight(2);
     grid->setBackColorSel(16576);
     grid->setForeColorSel(0xFFFFFF);
@@ -145,11 +181,16 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         keyAscii = 0;
         loadCellIntoInputControl();
         Set_IC_OnCurCell();
-        // Posted, so that it comes after the editor's own work on taking the focus.
-        if (QWidget* editor = QApplication::focusWidget(); editor && (editor == c || c->isAncestorOf(editor))) {
+        // Delivered at once, after the editor's own queued work on taking the focus (selecting
+        // its text): the keys typed after it must follow it, never come before it.
+        if (QPointer<QWidget> editor = QApplication::focusWidget(); editor && (editor == c || c->isAncestorOf(editor))) {
+            QCoreApplication::sendPostedEvents(editor, QEvent::MetaCall);
             const int key = typed.toUpper().at(0).unicode(); // the key codes of printable ASCII
-            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, typed));
-            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, typed));
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(editor, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+            if (editor)
+                QCoreApplication::sendEvent(editor, &release);
         }
     });
     connect(grid, &FlexGrid::dblClick, this, [this] {
@@ -162,17 +203,29 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         if (keyCode == 45 || keyCode == 46)
             handleGridHotKey(keyCode);
     });
-    connect(grid, &FlexGrid::mouseDown, this, [this](int, int, float, float) {
-        if (AutoControl)
-            HideControls();
+    connect(grid, &FlexGrid::mouseDown, this, [this](int button, int shift, float, float) {
+        m_pressedCell = button == 1 && shift == 0 ? QPoint(m_grid->mouseCol(), m_grid->mouseRow()) : QPoint(-1, -1);
     });
+    // A scroll leaves the open cell with what was typed in it (a click elsewhere takes the focus
+    // from the control first, which does the same).
     connect(grid, &FlexGrid::scroll, this, [this] {
-        if (AutoControl && !m_busy)
-            HideControls();
+        if (AutoControl && !m_busy && IC_R_Visible && !m_committing)
+            commitOpen(true);
     });
-    connect(grid, &FlexGrid::mouseUp, this, [this](int, int, float, float) {
+    connect(grid, &FlexGrid::mouseUp, this, [this](int button, int shift, float, float) {
         m_grid->setRow(m_grid->row());
         m_grid->setCol(m_grid->col());
+        // A click on a cell opens it, as Enter does.
+        const QPoint cell(m_grid->mouseCol(), m_grid->mouseRow());
+        if (AutoControl && button == 1 && shift == 0 && cell == m_pressedCell && !IC_R_Visible
+            && cell.y() >= m_grid->fixedRows() && cell.x() >= m_grid->fixedCols() && cell.y() == m_grid->row()
+            && cell.x() == m_grid->col() && controlOf(cell.x())) {
+            loadCellIntoInputControl();
+            Set_IC_OnCurCell();
+            if (auto* combo = qobject_cast<QComboBox*>(controlOf(cell.x())); combo && combo->isVisible())
+                combo->showPopup();
+        }
+        m_pressedCell = QPoint(-1, -1);
     });
     connect(grid, &FlexGrid::enterCell, this, [this] { loadCellIntoInputControl(); });
     connect(grid, &FlexGrid::lostFocus, this, [this] {
@@ -217,6 +270,14 @@ void clsGridInputs::listenTo(QWidget* control)
     // Nedo and Pikro raise the same key and focus events.
     const auto listen = [this](auto* c) {
         using Control = std::remove_pointer_t<decltype(c)>;
+        connect(c, &Control::keyDown, this, [this](int& keyCode, int&) {
+            // Keys that change the text without typing a character: deleting, or moving through
+            // a list.
+            if (keyCode == vbKeyDelete || keyCode == vbKeyUp || keyCode == vbKeyDown || keyCode == vbKeyPageUp
+                || keyCode == vbKeyPageDown)
+                m_typed = true;
+        });
+        connect(c, &Control::mouseUp, this, [this](int, int, float, float) { m_typed = true; });
         connect(c, &Control::keyPress, this, [this, c](int& keyAscii) {
             if (!AutoControl)
                 return;
@@ -232,9 +293,44 @@ void clsGridInputs::listenTo(QWidget* control)
             }
         });
         connect(c, &Control::keyUp, this, [this](int& keyCode, int&) { m_lastKey = keyCode == 27 ? 27 : 9; });
-        connect(c, &Control::gotFocus, this, [this] { IC_R_Visible = true; });
-        connect(c, &Control::lostFocus, this, [this, c] { controlLostFocus(c); });
+        // A control two grids share is open for the grid that placed it last; the other grid's
+        // inputs leave it alone, or a text typed for one grid would land in the other.
+        connect(c, &Control::gotFocus, this, [this, c] {
+            if (placedHere(c))
+                IC_R_Visible = true;
+        });
+        connect(c, &Control::lostFocus, this, [this, c] {
+            if (placedHere(c))
+                controlLostFocus(c);
+        });
     };
+    // Tab in an open cell moves to the next cell as Enter does; Shift+Tab keeps what was typed
+    // and leaves the grid backwards.
+    auto* tabs = new TabKeyFilter(this, [this, control](QWidget* box, bool back) {
+        if (!AutoControl || !control->isVisible() || m_locked)
+            return false;
+        if (back) {
+            if (!commitOpen(true))
+                return true;
+            if (m_grid) {
+                QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCoreApplication::sendEvent(m_grid, &backtab);
+            }
+            return true;
+        }
+        if (qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            if (box->isVisible())
+                QCoreApplication::sendEvent(box, &release);
+        } else {
+            enterPressed(control);
+        }
+        return true;
+    });
+    QWidget* box = control->focusProxy() ? control->focusProxy() : control;
+    box->installEventFilter(tabs);
     if (auto* n = qobject_cast<Nedo*>(control)) {
         listen(n);
     } else if (auto* p = qobject_cast<Pikro*>(control)) {
@@ -255,7 +351,9 @@ void clsGridInputs::listenTo(QWidget* control)
     }
 }
 
-bool clsGridInputs::CommitOpenControl()
+bool clsGridInputs::CommitOpenControl() { return commitOpen(true); }
+
+bool clsGridInputs::commitOpen(bool refocusNow)
 {
     if (!IC_R_Visible || !m_grid)
         return true;
@@ -268,8 +366,19 @@ bool clsGridInputs::CommitOpenControl()
         return true;
     }
     if (!commitInputControl()) {
-        if (w->isVisible() && w->isEnabled())
-            w->setFocus(Qt::OtherFocusReason);
+        // Refused (and said why): the clerk stays in the cell with the text.
+        if (refocusNow) {
+            if (w->isVisible() && w->isEnabled())
+                w->setFocus(Qt::OtherFocusReason);
+        } else {
+            QMetaObject::invokeMethod(
+                this,
+                [w = QPointer<QWidget>(w)] {
+                    if (w && w->isVisible() && w->isEnabled())
+                        w->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     }
     HideControls();
@@ -349,6 +458,8 @@ void clsGridInputs::Set_IC_OnCurCell()
     }
     ++m_busy;
     m_typed = false;
+    m_lastKey = 0;
+    w->setProperty(kPlacedBy, QVariant::fromValue(static_cast<QObject*>(this)));
     w->setGeometry(QRect(at, QSize(width, height)));
     w->setVisible(true);
     w->raise();
@@ -379,6 +490,8 @@ bool clsGridInputs::commitInputControl()
     QWidget* w = controlOf(m_grid->col());
     if (!w)
         return false;
+    ++m_committing;
+    const auto done = qScopeGuard([this] { --m_committing; });
     int row = m_grid->row();
     int col = m_grid->col();
     QString text = controlText(w);
@@ -434,13 +547,18 @@ void clsGridInputs::escapePressed()
         m_grid->setFocus(Qt::OtherFocusReason);
 }
 
+bool clsGridInputs::placedHere(const QWidget* control) const
+{
+    const QVariant by = control->property(kPlacedBy);
+    return !by.isValid() || by.value<QObject*>() == this;
+}
+
 void clsGridInputs::controlLostFocus(QWidget* control)
 {
     if (m_busy || !AutoControl || !control->isVisible() || holdsFocus(control))
         return;
     // A click on one of the window's buttons (Save) leaves the typed text open for the button
-    // to commit; once the click is handled, an editor the button left open goes. Any other place
-    // the focus goes drops the text.
+    // to commit; once the click is handled, an editor the button left open puts its text in.
     if (m_lastKey != 27) {
         auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
         if (button && m_grid && button->window() == m_grid->window()) {
@@ -448,7 +566,7 @@ void clsGridInputs::controlLostFocus(QWidget* control)
                 button, &QAbstractButton::clicked, this,
                 [this, c = QPointer<QWidget>(control)] {
                     if (IC_R_Visible && c && c->isVisible() && !holdsFocus(c)) {
-                        HideControls();
+                        commitOpen(false);
                         raiseLostFocusIfLeft();
                     }
                 },
@@ -457,21 +575,18 @@ void clsGridInputs::controlLostFocus(QWidget* control)
         }
     }
     const bool typed = qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control);
-    if (typed && m_useTab) {
-        if (m_lastKey == 13 || m_lastKey == 9) {
-            if (commitInputControl())
-                GotoNextCell();
-        } else if (m_lastKey == 27 || qobject_cast<Nedo*>(control)) {
-            ++m_busy;
-            control->setVisible(false);
-            IC_R_Visible = false;
-            --m_busy;
-        }
-    } else if (QApplication::focusWidget()) {
+    if (typed && m_useTab && (m_lastKey == 13 || m_lastKey == 9)) {
+        if (commitInputControl())
+            GotoNextCell();
+    } else if (m_lastKey == 27) {
         ++m_busy;
         control->setVisible(false);
         IC_R_Visible = false;
         --m_busy;
+    } else if (QApplication::focusWidget()) {
+        // Wherever else the focus goes, what was typed stays in the cell.
+        if (!commitOpen(false))
+            return;
     }
     raiseLostFocusIfLeft();
 }
@@ -521,6 +636,39 @@ void clsGridInputs::GotoNextCell()
         }
     --m_busy;
     Set_IC_OnCurCell();
+}
+
+void clsGridInputs::OpenCell(int row, int col)
+{
+    if (!m_grid || row < m_grid->fixedRows() || row >= m_grid->rows() || col < 0 || col >= m_grid->cols())
+        return;
+    HideControls();
+    m_grid->setRow(row);
+    m_grid->setCol(col);
+    m_grid->scrollCellIntoView(row, col);
+    if (m_grid->isVisible() && m_grid->isEnabled())
+        m_grid->setFocus(Qt::OtherFocusReason);
+    if (controlOf(col)) {
+        loadCellIntoInputControl();
+        Set_IC_OnCurCell();
+    }
+}
+
+QString IncompleteRowsQuestion(const QList<int>& rowNumbers, const QString& emptyHeading)
+{
+    QStringList numbers;
+    for (int n : rowNumbers)
+        numbers << QString::number(n);
+    if (rowNumbers.isEmpty())
+        return {};
+    const QString first = emptyHeading.isEmpty() ? QString() : QStringLiteral(" (%1 is empty)").arg(emptyHeading);
+    if (rowNumbers.size() == 1)
+        return QStringLiteral("Row %1 is incomplete%2 and will not be saved. Save the other rows?")
+            .arg(numbers.first(), first);
+    const QString which
+        = emptyHeading.isEmpty() ? QString() : QStringLiteral(" (row %1: %2 is empty)").arg(numbers.first(), emptyHeading);
+    return QStringLiteral("Rows %1 are incomplete%2 and will not be saved. Save the other rows?")
+        .arg(numbers.join(QStringLiteral(", ")), which);
 }
 
 void clsGridInputs::AddNewRow(int Restriction)

@@ -12,11 +12,16 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
 class FlexGrid;
 class QWidget;
+
+// The question before incomplete rows are left out of a save: the rows by number (1 = first data
+// row) and the heading of the first row's first empty cell.
+QString IncompleteRowsQuestion(const QList<int>& rowNumbers, const QString& emptyHeading);
 
 class clsGridInputs : public QObject {
     Q_OBJECT
@@ -64,6 +69,9 @@ public:
     // and the control is hidden. False when the text was refused: the control stays open.
     bool CommitOpenControl();
     void GotoNextCell();
+    // Puts the current cell on (row, col), in view, with the focus, and opens its control when
+    // the column has one: where the clerk is sent to fill a cell.
+    void OpenCell(int row, int col);
     void AddNewRow(int Restriction);
 
     // Row rules, sums and formulas.
@@ -96,10 +104,14 @@ private:
     void listenTo(QWidget* control);
     void loadCellIntoInputControl();
     bool commitInputControl();
+    // CommitOpenControl; a refused text takes the focus back at once or once the focus change
+    // under way is over.
+    bool commitOpen(bool refocusNow);
     QString inputControlValue(QWidget* control) const;
     void enterPressed(QWidget* control);
     void escapePressed();
     void controlLostFocus(QWidget* control);
+    bool placedHere(const QWidget* control) const;
     void raiseLostFocusIfLeft();
     void handleGridHotKey(int keyCode);
     void writeSerialNumbers();
@@ -120,6 +132,8 @@ private:
     bool m_locked = false;
     bool m_useTab = false;
     int m_busy = 0; // showing or hiding controls: their focus changes are ours
+    int m_committing = 0; // inside a commit: the host's handlers may move the current cell
+    QPoint m_pressedCell { -1, -1 }; // column and row a left click went down on
 
     int m_check = rdSingleCol;
     QString m_colOrColGroup;

@@ -209,7 +209,6 @@ void frmViewLists::buildUi()
     connect(cmdColCancle, &QPushButton::clicked, this, [this] { cmdColCancle_Click(); });
     connect(chkOrientation, &QCheckBox::clicked, this, [this] { chkOrientation_Click(); });
     connect(chkAutoRefresh, &QCheckBox::clicked, this, [this] { chkAutoRefresh_Click(); });
-    connect(lstFind, &QComboBox::activated, txtFind, &QLineEdit::clear);
     connect(fGrid, &FlexGrid::enterCell, this, [this] { fGrid_EnterCell(); });
     connect(fGrid, &FlexGrid::dblClick, this, [this] { fGrid_DblClick(); });
     connect(fGrid, &FlexGrid::keyPress, this, [this](int& KeyAscii) { fGrid_KeyPress(KeyAscii); });
@@ -598,8 +597,10 @@ void frmViewLists::cmdFind_Click()
     frameFind->move((width() - frameFind->width()) / 2, (height() - frameFind->height()) / 2);
     frameFind->setVisible(!frameFind->isVisible());
     frameFind->raise();
-    if (frameFind->isVisible())
+    if (frameFind->isVisible()) {
+        PresetFindColumn(lstFind, *fGrid);
         lstFind->setFocus();
+    }
 }
 
 bool frmViewLists::ValidateFind()

@@ -252,5 +252,7 @@ bool DialogFrameDragger::eventFilter(QObject* watched, QEvent* event)
 
 void MakeDialogDraggable(const QList<QLabel*>& lblArray, QWidget* frameDialog)
 {
+    // Lies over the window's own controls by design (what looks at overlaps skips it).
+    frameDialog->setProperty("floatingFrame", true);
     new DialogFrameDragger(lblArray, frameDialog);
 }

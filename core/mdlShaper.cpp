@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -155,6 +156,8 @@ bool placedByHand(const QWidget* w)
 QSize fitTextToRoom(QWidget* form, const QSize& room)
 {
     constexpr double kSmallestPoints = 8.0;
+    constexpr int kTightSpacing = 2;
+    constexpr int kTightMargin = 4;
     if (!form || !form->layout())
         return form ? form->minimumSizeHint() : QSize();
     // Spacing and fixed widths do not shrink with the text, so a step seldom fits at once.
@@ -179,6 +182,25 @@ QSize fitTextToRoom(QWidget* form, const QSize& room)
         }
         if (!smaller)
             break;
+        form->layout()->activate();
+    }
+    // The rows then close up: the room between them and round the frames' contents shrinks.
+    if (const QSize need = form->minimumSizeHint(); need.width() > room.width() || need.height() > room.height()) {
+        QList<QLayout*> layouts = form->findChildren<QLayout*>();
+        layouts.prepend(form->layout());
+        // A spacing left to the style reads as -1.
+        const auto tight = [](int spacing, int to) { return spacing < 0 || spacing > to ? to : spacing; };
+        for (QLayout* l : std::as_const(layouts)) {
+            if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+                grid->setVerticalSpacing(tight(grid->verticalSpacing(), kTightSpacing));
+                grid->setHorizontalSpacing(tight(grid->horizontalSpacing(), kTightSpacing * 2));
+            } else {
+                l->setSpacing(tight(l->spacing(), kTightSpacing));
+            }
+            const QMargins m = l->contentsMargins();
+            l->setContentsMargins(qMin(m.left(), kTightMargin), qMin(m.top(), kTightMargin), qMin(m.right(), kTightMargin),
+                qMin(m.bottom(), kTightMargin));
+        }
         form->layout()->activate();
     }
     // A text box keeps the floor height of its first, larger text; made smaller, it needs only its text's.

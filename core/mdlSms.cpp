@@ -80,6 +80,14 @@ struct CipherCtx {
 
 namespace sms {
 
+namespace {
+    int timeoutMs = 10000;
+}
+
+int TimeoutMs() { return timeoutMs; }
+
+void SetTimeoutMs(int ms) { timeoutMs = ms; }
+
 QString BuildUrl(const QString& templateUrl, const QString& userName, const QString& password, const QString& senderId,
     const QString& recipients, const QString& message)
 {
@@ -250,14 +258,16 @@ void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRe
     setBoxText(txtStatus, QStringLiteral("Sending Text..."));
     const QString url = sms::BuildUrl(api, un, ps, si, strRecipients, strSmsText);
     QPointer<QWidget> box(txtStatus);
-    QObject* context = txtStatus ? static_cast<QObject*>(txtStatus) : qApp;
-    net::HttpGet::fetchLater(url, sms::TimeoutMs, context, [box, strRecipients](const net::HttpReply& reply) {
+    // Answered whatever became of the status box: a failure is said even after its form closed.
+    net::HttpGet::fetchLater(url, sms::TimeoutMs(), qApp, [box, strRecipients](const net::HttpReply& reply) {
         if (reply.errorNumber != 0 || reply.status == 0) {
             // The text never holds the address: its query carries the password.
             ui::MsgBox::show(QString::number(reply.errorNumber) + QStringLiteral(": ") + reply.errorText, vbCritical,
                 QStringLiteral("Send Failed"));
             return;
         }
+        if (!box)
+            return;
         for (const QString& line : sms::ReplyLines(reply.text, reply.status, strRecipients))
             appendLine(box.data(), line);
     });

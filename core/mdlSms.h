@@ -8,9 +8,10 @@
 class QWidget;
 
 // Fills the placeholders of txtAPI and requests it in the background: the gateway's verdict is
-// appended to txtStatus (a text box: QPlainTextEdit, QTextEdit or QLineEdit) when it comes, a
-// failure shown in one message then (nothing when txtStatus has gone). Never throws and never
-// waits for the gateway; the caller's work goes on.
+// appended to txtStatus (a text box: QPlainTextEdit, QTextEdit or QLineEdit) when it comes; a
+// failure, a gateway silent past the time limit included, is shown in one message then, also
+// when txtStatus has gone meanwhile (its form closed). Never throws and never waits for the
+// gateway; the caller's work goes on.
 void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRecipients);
 // The same, run once the transaction open on objADO's connection commits (at once outside a
 // transaction); a rollback sends nothing.
@@ -40,7 +41,8 @@ bool IsUnreadable(const QString& stored);
 // password readable here is protected under the database key; anything else is returned as is.
 QString Reprotected(const QString& stored);
 
-// The request's time-out: a gateway that does not answer is given up soon.
-inline constexpr int TimeoutMs = 10000;
-
+// The request's time limit, 10 seconds: a gateway that does not answer is given up then.
+// Tests shorten it.
+int TimeoutMs();
+void SetTimeoutMs(int ms);
 }

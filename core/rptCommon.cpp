@@ -300,7 +300,7 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
         if (job.preview) {
             rpt.showPreview();
         } else if (!rpt.printReport()) {
-            throw vb::Error(482, QStringLiteral("rptCommon"), QStringLiteral("Printer error"));
+            throw vb::Error(482, QStringLiteral("rptCommon"), rpt.printFailure());
         }
         return true;
     } catch (const vb::Error& e) {

@@ -252,7 +252,8 @@ frmViewCrosstabNikasiAgentWise::frmViewCrosstabNikasiAgentWise(QWidget* parent)
 ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
 {
     ReportViewConfig c
-        = crossTabView(QStringLiteral("frmViewCrosstabNikasiAgentWise"), QStringLiteral("Crosstab Nikasi "));
+        = crossTabView(QStringLiteral("frmViewCrosstabNikasiAgentWise"), QStringLiteral("Crosstab Nikasi Agent Wise"));
+    c.loadedTitle = QStringLiteral("Crosstab Nikasi ");
     c.query = QStringLiteral("NikasiAgentWise_CrossTab");
     // No agent is no refusal: the view then shows no day.
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"), {},

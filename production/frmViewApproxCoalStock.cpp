@@ -57,12 +57,10 @@ void frmViewApproxCoalStock::Form_Activate()
 {
     db::Connection& cn = objADO->CmnConection();
     const auto tons = [](double v) { return vb::format(v, QStringLiteral("0.000")) + QStringLiteral(" Tons"); };
-    // The fuel items are the company's own: the stock heads consumed on firing and every item a
-    // firing line burns, whatever they are called.
+    // Coal alone, in tons: the other fuels a firing burns (diesel in litres) are bought in units
+    // that cannot be added to it.
     const double purchased = cn.scalar(QStringLiteral("SELECT IFNULL(SUM(numActualPurchQuantity), 0) FROM "
-                                                      "PurchaseDetails WHERE strItemNameOther IN (SELECT "
-                                                      "strItemNameOther FROM ItemMaster WHERE strConsumptionBase = "
-                                                      "'Jalai' UNION SELECT strItemName FROM Jalai)"))
+                                                      "PurchaseDetails WHERE strItemNameOther = 'Coal'"))
                                  .toDouble();
     txtDpurchase->setText(QStringLiteral("Total Purchase"));
     txtQpurchased->setText(tons(purchased));

@@ -153,8 +153,9 @@ void ledgerSettings(ReportViewConfig& c, int keyColumn)
 
 ReportViewConfig frmViewPakkaStockLedger::config()
 {
-    ReportViewConfig c
-        = ReportViewConfig::firstGeneration(QStringLiteral("frmViewPakkaStockLedger"), QStringLiteral("Stock Ledger"));
+    ReportViewConfig c = ReportViewConfig::firstGeneration(
+        QStringLiteral("frmViewPakkaStockLedger"), QStringLiteral("Stock Ledger - Pakka"));
+    c.loadedTitle = QStringLiteral("Stock Ledger");
     c.query = QStringLiteral("PakkaStkLgr_Cmbnd");
     c.filter = PeriodNameFilter::factory(itemList(QStringLiteral(" of ")));
     c.formatString

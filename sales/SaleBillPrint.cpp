@@ -572,8 +572,7 @@ bool PrintSaleBillReport(SaleBillFormat format, int voucherNo, bool preview, con
         if (preview) {
             rpt.showPreview();
         } else if (!rpt.printReport()) {
-            throw vb::Error(
-                482, QStringLiteral("SaleBill"), QStringLiteral("Printer error: the bill could not be printed."));
+            throw vb::Error(482, QStringLiteral("SaleBill"), rpt.printFailure());
         }
         return true;
     } catch (const vb::Error& e) {

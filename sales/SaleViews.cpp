@@ -1,5 +1,6 @@
 #include "sales/SaleViews.h"
 
+#include "controls/nedo/Nedo.h"
 #include "core/ReportFilterCondition.h"
 #include "core/ReportViewSteps.h"
 #include "core/ReportWidgets.h"
@@ -409,6 +410,9 @@ public:
     void setDefaults() override
     {
         PeriodFilter::setDefaults();
+        // The book opens on the working day; a box emptied still completes to the year.
+        for (Nedo* box : { m_start, m_end })
+            box->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
         for (QComboBox* list : { sortBy, opens }) {
             const int i = list->findText(GetOption(list->objectName()));
             if (i >= 0)

@@ -739,12 +739,12 @@ void frmSaleVoucher::SplitLabourAmounts()
 
 // A list over a look-up query: each row under its nick name and, when that differs, under its
 // name too, so that a stored name is found again when a bill is shown.
+// One row per entry: its nick name (its name when it has none), then the name the list stands for
+// and also searches.
 static QString nickAndName(const QString& source, const QString& name, const QString& rest, const QString& where = {})
 {
-    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" AND ") + where;
-    return QStringLiteral(
-        "SELECT strNickName, %2, %3 FROM (SELECT strNickName, %2, %3 FROM %1 WHERE strNickName <> %2%4 "
-        "UNION ALL SELECT %2 AS strNickName, %2, %3 FROM %1 WHERE 1 = 1%4) ORDER BY strNickName")
+    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    return QStringLiteral("SELECT strNickName, %2, %3 FROM %1%4 ORDER BY strNickName COLLATE UPPERCODE")
         .arg(source, name, rest, filter);
 }
 

@@ -214,6 +214,8 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     const int vehicleField = sales->fieldIndex(QStringLiteral("strVehicleNumber"));
     const int netField = sales->fieldIndex(QStringLiteral("numNetAmount"));
     const int cashField = sales->fieldIndex(QStringLiteral("numCashReceived"));
+    const int bankField = sales->fieldIndex(QStringLiteral("numBankReceived"));
+    const int bankLedgerField = sales->fieldIndex(QStringLiteral("strBankLedger"));
     for (; !sales->eof(); sales->moveNext()) {
         anySale = true;
         const QVariant billValue = sales->value(billField);
@@ -221,28 +223,33 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         const QString billText = billValue.toString();
         const QString party = sales->value(partyField).toString();
         const double cash = sales->value(cashField).toDouble();
+        const double bank = sales->value(bankField).toDouble();
         const double net = sales->value(netField).toDouble();
+        auto credit = [&](const QString& ledger, double amount) {
+            sheet.cell(creditRow, CrVNo) = billText;
+            sheet.cell(creditRow, CrLedgerName) = ledger;
+            sheet.cell(creditRow, CrAmount) = amountText(amount);
+            ++creditRow;
+            totalCreditSale += amount;
+        };
         if (cash > 0) {
             sheet.cell(cashRow, CSVno) = billText;
             sheet.cell(cashRow, CSPartyName) = party;
             sheet.cell(cashRow, CSAmount) = amountText(cash);
             ++cashRow;
             totalCashSale += cash;
-            // The unpaid rest of a bill paid partly in cash stands on credit under the party.
-            const qint64 rest = paise(net - cash);
-            if (rest > 0) {
-                sheet.cell(creditRow, CrVNo) = billText;
-                sheet.cell(creditRow, CrLedgerName) = party;
-                sheet.cell(creditRow, CrAmount) = amountText(rest / 100.0);
-                ++creditRow;
-                totalCreditSale += rest / 100.0;
-            }
+        }
+        // Money received into a bank is no cash: it stands among the sales not paid in cash,
+        // under the ledger that holds it.
+        if (bank > 0)
+            credit(sales->value(bankLedgerField).toString(), bank);
+        if (cash > 0 || bank > 0) {
+            // The unpaid rest of a bill paid in part stands on credit under the party.
+            const qint64 rest = paise(net - cash - bank);
+            if (rest > 0)
+                credit(party, rest / 100.0);
         } else if (paise(net) != paise(cash)) {
-            sheet.cell(creditRow, CrVNo) = billText;
-            sheet.cell(creditRow, CrLedgerName) = sales->value(ledgerField).toString();
-            sheet.cell(creditRow, CrAmount) = amountText(net);
-            ++creditRow;
-            totalCreditSale += net;
+            credit(sales->value(ledgerField).toString(), net);
         }
         const QString address = sales->value(addressField).toString();
         const QString challanParty = address.isEmpty() ? party : party + QStringLiteral(", ") + address;

@@ -1,9 +1,10 @@
 #pragma once
 // The day sheet (percha): the sales of a period in three blocks side by side (cash sales, credit
-// sales, and the challans with the quantity of each item taken from each chakka), the chakka
-// summary under the challans and the cash account under the cash sales, from the cash receipts
-// and the opening balance down to the cash in hand. Rows are laid out in code: each block fills
-// its own columns from the top, whatever the others hold.
+// sales with the money received into a bank under the bank, and the challans with the quantity
+// of each item taken from each chakka), the chakka summary under the challans and the cash
+// account under the cash sales, from the cash receipts and the opening balance down to the cash
+// in hand. Rows are laid out in code: each block fills its own columns from the top, whatever
+// the others hold.
 
 #include "core/ReportView.h"
 

@@ -193,7 +193,7 @@ void ShowOrderBook(int orderNo, const QString& partyAddress, bool preview, QWidg
         if (preview) {
             rpt.showPreview();
         } else if (!rpt.printReport()) {
-            throw vb::Error(482, {}, QStringLiteral("Printer error"));
+            throw vb::Error(482, {}, rpt.printFailure());
         }
     } catch (...) {
         ShowErrorMessage(std::current_exception());

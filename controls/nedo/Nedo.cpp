@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
 #include <cmath>
 
 namespace {
@@ -69,6 +70,8 @@ Nedo::Nedo(QWidget* parent)
     txtTextBox->setAcceptDrops(false);
     setFocusProxy(txtTextBox);
     setFocusPolicy(Qt::StrongFocus);
+    // One line of text: a layout never stretches the box to a pane's height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMinimumHeight(ui::twips::toPixels(kMinimumHeightTwips));
     connect(txtTextBox, &QLineEdit::textChanged, this, &Nedo::boxTextChanged);
     m_Colours.paint(txtTextBox);
@@ -379,7 +382,20 @@ QSize Nedo::sizeHint() const { return txtTextBox->sizeHint(); }
 
 QSize Nedo::minimumSizeHint() const
 {
-    return { txtTextBox->minimumSizeHint().width(), ui::twips::toPixels(kMinimumHeightTwips) };
+    return { qMax(txtTextBox->minimumSizeHint().width(), figureWidth()), ui::twips::toPixels(kMinimumHeightTwips) };
+}
+
+bool Nedo::holdsFigures() const { return m_DataType == dtNumberDecimal || m_DataType == dtWholeNumber; }
+
+int Nedo::figureWidth() const
+{
+    // A figure is read whole or not at all: a number box is laid out as wide as the number it shows.
+    if (!holdsFigures() || txtTextBox->text().isEmpty())
+        return 0;
+    const QFontMetrics fm(txtTextBox->font());
+    const QMargins m = txtTextBox->textMargins();
+    const int frame = txtTextBox->hasFrame() ? 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtTextBox) : 0;
+    return fm.horizontalAdvance(txtTextBox->text()) + m.left() + m.right() + frame + 2 * 2 + 1;
 }
 
 // ---------------------------------------------------------------------------------------- events
@@ -536,6 +552,8 @@ void Nedo::negateText()
 
 void Nedo::boxTextChanged()
 {
+    if (holdsFigures() && figureWidth() > width())
+        updateGeometry();
     if (!m_Loaded)
         return;
     QPointer<Nedo> self(this);

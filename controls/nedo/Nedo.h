@@ -215,6 +215,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool holdsFigures() const;
+    int figureWidth() const;
     friend class NedoTextBox;
 
     // Hooks of the inner box; a false return from boxKeyPress means the key was taken.

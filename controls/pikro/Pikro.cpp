@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -148,9 +149,27 @@ void Pikro::buildUi()
 // ---------------------------------------------------------------------------------------
 // Geometry
 
-void Pikro::setSizeTwips(int width, int height) { resizeTo(width, height); }
+void Pikro::setSizeTwips(int width, int height)
+{
+    m_hintWidth = width;
+    resizeTo(width, height);
+}
 
-QSize Pikro::sizeHint() const { return QSize(px(m_closedWidth), px(m_closedHeight)); }
+// A layout sizes the closed box: as wide as it was made (never what a layout or an open list
+// made it since) and as tall as a line of its font needs.
+QSize Pikro::sizeHint() const { return QSize(px(m_hintWidth), closedBoxHeight()); }
+
+QSize Pikro::minimumSizeHint() const
+{
+    return QSize(px(kButtonWidth + 120) + m_box->fontMetrics().averageCharWidth() * 6, closedBoxHeight());
+}
+
+int Pikro::closedBoxHeight() const
+{
+    // The search box keeps 30 twips inside the frame all round; a line of its font, and a pixel
+    // over and under it, within.
+    return qMax(px(315), m_box->fontMetrics().height() + 2 + 2 * px(30) + 2);
+}
 
 QRect Pikro::partGeometry(const QString& part) const
 {
@@ -282,6 +301,8 @@ void Pikro::openList()
 {
     if (!m_showList)
         return;
+    if (!m_listIsOpen)
+        m_textBeforeList = m_box->text();
     m_tipVisible = false;
     m_layoutEnabled = false;
     resizeTo(m_width, m_gridRect.height() + m_frameRect.height() + 20);
@@ -447,11 +468,32 @@ void Pikro::setSearchCol(int c)
     m_searchCol = c;
 }
 
+void Pikro::setSecondSearchCol(int c) { m_secondSearchCol = c; }
+
 // ---------------------------------------------------------------------------------------
 // The box's change handling and the search
 
 void Pikro::txtSearch_Change()
 {
+    if (m_cuttingBack)
+        return; // the loop below searches the shorter text itself
+    const bool byKey = m_typingKey;
+    m_typingKey = false;
+    const QString before = m_lastText;
+    const QString typed = m_box->text();
+    m_lastText = typed;
+    if (byKey) {
+        // What the clerk means to enter: the list may take keys back, the clerk still typed them.
+        m_keepEmpty = false;
+        if (!typed.startsWith(before) || typed.size() <= before.size()) {
+            m_refused = false;
+            m_intended = typed;
+        } else if (m_refused) {
+            m_intended += typed.mid(before.size());
+        } else {
+            m_intended = typed;
+        }
+    }
     if (!m_searchEnabled) {
         emit change();
         return;
@@ -459,22 +501,59 @@ void Pikro::txtSearch_Change()
     seekEntry();
     showSearchTip();
     const bool found = m_entryFound;
-    if (m_limitToList) {
-        if (m_entryFound) {
-            m_raiseChange = true;
-        } else if (!m_box->text().isEmpty()) {
-            // Take the keystroke back; the nested run for the shorter text searches and
-            // raises Change itself.
-            const QString shorter = m_box->text().chopped(1);
+    // Under the limit to the list a text no row begins with is taken back a character at a
+    // time until one does, each shorter text searched in turn. A loop, not the box's change
+    // handling run again for each character: a long text set or pasted would run out of stack.
+    bool cut = false;
+    while (m_limitToList && !m_entryFound && !m_box->text().isEmpty()) {
+        if (byKey)
+            m_refused = true;
+        const QString shorter = cut ? m_box->text().chopped(1) : searchableText(m_box->text().chopped(1));
+        {
+            const QScopedValueRollback<bool> cutting(m_cuttingBack, true);
             m_box->setText(shorter);
-            m_box->setCursorPosition(int(shorter.size()));
-            m_raiseChange = false;
         }
+        m_box->setCursorPosition(int(shorter.size()));
+        cut = true;
+        seekEntry();
+        showSearchTip();
     }
-    if (!found)
+    m_lastText = m_box->text();
+    if (m_limitToList && m_entryFound)
+        m_raiseChange = true;
+    const bool wasOpen = m_listIsOpen;
+    if (!m_entryFound)
         openList();
     if (m_raiseChange)
         emit change();
+    if (cut) {
+        // Change comes once, for the text that stays.
+        m_raiseChange = false;
+        openList();
+    }
+    if (!found && !wasOpen && byKey)
+        m_textBeforeList = before; // Esc goes back to the text before the key that opened it
+}
+
+QString Pikro::searchableText(const QString& text) const
+{
+    // No row begins with a text longer than its longest search cell: such a text is cut to
+    // that length at once instead of searched for each character it has.
+    const int rows = m_grid->rows();
+    const int cols = m_grid->cols();
+    qsizetype longest = 0;
+    for (int r = m_grid->fixedRows(); r < rows; ++r)
+        longest = std::max(longest, cellAt(r * cols + m_searchCol).size());
+    auto searchedLength
+        = [this](const QString& t) { return m_searchType == stString ? comparisonKey(t).size() : t.size(); };
+    if (searchedLength(text) <= longest)
+        return text;
+    QString cut = text.left(longest);
+    // Blanks the search leaves out (SpaceSensitive off) do not count: keep characters while the
+    // searched part still fits.
+    while (cut.size() < text.size() && searchedLength(cut + text.at(cut.size())) <= longest)
+        cut += text.at(cut.size());
+    return cut;
 }
 
 void Pikro::seekEntry()
@@ -495,6 +574,26 @@ void Pikro::seekEntry()
         seekLinear();
     } else {
         seekBinary(kNoUpperBound);
+    }
+    if (!m_entryFound)
+        seekSecondCol();
+}
+
+// A name typed in a list of nick names: the first row whose name begins with the text.
+void Pikro::seekSecondCol()
+{
+    const int cols = m_grid->cols();
+    if (m_secondSearchCol < 0 || m_secondSearchCol >= cols || m_secondSearchCol == m_searchCol
+        || m_box->text().isEmpty())
+        return;
+    const QString key = comparisonKey(m_box->text());
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
+        if (comparisonKey(cellAt(r * cols + m_secondSearchCol)).startsWith(key)) {
+            m_grid->setRow(r);
+            m_entryFound = true;
+            showFoundRow();
+            return;
+        }
     }
 }
 
@@ -696,6 +795,7 @@ bool Pikro::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
             return boxKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
+            m_typingKey = false;
             auto* ke = static_cast<QKeyEvent*>(event);
             int keyCode = ui::toVbKey(ke);
             int shift = ui::vbShift(ke->modifiers());
@@ -793,19 +893,28 @@ bool Pikro::boxKeyPress(QKeyEvent* event)
     }
     if (completedByCtrlSpace)
         return true;
+    if (m_swallowKey) {
+        m_swallowKey = false;
+        return true; // the entry was refused: the key does nothing more
+    }
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false; // moves the focus; the focus exit completes the entry
     int keyAscii = ui::toVbAscii(event);
-    if (keyAscii == 0)
+    if (keyAscii == 0) {
+        if (keyCode != 0)
+            m_typingKey = true; // Delete and the like edit the text
         return keyCode == 0; // a key the map consumed (arrows) goes no further
+    }
     const int typed = keyAscii;
     txtSearch_KeyPress(keyAscii);
     if (keyAscii == 0)
         return true;
+    m_typingKey = true;
     if (keyAscii == typed)
         return false;
     if (keyAscii >= 32 && !m_box->isReadOnly())
         m_box->insert(charOf(keyAscii));
+    m_typingKey = false;
     return true;
 }
 
@@ -816,8 +925,14 @@ void Pikro::txtSearch_KeyDown(int& keyCode, int& shift)
         return;
     if (m_limitToList) {
         if (keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu
-            || keyCode == 2 || keyCode == 4)
+            || keyCode == 2 || keyCode == 4) {
+            if (refuseUnlisted()) {
+                keyCode = 0;
+                m_swallowKey = true;
+                return;
+            }
             completeEntry();
+        }
     } else if (keyCode == vbKeySpace && shift == vbCtrlMask) {
         completeEntry();
     }
@@ -826,6 +941,17 @@ void Pikro::txtSearch_KeyDown(int& keyCode, int& shift)
         cmdShowList_Click();
         break;
     case vbKeyEscape:
+        // Esc leaves the list as if it had not been opened: the text before it comes back.
+        m_refused = false;
+        if (m_listIsOpen && !m_keepListOpen) {
+            m_searchEnabled = false;
+            m_box->setText(m_textBeforeList);
+            m_lastText = m_textBeforeList;
+            m_searchEnabled = true;
+            seekEntry();
+            m_keepEmpty = m_textBeforeList.isEmpty();
+            m_box->setCursorPosition(int(m_box->text().size()));
+        }
         closeList();
         break;
     case vbKeyDown:
@@ -948,12 +1074,36 @@ void Pikro::fGrid_MouseUp(int button, int shift, float x, float y)
     focusBox();
 }
 
+bool Pikro::refuseUnlisted()
+{
+    if (!m_refused || !m_limitToList || m_locked || m_telling)
+        return false;
+    m_refused = false;
+    m_telling = true;
+    closeList();
+    ui::MsgBox::show(QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(m_intended),
+        vbOKOnly | vbExclamation, QStringLiteral("Not in the List"));
+    // Nothing of the refused text stands for an entry: the box is emptied, and stays empty when
+    // left until the clerk types or chooses.
+    m_searchEnabled = false;
+    m_box->clear();
+    m_lastText.clear();
+    m_searchEnabled = true;
+    showFoundRow();
+    m_keepEmpty = true;
+    m_telling = false;
+    return true;
+}
+
 void Pikro::completeEntry()
 {
+    m_refused = false;
     m_searchEnabled = false;
-    // A stored value the list does not hold stays as shown unless a row was chosen from the list.
+    // A stored value the list does not hold stays as shown unless a row was chosen from the list;
+    // an empty box the clerk left so (Esc, a refused text) stays empty.
     const bool keepStored = showsStoredText() && !m_listIsOpen;
-    if (m_grid->rows() > m_grid->fixedRows() && !keepStored) {
+    const bool keepEmpty = m_keepEmpty && m_box->text().isEmpty() && !m_listIsOpen;
+    if (m_grid->rows() > m_grid->fixedRows() && !keepStored && !keepEmpty) {
         m_entryFound = true;
         if (!(m_box->text().isEmpty() && m_allowZeroLengthString && !m_listIsOpen))
             m_box->setText(cellAt(m_grid->row() * m_grid->cols() + m_dataCol));
@@ -962,6 +1112,7 @@ void Pikro::completeEntry()
     setGridSelColor(m_backColorSel);
     closeList();
     m_searchEnabled = true;
+    m_lastText = m_box->text();
     m_grid->setToolTipText(QString());
     m_box->setToolTip(m_toolTip);
 }
@@ -1011,7 +1162,10 @@ void Pikro::moveSelection(const QString& direction, bool page)
         }
     }
     m_entryFound = true;
+    m_refused = false;
+    m_keepEmpty = false;
     m_box->setText(cellAt(m_grid->row() * m_grid->cols() + m_dataCol));
+    m_lastText = m_box->text();
     setGridSelColor(m_backColorSel);
     m_box->setCursorPosition(int(m_box->text().size()));
     m_searchEnabled = true;
@@ -1038,9 +1192,29 @@ void Pikro::onFocusChanged(QWidget* old, QWidget* now)
         userControlEnterFocus();
         emit gotFocus();
     } else if (m_hasFocus && !nowInside) {
-        // Switching to another window is no exit from the control.
-        if (!now && window() != QApplication::activeWindow())
+        // Switching to another window is no exit from the control, nor is the box that tells.
+        if (m_telling || (!now && window() != QApplication::activeWindow()))
             return;
+        // A text the list took back is not completed to another entry when the box is left: the
+        // clerk is told and stays in the box.
+        if (m_refused && m_limitToList && !m_locked && isVisible() && refuseUnlisted()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_box->isVisible() && m_box->isEnabled()) {
+                        m_box->setFocus(Qt::OtherFocusReason);
+                        return;
+                    }
+                    // Hidden meanwhile (an editor put away): the box was left after all.
+                    if (m_hasFocus && !isInside(QApplication::focusWidget())) {
+                        m_hasFocus = false;
+                        m_colours.leave(m_box);
+                        emit lostFocus();
+                    }
+                },
+                Qt::QueuedConnection);
+            return;
+        }
         m_hasFocus = false;
         userControlExitFocus(old == m_grid);
         emit lostFocus();
@@ -1049,6 +1223,8 @@ void Pikro::onFocusChanged(QWidget* old, QWidget* now)
 
 void Pikro::userControlEnterFocus()
 {
+    m_keepEmpty = false;
+    m_refused = false;
     m_colours.enter(m_box);
     if (!m_box->hasFocus())
         focusBox();
@@ -1504,6 +1680,9 @@ void Pikro::setSort(int order) { m_grid->setSort(qint16(order)); }
 QString Pikro::text() const { return m_box->text(); }
 void Pikro::setText(const QString& text)
 {
+    m_refused = false;
+    m_keepEmpty = false;
+    m_typingKey = false;
     m_box->setText(text);
     markChanged("Text");
 }
@@ -1517,6 +1696,8 @@ void Pikro::showStoredText(const QString& text)
     m_showTip = false;
     m_showList = false;
     m_storedText = text;
+    m_refused = false;
+    m_keepEmpty = false;
     if (m_box->text() == text) {
         seekEntry();
         showFoundRow();

@@ -151,7 +151,7 @@ public:
     void setSizeTwips(int width, int height);
     // A layout gets the closed size; the open list grows the control over what lies below.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
     // Rectangle of an inner part in twips: "txtSearch", "fGrid", "cmdShowList", "lblLables(0)", "lblLables(1)".
     QRect partGeometry(const QString& part) const;
 
@@ -204,6 +204,10 @@ public:
     void setDataCol(int c); // checked against cols()
     int searchCol() const { return m_searchCol; }
     void setSearchCol(int c); // checked against cols()
+    // A column searched too when no row's search column begins with the text: the name behind a
+    // list of nick names. -1 (the default): none.
+    int secondSearchCol() const { return m_secondSearchCol; }
+    void setSecondSearchCol(int c);
 
     // --- Pass-through members.
     void addItem(const QString& item, int index = 0); // 0 appends
@@ -434,6 +438,7 @@ private:
 
     // Box and search.
     void txtSearch_Change();
+    QString searchableText(const QString& text) const;
     void seekEntry();
     int seekLinear();
     int seekBinary(int upper);
@@ -454,6 +459,10 @@ private:
     void properCaseKey(int& keyAscii) const;
     void cmdShowList_Click();
     void completeEntry();
+    // Completing now would put another entry in place of what was typed: the clerk is told, the
+    // entry is not completed. True when told.
+    bool refuseUnlisted();
+    void seekSecondCol();
     void moveSelection(const QString& direction, bool page);
     void userControlEnterFocus();
     void userControlExitFocus(bool gridActive);
@@ -510,14 +519,18 @@ private:
     int m_dataType = dtNone;
     int m_dataCol = 0;
     int m_searchCol = 0;
+    int m_secondSearchCol = -1;
 
     // Internal fields.
     int m_closedHeight = 420;
     int m_closedWidth = 0;
+    int m_hintWidth = 2415; // the width code gave the box, in twips (a layout's does not count)
+    int closedBoxHeight() const;
     bool m_layoutEnabled = true;
     bool m_searchEnabled = true;
     bool m_pasteArmed = false;
     bool m_raiseChange = true;
+    bool m_cuttingBack = false;
     int m_lastHitRow = 0;
     QString m_toolTip;
     QString m_storedText;
@@ -532,4 +545,17 @@ private:
     int m_pictureType = 0;
     QString m_passwordChar;
     bool m_hasFocus = false;
+
+    // What the clerk typed that the list took back, until the entry is completed or corrected:
+    // completing it then would land on another entry, so the clerk is told first.
+    bool m_typingKey = false; // the box is about to take a key the clerk typed
+    bool m_swallowKey = false; // the key being handled was a refused completion
+    bool m_refused = false;
+    QString m_intended; // the text as the clerk typed it
+    QString m_lastText; // the box's text after the last change
+    bool m_telling = false;
+    // The text before the drop-down opened, which Esc puts back; an empty one stays empty when the
+    // box is left.
+    QString m_textBeforeList;
+    bool m_keepEmpty = false;
 };

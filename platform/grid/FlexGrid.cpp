@@ -1475,9 +1475,13 @@ void FlexGrid::paintEvent(QPaintEvent *)
                 p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
             }
         }
-        if (current && hasFocus() && d->focusRect != 0 && !fixed) {
+        if (current && hasFocus() && d->focusRect == FocusLight && !fixed) {
             p.setPen(QPen(fore, 1, Qt::DotLine));
             p.drawRect(rect.adjusted(1, 1, -2, -2));
+        } else if (current && hasFocus() && d->focusRect == FocusHeavy && !fixed) {
+            // A solid frame in the selection colour, plain to see on any cell colour.
+            p.setPen(QPen(d->colour(d->backColorSel), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawRect(QRectF(rect).adjusted(1, 1, -2, -2));
         }
     };
 

@@ -62,6 +62,7 @@ public:
     enum ScrollBars { ScrollBarNone = 0, ScrollBarHorizontal = 1, ScrollBarVertical = 2, ScrollBarBoth = 3 };
     enum SelectionMode { SelectionFree = 0, SelectionByRow = 1, SelectionByColumn = 2 };
     enum HighLight { HighlightNever = 0, HighlightAlways = 1, HighlightWithFocus = 2 };
+    enum FocusRect { FocusNone = 0, FocusLight = 1, FocusHeavy = 2 };
     enum AllowUserResizing { ResizeNone = 0, ResizeColumns = 1, ResizeRows = 2, ResizeBoth = 3 };
     enum GridLines { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3 };
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 namespace net {
 
@@ -71,25 +72,31 @@ namespace {
         return false;
     }
 
-    QNetworkRequest requestOf(const QUrl& target, int timeoutMs)
+    QNetworkRequest requestOf(const QUrl& target)
     {
         QNetworkRequest request(target);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setTransferTimeout(timeoutMs);
         return request;
+    }
+
+    HttpReply timedOutReply()
+    {
+        HttpReply result;
+        result.errorNumber = errorTimedOut;
+        result.errorText = QStringLiteral("The server did not answer in time.");
+        return result;
     }
 
     HttpReply resultOf(QNetworkReply* reply, bool timedOut)
     {
+        const QNetworkReply::NetworkError error = reply->error();
+        if (timedOut || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+            return timedOutReply();
         HttpReply result;
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen())
             result.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
-        const QNetworkReply::NetworkError error = reply->error();
-        if (timedOut || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-            result.errorNumber = errorTimedOut;
-            result.errorText = QStringLiteral("The server did not answer in time.");
-        } else if (error != QNetworkReply::NoError && result.status == 0) {
+        if (error != QNetworkReply::NoError && result.status == 0) {
             // Qt's own error strings may quote the URL; describe the failure by its kind only.
             result.errorNumber = errorCannotConnect;
             result.errorText = QStringLiteral("The request failed (network error %1).").arg(int(error));
@@ -119,15 +126,18 @@ HttpReply HttpGet::fetch(const QString& url, int timeoutMs)
         return result;
 
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.get(requestOf(target, timeoutMs)));
+    std::unique_ptr<QNetworkReply> reply(manager.get(requestOf(target)));
 
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
+    // The limit ends the wait itself, whether or not the network layer has let go of the
+    // request by then (a connection still being made).
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
+        loop.quit();
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
@@ -148,20 +158,28 @@ void HttpGet::fetchLater(const QString& url, int timeoutMs, QObject* context, st
     }
     // The manager lives as long as its one request; the context only decides whether done runs.
     auto* manager = new QNetworkAccessManager;
-    QNetworkReply* reply = manager->get(requestOf(target, timeoutMs));
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    auto timedOut = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
+    QNetworkReply* reply = manager->get(requestOf(target));
+    // Whichever comes first, the reply or the limit, is reported, and only once.
+    auto reported = std::make_shared<bool>(false);
     QPointer<QObject> alive(context);
-    QObject::connect(reply, &QNetworkReply::finished, manager, [manager, reply, timedOut, alive, done] {
-        const HttpReply result = resultOf(reply, *timedOut);
+    auto report = [manager, reported, alive, done](const HttpReply& result) {
+        if (std::exchange(*reported, true))
+            return;
         manager->deleteLater();
         if (alive)
             done(result);
+    };
+    QObject::connect(reply, &QNetworkReply::finished, manager, [reply, report] { report(resultOf(reply, false)); });
+    auto* timer = new QTimer(manager);
+    timer->setSingleShot(true);
+    // At the limit the request is given up and said so at once, not when the network layer
+    // lets go of a connection still being made.
+    QObject::connect(timer, &QTimer::timeout, manager, [manager, reply, reported, report] {
+        if (*reported)
+            return;
+        QObject::disconnect(reply, &QNetworkReply::finished, manager, nullptr); // the abort's own finish
+        reply->abort();
+        report(timedOutReply());
     });
     timer->start(timeoutMs);
 }

@@ -61,7 +61,7 @@ TextPrintResult TextPagePrinter::runLp(const QStringList& arguments, const QByte
     if (!lp.waitForStarted(10000))
         return { false, 482,
             QStringLiteral("Printer error: the print command could not be started (") + lp.errorString()
-                + QStringLiteral(").") };
+                + QStringLiteral("). ") + Printers::pdfHint(true) };
     if (input)
         lp.write(*input);
     lp.closeWriteChannel();
@@ -69,13 +69,14 @@ TextPrintResult TextPagePrinter::runLp(const QStringList& arguments, const QByte
     if (!lp.waitForFinished(60000)) {
         lp.kill();
         lp.waitForFinished(2000);
-        return { false, 482, QStringLiteral("Printer error: the print command did not finish.") };
+        return { false, 482,
+            QStringLiteral("Printer error: the print command did not finish. ") + Printers::pdfHint(true) };
     }
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
         QString why = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
         if (why.isEmpty())
             why = QStringLiteral("the print command ended with code %1.").arg(lp.exitCode());
-        return { false, 482, QStringLiteral("Printer error: ") + why };
+        return { false, 482, QStringLiteral("Printer error: ") + why + QLatin1Char(' ') + Printers::pdfHint(true) };
     }
     return {};
 }
@@ -92,7 +93,7 @@ TextPrintResult TextPagePrinter::drawn(const QList<QStringList>& content, const 
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setFullPage(true);
     if (!drawPages(content, &device))
-        return { false, 482, QStringLiteral("Printer error") };
+        return { false, 482, Printers::failureText(name, true) };
     return {};
 }
 
@@ -211,7 +212,7 @@ TextPrintResult TextPagePrinter::print(const QString &file, const QString &print
         return runLp(arguments, nullptr);
     }
     if (name.isEmpty())
-        return { false, 482, QStringLiteral("Printer error: no printer is installed.") };
+        return { false, 482, Printers::failureText(QString(), true) };
     bool read = false;
     const QList<QStringList> content = pagesOfFile(file, &read);
     if (!read)
@@ -230,6 +231,6 @@ TextPrintResult TextPagePrinter::printData(const QByteArray& bytes, const QStrin
         return runLp(arguments, &bytes);
     }
     if (name.isEmpty())
-        return { false, 482, QStringLiteral("Printer error: no printer is installed.") };
+        return { false, 482, Printers::failureText(QString(), true) };
     return drawn(pages(bytes), name, QStringLiteral("-"));
 }

@@ -472,13 +472,18 @@ bool Report::exportPdf(const QString &path) const
 
 bool Report::print(const QString &printerName) const
 {
-    if (printerName.isEmpty())
-        return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
-    printer.setFullPage(true);
-    printer.setDocName(m_title);
-    return paint(&printer);
+    m_printFailure.clear();
+    bool printed = false;
+    if (!printerName.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(printerName);
+        printer.setFullPage(true);
+        printer.setDocName(m_title);
+        printed = paint(&printer);
+    }
+    if (!printed)
+        m_printFailure = Printers::failureText(printerName);
+    return printed;
 }
 
 bool Report::printReport() const

@@ -102,6 +102,8 @@ public:
     // All pages to the default printer without a dialog; false when none is installed or it failed.
     bool printReport() const;
     bool print(const QString &printerName) const;
+    // After a print that failed: why, in words for the clerk (Printers::failureText).
+    QString printFailure() const { return m_printFailure; }
 
     // What the refreshed pages print, one line each, for comparing a layout with a stored copy:
     // "Page n"; under it every band as its section key and top; under each band every text it
@@ -152,6 +154,7 @@ private:
     db::Recordset *m_source = nullptr;
     QString m_dataMember;
     bool m_refreshed = false;
+    mutable QString m_printFailure;
 
     std::vector<Row> m_rows;
     std::vector<const Row *> m_allDetails;

@@ -3,6 +3,7 @@
 #include "platform/ui/TestScript.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -72,6 +73,32 @@ namespace {
 
 }
 
+namespace {
+
+    class OwnKeysOnly : public QObject {
+    public:
+        explicit OwnKeysOnly(bool escapeAnswers)
+            : m_escapeAnswers(escapeAnswers)
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->isAutoRepeat())
+                return true;
+            return key->key() == Qt::Key_Escape && !m_escapeAnswers;
+        }
+
+    private:
+        bool m_escapeAnswers;
+    };
+
+}
+
 QString MsgBox::caption(const QString& title) { return title.isEmpty() ? QStringLiteral("Tejora") : title; }
 
 QString MsgBox::errorTitle(int number)
@@ -131,6 +158,12 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
         box.setEscapeButton(standardButton(vbOK));
     if (flags & (vbSystemModal | vbMsgBoxSetForeground))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A question is answered only by its own keys: Esc does not answer a box without Cancel or a
+    // lone OK, and a key held down since before the box came (its repeats) answers nothing.
+    OwnKeysOnly ownKeys(results.contains(vbCancel) || results.size() == 1);
+    box.installEventFilter(&ownKeys);
+    for (QAbstractButton* b : box.buttons())
+        b->installEventFilter(&ownKeys);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     const int result = clicked ? resultOf(box.standardButton(clicked)) : 0;

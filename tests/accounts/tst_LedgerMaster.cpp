@@ -5,6 +5,7 @@
 #include "tests/support/TestMain.h"
 
 #include "accounts/AccountsWindows.h"
+#include "accounts/clsAccounts.h"
 #include "accounts/frmAc_CreateLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -179,7 +182,7 @@ private slots:
         script.answer(vbNo);
         form->cmdSave->click();
         QCOMPARE(
-            script.shownTexts(), QStringList { "Row 2 is incomplete and will not be saved. Save the other rows?" });
+            script.shownTexts(), QStringList { "Row 2 is incomplete (Rate Per Items is empty) and will not be saved. Save the other rows?" });
         QCOMPARE(ledgers(QStringLiteral("Kallu")), 0);
         QCOMPARE(form->rates->grid()->row(), form->rates->grid()->fixedRows() + 1);
         script.answer(vbYes);
@@ -208,7 +211,7 @@ private slots:
             << "Kallu"
             << "Carrier"
             << "" << QStringList { "Bhatta 1", "", "1000" } << QStringList {} << QList<int> { vbYes }
-            << QStringList { "Row 1 is incomplete and will not be saved. Save the other rows?",
+            << QStringList { "Row 1 is incomplete (Dhuhai Rate Rs is empty) and will not be saved. Save the other rows?",
                    "Enter Kachi Dhuhai Rates." }
             << false;
         QTest::newRow("apostrophe") << "Ram's"
@@ -507,6 +510,94 @@ private slots:
         QVERIFY(!form->cmdDelete->isEnabled());
         show(QStringLiteral("Ramu"));
         QVERIFY(!shown(form->lblMessage) && form->cmdDelete->isEnabled() && form->strSecondaryGroupName->isEnabled());
+    }
+
+    // The ledgers the program posts to by name keep their names and stay, also where Auto Opened
+    // is not ticked (an older company's own ledger of that name): shown as reserved, a new name
+    // and a delete are refused with the message, and the ledger is left as it was.
+    void postedToByNameKeepsItsName_data()
+    {
+        QTest::addColumn<QString>("ledger");
+        for (const char* name : { "Labour A/c", "Salary A/c", "Other Vehicle Expenses", "Loading Charges",
+                 "VAT on Purchase A/c", "CST on Purchase A/c", "Purchase A/c", "Sale A/c", "Freight A/c",
+                 "VAT on Sale A/c", "CST on Sale A/c", "Deisel A/c", "Discount", "Extra Charges", "Cash" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void postedToByNameKeepsItsName()
+    {
+        QFETCH(QString, ledger);
+        env->exec(QStringLiteral("INSERT OR IGNORE INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                 "numOpeningBalance, strDrCr, datDate) VALUES (?, 'Indirect Expenses', 0, 'Dr', "
+                                 "'2024-04-01')"),
+            { ledger });
+        env->exec(QStringLiteral("UPDATE Ac_LedgerMaster SET chkAutoOpened = 0 WHERE strLedgerName = ?"), { ledger });
+        const QString refused = ledger + QStringLiteral(" is a Reserved Account: it can not be renamed or deleted.");
+        ui::TestScript script;
+        open();
+        show(ledger);
+        QCOMPARE(form->keyValue(), ledger);
+        QVERIFY(shown(form->lblMessage));
+        QVERIFY(!form->strLedgerName->isEnabled() && !form->cmdDelete->isEnabled());
+        form->cmdModify->click();
+        form->strLedgerName->setText(ledger + QStringLiteral(" Old"));
+        form->cmdModify->click();
+        QCOMPARE(script.shownTexts(), QStringList { refused });
+        QCOMPARE(ledgers(ledger), 1);
+        QCOMPARE(ledgers(ledger + QStringLiteral(" Old")), 0);
+        // The delete handler (its key, a drill-down) refuses before it asks.
+        script.clearRecords();
+        show(ledger);
+        script.answer(vbYes);
+        form->cmdDelete_Click();
+        QCOMPARE(script.shownTexts(), QStringList { refused });
+        QCOMPARE(ledgers(ledger), 1);
+        // Its other fields are still kept as for any ledger.
+        script.clearRecords();
+        show(ledger);
+        form->cmdModify->click();
+        form->strMiscInfo->setText(QStringLiteral("Kept"));
+        form->cmdModify->click();
+        QCOMPARE(script.shownTexts(), QStringList {});
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strMiscInfo FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { ledger })
+                .toString(),
+            QStringLiteral("Kept"));
+    }
+
+    // No ledger lives only in the text of a stored query: every ledger a query posts to or reads
+    // by its name is one the ledger master keeps from renaming and deletion.
+    void queriesNameOnlyReservedLedgers()
+    {
+        const auto options = QRegularExpression::CaseInsensitiveOption;
+        const QString ledgerColumns
+            = QStringLiteral("lgr|strLedgerName|strOtherLedger|strPaymentMode|strDrSideLgrID|strCrSideLgrID");
+        // A literal given as a ledger column ("'Purchase A/c' AS lgr", a fallback "…), 'Labour A/c')
+        // COLLATE NOCASE AS strOtherLedger", "ELSE 'Cash' END AS …"), or compared with one.
+        const QRegularExpression posted(
+            QStringLiteral(
+                R"('([^']+)'\s*\)?\s*(?:COLLATE\s+NOCASE\s*)?(?:END\s*)?(?:COLLATE\s+NOCASE\s*)?AS\s+(?:%1)\b)")
+                .arg(ledgerColumns),
+            options);
+        const QRegularExpression compared(
+            QStringLiteral(R"(\b(?:%1)\s*(?:=|<>)\s*'([^']+)')").arg(ledgerColumns), options);
+        const QRegularExpression comment(QStringLiteral("--[^\n]*"));
+        QSet<QString> named;
+        QStringList unguarded;
+        for (const QString& query : db::QueryCatalog::names()) {
+            const QString sql = db::QueryCatalog::sql(query).remove(comment);
+            for (const QRegularExpression* re : { &posted, &compared }) {
+                for (auto it = re->globalMatch(sql); it.hasNext();) {
+                    const QString ledger = it.next().captured(1);
+                    named.insert(ledger);
+                    if (!clsAccounts::IsReservedLedger(ledger))
+                        unguarded << query + QStringLiteral(": ") + ledger;
+                }
+            }
+        }
+        QVERIFY2(unguarded.isEmpty(), qPrintable(unguarded.join(QStringLiteral(", "))));
+        for (const char* head : { "Labour A/c", "Salary A/c", "Other Vehicle Expenses", "Loading Charges",
+                 "VAT on Purchase A/c", "Purchase A/c", "Sale A/c", "Discount", "Cash" })
+            QVERIFY2(named.contains(QString::fromLatin1(head)), head);
     }
 
     // A party window keeps its group, locked, after Clear and after a save.

@@ -294,7 +294,7 @@ private slots:
             view->strGroups->item(i)->setCheckState(
                 view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
         view->RefreshLists();
-        QCOMPARE(view->lngLedgerCount, 4);
+        QCOMPARE(view->lngLedgerCount, 3); // one row per ledger, nick-named or not
         view->datStartDate->setText(QStringLiteral("01/04/2024"));
         view->datEndDate->setText(QStringLiteral("31/03/2025"));
         view->chkPrintAll->setChecked(true);

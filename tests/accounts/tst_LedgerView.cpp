@@ -309,12 +309,12 @@ private slots:
             QStringLiteral("RL"));
         V* view = openView();
         Pikro* list = view->paramLedgerID;
-        // Nick-named ledgers are listed twice.
+        // A nick-named ledger is listed once, under its nick name, and found by either name.
         QStringList shown;
         for (int r = 0; r < list->rows(); ++r)
             shown << list->textMatrix(r, 0);
-        QVERIFY(shown.contains(QStringLiteral("RL-Ram Lal")));
-        QVERIFY(shown.contains(QStringLiteral("Ram Lal")));
+        QCOMPARE(shown.count(QStringLiteral("RL-Ram Lal")), 1);
+        QVERIFY(!shown.contains(QStringLiteral("Ram Lal")));
         QCOMPARE(view->lngLedgerCount, list->rows());
 
         list->setText(QStringLiteral("Ram Lal"));
@@ -353,6 +353,20 @@ private slots:
         QVERIFY(!view->datStartDate->isEnabled());
         QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
         QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2025"));
+    }
+
+    // A long text put into the period list by code, as drill-downs put names into lists, is cut
+    // back to the beginning of an entry; the window goes on.
+    void longTextInThePeriodList()
+    {
+        LedgerViewsEnv env;
+        V* view = openView();
+        Pikro* periods = view->pikroOptions;
+        periods->setText(QString(10000, QLatin1Char('Y')));
+        QCOMPARE(periods->text(), QStringLiteral("Y"));
+        QVERIFY(periods->textMatrix(periods->row(), 0).startsWith(QLatin1Char('Y')));
+        periods->setText(QStringLiteral("Yearly"));
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
     }
 
     // Unticking a group drops its ledgers from the list and clears a chosen one.

@@ -255,7 +255,8 @@ private slots:
         load(view, QStringLiteral("Gupta Builders"));
         const FlexGrid& g = *view->fGrid;
         QCOMPARE(column(g, P::cBillNo).mid(1, 3), (QStringList { "101", "101", "101" }));
-        QCOMPARE(column(g, P::cDebit).mid(1, 3), (QStringList { "0", "800", "" }));
+        // The bill first, then the receipt of its day.
+        QCOMPARE(column(g, P::cDebit).mid(1, 3), (QStringList { "800", "", "0" }));
         QCOMPARE(g.textMatrix(g.rows() - 1, P::cDebit), QStringLiteral("800.00"));
         QCOMPARE(g.textMatrix(4, P::cBalance), QStringLiteral("700.00 Dr"));
     }
@@ -374,10 +375,12 @@ private slots:
                                           << "02/05/2024"
                                           << "01/05/2024"
                                           << "End Date cannot be less than Start Date.";
+        // The list takes only its parties: a name no party begins with is taken back, and the
+        // party is asked for.
         QTest::newRow("unknown party") << "Nobody"
                                        << "01/04/2024"
                                        << "31/03/2025"
-                                       << "Ledger Nobody not found.";
+                                       << "Enter param Ledger I D";
     }
     void refusals()
     {
@@ -573,6 +576,57 @@ private slots:
             QCOMPARE(ledgerClosing, last);
         }
         QCOMPARE(env.trialBalance(QStringLiteral("Gupta Builders")), QStringLiteral("9472.20 Dr"));
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
+
+    // Within a day the bill comes before the receipt that pays it, whichever was numbered how:
+    // Gupta Builders opens at 1000 Dr, is billed 5000 on 11 May and pays 5000 the same day.
+    void sameDayReceiptFollowsItsBill()
+    {
+        BooksEnv env;
+        ui::TestScript script;
+        BooksEnv::receipt(QStringLiteral("11-05-2024"), QStringLiteral("GB"), QStringLiteral("5000"));
+        env.saleBill(8, QStringLiteral("2024-05-11"), QStringLiteral("Gupta Builders"), { { "Bricks A", 10000, 500 } }, 0, 0);
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        const FlexGrid& g = *view->fGrid;
+        QCOMPARE(column(g, P::cVoucherType).mid(0, 3), (QStringList { "OpeningBalane", "Sale", "Receipts" }));
+        QCOMPARE(column(g, P::cDebit).mid(0, 3), (QStringList { "1000.00", "5000", "0" }));
+        QCOMPARE(column(g, P::cCredit).mid(1, 2), (QStringList { "0", "5000" }));
+        QCOMPARE(column(g, P::cBalance).mid(1, 2), (QStringList { "6000.00 Dr", "1000.00 Dr" }));
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
+
+    // Every text of a loaded statement fits its column, the figures of a large bill included,
+    // though the widths kept when the view last closed were fitted to a statement of smaller ones.
+    void cellsShowTheirWholeText()
+    {
+        BooksEnv env;
+        ui::TestScript script;
+        env.saleBill(1, QStringLiteral("2024-04-20"), QStringLiteral("Gupta Builders"),
+            { { "Bricks A", 100000, 5550 }, { "Bricks B", 44000, 4450 }, { "Tiles", 1000, 11000 } }, 12300.5, 25000);
+        BooksEnv::receipt(QStringLiteral("11-05-2024"), QStringLiteral("GB"), QStringLiteral("111111.11"));
+        P* first = openView();
+        load(first, QStringLiteral("Gupta Builders"), QStringLiteral("01/04/2024"), QStringLiteral("19/04/2024"));
+        QVERIFY(first->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(env.hasOption(QStringLiteral("ColSet_frmViewPartyLedger")));
+        P* view = openView();
+        load(view, QStringLiteral("Gupta Builders"));
+        const FlexGrid& g = *view->fGrid;
+        const QFontMetrics fm(g.font());
+        QStringList cut;
+        for (int c = 0; c < g.cols(); ++c) {
+            if (g.colWidth(c) == 0)
+                continue;
+            const int room = g.colWidth(c) / 15 - 6;
+            for (int r = 0; r < g.rows(); ++r) {
+                const QString text = g.textMatrix(r, c);
+                if (!text.startsWith(QLatin1String("===")) && fm.horizontalAdvance(text) > room)
+                    cut << QStringLiteral("[%1,%2] %3").arg(r).arg(c).arg(text);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
         QCOMPARE(script.shownTexts(), QStringList());
     }
 

@@ -524,7 +524,7 @@ private slots:
         for (const QString& l : page.split(QStringLiteral("\r\n")))
             widest = qMax(widest, int(l.size()));
         QVERIFY2(widest <= 80, qPrintable(QString::number(widest)));
-        QVERIFY(script.shownTexts().isEmpty());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 };
 

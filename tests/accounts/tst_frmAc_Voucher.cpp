@@ -200,11 +200,11 @@ private slots:
             types << form->strVoucherTypeID->textMatrix(r, 0);
         QVERIFY(!types.contains(QStringLiteral("Auto")));
         QVERIFY(types.contains(QStringLiteral("Receipts")));
-        // A ledger with a nick name is listed twice, both rows standing for its name.
+        // A ledger with a nick name is listed once, standing for its name.
         int partyRows = 0;
         for (int r = 0; r < form->pikroParticulars->rows(); ++r)
             partyRows += form->pikroParticulars->textMatrix(r, 1) == QLatin1String("Party A");
-        QCOMPARE(partyRows, 2);
+        QCOMPARE(partyRows, 1);
         chooseType(QStringLiteral("Payment"));
         form->strVoucherTypeID->setFocus();
         form->datVoucherDate->setFocus();

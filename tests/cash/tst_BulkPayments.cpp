@@ -384,7 +384,8 @@ private slots:
         form->GI->HideControls();
         script->answer(vbNo);
         form->cmdSave->click();
-        QCOMPARE(lastBox(), QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?"));
+        QCOMPARE(lastBox(),
+            QStringLiteral("Row 2 is incomplete (Party Name is empty) and will not be saved. Save the other rows?"));
         QCOMPARE(form->fGrid->row(), first + 1);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Payments")).toInt(), 0);
         script->answer(vbYes);

@@ -151,14 +151,11 @@ void seedMoulding()
 // A party whose receipts go to cash, for the general voucher; true when both ledgers are there.
 bool seedVoucher()
 {
-    // Names and groups as literals held for the whole loop: pointers into temporary arrays made
-    // in the loop's own list would dangle by the first insert.
-    static const char* const ledgers[][2] = { { "Cash", "Cash in Hand" }, { "Party A", "Sundry Debtors" } };
-    for (const auto& l : ledgers)
+    for (const QStringList& l : { QStringList { "Cash", "Cash in Hand" }, QStringList { "Party A", "Sundry Debtors" } })
         objADO->CmnConection().execute(
             QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT ?, ? WHERE NOT "
                            "EXISTS (SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?)"),
-            { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[0]) });
+            { l[0], l[1], l[0] });
     objADO->CmnConection().execute(
         QStringLiteral("UPDATE Ac_LedgerMaster SET strDefOpposition = 'Cash' WHERE strLedgerName = 'Party A'"));
     return objADO->CmnConection()
@@ -556,9 +553,9 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // A view's date boxes open empty (no load before the clerk's OK); Enter through them fills the
-    // financial year's first and last day.
-    void emptyDatesCompleteToTheYear()
+    // A view's date boxes open on the financial year's first and last day, with nothing loaded
+    // before the clerk's OK; Enter through them keeps the year.
+    void datesOpenOnTheYear()
     {
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
@@ -568,8 +565,9 @@ private slots:
         settle();
         auto* view = qobject_cast<ReportView*>(CommandRegistry::instance().lastOpened());
         QVERIFY(view);
-        QCOMPARE(view->datStartDate->text(), QString());
-        QCOMPARE(view->datEndDate->text(), QString());
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai"));
         drive(view, { "focus:datStartDate", "Return", "Return" }, script);
         QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2026"));
         QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2027"));

@@ -6,6 +6,7 @@
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
@@ -217,6 +218,21 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
         QCOMPARE(h.cell(1, col), stored);
+    }
+
+    // Keys typed quickly on a cell reach its editor in the order typed, the first one included,
+    // before anything else runs: "Ti" and Enter choose Tile.
+    void typedAheadKeepsItsOrder()
+    {
+        GridHost h;
+        h.go(1, 1);
+        h.fgItems->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        for (const Qt::Key k : { Qt::Key_T, Qt::Key_I, Qt::Key_Return })
+            QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, 1), QStringLiteral("I3"));
+        QCOMPARE(h.fgItems->col(), 2);
     }
 
     void emptyCellStaysInTheCell()
@@ -594,6 +610,116 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(h.cell(1, 2), QStringLiteral("42"));
         QCOMPARE(h.changes, 1);
+    }
+    void tabMovesToTheNextCell_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("number box") << 2 << "42" << "42";
+        QTest::newRow("list") << 1 << "til" << "I3";
+    }
+    // Tab in an open cell puts what was typed into it and opens the next cell, as Enter does.
+    void tabMovesToTheNextCell()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        GridHost h;
+        h.go(1, col);
+        h.gridKey(Qt::Key_Return);
+        QLineEdit* box = col == 1 ? h.pikroBox() : h.nedoBox();
+        QVERIFY(box->hasFocus());
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, col), stored);
+        QCOMPARE(h.fgItems->col(), col + 1);
+        QVERIFY(h.txtNum->isVisible());
+        QVERIFY(h.nedoBox()->hasFocus());
+        QCOMPARE(h.changes, 1);
+    }
+
+    void typedTextStaysWhenTheCellIsLeft_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on another cell") << "click";
+        QTest::newRow("focus to another box") << "focus";
+        QTest::newRow("Shift+Tab") << "backtab";
+    }
+    // What was typed in an open cell is never lost: a click on another cell, the focus going
+    // elsewhere or Shift+Tab put it into its cell first.
+    void typedTextStaysWhenTheCellIsLeft()
+    {
+        QFETCH(QString, how);
+        GridHost h;
+        h.fgItems->setTextMatrix(1, 4, QStringLiteral("5"));
+        h.go(1, 2);
+        h.gridKey(Qt::Key_Return);
+        QTest::keyClicks(h.nedoBox(), QStringLiteral("10"));
+        if (how == "click") {
+            testsupport::clickCell(h.fgItems, 1, 4);
+        } else if (how == "focus") {
+            h.txtOther->setFocus(Qt::OtherFocusReason);
+        } else {
+            QTest::keyClick(h.nedoBox(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, 2), QStringLiteral("10"));
+        QCOMPARE(h.changes, 1);
+        if (how == "click") {
+            // and the clicked cell opens with its own text
+            QCOMPARE(h.fgItems->col(), 4);
+            QVERIFY(h.txtNum->isVisible());
+            QCOMPARE(h.txtNum->text(), QStringLiteral("5"));
+        } else {
+            QVERIFY(!h.txtNum->isVisible());
+        }
+    }
+
+    // A click on a cell opens its control, as Enter does; a heading or a column without a control
+    // opens nothing.
+    void clickOpensTheCell()
+    {
+        GridHost h;
+        h.fgItems->setFocus(Qt::OtherFocusReason);
+        testsupport::clickCell(h.fgItems, 1, 3);
+        QApplication::processEvents();
+        QCOMPARE(h.fgItems->col(), 3);
+        QVERIFY(h.txtNum->isVisible());
+        QVERIFY(h.nedoBox()->hasFocus());
+        testsupport::clickCell(h.fgItems, 1, 9);
+        QApplication::processEvents();
+        QVERIFY(!h.txtNum->isVisible());
+        QVERIFY(!h.pikroItem->isVisible());
+    }
+
+    // The cell a clerk is sent to fill opens there with the focus.
+    void openCellShowsItsControl()
+    {
+        GridHost h;
+        h.GI.AddNewRow(0);
+        h.GI.OpenCell(2, 3);
+        QCOMPARE(h.fgItems->row(), 2);
+        QCOMPARE(h.fgItems->col(), 3);
+        QVERIFY(h.txtNum->isVisible());
+        QVERIFY(h.GI.IC_R_Visible);
+    }
+
+    // The grid under an editor frames its current cell while it has the focus.
+    void currentCellIsFramed()
+    {
+        GridHost h;
+        QCOMPARE(h.fgItems->focusRect(), int(FlexGrid::FocusHeavy));
+        h.go(1, 3);
+        h.fgItems->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const QRect cell = h.fgItems->cellRect(1, 3);
+        const QImage framed = h.fgItems->viewport()->grab(cell).toImage();
+        h.txtOther->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const QImage plain = h.fgItems->viewport()->grab(cell).toImage();
+        QVERIFY(framed != plain);
     }
 };
 

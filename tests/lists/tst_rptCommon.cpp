@@ -218,7 +218,8 @@ private slots:
         QVERIFY(!rs->value(2).isNull());
     }
 
-    // Printing without a printer: the error's description titled with its number, the report unloaded.
+    // Printing without a printer: why, and where the pages can go instead, titled with the error's
+    // name; the report unloaded.
     void printFailureUnloadsReport()
     {
         ui::TestScript script;
@@ -236,7 +237,9 @@ private slots:
             QSKIP("a printer is installed here");
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
-        QCOMPARE(script.shown().first().text, QStringLiteral("Printer error"));
+        QCOMPARE(script.shown().first().text,
+            QStringLiteral("Printer error: no printer is installed on this computer. To keep the pages as a file, open "
+                           "them with Preview and use Export PDF there."));
         Q_UNUSED(before);
         // The next print starts from a new report in its design state.
         rptCommon& fresh = rptCommon::shared();

@@ -3,6 +3,7 @@
 #include "app/CompanyIndex.h"
 #include "app/PasswordHash.h"
 #include "app/Startup.h"
+#include "app/mdiMain.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -74,8 +75,11 @@ void Installation::logIn(const QString &name)
 
 void resetGlobals()
 {
+    // Clearing up after a test is not a clerk closing the program: nothing is asked.
+    blnCloseWithoutAsking = true;
     for (QWidget *form : ui::FormRegistry::loadedForms())
         ui::FormRegistry::unload(form);
+    blnCloseWithoutAsking = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResetSession();
 }

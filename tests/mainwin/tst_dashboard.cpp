@@ -638,7 +638,9 @@ private slots:
         }
     }
 
-    void closeQuestionOnce()
+    // The question comes at every attempt until it is answered Yes; then it is not asked again
+    // while the windows close.
+    void closeQuestionUntilYes()
     {
         QVERIFY(openMain());
         ui::TestScript script;
@@ -650,8 +652,13 @@ private slots:
         QCOMPARE(script.shown().first().icon, int(vbQuestion));
         QVERIFY(w && w->isVisible());
         QVERIFY(dashboard());
+        script.answer(vbNo);
         w->close();
-        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY(w && w->isVisible());
+        script.answer(vbYes);
+        w->close();
+        QCOMPARE(script.shown().size(), 3);
         QVERIFY(!w || !w->isVisible());
     }
 

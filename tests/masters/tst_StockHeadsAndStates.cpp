@@ -110,7 +110,7 @@ private slots:
         script.answer(vbYes);
         f.cmdSave->click();
         QCOMPARE(
-            script.shownTexts(), QStringList({ "Row 2 is incomplete and will not be saved. Save the other rows?" }));
+            script.shownTexts(), QStringList({ "Row 2 is incomplete (Location is empty) and will not be saved. Save the other rows?" }));
         QCOMPARE(lots(QStringLiteral("Wood")), QStringList({ "Shed A=10/1234.5/Stock", "Shed B=2.25/0/" }));
         QCOMPARE(fx->scalar(QStringLiteral("SELECT strConsumptionBase FROM ItemMaster WHERE strItemNameOther = 'Wood'"))
                      .toString(),

@@ -81,7 +81,7 @@ private slots:
         script.answer(vbNo);
         f->cmdSave->click();
         QCOMPARE(script.shownTexts(),
-            QStringList({ "Rows 2, 3 are incomplete and will not be saved. Save the other rows?" }));
+            QStringList({ "Rows 2, 3 are incomplete (row 2: Opening Qty is empty) and will not be saved. Save the other rows?" }));
         QCOMPARE(fx->count(QStringLiteral("FinishedItems_Master")), 0);
         QCOMPARE(f->fGrid_DSFOE->row(), f->fGrid_DSFOE->fixedRows() + 1);
         script.answer(vbYes);

@@ -527,6 +527,34 @@ private slots:
         QVERIFY(NedoTestForm::box(nedo1)->alignment() & Qt::AlignRight);
     }
 
+    // A text of any length, set or pasted, is taken by every kind of box and formatted on leaving
+    // without ending the program.
+    void longTextInEveryKind_data()
+    {
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<QString>("text");
+        for (int type = 0; type <= 12; ++type) {
+            const QString name = QString::number(type);
+            QTest::newRow(qPrintable(name + ", letters")) << type << QString("ab ").repeated(10000);
+            QTest::newRow(qPrintable(name + ", digits")) << type << QString(10000, '9');
+        }
+    }
+    void longTextInEveryKind()
+    {
+        QFETCH(int, dataType);
+        QFETCH(QString, text);
+        nedo1->setDataType(dataType);
+        nedo1->setText(text);
+        NedoTestForm::enter(nedo1);
+        NedoTestForm::leaveTo(nedo2);
+        QVERIFY(NedoTestForm::box(nedo1)->text().size() <= 32767);
+        NedoTestForm::box(nedo1)->clear();
+        NedoTestForm::enter(nedo1);
+        NedoTestForm::box(nedo1)->insert(text); // as a paste puts it in
+        NedoTestForm::leaveTo(nedo2);
+        QVERIFY(NedoTestForm::box(nedo1)->text().size() <= 32767);
+    }
+
     void raisedToMinimumHeight()
     {
         nedo1->resize(1200 / 15, 200 / 15);

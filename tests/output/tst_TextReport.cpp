@@ -560,8 +560,10 @@ private slots:
         window.printFile();
         m_lp->setFailing(false);
         QCOMPARE(script.shownTexts(),
-            QStringList({ "Printer error: lp: The printer or class does not exist.",
-                "Printer error: lp: The printer or class does not exist." }));
+            QStringList({ "Printer error: lp: The printer or class does not exist. To keep the pages as a file, print "
+                          "with page print (1), then Preview and Export PDF.",
+                "Printer error: lp: The printer or class does not exist. To keep the pages as a file, print with page "
+                "print (1), then Preview and Export PDF." }));
         QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
     }
 

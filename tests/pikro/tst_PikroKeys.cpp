@@ -426,6 +426,103 @@ private slots:
         h.leave();
         QCOMPARE(h.box->palette().color(QPalette::Base), QColor(Qt::white));
     }
+    void refusedTextIsToldNotReplaced_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("focus exit") << "exit";
+    }
+    // A text the list takes back key by key is never completed to another entry unnoticed: the
+    // clerk is told what was typed, the box stays empty and keeps the focus; leaving it again
+    // leaves it empty, without a second message.
+    void refusedTextIsToldNotReplaced()
+    {
+        QFETCH(QString, how);
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Ltr", "Ton" }, "Unit");
+        h.type("Nos");
+        if (how == "enter")
+            h.key(Qt::Key_Return);
+        else if (how == "tab")
+            h.key(Qt::Key_Tab);
+        else
+            h.leave();
+        QApplication::processEvents();
+        QCOMPARE(script.shownTexts(),
+            QStringList { "\"Nos\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(h.pikro->text(), QString());
+        QVERIFY(h.box->hasFocus());
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
+    // Typing over a refused start goes on from what the clerk typed, not from what the box kept:
+    // "Coal Tr" in a list holding only "Cash" and "CT" is told, never taken as "Cash".
+    void refusedKeysCountTowardsWhatWasTyped()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "CT" }, "Nick");
+        h.type("Coal Tr");
+        h.key(Qt::Key_Return);
+        QCOMPARE(script.shownTexts(),
+            QStringList { "\"Coal Tr\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(h.pikro->text(), QString());
+        // A choice from the list afterwards is taken as chosen.
+        h.type("ct");
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("CT"));
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
+    // A list of nick names takes the name behind an entry too, in the column searched besides.
+    void nameFoundBesideNickNames()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash\tCash", "CT\tCoal Traders" }, "Nick|Name");
+        h.pikro->setDataCol(1);
+        h.pikro->setSecondSearchCol(1);
+        h.type("Coal Tr");
+        QCOMPARE(h.pikro->text(), QString("Coal Tr"));
+        QVERIFY(h.pikro->entryFound());
+        QCOMPARE(h.pikro->row(), 2);
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("Coal Traders"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    void escapeRestoresTheTextBeforeTheList_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("empty box") << "";
+        QTest::newRow("a unit chosen") << "Ton";
+    }
+    // Esc in the dropped list puts back the text the box had before it dropped, however the
+    // clerk moved in the list; an empty box stays empty when left, not the list's first entry.
+    void escapeRestoresTheTextBeforeTheList()
+    {
+        QFETCH(QString, before);
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Kg", "Ltr", "Ton" }, "Unit");
+        h.pikro->setText(before);
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        h.key(Qt::Key_F4);
+        QVERIFY(h.pikro->listIsOpen());
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Up);
+        h.key(Qt::Key_Escape);
+        QVERIFY(!h.pikro->listIsOpen());
+        QCOMPARE(h.pikro->text(), before);
+        h.leave();
+        QCOMPARE(h.pikro->text(), before);
+        QVERIFY(script.shownTexts().isEmpty());
+    }
 };
 
 TEJORA_TEST(tst_PikroKeys)

@@ -290,6 +290,70 @@ private slots:
         h.pikro->setMakeSearchTip(tip);
         QCOMPARE(h.pikro->makeSearchTip(), tip);
     }
+
+    // No length of text set, pasted or typed ends the program: under the limit to the list it is
+    // cut back to the longest beginning a row has, with one Change for it; without the limit it
+    // stays (up to the box's 32767 characters).
+    void longTextIsTakenBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<int>("searchType");
+        QTest::addColumn<bool>("spaceSensitive");
+        QTest::addColumn<QString>("kept");
+        const QString as(10000, 'A');
+        QTest::newRow("set, 10,000, list") << "set" << as << true << int(Pikro::stString) << true << "AA";
+        QTest::newRow("set, 10,000, numbers")
+            << "set" << QString(10000, '1') << true << int(Pikro::stNumber) << true << "11";
+        QTest::newRow("set, 100,000, list")
+            << "set" << QString(100000, 'A') << true << int(Pikro::stString) << true << "AA";
+        QTest::newRow("set, blanks left out")
+            << "set" << QString("A ").repeated(5000) << true << int(Pikro::stString) << false << "A A ";
+        QTest::newRow("set, 10,000, no limit") << "set" << as << false << int(Pikro::stString) << true << as;
+        QTest::newRow("pasted, 10,000, no limit") << "paste" << as << false << int(Pikro::stString) << true << as;
+        QTest::newRow("typed, 300, list")
+            << "type" << QString(300, 'A') << true << int(Pikro::stString) << true << "AA";
+    }
+    void longTextIsTakenBack()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(bool, limited);
+        QFETCH(int, searchType);
+        QFETCH(bool, spaceSensitive);
+        ui::TestScript script;
+        PikroHost h;
+        h.pikro->setLimitToList(limited);
+        h.pikro->setSearchType(searchType);
+        h.pikro->setSpaceSensitive(spaceSensitive);
+        if (searchType == Pikro::stNumber)
+            h.fill({ "112", "20", "30" });
+        else
+            h.fill({ "AAB", "ALPHA", "BETA" });
+        int changes = 0;
+        connect(h.pikro, &Pikro::change, h.pikro, [&] { ++changes; });
+        if (how == "set") {
+            h.pikro->setText(text);
+        } else if (how == "paste") {
+            QApplication::clipboard()->setText(text);
+            if (QApplication::clipboard()->text() != text)
+                QSKIP("no clipboard on this platform");
+            h.type(QString());
+            QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+            QApplication::sendEvent(h.box, &ctrlV);
+        } else {
+            h.type(text);
+        }
+        QTEST(h.pikro->text(), "kept");
+        if (limited) {
+            QVERIFY(h.pikro->entryFound());
+            QCOMPARE(h.pikro->row(), 1);
+            if (how == "set")
+                QCOMPARE(changes, 1);
+        }
+        QVERIFY(script.shown().isEmpty());
+    }
 };
 
 TEJORA_TEST(tst_PikroSearch)

@@ -459,7 +459,7 @@ private slots:
             QVERIFY2(std::abs(list->listHeight() - 3000) <= 60, qPrintable(QString::number(list->listHeight())));
             QCOMPARE(list->font().pointSize(), 9);
         }
-        QCOMPARE(pathai->strPatherName_DSFOE->rows(), 3); // filled too: both pathers, one by nick name
+        QCOMPARE(pathai->strPatherName_DSFOE->rows(), 2); // filled too: both pathers, one row each
     }
 
     void gridEditorTakesNoMoreThanItsFieldHolds()

@@ -33,8 +33,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("locations") << "PathaiLocations" << QStringList { "bhatta north", "Bhatta Road" };
         QTest::newRow("waste locations") << "KharabaLocations" << QStringList { "bhatta north", "Bhatta Road" };
-        // A nick name adds a second row "nick-ledger"; order is by upper-cased character code.
-        QTest::newRow("pathers") << "PathaiPathers" << QStringList { "amar", "Ramu", "RM-Ramu" };
+        // One row per pather, a nick-named one as "nick-ledger"; order is by upper-cased character code.
+        QTest::newRow("pathers") << "PathaiPathers" << QStringList { "amar", "RM-Ramu" };
         QTest::newRow("pather list") << "PatherList" << QStringList { "amar", "RM" };
         QTest::newRow("employees") << "AbsentEmployees" << QStringList { "Driver One" };
     }

@@ -281,25 +281,36 @@ private slots:
     void aPartlyFilledRowIsAskedAbout_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("yes saves the others") << int(vbYes);
-        QTest::newRow("no writes nothing") << int(vbNo);
+        QTest::addColumn<int>("empty");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("yes saves the others") << int(vbYes) << int(F::cGher) << "Gher No";
+        QTest::newRow("no writes nothing") << int(vbNo) << int(F::cGher) << "Gher No";
+        QTest::newRow("no, stock status empty") << int(vbNo) << int(F::cStatus) << "Stock Status";
     }
+    // The question names the empty cell; No leaves the clerk in it, its editor open.
     void aPartlyFilledRowIsAskedAbout()
     {
         QFETCH(int, answer);
+        QFETCH(int, empty);
+        QFETCH(QString, heading);
         open();
         loadDay(kMay2);
         putRow(1, {});
         putRow(2, {});
-        form->fGrid_DSFOE->setTextMatrix(2, F::cGher, QString());
+        form->fGrid_DSFOE->setTextMatrix(2, empty, QString());
         script->answer(answer);
         save();
-        QVERIFY(script->shownTexts().contains(
-            QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?")));
+        QVERIFY2(script->shownTexts().contains(
+                     QStringLiteral("Row 2 is incomplete (%1 is empty) and will not be saved. Save the other rows?")
+                         .arg(heading)),
+            qPrintable(script->shownTexts().join('|')));
         QCOMPARE(dayRows(kMay2).size(), answer == vbYes ? 1 : 0);
         if (answer == vbNo) {
             QCOMPARE(form->fGrid_DSFOE->row(), 2);
-            QCOMPARE(form->fGrid_DSFOE->col(), int(F::cGher));
+            QCOMPARE(form->fGrid_DSFOE->col(), empty);
+            QVERIFY(form->GI->IC_R_Visible);
+            if (empty == F::cStatus)
+                QVERIFY(form->cmbStockStatus->isVisible() && form->cmbStockStatus->hasFocus());
         }
     }
 

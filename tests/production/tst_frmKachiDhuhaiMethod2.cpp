@@ -942,7 +942,8 @@ private slots:
         form->fGrid_DSFOE->setRows(4);
         script->answer(answer);
         form->cmdSave->click();
-        QCOMPARE(boxes().first(), QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?"));
+        QCOMPARE(boxes().first(),
+            QStringLiteral("Row 2 is incomplete (Unloaded At is empty) and will not be saved. Save the other rows?"));
         if (answer == vbYes) {
             QCOMPARE(boxes().size(), 2);
             QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);

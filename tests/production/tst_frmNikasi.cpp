@@ -34,7 +34,10 @@ using testsupport::typeInto;
 
 namespace {
 
-const QString kIncomplete = QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?");
+const QString kIncomplete
+    = QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?");
+const QString kHeapIncomplete
+    = QStringLiteral("Row 1 is incomplete (Qty Heaped Up is empty) and will not be saved. Save the other rows?");
 const QString kLabourOver
     = QStringLiteral("Total Nikasi cannot be less than the total quantity given in 'Labour wise Nikasi Detail'.");
 
@@ -230,7 +233,8 @@ private slots:
                      { "Gopal Nikasi", "", "90", "1000", "" }, { "Hari Nikasi", "1000", "100", "1000", "100" } });
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(), QStringList { kIncomplete });
+        QCOMPARE(script->shownTexts(),
+            QStringList { heap ? kHeapIncomplete : kIncomplete });
         if (answer == vbYes) {
             QCOMPARE(stored(QStringLiteral("SELECT group_concat(strChakkaNo || '=' || numQtyHeapedUp) FROM "
                                            "NikasiDetails")),
@@ -250,7 +254,7 @@ private slots:
             putRows(form->fGrid_DSFOE, { { "1", "14", "" } });
             script->answer(vbYes);
             QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-            QCOMPARE(script->shownTexts(), (QStringList { kIncomplete, "Incomplete Nikasi Detail." }));
+            QCOMPARE(script->shownTexts(), (QStringList { kHeapIncomplete, "Incomplete Nikasi Detail." }));
             QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Nikasi")).toInt(), 1);
         }
     }

@@ -153,8 +153,8 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->fGrid_DSFOE->rows(), 2);
         QCOMPARE(form->fGrid_DSFOE->textMatrix(0, 1), QStringLiteral("Pather Name"));
-        // The pather with a nick name is offered twice, both rows naming his ledger.
-        QCOMPARE(form->strPatherName_DSFOE->rows(), 5);
+        // The pather with a nick name is offered once, by his nick name, and found by either name.
+        QCOMPARE(form->strPatherName_DSFOE->rows(), 4);
     }
 
     void voucherEnteredKeyByKeyIsSaved()
@@ -375,7 +375,8 @@ private slots:
         const QString ok = QStringLiteral("16-12-2026");
         const QString loc = QStringLiteral("Bhatta Road");
         // A line with bricks but no pather is not left out without asking (answered No here).
-        const QString incomplete = QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?");
+        const QString incomplete
+            = QStringLiteral("Row 1 is incomplete (Pather Name is empty) and will not be saved. Save the other rows?");
         QTest::newRow("no pather") << QList<QStringList> { { "", "5", "0" } } << "1" << ok << loc << incomplete << -1;
         QTest::newRow("first line without pather")
             << QList<QStringList> { { "", "5", "0" }, QStringList { "Ramu", "5", "0" } + rates } << "1" << ok << loc

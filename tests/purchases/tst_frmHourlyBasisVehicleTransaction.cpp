@@ -542,10 +542,10 @@ private slots:
         if (answer == vbYes) {
             QCOMPARE(boxes(),
                 (QStringList {
-                    "Row 2 is incomplete and will not be saved. Save the other rows?", "Saved Successfully." }));
+                    "Row 2 is incomplete (Remarks is empty) and will not be saved. Save the other rows?", "Saved Successfully." }));
             QCOMPARE(numbers(), QStringLiteral("5:Tractor,6:JCB 2"));
         } else {
-            QCOMPARE(boxes(), QStringList { "Row 2 is incomplete and will not be saved. Save the other rows?" });
+            QCOMPARE(boxes(), QStringList { "Row 2 is incomplete (Remarks is empty) and will not be saved. Save the other rows?" });
             QCOMPARE(numbers(), QStringLiteral("5:Tractor"));
             QCOMPARE(form->fGrid_DSFOE->row(), 2);
             QCOMPARE(form->fGrid_DSFOE->col(), int(F::cRemarks));

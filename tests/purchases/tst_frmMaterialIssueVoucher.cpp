@@ -83,13 +83,13 @@ private slots:
         startGrid(form->fGrid_DSFOE, 1, 1);
         typeInto(form->strVchType_DSFOE, QStringLiteral("Issue"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 7), QStringLiteral("NA"));
-        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("CL"));
+        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("Coal"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("4"));
         QCOMPARE(line(1), QStringLiteral("1|Issue|Coal|4|Ton|0|0|NA"));
         QCOMPARE(form->fGrid_DSFOE->col(), 7);
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("For The Kiln"));
         typeInto(form->strVchType_DSFOE, QStringLiteral("Sale"));
-        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("CL"));
+        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("Coal"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("3"));
         QCOMPARE(form->fGrid_DSFOE->col(), 5);
         typeInto(form->nedoRateGrdSrc_DSFOE, QStringLiteral("12.5"));
@@ -172,7 +172,7 @@ private slots:
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?") });
+            QStringList { QStringLiteral("Row 2 is incomplete (Rate is empty) and will not be saved. Save the other rows?") });
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Details")).toInt(), answer == vbYes ? 1 : 0);
         if (answer == vbNo) {
             QCOMPARE(form->fGrid_DSFOE->row(), 2);
@@ -182,7 +182,7 @@ private slots:
             script->answer(vbYes);
             QTest::mouseClick(form->cmdSave, Qt::LeftButton);
             QCOMPARE(script->shownTexts(),
-                (QStringList { QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?"),
+                (QStringList { QStringLiteral("Row 1 is incomplete (Rate is empty) and will not be saved. Save the other rows?"),
                     QStringLiteral("Incomplete Details.") }));
             QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 0);
         }

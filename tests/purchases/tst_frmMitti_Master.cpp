@@ -145,7 +145,7 @@ private slots:
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?") });
+            QStringList { QStringLiteral("Row 2 is incomplete (Time is empty) and will not be saved. Save the other rows?") });
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Mitti_Detail")).toInt(), answer == vbYes ? 1 : 0);
         if (answer == vbYes)
             return;
@@ -154,7 +154,7 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            (QStringList { QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?"),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Time is empty) and will not be saved. Save the other rows?"),
                 QStringLiteral("Incomplete Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Mitti_Master")).toInt(), 0);
     }

@@ -5,6 +5,8 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
+#include "accounts/frmAC_ViewTrialBalance.h"
+#include "accounts/frmAc_CreateLedger.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "controls/nedo/Nedo.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/TestScript.h"
 #include "purchases/frmPurchaseVoucher.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -214,7 +217,7 @@ private slots:
     {
         open();
         startGrid(form->fGrid_DSFOE, 1, 1);
-        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("CL"));
+        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("Coal"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Coal"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 3), QStringLiteral("Ton"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("10"));
@@ -231,7 +234,7 @@ private slots:
         QTest::mouseClick(form->cmdOptionsOK, Qt::LeftButton);
         QVERIFY(!form->frameOptions->isVisible());
         startGrid(form->fGrid_DSFOE, 1, 1);
-        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("CL"));
+        typeInto(form->strItemNameOther_DSFOE, QStringLiteral("Coal"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("10"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("5.5"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("60"));
@@ -338,7 +341,7 @@ private slots:
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral("Row 2 is incomplete and will not be saved. Save the other rows?") });
+            QStringList { QStringLiteral("Row 2 is incomplete (Quantity is empty) and will not be saved. Save the other rows?") });
         if (answer == vbYes) {
             QCOMPARE(stored(QStringLiteral("SELECT group_concat(strItemNameOther) FROM PurchaseDetails")),
                 QStringLiteral("Coal"));
@@ -353,7 +356,7 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            (QStringList { QStringLiteral("Row 1 is incomplete and will not be saved. Save the other rows?"),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?"),
                 QStringLiteral("Incomplete Item Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
     }
@@ -428,6 +431,47 @@ private slots:
             QStringLiteral("0"));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM PurchaseDetails")).toInt(), 0);
         QCOMPARE(bufferMismatch(), QString());
+    }
+
+    // "Purchase A/c" of an older company (Auto Opened not ticked) keeps its name: the bill saved
+    // after an attempt to rename it still posts to it, and the trial balance agrees. By hand:
+    // Purchase A/c Dr 55000 and Loading Charges Dr 400 = 55400; Jain Coal Co Cr 55000 and Ramu
+    // Agent Cr 400 = 55400.
+    void purchaseHeadKeepsItsName()
+    {
+        testsupport::logInWithEveryRight();
+        CreateBuffers(QStringLiteral("TB"));
+        InstallBalanceRefresh();
+        {
+            frmAc_CreateLedger ledgers;
+            ledgers.show();
+            ledgers.Form_Activate();
+            ledgers.FindKeyFieldOfMaster(QStringLiteral("Purchase A/c"));
+            QCOMPARE(ledgers.keyValue(), QStringLiteral("Purchase A/c"));
+            ledgers.cmdModify->click();
+            ledgers.strLedgerName->setText(QStringLiteral("Coal Purchase A/c"));
+            ledgers.cmdModify->click();
+        }
+        QCOMPARE(script->shownTexts(),
+            QStringList { "Purchase A/c is a Reserved Account: it can not be renamed or deleted." });
+        script->clearRecords();
+        open();
+        enterBill(QStringLiteral("JC"), kCoal);
+        typeInto(form->strLoadingBy, QStringLiteral("RA"));
+        form->numLoadingAmt->setText(QStringLiteral("400"));
+        form->CalculateBillAmounts();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(bufferMismatch(), QString());
+        frmAC_ViewTrialBalance tb;
+        tb.resize(1200, 700);
+        tb.show();
+        tb.datStartDate->setText(QStringLiteral("01/04/2026"));
+        tb.datEndDate->setText(QStringLiteral("31/03/2027"));
+        tb.cmdOK_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(tb.txtTotal->text(),
+            QStringLiteral("Dr Total: 55400      Cr Total: 55400      Difference (Debit - Credit): 0"));
     }
 
     // A failure on the last line leaves the bill, its lines and the buffer as they were.

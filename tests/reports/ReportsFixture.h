@@ -107,7 +107,7 @@ struct ReportsFixture {
         home.reset();
     }
 
-    // The program's own schema; the moulding tables as the voucher form writes them when the
+    // The program's own schema and seed rows; the moulding tables as the voucher form writes them when the
     // schema does not carry them yet.
     void createTables()
     {
@@ -124,6 +124,14 @@ struct ReportsFixture {
                 } catch (...) {
                 }
             }
+        }
+        // The fixed rows every company is made with (groups, voucher types, options).
+        for (const QString& file : SchemaManager::seedFiles()) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (const QString& st : SchemaManager::statements(QString::fromUtf8(f.readAll())))
+                company->execute(st);
         }
         company->execute(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS Pathai_Master (numID INTEGER PRIMARY KEY, datDate DATE, strLocationName TEXT "

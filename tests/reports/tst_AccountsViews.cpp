@@ -333,6 +333,41 @@ private slots:
         QCOMPARE(days->fGrid->textMatrix(days->fGrid->rows() - 1, 4), QStringLiteral("14200.00 Dr"));
     }
 
+    // An opening with no side is a credit, as the group summary reads it: Kiln Owner opens the
+    // year with 1000 and no side and is paid 300 on 10-05-2024, so May closes 700.00 Cr in the
+    // group summary, in the ledger by month and in the ledger by day.
+    void openingWithoutASideIsACredit()
+    {
+        objADO->CmnConection().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, "
+                                                      "strSecondaryGroupName, numOpeningBalance, strDrCr, datDate) "
+                                                      "VALUES ('Kiln Owner', 'Capital Account', 1000, '', ?)"),
+            { QDate(2024, 4, 1) });
+        testsupport::SeasonFixture::voucher(50, QStringLiteral("Payment"), QDate(2024, 5, 10),
+            { QStringLiteral("D:Kiln Owner:300"), QStringLiteral("C:Cash:300") }, QStringLiteral("Paid to the owner"));
+
+        ReportView* year = groupSummary();
+        year->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Capital Account"));
+        QStringList owner;
+        for (const QStringList& row : ledgerRows(year->fGrid))
+            if (row.at(0) == QLatin1String("Kiln Owner"))
+                owner = row;
+        QCOMPARE(owner, (QStringList { "Kiln Owner", "1000.00 Cr", "300.00", "0.00", "700.00 Cr" }));
+
+        ReportView* months = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        months->setFilterAndLoad(QString(), QString(), QStringLiteral("Kiln Owner"));
+        FlexGrid* m = months->fGrid;
+        QCOMPARE((QStringList { m->textMatrix(1, 0), m->textMatrix(1, 1), m->textMatrix(1, 4) }),
+            (QStringList { "April 2024", "1000 ", "1000.00 Cr" }));
+        QCOMPARE((QStringList { m->textMatrix(2, 0), m->textMatrix(2, 1), m->textMatrix(2, 4) }),
+            (QStringList { "May 2024", "1000.00 Cr", "700.00 Cr" }));
+
+        ReportView* days = openView(QStringLiteral("frmAc_ViewLedgersDailyBreakup"));
+        days->setFilterAndLoad(QStringLiteral("01-05-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Kiln Owner"));
+        FlexGrid* d = days->fGrid;
+        QCOMPARE(d->rows(), 2);
+        QCOMPARE((QStringList { d->textMatrix(1, 1), d->textMatrix(1, 4) }), (QStringList { "1000 ", "700.00 Cr" }));
+    }
+
     void zeroKeepsTheSideBefore_data()
     {
         QTest::addColumn<double>("balance");

@@ -1,6 +1,7 @@
 // The day sheet on the season company: its cash in hand is the cash book's closing balance for
-// the day whatever cash moved, a cash sale without a party name keeps its row, the cash in hand
-// is readable on its black bar, and the chakka column shows only where chakkas are used.
+// the day whatever cash moved, money received into a bank with a bill is no cash, a cash sale
+// without a party name keeps its row, the cash in hand is readable on its black bar, and the
+// chakka column shows only where chakkas are used.
 
 #include "ReportsFixture.h"
 
@@ -16,6 +17,7 @@
 #include "platform/ui/TestScript.h"
 #include "sales/SalesWindows.h"
 #include "sales/frmViewPerchaPart1.h"
+#include "tests/support/BufferCheck.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
@@ -41,6 +43,23 @@ frmViewPerchaPart1* daySheet(const QString& day, const QString& last = {})
     view->Form_Activate();
     view->setFilterAndLoad(day, last.isEmpty() ? day : last);
     return view;
+}
+
+// The Cash book of the period, as its ledger view shows it, closes on this debit balance.
+void cashBookClosesOn(const QString& day, const QString& last, const QString& inHand)
+{
+    ui::TestScript script;
+    auto* ledger = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
+    QVERIFY(ledger);
+    ledger->show();
+    ledger->setFilter(day, last);
+    ledger->paramLedgerID->setText(QStringLiteral("Cash"));
+    ledger->cmdOK_Click();
+    QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    QCOMPARE(ledger->windowTitle(),
+        QStringLiteral("Cash Book (From ") + day + QStringLiteral(" To ") + last + QLatin1Char(')'));
+    QVERIFY(ledger->figures().closing.isDebit());
+    QCOMPARE(ledger->figures().closing.paise(), qint64(std::llround(inHand.toDouble() * 100)));
 }
 
 }
@@ -117,18 +136,46 @@ private slots:
         QCOMPARE(g->textMatrix(hand, amount), inHand);
 
         // The cash book of the same day closes on the same balance.
-        auto* ledger
-            = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewLedgersNew")));
-        QVERIFY(ledger);
-        ledger->show();
-        ledger->setFilter(day, last);
-        ledger->paramLedgerID->setText(QStringLiteral("Cash"));
-        ledger->cmdOK_Click();
+        cashBookClosesOn(day, last, inHand);
+    }
+
+    // Bills of one day with cash received, money received into a bank and nothing received: the
+    // cash in hand is the Cash book's closing, and the bank's money stands with the sales not paid
+    // in cash, under the bank. By hand, on 21-05-2024 (cash before it 15500, see above):
+    //   bill 5  Ram Traders  Brick A 200: 1000 + freight 120 = 1120, 500 received in cash
+    //   bill 6  Ram Traders  Brick A 200: 1120, 1000 received into State Bank
+    //   bill 7  Sham & Co    Tile T 100: 800 + freight 80 = 880, nothing received
+    // Cash sales 500; the rest 620 + 1000 + 120 + 880 = 2620; cash in hand 15500 + 500 = 16000.
+    void bankReceiptIsNoCash()
+    {
+        using testsupport::SeasonFixture;
+        const QDate day(2024, 5, 21);
+        SeasonFixture::saleBill(
+            day, QStringLiteral("Ram Traders"), QStringLiteral("Ludhiana"), QStringLiteral("BA"), 200, 500);
+        SeasonFixture::saleBill(day, QStringLiteral("Ram Traders"), QStringLiteral("Ludhiana"), QStringLiteral("BA"),
+            200, 1000, {}, {}, QStringLiteral("State Bank"));
+        SeasonFixture::saleBill(
+            day, QStringLiteral("Sham & Co"), QStringLiteral("Jalandhar"), QStringLiteral("TT"), 100, 0);
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+        ui::TestScript script;
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("21-05-2024"));
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(ledger->windowTitle(),
-            QStringLiteral("Cash Book (From ") + day + QStringLiteral(" To ") + last + QLatin1Char(')'));
-        QVERIFY(ledger->figures().closing.isDebit());
-        QCOMPARE(ledger->figures().closing.paise(), qint64(std::llround(inHand.toDouble() * 100)));
+        FlexGrid* g = sheet->fGrid;
+        const int top = g->fixedRows();
+        QCOMPARE(
+            gridRow(g, top).mid(0, 6), (QStringList { "5", "Ram Traders", "500.00", "5", "Ram Traders", "620.00" }));
+        QCOMPARE(gridRow(g, top + 1).mid(0, 6), (QStringList { "", "Total", "500.00", "6", "State Bank", "1000.00" }));
+        QCOMPARE(gridRow(g, top + 2).mid(3, 3), (QStringList { "6", "Ram Traders", "120.00" }));
+        QCOMPARE(gridRow(g, top + 3).mid(3, 3), (QStringList { "7", "Sham & Co", "880.00" }));
+        QCOMPARE(gridRow(g, top + 4).mid(3, 3), (QStringList { "", "Total", "2620.00" }));
+        const int amount = frmViewPerchaPart1::CSAmount;
+        QCOMPARE(g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Opening Balance")), amount),
+            QStringLiteral("15500.00"));
+        QCOMPARE(g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")), amount),
+            QStringLiteral("500.00"));
+        QCOMPARE(
+            g->textMatrix(sheet->cashAccountRow(QStringLiteral("Cash in Hand")), amount), QStringLiteral("16000.00"));
+        cashBookClosesOn(QStringLiteral("21-05-2024"), QStringLiteral("21-05-2024"), QStringLiteral("16000.00"));
     }
 
     // Labels of the cash block go below its entries, even below one without a party name.

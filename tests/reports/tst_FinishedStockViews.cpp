@@ -289,6 +289,60 @@ private slots:
         ui::FormRegistry::unload(opened);
     }
 
+    // Half pieces: Brick H opens the year with 1040 in chakka 1 and loses half a piece on 20 and
+    // on 21 July. Both ledgers close 1040 after the first half (1039.5 rounds up) and 1039 after
+    // the second, where the stock summary closes the item; each row opens where the one before
+    // closed.
+    void halvesRoundOnlyTheBalanceShown()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory, strUoM) "
+                                  "VALUES ('Brick H', 'BH', 'Brik', 'Nos')"));
+        cn.execute(QStringLiteral(
+            "INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES ('Brick H', '1', 1040)"));
+        cn.execute(QStringLiteral("INSERT INTO StockAdjustment (numVoucherNo, strItemName, strChakkarNo, strAdjType, "
+                                  "numQty, datDate) VALUES (901, 'Brick H', '1', 'Minus', 0.5, '2024-07-20'), "
+                                  "(902, 'Brick H', '1', 'Minus', 0.5, '2024-07-21')"));
+        // The item leaves with the test: the other tests count the season's items.
+        struct Away {
+            db::Connection& cn;
+            ~Away()
+            {
+                cn.execute(QStringLiteral("DELETE FROM StockAdjustment WHERE strItemName = 'Brick H'"));
+                cn.execute(QStringLiteral("DELETE FROM FinishedItems_Master WHERE strItemName = 'Brick H'"));
+            }
+        } away { cn };
+
+        const Rows balances { { "1040", "1040" }, { "1040", "1039" } };
+        ReportView* ledger = load(QStringLiteral("frmViewPakkaStockLedger"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"), QStringLiteral("Brick H"));
+        QVERIFY(ledger);
+        FlexGrid* g = ledger->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE((QStringList { g->textMatrix(1 + r, 3), g->textMatrix(1 + r, 6) }), balances.at(r));
+        QCOMPARE(g->textMatrix(4, 5), QStringLiteral("1"));
+
+        ReportView* chakka = load(QStringLiteral("frmViewChakkeStockLedger"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"), QStringLiteral("Brick H"), QStringLiteral("1"));
+        QVERIFY(chakka);
+        g = chakka->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE((QStringList { g->textMatrix(1 + r, 3), g->textMatrix(1 + r, 8) }), balances.at(r));
+
+        ReportView* summary = load(QStringLiteral("frmViewPakkaStockSummary"), {}, {});
+        QVERIFY(summary);
+        g = summary->fGrid;
+        int found = 0;
+        for (int r = 1; r < g->rows() - 2; ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Brick H")) {
+                QCOMPARE(vb::leadingNumber(g->textMatrix(r, 5)), 1039.0);
+                ++found;
+            }
+        QCOMPARE(found, 1);
+    }
+
     // The chakka-wise summary of the year as a clerk sees it, kept for review.
     void chakkaSummaryPicture()
     {

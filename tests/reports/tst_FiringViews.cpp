@@ -183,29 +183,35 @@ private slots:
         QCOMPARE(view->lstFind->itemText(4), QStringLiteral("Dhuhai Briks"));
     }
 
-    // The coal bought on the season's bills (JC-1, 10 Ton; the fuel items are those the firing
-    // burns, diesel bought on none) less the coal the unloading burnt: 2000 + 1500 + 300 items
-    // unloaded at the company's tons per items.
+    // The coal bought on the season's bills (JC-1, 10 Ton) less the coal the unloading burnt:
+    // 2000 + 1500 + 300 items unloaded at the company's tons per items. Only the item named Coal
+    // is bought coal: diesel bought in litres, or a fuel of another name, adds nothing.
     void approximateCoalStock_data()
     {
         QTest::addColumn<QString>("items");
         QTest::addColumn<QString>("tons");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("fuel"); // the coal's name in this company
+        QTest::addColumn<bool>("diesel"); // 200 Ltr of Deisel on the same bill
         QTest::newRow("2.5 tons per 1000") << "1000" << "2.5"
                                            << QStringList { "Total Purchase", "10.000 Tons",
                                                   "Used (Total Nikasi = 3800) = 3800 * (2.5/1000)", "9.500 Tons",
                                                   "Approximate Balance", "0.500 Tons" }
-                                           << "Coal";
+                                           << "Coal" << false;
         QTest::newRow("no items set") << "" << "2.5"
                                       << QStringList { "Total Purchase", "10.000 Tons", "Used (Total Nikasi = 3800)",
                                              "0.000 Tons", "Approximate Balance", "10.000 Tons" }
-                                      << "Coal";
+                                      << "Coal" << false;
+        QTest::newRow("diesel bought too") << "1000" << "2.5"
+                                           << QStringList { "Total Purchase", "10.000 Tons",
+                                                  "Used (Total Nikasi = 3800) = 3800 * (2.5/1000)", "9.500 Tons",
+                                                  "Approximate Balance", "0.500 Tons" }
+                                           << "Coal" << true;
         QTest::newRow("fuel not called coal") << "1000" << "2.5"
-                                              << QStringList { "Total Purchase", "10.000 Tons",
+                                              << QStringList { "Total Purchase", "0.000 Tons",
                                                      "Used (Total Nikasi = 3800) = 3800 * (2.5/1000)", "9.500 Tons",
-                                                     "Approximate Balance", "0.500 Tons" }
-                                              << "Pet Coke";
+                                                     "Approximate Balance", "-9.500 Tons" }
+                                              << "Pet Coke" << false;
     }
     void approximateCoalStock()
     {
@@ -213,13 +219,18 @@ private slots:
         QFETCH(QString, tons);
         QFETCH(QStringList, shown);
         QFETCH(QString, fuel);
+        QFETCH(bool, diesel);
+        db::Connection& cn = objADO->CmnConection();
         if (fuel != QLatin1String("Coal")) {
-            db::Connection& cn = objADO->CmnConection();
             cn.execute(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, strUOM) VALUES (?, 'Ton')"), { fuel });
             cn.execute(QStringLiteral("UPDATE PurchaseDetails SET strItemNameOther = ? WHERE strItemNameOther = 'Coal'"),
                 { fuel });
             cn.execute(QStringLiteral("UPDATE Jalai SET strItemName = ? WHERE strItemName = 'Coal'"), { fuel });
         }
+        if (diesel)
+            cn.execute(QStringLiteral("INSERT INTO PurchaseDetails (numPurchVoucherNo, numSrNo, strItemNameOther, "
+                                      "numActualPurchQuantity, strUOM) SELECT numPurchVoucherNo, 2, 'Deisel', 200, "
+                                      "'Ltr' FROM PurchaseDetails WHERE strItemNameOther = 'Coal'"));
         SaveOption(QStringLiteral("numCoalSetting_NoOfItems"), items);
         SaveOption(QStringLiteral("numCoalSetting_CoalUsedInTons"), tons);
         auto* w = qobject_cast<frmViewApproxCoalStock*>(ui::FormRegistry::open(QStringLiteral("frmViewApproxCoalStock")));

@@ -336,6 +336,56 @@ private slots:
         QCOMPARE(stub->keys, QStringList { QStringLiteral("203") });
     }
 
+    // A voucher without heaps (205, 12-07, Brick B 500) stands in the chakka-wise register under
+    // "No Chakka", so the day adds up there as in the cross-tab: 300 + 200 + 500 = 1000.
+    void dayOfTheRegisterAddsUpAsItsCrossTab()
+    {
+        unloadInJuly();
+        exec(QStringLiteral("INSERT INTO Nikasi (numNikasiVno, datDate, strItemName, numTotalNikasi, strChakkarNo) "
+                            "VALUES (205, '2024-07-12', 'Brick B', 500, '3')"));
+        ReportView* cross = openView(QStringLiteral("frmViewCrosstabNikasiRegister"));
+        cross->setFilterAndLoad(QStringLiteral("12-07-2024"), QStringLiteral("12-07-2024"));
+        QCOMPARE(gridRow(cross->fGrid, 1), (QStringList { "12/07/2024", "1000", "300", "700" }));
+
+        ReportView* day = openView(QStringLiteral("frmViewChakkeWiseNikasiRegister"));
+        day->setFilterAndLoad(QStringLiteral("12-07-2024"), QStringLiteral("12-07-2024"));
+        FlexGrid* g = day->fGrid;
+        QCOMPARE(gridRow(g, 0),
+            (QStringList { "Date", "Voucher No", "Item Name", "Chakka 4", "Chakka 5", "No Chakka" }));
+        QCOMPARE(gridRow(g, 1), (QStringList { "12/07/2024", "203", "Brick A", "300", "", "" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "12/07/2024", "204", "Brick B", "", "200", "" }));
+        QCOMPARE(gridRow(g, 3), (QStringList { "12/07/2024", "205", "Brick B", "", "", "500" }));
+        QCOMPARE(gridRow(g, 5), (QStringList { "Total", "", "", "300", "200", "500" }));
+    }
+
+    // The category as written decides, in the kiln's views as in the overall summary: Tile T
+    // written "tile" is neither a tile nor a brick, so Shed One's unloading (Brick A 2000, Tile T
+    // 300) takes out 2000 bricks and no tiles, and the summary's Nikasi row shows Brick A and
+    // Brick B's 3500 with no tiles.
+    void categoryCountsAsWritten()
+    {
+        exec(QStringLiteral("UPDATE FinishedItems_Master SET strCategory = 'tile' WHERE strItemName = 'Tile T'"));
+        ReportView* balance = openView(QStringLiteral("frmViewChakkarWiseBalInKiln"));
+        balance->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QStringList shedOne;
+        for (int r = 1; r < balance->fGrid->rows(); ++r)
+            if (balance->fGrid->textMatrix(r, 0) == QLatin1String("Shed One"))
+                shedOne = gridRow(balance->fGrid, r);
+        QCOMPARE(shedOne, (QStringList { "Shed One", "0", "2000", "-2000", "0", "0", "0" }));
+
+        ReportView* register_ = openView(QStringLiteral("frmViewChakkarWiseNikasiRegister"));
+        register_->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), QStringLiteral("Shed One"));
+        QCOMPARE(gridRow(register_->fGrid, 2), (QStringList { "12/06/2024", "3", "Tile T", "", "", "" }));
+
+        ReportView* summary = openView(QStringLiteral("frmViewBirdsEyeView"));
+        summary->setFilterAndLoad({}, {});
+        QStringList nikasi;
+        for (int r = 1; r < summary->fGrid->rows(); ++r)
+            if (summary->fGrid->textMatrix(r, 0) == QLatin1String("Nikasi"))
+                nikasi = gridRow(summary->fGrid, r);
+        QCOMPARE(nikasi, (QStringList { "Nikasi", "3500", "", "", "" }));
+    }
+
     // The approximate balance opens fitted to its texts, keeps its widths at every close and
     // opens with them next time.
     void approximateBalanceKeepsItsWidths()

@@ -4,12 +4,15 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
 #include "reports/frmViewRegisterOfPather2.h"
+#include "reports/frmViewRegisterofCarriers.h"
 #include "reports/frmViewRegisterofPathers.h"
 #include "tests/support/TestMain.h"
 
@@ -329,6 +332,40 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewRegisterOfPather2")).toString(),
             QStringLiteral("0-990,1-1500,2-2505,3-900,4-900,5-1095,6-1095,7-1200"));
+    }
+
+    // A carrier's line of 100.00 on 8 April shared by three vouchers of 100 bricks each: shares of
+    // 33.33, 33.33 and, for the line's last voucher, 33.34; the register's labour is the 100.00
+    // the line credits the carrier.
+    void carrierSharesAddUpToTheLine()
+    {
+        fx.addLedger(QStringLiteral("Kishan Carrier"), QStringLiteral("KIS"), QStringLiteral("Carrier"));
+        fx.addLedger(QStringLiteral("Gopal Pather"), QStringLiteral("GOP"));
+        const QStringList pathers { "Ram Lal Pather", "Shyam Pather", "Gopal Pather" };
+        for (int k = 0; k < pathers.size(); ++k)
+            fx.company->execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, "
+                                               "strCarrierName, numTotalBriks, numTotalTiles, strPatherName, "
+                                               "numTotalBriksBeforeKat, numTotalTilesBeforeKat) VALUES (?, "
+                                               "'2024-04-08', 'Field North', 'Kishan Carrier', 100, 0, ?, 100, 0)"),
+                { 21 + k, pathers.at(k) });
+        fx.company->execute(QStringLiteral("INSERT INTO KachiDhuhai_CarrierDetail (datDate, strCarrierName, "
+                                           "strLocationName, numBriksB4Kat, numTilesB4Kat, numTotalQty, numNetQty, "
+                                           "numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt) VALUES ('2024-04-08', "
+                                           "'Kishan Carrier', 'Field North', 300, 0, 300, 300, 1000, 3000, 100)"));
+        WindowRow::registerForms(reportsWindows());
+        ReportView* v = openView<frmViewRegisterofCarriers>();
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"), QStringLiteral("Kishan Carrier"));
+        QCOMPARE(gridRows(v->fGrid),
+            (QList<QStringList> { { "08/04/2024", "21", "Field North", "Ram Lal Pather", "100", "0", "33.33", "0", "33.33" },
+                { "08/04/2024", "22", "Field North", "Shyam Pather", "100", "0", "33.33", "0", "33.33" },
+                { "08/04/2024", "23", "Field North", "Gopal Pather", "100", "0", "33.34", "0", "33.34" },
+                QStringList(9, QString(50, QLatin1Char('='))),
+                { "Total", "", "", "", "300", "0", "100.00", "0.00", "100.00" } }));
+        const auto credited = objADO->CmnConection().rows(
+            db::QueryCatalog::expand(
+                QStringLiteral("SELECT SUM(numCr) FROM Ac_qryMovements WHERE strLedgerName = 'Kishan Carrier'"))
+                .sql);
+        QCOMPARE(credited.value(0).value(0).toDouble(), 100.0);
     }
 };
 

@@ -95,6 +95,37 @@ private slots:
         QCOMPARE(got.join(QLatin1Char('|')), expected);
     }
 
+    // Whole pieces shown, the balance carried as it is: 1040 less half a piece shows 1040 (a half
+    // rounds away from zero), less another half 1039; each row's opening is the closing before it.
+    void runningBalanceRoundsOnlyWhatItShows_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected"); // before after, "|" between rows
+        QTest::newRow("two halves out") << "A,2024-04-02,0,0.5;A,2024-04-03,0,0.5" << 0 << "1040 1040|1040 1039";
+        QTest::newRow("halves in and out") << "A,2024-04-02,0.5,0;A,2024-04-03,0,0.5;A,2024-04-04,0.5,0" << 0
+                                           << "1040 1041|1041 1040|1040 1041";
+        QTest::newRow("below nothing") << "B,2024-04-02,0,1007.5;B,2024-04-03,0,0.5" << 0 << "7 -1001|-1001 -1001";
+        QTest::newRow("thirds to three decimals") << "A,2024-04-02,0.3334,0;A,2024-04-03,0.3334,0" << 3
+                                                  << "1040 1040.333|1040.333 1040.667";
+    }
+    void runningBalanceRoundsOnlyWhatItShows()
+    {
+        QFETCH(QString, rows);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        reportsteps::BalanceSetup setup;
+        setup.keyColumn = 0;
+        setup.inColumn = 2;
+        setup.outColumn = 3;
+        setup.decimals = decimals;
+        const QHash<QString, double> openings { { QStringLiteral("A"), 1040 }, { QStringLiteral("B"), 7 } };
+        QStringList got;
+        for (const reportsteps::BalanceRow& r : reportsteps::runningBalance(movements(rows), setup, openings))
+            got << QString::number(r.before, 'g', 12) + QLatin1Char(' ') + QString::number(r.after, 'g', 12);
+        QCOMPARE(got.join(QLatin1Char('|')), expected);
+    }
+
     void crossTab_data()
     {
         QTest::addColumn<QString>("rows");

@@ -57,11 +57,18 @@ class tst_ReportView : public QObject {
 
     void load(const QString& from = QStringLiteral("01-04-2024"), const QString& to = QStringLiteral("30-04-2024"))
     {
-        // A host's empty text would take the box's default date: leave such a box untouched.
-        if (!from.isEmpty())
-            view->datStartDate->setText(from);
-        if (!to.isEmpty())
-            view->datEndDate->setText(to);
+        // A host's empty text would take the box's default date: an empty text is a box the clerk
+        // emptied and has not left.
+        for (auto [box, text] : { std::pair { view->datStartDate, from }, { view->datEndDate, to } }) {
+            if (!text.isEmpty()) {
+                box->setText(text);
+                continue;
+            }
+            box->setFocus();
+            for (int k = 0; k < 10; ++k)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QVERIFY(box->text().isEmpty());
+        }
         view->cmdOK_Click();
     }
 
@@ -86,8 +93,11 @@ private slots:
         QVERIFY(!view->frameTotals->isVisible());
         QVERIFY(!view->chkAutoRefresh->isVisible());
         QVERIFY(view->chkAutoRefresh->isChecked());
-        QVERIFY(view->datStartDate->text().isEmpty());
+        // The boxes show the year they complete to; nothing is loaded before OK.
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2025"));
         QCOMPARE(view->datStartDate->dateDefault(), QStringLiteral("01/04/2024"));
+        QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
         for (const char* name : { "fGrid", "frameFilter", "frameFind", "frameTotals", "cmdFilter", "cmdFind",
                  "cmdClearBookmarks", "cmdAutoFit", "cmdPrint", "cmdPreview", "cmdReturn", "chkOrientation",
                  "datStartDate", "datEndDate", "cmdOK", "cmdCancel", "lstFind", "txtFind", "txtTotalBriks",

@@ -9,8 +9,10 @@
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "production/ProductionWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
+#include "sales/SalesWindows.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -78,6 +80,47 @@ private slots:
     void cleanup()
     {
         fx.finish();
+    }
+
+    // Before its first OK a view shows its own caption and its filter the period its dates
+    // complete to (the sale book the working day); a change of the data meanwhile loads nothing.
+    void opensOnItsPeriodBeforeLoading_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("dates");
+        const QStringList year { "01-04-2024", "31-03-2025" };
+        QTest::newRow("finished stock ledger") << "frmViewPakkaStockLedger" << "Stock Ledger - Pakka" << year;
+        QTest::newRow("agent-wise unloading cross-tab")
+            << "frmViewCrosstabNikasiAgentWise" << "Crosstab Nikasi Agent Wise" << year;
+        QTest::newRow("chakka-wise unloading register")
+            << "frmViewChakkeWiseNikasiRegister" << "Chakke Wise Nikasi Register" << year;
+        QTest::newRow("stock-head ledger") << "frmViewStockLedger" << "Stock Ledger" << year;
+        QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2" << "Date Wise Dhuhai Register" << year;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << "Ledgers (Daily Breakup)" << year;
+        QTest::newRow("party ledger") << "frmViewPartyLedger" << "Party Ledger" << year;
+        QTest::newRow("sale book") << "frmViewSaleBook" << "Sale Book" << QStringList { "15-06-2024", "15-06-2024" };
+    }
+    void opensOnItsPeriodBeforeLoading()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, dates);
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        ReportsFixture::restoreStubs();
+        seed(QStringLiteral("season"));
+        datWorkingDate = QDate(2024, 6, 15);
+        ui::TestScript script;
+        ReportView* view = ReportsFixture::openView(form);
+        QVERIFY2(view, qPrintable(form));
+        QCOMPARE(view->windowTitle(), caption);
+        QCOMPARE((QStringList { view->datStartDate->text(), view->datEndDate->text() }), dates);
+        objADO->TRANSACTION_NO += 1;
+        view->Form_Activate();
+        QCOMPARE(view->windowTitle(), caption);
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 
     void viewShowsItsRows_data()

@@ -115,6 +115,21 @@ private slots:
         }
     }
 
+    // A head that never moved shows one row, dated the period's first day as the movements'
+    // dates are written, its opening 12.5 as a whole number both before and after.
+    void headWithoutMovementsShowsItsOpening()
+    {
+        objADO->CmnConection().execute(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, strNickName, "
+                                                      "numOpeningStock, strUOM) VALUES ('Lime', 'LM', 12.5, 'Kg')"));
+        ReportView* view = open(QStringLiteral("frmViewStockLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QStringLiteral("Lime"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 1 + 2);
+        QCOMPARE(gridRow(g, 1), QStringList({ "01/04/2024", "", "", "13", "", "", "", "", "13", "" }));
+        QCOMPARE(gridRow(g, 3), QStringList({ "Total", "", "", "", "0.00", "0.00", "0.00", "0.00", "", "" }));
+    }
+
     // A head consumed by moulding, half a litre per 1000 items: the April vouchers moulded 2000
     // (02-04) and 1500 (20-04) items, so 1.00 and 0.75 go out; each row opens its voucher.
     void mouldingConsumesAnAutoConsumedHead()

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -1169,11 +1170,15 @@ private slots:
     }
 
     // A gateway that never answers does not hold the clerk: the save returns at once and the
-    // next bill can be typed while the message is on its way.
+    // next bill can be typed while the message is on its way; at the time limit the failure is
+    // said.
     void smsDoesNotHoldTheClerk()
     {
         testsupport::SilentServer silent;
         QVERIFY(silent.listening());
+        const int limit = sms::TimeoutMs();
+        sms::SetTimeoutMs(1500);
+        auto restore = qScopeGuard([limit] { sms::SetTimeoutMs(limit); });
         SaveOption(QStringLiteral("un"), QStringLiteral("kiln"));
         SaveOption(QStringLiteral("ps"), sms::ProtectPassword(QStringLiteral("secret")));
         SaveOption(QStringLiteral("si"), QStringLiteral("KILNCO"));
@@ -1196,6 +1201,8 @@ private slots:
         QCOMPARE(form->strPartyName->text(), QStringLiteral("Sham & Co"));
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QTRY_COMPARE(silent.connections(), 1);
+        QTRY_COMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().last().title, QStringLiteral("Send Failed"));
     }
 
     // The whole bill fits a 1366 x 768 screen's work area.

@@ -233,6 +233,9 @@ private slots:
         testsupport::SilentServer silent;
         QVERIFY(silent.listening());
         account(silent.url(QStringLiteral("/send?m=message")));
+        QCOMPARE(sms::TimeoutMs(), 10000);
+        sms::SetTimeoutMs(500);
+        auto restore = qScopeGuard([] { sms::SetTimeoutMs(10000); });
         ui::TestScript script;
         QPlainTextEdit log;
         QElapsedTimer clock;
@@ -242,7 +245,48 @@ private slots:
         QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
         QTRY_COMPARE(silent.connections(), 1);
         QVERIFY(script.shown().isEmpty());
-        QVERIFY(sms::TimeoutMs <= 10000);
+        QTRY_COMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
+    }
+
+    // A gateway that never answers, whether it takes the connection or never completes it, is
+    // given up at the time limit and the failure is said once, also when the form of the status
+    // box was closed meanwhile.
+    void hangingGatewayFailsAtTheLimit_data()
+    {
+        QTest::addColumn<bool>("connects");
+        QTest::addColumn<bool>("formStays");
+        QTest::newRow("taken, never answered") << true << true;
+        QTest::newRow("connection never made") << false << true;
+        QTest::newRow("connection never made, form closed") << false << false;
+        QTest::newRow("taken, never answered, form closed") << true << false;
+    }
+    void hangingGatewayFailsAtTheLimit()
+    {
+        QFETCH(bool, connects);
+        QFETCH(bool, formStays);
+        testsupport::SilentServer silent;
+        testsupport::UnreachableServer unreachable;
+        QVERIFY(silent.listening() && unreachable.listening());
+        const QString path = QStringLiteral("/send?m=message");
+        account(connects ? silent.url(path) : unreachable.url(path));
+        const int limit = sms::TimeoutMs();
+        sms::SetTimeoutMs(300);
+        auto restore = qScopeGuard([limit] { sms::SetTimeoutMs(limit); });
+        ui::TestScript script;
+        auto log = std::make_unique<QPlainTextEdit>();
+        SendSms(log.get(), QStringLiteral("hi"), QStringLiteral("1"));
+        QCOMPARE(log->toPlainText(), QStringLiteral("Sending Text..."));
+        if (!formStays)
+            log.reset();
+        QTRY_COMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().title, QStringLiteral("Send Failed"));
+        QCOMPARE(script.shown().first().text,
+            QString::number(int(0x80072EE2)) + QStringLiteral(": The server did not answer in time."));
+        QTest::qWait(200); // nothing more comes once the request is given up
+        QCOMPARE(script.shown().size(), 1);
+        if (log)
+            QCOMPARE(log->toPlainText(), QStringLiteral("Sending Text..."));
     }
 
     // Every machine of an installation holds its database key, not the other machines' own

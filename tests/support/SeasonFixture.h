@@ -954,10 +954,11 @@ struct SeasonFixture {
     }
 
     // One sale bill typed into the sale voucher: party, city, one item line with its proposed
-    // rate and the city's freight, the cash received; saved with its button. A vehicle is typed
-    // into its box, which its option shows (the option stays ticked).
+    // rate and the city's freight, the cash received (into the payment mode when one is given);
+    // saved with its button. A vehicle is typed into its box, which its option shows (the option
+    // stays ticked).
     static void saleBill(const QDate& date, const QString& party, const QString& city, const QString& item,
-        int quantity, int cash, const QString& agent = {}, const QString& vehicle = {})
+        int quantity, int cash, const QString& agent = {}, const QString& vehicle = {}, const QString& paymentMode = {})
     {
         ui::TestScript script;
         blnUseChakka = false;
@@ -986,6 +987,8 @@ struct SeasonFixture {
         }
         if (cash)
             typeInto(form->numCashReceived, QString::number(cash));
+        if (!paymentMode.isEmpty())
+            typeInto(form->strPaymentMode, paymentMode);
         form->CalculateBillTotals();
         saveAndClose(form, form->cmdSave, script, "sale bill");
     }

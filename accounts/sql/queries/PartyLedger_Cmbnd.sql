@@ -5,7 +5,10 @@
 -- movement on their own side only, so cash received against a bill keeps a row of its own and
 -- the bill's money counts once. VoucherName is the kind the party ledger opens a row by (the
 -- voucher type names: "Receipts" and "Payment" for the cash vouchers); strAcNaration holds the
--- general voucher's id, else the row's source reference ("<key>,CUSTOM,<form>").
+-- general voucher's id, else the row's source reference ("<key>,CUSTOM,<form>"). Within a day the
+-- documents come as they are entered: the bills and charges first, each kind in the order it was
+-- numbered, then the money received or paid and the general vouchers that settle them, so a
+-- receipt of the bill's day follows the bill it pays.
 SELECT M.datDate AS datDate,
        CAST(strftime('%Y%m%d', M.datDate) AS INTEGER) AS numFilterDt,
        M.numVoucherNo AS numSaleVoucherNo,
@@ -24,4 +27,6 @@ FROM Ac_qryMovements AS M
 LEFT JOIN PartyLedger_Lines AS L ON L.strSource = M.strSource AND L.numVoucherID = M.numVoucherID
     AND CASE WHEN L.strPartySide = 'Cr' THEN ifnull(M.numCr, 0) ELSE ifnull(M.numDr, 0) END <> 0
 WHERE M.strLedgerName = :paramLedgerID COLLATE NOCASE
-ORDER BY M.datDate, M.strSource, M.numVoucherID, CASE WHEN L.numVoucherID IS NULL THEN 1 ELSE 0 END, L.numLineNo
+ORDER BY date(M.datDate),
+    CASE WHEN M.strSource IN ('Ac_Receipts', 'Ac_Payments', 'CashReturn', 'Ac_Entries_Ac') THEN 1 ELSE 0 END,
+    M.strSource, M.numVoucherID, CASE WHEN L.numVoucherID IS NULL THEN 1 ELSE 0 END, L.numLineNo

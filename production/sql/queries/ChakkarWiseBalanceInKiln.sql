@@ -1,6 +1,7 @@
 -- params: datStartDate, datEndDate
 -- Per chakkar of the period: bricks and tiles loaded into it, taken out of it (by the unloaded
--- item's category, every item not a tile counting as bricks) and still in the kiln. Vouchers
+-- item's category as the overall summary reads it: "Brik" bricks, "Tile" tiles, written exactly;
+-- any other item neither) and still in the kiln. Vouchers
 -- without a chakkar gather under "NA".
 SELECT k.strChakkarNo, SUM(k.numBriksFilled) AS numBriksFilled, SUM(k.numBriksNikasi) AS numBriksNikasi,
     SUM(k.numBriksFilled) - SUM(k.numBriksNikasi) AS numBrikBalance, SUM(k.numTilesFilled) AS numTilesFilled,
@@ -13,9 +14,11 @@ FROM (
     WHERE Bharai.datDate >= date(:datStartDate) AND Bharai.datDate < date(:datEndDate, '+1 day')
     UNION ALL
     SELECT IFNULL(NULLIF(Nikasi.strChakkarNo, ''), 'NA'), 0,
-        CASE WHEN IFNULL(FinishedItems_Master.strCategory, '') = 'Tile' THEN 0 ELSE IFNULL(Nikasi.numTotalNikasi, 0) END,
+        CASE WHEN FinishedItems_Master.strCategory = 'Brik' COLLATE BINARY THEN IFNULL(Nikasi.numTotalNikasi, 0)
+             ELSE 0 END,
         0,
-        CASE WHEN IFNULL(FinishedItems_Master.strCategory, '') = 'Tile' THEN IFNULL(Nikasi.numTotalNikasi, 0) ELSE 0 END
+        CASE WHEN FinishedItems_Master.strCategory = 'Tile' COLLATE BINARY THEN IFNULL(Nikasi.numTotalNikasi, 0)
+             ELSE 0 END
     FROM Nikasi LEFT JOIN FinishedItems_Master ON FinishedItems_Master.strItemName = Nikasi.strItemName
     WHERE Nikasi.datDate >= date(:datStartDate) AND Nikasi.datDate < date(:datEndDate, '+1 day')
 ) AS k

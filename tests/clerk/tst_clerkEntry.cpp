@@ -1,0 +1,509 @@
+// What the clerk types stays what was typed, in the real main window: the program ends only on a
+// Yes, look-up boxes tell of a text they cannot take, grid cells move by Enter and Tab, keep what
+// was typed, show where they are and open where the clerk is sent, menu keys work from an open
+// cell, Find opens on a column.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportView.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+extern bool blnCloseWithoutAsking;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QSize screenSize()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QGuiApplication::primaryScreen()->size();
+    return QSize(1366, 768);
+}
+
+bool showMain(mdiMain& w)
+{
+    w.resize(screenSize());
+    w.show();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// Runs `act` on the message box once one is up (the box's own loop is running then).
+void whenBoxShows(std::function<void(QMessageBox*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(box);
+    });
+    timer->start();
+}
+
+// The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
+QWidget* focusedControl()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
+            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w;
+}
+
+QString focusName()
+{
+    QWidget* w = focusedControl();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, k, mods);
+    settle();
+}
+
+void type(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClicks(target, text);
+    settle();
+}
+
+void focusOn(QWidget* control)
+{
+    testsupport::boxOf(control)->setFocus(Qt::OtherFocusReason);
+    settle();
+}
+
+}
+
+class tst_clerkEntry : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    static void unloadAll()
+    {
+        for (QWidget* w : ui::FormRegistry::loadedForms())
+            ui::FormRegistry::unload(w);
+        settle();
+    }
+
+    static QWidget* run(const char* command)
+    {
+        if (CommandRegistry::instance().run(QString::fromLatin1(command)) != CommandRegistry::Result::Ran)
+            return nullptr;
+        settle();
+        return CommandRegistry::instance().lastOpened();
+    }
+
+    static void exec(const QString& sql, const QVariantList& values = {})
+    {
+        objADO->CmnConection().execute(sql, values);
+    }
+
+    // A supplier with a nick name, the stock heads Coal and Deisel with theirs, a store.
+    static void seedPurchase()
+    {
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES "
+                            "('Coal Traders', 'CT', 'Sundry Creditors'), ('Purchase A/c', NULL, 'Purchase Accounts')"));
+        exec(QStringLiteral("UPDATE ItemMaster SET strNickName = 'CL' WHERE strItemNameOther = 'Coal'"));
+        exec(QStringLiteral("UPDATE ItemMaster SET strNickName = 'DS' WHERE strItemNameOther = 'Deisel'"));
+    }
+
+    // The purchase voucher with its bill typed, the focus in the item cell of the first line.
+    QWidget* purchaseAtTheFirstLine()
+    {
+        seedPurchase();
+        QWidget* form = run("mnuPurchase");
+        if (!form)
+            return nullptr;
+        focusOn(form->findChild<QWidget*>(QStringLiteral("strBillNo")));
+        type(QStringLiteral("B-1"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return); // the bill date as proposed
+        type(QStringLiteral("Coal Tr"));
+        key(Qt::Key_Return);
+        return form;
+    }
+
+private slots:
+    void initTestCase() { RegisterAreaWindows(); }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        SchemaManager::createDatabaseFile(dir->filePath(QStringLiteral("Data.mdb")));
+        objADO->CloseConnection();
+        objADO->DBPath = dir->path() + QLatin1Char('/');
+        objADO->DBName = QString();
+        objADO->DbPassword = QString();
+        objADO->OpenConnection();
+        exec(QStringLiteral("DELETE FROM Ac_FinancialYear"));
+        exec(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
+            { QDate(2026, 4, 1), QDate(2027, 3, 31) });
+        datFinYearStart = QDate(2026, 4, 1);
+        datFinYearEnd = QDate(2027, 3, 31);
+        datWorkingDate = QDate(2026, 12, 16);
+        testsupport::logInWithEveryRight();
+    }
+
+    void cleanup()
+    {
+        unloadAll();
+        ClearProgramEndRequest();
+        rstCurrentUser.reset();
+        rstDefs.reset();
+        objADO.reset();
+        ResetOptionGlobals();
+        dir.reset();
+    }
+
+    // Esc twice quickly on the dashboard: the second Esc neither answers the question nor ends
+    // the program; the question comes at every attempt, and only Yes ends the program.
+    void programEndsOnlyOnYes()
+    {
+        // The program's own main window, which the dashboard's Esc closes.
+        QPointer<mdiMain> w = ui::FormRegistry::instance<mdiMain>();
+        {
+            ui::TestScript script;
+            QVERIFY(w->OpenNeccessaryAccounts());
+            QVERIFY(showMain(*w));
+        }
+        settle();
+        auto* frame = w->findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(frame && frame->widget());
+        QPointer<QWidget> dashboard = frame->widget();
+        blnCloseWithoutAsking = false;
+        int asked = 0;
+        bool stayedOnEsc = false;
+        auto attempt = [&](QMessageBox::StandardButton answer) {
+            whenBoxShows([&, answer](QMessageBox* box) {
+                ++asked;
+                // The Esc pressed again, on the window behind and on the box: no answer.
+                if (w && w->windowHandle())
+                    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+                QTest::keyClick(box, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                stayedOnEsc = box->isVisible();
+                box->button(answer)->click();
+            });
+            dashboard->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(dashboard, Qt::Key_Escape);
+            settle();
+        };
+        attempt(QMessageBox::No);
+        QCOMPARE(asked, 1);
+        QVERIFY(stayedOnEsc);
+        QVERIFY(w && w->isVisible());
+        attempt(QMessageBox::No);
+        QCOMPARE(asked, 2);
+        QVERIFY(w && w->isVisible());
+        attempt(QMessageBox::Yes);
+        QCOMPARE(asked, 3);
+        QVERIFY(!w || !w->isVisible());
+    }
+
+    void lookUpsTellWhatTheyCannotTake_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("told");
+        // A ledger typed by its name in a list of nick names.
+        QTest::newRow("supplier by name") << "mnuPurchase"
+                                          << "strSupplierName"
+                                          << "Coal Tr"
+                                          << "Coal Traders" << QStringList();
+        // A unit the list does not hold is not taken as another unit.
+        QTest::newRow("unit not listed")
+            << "mnuAddStockHeads"
+            << "strUoM"
+            << "Nos"
+            << "" << QStringList { "\"Nos\" is not in the list. Type or choose one of its entries." };
+        QTest::newRow("date typed into the carrier box")
+            << "mnuRegisterOfKachiDhuhai"
+            << "strCarrier"
+            << "31-03-2027"
+            << "" << QStringList { "\"31-03-2027\" is not in the list. Type or choose one of its entries." };
+    }
+
+    // A look-up box takes an entry by its name as well as its nick name, and a typed text it
+    // cannot take is told to the clerk before anything is used, never turned into another entry.
+    void lookUpsTellWhatTheyCannotTake()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, told);
+        seedPurchase();
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                            "VALUES ('Ramesh Carrier', 'RC', 'Carrier')"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = run(qPrintable(command));
+        QVERIFY(form);
+        auto* list = form->findChild<Pikro*>(box);
+        QVERIFY2(list, qPrintable(box));
+        focusOn(list);
+        type(typed);
+        key(Qt::Key_Return);
+        QCOMPARE(script.shownTexts(), told);
+        QCOMPARE(list->text(), kept);
+        if (!told.isEmpty())
+            QCOMPARE(focusName(), box);
+    }
+
+    // Esc in a dropped list leaves the box as it was before: an empty unit stays empty when the
+    // clerk goes on, not the list's first unit.
+    void escapeInADropDownKeepsTheValueBefore()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = run("mnuAddStockHeads");
+        QVERIFY(form);
+        auto* unit = form->findChild<Pikro*>(QStringLiteral("strUoM"));
+        QVERIFY(unit);
+        focusOn(unit);
+        QCOMPARE(unit->text(), QString());
+        key(Qt::Key_F4);
+        QVERIFY(unit->listIsOpen());
+        key(Qt::Key_Down);
+        key(Qt::Key_Escape);
+        QVERIFY(!unit->listIsOpen());
+        QCOMPARE(unit->text(), QString());
+        key(Qt::Key_Tab);
+        QCOMPARE(unit->text(), QString());
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    void purchaseLineByEnterAndTab_data()
+    {
+        QTest::addColumn<Qt::Key>("move");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Tab") << Qt::Key_Tab;
+    }
+
+    // The purchase line typed cell by cell: the item chosen from the type-ahead stays in the grid,
+    // Enter and Tab go to the next cell, the quantity stays when the rate is typed.
+    void purchaseLineByEnterAndTab()
+    {
+        QFETCH(Qt::Key, move);
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = purchaseAtTheFirstLine();
+        QVERIFY(form);
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QVERIFY(grid);
+        QCOMPARE(controlTextOf(form, "strSupplierName"), QStringLiteral("Coal Traders"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        key(Qt::Key_Return); // opens the item cell
+        QCOMPARE(focusName(), QStringLiteral("strItemNameOther_DSFOE"));
+        type(QStringLiteral("Coal"));
+        key(move);
+        QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("Coal"));
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(grid->col(), 2);
+        type(QStringLiteral("10"));
+        key(move);
+        QCOMPARE(grid->col(), 4);
+        type(QStringLiteral("5500"));
+        key(move);
+        QCOMPARE(vb::val(grid->textMatrix(1, 2)), 10.0);
+        QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("Ton"));
+        QCOMPARE(vb::val(grid->textMatrix(1, 4)), 5500.0);
+        QCOMPARE(vb::val(grid->textMatrix(1, 5)), 55000.0);
+        // on to the next line's item
+        QCOMPARE(grid->row(), 2);
+        QCOMPARE(focusName(), QStringLiteral("strItemNameOther_DSFOE"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // "Row N is incomplete" names the empty cell; No leaves the clerk in that cell, its box open
+    // with the focus, as the picture shows.
+    void incompleteRowOpensTheEmptyCell()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = purchaseAtTheFirstLine();
+        QVERIFY(form);
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("Coal"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("10"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Escape); // the rate left empty
+        script.answer(vbNo);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        settle();
+        QCOMPARE(script.shownTexts(),
+            QStringList { "Row 1 is incomplete (Rate is empty) and will not be saved. Save the other rows?" });
+        QCOMPARE(grid->row(), 1);
+        QCOMPARE(grid->col(), 4);
+        auto* rate = form->findChild<Nedo*>(QStringLiteral("nedoGrdSrc_DSFOE"));
+        QVERIFY(rate && rate->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        const QString file = QStringLiteral("clerk-incomplete-row-%1x%2.png")
+                                 .arg(screenSize().width())
+                                 .arg(screenSize().height());
+        QCOMPARE(testsupport::keepPicture(&w, file,
+                     { { QStringLiteral("fGrid_DSFOE[1,1]"), QStringLiteral("Coal") },
+                         { QStringLiteral("nedoGrdSrc_DSFOE") } },
+                     form),
+            QString());
+    }
+
+    // The grid's current cell is marked while the grid has the focus, before anything is typed.
+    void currentCellIsMarked()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = purchaseAtTheFirstLine();
+        QVERIFY(form);
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        const QRect cell = grid->cellRect(grid->row(), grid->col());
+        const QImage marked = grid->viewport()->grab(cell).toImage();
+        focusOn(form->findChild<QWidget*>(QStringLiteral("strBillNo")));
+        const QImage plain = grid->viewport()->grab(cell).toImage();
+        QVERIFY(marked != plain);
+        // The mark stands out: a good part of the cell's edge is drawn in another colour.
+        int changed = 0;
+        for (int x = 0; x < plain.width(); ++x)
+            changed += marked.pixel(x, 1) != plain.pixel(x, 1);
+        QVERIFY2(changed > plain.width() / 2, qPrintable(QString::number(changed)));
+    }
+
+    // Ctrl+U from a cell being typed in opens the purchase voucher; what was typed stays in the
+    // cell it was typed in.
+    void menuKeyFromAnOpenCell()
+    {
+        exec(QStringLiteral(
+            "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Bhatta Road', 'Pather')"));
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
+                            "numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) "
+                            "VALUES ('Gopal', 'Gop', 'Pather', 500, 1000, 400, 1000)"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* moulding = run("mnuPathai");
+        QVERIFY(moulding);
+        focusOn(moulding->findChild<QWidget*>(QStringLiteral("datDate")));
+        type(QStringLiteral("16-12-2026"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("Bhatta Road"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("Gop"));
+        QCOMPARE(focusName(), QStringLiteral("strPatherName_DSFOE"));
+        key(Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(w.mdiArea->activeSubWindow());
+        QCOMPARE(w.mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("frmPurchaseVoucher"));
+        // Back in the moulding voucher the pather is there, in its cell or still open in it.
+        auto* grid = moulding->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        auto* pather = moulding->findChild<Pikro*>(QStringLiteral("strPatherName_DSFOE"));
+        w.mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(moulding->parentWidget()));
+        settle();
+        if (pather->isVisible()) {
+            QCOMPARE(pather->text(), QStringLiteral("Gopal"));
+            QCOMPARE(focusName(), QStringLiteral("strPatherName_DSFOE"));
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("Gopal"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // Find opens on a column, and choosing another column keeps the text typed.
+    void findOpensOnAColumnAndKeepsTheText()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        auto* view = qobject_cast<ReportView*>(run("mnuDtWiseReportingOfPathai"));
+        QVERIFY(view);
+        view->setFilter(QStringLiteral("01-04-2026"), QStringLiteral("31-03-2027"));
+        view->cmdOK_Click();
+        settle();
+        view->cmdFind_Click();
+        settle();
+        auto* column = view->findChild<QComboBox*>(QStringLiteral("lstFind"));
+        auto* text = view->findChild<QLineEdit*>(QStringLiteral("txtFind"));
+        QVERIFY(column && text);
+        QVERIFY(column->currentIndex() >= 0);
+        QVERIFY(view->fGrid->colWidth(column->currentData().toInt()) > 0);
+        text->setText(QStringLiteral("16-12-2026"));
+        column->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_Down);
+        QCOMPARE(text->text(), QStringLiteral("16-12-2026"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+private:
+    static QString controlTextOf(QWidget* form, const char* name)
+    {
+        QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* p = qobject_cast<Pikro*>(w))
+            return p->text();
+        if (auto* n = qobject_cast<Nedo*>(w))
+            return n->text();
+        return {};
+    }
+};
+
+TEJORA_TEST(tst_clerkEntry)
+#include "tst_clerkEntry.moc"
