@@ -76,15 +76,31 @@ function(tejora_add_area_dirs)
     endforeach()
 endfunction()
 
+# How long one ctest entry (one test class) may run before it counts as hung.
+set(TEJORA_TEST_TIMEOUT 300 CACHE STRING "Seconds a test class may run")
+
 # tejora_add_test(<name> SOURCES <files...> DEPS <targets...>)
 # One Qt Test executable per area; it may hold several test classes (tests/support/TestMain.h).
+# Each class becomes its own ctest entry <name>::<class> (labelled <name>), found when the
+# program links by asking it for its classes, so a class added to a source needs no edit here;
+# a program of one class is one entry <name>.
 function(tejora_add_test name)
     cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_DEPS} tejora_testsupport Qt6::Test)
     tejora_use_pch(${name})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TEJORA_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
-        TIMEOUT 600)
+    set(_classes ${CMAKE_CURRENT_BINARY_DIR}/${name}_classes.cmake)
+    set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${name}> -D NAME=${name} -D OUT=${_classes}
+            -D OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+            -D TIMEOUT=${TEJORA_TEST_TIMEOUT} -P ${CMAKE_SOURCE_DIR}/cmake/TejoraTestClasses.cmake
+        VERBATIM)
+    file(WRITE ${_include}
+        "if(EXISTS [=[${_classes}]=])\n"
+        "    include([=[${_classes}]=])\n"
+        "else()\n"
+        "    add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/<type> (Debug by default; the tests and the program use Release): scripts/build.sh [Debug|Release] [targets...]
+# Configures and builds into build/<type>: scripts/build.sh [Release|Debug|Sanitize] [targets...]
+# (Debug by default). Sanitize is a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 type=${1:-Debug}
 shift || true
 build="$root/build/$type"
+options=(-DCMAKE_BUILD_TYPE="$type")
+if [ "$type" = Sanitize ]; then
+    options=(-DCMAKE_BUILD_TYPE=Debug -DTEJORA_SANITIZE=ON)
+fi
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_NOHASHDIR=1
@@ -12,7 +17,7 @@ export CCACHE_NOHASHDIR=1
 # them out of the hash lets a fresh clone in another folder reuse the cached objects.
 export CCACHE_IGNOREOPTIONS="-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type"
+    cmake -S "$root" -B "$build" -G Ninja "${options[@]}"
 fi
 if [ $# -gt 0 ]; then
     cmake --build "$build" --target "$@"

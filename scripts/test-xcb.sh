@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real-window pass: the window-geometry and keyboard tests once more under the X platform, on a
 # virtual screen of each size a clerk's desktop has, with a window manager and the desktop's fonts.
-# Each run starts its own X server on a free display, so that two runs never share one. Run after
-# the Release build. The clerk's road pictures it keeps (build/Release/test-output/clerk-*.png, each
-# checked by its test) are the ones in docs/screens.
+# Each run starts its own X server on a free display, so that two runs never share one.
+#   scripts/test-xcb.sh [build folder]    (default build/Release, as scripts/test.sh builds it)
+# The clerk's road pictures it keeps (<build>/test-output/clerk-*.png, each checked by its test)
+# are the ones in docs/screens.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/Release"
+build=$(cd "${1:-$root/build/Release}" && pwd)
 tests=(tests/clerk/tst_clerk)
 export QT_QPA_PLATFORM=xcb
 export TEJORA_TEST_OUTPUT="$build/test-output"

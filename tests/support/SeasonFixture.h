@@ -4,7 +4,7 @@
 // seed them; every other voucher is keyed into its own entry form (typed, or its grid rows put
 // as that form's tests put them) and saved with its button, and the general vouchers go through
 // the accounting engine's own save (clsAccounts), so the stored rows and the balance buffer are
-// what the program writes. Built once, in about a second.
+// what the program writes. Built once per test program (see build()).
 //
 // Masters
 //   Locations (Pather)      Field North, Field South
@@ -198,11 +198,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <sqlite3.h>
@@ -220,14 +225,20 @@ struct SeasonFixture {
     static QDate seasonStart() { return QDate(2024, 4, 1); }
     static QDate seasonEnd() { return QDate(2024, 5, 31); }
 
-    // Builds the whole season on objADO's company. The first build of a process is kept as a
-    // template: every later build copies it over the company (a fresh copy each time, so what one
-    // test saves never reaches the next) and leaves the session as a build leaves it.
+    // Builds the whole season on objADO's company. The first build is kept as a template: every
+    // later build copies it over the company (a fresh copy each time, so what one test saves never
+    // reaches the next) and leaves the session as a build leaves it. The template is shared by
+    // the processes of one test program (each test class runs in its own): the first to build
+    // leaves it beside the program, the others wait for it and copy it; a program built anew
+    // builds its season anew.
     static void build()
     {
         if (copyTemplate())
             return;
-        const KeepAsTemplate keep;
+        SharedTemplate shared;
+        if (shared.load() && copyTemplate())
+            return;
+        const KeepAsTemplate keep(&shared);
         InstallBalanceRefresh();
         objADO->OpenConnection();
         db::Connection& cn = objADO->CmnConection();
@@ -275,9 +286,69 @@ struct SeasonFixture {
     // Only a company in clear is kept: a keyed copy would need the key to be read back.
     static bool keepable() { return objADO->DbPassword.isEmpty(); }
 
+    // The template of the program's other processes: <program>.season-<size>-<time>.mdb beside
+    // the program, with its working date in a file of the same name and ".date". While it lives
+    // it holds the lock under which one process builds the template and the others wait.
+    class SharedTemplate {
+    public:
+        SharedTemplate()
+        {
+            const QFileInfo program(QCoreApplication::applicationFilePath());
+            m_prefix = program.fileName() + QStringLiteral(".season-");
+            m_file = program.absolutePath() + QLatin1Char('/') + m_prefix
+                + QStringLiteral("%1-%2.mdb").arg(program.size()).arg(program.lastModified().toMSecsSinceEpoch());
+            m_lock = std::make_unique<QLockFile>(m_file + QStringLiteral(".lock"));
+            m_lock->setStaleLockTime(10 * 60 * 1000); // a slow build is no stale one; a dead builder is
+        }
+        // Waits for a build another process may be making; true when the template was there
+        // and is now this process's own.
+        bool load()
+        {
+            if (!keepable() || !m_lock->tryLock(15 * 60 * 1000))
+                return false;
+            QFile dateFile(m_file + QStringLiteral(".date"));
+            if (!QFileInfo::exists(m_file) || !dateFile.open(QIODevice::ReadOnly))
+                return false;
+            const QDate workingDate = QDate::fromString(QString::fromLatin1(dateFile.readAll()).trimmed(), Qt::ISODate);
+            if (!workingDate.isValid())
+                return false;
+            auto t = std::make_unique<Template>();
+            t->file = m_file;
+            t->workingDate = workingDate;
+            kept() = std::move(t);
+            return true;
+        }
+        // Leaves the kept template for the program's other processes (a failure only costs them
+        // a build of their own) and drops those of earlier builds of the program.
+        void publish(const Template& t)
+        {
+            QDir folder = QFileInfo(m_file).absoluteDir();
+            for (const QString& old : folder.entryList({ m_prefix + QLatin1Char('*') }, QDir::Files))
+                if (!old.endsWith(QLatin1String(".lock")))
+                    folder.remove(old);
+            QFile date(m_file + QStringLiteral(".date"));
+            const QString part = m_file + QStringLiteral(".part");
+            QFile::remove(part);
+            if (!date.open(QIODevice::WriteOnly)
+                || date.write(t.workingDate.toString(Qt::ISODate).toLatin1()) < 0 || !date.flush()
+                || !QFile::copy(t.file, part) || std::rename(QFile::encodeName(part), QFile::encodeName(m_file)) != 0)
+                QFile::remove(part);
+        }
+
+    private:
+        QString m_prefix;
+        QString m_file;
+        std::unique_ptr<QLockFile> m_lock;
+    };
+
     // Keeps the company as build() leaves it, unless the build failed.
     struct KeepAsTemplate {
+        SharedTemplate* shared = nullptr;
         const int failures = std::uncaught_exceptions();
+        explicit KeepAsTemplate(SharedTemplate* s)
+            : shared(s)
+        {
+        }
         ~KeepAsTemplate()
         {
             if (std::uncaught_exceptions() > failures || kept() || !keepable())
@@ -287,6 +358,8 @@ struct SeasonFixture {
             t->workingDate = datWorkingDate;
             try {
                 objADO->CmnConection().backupTo(t->file);
+                if (shared)
+                    shared->publish(*t);
                 kept() = std::move(t);
             } catch (...) {
             }

@@ -1,4 +1,5 @@
 #include "tests/support/TestMain.h"
+#include "tests/support/DiskSync.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -88,6 +90,13 @@ static void watchForUnansweredBoxes(QApplication& app)
 
 int main(int argc, char* argv[])
 {
+    // The build asks each test program for its classes, to give each its own ctest entry.
+    if (qEnvironmentVariableIntValue("TEJORA_TEST_LIST") != 0) {
+        for (const auto& entry : testsupport::registry())
+            std::printf("%s\n", qPrintable(entry.first));
+        return 0;
+    }
+    testsupport::skipDiskSync();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto& factory = testsupport::applicationFactory();
@@ -95,6 +104,10 @@ int main(int argc, char* argv[])
         = factory ? factory(argc, argv) : std::make_unique<QApplication>(argc, argv);
     testsupport::watchForUnansweredBoxes(*app);
     const QString only = qEnvironmentVariable("TEJORA_TEST_CLASS");
+    if (!only.isEmpty() && !testsupport::registry().count(only)) {
+        std::fprintf(stderr, "No test class %s in this program\n", qPrintable(only));
+        return 1;
+    }
     int failed = 0;
     for (const auto& [name, factory] : testsupport::registry()) {
         if (!only.isEmpty() && name != only)

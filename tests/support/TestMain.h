@@ -2,7 +2,8 @@
 // Lets one test executable hold several Qt Test classes:
 //     class tst_Val : public QObject { Q_OBJECT … };
 //     TEJORA_TEST(tst_Val)
-// The executable's main() runs every registered class; TEJORA_TEST_CLASS=<name> runs one.
+// The executable's main() runs every registered class; TEJORA_TEST_CLASS=<name> runs one, and
+// TEJORA_TEST_LIST=1 names them (the build gives each class its own ctest entry from that list).
 
 #include <QObject>
 #include <functional>
