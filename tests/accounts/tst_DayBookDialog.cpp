@@ -310,7 +310,7 @@ private slots:
     void periodsAndTypes()
     {
         objADO->CmnConection().execute(
-            QStringLiteral("INSERT INTO Ac_VoucherTypes (strVoucherTypeID) VALUES ('Auto'), ('Contra')"));
+            QStringLiteral("INSERT OR IGNORE INTO Ac_VoucherTypes (strVoucherTypeID) VALUES ('Auto'), ('Contra')"));
         frmDatesCommon* dlg = openFromMenu();
         QVERIFY(dlg);
         // The day book's layout: Preview, Print and Return under the period list and the types.
@@ -332,8 +332,9 @@ private slots:
         QCOMPARE(dlg->datEndDate->text(), QStringLiteral("31-03-2025"));
 
         // The company's types in the table's order ("Auto" never), then the books'.
-        const QStringList offered { "Payment", "Receipt", "Journal", "Contra", "Sale", "Purchase", "Receipt Voucher",
-            "Payment Voucher", "Receivable", "Cash Return" };
+        // The company's: those every company is made with, then the season's "Receipt".
+        const QStringList offered { "Receipts", "Payment", "Journal", "Contra", "Debit Note", "Credit Note", "Receipt",
+            "Sale", "Purchase", "Receipt Voucher", "Payment Voucher", "Receivable", "Cash Return" };
         auto listed = [dlg] {
             QStringList out;
             for (int i = 0; i < dlg->lstTypes->count(); ++i)

@@ -789,8 +789,8 @@ private slots:
             << "Bh" << QStringList();
         QTest::newRow("Enter through a balanced voucher reaches the narration")
             << "mnuVoucher"
-            << QStringList { "focus:strVoucherTypeID", "type:Receipts", "Return", "Return", "Return", "Return",
-                   "type:Party A", "Return", "type:1500", "Return", "Return", "Return", "Return" }
+            << QStringList { "focus:strVoucherTypeID", "type:Receipts", "Return", "Return", "Return", "type:Party A",
+                   "Return", "type:1500", "Return", "Return", "Return", "Return" }
             << "strNaration"
             << "-"
             << "" << QStringList();
