@@ -18,6 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
@@ -177,17 +178,7 @@ private slots:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
-        SchemaManager::createDatabaseFile(dir->filePath(QStringLiteral("Data.mdb")));
-        objADO->CloseConnection();
-        objADO->DBPath = dir->path() + QLatin1Char('/');
-        objADO->DBName = QString();
-        objADO->DbPassword = QString();
-        objADO->OpenConnection();
-        exec(QStringLiteral("DELETE FROM Ac_FinancialYear"));
-        exec(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
-            { QDate(2026, 4, 1), QDate(2027, 3, 31) });
-        datFinYearStart = QDate(2026, 4, 1);
-        datFinYearEnd = QDate(2027, 3, 31);
+        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
         testsupport::logInWithEveryRight();
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/WindowFaults.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/SeasonFixture.h"
@@ -130,18 +131,7 @@ private slots:
         RegisterAreaWindows();
         home = std::make_unique<testsupport::TempProgramFolder>();
         dir = std::make_unique<QTemporaryDir>();
-        SchemaManager::createDatabaseFile(dir->filePath(QStringLiteral("Data.mdb")));
-        objADO->CloseConnection();
-        objADO->DBPath = dir->path() + QLatin1Char('/');
-        objADO->DBName = QString();
-        objADO->DbPassword = QString();
-        objADO->OpenConnection();
-        objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
-        objADO->CmnConection().execute(
-            QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
-            { QDate(2024, 4, 1), QDate(2025, 3, 31) });
-        datFinYearStart = QDate(2024, 4, 1);
-        datFinYearEnd = QDate(2025, 3, 31);
+        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
         datWorkingDate = QDate(2024, 6, 20);
         try {
             testsupport::SeasonFixture::build();

@@ -21,6 +21,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/VbColor.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
@@ -85,18 +86,7 @@ private slots:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
-        SchemaManager::createDatabaseFile(dir->filePath(QStringLiteral("Data.mdb")));
-        objADO->CloseConnection();
-        objADO->DBPath = dir->path() + QLatin1Char('/');
-        objADO->DBName = QString();
-        objADO->DbPassword = QString();
-        objADO->OpenConnection();
-        objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_FinancialYear"));
-        objADO->CmnConection().execute(
-            QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES (?, ?, 1)"),
-            { QDate(2026, 4, 1), QDate(2027, 3, 31) });
-        datFinYearStart = QDate(2026, 4, 1);
-        datFinYearEnd = QDate(2027, 3, 31);
+        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
         logInWithEveryRight();
     }
