@@ -18,6 +18,7 @@
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FilterExpression.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/VbError.h"
@@ -44,6 +45,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -1465,6 +1467,70 @@ void frmAc_Voucher::rereadRecords()
         rstBFR_VM->requery();
     if (rstBFR_Entries && rstBFR_Entries->isOpen())
         rstBFR_Entries->requery();
+}
+
+// A ledger renamed since the buffers were read is the only change the voucher being modified
+// may have had: its lines then take the new name and the entries are read again, so the save
+// finds them. Any other change to its stored lines is left for the save to refuse.
+void frmAc_Voucher::savedElsewhereWhileModifying()
+{
+    db::Recordset* entries = rstBFR_Entries.get();
+    if (CurrentVoucherID == 0 || !entries || !entries->isOpen())
+        return;
+    db::Connection& cn = objADO->CmnConection();
+    const QList<QVariantList> stored = cn.rows(
+        QStringLiteral("SELECT * FROM Ac_Entries_Ac WHERE numVoucherID = ? ORDER BY atoEntryID"), { CurrentVoucherID });
+    QList<QVariantList> read;
+    const QString filter = entries->filter();
+    entries->clearFilter();
+    entries->setFilter(db::FilterExpression::compare(
+        QStringLiteral("numVoucherID"), db::FilterExpression::Equal, CurrentVoucherID));
+    for (entries->moveFirst(); !entries->eof(); entries->moveNext()) {
+        QVariantList row;
+        for (int c = 0; c < entries->fieldCount(); ++c)
+            row << entries->value(c);
+        read << row;
+    }
+    entries->clearFilter();
+    if (!filter.isEmpty())
+        entries->setFilter(filter);
+    std::sort(read.begin(), read.end(),
+        [](const QVariantList& a, const QVariantList& b) { return a.value(0).toLongLong() < b.value(0).toLongLong(); });
+    if (read.size() != stored.size())
+        return;
+    const auto isLedger = [&cn](const QVariant& name) {
+        return !cn.rows(QStringLiteral("SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name }).isEmpty();
+    };
+    QHash<QString, QString> renamed;
+    for (int r = 0; r < read.size(); ++r) {
+        if (read[r].size() != stored[r].size())
+            return;
+        for (int c = 0; c < read[r].size(); ++c) {
+            const QVariant& was = read[r][c];
+            const QVariant& now = stored[r][c];
+            if (was == now && was.isNull() == now.isNull())
+                continue;
+            const QString column = entries->fieldName(c);
+            const bool ledgerColumn = column.compare(QLatin1String("strDrSideLgrID"), Qt::CaseInsensitive) == 0
+                || column.compare(QLatin1String("strCrSideLgrID"), Qt::CaseInsensitive) == 0;
+            if (!ledgerColumn || was.isNull() || now.isNull() || isLedger(was) || !isLedger(now))
+                return;
+            const QString old = was.toString();
+            if (renamed.contains(old) && renamed.value(old) != now.toString())
+                return;
+            renamed.insert(old, now.toString());
+        }
+    }
+    if (renamed.isEmpty())
+        return;
+    entries->requery();
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        const QString name = fGrid->textMatrix(r, ColLedger);
+        if (renamed.contains(name))
+            fGrid->setTextMatrix(r, ColLedger, renamed.value(name));
+    }
+    if (renamed.contains(pikroParticulars->text()))
+        pikroParticulars->setText(renamed.value(pikroParticulars->text()));
 }
 
 // Buffers not read yet are read when first used, so they count as read now.

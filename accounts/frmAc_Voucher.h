@@ -119,6 +119,7 @@ protected:
     bool handleKey(int& keyCode, int shift) override;
     void applyRights() override;
     void afterModifyStarted() override;
+    void savedElsewhereWhileModifying() override;
     db::Recordset* externalRecordSource() const override;
     bool hasRecordSource() const override;
     void closeEvent(QCloseEvent* event) override;

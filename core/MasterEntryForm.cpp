@@ -395,6 +395,12 @@ void MasterEntryForm::Form_Activate()
         } catch (...) {
             ShowErrorMessage(std::current_exception());
         }
+    } else if (m_entryMode == EntryMode::Modify && recordsChangedSinceRead()) {
+        try {
+            savedElsewhereWhileModifying();
+        } catch (...) {
+            ShowErrorMessage(std::current_exception());
+        }
     }
 }
 
@@ -1237,6 +1243,9 @@ bool MasterEntryForm::ValidateRecord()
     for (DetailGrid* g : std::as_const(m_grids))
         if (!g->prepareForSave())
             return false;
+    // Another machine's rename reaches the record here, with no activation to bring it.
+    if (m_entryMode == EntryMode::Modify && recordsChangedSinceRead())
+        savedElsewhereWhileModifying();
     if (!validateBeforeKeyCheck())
         return false;
     const QString caption = m_config.keyCaption;

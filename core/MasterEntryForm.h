@@ -323,6 +323,9 @@ protected:
     virtual bool handleKey(int& /*keyCode*/, int /*shift*/) { return false; }
     virtual void applyRights();
     virtual void afterModifyStarted() { }
+    // Something was saved since the records were read while the shown record is being modified:
+    // a form may carry into it what others renamed, keeping what the clerk typed.
+    virtual void savedElsewhereWhileModifying() { }
 
     // Forms whose records another part keeps (the general voucher writes through the accounting
     // engine's voucher buffers). externalRecordSource: the recordset shown, navigated, searched

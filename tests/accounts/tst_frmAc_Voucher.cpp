@@ -738,19 +738,35 @@ private slots:
     void ledgerRenamedThenVoucherModified_data()
     {
         QTest::addColumn<bool>("shownBefore");
-        QTest::newRow("shown before the rename") << true;
-        QTest::newRow("found after the rename") << false;
+        QTest::addColumn<bool>("inModify");
+        QTest::addColumn<bool>("changedToo"); // another user changed its amounts as well
+        QTest::addColumn<bool>("elsewhere"); // renamed on another machine: no activation brings it
+        QTest::newRow("shown before the rename") << true << false << false << false;
+        QTest::newRow("found after the rename") << false << false << false << false;
+        QTest::newRow("being modified during the rename") << true << true << false << false;
+        QTest::newRow("being modified, renamed and changed elsewhere") << true << true << true << false;
+        QTest::newRow("being modified, renamed on another machine") << true << true << false << true;
     }
     void ledgerRenamedThenVoucherModified()
     {
         QFETCH(bool, shownBefore);
+        QFETCH(bool, inModify);
+        QFETCH(bool, changedToo);
+        QFETCH(bool, elsewhere);
         testsupport::logInWithEveryRight();
         env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
         env->addVoucher(2, 2, QStringLiteral("Journal"), QStringLiteral("2024-06-02"), { "Drawings>Bank:40" }, "Dr,Cr");
         CreateBuffers(QStringLiteral("All"));
         open();
         findVoucher(shownBefore ? 1 : 2);
-        {
+        if (inModify) {
+            QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+            typeInto(form->strNaration, QStringLiteral("Mine"), false);
+        }
+        if (elsewhere) {
+            env->exec(QStringLiteral("UPDATE Ac_LedgerMaster SET strLedgerName = 'House Rent' "
+                                     "WHERE strLedgerName = 'Rent'"));
+        } else {
             frmAc_CreateLedger ledgers;
             ledgers.resize(900, 760);
             ledgers.show();
@@ -763,14 +779,32 @@ private slots:
             QTest::mouseClick(ledgers.cmdModify, Qt::LeftButton);
             QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         }
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        if (changedToo)
+            env->exec(QStringLiteral("UPDATE Ac_Entries_Ac SET numDrAmount = 120, numCrAmount = 120 "
+                                     "WHERE numVoucherID = 1"));
+        if (!elsewhere) {
+            qApp->setActiveWindow(form);
+            QVERIFY(QTest::qWaitForWindowActive(form));
+        }
         if (!shownBefore)
             findVoucher(1);
-        QCOMPARE(shownLines(), QStringList({ "Dr House Rent 100.00", "Cr Cash  100.00" }));
+        // What the clerk typed stays; the rename is carried into the lines.
+        if (!changedToo && !elsewhere)
+            QCOMPARE(shownLines(), QStringList({ "Dr House Rent 100.00", "Cr Cash  100.00" }));
+        if (!inModify) {
+            QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+            typeInto(form->strNaration, QStringLiteral("Mine"), false);
+        }
+        QCOMPARE(boxOf(form->strNaration)->text(), QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-        typeInto(form->strNaration, QStringLiteral("Mine"), false);
-        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        if (changedToo) {
+            QCOMPARE(script->shownTexts(),
+                QStringList { QStringLiteral("This record was changed or removed by another user after it was "
+                                             "shown. Nothing was saved; the record is shown as it is stored now.") });
+            QCOMPARE(shownLines(), QStringList({ "Dr House Rent 120.00", "Cr Cash  120.00" }));
+            QCOMPARE(env->storedLines(1), QStringList { "House Rent 120.00 / Cash 120.00" });
+            return;
+        }
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
                      .toString(),
