@@ -581,6 +581,8 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("typed and Enter") << "typed";
+        QTest::newRow("start typed and Enter") << "prefix";
+        QTest::newRow("lower case typed and Enter") << "lower";
         QTest::newRow("clicked in the list") << "mouse";
         QTest::newRow("arrow keys") << "arrows";
     }
@@ -598,6 +600,14 @@ private slots:
         const auto choose = [&](const QString& type) {
             if (how == QLatin1String("typed")) {
                 typeInto(form->strVoucherTypeID, type);
+                return;
+            }
+            if (how == QLatin1String("prefix")) {
+                typeInto(form->strVoucherTypeID, type.left(3));
+                return;
+            }
+            if (how == QLatin1String("lower")) {
+                typeInto(form->strVoucherTypeID, type.toLower());
                 return;
             }
             box->setFocus(Qt::OtherFocusReason);
