@@ -10,6 +10,7 @@
 #include "platform/runtime/vb.h"
 
 #include <QFrame>
+#include <QLabel>
 
 namespace {
 
@@ -70,6 +71,15 @@ static bool holdsListedEntry(Pikro* list)
         }
     }
     return false;
+}
+
+QString UnlistedNameRefusal(QFrame* frame, Pikro* list)
+{
+    if (list->text().isEmpty() || holdsListedEntry(list))
+        return {};
+    const auto* label = frame->findChild<QLabel*>(QStringLiteral("lbl") + list->objectName());
+    const QString words = askFor(QString(), label ? label->text() : QString()).mid(6).trimmed(); // after "Enter "
+    return (words.isEmpty() ? QString() : words + QLatin1Char(' ')) + list->text() + QStringLiteral(" not found.");
 }
 
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width)

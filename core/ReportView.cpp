@@ -917,8 +917,10 @@ void ReportView::setFilter(const QString& startDate, const QString& endDate, con
     // A name list takes only its entries: it must hold them before a name is written in, or the
     // name is cut away (a drill-down may come before the window was ever activated).
     FillFilterList();
+    // Written as it stands: a name the list lacks is then refused by name at the load, instead of
+    // being taken back to the start of another entry's name.
     if (strNameList)
-        strNameList->setText(name);
+        strNameList->showStoredText(name);
     else
         m_filter->setName(name);
     if (datStartDate)
@@ -984,7 +986,14 @@ bool ReportView::ValidateFilter()
             focus->setFocus();
         return false;
     };
-    return m_filter->validate(refuse);
+    if (!m_filter->validate(refuse))
+        return false;
+    // A name a drill-down wrote in that the list lacks is refused by name, whatever the filter.
+    if (strNameList) {
+        if (const QString refusal = UnlistedNameRefusal(frameFilter, strNameList); !refusal.isEmpty())
+            return refuse(refusal, strNameList);
+    }
+    return true;
 }
 
 QString ReportView::captionTitle() const

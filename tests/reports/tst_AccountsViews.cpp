@@ -282,6 +282,18 @@ private slots:
             QCOMPARE(g->textMatrix(r, 1), g->textMatrix(r - 1, 4));
     }
 
+    // A drill-down's name its list does not hold is refused by name, never taken back to the
+    // start of the name that another ledger happens to have ("Cashew Mart" to "Cash").
+    void drilledNameNotListedIsRefused()
+    {
+        ui::TestScript script;
+        ReportView* months = openView(QStringLiteral("frmAC_ViewLedgerMonthly"));
+        months->setFilterAndLoad(QString(), QString(), QStringLiteral("Cashew Mart"));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Ledger Cashew Mart not found.") });
+        QCOMPARE(months->fGrid->rows(), months->fGrid->fixedRows());
+        QVERIFY(!months->windowTitle().contains(QStringLiteral("Cash")));
+    }
+
     void ledgerDaysAddUpToTheirMonth_data()
     {
         QTest::addColumn<QString>("ledger");
