@@ -76,7 +76,7 @@ private slots:
         f->strPrimaryGroupName->setText(QStringLiteral("Current Liabilities"));
         f->chkOtherDetailsRequired->setChecked(true);
         f->cmdSave->click();
-        QCOMPARE(script.shownTexts(), QStringList {});
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(env->dump(QStringLiteral("Ac_SecondaryGroups")).split('\n').filter("Brokers"),
             QStringList { "Brokers|BS|<null>|Current Liabilities|-1|-1" });
         QCOMPARE(lockRow().toString(), QStringLiteral("No"));

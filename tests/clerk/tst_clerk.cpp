@@ -59,13 +59,7 @@ const bool guardedApplication = testsupport::registerApplication(
 
 void logInWithEveryRight() { testsupport::logInWithEveryRight(); }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::settle;
 
 // The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
 QWidget* focusedControl()

@@ -41,13 +41,7 @@ using namespace windowfaults;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::settle;
 
 bool realScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 

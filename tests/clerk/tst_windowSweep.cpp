@@ -44,13 +44,7 @@ const bool guardedApplication = testsupport::registerApplication(
 
 bool realScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::settle;
 
 // The commands of the menus that open a window (a command of its own code does more).
 QStringList hostedWindowCommands()

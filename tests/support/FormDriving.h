@@ -13,6 +13,15 @@
 
 namespace testsupport {
 
+// Lets the window's queued work and pending deletions run out.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The line edit a user types into: a list's search box, else a text box's own.
 inline QLineEdit* boxOf(QWidget* control)
 {
