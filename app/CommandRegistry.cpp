@@ -249,8 +249,14 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
             });
         }
     });
-    // The window's own close (Return, Esc and Yes, Unload) takes its frame with it.
-    QObject::connect(w, &QObject::destroyed, sub, [frame = QPointer<QMdiSubWindow>(sub)] {
+    closeFrameWithWindow(w, sub);
+}
+
+void CommandRegistry::closeFrameWithWindow(QWidget* w, QMdiSubWindow* sub)
+{
+    // Held as a plain object: when the frame's own deletion takes the window, the frame is past
+    // being a frame, and deleteLater on it is dropped with the rest of its events.
+    QObject::connect(w, &QObject::destroyed, sub, [frame = QPointer<QObject>(sub)] {
         if (frame)
             frame->deleteLater();
     });

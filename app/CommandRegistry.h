@@ -95,6 +95,8 @@ public:
     // "workAreaPlacement" property is "fill" covers the area, "top" sits centred at its top, any
     // other is centred. The frame goes when the window closes, so no empty frame stays behind.
     static void hostInWorkArea(QMdiArea* area, QWidget* w);
+    // The window's own close (Return, Esc and Yes, Unload) takes its work-area frame with it.
+    static void closeFrameWithWindow(QWidget* w, QMdiSubWindow* sub);
     // Brings a work-area window into view: restored if minimised, moved back into the visible
     // area if it lies outside, then active, in front and focused.
     static void bringIntoView(QMdiSubWindow* sub);

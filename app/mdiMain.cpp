@@ -869,10 +869,7 @@ void mdiMain::loadBackPicture()
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setContentsMargins(0, 0, 0, 0);
     sub->setGeometry(mdiArea->viewport()->rect());
-    connect(back, &QObject::destroyed, sub, [frame = QPointer<QMdiSubWindow>(sub)] {
-        if (frame)
-            frame->deleteLater();
-    });
+    CommandRegistry::closeFrameWithWindow(back, sub);
     sub->show();
     sub->lower();
 }
