@@ -84,6 +84,16 @@ set(TEJORA_TEST_TIMEOUT 300 CACHE STRING "Seconds a test class may run")
 # Each class becomes its own ctest entry <name>::<class> (labelled <name>), found when the
 # program links by asking it for its classes, so a class added to a source needs no edit here;
 # a program of one class is one entry <name>.
+# The source root as a test program sees it from its own folder (testsupport::sourcePath): a
+# relative path, so that a build in another folder compiles the test to the same object.
+function(tejora_test_reads_sources name)
+    file(RELATIVE_PATH _src ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+    if(_src STREQUAL "")
+        set(_src .)
+    endif()
+    target_compile_definitions(${name} PRIVATE TEJORA_SOURCE_FROM_PROGRAM="${_src}")
+endfunction()
+
 function(tejora_add_test name)
     cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${A_SOURCES})

@@ -16,6 +16,9 @@ export CCACHE_NOHASHDIR=1
 # Qt's test library defines the test's source and build folders on every compile line; leaving
 # them out of the hash lets a fresh clone in another folder reuse the cached objects.
 export CCACHE_IGNOREOPTIONS="-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
+# The resource compiler writes each file's modification time into its output; a fixed time keeps
+# the SQL resources of a fresh clone the same, so they too come from the cache.
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja "${options[@]}"
 fi

@@ -20,6 +20,7 @@
 #include "tests/support/FormDriving.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestUser.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ namespace {
 
 QString goldenPath(const QString& name)
 {
-    return QStringLiteral(TEJORA_SOURCE_DIR "/tests/accounts/golden/daybook-") + name + QStringLiteral(".txt");
+    return testsupport::sourcePath(QStringLiteral("tests/accounts/golden/daybook-") + name + QStringLiteral(".txt"));
 }
 
 QByteArray pageFile()

@@ -19,6 +19,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -326,7 +327,7 @@ private slots:
         env.insert(QString::fromLatin1(InstallationSettings::HomeVariable), inst.home.path());
         env.remove(QString::fromLatin1(InstallationSettings::DatabasePasswordVariable));
         child.setProcessEnvironment(env);
-        child.start(QStringLiteral(TEJORA_REKEY_CHILD), { inst.folder, oldKey, NewKey, QString::number(step) });
+        child.start(testsupport::besideProgram(QStringLiteral("rekey_child")), { inst.folder, oldKey, NewKey, QString::number(step) });
         QVERIFY(child.waitForFinished(120000));
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardOutput().constData());
         QVERIFY(QFile::exists(DatabaseRekey::journalPath()));

@@ -5,6 +5,7 @@
 
 #include "tests/masters/MastersFixture.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include "controls/nedo/Nedo.h"
 #include "core/LongOperation.h"
@@ -29,7 +30,7 @@ struct LongWork {
 
     bool start(const QString& database, const QString& what, int holdMs)
     {
-        process.start(QStringLiteral(TEJORA_LONGWORK_HOLDER), { database, what, QString::number(holdMs) });
+        process.start(testsupport::besideProgram(QStringLiteral("longwork_holder")), { database, what, QString::number(holdMs) });
         if (!process.waitForStarted(10000))
             return false;
         QByteArray out;

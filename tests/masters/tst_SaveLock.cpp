@@ -3,6 +3,7 @@
 
 #include "tests/masters/MastersFixture.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include "controls/nedo/Nedo.h"
 #include "core/SaveLock.h"
@@ -28,7 +29,7 @@ struct Holder {
 
     bool start(const QString& database, const QString& form = QStringLiteral("frmTest"), int leaseMs = 30000)
     {
-        process.start(QStringLiteral(TEJORA_SAVELOCK_HOLDER), { database, form, QString::number(leaseMs) });
+        process.start(testsupport::besideProgram(QStringLiteral("savelock_holder")), { database, form, QString::number(leaseMs) });
         if (!process.waitForStarted(10000))
             return false;
         QByteArray out;

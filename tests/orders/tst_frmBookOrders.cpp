@@ -5,6 +5,7 @@
 #include "OrdersEnv.h"
 
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -142,7 +143,7 @@ private slots:
         form->FindKeyFieldOfMaster(1);
         QCOMPARE(cell(2, frmBookOrders::colItem), QStringLiteral("Thirds"));
         // TEJORA_SCREENS=1 renews the picture of the docs.
-        const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+        const QString dir = testsupport::sourcePath(QStringLiteral("docs/screens"));
         if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
             form->grab().save(dir + QStringLiteral("/frmBookOrders.png"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "OrdersEnv.h"
 
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/StartupReminders.h"
 #include "controls/nedo/Nedo.h"
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(g->colWidth(2), 0);
         QCOMPARE(g->colAlignment(7), int(FlexGrid::AlignRightCenter));
         // TEJORA_SCREENS=1 renews the picture of the docs.
-        const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+        const QString dir = testsupport::sourcePath(QStringLiteral("docs/screens"));
         if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
             v->grab().save(dir + QStringLiteral("/frmViewOrderRegister.png"));
         g->setRow(1);

@@ -8,6 +8,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QFile>
@@ -446,7 +447,7 @@ private slots:
         rpt.setReportNameAndPath(path(golden));
         writeGridPages(rpt, grid, landscape, QStringLiteral("List of Parties"));
         const QByteArray bytes = written(rpt);
-        const QString goldenPath = QStringLiteral(TEJORA_OUTPUT_GOLDEN "/") + golden;
+        const QString goldenPath = testsupport::sourcePath(QStringLiteral("tests/output/golden/") + golden);
         if (qEnvironmentVariableIsSet("TEJORA_UPDATE_GOLDEN")) {
             QFile f(goldenPath);
             QVERIFY(f.open(QIODevice::WriteOnly));

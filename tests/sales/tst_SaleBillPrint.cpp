@@ -4,6 +4,7 @@
 #include "SalesEnv.h"
 
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include "controls/nedo/Nedo.h"
 #include "core/CompanyHeading.h"
@@ -94,7 +95,7 @@ QList<int> rowsPerGroup(const QString& list)
 
 QString goldenPath(const QString& name)
 {
-    return QStringLiteral(TEJORA_SOURCE_DIR "/tests/sales/golden/") + name + QStringLiteral(".txt");
+    return testsupport::sourcePath(QStringLiteral("tests/sales/golden/") + name + QStringLiteral(".txt"));
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include "tests/support/SilentServer.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
@@ -563,7 +564,7 @@ private slots:
             d->setRows({ { "C1", "1500", "20" }, { "C2", "2500", "0" } });
             QCOMPARE(d->numChakkaWiseTotalQty->text(), QStringLiteral("4000"));
             QCOMPARE(d->numTotalWaste->text(), QStringLiteral("20"));
-            const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+            const QString dir = testsupport::sourcePath(QStringLiteral("docs/screens"));
             if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
                 d->grab().save(dir + QStringLiteral("/frmChakkaInput.png"));
             QTest::mouseClick(d->cmdChakkaInputOK, Qt::LeftButton);
@@ -779,7 +780,7 @@ private slots:
         QCOMPARE(form->cmdOptions->text(), QStringLiteral("Options >>"));
         // The screenshot of the options frame.
         QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
-        const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+        const QString dir = testsupport::sourcePath(QStringLiteral("docs/screens"));
         if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
             form->grab().save(dir + QStringLiteral("/frmSaleVoucher_options.png"));
     }

@@ -4,6 +4,7 @@
 #include "SalesEnv.h"
 
 #include "tests/support/TestMain.h"
+#include "tests/support/TestPaths.h"
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -320,7 +321,7 @@ private slots:
         form->datDate->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         // TEJORA_SCREENS=1 renews the picture of the docs.
-        const QString dir = QStringLiteral(TEJORA_SOURCE_DIR "/docs/screens");
+        const QString dir = testsupport::sourcePath(QStringLiteral("docs/screens"));
         if (qEnvironmentVariableIsSet("TEJORA_SCREENS") && QDir().mkpath(dir))
             form->grab().save(dir + QStringLiteral("/frmSaleVoucher.png"));
         // A stored amount is shown as stored even where the lines would give another.
