@@ -238,12 +238,7 @@ class tst_clerk : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
 
-    void unloadAll()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        settle();
-    }
+    void unloadAll() { testsupport::unloadForms(); }
 
     static QMdiSubWindow* frameOf(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
 
@@ -265,11 +260,7 @@ private slots:
     void cleanup()
     {
         unloadAll();
-        ClearProgramEndRequest();
-        rstCurrentUser.reset();
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
+        testsupport::closeFreshCompany();
         dir.reset();
     }
 

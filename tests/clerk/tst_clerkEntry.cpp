@@ -121,12 +121,7 @@ class tst_clerkEntry : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
 
-    static void unloadAll()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        settle();
-    }
+    static void unloadAll() { testsupport::unloadForms(); }
 
     static QWidget* run(const char* command)
     {
@@ -180,11 +175,7 @@ private slots:
     void cleanup()
     {
         unloadAll();
-        ClearProgramEndRequest();
-        rstCurrentUser.reset();
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
+        testsupport::closeFreshCompany();
         dir.reset();
     }
 

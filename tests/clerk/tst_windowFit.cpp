@@ -89,13 +89,7 @@ class tst_WindowFit : public QObject {
         return w.mdiArea->activeSubWindow() ? w.mdiArea->activeSubWindow()->widget() : nullptr;
     }
 
-    static void unloadAll()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            if (w->objectName() != QLatin1String("frmBackPicture"))
-                ui::FormRegistry::unload(w);
-        settle();
-    }
+    static void unloadAll() { testsupport::unloadForms(true); }
 
     // Keeps the picture of the main window for review once it shows what it must.
     // A form scrolled to a box shows that box; one whole shows its buttons.
@@ -131,18 +125,13 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        settle();
+        testsupport::unloadForms();
         ClearProgramEndRequest();
     }
 
     void cleanupTestCase()
     {
-        rstCurrentUser.reset();
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
+        testsupport::closeFreshCompany();
         dir.reset();
         home.reset();
     }

@@ -73,13 +73,7 @@ class tst_WindowSweep : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
 
     // Every window but the dashboard, which stays behind them as in the program.
-    void unloadAll()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            if (w->objectName() != QLatin1String("frmBackPicture"))
-                ui::FormRegistry::unload(w);
-        settle();
-    }
+    void unloadAll() { testsupport::unloadForms(true); }
 
     // The focus walked over the window's controls in tab order: each comes into the work area's sight.
     static QStringList focusFaults(QWidget* form, QMdiArea* area)
@@ -139,14 +133,8 @@ private slots:
     {
         if (!realScreen())
             return;
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        settle();
-        ClearProgramEndRequest();
-        rstCurrentUser.reset();
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
+        testsupport::unloadForms();
+        testsupport::closeFreshCompany();
         dir.reset();
         home.reset();
     }

@@ -94,11 +94,7 @@ private slots:
     void cleanup()
     {
         unloadAll();
-        ClearProgramEndRequest();
-        rstCurrentUser.reset();
-        rstDefs.reset();
-        objADO.reset();
-        ResetOptionGlobals();
+        testsupport::closeFreshCompany();
         dir.reset();
     }
 

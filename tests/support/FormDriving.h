@@ -4,6 +4,7 @@
 
 #include "controls/pikro/Pikro.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,6 +21,15 @@ inline void settle()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Every window a test left loaded unloaded, the main window's back picture too unless kept.
+inline void unloadForms(bool keepBackPicture = false)
+{
+    for (QWidget* w : ui::FormRegistry::loadedForms())
+        if (!keepBackPicture || w->objectName() != QLatin1String("frmBackPicture"))
+            ui::FormRegistry::unload(w);
+    settle();
 }
 
 // The line edit a user types into: a list's search box, else a text box's own.

@@ -4,6 +4,7 @@
 
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 
@@ -27,6 +28,17 @@ inline void openFreshCompany(const QTemporaryDir& dir, const QDate& yearStart)
         { yearStart, yearEnd });
     datFinYearStart = yearStart;
     datFinYearEnd = yearEnd;
+}
+
+// Leaves the program as no company open: the end request cleared, the user, the definitions,
+// the connection and the options let go.
+inline void closeFreshCompany()
+{
+    ClearProgramEndRequest();
+    rstCurrentUser.reset();
+    rstDefs.reset();
+    objADO.reset();
+    ResetOptionGlobals();
 }
 
 }
