@@ -73,13 +73,18 @@ static bool holdsListedEntry(Pikro* list)
     return false;
 }
 
-QString UnlistedNameRefusal(QFrame* frame, Pikro* list)
+QString UnlistedNameRefusal(Pikro* list, const QString& what)
 {
     if (list->text().isEmpty() || holdsListedEntry(list))
         return {};
+    return (what.isEmpty() ? QString() : what + QLatin1Char(' ')) + list->text() + QStringLiteral(" not found.");
+}
+
+QString UnlistedNameRefusal(QFrame* frame, Pikro* list)
+{
     const auto* label = frame->findChild<QLabel*>(QStringLiteral("lbl") + list->objectName());
-    const QString words = askFor(QString(), label ? label->text() : QString()).mid(6).trimmed(); // after "Enter "
-    return (words.isEmpty() ? QString() : words + QLatin1Char(' ')) + list->text() + QStringLiteral(" not found.");
+    // The label's words as an empty box's refusal has them, after its "Enter ".
+    return UnlistedNameRefusal(list, askFor(QString(), label ? label->text() : QString()).mid(6).trimmed());
 }
 
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width)
@@ -252,8 +257,8 @@ bool PeriodNameFilter::validate(const Refuse& refuse)
 {
     if (!m_list.optional && m_names->text().isEmpty())
         return refuse(askFor(m_list.missing, m_list.label), m_names);
-    if (!m_names->text().isEmpty() && !holdsListedEntry(m_names))
-        return refuse(m_list.label + QLatin1Char(' ') + m_names->text() + QStringLiteral(" not found."), m_names);
+    if (const QString refusal = UnlistedNameRefusal(m_names, m_list.label); !refusal.isEmpty())
+        return refuse(refusal, m_names);
     return PeriodFilter::validate(refuse);
 }
 
@@ -340,8 +345,8 @@ bool NameFilter::validate(const Refuse& refuse)
 {
     if (m_names->text().isEmpty())
         return refuse(askFor(m_list.missing, m_list.label), m_names);
-    if (!holdsListedEntry(m_names))
-        return refuse(m_list.label + QLatin1Char(' ') + m_names->text() + QStringLiteral(" not found."), m_names);
+    if (const QString refusal = UnlistedNameRefusal(m_names, m_list.label); !refusal.isEmpty())
+        return refuse(refusal, m_names);
     return true;
 }
 

@@ -67,8 +67,10 @@ public:
 // A filter's list of names, labelled "lbl" + name, as wide as the frame allows; it takes only
 // entries of its list.
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width);
-// What refuses a name its list does not hold ("Ledger Cashew Mart not found."), in the words of the
-// list's label; empty when the list holds it (or takes any text).
+// What refuses a name its list does not hold ("Ledger Cashew Mart not found.", `what` first);
+// empty when the list holds it (or takes any text).
+QString UnlistedNameRefusal(Pikro* list, const QString& what);
+// The same in the words of the list's label in the frame.
 QString UnlistedNameRefusal(QFrame* frame, Pikro* list);
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.
