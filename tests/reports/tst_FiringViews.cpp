@@ -63,8 +63,8 @@ private slots:
     }
     void cleanup() { fx.finish(); }
 
-    // Each gher's figures are the loading vouchers from its shed and the first unloading step
-    // out of it, bricks and tiles by the item's category.
+    // Each gher's figures are the loading vouchers from its shed and the unloading vouchers that
+    // name it as their Gher No, bricks and tiles by the item's category.
     void gherWiseEqualsTheVouchers()
     {
         ReportView* view = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("01-04-2024"),
@@ -81,7 +81,7 @@ private slots:
             const auto out = cn.rows(
                 QStringLiteral("SELECT SUM(CASE WHEN f.strCategory = 'Tile' THEN 0 ELSE n.numTotalNikasi END), "
                                "SUM(CASE WHEN f.strCategory = 'Tile' THEN n.numTotalNikasi ELSE 0 END) FROM "
-                               "NikasiStep1 n JOIN FinishedItems_Master f ON f.strItemName = n.strItemName WHERE "
+                               "Nikasi n JOIN FinishedItems_Master f ON f.strItemName = n.strItemName WHERE "
                                "n.strChakkarNo = ?"),
                 { gher });
             QCOMPARE(number(g->textMatrix(r, 1)), loaded.value(0).value(0).toDouble());
@@ -91,6 +91,39 @@ private slots:
             QCOMPARE(number(g->textMatrix(r, 7)),
                 number(g->textMatrix(r, 3)) - number(g->textMatrix(r, 6)));
         }
+    }
+
+    // The unloading of a gher is what the unloading vouchers naming it as their Gher No took out:
+    // Store Yard loaded with 15,000 bricks, unloaded with Awal 9,000 and Doyam 5,000 (both bricks),
+    // gives unloading 14,000 and a difference of 1,000. A first step out of it is no unloading.
+    void gherUnloadedByItsUnloadingVouchers()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                  "('Store Yard', 'Kachi Bharai')"));
+        cn.execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, "
+                                  "numSaleRatePerUnits, strUoM, strNickName) VALUES ('Awal', 'Brik', 5000, 1000, "
+                                  "'Nos', 'AW'), ('Doyam', 'Brik', 4000, 1000, 'Nos', 'DY')"));
+        using S = testsupport::SeasonFixture;
+        S::load(QDate(2024, 6, 13), "Store Yard", "15000", "0", "6");
+        S::unloadStep2(QDate(2024, 6, 14), "AW", "Store Yard", { { "1", 9000 } }, { { "Nikasi Agent One", 9000, 100 } },
+            { { "Store Yard", "Double", 6, 0 } });
+        S::unloadStep2(
+            QDate(2024, 6, 15), "DY", "Store Yard", { { "2", 5000 } }, { { "Nikasi Agent Two", 5000, 120 } }, {});
+        S::unloadStep1(QDate(2024, 6, 15), "AW", "Store Yard", "700");
+        ReportView* view = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("13-06-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(dataRows(g), 1);
+        QCOMPARE(gridRow(g, 1), QStringList({ "Store Yard", "15000", "0", "15000", "14000", "0", "14000", "1000" }));
+        // Its pawa lines: none carried in, the 6 Double lines of 14-06 unloaded.
+        drill(view, 1);
+        auto* pawa
+            = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewPawaWiseBharaiandNikasi")));
+        QVERIFY(pawa);
+        QCOMPARE(dataRows(pawa->fGrid), 1);
+        QCOMPARE(gridRow(pawa->fGrid, 1), QStringList({ "Store Yard", "Double", "0", "6", "-6" }));
     }
 
     // A gher's row opens the pawa-wise view on that gher alone: one condition row, and only that

@@ -15,26 +15,27 @@ TEJORA_VIEW_ROWS(firingRows)
     WindowRow::registerForms(productionWindows());
 
     // Loading (gher = the shed): Shed One 2500 + 200 + 100 bricks, 300 tiles; Shed Two 1500
-    // bricks, 100 tiles. Unloading, first step: Shed One Brick A 2400 and Tile T 300, Shed Two
-    // Brick B 1500.
+    // bricks, 100 tiles. Unloading vouchers (their Gher No): Shed One Brick A 2000 and Tile T 300,
+    // Shed Two Brick B 1500. The first step's quantities are no unloading of a gher.
     viewrows::row("gher-wise loading and unloading, season", "frmViewGherWiseBharaiandNikasi", "season",
         { "01-04-2024", "15-06-2024" }, "Gher Wise Bharai and Nikasi From 01-04-2024 To 15-06-2024",
         { " Gher ", " Bharai Briks ", " Bharai Tiles ", " Total Bharai ", " Nikasi Briks", " Nikasi Tiles ",
             " Total Nikasi ", " Difference" },
-        Rows { { "Shed One", "2800", "300", "3100", "2400", "300", "2700", "400" },
+        Rows { { "Shed One", "2800", "300", "3100", "2000", "300", "2300", "800" },
             { "Shed Two", "1500", "100", "1600", "1500", "0", "1500", "100" } },
-        { "Total", "4300.00", "400.00", "4700.00", "3900.00", "300.00", "4200.00", "500.00" }, {}, {},
+        { "Total", "4300.00", "400.00", "4700.00", "3500.00", "300.00", "3800.00", "900.00" }, {}, {},
         { "2", "frmViewPawaWiseBharaiandNikasi",
             "Pawa Wise Bharai and Nikasi From 01-04-2024 To 15-06-2024 Where Gher No  =  Shed Two" });
 
-    // April and May alone: Shed One 2500 loaded, 2400 out; Shed Two 1500 loaded.
+    // April and May alone: Shed One 2500 loaded, Shed Two 1500 loaded, no unloading voucher (the
+    // 2400 of 08-05 went out in the first step).
     viewrows::row("gher-wise loading and unloading, April and May", "frmViewGherWiseBharaiandNikasi", "season",
         { "01-04-2024", "31-05-2024" }, "Gher Wise Bharai and Nikasi From 01-04-2024 To 31-05-2024",
         { " Gher ", " Bharai Briks ", " Bharai Tiles ", " Total Bharai ", " Nikasi Briks", " Nikasi Tiles ",
             " Total Nikasi ", " Difference" },
-        Rows { { "Shed One", "2500", "0", "2500", "2400", "0", "2400", "100" },
+        Rows { { "Shed One", "2500", "0", "2500", "0", "0", "0", "2500" },
             { "Shed Two", "1500", "0", "1500", "0", "0", "0", "1500" } },
-        { "Total", "4000.00", "0.00", "4000.00", "2400.00", "0.00", "2400.00", "1600.00" });
+        { "Total", "4000.00", "0.00", "4000.00", "0.00", "0.00", "0.00", "4000.00" });
 
     // Pawa lines: carried into Shed One on 03-06 Double 4000; unloaded from it on 11-06 Double 2000.
     viewrows::row("pawa-wise loading and unloading, unloaded count as a number", "frmViewPawaWiseBharaiandNikasi",
