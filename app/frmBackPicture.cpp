@@ -7,6 +7,7 @@
 #include "core/clsADO.h"
 #include "core/clsPie.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
@@ -289,6 +290,7 @@ void frmBackPicture::buildUi()
     timerTime->setObjectName(QStringLiteral("timerTime"));
     timerTime->setInterval(1000);
     connect(timerTime, &QTimer::timeout, this, qOverload<>(&frmBackPicture::timerTime_Timer));
+    connect(timerTime, &QTimer::timeout, this, &frmBackPicture::ShowCashAfterSaves);
     timerTime->start();
     timerShowNegativeCash = new QTimer(frameStatus);
     timerShowNegativeCash->setObjectName(QStringLiteral("timerShowNegativeCash"));
@@ -386,6 +388,21 @@ void frmBackPicture::RefreshTB()
         return;
     CreateBuffers(QStringLiteral("TB"));
     CashDisplay();
+}
+
+void frmBackPicture::ShowCashAfterSaves()
+{
+    try {
+        // A save under way counts once it is committed, at a later tick.
+        if (!objADO.exists() || !objADO->CmnConection().isOpen() || objADO->CmnConection().inTransaction()
+            || objADO->CurrentTransactionNo() == lngLastTransactionNo)
+            return;
+        RefreshTB();
+        ApplyNegativeCashRule();
+        lngLastTransactionNo = objADO->CurrentTransactionNo();
+    } catch (...) {
+        // The figure stays as it was; the next tick tries again.
+    }
 }
 
 void frmBackPicture::ApplyNegativeCashRule()

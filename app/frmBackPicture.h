@@ -62,6 +62,9 @@ public:
     void CashDisplay();
     // "… Cr" starts the blinking of the cash figure, anything else stops it.
     void ApplyNegativeCashRule();
+    // The cash figure brought up to date once a save was committed since the dashboard last
+    // looked (here or on another machine): the dashboard stays behind the windows saving.
+    void ShowCashAfterSaves();
     void PivMainIcon_MouseDown(int index);
     void PivMainIcon_MouseUp(int index);
     void ImageButton_Click(QLabel* button);

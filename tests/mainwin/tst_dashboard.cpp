@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -530,6 +531,65 @@ private slots:
         back->lblCashInHand->setText(QStringLiteral("5.00 cr"));
         back->ApplyNegativeCashRule();
         QVERIFY(!back->timerShowNegativeCash->isActive());
+    }
+
+    void cashShowsSavesWhileTheDashboardStaysBehind_data()
+    {
+        QTest::addColumn<bool>("here");
+        QTest::newRow("a cash receipt saved here") << true;
+        QTest::newRow("a save on another machine") << false;
+    }
+
+    // The dashboard's cash figure follows each save while the window that saved stays open in
+    // front of it: 1000 Dr opening and 500 received in cash make 1500 Dr; another machine moving
+    // the opening to 1500 Dr shows the same.
+    void cashShowsSavesWhileTheDashboardStaysBehind()
+    {
+        QFETCH(bool, here);
+        env->exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
+                                 "numOpeningBalance, strDrCr, datDate) VALUES ('Ram Traders', 'RT', 'Sundry "
+                                 "Debtors', 0, 'Dr', '2024-04-01')"));
+        RegisterAreaWindows();
+        QVERIFY(openMain());
+        datWorkingDate = QDate(2024, 5, 20);
+        frmBackPicture* back = dashboard();
+        QVERIFY(back);
+        QCOMPARE(back->lblCashInHand->text(), QStringLiteral("1000.00 Dr"));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuReceipts")), CommandRegistry::Result::Ran);
+        QWidget* receipt = ui::FormRegistry::find(QStringLiteral("frmReceiptVoucher"));
+        QVERIFY(receipt && receipt->isVisible());
+        if (here) {
+            auto type = [receipt](const char* box, const QString& text) {
+                QWidget* control = receipt->findChild<QWidget*>(QLatin1String(box));
+                QVERIFY2(control, box);
+                QLineEdit* edit = control->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+                if (!edit)
+                    edit = control->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+                QVERIFY2(edit, box);
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClicks(edit, text);
+                QTest::keyClick(edit, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+            };
+            type("strCrSideLgrID", QStringLiteral("Ram Traders"));
+            type("numAmount", QStringLiteral("500"));
+            type("strDrSideLgrID", QStringLiteral("Cash"));
+            auto* save = receipt->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+            QVERIFY(save);
+            QTest::mouseClick(save, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY2(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts")).toInt() == 1,
+                qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        } else {
+            env->exec(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 1500 WHERE strLedgerName = "
+                                     "'Cash'"));
+        }
+        QVERIFY(receipt->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(back->lblCashInHand->text(), QStringLiteral("1500.00 Dr"), 5000);
+        QVERIFY(bufferMismatch().isEmpty());
     }
 
     void withoutACashLedgerTheLabelKeepsItsText()
