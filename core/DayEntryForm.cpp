@@ -21,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -96,9 +98,45 @@ void DayEntryForm::Form_Load()
 
 bool DayEntryForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && comesToFront())
         Form_Activate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        m_leftForDialog = QApplication::activeModalWidget() != nullptr;
     return QWidget::event(event);
+}
+
+bool DayEntryForm::comesToFront()
+{
+    QMdiSubWindow* frame = nullptr;
+    for (QWidget* p = parentWidget(); p && !frame; p = p->parentWidget())
+        frame = qobject_cast<QMdiSubWindow*>(p);
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area) {
+        // A window of its own: a dialog closing hands the activation back, which is no coming back.
+        const bool back = m_leftForDialog;
+        m_leftForDialog = false;
+        return !back;
+    }
+    // In the work area the form comes to the front when its frame becomes the current one after
+    // another's, or the first time. The main window coming back to the front (a message box
+    // answered, another program left) hands the activation to every window in it once more:
+    // that brings none of them to the front.
+    if (area->currentSubWindow() != frame)
+        return false;
+    if (m_watchedArea != area) {
+        if (m_watchedArea)
+            disconnect(m_watchedArea, nullptr, this, nullptr);
+        m_watchedArea = area;
+        connect(area, &QMdiArea::subWindowActivated, this,
+            [this, frame = QPointer<QMdiSubWindow>(frame)](QMdiSubWindow* now) {
+                if (now && now != frame)
+                    m_atFront = false;
+            });
+    }
+    if (m_atFront)
+        return false;
+    m_atFront = true;
+    return true;
 }
 
 void DayEntryForm::Form_Activate()

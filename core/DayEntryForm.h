@@ -32,6 +32,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,7 @@
 class FlexGrid;
 class Nedo;
 class QLabel;
+class QMdiArea;
 class QPushButton;
 class QVBoxLayout;
 class clsGridInputs;
@@ -146,6 +148,9 @@ protected:
     void disconnectControls();
 
 private:
+    // Whether this activation brings the form to the front (its first, or back from another
+    // window), as against the activation a closing message box hands back.
+    bool comesToFront();
     bool askAboutIncompleteLines(const QList<DayLines>& lines);
     void saveDay(const QDate& day);
     bool escapePressed();
@@ -162,6 +167,9 @@ private:
     bool m_boxTyped = false;
     bool m_dayCleared = false;
     bool m_activating = false;
+    bool m_atFront = false; // the form's frame is the work area's current one since its activation
+    bool m_leftForDialog = false; // a window of its own left for a modal dialog
+    QPointer<QMdiArea> m_watchedArea;
     bool m_loading = false;
     bool m_saving = false;
     QHash<const FlexGrid*, QList<int>> m_rowsToSave;

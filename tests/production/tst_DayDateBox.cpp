@@ -1,0 +1,247 @@
+// The date box of the date-wise forms in the program's main window, with real message boxes: a
+// box answered hands the activation back to the main window, which is no coming back to the
+// form, so the box keeps the date the clerk typed; coming back from another window and the first
+// show put the working date in.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "core/DayEntryForm.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "production/frmJalaiVoucherNew.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+extern bool blnCloseWithoutAsking;
+
+namespace {
+
+using testsupport::settle;
+
+const QDate kWorkingDate(2026, 12, 19);
+
+// Answers every message box as it comes up with the button given, as a clerk does, and records
+// its text. Once the box is gone the main window is made active again, as the window manager
+// does (the offscreen platform hands the activation to no window).
+class BoxAnswers : public QObject {
+public:
+    BoxAnswers(QWidget* main, QMessageBox::StandardButton answer)
+        : m_main(main)
+        , m_answer(answer)
+    {
+        auto* timer = new QTimer(this);
+        timer->setInterval(20);
+        connect(timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            texts << box->text();
+            QAbstractButton* button = box->button(m_answer);
+            if (!button)
+                button = box->defaultButton();
+            QTimer::singleShot(0, m_main, [main = m_main] {
+                if (main)
+                    main->activateWindow();
+            });
+            button->click();
+        });
+        timer->start();
+    }
+    QStringList texts;
+
+private:
+    QPointer<QWidget> m_main;
+    QMessageBox::StandardButton m_answer;
+    QPointer<QMessageBox> m_last;
+};
+
+}
+
+class tst_DayDateBox : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<mdiMain> w;
+
+    static void exec(const QString& sql) { objADO->CmnConection().execute(sql); }
+
+    DayEntryForm* run(const QString& command)
+    {
+        if (CommandRegistry::instance().run(command) != CommandRegistry::Result::Ran)
+            return nullptr;
+        settle();
+        return qobject_cast<DayEntryForm*>(CommandRegistry::instance().lastOpened());
+    }
+
+    // The main window active again and what its activation hands on done.
+    void activationBack()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::qWait(50);
+        settle();
+    }
+
+    static FlexGrid* grid(DayEntryForm* form) { return form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE")); }
+
+private slots:
+    void initTestCase() { RegisterAreaWindows(); }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
+        testsupport::logInWithEveryRight();
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                            "VALUES ('Kalu', 'KL', 'Carrier')"));
+        exec(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Shed One', "
+                            "'Kachi Bharai'), ('Coal Yard', 'Jalai Stock')"));
+        exec(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double')"));
+        exec(QStringLiteral("INSERT OR IGNORE INTO ItemMaster (strItemNameOther) VALUES ('Coal')"));
+        exec(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock, "
+                            "strFinished) VALUES ('Coal', 'Coal Yard', 100, 'No')"));
+        w = std::make_unique<mdiMain>();
+        w->resize(1366, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        datWorkingDate = kWorkingDate;
+    }
+
+    void cleanup()
+    {
+        testsupport::unloadForms();
+        blnCloseWithoutAsking = true;
+        w.reset();
+        settle();
+        testsupport::closeFreshCompany();
+        dir.reset();
+    }
+
+    void boxKeepsTheTypedDate_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("carrying, a line partly filled, not saved")
+            << "mnuKachiDhuhai"
+            << "partial line" << int(QMessageBox::No) << "Row 1 is incomplete";
+        QTest::newRow("carrying, a carrier not in the list")
+            << "mnuKachiDhuhai"
+            << "unknown carrier" << int(QMessageBox::Ok) << "\"NOBODY\" is not in the list";
+        QTest::newRow("carrying, Esc not closing")
+            << "mnuKachiDhuhai"
+            << "escape" << int(QMessageBox::No) << "Do you want to close this form?";
+        QTest::newRow("firing, saved") << "mnuJalaiVoucher"
+                                       << "firing line" << int(QMessageBox::Ok) << "Saved Successfully.";
+        QTest::newRow("hourly vehicles, Esc not closing")
+            << "mnuHourlyBasisVehicleTran"
+            << "escape" << int(QMessageBox::No) << "Do you want to close this form?";
+    }
+
+    // 06-12-2026 typed into the date box and its day loaded; the box that follows a step is
+    // answered and hands the activation back: the box still shows 06-12-2026.
+    void boxKeepsTheTypedDate()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, step);
+        QFETCH(int, answer);
+        QFETCH(QString, told);
+        DayEntryForm* form = run(command);
+        QVERIFY(form);
+        QCOMPARE(form->datDate->text(), QStringLiteral("19-12-2026"));
+        testsupport::typeInto(form->datDate, QStringLiteral("06-12-2026"), Qt::Key_Tab);
+        QCOMPARE(form->loadedDate(), QDate(2026, 12, 6));
+        BoxAnswers boxes(w.get(), QMessageBox::StandardButton(answer));
+        FlexGrid* g = grid(form);
+        QVERIFY(g);
+        if (step == QLatin1String("partial line") || step == QLatin1String("unknown carrier")) {
+            testsupport::startGrid(g, 1, 2);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor);
+            QTest::keyClicks(
+                editor, step == QLatin1String("partial line") ? QStringLiteral("Kalu") : QStringLiteral("Nobody"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            settle();
+            if (step == QLatin1String("partial line")) {
+                QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Kalu"));
+                QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+            }
+        } else if (step == QLatin1String("escape")) {
+            testsupport::boxOf(form->datDate)->setFocus(Qt::OtherFocusReason);
+            settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            // A firing line as the grid's editors leave it, the fuel lot found as the form finds it.
+            auto* firing = qobject_cast<frmJalaiVoucherNew*>(form);
+            QVERIFY(firing);
+            testsupport::putRows(g, { { "Double", "3", "Shed One", "Coal", "", "Running", "NA", "0", "" } });
+            int row = 1;
+            int col = 4;
+            bool cancel = false;
+            QString store = QStringLiteral("Coal Yard");
+            firing->GI_AddText(row, col, store, cancel);
+            QVERIFY(!cancel);
+            g->setTextMatrix(1, 4, store);
+            form->setDayEdited(true);
+            QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        }
+        settle();
+        activationBack();
+        QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.first().startsWith(told),
+            qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        QCOMPARE(form->datDate->text(), QStringLiteral("06-12-2026"));
+        QVERIFY(form->isVisible());
+    }
+
+    // Back in a form from another window of the work area the box shows the working date again;
+    // a box answered in the window in front leaves the one behind as it is.
+    void comingBackPutsTheWorkingDate()
+    {
+        DayEntryForm* carrying = run(QStringLiteral("mnuKachiDhuhai"));
+        QVERIFY(carrying);
+        testsupport::typeInto(carrying->datDate, QStringLiteral("06-12-2026"), Qt::Key_Tab);
+        DayEntryForm* firing = run(QStringLiteral("mnuJalaiVoucher"));
+        QVERIFY(firing && firing != carrying);
+        testsupport::typeInto(firing->datDate, QStringLiteral("07-12-2026"), Qt::Key_Tab);
+        {
+            BoxAnswers boxes(w.get(), QMessageBox::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            activationBack();
+            QCOMPARE(boxes.texts, QStringList { QStringLiteral("Do you want to close this form?") });
+        }
+        QCOMPARE(firing->datDate->text(), QStringLiteral("07-12-2026"));
+        QCOMPARE(carrying->datDate->text(), QStringLiteral("06-12-2026"));
+        auto* frame = qobject_cast<QMdiSubWindow*>(carrying->parentWidget());
+        QVERIFY(frame);
+        w->mdiArea->setActiveSubWindow(frame);
+        settle();
+        QCOMPARE(carrying->datDate->text(), QStringLiteral("19-12-2026"));
+        QCOMPARE(firing->datDate->text(), QStringLiteral("07-12-2026"));
+        // Its grids still hold the day loaded: leaving the box loads the working date's day.
+        QCOMPARE(carrying->loadedDate(), QDate(2026, 12, 6));
+    }
+};
+
+TEJORA_TEST(tst_DayDateBox)
+#include "tst_DayDateBox.moc"
