@@ -43,6 +43,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1036,6 +1037,75 @@ private slots:
 
     // Closing a window brings the one the clerk had active before it to the front, above the
     // dashboard, with the focus in it.
+    void dateBoxKeepsTheTypedDateAfterABox_data() { addScreenRows(); }
+
+    // The date typed into the date-wise carrying form stays in its box whatever message box the
+    // clerk answers there (Esc answered No, a line partly filled not saved): each box hands the
+    // activation back to the main window, which brings the form nothing new. Real boxes: under a
+    // window manager the main window is made active again by it, offscreen by the test.
+    void dateBoxKeepsTheTypedDateAfterABox()
+    {
+        QFETCH(QSize, screen);
+        objADO->CmnConection().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, "
+                                                      "strSecondaryGroupName) VALUES ('Kalu', 'KL', 'Carrier')"));
+        mdiMain w;
+        QVERIFY(showMain(w, screen));
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuKachiDhuhai")), CommandRegistry::Result::Ran);
+        settle();
+        QPointer<QWidget> form = CommandRegistry::instance().lastOpened();
+        QVERIFY(form);
+        auto* date = form->findChild<Nedo*>(QStringLiteral("datDate"));
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QVERIFY(date && grid);
+        QCOMPARE(date->text(), QStringLiteral("16-12-2026"));
+        testsupport::typeInto(date, QStringLiteral("06-12-2026"), Qt::Key_Tab);
+        settle();
+        QStringList told;
+        auto answerWith = [&](QMessageBox::StandardButton button) {
+            auto* timer = new QTimer(&w);
+            timer->setInterval(20);
+            QObject::connect(timer, &QTimer::timeout, timer, [&, timer, button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                told << box->text();
+                box->button(button)->click();
+                if (QGuiApplication::platformName() != QLatin1String("xcb"))
+                    QTimer::singleShot(0, &w, [&w] { w.activateWindow(); });
+            });
+            timer->start();
+        };
+        auto backInTheMainWindow = [&] {
+            settle();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::qWait(100);
+            settle();
+        };
+        answerWith(QMessageBox::No);
+        testsupport::boxOf(date)->setFocus(Qt::OtherFocusReason);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        backInTheMainWindow();
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
+
+        testsupport::startGrid(grid, 1, 2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kalu"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
+        answerWith(QMessageBox::No);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        backInTheMainWindow();
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.at(0), QStringLiteral("Do you want to close this form?"));
+        QVERIFY2(told.at(1).startsWith(QLatin1String("Row 1 is incomplete")), qPrintable(told.at(1)));
+        QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
+        QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
+    }
+
     void closingBringsTheLastWindowForward()
     {
         mdiMain w;

@@ -380,65 +380,6 @@ private slots:
             QString());
     }
 
-    // The date typed into the date-wise carrying form stays in its box whatever message box the
-    // clerk answers there: Esc answered No, a line partly filled not saved. Each box hands the
-    // activation back to the main window, which brings the form nothing new; only coming back from
-    // another window puts the working date in again.
-    void dateBoxKeepsTheTypedDateAfterABox()
-    {
-        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
-                            "VALUES ('Kalu', 'KL', 'Carrier')"));
-        mdiMain w;
-        QVERIFY(showMain(w));
-        QWidget* form = run("mnuKachiDhuhai");
-        QVERIFY(form);
-        auto* date = form->findChild<Nedo*>(QStringLiteral("datDate"));
-        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
-        QVERIFY(date && grid);
-        QCOMPARE(date->text(), QStringLiteral("16-12-2026"));
-        testsupport::typeInto(date, QStringLiteral("06-12-2026"), Qt::Key_Tab);
-        settle();
-        QStringList told;
-        // A window manager makes the main window active again once a box is gone; the offscreen
-        // platform does not, so there the test does.
-        auto answer = [&](QMessageBox::StandardButton button) {
-            whenBoxShows([&, button](QMessageBox* box) {
-                told << box->text();
-                box->button(button)->click();
-                if (QGuiApplication::platformName() != QLatin1String("xcb"))
-                    QTimer::singleShot(0, &w, [&w] { w.activateWindow(); });
-            });
-        };
-        auto backInTheMainWindow = [&] {
-            settle();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
-            QTest::qWait(100);
-            settle();
-        };
-        answer(QMessageBox::No);
-        focusOn(date);
-        key(Qt::Key_Escape);
-        backInTheMainWindow();
-        QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
-
-        grid->setFocus(Qt::OtherFocusReason);
-        grid->setRow(1);
-        grid->setCol(2);
-        settle();
-        key(Qt::Key_Return);
-        type(QStringLiteral("Kalu"));
-        key(Qt::Key_Return);
-        QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
-        answer(QMessageBox::No);
-        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
-        backInTheMainWindow();
-        QCOMPARE(told.size(), 2);
-        QCOMPARE(told.at(0), QStringLiteral("Do you want to close this form?"));
-        QVERIFY2(told.at(1).startsWith(QLatin1String("Row 1 is incomplete")), qPrintable(told.at(1)));
-        QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
-        QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
-    }
-
     // The grid's current cell is marked while the grid has the focus, before anything is typed.
     void currentCellIsMarked()
     {
