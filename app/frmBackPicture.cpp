@@ -1,6 +1,7 @@
 #include "app/frmBackPicture.h"
 
 #include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
 #include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
 #include "app/mdiMain.h"
@@ -397,7 +398,11 @@ void frmBackPicture::ShowCashAfterSaves()
         if (!objADO.exists() || !objADO->CmnConection().isOpen() || objADO->CmnConection().inTransaction()
             || objADO->CurrentTransactionNo() == lngLastTransactionNo)
             return;
-        RefreshTB();
+        // Read again as the buffer builder reads it, without its progress window: a tick must not
+        // take the activation from the window the clerk is typing in.
+        rstBFR_TB = BuildBalanceBuffer();
+        WatchBalanceWrites();
+        CashDisplay();
         ApplyNegativeCashRule();
         lngLastTransactionNo = objADO->CurrentTransactionNo();
     } catch (...) {

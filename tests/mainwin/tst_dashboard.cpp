@@ -20,6 +20,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -588,7 +589,12 @@ private slots:
                                      "'Cash'"));
         }
         QVERIFY(receipt->isVisible());
+        QTest::qWait(50); // the window opened puts the focus on its first box
+        QWidget* typing = QApplication::focusWidget();
         QTRY_COMPARE_WITH_TIMEOUT(back->lblCashInHand->text(), QStringLiteral("1500.00 Dr"), 5000);
+        // The figure changes behind the clerk's back: the window in front keeps the keyboard.
+        QCOMPARE(QApplication::activeWindow(), w.data());
+        QCOMPARE(QApplication::focusWidget(), typing);
         QVERIFY(bufferMismatch().isEmpty());
     }
 
