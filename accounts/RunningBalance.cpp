@@ -1,5 +1,7 @@
 #include "accounts/RunningBalance.h"
 
+#include "platform/runtime/vb.h"
+
 #include <cmath>
 
 RunningBalance::RunningBalance(double amount, const QString& side)
@@ -11,11 +13,7 @@ RunningBalance::RunningBalance(double amount, const QString& side)
     m_debit = m_paise != 0 ? m_paise > 0 : !credit;
 }
 
-qint64 RunningBalance::toPaise(double amount)
-{
-    // Half a paisa away from zero, after taking off the residue of binary fractions.
-    return std::llround(std::round(amount * 1e6) / 1e4);
-}
+qint64 RunningBalance::toPaise(double amount) { return vb::paiseOf(amount); }
 
 void RunningBalance::post(double debit, double credit)
 {
