@@ -993,8 +993,6 @@ private slots:
         const QStringList row = tbRow(tb, ledger);
         seen << QStringLiteral("trial balance ")
                 + (row.value(0).isEmpty() ? row.value(1) + QStringLiteral(" Cr") : row.value(0) + QStringLiteral(" Dr"));
-        QCOMPARE(tb->txtTotal->text(),
-            QStringLiteral("Dr Total: 185135.23      Cr Total: 185135.23      Difference (Debit - Credit): 0"));
         for (const StatementLedger& l : ReadStatementLedgers(kStart, kEnd, true))
             if (l.ledger == ledger)
                 seen << QStringLiteral("statements ") + BalanceText(double(l.drPaise - l.crPaise) / 100.0);
@@ -1025,6 +1023,8 @@ private slots:
                  "group summary ", "ledger " })
             expected << QLatin1String(view) + balance;
         QCOMPARE(seen, expected);
+        QCOMPARE(tb->txtTotal->text(),
+            QStringLiteral("Dr Total: 185135.23      Cr Total: 185135.23      Difference (Debit - Credit): 0"));
 
         PL* pl = buildPL();
         QCOMPARE(netResult(pl), qint64(-14135290));
