@@ -424,7 +424,8 @@ void resolveLocked(Catalog& c)
                     : quoted(col));
         for (const QString& col : std::as_const(family.paise))
             if (!family.columns.contains(col, Qt::CaseInsensitive))
-                c.errors.append(QStringLiteral("Query %1 reads %2 at paise but lists no such column").arg(family.name, col));
+                c.errors.append(
+                    QStringLiteral("Query %1 reads %2 at paise but lists no such column").arg(family.name, col));
         for (const QString& member : std::as_const(members)) {
             const Entry m = c.entries.value(member.toLower());
             if (m.sourceTable.isEmpty()) {

@@ -247,8 +247,8 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].at(0), line);
         // The balance buffer's figure: the ledger's movements summed unrounded.
-        const auto balance = env.query(
-            QStringLiteral("SELECT numBalance FROM Ac_TB_NoDates_Final WHERE strLedgerName = 'Ramu'"));
+        const auto balance
+            = env.query(QStringLiteral("SELECT numBalance FROM Ac_TB_NoDates_Final WHERE strLedgerName = 'Ramu'"));
         QCOMPARE(balance.size(), 1);
         QCOMPARE(balance[0].at(0).toDouble(), -line.toDouble());
     }

@@ -930,13 +930,27 @@ private slots:
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("VAT on purchases") << "VAT on Purchase A/c" << "Duties and Taxes" << "16418.56 Dr";
-        QTest::newRow("CST on purchases") << "CST on Purchase A/c" << "Duties and Taxes" << "5.01 Dr";
-        QTest::newRow("purchases") << "Purchase A/c" << "Purchase Accounts" << "154698.64 Dr";
-        QTest::newRow("supplier") << "Jain Coal Co" << "Sundry Creditors" << "171122.21 Cr";
-        QTest::newRow("VAT on sales") << "VAT on Sale A/c" << "Duties and Taxes" << "667.28 Cr";
-        QTest::newRow("sales") << "Sale A/c" << "Sale Accounts" << "13345.74 Cr";
-        QTest::newRow("party") << "Ram Builders" << "Sundry Debtors" << "14013.02 Dr";
+        QTest::newRow("VAT on purchases") << "VAT on Purchase A/c"
+                                          << "Duties and Taxes"
+                                          << "16418.56 Dr";
+        QTest::newRow("CST on purchases") << "CST on Purchase A/c"
+                                          << "Duties and Taxes"
+                                          << "5.01 Dr";
+        QTest::newRow("purchases") << "Purchase A/c"
+                                   << "Purchase Accounts"
+                                   << "154698.64 Dr";
+        QTest::newRow("supplier") << "Jain Coal Co"
+                                  << "Sundry Creditors"
+                                  << "171122.21 Cr";
+        QTest::newRow("VAT on sales") << "VAT on Sale A/c"
+                                      << "Duties and Taxes"
+                                      << "667.28 Cr";
+        QTest::newRow("sales") << "Sale A/c"
+                               << "Sale Accounts"
+                               << "13345.74 Cr";
+        QTest::newRow("party") << "Ram Builders"
+                               << "Sundry Debtors"
+                               << "14013.02 Dr";
     }
     void linesCountAtPaise()
     {
@@ -956,7 +970,8 @@ private slots:
         };
         int no = 1;
         for (const Bill& b : { Bill { 143265.65, 11, -0.8715, "VAT" }, Bill { 10000.45, 5, -0.4725, "VAT" },
-                 Bill { 1234.57, 12.5, -0.89125, "VAT" }, Bill { 100.10, 5, 0, "CST" }, Bill { 100.0925, 5, 0, "VAT" } }) {
+                 Bill { 1234.57, 12.5, -0.89125, "VAT" }, Bill { 100.10, 5, 0, "CST" },
+                 Bill { 100.0925, 5, 0, "VAT" } }) {
             const double tax = b.subTotal * b.rate / 100;
             double bill = b.subTotal + tax;
             if (b.rounding != 0)
@@ -978,12 +993,14 @@ private slots:
         ui::TestScript script;
         // The trial balance's work table for the year, as the group summary and the statements read it.
         FillTrialBalanceWorkTable(QDate(2024, 4, 1), QDate(2025, 3, 31), nullptr);
-        const auto work = objADO->CmnConection().rows(QStringLiteral("SELECT numTotalDrAmtAdB4 + numTotalDrAmt - "
-                                                        "numTotalCrAmtAdB4 - numTotalCrAmt FROM temp.Ac_Temp_TB "
-                                                        "WHERE strLedgerName = ?"),
-            { ledger });
+        const auto work
+            = objADO->CmnConection().rows(QStringLiteral("SELECT numTotalDrAmtAdB4 + numTotalDrAmt - "
+                                                         "numTotalCrAmtAdB4 - numTotalCrAmt FROM temp.Ac_Temp_TB "
+                                                         "WHERE strLedgerName = ?"),
+                { ledger });
         QStringList seen;
-        seen << QStringLiteral("work table ") + (work.isEmpty() ? QString() : BalanceText(work.first().first().toDouble()));
+        seen << QStringLiteral("work table ")
+                + (work.isEmpty() ? QString() : BalanceText(work.first().first().toDouble()));
         env.readBuffers();
         QVERIFY(rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger));
         seen << QStringLiteral("buffer ") + rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
@@ -992,7 +1009,8 @@ private slots:
         TB* tb = fillTB();
         const QStringList row = tbRow(tb, ledger);
         seen << QStringLiteral("trial balance ")
-                + (row.value(0).isEmpty() ? row.value(1) + QStringLiteral(" Cr") : row.value(0) + QStringLiteral(" Dr"));
+                + (row.value(0).isEmpty() ? row.value(1) + QStringLiteral(" Cr")
+                                          : row.value(0) + QStringLiteral(" Dr"));
         for (const StatementLedger& l : ReadStatementLedgers(kStart, kEnd, true))
             if (l.ledger == ledger)
                 seen << QStringLiteral("statements ") + BalanceText(double(l.drPaise - l.crPaise) / 100.0);

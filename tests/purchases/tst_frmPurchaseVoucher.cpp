@@ -510,10 +510,11 @@ private slots:
         for (const auto& [gross, rate] : { std::pair { 143265.65, 11.0 }, { 10000.45, 5.0 }, { 1234.57, 12.5 } }) {
             const double tax = gross * rate / 100;
             const double bill = std::floor(gross + tax);
-            f->execute(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo, datBillDate, strSupplierName, "
-                                      "numTotalGrossAmt, strFreightType, numSubTotal, strTaxType, numTaxRate, "
-                                      "numTaxAmount, numRounding, numBillAmount, strStockFinished) VALUES (?, ?, "
-                                      "'2026-06-10', 'Jain Coal Co', ?, 'Included', ?, 'VAT', ?, ?, ?, ?, 'Stock')"),
+            f->execute(
+                QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo, datBillDate, strSupplierName, "
+                               "numTotalGrossAmt, strFreightType, numSubTotal, strTaxType, numTaxRate, "
+                               "numTaxAmount, numRounding, numBillAmount, strStockFinished) VALUES (?, ?, "
+                               "'2026-06-10', 'Jain Coal Co', ?, 'Included', ?, 'VAT', ?, ?, ?, ?, 'Stock')"),
                 { no, QStringLiteral("B-%1").arg(no), gross, gross, rate, tax, bill - (gross + tax), bill });
             f->execute(QStringLiteral("INSERT INTO PurchaseDetails (numPurchVoucherNo, numSrNo, strItemNameOther, "
                                       "numActualPurchQuantity, strUOM, numRate, numGrossAmount) VALUES (?, 1, 'Coal', "
