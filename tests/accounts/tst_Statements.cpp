@@ -923,8 +923,10 @@ private slots:
     // 154,698.64 (unrounded 154,698.62725: 154,698.63), Jain Coal Co 171,122.21 Cr. Sales to Ram
     // Builders: 12,345.67 x 5 % = 617.2835 -> 617.28, party 12,962.95; 1,000.07 x 5 % = 50.0035 ->
     // 50.00, party 1,050.07: VAT on Sale A/c 667.28 Cr (unrounded 667.287), Sale A/c 13,345.74 Cr,
-    // Ram Builders 14,013.02 Dr. Both sides 185,135.23; the trading result 13,345.74 less
-    // 154,698.64, a loss of 141,352.90.
+    // Ram Builders 14,013.02 Dr. Moulding of two lines of 1,000 bricks at 0.3333333 = 333.3333 ->
+    // 333.33 each: Pather A 666.66 Cr, Labour A/c 666.66 Dr (unrounded 666.6666: 666.67). Both
+    // sides 185,801.89; the trading result 13,345.74 less 154,698.64 and 666.66, a loss of
+    // 142,019.56.
     void linesCountAtPaise_data()
     {
         QTest::addColumn<QString>("ledger");
@@ -951,6 +953,12 @@ private slots:
         QTest::newRow("party") << "Ram Builders"
                                << "Sundry Debtors"
                                << "14013.02 Dr";
+        QTest::newRow("moulding labour") << "Labour A/c"
+                                         << "Direct Expenses"
+                                         << "666.66 Dr";
+        QTest::newRow("pather") << "Pather A"
+                                << "Pather"
+                                << "666.66 Cr";
     }
     void linesCountAtPaise()
     {
@@ -961,7 +969,8 @@ private slots:
         for (const auto& [name, g] : { std::pair { "Jain Coal Co", "Sundry Creditors" },
                  { "Purchase A/c", "Purchase Accounts" }, { "VAT on Purchase A/c", "Duties and Taxes" },
                  { "CST on Purchase A/c", "Duties and Taxes" }, { "Ram Builders", "Sundry Debtors" },
-                 { "Sale A/c", "Sale Accounts" }, { "VAT on Sale A/c", "Duties and Taxes" } })
+                 { "Sale A/c", "Sale Accounts" }, { "VAT on Sale A/c", "Duties and Taxes" }, { "Pather A", "Pather" },
+                 { "Labour A/c", "Direct Expenses" } })
             env.ledger(QLatin1String(name), 0, QStringLiteral("Dr"), QLatin1String(g));
         // As the purchase voucher stores them: sub-total, tax at full precision, rounding, bill.
         struct Bill {
@@ -990,6 +999,11 @@ private slots:
                                     "'Ram Builders', ?, 'VAT', 5, ?)"),
                 { no++, gross, gross * 5 / 100 });
         }
+        env.setLinkMethod(1);
+        env.exec(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (1, '2024-08-01')"));
+        env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) VALUES "
+                                "(1, 1, 'Pather A', ?), (1, 2, 'Pather A', ?)"),
+            { 1000 * 0.3333333, 1000 * 0.3333333 });
         ui::TestScript script;
         // The trial balance's work table for the year, as the group summary and the statements read it.
         FillTrialBalanceWorkTable(QDate(2024, 4, 1), QDate(2025, 3, 31), nullptr);
@@ -1042,10 +1056,10 @@ private slots:
             expected << QLatin1String(view) + balance;
         QCOMPARE(seen, expected);
         QCOMPARE(tb->txtTotal->text(),
-            QStringLiteral("Dr Total: 185135.23      Cr Total: 185135.23      Difference (Debit - Credit): 0"));
+            QStringLiteral("Dr Total: 185801.89      Cr Total: 185801.89      Difference (Debit - Credit): 0"));
 
         PL* pl = buildPL();
-        QCOMPARE(netResult(pl), qint64(-14135290));
+        QCOMPARE(netResult(pl), qint64(-14201956));
         pl->cmdBalanceSheet_Click();
         auto* sheet = qobject_cast<BS*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewBalanceSheet")));
         QVERIFY(sheet);
