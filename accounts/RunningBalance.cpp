@@ -2,8 +2,6 @@
 
 #include "platform/runtime/vb.h"
 
-#include <cmath>
-
 RunningBalance::RunningBalance(double amount, const QString& side)
 {
     const bool credit = isCreditSide(side);
