@@ -26,7 +26,7 @@ QString LedgerByName::openingText() const
 
 QString carriedBalanceText(double balance, bool& debitSide)
 {
-    const qint64 paise = std::llround(balance * 100);
+    const qint64 paise = vb::paiseOf(balance);
     if (paise != 0)
         debitSide = paise > 0;
     return vb::format(std::abs(paise) / 100.0, QStringLiteral("#0.00"))

@@ -1,6 +1,6 @@
 #include "accounts/RunningBalance.h"
 
-#include <cmath>
+#include "platform/runtime/vb.h"
 
 RunningBalance::RunningBalance(double amount, const QString& side)
 {
@@ -11,11 +11,7 @@ RunningBalance::RunningBalance(double amount, const QString& side)
     m_debit = m_paise != 0 ? m_paise > 0 : !credit;
 }
 
-qint64 RunningBalance::toPaise(double amount)
-{
-    // Half a paisa away from zero, after taking off the residue of binary fractions.
-    return std::llround(std::round(amount * 1e6) / 1e4);
-}
+qint64 RunningBalance::toPaise(double amount) { return vb::paiseOf(amount); }
 
 void RunningBalance::post(double debit, double credit)
 {

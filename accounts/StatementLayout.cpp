@@ -19,7 +19,7 @@ QString dayFirst(const QString& text)
 
 }
 
-qint64 ToPaise(double amount) { return qint64(std::llround(amount * 100.0)); }
+qint64 ToPaise(double amount) { return vb::paiseOf(amount); }
 
 QString FormatPaise(qint64 paise)
 {

@@ -56,8 +56,8 @@ QString bareMovements(const QString& where)
         .arg(on(QStringLiteral("'Salary A/c'")));
 }
 
-// Signed balances of ledgers by bare SQL: all of them, or those of the temporary table
-// RefLedgers when `chosen` is set.
+// Signed balances of ledgers by bare SQL, each line counted at paise as the books count it: all
+// of them, or those of the temporary table RefLedgers when `chosen` is set.
 QHash<QString, double> bareBalances(db::Connection& cn, bool chosen = false)
 {
     const QString where = chosen ? QStringLiteral("AND %1 IN (SELECT strLedgerName FROM temp.RefLedgers)") : QString();
@@ -66,7 +66,7 @@ QHash<QString, double> bareBalances(db::Connection& cn, bool chosen = false)
     const QString sql = QStringLiteral(
         "SELECT M.strLedgerName, round(CASE WHEN M.strDrCr = 'Cr' THEN -ifnull(M.numOpeningBalance, 0) "
         "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.dr, 0) - ifnull(T.cr, 0), 2) "
-        "FROM Ac_LedgerMaster M LEFT JOIN (SELECT lgr, sum(dr) AS dr, sum(cr) AS cr FROM (%1) "
+        "FROM Ac_LedgerMaster M LEFT JOIN (SELECT lgr, sum(PAISE(dr)) AS dr, sum(PAISE(cr)) AS cr FROM (%1) "
         "GROUP BY lgr) T ON T.lgr = M.strLedgerName%2")
                             .arg(bareMovements(where), master);
     QHash<QString, double> out;
@@ -132,12 +132,12 @@ TEJORA_BENCH(trial_balance, "trial-balance", "FillTrialBalanceWorkTable for a mo
     auto& cn = objADO->CmnConection();
     const QDate from(2024, 8, 1), to(2024, 8, 31);
 
-    // The same four sums per ledger from the tables, into a table of its own.
-    const QString bare
-        = QStringLiteral("INSERT INTO temp.RefTB SELECT lgr, sum(CASE WHEN d < ?1 THEN dr ELSE 0 END), "
-                         "sum(CASE WHEN d < ?1 THEN cr ELSE 0 END), sum(CASE WHEN d >= ?1 THEN dr ELSE 0 END), "
-                         "sum(CASE WHEN d >= ?1 THEN cr ELSE 0 END) FROM (%1) WHERE d <= ?2 GROUP BY lgr")
-              .arg(bareMovements(QString()));
+    // The same four sums per ledger from the tables (each line at paise), into a table of its own.
+    const QString bare = QStringLiteral(
+        "INSERT INTO temp.RefTB SELECT lgr, sum(CASE WHEN d < ?1 THEN PAISE(dr) ELSE 0 END), "
+        "sum(CASE WHEN d < ?1 THEN PAISE(cr) ELSE 0 END), sum(CASE WHEN d >= ?1 THEN PAISE(dr) ELSE 0 END), "
+        "sum(CASE WHEN d >= ?1 THEN PAISE(cr) ELSE 0 END) FROM (%1) WHERE d <= ?2 GROUP BY lgr")
+                             .arg(bareMovements(QString()));
     auto reference = [&] {
         cn.createTempTable(QStringLiteral("RefTB"),
             QStringLiteral("strLedgerName TEXT COLLATE NOCASE PRIMARY KEY, b4dr REAL, b4cr REAL, dr REAL, cr REAL"));

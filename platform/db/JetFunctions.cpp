@@ -221,6 +221,17 @@ void fnInt(sqlite3_context *ctx, int, sqlite3_value **argv)
     });
 }
 
+// PAISE(x): an amount in rupees at whole paise (vb::paiseOf); a whole number, Null or a text
+// that is no number comes back as it is.
+void fnPaise(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_numeric_type(argv[0]) != SQLITE_FLOAT) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    sqlite3_result_double(ctx, double(vb::paiseOf(sqlite3_value_double(argv[0]))) / 100.0);
+}
+
 struct FirstState {
     bool seen;
     sqlite3_value *value;
@@ -282,6 +293,7 @@ int registerJetFunctions(sqlite3 *db)
         { "CDBL", 1, fnCDbl },
         { "CLNG", 1, fnCLng },
         { "INT", 1, fnInt },
+        { "PAISE", 1, fnPaise },
     };
     for (const Def &d : defs) {
         const int rc = sqlite3_create_function_v2(db, d.name, d.args, det, nullptr, d.fn, nullptr, nullptr, nullptr);

@@ -22,6 +22,7 @@ struct Entry {
     QString updates;
     QString unionOf; // prefix of the members of a union family
     QStringList columns; // a union family's columns
+    QStringList paise; // of those, the amounts read at whole paise
     QString sourceTable; // the table a union member reads for
     QString origin; // resource path, or empty for a query added in code
     QStringList members; // a union family's members, once resolved
@@ -55,7 +56,7 @@ Entry makeEntry(const QString& name, const QString& sql)
     const QStringList lines = sql.split(QLatin1Char('\n'));
     int first = 0;
     static const QRegularExpression header(
-        QStringLiteral("^\\s*--\\s*(params|updates|union-of|columns|source-table)\\s*:(.*)$"),
+        QStringLiteral("^\\s*--\\s*(params|updates|union-of|columns|paise|source-table)\\s*:(.*)$"),
         QRegularExpression::CaseInsensitiveOption);
     auto list = [](const QString& text) {
         QStringList out;
@@ -81,6 +82,8 @@ Entry makeEntry(const QString& name, const QString& sql)
             e.unionOf = m.captured(2).trimmed();
         else if (key == QLatin1String("columns"))
             e.columns += list(m.captured(2));
+        else if (key == QLatin1String("paise"))
+            e.paise += list(m.captured(2));
         else
             e.sourceTable = m.captured(2).trimmed();
     }
@@ -416,7 +419,13 @@ void resolveLocked(Catalog& c)
         QStringList arms;
         QStringList cols;
         for (const QString& col : std::as_const(family.columns))
-            cols.append(quoted(col));
+            cols.append(family.paise.contains(col, Qt::CaseInsensitive)
+                    ? QStringLiteral("PAISE(%1) AS %1").arg(quoted(col))
+                    : quoted(col));
+        for (const QString& col : std::as_const(family.paise))
+            if (!family.columns.contains(col, Qt::CaseInsensitive))
+                c.errors.append(
+                    QStringLiteral("Query %1 reads %2 at paise but lists no such column").arg(family.name, col));
         for (const QString& member : std::as_const(members)) {
             const Entry m = c.entries.value(member.toLower());
             if (m.sourceTable.isEmpty()) {

@@ -16,7 +16,9 @@
 //     -- source-table: PathaiDetails
 // A member made of SELECTs joined by UNION ALL joins the family part by part (so that SQLite
 // can push a caller's filter into each and read only the columns used); every part names
-// every listed column.
+// every listed column. A family of money may list amounts that every arm reads at whole paise
+// (PAISE, the one rounding of money), so that whatever sums them counts each line as shown:
+//     -- paise: numDr, numCr
 // Loading fails (every call throws DbError) when a name is defined twice, a member lacks a
 // listed column or its source table, or two members read the same table.
 

@@ -362,6 +362,8 @@ double roundPaise(double amount)
     return roundHalfAway(amount, 2);
 }
 
+qint64 paiseOf(double amount) { return std::llround(std::round(amount * 1e6) / 1e4); }
+
 bool sameAmount(double a, double b) { return std::fabs(a - b) < 0.005; }
 
 bool cbool(const QVariant& x)

@@ -56,6 +56,10 @@ double roundHalfAway(double x, int digits);
 // Amounts in rupees: rounded to paise (half away from zero). Round before any sign test (Dr/Cr),
 // so a residue like -1e-13 reads 0.
 double roundPaise(double amount);
+// The whole paise of an amount in rupees, the one rule money is counted by (ledger lines,
+// balances, the movement query's PAISE()): the residue of binary fractions below a millionth of
+// a rupee is taken off first, then half a paisa rounds away from zero (0.125 -> 13, -1.005 -> -101).
+qint64 paiseOf(double amount);
 // Two amounts equal within half a paisa.
 bool sameAmount(double a, double b);
 

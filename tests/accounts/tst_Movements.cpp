@@ -218,6 +218,41 @@ private slots:
         QCOMPARE(MovementLedgers(QStringLiteral("TestBonus"), QStringLiteral("1")), QStringList({ "Ramu", "Cash" }));
     }
 
+    // Every line of a member counts at whole paise, half a paisa away from zero (the ledger
+    // view's rule), whatever the member stores: the movement itself and each balance.
+    void aMemberCountsAtPaise_data()
+    {
+        QTest::addColumn<QVariant>("amount");
+        QTest::addColumn<QVariant>("line");
+        QTest::newRow("sub-paise tax") << QVariant(15759.2215) << QVariant(15759.22);
+        QTest::newRow("half a paisa") << QVariant(0.125) << QVariant(0.13);
+        QTest::newRow("half a paisa, stored just under") << QVariant(1.005) << QVariant(1.01);
+        QTest::newRow("half a paisa of a refund") << QVariant(-2.675) << QVariant(-2.68);
+        QTest::newRow("under half a paisa") << QVariant(7.0049) << QVariant(7.0);
+        QTest::newRow("whole rupees") << QVariant(75.0) << QVariant(75.0);
+        QTest::newRow("none") << QVariant() << QVariant();
+    }
+    void aMemberCountsAtPaise()
+    {
+        QFETCH(QVariant, amount);
+        QFETCH(QVariant, line);
+        AccountsEnv env;
+        env.exec(QStringLiteral("CREATE TABLE TestBonus (numID INTEGER PRIMARY KEY, datDate DATE, strLedgerName TEXT "
+                                "COLLATE NOCASE, numAmount REAL)"));
+        env.exec(QStringLiteral("INSERT INTO TestBonus VALUES (1, '2024-06-01', 'Ramu', ?)"), { amount });
+        AddedQueries added;
+        added.add(QStringLiteral("Ac_Mov_TestBonus"), QString::fromLatin1(bonusMember));
+        const auto rows = env.query(QStringLiteral("SELECT numCr FROM Ac_qryMovements WHERE strSource = 'TestBonus' "
+                                                   "AND strLedgerName = 'Ramu'"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].at(0), line);
+        // The balance buffer's figure: the ledger's movements summed unrounded.
+        const auto balance
+            = env.query(QStringLiteral("SELECT numBalance FROM Ac_TB_NoDates_Final WHERE strLedgerName = 'Ramu'"));
+        QCOMPARE(balance.size(), 1);
+        QCOMPARE(balance[0].at(0).toDouble(), -line.toDouble());
+    }
+
     void loadErrors_data()
     {
         QTest::addColumn<QString>("name");

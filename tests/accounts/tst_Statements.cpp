@@ -908,6 +908,165 @@ private slots:
         v->Form_Activate();
         QCOMPARE(v->dblProfitLossAmount, 170.0);
     }
+
+    // Bills keep their tax at full precision (sub-total x rate / 100), and every view counts
+    // each line at paise, as the bill shows it: the balance buffer, the trial balance's work
+    // table, the trial balance, the statements, the group summary and the ledger view give the
+    // same balance, the sum of the lines as shown. By hand, purchases from Jain Coal Co:
+    //   143,265.65 x 11 %   = 15,759.2215 -> 15,759.22, bill 159,024 (rounded), purchase 143,264.78
+    //    10,000.45 x 5 %    =    500.0225 ->    500.02, bill  10,500 (rounded), purchase   9,999.98
+    //     1,234.57 x 12.5 % =    154.32125 ->   154.32, bill   1,388 (rounded), purchase   1,233.68
+    //       100.10 x 5 % CST =     5.005   ->     5.01 (half a paisa up), bill 105.105 -> 105.11,
+    //                                                                         purchase     100.10
+    //     100.0925 x 5 %    =      5.004625 ->    5.00, bill 105.097125 -> 105.10, purchase 100.10
+    // VAT 16,418.56 (summed unrounded 16,418.569875: 16,418.57), CST 5.01, Purchase A/c
+    // 154,698.64 (unrounded 154,698.62725: 154,698.63), Jain Coal Co 171,122.21 Cr. Sales to Ram
+    // Builders: 12,345.67 x 5 % = 617.2835 -> 617.28, party 12,962.95; 1,000.07 x 5 % = 50.0035 ->
+    // 50.00, party 1,050.07: VAT on Sale A/c 667.28 Cr (unrounded 667.287), Sale A/c 13,345.74 Cr,
+    // Ram Builders 14,013.02 Dr. Moulding of two lines of 1,000 bricks at 0.3333333 = 333.3333 ->
+    // 333.33 each: Pather A 666.66 Cr, Labour A/c 666.66 Dr (unrounded 666.6666: 666.67). Both
+    // sides 185,801.89; the trading result 13,345.74 less 154,698.64 and 666.66, a loss of
+    // 142,019.56.
+    void linesCountAtPaise_data()
+    {
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("VAT on purchases") << "VAT on Purchase A/c"
+                                          << "Duties and Taxes"
+                                          << "16418.56 Dr";
+        QTest::newRow("CST on purchases") << "CST on Purchase A/c"
+                                          << "Duties and Taxes"
+                                          << "5.01 Dr";
+        QTest::newRow("purchases") << "Purchase A/c"
+                                   << "Purchase Accounts"
+                                   << "154698.64 Dr";
+        QTest::newRow("supplier") << "Jain Coal Co"
+                                  << "Sundry Creditors"
+                                  << "171122.21 Cr";
+        QTest::newRow("VAT on sales") << "VAT on Sale A/c"
+                                      << "Duties and Taxes"
+                                      << "667.28 Cr";
+        QTest::newRow("sales") << "Sale A/c"
+                               << "Sale Accounts"
+                               << "13345.74 Cr";
+        QTest::newRow("party") << "Ram Builders"
+                               << "Sundry Debtors"
+                               << "14013.02 Dr";
+        QTest::newRow("moulding labour") << "Labour A/c"
+                                         << "Direct Expenses"
+                                         << "666.66 Dr";
+        QTest::newRow("pather") << "Pather A"
+                                << "Pather"
+                                << "666.66 Cr";
+    }
+    void linesCountAtPaise()
+    {
+        QFETCH(QString, ledger);
+        QFETCH(QString, group);
+        QFETCH(QString, balance);
+        StatementsEnv env;
+        for (const auto& [name, g] : { std::pair { "Jain Coal Co", "Sundry Creditors" },
+                 { "Purchase A/c", "Purchase Accounts" }, { "VAT on Purchase A/c", "Duties and Taxes" },
+                 { "CST on Purchase A/c", "Duties and Taxes" }, { "Ram Builders", "Sundry Debtors" },
+                 { "Sale A/c", "Sale Accounts" }, { "VAT on Sale A/c", "Duties and Taxes" }, { "Pather A", "Pather" },
+                 { "Labour A/c", "Direct Expenses" } })
+            env.ledger(QLatin1String(name), 0, QStringLiteral("Dr"), QLatin1String(g));
+        // As the purchase voucher stores them: sub-total, tax at full precision, rounding, bill.
+        struct Bill {
+            double subTotal, rate, rounding;
+            const char* tax;
+        };
+        int no = 1;
+        for (const Bill& b : { Bill { 143265.65, 11, -0.8715, "VAT" }, Bill { 10000.45, 5, -0.4725, "VAT" },
+                 Bill { 1234.57, 12.5, -0.89125, "VAT" }, Bill { 100.10, 5, 0, "CST" },
+                 Bill { 100.0925, 5, 0, "VAT" } }) {
+            const double tax = b.subTotal * b.rate / 100;
+            double bill = b.subTotal + tax;
+            if (b.rounding != 0)
+                bill = std::floor(bill); // the automatic rounding: Int(bill) - bill added back
+            env.exec(QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo, datBillDate, strSupplierName, "
+                                    "numTotalGrossAmt, numSubTotal, strTaxType, numTaxRate, numTaxAmount, numRounding, "
+                                    "numBillAmount) VALUES (?, ?, '2024-06-10', 'Jain Coal Co', ?, ?, ?, ?, ?, ?, ?)"),
+                { no, QStringLiteral("B-%1").arg(no), b.subTotal, b.subTotal, QLatin1String(b.tax), b.rate, tax,
+                    bill - (b.subTotal + tax), bill });
+            ++no;
+        }
+        no = 1;
+        for (const double gross : { 12345.67, 1000.07 }) {
+            env.exec(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate, strLedgerName, "
+                                    "numGrossAmount, strTaxType, numTaxRate, numTaxAmount) VALUES (?, '2024-07-01', "
+                                    "'Ram Builders', ?, 'VAT', 5, ?)"),
+                { no++, gross, gross * 5 / 100 });
+        }
+        env.setLinkMethod(1);
+        env.exec(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (1, '2024-08-01')"));
+        env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) VALUES "
+                                "(1, 1, 'Pather A', ?), (1, 2, 'Pather A', ?)"),
+            { 1000 * 0.3333333, 1000 * 0.3333333 });
+        ui::TestScript script;
+        // The trial balance's work table for the year, as the group summary and the statements read it.
+        FillTrialBalanceWorkTable(QDate(2024, 4, 1), QDate(2025, 3, 31), nullptr);
+        const auto work
+            = objADO->CmnConection().rows(QStringLiteral("SELECT numTotalDrAmtAdB4 + numTotalDrAmt - "
+                                                         "numTotalCrAmtAdB4 - numTotalCrAmt FROM temp.Ac_Temp_TB "
+                                                         "WHERE strLedgerName = ?"),
+                { ledger });
+        QStringList seen;
+        seen << QStringLiteral("work table ")
+                + (work.isEmpty() ? QString() : BalanceText(work.first().first().toDouble()));
+        env.readBuffers();
+        QVERIFY(rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger));
+        seen << QStringLiteral("buffer ") + rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+        seen << QStringLiteral("closing balances ") + env.trialBalance(ledger);
+
+        TB* tb = fillTB();
+        const QStringList row = tbRow(tb, ledger);
+        seen << QStringLiteral("trial balance ")
+                + (row.value(0).isEmpty() ? row.value(1) + QStringLiteral(" Cr")
+                                          : row.value(0) + QStringLiteral(" Dr"));
+        for (const StatementLedger& l : ReadStatementLedgers(kStart, kEnd, true))
+            if (l.ledger == ledger)
+                seen << QStringLiteral("statements ") + BalanceText(double(l.drPaise - l.crPaise) / 100.0);
+
+        auto* summary = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewGroupSummary")));
+        summary->resize(1100, 600);
+        summary->show();
+        summary->Form_Activate();
+        summary->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), group);
+        for (int r = summary->fGrid->fixedRows(); r < summary->fGrid->rows(); ++r)
+            if (summary->fGrid->textMatrix(r, 0) == ledger)
+                seen << QStringLiteral("group summary ") + summary->fGrid->textMatrix(r, 4);
+
+        auto* ledgers = openView<frmAC_ViewLedgersNew>("frmAC_ViewLedgersNew");
+        ledgers->Form_Activate();
+        ledgers->paramLedgerID->setText(ledger);
+        ledgers->datStartDate->setText(kStart);
+        ledgers->datEndDate->setText(kEnd);
+        ledgers->cmdOK_Click();
+        const FlexGrid& l = *ledgers->fGrid;
+        // The closing balance stands on the side opposite its own.
+        seen << QStringLiteral("ledger ")
+                + (l.textMatrix(l.rows() - 1, frmAC_ViewLedgersNew::cDebit)
+                    + l.textMatrix(l.rows() - 1, frmAC_ViewLedgersNew::cCredit));
+
+        QStringList expected;
+        for (const char* view : { "work table ", "buffer ", "closing balances ", "trial balance ", "statements ",
+                 "group summary ", "ledger " })
+            expected << QLatin1String(view) + balance;
+        QCOMPARE(seen, expected);
+        QCOMPARE(tb->txtTotal->text(),
+            QStringLiteral("Dr Total: 185801.89      Cr Total: 185801.89      Difference (Debit - Credit): 0"));
+
+        PL* pl = buildPL();
+        QCOMPARE(netResult(pl), qint64(-14201956));
+        pl->cmdBalanceSheet_Click();
+        auto* sheet = qobject_cast<BS*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewBalanceSheet")));
+        QVERIFY(sheet);
+        QCOMPARE(sheet->lastSheet().differencePaise, qint64(0));
+        QCOMPARE(sheet->lastSheet().assetsPaise, sheet->lastSheet().liabilitiesPaise);
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
 };
 
 TEJORA_TEST(tst_Statements)

@@ -494,6 +494,86 @@ private slots:
             QStringLiteral("Dr Total: 55400      Cr Total: 55400      Difference (Debit - Credit): 0"));
     }
 
+    // Bills stored with their tax at full precision (sub-total x rate / 100): the buffer, its
+    // refresh after a bill is changed and after the supplier is renamed, and the trial balance
+    // count each line at paise, as the bill shows it. By hand, each bill rounded to a whole
+    // amount:
+    //   143,265.65 x 11 %   = 15,759.2215 -> 15,759.22, bill 159,024, purchase 143,264.78
+    //    10,000.45 x 5 %    =    500.0225 ->    500.02, bill  10,500, purchase   9,999.98
+    //     1,234.57 x 12.5 % =    154.32125 ->   154.32, bill   1,388, purchase   1,233.68
+    // VAT on Purchase A/c 16,413.56 Dr (the unrounded taxes sum to 16,413.56525), Purchase A/c
+    // 154,498.44 Dr (unrounded 154,498.43475), the supplier 170,912.00 Cr.
+    void taxCountsAtPaise()
+    {
+        testsupport::logInWithEveryRight();
+        int no = 1;
+        for (const auto& [gross, rate] : { std::pair { 143265.65, 11.0 }, { 10000.45, 5.0 }, { 1234.57, 12.5 } }) {
+            const double tax = gross * rate / 100;
+            const double bill = std::floor(gross + tax);
+            f->execute(
+                QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo, datBillDate, strSupplierName, "
+                               "numTotalGrossAmt, strFreightType, numSubTotal, strTaxType, numTaxRate, "
+                               "numTaxAmount, numRounding, numBillAmount, strStockFinished) VALUES (?, ?, "
+                               "'2026-06-10', 'Jain Coal Co', ?, 'Included', ?, 'VAT', ?, ?, ?, ?, 'Stock')"),
+                { no, QStringLiteral("B-%1").arg(no), gross, gross, rate, tax, bill - (gross + tax), bill });
+            f->execute(QStringLiteral("INSERT INTO PurchaseDetails (numPurchVoucherNo, numSrNo, strItemNameOther, "
+                                      "numActualPurchQuantity, strUOM, numRate, numGrossAmount) VALUES (?, 1, 'Coal', "
+                                      "1, 'Ton', ?, ?)"),
+                { no++, gross, gross });
+        }
+        CreateBuffers(QStringLiteral("TB"));
+        InstallBalanceRefresh();
+        auto balances = [&](const QString& supplier) {
+            QStringList out;
+            for (const QString& ledger :
+                { QStringLiteral("VAT on Purchase A/c"), QStringLiteral("Purchase A/c"), supplier })
+                out << ledger + QLatin1Char(' ')
+                        + (rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger)
+                                ? rstBFR_TB->value(QStringLiteral("NewCbal")).toString()
+                                : QString());
+            return out;
+        };
+        const QStringList before { "VAT on Purchase A/c 16413.56 Dr", "Purchase A/c 154498.44 Dr",
+            "Jain Coal Co 170912.00 Cr" };
+        QCOMPARE(balances(QStringLiteral("Jain Coal Co")), before);
+
+        // The first bill changed through the form: it shows and saves the tax as 15,759.22.
+        open();
+        form->FindKeyFieldOfMaster(1);
+        form->cmdModify_Click();
+        form->strNaration->setText(QStringLiteral("Second lot"));
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(QStringLiteral("SELECT strNaration FROM Purchase WHERE numPurchVoucherNo = 1")),
+            QStringLiteral("Second Lot"));
+        QCOMPARE(balances(QStringLiteral("Jain Coal Co")), before);
+        QCOMPARE(bufferMismatch(), QString());
+
+        {
+            frmAc_CreateLedger ledgers;
+            ledgers.show();
+            ledgers.Form_Activate();
+            ledgers.FindKeyFieldOfMaster(QStringLiteral("Jain Coal Co"));
+            ledgers.cmdModify->click();
+            ledgers.strLedgerName->setText(QStringLiteral("Jain Coal Company"));
+            ledgers.cmdModify->click();
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(balances(QStringLiteral("Jain Coal Company")),
+            (QStringList { before.at(0), before.at(1), "Jain Coal Company 170912.00 Cr" }));
+        QCOMPARE(bufferMismatch(), QString());
+
+        frmAC_ViewTrialBalance tb;
+        tb.resize(1200, 700);
+        tb.show();
+        tb.datStartDate->setText(QStringLiteral("01/04/2026"));
+        tb.datEndDate->setText(QStringLiteral("31/03/2027"));
+        tb.cmdOK_Click();
+        QCOMPARE(tb.txtTotal->text(),
+            QStringLiteral("Dr Total: 170912      Cr Total: 170912      Difference (Debit - Credit): 0"));
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
     // A failure on the last line leaves the bill, its lines and the buffer as they were.
     void failedLineLeavesTheBillWhole()
     {

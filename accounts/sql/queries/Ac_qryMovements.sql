@@ -13,5 +13,11 @@
 --   strSaleTransactionID   the general voucher's own; for other documents
 --                          "<key>,CUSTOM,<form>", which opens the document from a ledger
 --   numVoucherID           the document's key in its table
+--
+-- Each line counts at whole paise, half a paisa away from zero (PAISE), as its document shows
+-- it: a bill's tax kept at full precision counts 15,759.22, not 15,759.2215. So every sum of
+-- lines (balances, the trial balance, the statements, ledgers) is what the lines shown add up
+-- to. A line that adds amounts of its document adds them at paise, so each document balances.
 -- union-of: Ac_Mov_
 -- columns: datDate, strLedgerName, numDr, numCr, strOtherLedger, strDetails, numVoucherNo, strVoucherType, strNaration, strSource, strSaleTransactionID, numVoucherID
+-- paise: numDr, numCr

@@ -2,17 +2,18 @@
 -- its net amount), "Sale A/c" credited with the gross, "Freight A/c" with the freight, the
 -- VAT or CST ledger with the tax, "Discount" debited with the discount. Cash received is debited
 -- to the payment mode ("Cash" when none) and credited to the party, unless they are one ledger.
--- Diesel and other vehicle expenses are paid in cash. Every bill balances; no zero rows.
+-- Diesel and other vehicle expenses are paid in cash. Every bill balances, at paise too (the
+-- party's line adds the bill's amounts at paise, as every line counts); no zero rows.
 -- A fixed ledger stands in a one-row table joined first, so a balance asked for another ledger
 -- never reads the bills.
 -- source-table: InvoiceMaster
-SELECT M.datDate AS datDate, M.strLedgerName AS strLedgerName, (ifnull(M.numGrossAmount, 0) + ifnull(M.numFreightAmount, 0) + CASE WHEN M.strTaxType IN ('VAT', 'CST') THEN ifnull(M.numTaxAmount, 0) ELSE 0 END - ifnull(M.numDiscount, 0)) AS numDr, 0 AS numCr,
+SELECT M.datDate AS datDate, M.strLedgerName AS strLedgerName, (PAISE(ifnull(M.numGrossAmount, 0)) + PAISE(ifnull(M.numFreightAmount, 0)) + CASE WHEN M.strTaxType IN ('VAT', 'CST') THEN PAISE(ifnull(M.numTaxAmount, 0)) ELSE 0 END - PAISE(ifnull(M.numDiscount, 0))) AS numDr, 0 AS numCr,
        'Sale A/c' AS strOtherLedger, 'Sale Bill No ' || ifnull(M.strBillNo, M.numSaleVoucherNo) AS strDetails,
        M.numSaleVoucherNo AS numVoucherNo, 'Sale' AS strVoucherType, M.strNaration AS strNaration,
        'InvoiceMaster' AS strSource, M.numSaleVoucherNo || ',CUSTOM,frmSaleVoucher' AS strSaleTransactionID,
        M.numSaleVoucherNo AS numVoucherID
 FROM InvoiceMaster AS M
-WHERE ifnull(M.strLedgerName, '') <> '' AND (ifnull(M.numGrossAmount, 0) + ifnull(M.numFreightAmount, 0) + CASE WHEN M.strTaxType IN ('VAT', 'CST') THEN ifnull(M.numTaxAmount, 0) ELSE 0 END - ifnull(M.numDiscount, 0)) <> 0
+WHERE ifnull(M.strLedgerName, '') <> '' AND (PAISE(ifnull(M.numGrossAmount, 0)) + PAISE(ifnull(M.numFreightAmount, 0)) + CASE WHEN M.strTaxType IN ('VAT', 'CST') THEN PAISE(ifnull(M.numTaxAmount, 0)) ELSE 0 END - PAISE(ifnull(M.numDiscount, 0))) <> 0
 UNION ALL
 SELECT M.datDate AS datDate, L.lgr AS strLedgerName, 0 AS numDr, M.numGrossAmount AS numCr,
        M.strLedgerName AS strOtherLedger, 'Sale Bill No ' || ifnull(M.strBillNo, M.numSaleVoucherNo) AS strDetails,
