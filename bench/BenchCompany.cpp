@@ -6,6 +6,7 @@
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/db/JetFunctions.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -88,6 +89,8 @@ int stepBareQuery(const QString& file, const QString& sql, const QByteArrayList&
 {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    // The statements' own functions and collation, as every connection of ours has them.
+    db::registerJetFunctions(handle);
     sqlite3_stmt* st = nullptr;
     const QByteArray text = sql.toUtf8();
     sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);

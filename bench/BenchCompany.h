@@ -34,8 +34,9 @@ void logInBenchUser(const QStringList& rights, const std::optional<QString>& use
 // The making and changing of entries.
 QStringList entryRights();
 
-// `sql` prepared on its own read-only sqlite3 handle to `file`, `binds` bound as text in order,
-// and stepped to the end reading every column as text; returns the rows read.
+// `sql` prepared on its own read-only sqlite3 handle to `file` (with the statements' functions and
+// collation), `binds` bound as text in order, and stepped to the end reading every column as text;
+// returns the rows read.
 int stepBareQuery(const QString& file, const QString& sql, const QByteArrayList& binds);
 
 // A load compared with bare statements (bench::compare): bare() steps them and returns the rows
