@@ -21,6 +21,7 @@
 #include <QtTest>
 
 using testsupport::boxOf;
+using testsupport::choose;
 using testsupport::showActive;
 using testsupport::typeInto;
 
@@ -42,14 +43,6 @@ class tst_frmBharai : public QObject {
         delete form;
         form = nullptr;
         open();
-    }
-    static void choose(Pikro* list, const QString& typed)
-    {
-        QLineEdit* box = boxOf(list);
-        box->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     void fillNew(const QString& briks = QStringLiteral("1000"))
     {

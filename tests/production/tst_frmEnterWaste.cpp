@@ -31,14 +31,7 @@ class tst_frmEnterWaste : public QObject {
         QVERIFY(showActive(form, 700, 720));
         form->Form_Activate();
     }
-    void choosePather(const QString& typed)
-    {
-        QLineEdit* box = boxOf(form->strPatherName);
-        box->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void choosePather(const QString& typed) { testsupport::choose(form->strPatherName, typed); }
 
 private slots:
     void init()

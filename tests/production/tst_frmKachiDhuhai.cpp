@@ -21,6 +21,7 @@
 #include <QtTest>
 
 using testsupport::boxOf;
+using testsupport::choose;
 using testsupport::showActive;
 using testsupport::typeInto;
 
@@ -35,15 +36,6 @@ class tst_frmKachiDhuhai : public QObject {
         form = new frmKachiDhuhai();
         QVERIFY(showActive(form, 900, 760));
         form->Form_Activate();
-    }
-    void choose(Pikro* list, const QString& typed)
-    {
-        QLineEdit* box = boxOf(list);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     void leave(QWidget* control)
     {

@@ -29,14 +29,7 @@ class tst_frmMarkAbsents : public QObject {
         QVERIFY(showActive(form, 600, 520));
         form->Form_Activate();
     }
-    void chooseEmployee(const QString& typed)
-    {
-        auto* box = form->strLedgerName->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-        box->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void chooseEmployee(const QString& typed) { testsupport::choose(form->strLedgerName, typed); }
     void enter(const QString& date, const QString& employee, int leaveType)
     {
         form->datDate->setText(date);

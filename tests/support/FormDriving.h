@@ -79,6 +79,17 @@ inline void typeText(QWidget* control, const QString& text)
     QApplication::processEvents();
 }
 
+// Types into a list's search box after what it shows, then takes the entry found with Enter.
+inline void choose(QWidget* list, const QString& typed)
+{
+    QLineEdit* box = boxOf(list);
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 // Enter on a grid cell: opens its editor.
 inline void startGrid(FlexGrid* g, int row, int col)
 {
