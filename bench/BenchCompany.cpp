@@ -38,6 +38,17 @@ QString openGeneratedCompany(const QString& name, const std::function<void(db::C
     return folder;
 }
 
+std::unique_ptr<db::Connection> openCopyOfCompany()
+{
+    static int copies = 0;
+    const QString path = scratchDir() + QStringLiteral("/copy-%1.mdb").arg(++copies);
+    QFile::remove(path);
+    objADO->CmnConection().backupTo(path);
+    auto copy = std::make_unique<db::Connection>();
+    copy->open(path);
+    return copy;
+}
+
 db::Connection& openEmptyCompany(const QString& folder)
 {
     QDir().mkpath(folder);
@@ -78,8 +89,7 @@ int stepBareQuery(const QString& file, const QString& sql, const QByteArrayList&
 {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
-    // The stored queries call the functions every connection of the program has (PAISE of the
-    // movements among them).
+    // The statements' own functions and collation, as every connection of ours has them.
     db::registerJetFunctions(handle);
     sqlite3_stmt* st = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -100,25 +110,30 @@ int stepBareQuery(const QString& file, const QString& sql, const QByteArrayList&
     return rows;
 }
 
-BareAndLoad fastestOfBareQueryAndLoad(
-    const QString& file, const QString& sql, const QByteArrayList& binds, const std::function<void()>& load)
+int compareLoadWithBare(
+    const QString& name, const std::function<int()>& bare, const std::function<void()>& load, const RowsCheck& check)
 {
-    BareAndLoad best;
-    stepBareQuery(file, sql, binds);
-    for (int i = 0; i < 3; ++i) {
-        best.bareMs = std::min(best.bareMs, timeMs([&] { best.bareRows = stepBareQuery(file, sql, binds); }));
-        best.loadMs = std::min(best.loadMs, timeMs(load));
-    }
-    return best;
+    int bareRows = bare();
+    return compare(
+        name, [&](Run& run) { run.time(load); }, [&](Run& run) { run.time([&] { bareRows = bare(); }); },
+        [&](int) { return check(bareRows); });
 }
 
-BareAndLoad yearLoadAgainstBare(
-    const QString& folder, const QString& sql, ReportView* view, const QByteArrayList& binds)
+int compareLoadWithBareQuery(const QString& name, const QString& file, const QString& sql, const QByteArrayList& binds,
+    const std::function<void()>& load, const RowsCheck& check)
+{
+    return compareLoadWithBare(
+        name, [&] { return stepBareQuery(file, sql, binds); }, load, check);
+}
+
+int compareYearLoadWithBare(const QString& name, const QString& folder, const QString& sql, ReportView* view,
+    const QByteArrayList& binds, const RowsCheck& check)
 {
     view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-    return fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
+    return compareLoadWithBareQuery(
+        name, folder + QStringLiteral("Data.mdb"), sql,
         QByteArrayList { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31") } + binds,
-        [view] { view->cmdOK_Click(); });
+        [view] { view->cmdOK_Click(); }, check);
 }
 
 namespace season {

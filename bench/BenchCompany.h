@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ReportView;
@@ -16,6 +17,11 @@ namespace bench {
 
 // Returns the company's folder (ending in '/').
 QString openGeneratedCompany(const QString& name, const std::function<void(db::Connection&)>& fill);
+
+// A copy of the company objADO has open, on a connection of its own, for a reference that writes
+// bare: its tables as large as the company's, its writes out of the balance buffer's sight (on the
+// company itself they would make the form's next save read the buffer again).
+std::unique_ptr<db::Connection> openCopyOfCompany();
 
 // An empty company of the current schema in `folder` (made if missing), objADO reopened on it;
 // returns objADO's connection for the scenario to fill.
@@ -28,23 +34,24 @@ void logInBenchUser(const QStringList& rights, const std::optional<QString>& use
 // The making and changing of entries.
 QStringList entryRights();
 
-// `sql` prepared on its own read-only sqlite3 handle to `file`, `binds` bound as text in order,
-// and stepped to the end reading every column as text; returns the rows read.
+// `sql` prepared on its own read-only sqlite3 handle to `file` (with the statements' functions and
+// collation), `binds` bound as text in order, and stepped to the end reading every column as text;
+// returns the rows read.
 int stepBareQuery(const QString& file, const QString& sql, const QByteArrayList& binds);
 
-// The bare query (stepBareQuery) run once to warm the page cache for both sides, then three
-// rounds of the bare query and of `load` in turn, each side keeping its fastest time.
-struct BareAndLoad {
-    double bareMs = 1e300;
-    double loadMs = 1e300;
-    int bareRows = 0;
-};
-BareAndLoad fastestOfBareQueryAndLoad(
-    const QString& file, const QString& sql, const QByteArrayList& binds, const std::function<void()>& load);
+// A load compared with bare statements (bench::compare): bare() steps them and returns the rows
+// read; it runs once first, untimed, to warm the page cache for both sides. After every run
+// check(bareRows) gives the faults of what the two left.
+using RowsCheck = std::function<QStringList(int bareRows)>;
+int compareLoadWithBare(
+    const QString& name, const std::function<int()>& bare, const std::function<void()>& load, const RowsCheck& check);
+// The same against one statement: `sql` stepped on `file` with `binds` (stepBareQuery).
+int compareLoadWithBareQuery(const QString& name, const QString& file, const QString& sql, const QByteArrayList& binds,
+    const std::function<void()>& load, const RowsCheck& check);
 // The same for a view over the financial year 2024-25 of the company in folder: its period set to
 // the year, its OK pressed, against sql bound to the year's first and last day and then binds.
-BareAndLoad yearLoadAgainstBare(
-    const QString& folder, const QString& sql, ReportView* view, const QByteArrayList& binds = {});
+int compareYearLoadWithBare(const QString& name, const QString& folder, const QString& sql, ReportView* view,
+    const QByteArrayList& binds, const RowsCheck& check);
 
 // A season of the accounts: 2,000 ledgers (150 of them pathers, 20 salaried), 100,000 general
 // vouchers, 150 pathers x 200 days of moulding paid on moulding, waste, absences and a salary

@@ -81,30 +81,37 @@ TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouc
 
     const QString copyPath = folder + QStringLiteral("Copy.mdb");
     const QString backupPath = folder + QStringLiteral("Backup.mdb");
-    double ref = 1e300, ours = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        QFile::remove(copyPath);
-        ref = std::min(ref, bench::timeMs([&] { QFile::copy(keyed, copyPath); }));
-        ours = std::min(ours, bench::timeMs([&] {
-            db::Connection source;
-            source.open(keyed, key);
-            source.backupTo(backupPath);
-        }));
-    }
     const int expected = 100000;
-    const int copied = vouchersIn(backupPath);
-    if (copied != expected || vouchersIn(copyPath) != expected) {
-        std::printf("backup: FAILED, %d vouchers in the backup, %d expected\n", copied, expected);
-        return 1;
-    }
-    QFile head(backupPath);
-    head.open(QIODevice::ReadOnly);
-    if (head.read(15) == QByteArray("SQLite format 3")) {
-        std::printf("backup: FAILED, the backup is not keyed\n");
-        return 1;
-    }
+    int copied = 0;
+    const int rc = bench::compare(
+        QStringLiteral("backup"),
+        [&](bench::Run& run) {
+            QFile::remove(backupPath);
+            run.time([&] {
+                db::Connection source;
+                source.open(keyed, key);
+                source.backupTo(backupPath);
+            });
+        },
+        [&](bench::Run& run) {
+            QFile::remove(copyPath);
+            run.time([&] { QFile::copy(keyed, copyPath); });
+        },
+        [&](int) {
+            QStringList faults;
+            copied = vouchersIn(backupPath);
+            if (copied != expected || vouchersIn(copyPath) != expected)
+                faults << QStringLiteral("%1 vouchers in the backup, %2 expected").arg(copied).arg(expected);
+            QFile head(backupPath);
+            head.open(QIODevice::ReadOnly);
+            if (head.read(15) == QByteArray("SQLite format 3"))
+                faults << QStringLiteral("the backup is not keyed");
+            return faults;
+        });
+    if (rc != 0)
+        return rc;
     std::printf("backup: %.1f MB, %d vouchers; backupTo %.1f ms (target under 3000 ms, ratio under 15)\n", megabytes,
-        copied, ours);
+        copied, bench::lastMedians().oursMs);
 
     // The whole backup of a data folder holding the company, idle and under steady saving.
     const QString data = bench::scratchDir() + QStringLiteral("/backup-data");
@@ -178,5 +185,5 @@ TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouc
         std::printf("backup: FAILED, the backup while saving took %.1f times the idle one\n", busy / idle);
         return 1;
     }
-    return bench::report(QStringLiteral("backup"), ours, ref);
+    return 0;
 }

@@ -97,6 +97,13 @@ template <typename F> double best(int runs, F&& f)
     return t;
 }
 
+// The faults of the buffer against bare balances.
+QStringList bufferFaults(const QHash<QString, double>& expected)
+{
+    const int wrong = wrongInBuffer(expected);
+    return wrong > 0 ? QStringList { QStringLiteral("%1 ledgers differ in the buffer").arg(wrong) } : QStringList();
+}
+
 void openSeason() { bench::openGeneratedCompany(QStringLiteral("season"), bench::season::fill); }
 }
 
@@ -107,23 +114,30 @@ TEJORA_BENCH(balance_buffer, "balance-buffer",
     auto& cn = objADO->CmnConection();
     QHash<QString, double> ref;
     bareBalances(cn); // warm the page cache for both sides
-    const double refMs = best(3, [&] { ref = bareBalances(cn); });
-    const double ours = best(3, [&] { CreateBuffers(QStringLiteral("All")); });
-    const int wrong = wrongInBuffer(ref);
-    const int vm = rstBFR_VM ? rstBFR_VM->recordCount() : -1; // read now, on first use
-    const int buffered = rstBFR_TB->recordCount();
+    int vm = -1, buffered = -1;
+    const int rc = bench::compare(
+        QStringLiteral("balance-buffer"),
+        [&](bench::Run& run) { run.time([&] { CreateBuffers(QStringLiteral("All")); }); },
+        [&](bench::Run& run) { run.time([&] { ref = bareBalances(cn); }); },
+        [&](int) {
+            QStringList faults = bufferFaults(ref);
+            vm = rstBFR_VM ? rstBFR_VM->recordCount() : -1; // read now, on first use
+            buffered = rstBFR_TB->recordCount();
+            if (buffered != ref.size() || vm != bench::season::kVouchers)
+                faults << QStringLiteral("%1 buffer rows for %2 ledgers, voucher buffer %3 rows")
+                              .arg(buffered)
+                              .arg(ref.size())
+                              .arg(vm);
+            return faults;
+        });
 
     CompanyOpening opening;
     const double firstOpening = bench::timeMs([&] { opening.OpenNeccessaryAccounts(); });
     const double nextOpening = bench::timeMs([&] { opening.OpenNeccessaryAccounts(); });
-    std::printf("balance-buffer: %lld ledgers, %d buffer rows, %d differ; voucher buffer on first use %d rows\n",
-        qlonglong(ref.size()), buffered, wrong, vm);
+    std::printf("balance-buffer: %lld ledgers, %d buffer rows; voucher buffer on first use %d rows\n",
+        qlonglong(ref.size()), buffered, vm);
     std::printf("company-opening: first %.1f ms, next %.1f ms (target under 1000 ms)\n", firstOpening, nextOpening);
-    if (wrong > 0 || buffered != ref.size() || vm != bench::season::kVouchers) {
-        std::fprintf(stderr, "balance-buffer: wrong result\n");
-        return 1;
-    }
-    return bench::report(QStringLiteral("balance-buffer"), ours, refMs);
+    return rc;
 }
 
 TEJORA_BENCH(trial_balance, "trial-balance", "FillTrialBalanceWorkTable for a month of a season vs bare SQL")
@@ -144,24 +158,31 @@ TEJORA_BENCH(trial_balance, "trial-balance", "FillTrialBalanceWorkTable for a mo
         cn.execute(bare, { from, to });
     };
     reference();
-    const double refMs = best(3, reference);
-    const double ours = best(3, [&] { FillTrialBalanceWorkTable(from, to, nullptr); });
-    const int rows = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_Temp_TB")).toInt();
-    const int refRows = cn.scalar(QStringLiteral("SELECT count(*) FROM RefTB")).toInt();
-    const int differ
-        = cn.scalar(QStringLiteral(
-                        "SELECT count(*) FROM RefTB R LEFT JOIN Ac_Temp_TB T ON T.strLedgerName = R.strLedgerName "
-                        "WHERE T.strLedgerName IS NULL OR abs(R.b4dr - T.numTotalDrAmtAdB4) > 0.005 "
-                        "OR abs(R.b4cr - T.numTotalCrAmtAdB4) > 0.005 OR abs(R.dr - T.numTotalDrAmt) > 0.005 "
-                        "OR abs(R.cr - T.numTotalCrAmt) > 0.005"))
-              .toInt();
-    std::printf("trial-balance: %d ledgers in the work table (%d by bare SQL), %d differ; target under 500 ms\n", rows,
-        refRows, differ);
-    if (differ > 0 || rows != refRows || rows < bench::season::kPathers) {
-        std::fprintf(stderr, "trial-balance: wrong result\n");
-        return 1;
-    }
-    return bench::report(QStringLiteral("trial-balance"), ours, refMs);
+    int rows = 0, refRows = 0;
+    const int rc = bench::compare(
+        QStringLiteral("trial-balance"),
+        [&](bench::Run& run) { run.time([&] { FillTrialBalanceWorkTable(from, to, nullptr); }); },
+        [&](bench::Run& run) { run.time(reference); },
+        [&](int) {
+            rows = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_Temp_TB")).toInt();
+            refRows = cn.scalar(QStringLiteral("SELECT count(*) FROM RefTB")).toInt();
+            const int differ
+                = cn.scalar(
+                        QStringLiteral(
+                            "SELECT count(*) FROM RefTB R LEFT JOIN Ac_Temp_TB T ON T.strLedgerName = R.strLedgerName "
+                            "WHERE T.strLedgerName IS NULL OR abs(R.b4dr - T.numTotalDrAmtAdB4) > 0.005 "
+                            "OR abs(R.b4cr - T.numTotalCrAmtAdB4) > 0.005 OR abs(R.dr - T.numTotalDrAmt) > 0.005 "
+                            "OR abs(R.cr - T.numTotalCrAmt) > 0.005"))
+                      .toInt();
+            if (differ > 0 || rows != refRows || rows < bench::season::kPathers)
+                return QStringList { QStringLiteral("%1 ledgers in the work table (%2 by bare SQL), %3 differ")
+                                         .arg(rows)
+                                         .arg(refRows)
+                                         .arg(differ) };
+            return QStringList();
+        });
+    std::printf("trial-balance: %d ledgers in the work table (%d by bare SQL); target under 500 ms\n", rows, refRows);
+    return rc;
 }
 
 TEJORA_BENCH(buffer_refresh, "buffer-refresh",
@@ -188,26 +209,25 @@ TEJORA_BENCH(buffer_refresh, "buffer-refresh",
     };
     save();
     const QStringList names = ledgers.mid(0, ledgers.size() / 2);
-    const double oursMs = best(5, save);
     // The same ledgers read whole, as every refresh did before saves noted their documents.
     const double wholeMs = best(3, [&] { RefreshBalanceBuffer(names); });
     QHash<QString, double> ref;
     cn.createTempTable(QStringLiteral("RefLedgers"), QStringLiteral("strLedgerName TEXT COLLATE NOCASE PRIMARY KEY"));
     for (const QString& n : names)
         cn.execute(QStringLiteral("INSERT INTO temp.RefLedgers VALUES (?)"), { n });
-    const double refMs = best(5, [&] { ref = bareBalances(cn, true); });
-    // Saved again after the whole read, so that the buffer checked (every ledger) is the one the
-    // saves left.
-    save();
-    const int wrong = wrongInBuffer(bareBalances(cn));
-    std::printf("buffer-refresh: %lld ledgers refreshed, %d differ; the whole save %.1f ms, the same ledgers read "
-                "whole %.1f ms; target under 50 ms\n",
-        qlonglong(names.size()), wrong, oursMs, wholeMs);
-    if (wrong > 0 || names.size() != bench::season::kPathers + 1) {
-        std::fprintf(stderr, "buffer-refresh: wrong result\n");
-        return 1;
-    }
-    return bench::report(QStringLiteral("buffer-refresh"), oursMs, refMs);
+    // Each run's save checked after it: the buffer (every ledger) is the one the saves left.
+    const int rc = bench::compare(
+        QStringLiteral("buffer-refresh"), [&](bench::Run& run) { run.time(save); },
+        [&](bench::Run& run) { run.time([&] { ref = bareBalances(cn, true); }); },
+        [&](int) {
+            QStringList faults = bufferFaults(bareBalances(cn));
+            if (names.size() != bench::season::kPathers + 1 || ref.size() != names.size())
+                faults << QStringLiteral("%1 ledgers refreshed, %2 read bare").arg(names.size()).arg(ref.size());
+            return faults;
+        });
+    std::printf("buffer-refresh: %lld ledgers refreshed; the same ledgers read whole %.1f ms; target under 50 ms\n",
+        qlonglong(names.size()), wholeMs);
+    return rc;
 }
 
 TEJORA_BENCH(dashboard_activate, "dashboard-activate",
@@ -229,22 +249,25 @@ TEJORA_BENCH(dashboard_activate, "dashboard-activate",
     };
     QHash<QString, double> ref;
     bareBalances(cn); // warm the page cache for both sides
-    const double refMs = best(3, [&] { ref = bareBalances(cn); });
-    double ours = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        save();
-        ours = std::min(ours, bench::timeMs([&] { dashboard.Form_Activate(); }));
-    }
-    ref = bareBalances(cn);
+    const int rc = bench::compare(
+        QStringLiteral("dashboard-activate"),
+        [&](bench::Run& run) {
+            save();
+            run.time([&] { dashboard.Form_Activate(); });
+        },
+        [&](bench::Run& run) { run.time([&] { ref = bareBalances(cn); }); },
+        [&](int) {
+            // Read again: the reference ran before this run's save.
+            ref = bareBalances(cn);
+            QStringList faults = bufferFaults(ref);
+            const QString cash = dashboard.lblCashInHand->text();
+            if (!vb::sameAmount(BalanceValue(cash), ref.value(QStringLiteral("Cash"))))
+                faults << QStringLiteral("cash shown %1").arg(cash);
+            return faults;
+        });
     // Without a save in between the activation is one comparison.
     const double idle = bench::timeMs([&] { dashboard.Form_Activate(); });
-    const int wrong = wrongInBuffer(ref);
-    const QString cash = dashboard.lblCashInHand->text();
-    std::printf("dashboard-activate: cash %s, %d ledgers differ; without a save %.3f ms; target under 500 ms\n",
-        qPrintable(cash), wrong, idle);
-    if (wrong > 0 || !vb::sameAmount(BalanceValue(cash), ref.value(QStringLiteral("Cash")))) {
-        std::fprintf(stderr, "dashboard-activate: wrong result\n");
-        return 1;
-    }
-    return bench::report(QStringLiteral("dashboard-activate"), ours, refMs);
+    std::printf("dashboard-activate: cash %s; without a save %.3f ms; target under 500 ms\n",
+        qPrintable(dashboard.lblCashInHand->text()), idle);
+    return rc;
 }

@@ -71,30 +71,31 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
     constexpr int runs = 5;
 
     // Reference: the same rows inserted by bare statements in one transaction.
-    QList<double> references;
-    for (int run = 0; run < runs; ++run) {
+    const auto copy = bench::openCopyOfCompany();
+    db::Connection& bareCn = *copy;
+    const auto reference = [&](bench::Run& bare) {
+        const int run = bare.index;
         const QDate day = QDate(2025, 1, 1).addDays(run);
         const qint64 first
-            = cn.scalar(QStringLiteral("SELECT max(numPaymentVoucherNo) + 1 FROM Ac_Payments")).toLongLong();
-        references << bench::timeMs([&] {
-            cn.beginTrans();
+            = bareCn.scalar(QStringLiteral("SELECT max(numPaymentVoucherNo) + 1 FROM Ac_Payments")).toLongLong();
+        bare.time([&] {
+            bareCn.beginTrans();
             for (int r = 0; r < kRows; ++r)
-                cn.execute(QStringLiteral("INSERT INTO Ac_Payments (numPaymentVoucherNo, datDate, strDrSideLgrID, "
-                                          "numAmount, strCrSideLgrID, strNaration, numDiscount, strVehicleNo) VALUES "
-                                          "(?, ?, ?, ?, 'Cash', ?, 0, NULL)"),
+                bareCn.execute(
+                    QStringLiteral("INSERT INTO Ac_Payments (numPaymentVoucherNo, datDate, strDrSideLgrID, "
+                                   "numAmount, strCrSideLgrID, strNaration, numDiscount, strVehicleNo) VALUES "
+                                   "(?, ?, ?, ?, 'Cash', ?, 0, NULL)"),
                     { first + r, day, party(r * 3), amountOf(run, r), QStringLiteral("Wages") });
-            cn.commitTrans();
+            bareCn.commitTrans();
         });
-        cn.execute(QStringLiteral("DELETE FROM Ac_Payments WHERE datDate = ?"), { day });
-    }
-    const double reference = bench::median(references);
+    };
 
-    bool wrong = false;
-    QList<double> times;
+    int rc = 0;
     {
         frmBulkPayments form;
         bench::showForm(form, 900, 700);
-        for (int run = 0; run < runs; ++run) {
+        const auto ours = [&](bench::Run& own) {
+            const int run = own.index;
             const QDate day = QDate(2025, 2, 1).addDays(run);
             form.datDate->setText(day.toString(QStringLiteral("dd-MM-yyyy")));
             form.datDate_LostFocus();
@@ -107,7 +108,7 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
                 g->setTextMatrix(g->fixedRows() + r, frmBulkPayments::colNaration, QStringLiteral("Wages"));
                 total += amountOf(run, r);
             }
-            times << bench::timeMs([&] { form.cmdSave_Click(); });
+            own.time([&] { form.cmdSave_Click(); });
             QStringList faults;
             if (!script.shown().isEmpty())
                 faults << QStringLiteral("message: ") + script.shown().first().text;
@@ -128,10 +129,11 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
                         > 0.005)
                     faults << QStringLiteral("buffer of %1 stale").arg(name);
             }
-            wrong = bench::printFaults("bulk-payments-save", faults) || wrong;
-        }
+            own.fail(faults);
+        };
+        // A day of the form's payments every run, in the month that follows the bare ones'.
+        rc = bench::compare(QStringLiteral("bulk-payments-save"), ours, reference, {}, { .maxRuns = 28 });
     }
-    const double ours = bench::median(times);
     // What the buffer refresh alone costs: the balances of the day's parties, "Cash" and
     // "Discount" read again.
     QStringList ledgers { QStringLiteral("Cash"), QStringLiteral("Discount") };
@@ -144,8 +146,8 @@ TEJORA_BENCH(bulk_payments_save, "bulk-payments-save",
     rstCurrentUser.reset();
     rstBFR_TB.reset();
     objADO.reset();
-    const bool onTarget = ours < 150.0 && ours <= 3 * reference;
+    const auto [ours, bare] = bench::lastMedians();
+    const bool onTarget = rc == 0 && ours < 150.0 && ours <= 3 * bare;
     std::fprintf(stdout, "bulk-payments-save: target < 150 ms and ratio <= 3: %s\n", onTarget ? "met" : "MISSED");
-    const int rc = bench::report(QStringLiteral("bulk-payments-save"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

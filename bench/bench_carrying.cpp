@@ -102,7 +102,7 @@ void makeSeason(const QString& folder)
 
 // The day's rows read as text through sqlite3, then the rows written back and the day's detail
 // lines replaced in one transaction: what the form's work comes down to.
-double referenceRun(const QString& file, const QDate& day)
+void referenceRun(bench::Run& run, const QString& file, const QDate& day)
 {
     sqlite3* h = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
@@ -126,7 +126,7 @@ double referenceRun(const QString& file, const QDate& day)
         }
         sqlite3_finalize(st);
     };
-    const double ms = bench::timeMs([&] {
+    run.time([&] {
         readDay("SELECT * FROM KachiDhuhai WHERE datDate >= ? AND datDate < ? ORDER BY numDhuhaiVno");
         readDay("SELECT * FROM KachiDhuhai_PawaDetail WHERE datDate >= ? AND datDate < ?");
         readDay("SELECT * FROM KachiDhuhai_CarrierDetail WHERE datDate >= ? AND datDate < ?");
@@ -187,8 +187,7 @@ double referenceRun(const QString& file, const QDate& day)
     });
     sqlite3_close(h);
     if (rows.size() != kPerDay + kPawaPerDay + kCarriers)
-        std::fprintf(stderr, "carrying-day: reference read %d rows\n", int(rows.size()));
-    return ms;
+        run.fail(QStringLiteral("reference read %1 rows").arg(rows.size()));
 }
 
 }
@@ -202,39 +201,54 @@ TEJORA_BENCH(carrying_day, "carrying-day",
     InstallBalanceRefresh();
     SaveLock::setRetryPauseMs(1);
     db::Connection& cn = objADO->CmnConection();
-    const QString file = folder + QStringLiteral("/Data.mdb");
 
-    constexpr int runs = 5;
-    QList<double> references;
-    for (int i = 0; i < runs; ++i)
-        references << referenceRun(file, QDate(2026, 6, 1).addDays(i));
-    const double reference = bench::median(references);
-    // Built after the bare-SQL runs, which write the carrying days behind the buffer's back
-    // through their own connection: the check below is of the form's saves alone.
+    // The bare statements write the carrying days behind the buffer's back, so they work on a copy
+    // of the company: the buffer's check is of the form's saves alone.
+    const QString copy = folder + QStringLiteral("/Reference.mdb");
+    cn.backupTo(copy);
+    const auto reference = [&](bench::Run& run) { referenceRun(run, copy, QDate(2026, 6, 1).addDays(run.index)); };
     CreateBuffers(QStringLiteral("TB"));
 
-    QList<double> times;
-    QStringList faults;
+    // The saves' refreshes left every balance as a fresh read gives it.
+    const auto bufferFaults = [&] {
+        auto fresh = BuildBalanceBuffer();
+        int differ = 0;
+        for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
+            const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
+            if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name)
+                || rstBFR_TB->value(QStringLiteral("NewCbal")).toString()
+                    != fresh->value(QStringLiteral("ClosingBalance")).toString())
+                ++differ;
+        }
+        return differ > 0 ? QStringList { QStringLiteral("%1 of %2 buffered balances differ from a fresh read")
+                                              .arg(differ)
+                                              .arg(fresh->recordCount()) }
+                          : QStringList();
+    };
+
+    int rc = 0;
     {
         frmKachiDhuhaiMethod2 form;
         bench::showForm(form, 1280, 720);
-        for (int i = 0; i < runs; ++i) {
+        const auto ours = [&](bench::Run& run) {
+            const int i = run.index;
+            QStringList faults;
             const QDate day = QDate(2026, 9, 1).addDays(i);
             script.clearRecords();
             form.datDate->setText(day.toString(QStringLiteral("dd-MM-yyyy")));
-            const double load = bench::timeMs([&] { form.datDate_LostFocus(); });
+            run.time([&] { form.datDate_LostFocus(); });
+            const double load = run.ms();
             FlexGrid* g = form.fGrid_DSFOE;
             if (g->rows() != kPerDay + 1 || form.fGrid_Pawa_DSFOE->rows() != kPawaPerDay + 1
                 || form.fGrid_Kat_DSFOE->rows() != kCarriers + 1)
                 faults << QStringLiteral("day %1 loaded %2 carryings").arg(i).arg(g->rows() - 1);
-            const double save = bench::timeMs([&] {
+            run.time([&] {
                 g->setRow(150);
                 g->setTextMatrix(150, frmKachiDhuhaiMethod2::cBriks, QStringLiteral("777"));
                 form.GI_Change();
                 form.cmdSave_Click();
             });
-            times << load + save;
-            std::fprintf(stderr, "carrying-day: load %.1f ms, save %.1f ms\n", load, save);
+            std::fprintf(stderr, "carrying-day: load %.1f ms, save %.1f ms\n", load, run.ms() - load);
             if (script.shownTexts() != QStringList { QStringLiteral("Saved Successfully.") })
                 faults << QStringLiteral("day %1: %2").arg(i).arg(script.shownTexts().join(QLatin1Char('|')));
             const auto stored
@@ -253,7 +267,11 @@ TEJORA_BENCH(carrying_day, "carrying-day",
                               .arg(s.value(1).toInt())
                               .arg(s.value(2).toInt())
                               .arg(s.value(3).toInt());
-        }
+            run.fail(faults);
+        };
+        // The form's days run from 1 September, the bare ones' from 1 June, to the season's end.
+        rc = bench::compare(
+            QStringLiteral("carrying-day"), ours, reference, [&](int) { return bufferFaults(); }, { .maxRuns = 75 });
     }
     if (args.contains(QStringLiteral("--parts"))) {
         for (const QStringList& ledgers :
@@ -264,30 +282,11 @@ TEJORA_BENCH(carrying_day, "carrying-day",
         const double probe = bench::timeMs([&] { MovementLedgers(QStringLiteral("KachiDhuhai"), "2026-09-01"); });
         std::fprintf(stderr, "ledgers of a day: %.1f ms\n", probe);
     }
-    {
-        // The saves' refreshes left every balance as a fresh read gives it.
-        auto fresh = BuildBalanceBuffer();
-        int differ = 0;
-        for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
-            const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
-            if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name)
-                || rstBFR_TB->value(QStringLiteral("NewCbal")).toString()
-                    != fresh->value(QStringLiteral("ClosingBalance")).toString())
-                ++differ;
-        }
-        std::printf(
-            "carrying-day: %d of %d buffered balances differ from a fresh read\n", differ, int(fresh->recordCount()));
-        if (differ > 0)
-            faults << QStringLiteral("%1 buffered balances differ from a fresh read").arg(differ);
-    }
-    for (const QString& fault : std::as_const(faults))
-        std::fprintf(stderr, "carrying-day: %s\n", qPrintable(fault));
     rstBFR_TB.reset();
     rstCurrentUser.reset();
     objADO.reset();
-    const double ours = bench::median(times);
-    const int rc = bench::report(QStringLiteral("carrying-day"), ours, reference);
-    if (ours >= 300)
+    const double ours = bench::lastMedians().oursMs;
+    if (rc == 0 && ours >= 300)
         std::fprintf(stderr, "carrying-day: %.1f ms, over the 300 ms target\n", ours);
-    return faults.isEmpty() ? rc : 1;
+    return rc;
 }

@@ -92,17 +92,22 @@ TEJORA_BENCH(carrying_register, "carrying-register",
     view->resize(1200, 700);
     view->show();
     dynamic_cast<ConditionFilter*>(view->filter())->setRows(conditions);
-    const auto [ref, ours, refRows]
-        = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("Ground 3"), carrier(7).toUtf8() });
-    const int gridRows = view->fGrid->rows();
     // Ground 3 is every 12th pather, carrier 7 every 20th; both every 60th.
     const int expected = kDays * (kPathers / kGrounds + 1 + kPathers / kCarriers + 1 - (kPathers / 60 + 1));
+    int refRows = 0;
+    const int rc = bench::compareYearLoadWithBare(QStringLiteral("carrying-register"), folder, sql, view,
+        { QByteArrayLiteral("Ground 3"), carrier(7).toUtf8() }, [&](int rows) {
+            refRows = rows;
+            if (rows != expected || view->fGrid->rows() != rows + 3)
+                return QStringList { QStringLiteral("unexpected shape: %1 query rows, grid %2 rows (expected %3 rows)")
+                                         .arg(rows)
+                                         .arg(view->fGrid->rows())
+                                         .arg(expected) };
+            return QStringList();
+        });
+    const int gridRows = view->fGrid->rows();
     std::printf("carrying-register: %d query rows, grid %d rows, total row \"%s\", %d summary rows (ratio under 2)\n",
         refRows, gridRows, qPrintable(view->fGrid->textMatrix(gridRows - 1, 4)), view->fgSummary->rows());
-    if (refRows != expected || gridRows != refRows + 3) {
-        std::fprintf(stderr, "carrying-register: unexpected shape (expected %d rows)\n", expected);
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("carrying-register"), ours, ref);
+    return rc;
 }

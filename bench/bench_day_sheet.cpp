@@ -66,13 +66,6 @@ void addSales(db::Connection& c)
     }
     c.commitTrans();
 }
-
-struct Run {
-    double bareMs = 1e300;
-    double loadMs = 1e300;
-    int bareRows = 0;
-};
-
 }
 
 TEJORA_BENCH(day_sheet, "day-sheet",
@@ -108,12 +101,6 @@ TEJORA_BENCH(day_sheet, "day-sheet",
             return rows;
         };
         view->setFilter(from.toString(QStringLiteral("dd-MM-yyyy")), to.toString(QStringLiteral("dd-MM-yyyy")));
-        Run run;
-        run.bareRows = bare();
-        for (int i = 0; i < 3; ++i) {
-            run.bareMs = std::min(run.bareMs, bench::timeMs([&] { run.bareRows = bare(); }));
-            run.loadMs = std::min(run.loadMs, bench::timeMs([&] { view->cmdOK_Click(); }));
-        }
         // The cash in hand is the Cash ledger's balance at the end of the period.
         db::Connection& cn = objADO->CmnConection();
         const double cash
@@ -126,18 +113,30 @@ TEJORA_BENCH(day_sheet, "day-sheet",
                     { to.toString(Qt::ISODate) })
                   .toDouble();
         const FlexGrid* g = view->fGrid;
-        const int hand = view->cashAccountRow(QStringLiteral("Cash in Hand"));
-        const QString shown = hand > 0 ? g->textMatrix(hand, frmViewPerchaPart1::CSAmount) : QString();
+        const auto cashInHand = [&] {
+            const int hand = view->cashAccountRow(QStringLiteral("Cash in Hand"));
+            return hand > 0 ? g->textMatrix(hand, frmViewPerchaPart1::CSAmount) : QString();
+        };
         // Two chakka lines a bill, then the chakka summary's four rows below the longest block.
         const int challanRows = 2 * bills + 4;
+        int bareRows = 0;
+        failures += bench::compareLoadWithBare(
+            QStringLiteral("day-sheet ") + what, bare, [&] { view->cmdOK_Click(); },
+            [&](int rows) {
+                bareRows = rows;
+                const QString shown = cashInHand();
+                if (g->rows() < g->fixedRows() + challanRows || g->cols() != frmViewPerchaPart1::FirstItem + 3
+                    || std::llround(shown.toDouble() * 100) != std::llround(cash * 100))
+                    return QStringList { QStringLiteral("unexpected sheet: grid %1 rows x %2 columns, cash in hand "
+                                                        "%3 (cash book %4)")
+                                             .arg(g->rows())
+                                             .arg(g->cols())
+                                             .arg(shown)
+                                             .arg(cash, 0, 'f', 2) };
+                return QStringList();
+            });
         std::printf("day-sheet %s: %d bills, %d statement rows, grid %d rows x %d columns, cash in hand %s\n",
-            qPrintable(what), bills, run.bareRows, g->rows(), g->cols(), qPrintable(shown));
-        if (g->rows() < g->fixedRows() + challanRows || g->cols() != frmViewPerchaPart1::FirstItem + 3
-            || std::llround(shown.toDouble() * 100) != std::llround(cash * 100)) {
-            std::fprintf(stderr, "day-sheet %s: unexpected sheet (cash book %.2f)\n", qPrintable(what), cash);
-            ++failures;
-        }
-        bench::report(QStringLiteral("day-sheet ") + what, run.loadMs, run.bareMs);
+            qPrintable(what), bills, bareRows, g->rows(), g->cols(), qPrintable(cashInHand()));
     };
     measure(QStringLiteral("busy day"), QDate(2024, 4, kBusyDay), QDate(2024, 4, kBusyDay), kBusyBills);
     measure(QStringLiteral("month"), QDate(2024, 4, 1), QDate(2024, 4, 30), (kDays - 1) * kBills + kBusyBills);

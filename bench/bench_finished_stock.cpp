@@ -120,18 +120,26 @@ TEJORA_BENCH(finished_stock_summary, "finished-stock",
     ReportView* view = ReportView::instance<frmViewPakkaStockSummary>();
     view->resize(1200, 700);
     view->show();
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(
-        folder + QStringLiteral("Data.mdb"), sql, {}, [&] { view->setFilterAndLoad({}, {}); });
     FlexGrid* g = view->fGrid;
+    int refRows = 0;
+    const int rc = bench::compareLoadWithBareQuery(
+        QStringLiteral("finished-stock"), folder + QStringLiteral("Data.mdb"), sql, {},
+        [&] { view->setFilterAndLoad({}, {}); },
+        [&](int rows) {
+            refRows = rows;
+            const double closing = vb::leadingNumber(g->textMatrix(g->rows() - 1, 5));
+            if (rows != kItems || g->rows() != kItems + 3 || closing != expectedClosing)
+                return QStringList { QStringLiteral("unexpected result: %1 items, grid %2 rows, closing %3")
+                                         .arg(rows)
+                                         .arg(g->rows())
+                                         .arg(closing, 0, 'f', 2) };
+            return QStringList();
+        });
     const double closing = vb::leadingNumber(g->textMatrix(g->rows() - 1, 5));
     std::printf("finished-stock: %d items, closing %.2f (expected %.2f) (target under 300 ms, ratio under 2)\n",
         refRows, closing, expectedClosing);
-    if (refRows != kItems || g->rows() != kItems + 3 || closing != expectedClosing) {
-        std::fprintf(stderr, "finished-stock: unexpected result\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("finished-stock"), ours, ref);
+    return rc;
 }
 
 TEJORA_BENCH(finished_stock_chakkas, "finished-stock-chakkas",
@@ -143,20 +151,28 @@ TEJORA_BENCH(finished_stock_chakkas, "finished-stock-chakkas",
     auto* view = ReportView::instance<frmViewChakkaWiseStockSummary>();
     view->resize(1200, 700);
     view->show();
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), sql,
-        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31") },
-        [&] { view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025")); });
     FlexGrid* g = view->fGrid;
+    int refRows = 0;
+    const int rc = bench::compareLoadWithBareQuery(
+        QStringLiteral("finished-stock-chakkas"), folder + QStringLiteral("Data.mdb"), sql,
+        { QByteArrayLiteral("2024-04-01"), QByteArrayLiteral("2025-03-31") },
+        [&] { view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025")); },
+        [&](int rows) {
+            refRows = rows;
+            const double balance = vb::leadingNumber(g->textMatrix(g->rows() - 1, 7));
+            // A row per item and chakka, a total per item, the separator and the grand total.
+            if (rows != kItems * kChakkas || g->rows() != 1 + rows + kItems + 2 || balance != expectedClosing
+                || sumColumn(g, 7, 1, g->rows() - 2) != 2 * expectedClosing)
+                return QStringList { QStringLiteral("unexpected result: %1 pairs, grid %2 rows, balance %3")
+                                         .arg(rows)
+                                         .arg(g->rows())
+                                         .arg(balance, 0, 'f', 2) };
+            return QStringList();
+        });
     const double balance = vb::leadingNumber(g->textMatrix(g->rows() - 1, 7));
-    // A row per item and chakka, a total per item, the separator and the grand total.
     std::printf("finished-stock-chakkas: %d pairs, grid %d rows, balance %.2f (expected %.2f) (target under 300 ms, "
                 "ratio under 2)\n",
         refRows, g->rows(), balance, expectedClosing);
-    if (refRows != kItems * kChakkas || g->rows() != 1 + refRows + kItems + 2 || balance != expectedClosing
-        || sumColumn(g, 7, 1, g->rows() - 2) != 2 * expectedClosing) {
-        std::fprintf(stderr, "finished-stock-chakkas: unexpected result\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("finished-stock-chakkas"), ours, ref);
+    return rc;
 }

@@ -97,19 +97,16 @@ TEJORA_BENCH(firing_day, "firing-day",
     ui::TestScript script;
     makeCompany(bench::scratchDir() + QStringLiteral("/firing-day"));
     db::Connection& cn = objADO->CmnConection();
-    constexpr int runs = 5;
-    const double reference = bench::medianMs(runs, [&](int i) { bareDay(cn, dayOf(10 + i)); });
+    const auto reference = [&](bench::Run& run) { run.time([&] { bareDay(cn, dayOf(10 + run.index)); }); };
 
-    double ours = 0;
-    bool wrong = false;
+    int rc = 0;
     {
         frmJalaiVoucherNew form;
         bench::showForm(form, 1100, 620);
-        QList<double> times;
-        for (int i = 0; i < runs; ++i) {
-            const int d = 100 + i;
+        const auto ours = [&](bench::Run& run) {
+            const int d = 100 + run.index;
             // The day's first row now finishes its bill.
-            times << bench::timeMs([&] {
+            run.time([&] {
                 form.datDate->setText(dayOf(d).toString(QStringLiteral("dd-MM-yyyy")));
                 form.datDate_LostFocus();
                 form.fGrid_DSFOE->setTextMatrix(1, frmJalaiVoucherNew::cStatus, QStringLiteral("Finished"));
@@ -127,14 +124,15 @@ TEJORA_BENCH(firing_day, "firing-day",
             for (const auto& shown : script.shown())
                 if (shown.text != QStringLiteral("Saved Successfully."))
                     faults << QStringLiteral("message: ") + shown.text;
-            wrong = bench::printFaults("firing-day", faults) || wrong;
-        }
-        ours = bench::median(times);
+            run.fail(faults);
+        };
+        // The bare days run from the 10th, the form's from the 100th: they never meet.
+        rc = bench::compare(QStringLiteral("firing-day"), ours, reference, {}, { .maxRuns = 90 });
     }
     rstCurrentUser.reset();
     objADO.reset();
-    if (ours >= 150 || ours >= 4 * reference)
+    const auto [ours, bare] = bench::lastMedians();
+    if (rc == 0 && (ours >= 150 || ours >= 4 * bare))
         std::fprintf(stderr, "firing-day: target missed (under 150 ms and 4 times the bare statements)\n");
-    const int rc = bench::report(QStringLiteral("firing-day"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

@@ -66,16 +66,20 @@ TEJORA_BENCH(firing_register, "firing-register",
         { { {}, QStringLiteral("strGherNo"), QStringLiteral(" = "), QStringLiteral("Gher 3"), QStringLiteral("And") },
             { {}, QStringLiteral("numTotalLinesJalied"), QStringLiteral(" > "), QStringLiteral("5"),
                 QStringLiteral("And") } });
-    const auto [ref, ours, refRows]
-        = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("Gher 3"), QByteArrayLiteral("5") });
+    int refRows = 0;
+    const int rc = bench::compareYearLoadWithBare(QStringLiteral("firing-register"), folder, sql, view,
+        { QByteArrayLiteral("Gher 3"), QByteArrayLiteral("5") }, [&](int rows) {
+            refRows = rows;
+            // Gher 3 takes lines 2 and 10 of each day's twelve (400 lines); those above 5 are fewer, never none.
+            if (rows <= 0 || rows >= kDays * kLines / 8 + kDays || view->fGrid->rows() != rows + 3)
+                return QStringList {
+                    QStringLiteral("unexpected shape: %1 query rows, grid %2 rows").arg(rows).arg(view->fGrid->rows())
+                };
+            return QStringList();
+        });
     const int gridRows = view->fGrid->rows();
     std::printf("firing-register: %d query rows, grid %d rows x %d columns, total row \"%s\" (ratio under 2)\n",
         refRows, gridRows, view->fGrid->cols(), qPrintable(view->fGrid->textMatrix(gridRows - 1, 3)));
-    // Gher 3 takes lines 2 and 10 of each day's twelve (400 lines); those above 5 are fewer, never none.
-    if (refRows <= 0 || refRows >= kDays * kLines / 8 + kDays || gridRows != refRows + 3) {
-        std::fprintf(stderr, "firing-register: unexpected shape\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("firing-register"), ours, ref);
+    return rc;
 }

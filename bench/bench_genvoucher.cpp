@@ -58,35 +58,34 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
     ui::TestScript script;
     openSeason();
     db::Connection& cn = objADO->CmnConection();
-    constexpr int runs = 5;
-    QList<double> references;
-    for (int run = 0; run < runs; ++run) {
+    const auto copy = bench::openCopyOfCompany();
+    db::Connection& bareCn = *copy;
+    const auto reference = [&](bench::Run& bare) {
+        const int run = bare.index;
         const qint64 id = 900000 + run;
-        references << bench::timeMs([&] {
-            cn.beginTrans();
-            cn.execute(
+        bare.time([&] {
+            bareCn.beginTrans();
+            bareCn.execute(
                 QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
                                "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES "
                                "(?, ?, 'Journal', '2024-12-16', 'Bench', '-1', 'Dr,Dr,Dr,Dr,Dr,Dr,Dr,Dr,Dr,Cr')"),
                 { id, id });
             const QStringList parties = lines(run);
             for (int i = 0; i < parties.size(); ++i)
-                cn.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
-                                          "strCrSideLgrID, numCrAmount, strPair) VALUES (?, ?, ?, 'Cash', ?, ?)"),
+                bareCn.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                              "strCrSideLgrID, numCrAmount, strPair) VALUES (?, ?, ?, 'Cash', ?, ?)"),
                     { id, parties[i], amountOf(i), amountOf(i), QStringLiteral("<%1><Cash>").arg(parties[i]) });
-            cn.commitTrans();
+            bareCn.commitTrans();
         });
-    }
-    cn.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster WHERE numVoucherID >= 900000"));
-    CreateBuffers(QStringLiteral("All"));
-    const double reference = bench::median(references);
+    };
 
-    QStringList faults;
-    QList<double> times;
+    int rc = 0;
     {
         frmAc_Voucher form;
         bench::showForm(form, 1000, 640);
-        for (int run = 0; run < runs; ++run) {
+        const auto ours = [&](bench::Run& own) {
+            const int run = own.index;
+            QStringList faults;
             form.strVoucherTypeID->setText(QStringLiteral("Journal"));
             form.numVoucherNo->setText(QString::number(500000 + run)); // past the season's numbers
             const QStringList parties = lines(run);
@@ -103,13 +102,14 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
             g->setTextMatrix(kLines, 1, QStringLiteral("Cash"));
             g->setTextMatrix(kLines, 4, vb::cstr(total));
             const qint64 id = qint64(vb::val(form.numVoucherID->text()));
-            times << bench::timeMs([&] {
+            own.time([&] {
                 form.cmdSave_Click();
                 form.FindKeyFieldOfMaster(id);
             });
             // Stored whole and shown again as typed: anything else fails the scenario.
             if (!script.shown().isEmpty())
-                for (const auto& s : script.shown()) faults << s.text;
+                for (const auto& s : script.shown())
+                    faults << s.text;
             const int stored
                 = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_Entries_Ac WHERE numVoucherID = ?"), { id })
                       .toInt();
@@ -118,16 +118,15 @@ TEJORA_BENCH(general_voucher_save, "general-voucher-save",
             if (g->rows() != g->fixedRows() + kLines || g->textMatrix(1, 1) != parties[0]
                 || g->textMatrix(kLines, 1) != QStringLiteral("Cash"))
                 faults << QStringLiteral("voucher %1 shown differently").arg(id);
+            own.fail(faults);
+            script.clearRecords();
             form.cmdClear_Click();
-        }
+        };
+        std::printf("general-voucher-save: target under 60 ms and ratio under 5\n");
+        // Each run debits its own twenty parties, as far as the season's parties go.
+        rc = bench::compare(QStringLiteral("general-voucher-save"), ours, reference, {}, { .maxRuns = 90 });
     }
-    const double ours = bench::median(times);
-    if (!faults.isEmpty()) {
-        std::fprintf(stderr, "general-voucher-save: %s\n", qPrintable(faults.join(QStringLiteral("; "))));
-        return 1;
-    }
-    std::printf("general-voucher-save: target under 60 ms and ratio under 5\n");
-    return bench::report(QStringLiteral("general-voucher-save"), ours, reference);
+    return rc;
 }
 
 TEJORA_BENCH(general_voucher_open, "general-voucher-open",
@@ -136,27 +135,31 @@ TEJORA_BENCH(general_voucher_open, "general-voucher-open",
     ui::TestScript script;
     openSeason();
     const QString file = objADO->DBPath + QStringLiteral("Data.mdb");
-    constexpr int runs = 5;
     QList<int> bareRows;
-    const double reference = bench::medianMs(runs, [&](int) {
-        bareRows.clear();
-        for (const QString& sql : frmAc_Voucher::listQueries())
-            bareRows << bench::stepBareQuery(file, db::QueryCatalog::expand(sql).sql, {});
-    });
-    QStringList faults;
-    const double ours = bench::medianMs(runs, [&](int) {
-        frmAc_Voucher form;
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
-        // The ledgers and the voucher types listed as the bare statements read them.
-        const QList<int> rows { form.pikroParticulars->rows(), form.strVoucherTypeID->rows() };
+    const auto reference = [&](bench::Run& run) {
+        run.time([&] {
+            bareRows.clear();
+            for (const QString& sql : frmAc_Voucher::listQueries())
+                bareRows << bench::stepBareQuery(file, db::QueryCatalog::expand(sql).sql, {});
+        });
+    };
+    const auto ours = [&](bench::Run& run) {
+        QList<int> rows;
+        run.time([&] {
+            frmAc_Voucher form;
+            form.show();
+            form.Form_Activate();
+            QApplication::processEvents();
+            // The ledgers and the voucher types listed as the bare statements read them.
+            rows = { form.pikroParticulars->rows(), form.strVoucherTypeID->rows() };
+        });
         if (rows != bareRows.mid(0, 2))
-            faults << QStringLiteral("%1 ledger and %2 type rows listed, %3 and %4 read bare")
-                          .arg(rows[0]).arg(rows[1]).arg(bareRows.value(0)).arg(bareRows.value(1));
-    });
-    if (bench::printFaults("general-voucher-open", faults))
-        return 1;
+            run.fail(QStringLiteral("%1 ledger and %2 type rows listed, %3 and %4 read bare")
+                         .arg(rows[0])
+                         .arg(rows[1])
+                         .arg(bareRows.value(0))
+                         .arg(bareRows.value(1)));
+    };
     std::printf("general-voucher-open: target under 100 ms\n");
-    return bench::report(QStringLiteral("general-voucher-open"), ours, reference);
+    return bench::compare(QStringLiteral("general-voucher-open"), ours, reference);
 }

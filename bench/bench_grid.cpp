@@ -35,18 +35,17 @@ TEJORA_BENCH(grid_fill, "grid-fill", "34,998 x 10 recordset into FlexGrid (Popul
 
     // A refused fill would otherwise wait on its message box.
     ui::TestScript noBoxes;
-    bool filled = true;
 
-    // One warm-up run each, then the better of three.
-    double ours = 1e12, reference = 1e12;
-    for (int run = 0; run < 4; ++run) {
+    const auto ours = [&](bench::Run& run) {
         rst.moveFirst();
-        const double t = bench::timeMs([&] { filled = PopulateGrid(rst, grid, true, false) && filled; });
-        if (run > 0)
-            ours = std::min(ours, t);
-
+        bool filled = false;
+        run.time([&] { filled = PopulateGrid(rst, grid, true, false); });
+        if (!filled || grid.rows() != 34999 || grid.cols() != 10)
+            run.fail(QStringLiteral("unexpected grid shape %1 x %2").arg(grid.rows()).arg(grid.cols()));
+    };
+    const auto reference = [&](bench::Run& run) {
         rst.moveFirst();
-        const double u = bench::timeMs([&] {
+        run.time([&] {
             table.clear();
             table.setUpdatesEnabled(false);
             table.setColumnCount(rst.fieldCount());
@@ -60,9 +59,26 @@ TEJORA_BENCH(grid_fill, "grid-fill", "34,998 x 10 recordset into FlexGrid (Popul
                 }
             table.setUpdatesEnabled(true);
         });
-        if (run > 0)
-            reference = std::min(reference, u);
-    }
+    };
+    // Every cell must hold its field's text, and the plain table the same.
+    const auto check = [&](int) {
+        int r = 1;
+        for (rst.moveFirst(); !rst.eof(); rst.moveNext(), ++r) {
+            for (int c = 0; c < rst.fieldCount(); ++c) {
+                const QString expected = rst.field(c).text();
+                const QTableWidgetItem* item = table.item(r - 1, c);
+                if (grid.textMatrix(r, c) != expected || (item ? item->text() : QString()) != expected)
+                    return QStringList { QStringLiteral("cell %1,%2 holds \"%3\", expected \"%4\"")
+                                             .arg(r)
+                                             .arg(c)
+                                             .arg(grid.textMatrix(r, c), expected) };
+            }
+        }
+        if (r != grid.rows())
+            return QStringList { QStringLiteral("%1 rows read back, the grid has %2").arg(r).arg(grid.rows()) };
+        return QStringList();
+    };
+    const int rc = bench::compare(QStringLiteral("grid-fill"), ours, reference, check);
     // The part of both that is reading the recordset's texts.
     const double readOnly = bench::timeMs([&] {
         for (rst.moveFirst(); !rst.eof(); rst.moveNext())
@@ -70,28 +86,7 @@ TEJORA_BENCH(grid_fill, "grid-fill", "34,998 x 10 recordset into FlexGrid (Popul
                 rst.field(c).text();
     });
     std::printf("grid-fill: reading the texts alone %.1f ms\n", readOnly);
-    if (!filled || grid.rows() != 34999 || grid.cols() != 10) {
-        std::fprintf(stderr, "grid-fill: unexpected grid shape %d x %d\n", grid.rows(), grid.cols());
-        return 1;
-    }
-    // Every cell must hold its field's text, and the plain table the same.
-    int r = 1;
-    for (rst.moveFirst(); !rst.eof(); rst.moveNext(), ++r) {
-        for (int c = 0; c < rst.fieldCount(); ++c) {
-            const QString expected = rst.field(c).text();
-            const QTableWidgetItem* item = table.item(r - 1, c);
-            if (grid.textMatrix(r, c) != expected || (item ? item->text() : QString()) != expected) {
-                std::fprintf(stderr, "grid-fill: cell %d,%d holds \"%s\", expected \"%s\"\n", r, c,
-                    qPrintable(grid.textMatrix(r, c)), qPrintable(expected));
-                return 1;
-            }
-        }
-    }
-    if (r != grid.rows()) {
-        std::fprintf(stderr, "grid-fill: %d rows read back, the grid has %d\n", r, grid.rows());
-        return 1;
-    }
-    return bench::report(QStringLiteral("grid-fill"), ours, reference);
+    return rc;
 }
 
 // grid-fill-strings: the same size of string data, already read, so the two grids alone are
@@ -112,9 +107,8 @@ TEJORA_BENCH(grid_fill_strings, "grid-fill-strings", "350,000 ready texts into F
     table.resize(800, 600);
     table.show();
 
-    double ours = 1e12, reference = 1e12;
-    for (int run = 0; run < 4; ++run) {
-        const double t = bench::timeMs([&] {
+    const auto ours = [&](bench::Run& run) {
+        run.time([&] {
             grid.setRedraw(false);
             grid.clear();
             grid.setCols(fields);
@@ -122,7 +116,9 @@ TEJORA_BENCH(grid_fill_strings, "grid-fill-strings", "350,000 ready texts into F
             grid.setTextArrayRange(fields, texts);
             grid.setRedraw(true);
         });
-        const double u = bench::timeMs([&] {
+    };
+    const auto reference = [&](bench::Run& run) {
+        run.time([&] {
             table.clear();
             table.setUpdatesEnabled(false);
             table.setColumnCount(fields);
@@ -132,10 +128,21 @@ TEJORA_BENCH(grid_fill_strings, "grid-fill-strings", "350,000 ready texts into F
                     table.setItem(r, c, new QTableWidgetItem(texts[r * fields + c]));
             table.setUpdatesEnabled(true);
         });
-        if (run > 0) {
-            ours = std::min(ours, t);
-            reference = std::min(reference, u);
-        }
-    }
-    return bench::report(QStringLiteral("grid-fill-strings"), ours, reference);
+    };
+    // Both hold every text where it belongs; the grid's first row is its header.
+    const auto check = [&](int) {
+        if (grid.rows() != records + 1 || grid.cols() != fields || table.rowCount() != records)
+            return QStringList {
+                QStringLiteral("shapes %1 x %2 and %3 rows").arg(grid.rows()).arg(grid.cols()).arg(table.rowCount())
+            };
+        for (int r = 0; r < records; ++r)
+            for (int c = 0; c < fields; ++c) {
+                const QString& expected = texts[r * fields + c];
+                const QTableWidgetItem* item = table.item(r, c);
+                if (grid.textMatrix(r + 1, c) != expected || !item || item->text() != expected)
+                    return QStringList { QStringLiteral("cell %1,%2 differs").arg(r).arg(c) };
+            }
+        return QStringList();
+    };
+    return bench::compare(QStringLiteral("grid-fill-strings"), ours, reference, check);
 }

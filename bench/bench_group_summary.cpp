@@ -60,9 +60,6 @@ TEJORA_BENCH(group_summary, "group-summary",
     view->show();
     view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QStringLiteral("Sundry Debtors"));
 
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(
-        folder + QStringLiteral("Data.mdb"), bare.sql, binds, [&] { view->cmdOK_Click(); });
-
     // The group closes on its openings and every movement of the year, debit positive.
     const QVariantList sums = objADO->CmnConection()
                                   .rows(db::QueryCatalog::expand(QStringLiteral(
@@ -77,15 +74,24 @@ TEJORA_BENCH(group_summary, "group-summary",
     const QString expected = vb::format(std::abs(closing), QStringLiteral("#0.00"))
         + (closing < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
     FlexGrid* g = view->fGrid;
+    int refRows = 0;
+    const int rc = bench::compareLoadWithBareQuery(
+        QStringLiteral("group-summary"), folder + QStringLiteral("Data.mdb"), bare.sql, binds,
+        [&] { view->cmdOK_Click(); },
+        [&](int rows) {
+            refRows = rows;
+            const int ledgers = g->rows() - g->fixedRows() - 2;
+            const QString total = g->textMatrix(g->rows() - 1, 4);
+            if (ledgers != kDebtors || rows != kDebtors || total != expected || !noBoxes.shownTexts().isEmpty())
+                return QStringList { QStringLiteral("unexpected result (%1 ledgers, closing %2, expected %3) %4")
+                                         .arg(ledgers)
+                                         .arg(total, expected, noBoxes.shownTexts().join(QLatin1Char('|'))) };
+            return QStringList();
+        });
     const int ledgers = g->rows() - g->fixedRows() - 2;
     const QString total = g->textMatrix(g->rows() - 1, 4);
     std::printf("group-summary: %d statement rows, %d ledgers shown, closing %s (target under 500 ms, ratio under 2)\n",
         refRows, ledgers, qPrintable(total));
-    if (ledgers != kDebtors || refRows != kDebtors || total != expected || !noBoxes.shownTexts().isEmpty()) {
-        std::fprintf(stderr, "group-summary: unexpected result (closing %s, expected %s) %s\n", qPrintable(total),
-            qPrintable(expected), qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("group-summary"), ours, ref);
+    return rc;
 }

@@ -65,18 +65,24 @@ TEJORA_BENCH(ledger_view, "ledger-view",
     view->datStartDate->setText(QStringLiteral("01/04/2024"));
     view->datEndDate->setText(QStringLiteral("31/03/2025"));
 
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(
-        folder + QStringLiteral("Data.mdb"), sql, { QByteArrayLiteral("Big Party") }, [&] { view->cmdOK_Click(); });
+    int refRows = 0;
+    const int rc = bench::compareLoadWithBareQuery(
+        QStringLiteral("ledger-view"), folder + QStringLiteral("Data.mdb"), sql, { QByteArrayLiteral("Big Party") },
+        [&] { view->cmdOK_Click(); },
+        [&](int rows) {
+            refRows = rows;
+            if (rows != kLines || view->fGrid->rows() != rows + 8 || !noBoxes.shownTexts().isEmpty())
+                return QStringList { QStringLiteral("unexpected shape: %1 query rows, grid %2 rows %3")
+                                         .arg(rows)
+                                         .arg(view->fGrid->rows())
+                                         .arg(noBoxes.shownTexts().join(QLatin1Char('|'))) };
+            return QStringList();
+        });
     const int gridRows = view->fGrid->rows();
     std::printf("ledger-view: %d query rows, grid %d rows, closing \"%s\" (target under 500 ms, ratio under 3)\n",
         refRows, gridRows,
         qPrintable(view->fGrid->textMatrix(gridRows - 1, frmAC_ViewLedgersNew::cDebit)
             + view->fGrid->textMatrix(gridRows - 1, frmAC_ViewLedgersNew::cCredit)));
-    if (refRows != kLines || gridRows != refRows + 8 || !noBoxes.shownTexts().isEmpty()) {
-        std::fprintf(
-            stderr, "ledger-view: unexpected shape %s\n", qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("ledger-view"), ours, ref);
+    return rc;
 }

@@ -45,51 +45,59 @@ TEJORA_BENCH(ledger_save, "ledger-save",
 
     frmAc_CreateLedger form;
     form.Form_Activate();
-    constexpr int kRuns = 7;
-    std::vector<double> ours, reference, adds, modifies;
-    bool right = true;
-    for (int i = 0; i < kRuns; ++i) {
-        const QString name = QStringLiteral("Bench Party %1").arg(i);
+    std::vector<double> adds, modifies;
+    const auto ours = [&](bench::Run& run) {
+        const QString name = QStringLiteral("Bench Party %1").arg(run.index);
         form.cmdClear_Click();
         form.strLedgerName->setText(name);
         form.strSecondaryGroupName->setText(QStringLiteral("Sundry Debtors"));
         form.numOpeningBalance->setText(QStringLiteral("500"));
         form.strDrCr->setCurrentText(QStringLiteral("Cr"));
-        const double add = bench::timeMs([&] { form.cmdSave_Click(); });
-        right = right && bufferedBalance(name) == QLatin1String("500.00 Cr");
+        run.time([&] { form.cmdSave_Click(); });
+        const double add = run.ms();
+        if (bufferedBalance(name) != QLatin1String("500.00 Cr"))
+            run.fail(QStringLiteral("%1 added with %2 in the buffer").arg(name, bufferedBalance(name)));
         form.FindKeyFieldOfMaster(name);
         form.cmdModify_Click();
         form.numOpeningBalance->setText(QStringLiteral("650"));
-        const double modify = bench::timeMs([&] { form.cmdModify_Click(); });
-        right = right && bufferedBalance(name) == QLatin1String("650.00 Cr");
-        ours.push_back(add + modify);
+        run.time([&] { form.cmdModify_Click(); });
+        if (bufferedBalance(name) != QLatin1String("650.00 Cr"))
+            run.fail(QStringLiteral("%1 modified with %2 in the buffer").arg(name, bufferedBalance(name)));
         adds.push_back(add);
-        modifies.push_back(modify);
-
-        const QString bare = QStringLiteral("Bare Party %1").arg(i);
-        reference.push_back(bench::timeMs([&] {
-            cn.beginTrans();
-            cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, datDate, strSecondaryGroupName, "
-                                      "numOpeningBalance, strDrCr) VALUES (?, ?, 'Sundry Debtors', 500, 'Cr')"),
+        modifies.push_back(run.ms() - add);
+    };
+    const auto copy = bench::openCopyOfCompany();
+    db::Connection& bareCn = *copy;
+    const auto reference = [&](bench::Run& run) {
+        const QString bare = QStringLiteral("Bare Party %1").arg(run.index);
+        run.time([&] {
+            bareCn.beginTrans();
+            bareCn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, datDate, strSecondaryGroupName, "
+                                          "numOpeningBalance, strDrCr) VALUES (?, ?, 'Sundry Debtors', 500, 'Cr')"),
                 { bare, QDate(2024, 6, 1) });
-            cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster_Link (strLinkToLedger) VALUES (?)"), { bare });
-            cn.commitTrans();
-            cn.beginTrans();
-            cn.execute(
+            bareCn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster_Link (strLinkToLedger) VALUES (?)"), { bare });
+            bareCn.commitTrans();
+            bareCn.beginTrans();
+            bareCn.execute(
                 QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 650 WHERE strLedgerName = ?"), { bare });
-            cn.commitTrans();
-        }));
-    }
-    const int stored = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName LIKE "
-                                                "'Bench Party %' AND numOpeningBalance = 650"))
-                           .toInt();
+            bareCn.commitTrans();
+        });
+    };
+    int stored = 0;
+    const int rc = bench::compare(QStringLiteral("ledger-save"), ours, reference, [&](int index) {
+        QStringList faults;
+        stored = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName LIKE "
+                                          "'Bench Party %' AND numOpeningBalance = 650"))
+                     .toInt();
+        if (stored != index + 1)
+            faults << QStringLiteral("%1 parties stored after %2 runs").arg(stored).arg(index + 1);
+        if (!script.shown().isEmpty())
+            faults << QStringLiteral("message: ") + script.shownTexts().first();
+        return faults;
+    });
     std::printf("ledger-save: %d parties added and modified (add %.1f ms, modify %.1f ms), %d messages; target ratio "
                 "under 10, under 50 ms\n",
-        stored, bench::median(adds), bench::median(modifies), int(script.shown().size()));
-    if (!right || stored != kRuns || !script.shown().isEmpty()) {
-        std::fprintf(stderr, "ledger-save: wrong result%s\n",
-            script.shown().isEmpty() ? "" : qPrintable(QStringLiteral(" (") + script.shownTexts().first() + ")"));
-        return 1;
-    }
-    return bench::report(QStringLiteral("ledger-save"), bench::median(ours), bench::median(reference));
+        stored, adds.empty() ? 0.0 : bench::median(adds), modifies.empty() ? 0.0 : bench::median(modifies),
+        int(script.shown().size()));
+    return rc;
 }

@@ -85,29 +85,26 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
     makeCompany(bench::scratchDir() + QStringLiteral("/moulding-save"));
     db::Connection& cn = objADO->CmnConection();
 
-    // Each side runs a few times and keeps its median: a commit's flush to disk varies a lot.
     // The two sides take turns, so each writes into tables of the same size.
-    constexpr int runs = 5;
-    QList<double> references;
-    double ours = 0;
-    bool wrong = false;
+    // Reference: the same voucher as bare inserts in one transaction.
+    const auto reference = [&](bench::Run& run) {
+        run.time([&] {
+            cn.beginTrans();
+            insertVoucherDirectly(cn, 900 + 2 * run.index, QDate(2026, 12, 15), kPathers);
+            cn.commitTrans();
+        });
+    };
+    int rc = 0;
     {
         frmRecordPathai form;
         bench::showForm(form, 900, 640);
-        QList<double> times;
-        for (int i = 0; i < runs; ++i) {
-            // Reference: the same voucher as bare inserts in one transaction.
-            references << bench::timeMs([&] {
-                cn.beginTrans();
-                insertVoucherDirectly(cn, 900 + 2 * i, QDate(2026, 12, 15), kPathers);
-                cn.commitTrans();
-            });
+        const auto ours = [&](bench::Run& run) {
             form.cmdClear_Click(); // proposes the number after the reference's
             form.strLocationName->setText(QStringLiteral("Bhatta Road"));
             fillLines(form);
             form.GI->DoCalculations();
             const int number = int(vb::val(form.numID->text()));
-            times << bench::timeMs([&] {
+            run.time([&] {
                 form.cmdSave_Click();
                 form.FindKeyFieldOfMaster(number);
             });
@@ -130,16 +127,14 @@ TEJORA_BENCH(moulding_save, "moulding-save", "save a 150-line moulding voucher t
                 faults << QStringLiteral("stored voucher %1 differs").arg(number);
             if (!script.shown().isEmpty())
                 faults << QStringLiteral("message: ") + script.shown().first().text;
-            wrong = bench::printFaults("moulding-save", faults) || wrong;
+            run.fail(faults);
             form.cmdClear_Click();
-        }
-        ours = bench::median(times);
+        };
+        rc = bench::compare(QStringLiteral("moulding-save"), ours, reference);
     }
-    const double reference = bench::median(references);
     rstCurrentUser.reset();
     objADO.reset();
-    const int rc = bench::report(QStringLiteral("moulding-save"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }
 
 TEJORA_BENCH(moulding_open, "moulding-open", "open the moulding voucher form on a season of 30,000 vouchers")
@@ -154,22 +149,31 @@ TEJORA_BENCH(moulding_open, "moulding-open", "open the moulding voucher form on 
     cn.commitTrans();
 
     // Reference: reading the season's headers into a recordset, as the form's first step.
-    const double reference = bench::timeMs([&] {
-        auto rst = objADO->MakeRecordSet(QStringLiteral("Select * from Pathai_Master order by numID"),
-            clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text,
-            clsADO::CursorLocation::Client);
-        if (rst->recordCount() != vouchers)
-            std::fprintf(stderr, "headers: %d\n", rst->recordCount());
-    });
-    double ours = bench::timeMs([&] {
-        frmRecordPathai form;
-        form.show();
-        form.Form_Activate();
-        QApplication::processEvents();
-        if (form.numID->text() != QString::number(vouchers + 1))
-            std::fprintf(stderr, "proposed: %s\n", qPrintable(form.numID->text()));
-    });
+    const auto reference = [&](bench::Run& run) {
+        int headers = 0;
+        run.time([&] {
+            auto rst = objADO->MakeRecordSet(QStringLiteral("Select * from Pathai_Master order by numID"),
+                clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text,
+                clsADO::CursorLocation::Client);
+            headers = rst->recordCount();
+        });
+        if (headers != vouchers)
+            run.fail(QStringLiteral("headers: %1").arg(headers));
+    };
+    const auto ours = [&](bench::Run& run) {
+        QString proposed;
+        run.time([&] {
+            frmRecordPathai form;
+            form.show();
+            form.Form_Activate();
+            QApplication::processEvents();
+            proposed = form.numID->text();
+        });
+        if (proposed != QString::number(vouchers + 1))
+            run.fail(QStringLiteral("proposed: %1").arg(proposed));
+    };
+    const int rc = bench::compare(QStringLiteral("moulding-open"), ours, reference);
     rstCurrentUser.reset();
     objADO.reset();
-    return bench::report(QStringLiteral("moulding-open"), ours, reference);
+    return rc;
 }

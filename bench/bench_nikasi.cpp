@@ -120,52 +120,54 @@ TEJORA_BENCH(nikasi_save, "nikasi-save",
     ui::TestScript script;
     makeCompany(bench::scratchDir() + QStringLiteral("/nikasi-save"));
     db::Connection& cn = objADO->CmnConection();
-    constexpr int runs = 5;
-    const double reference = bench::medianMs(runs, [&](int i) {
-        cn.beginTrans();
-        insertDirectly(cn, 90000 + i, QDate(2027, 1, 1).addDays(i));
-        cn.commitTrans();
-    });
+    // The two sides take turns, so each writes into tables of the same size; the bare inserts take
+    // the next number as the form would, and the form proposes the one after.
+    const auto reference = [&](bench::Run& run) {
+        const int number = cn.scalar(QStringLiteral("SELECT ifnull(max(numNikasiVno), 0) + 1 FROM Nikasi")).toInt();
+        run.time([&] {
+            cn.beginTrans();
+            insertDirectly(cn, number, QDate(2027, 1, 1).addDays(run.index));
+            cn.commitTrans();
+        });
+    };
 
-    double ours = 0;
-    bool wrong = false;
+    int rc = 0;
     {
         frmNikasi form;
         bench::showForm(form, 1000, 620);
-        QList<double> times;
-        for (int i = 0; i < runs; ++i) {
-            form.datDate->setText(QDate(2027, 2, 1).addDays(i).toString(QStringLiteral("dd-MM-yyyy")));
+        const auto ours = [&](bench::Run& run) {
+            const QDate day = QDate(2027, 2, 1).addDays(run.index);
+            form.cmdClear_Click(); // proposes the number after the reference's
+            form.datDate->setText(day.toString(QStringLiteral("dd-MM-yyyy")));
             form.datDate_LostFocus();
             fillVoucher(form);
             const int number = int(vb::val(form.numNikasiVno->text()));
-            times << bench::timeMs([&] {
+            run.time([&] {
                 form.cmdSave_Click();
                 form.FindKeyFieldOfMaster(number);
             });
-            QStringList faults;
             if (form.fGrid_DSFOE->rows() - 1 != kHeaps || form.fgLabourDet_DSFOE->rows() - 1 != kLabour
                 || form.fGrid_Pawa_DSFOE->rows() - 1 != kPawa)
-                faults << QStringLiteral("shown lines differ");
+                run.fail(QStringLiteral("shown lines differ"));
             const auto stored = cn.rows(
                 QStringLiteral(
                     "SELECT (SELECT count(*) FROM NikasiDetails WHERE numNikasiVno = ?), (SELECT sum(numAmount) "
                     "FROM NikasiLabourDetail WHERE numNikasiVno = ?), (SELECT count(*) FROM Nikasi_PawaDetail "
                     "WHERE datDate = ?), (SELECT numTotalNikasi FROM Nikasi WHERE numNikasiVno = ?)"),
-                { number, number, QDate(2027, 2, 1).addDays(i), number });
+                { number, number, day, number });
             if (stored.value(0).value(0).toInt() != kHeaps || stored.value(0).value(1).toDouble() != 72.0 * kLabour
                 || stored.value(0).value(2).toInt() != kPawa || stored.value(0).value(3).toDouble() != 500.0 * kHeaps)
-                faults << QStringLiteral("stored voucher %1 differs").arg(number);
+                run.fail(QStringLiteral("stored voucher %1 differs").arg(number));
             if (!script.shown().isEmpty())
-                faults << QStringLiteral("message: ") + script.shown().first().text;
-            wrong = bench::printFaults("nikasi-save", faults) || wrong;
-            form.cmdClear_Click();
-        }
-        ours = bench::median(times);
+                run.fail(QStringLiteral("message: ") + script.shown().first().text);
+        };
+        // The bare vouchers' days in January, the form's in February and March.
+        rc = bench::compare(QStringLiteral("nikasi-save"), ours, reference, {}, { .maxRuns = 31 });
     }
     rstCurrentUser.reset();
     objADO.reset();
-    if (ours >= 50 || ours >= 3 * reference)
+    const auto [ours, bare] = bench::lastMedians();
+    if (rc == 0 && (ours >= 50 || ours >= 3 * bare))
         std::fprintf(stderr, "nikasi-save: target missed (under 50 ms and 3 times the bare inserts)\n");
-    const int rc = bench::report(QStringLiteral("nikasi-save"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

@@ -62,19 +62,25 @@ TEJORA_BENCH(nikasi_crosstab, "nikasi-crosstab",
     auto* view = ReportView::instance<frmViewCrosstabNikasiRegister>();
     view->resize(1200, 700);
     view->show();
-    const auto [ref, ours, refRows] = bench::yearLoadAgainstBare(folder, sql, view);
     FlexGrid* g = view->fGrid;
+    int refRows = 0;
+    const int rc
+        = bench::compareYearLoadWithBare(QStringLiteral("nikasi-crosstab"), folder, sql, view, {}, [&](int rows) {
+              refRows = rows;
+              // Days, separator, Total, separator, percentages; a day column, a total column and the items.
+              if (rows != kDays * kItems || g->rows() != 1 + kDays + 4 || g->cols() != 2 + kItems
+                  || g->textMatrix(g->rows() - 1, 0) != QStringLiteral("Nikasi %age"))
+                  return QStringList { QStringLiteral("unexpected shape: %1 grouped rows, grid %2 rows x %3 columns")
+                                           .arg(rows)
+                                           .arg(g->rows())
+                                           .arg(g->cols()) };
+              return QStringList();
+          });
     const int gridRows = g->rows();
     std::printf("nikasi-crosstab: %d grouped rows, grid %d rows x %d columns, total \"%s\", %s (target under 300 ms, "
                 "ratio under 2)\n",
         refRows, gridRows, g->cols(), qPrintable(g->textMatrix(kDays + 2, 1)),
         qPrintable(g->textMatrix(gridRows - 1, 0)));
-    // Days, separator, Total, separator, percentages; a day column, a total column and the items.
-    if (refRows != kDays * kItems || gridRows != 1 + kDays + 4 || g->cols() != 2 + kItems
-        || g->textMatrix(gridRows - 1, 0) != QStringLiteral("Nikasi %age")) {
-        std::fprintf(stderr, "nikasi-crosstab: unexpected shape\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("nikasi-crosstab"), ours, ref);
+    return rc;
 }

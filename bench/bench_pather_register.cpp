@@ -72,24 +72,26 @@ TEJORA_BENCH(pather_register, "pather-register",
     view->Form_Activate();
     view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), kAgent);
 
-    int bareRows = bare();
-    double bareMs = 1e300, oursMs = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        bareMs = std::min(bareMs, bench::timeMs([&] { bareRows = bare(); }));
-        oursMs = std::min(oursMs, bench::timeMs([&] { view->cmdOK_Click(); }));
-    }
     FlexGrid* g = view->fGrid;
+    int bareRows = 0;
+    const int rc = bench::compareLoadWithBare(
+        QStringLiteral("pather-register"), bare, [&] { view->cmdOK_Click(); },
+        [&](int readBare) {
+            bareRows = readBare;
+            const int rows = g->rows();
+            // Every pather a row with moulding and carrying; only some of them were paid.
+            const int pathers = bench::season::kPathers;
+            if (rows != 1 + pathers + 2 || readBare <= 3 * pathers || noBoxes.shown().size() != 0
+                || g->textMatrix(1, 0) != bench::season::pather(0) || g->textMatrix(rows - 1, 6).toDouble() <= 0)
+                return QStringList {
+                    QStringLiteral("unexpected result: %1 bare rows, grid %2 rows").arg(readBare).arg(rows)
+                };
+            return QStringList();
+        });
     const int rows = g->rows();
     std::printf("pather-register: %d bare rows, grid %d rows x %d columns, total paid \"%s\", balance \"%s\" (target "
                 "under 300 ms, ratio under 2)\n",
         bareRows, rows, g->cols(), qPrintable(g->textMatrix(rows - 1, 6)), qPrintable(g->textMatrix(rows - 1, 7)));
-    // Every pather a row with moulding and carrying; only some of them were paid.
-    const int pathers = bench::season::kPathers;
-    if (rows != 1 + pathers + 2 || bareRows <= 3 * pathers || noBoxes.shown().size() != 0
-        || g->textMatrix(1, 0) != bench::season::pather(0) || g->textMatrix(rows - 1, 6).toDouble() <= 0) {
-        std::fprintf(stderr, "pather-register: unexpected result\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("pather-register"), oursMs, bareMs);
+    return rc;
 }

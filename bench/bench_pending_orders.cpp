@@ -68,21 +68,27 @@ TEJORA_BENCH(pending_orders, "pending-orders",
     view->resize(1200, 700);
     view->show();
 
-    const auto [ref, ours, refRows]
-        = bench::fastestOfBareQueryAndLoad(folder + QStringLiteral("Data.mdb"), config.query, {}, [&] {
-              // What an activation after a save does: the frame's Auto Refresh reloads the view.
-              ++objADO->TRANSACTION_NO;
-              view->Form_Activate();
-          });
+    int refRows = 0;
+    const int rc = bench::compareLoadWithBareQuery(
+        QStringLiteral("pending-orders"), folder + QStringLiteral("Data.mdb"), config.query, {},
+        [&] {
+            // What an activation after a save does: the frame's Auto Refresh reloads the view.
+            ++objADO->TRANSACTION_NO;
+            view->Form_Activate();
+        },
+        [&](int rows) {
+            refRows = rows;
+            if (rows == 0 || view->fGrid->rows() != rows + 1)
+                return QStringList { QStringLiteral("unexpected shape: %1 statement rows, grid %2 rows")
+                                         .arg(rows)
+                                         .arg(view->fGrid->rows()) };
+            return QStringList();
+        });
     const int gridRows = view->fGrid->rows();
     std::printf("pending-orders: %d statement rows, grid %d rows x %d columns, first \"%s\" \"%s\" %s (target under "
                 "500 ms, ratio under 2)\n",
         refRows, gridRows, view->fGrid->cols(), qPrintable(view->fGrid->textMatrix(1, 0)),
         qPrintable(view->fGrid->textMatrix(1, 1)), qPrintable(view->fGrid->textMatrix(1, 2)));
-    if (refRows == 0 || gridRows != refRows + 1) {
-        std::fprintf(stderr, "pending-orders: unexpected shape\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("pending-orders"), ours, ref);
+    return rc;
 }

@@ -44,38 +44,53 @@ TEJORA_BENCH(pikro_search, "pikro-search", "time per keystroke finding a prefix 
     for (int i = 0; i < 40; ++i)
         targets << names[(i * 1237) % rowCount].left(14);
     int keystrokes = 0;
-    const double ours = bench::timeMs([&] {
-        for (const QString& t : targets) {
-            pikro->setText(QString());
-            for (int n = 1; n <= t.size(); ++n) {
-                const QChar c = t.at(n - 1);
-                QKeyEvent press(QEvent::KeyPress,
-                    c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown, Qt::NoModifier,
-                    QString(c));
-                QApplication::sendEvent(box, &press);
-                ++keystrokes;
+    const auto ours = [&](bench::Run& run) {
+        QStringList missed;
+        keystrokes = 0;
+        run.time([&] {
+            for (const QString& t : targets) {
+                pikro->setText(QString());
+                for (int n = 1; n <= t.size(); ++n) {
+                    const QChar c = t.at(n - 1);
+                    QKeyEvent press(QEvent::KeyPress,
+                        c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown, Qt::NoModifier,
+                        QString(c));
+                    QApplication::sendEvent(box, &press);
+                    ++keystrokes;
+                }
+                if (!pikro->entryFound())
+                    missed << t;
             }
-            if (!pikro->entryFound())
-                std::fprintf(stderr, "not found: %s\n", qPrintable(t));
-        }
-    });
+        });
+        run.per(keystrokes);
+        if (!missed.isEmpty())
+            run.fail(QStringLiteral("not found: ") + missed.join(QStringLiteral(", ")));
+    };
 
     // Reference: the same prefixes found by scanning every row, case folded.
-    int found = 0;
-    const double reference = bench::timeMs([&] {
-        for (const QString& t : targets) {
-            for (int n = 1; n <= t.size(); ++n) {
-                const QString typed = t.left(n);
-                for (int r = 0; r < rowCount; ++r) {
-                    if (QStringView(names[r]).left(n).compare(typed, Qt::CaseInsensitive) == 0) {
-                        found += r;
-                        break;
+    const auto reference = [&](bench::Run& run) {
+        int found = 0, typedKeys = 0;
+        run.time([&] {
+            for (const QString& t : targets) {
+                for (int n = 1; n <= t.size(); ++n) {
+                    const QString typed = t.left(n);
+                    ++typedKeys;
+                    for (int r = 0; r < rowCount; ++r) {
+                        if (QStringView(names[r]).left(n).compare(typed, Qt::CaseInsensitive) == 0) {
+                            ++found;
+                            break;
+                        }
                     }
                 }
             }
-        }
-    });
-    std::printf("keystrokes %d, per keystroke: ours %.4f ms, reference %.4f ms (%d)\n", keystrokes, ours / keystrokes,
-        reference / keystrokes, found % 10);
-    return bench::report(QStringLiteral("pikro-search"), ours / keystrokes, reference / keystrokes);
+        });
+        run.per(typedKeys);
+        if (found != typedKeys)
+            run.fail(QStringLiteral("reference found %1 of %2 prefixes").arg(found).arg(typedKeys));
+    };
+    const int rc = bench::compare(QStringLiteral("pikro-search"), ours, reference);
+    const bench::Medians perKey = bench::lastMedians();
+    std::printf("pikro-search: %d keystrokes a run, per keystroke: ours %.4f ms, reference %.4f ms\n", keystrokes,
+        perKey.oursMs, perKey.referenceMs);
+    return rc;
 }

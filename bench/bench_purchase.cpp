@@ -98,23 +98,23 @@ TEJORA_BENCH(purchase_save, "purchase-save",
     CreateBuffers(QStringLiteral("TB"));
     InstallBalanceRefresh();
     db::Connection& cn = objADO->CmnConection();
-    constexpr int runs = 5;
-    const double reference = bench::medianMs(runs, [&](int i) {
-        cn.beginTrans();
-        insertDirectly(cn, 900000 + i);
-        cn.commitTrans();
-    });
+    const auto copy = bench::openCopyOfCompany();
+    const auto reference = [&](bench::Run& run) {
+        run.time([&] {
+            copy->beginTrans();
+            insertDirectly(*copy, 900000 + run.index);
+            copy->commitTrans();
+        });
+    };
 
-    double ours = 0;
-    bool wrong = false;
+    int rc = 0;
     {
         frmPurchaseVoucher form;
         bench::showForm(form, 1100, 650);
-        QList<double> times;
-        for (int i = 0; i < runs; ++i) {
+        const auto ours = [&](bench::Run& run) {
             fillBill(form);
             const int number = int(vb::val(form.numPurchVoucherNo->text()));
-            times << bench::timeMs([&] {
+            run.time([&] {
                 form.cmdSave_Click();
                 form.FindKeyFieldOfMaster(number);
             });
@@ -129,15 +129,15 @@ TEJORA_BENCH(purchase_save, "purchase-save",
                 faults << QStringLiteral("stored bill %1 differs").arg(number);
             if (!script.shown().isEmpty())
                 faults << QStringLiteral("message: ") + script.shown().first().text;
-            wrong = bench::printFaults("purchase-save", faults) || wrong;
+            run.fail(faults);
             form.cmdClear_Click();
-        }
-        ours = bench::median(times);
+        };
+        rc = bench::compare(QStringLiteral("purchase-save"), ours, reference);
     }
     rstCurrentUser.reset();
     objADO.reset();
-    if (ours >= 60 || ours >= 4 * reference)
+    const auto [ours, bare] = bench::lastMedians();
+    if (rc == 0 && (ours >= 60 || ours >= 4 * bare))
         std::fprintf(stderr, "purchase-save: target missed (under 60 ms and 4 times the bare inserts)\n");
-    const int rc = bench::report(QStringLiteral("purchase-save"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

@@ -87,13 +87,7 @@ TEJORA_BENCH(purchase_all_in_one, "purchase-all-in-one",
     auto* host = dynamic_cast<ConditionFilter*>(view->filter());
     host->setRows({ { {}, QStringLiteral("strItemName"), QStringLiteral(" Like "), QStringLiteral("coal"),
         QStringLiteral("And") } });
-    const auto [ref, ours, refRows] = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("coal") });
     FlexGrid* g = view->fGrid;
-    const int gridRows = g->rows();
-    std::printf("purchase-all-in-one: %d query rows, grid %d rows x %d columns, total bill amount \"%s\", "
-                "quantity \"%s\" (ratio under 2)\n",
-        refRows, gridRows, g->cols(), qPrintable(g->textMatrix(gridRows - 1, 16)),
-        qPrintable(g->textMatrix(gridRows - 1, 20)));
     // One coal line a bill: every bill's amount counted once, the coal lines' quantities each.
     double billAmounts = 0, coal = 0;
     for (int b = 1; b <= kBills; ++b) {
@@ -102,12 +96,24 @@ TEJORA_BENCH(purchase_all_in_one, "purchase-all-in-one",
         billAmounts += (b % 4) * 100.0;
         coal += lineQuantity(b, 1);
     }
-    if (refRows != kBills || gridRows != refRows + 3 || !noBoxes.shown().isEmpty()
-        || g->textMatrix(gridRows - 1, 16) != QString::number(billAmounts, 'f', 2)
-        || g->textMatrix(gridRows - 1, 20) != QString::number(coal, 'f', 2)) {
-        std::fprintf(stderr, "purchase-all-in-one: unexpected shape\n");
-        return 1;
-    }
+    int refRows = 0;
+    const int rc = bench::compareYearLoadWithBare(
+        QStringLiteral("purchase-all-in-one"), folder, sql, view, { QByteArrayLiteral("coal") }, [&](int rows) {
+            refRows = rows;
+            const int gridRows = g->rows();
+            if (rows != kBills || gridRows != rows + 3 || !noBoxes.shown().isEmpty()
+                || g->textMatrix(gridRows - 1, 16) != QString::number(billAmounts, 'f', 2)
+                || g->textMatrix(gridRows - 1, 20) != QString::number(coal, 'f', 2))
+                return QStringList {
+                    QStringLiteral("unexpected shape: %1 query rows, grid %2 rows").arg(rows).arg(gridRows)
+                };
+            return QStringList();
+        });
+    const int gridRows = g->rows();
+    std::printf("purchase-all-in-one: %d query rows, grid %d rows x %d columns, total bill amount \"%s\", "
+                "quantity \"%s\" (ratio under 2)\n",
+        refRows, gridRows, g->cols(), qPrintable(g->textMatrix(gridRows - 1, 16)),
+        qPrintable(g->textMatrix(gridRows - 1, 20)));
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("purchase-all-in-one"), ours, ref);
+    return rc;
 }

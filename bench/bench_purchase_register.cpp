@@ -67,17 +67,21 @@ TEJORA_BENCH(purchase_register, "purchase-register",
                         QStringLiteral("And") },
         { {}, QStringLiteral("numBillAmount"), QStringLiteral(" > "), QStringLiteral("4000"),
             QStringLiteral("And") } });
-    const auto [ref, ours, refRows]
-        = bench::yearLoadAgainstBare(folder, sql, view, { QByteArrayLiteral("Party 01"), QByteArrayLiteral("4000") });
+    int refRows = 0;
+    const int rc = bench::compareYearLoadWithBare(QStringLiteral("purchase-register"), folder, sql, view,
+        { QByteArrayLiteral("Party 01"), QByteArrayLiteral("4000") }, [&](int rows) {
+            refRows = rows;
+            // "Party 01" names suppliers 0100 to 0199, 100 of the 500 (2,000 bills); about a fifth of
+            // those above 4000, never none.
+            if (rows <= 0 || rows >= kBills / 5 || view->fGrid->rows() != rows + 3)
+                return QStringList {
+                    QStringLiteral("unexpected shape: %1 query rows, grid %2 rows").arg(rows).arg(view->fGrid->rows())
+                };
+            return QStringList();
+        });
     const int gridRows = view->fGrid->rows();
     std::printf("purchase-register: %d query rows, grid %d rows x %d columns, total row \"%s\" (ratio under 2)\n",
         refRows, gridRows, view->fGrid->cols(), qPrintable(view->fGrid->textMatrix(gridRows - 1, 16)));
-    // "Party 01" names suppliers 0100 to 0199, 100 of the 500 (2,000 bills); about a fifth of
-    // those above 4000, never none.
-    if (refRows <= 0 || refRows >= kBills / 5 || gridRows != refRows + 3) {
-        std::fprintf(stderr, "purchase-register: unexpected shape\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("purchase-register"), ours, ref);
+    return rc;
 }

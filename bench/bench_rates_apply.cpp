@@ -136,11 +136,12 @@ TEJORA_BENCH(rates_apply, "rates-apply",
     InstallBalanceRefresh();
     CreateBuffers(QStringLiteral("All"));
 
-    constexpr int runs = 3;
-    const double reference = bench::medianMs(runs, [&](int i) { bareUpdates(cn, 400 + i, 350 + i); });
+    const auto copy = bench::openCopyOfCompany();
+    const auto reference
+        = [&](bench::Run& run) { run.time([&] { bareUpdates(*copy, 400 + run.index, 350 + run.index); }); };
 
     QStringList faults;
-    double ours = 0;
+    int rc = 1;
     {
         frmApplyNewPathaiRates form;
         form.resize(600, 600);
@@ -152,14 +153,15 @@ TEJORA_BENCH(rates_apply, "rates-apply",
         form.cmdSelectAll_Click();
         if (form.tickedNames().size() != kPathers)
             faults << QStringLiteral("listed pathers: %1").arg(form.tickedNames().size());
-        QList<double> times;
-        for (int i = 0; i < runs; ++i) {
+        const auto ours = [&](bench::Run& run) {
+            const int i = run.index;
+            QStringList faults;
             form.cmbVoucherType_LostFocus();
             form.cmdSelectAll_Click();
             form.numBrikRate->setText(QString::number(500 + i));
             form.numTileRate->setText(QString::number(450 + i));
             script.clearRecords();
-            times << bench::timeMs([&] { form.cmdApply_Click(); });
+            run.time([&] { form.cmdApply_Click(); });
             const QString expected = QStringLiteral("New rates applied successfully.\r\rMoulding lines: %1\rCarrying "
                                                     "vouchers: %2\rLedgers: %3\rWaste vouchers: %4\rSkipped (per "
                                                     "items 0): 0")
@@ -181,13 +183,13 @@ TEJORA_BENCH(rates_apply, "rates-apply",
                 faults << QStringLiteral("amounts: %1, %2")
                               .arg(check.value(0).value(0).toDouble())
                               .arg(check.value(0).value(1).toDouble());
-        }
-        ours = bench::median(times);
+            run.fail(faults);
+        };
+        if (!bench::printFaults("rates-apply", faults))
+            rc = bench::compare(QStringLiteral("rates-apply"), ours, reference);
     }
-    const bool wrong = bench::printFaults("rates-apply", faults);
     rstBFR_TB.reset();
     rstCurrentUser.reset();
     objADO.reset();
-    const int rc = bench::report(QStringLiteral("rates-apply"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

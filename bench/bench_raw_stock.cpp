@@ -16,7 +16,6 @@
 
 #include <QDate>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -47,37 +46,22 @@ void fillSeason(db::Connection& c)
     c.commitTrans();
 }
 
-double timeMs(const std::function<void()>& work)
+// The statements stepped bare, each timed once as it warms the page cache, against the view's
+// load (bench::compareLoadWithBare).
+int compareWithStatements(const QString& name, const QString& file,
+    const QList<QPair<QString, QByteArrayList>>& statements, const std::function<void()>& load,
+    const bench::RowsCheck& check)
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// The statements stepped bare, warmed once, and the view's load in turn; each side's fastest of three.
-struct Timed {
-    double bare = 1e300;
-    double load = 1e300;
-    int bareRows = 0;
-};
-Timed race(const QString& file, const QList<QPair<QString, QByteArrayList>>& statements, const std::function<void()>& load)
-{
-    Timed t;
+    for (const auto& st : statements)
+        std::printf("  %s: %.1f ms bare\n", qPrintable(st.first),
+            bench::timeMs([&] { bench::stepBareQuery(file, db::QueryCatalog::expand(st.first).sql, st.second); }));
     auto bare = [&] {
         int rows = 0;
         for (const auto& s : statements)
             rows += bench::stepBareQuery(file, db::QueryCatalog::expand(s.first).sql, s.second);
         return rows;
     };
-    bare();
-    for (const auto& st : statements)
-        std::printf("  %s: %.1f ms bare\n", qPrintable(st.first),
-            timeMs([&] { bench::stepBareQuery(file, db::QueryCatalog::expand(st.first).sql, st.second); }));
-    for (int i = 0; i < 3; ++i) {
-        t.bare = std::min(t.bare, timeMs([&] { t.bareRows = bare(); }));
-        t.load = std::min(t.load, timeMs(load));
-    }
-    return t;
+    return bench::compareLoadWithBare(name, bare, load, check);
 }
 
 }
@@ -97,19 +81,27 @@ TEJORA_BENCH(raw_stock, "raw-stock",
     summary->resize(1200, 700);
     summary->show();
     summary->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-    const Timed s = race(file,
+    const auto pathersShown = [&] {
+        return summary->fGrid->rows() - summary->fGrid->fixedRows() - 3; // measured, separator, total
+    };
+    int summaryRows = 0;
+    failures += compareWithStatements(
+        QStringLiteral("raw-stock summary"), file,
         { { QStringLiteral("SELECT * FROM PatherWiseRawStkSmry_Grupd"), year },
             { QStringLiteral("SELECT * FROM PamayashBharaiStock"), year },
-            { QStringLiteral("SELECT * FROM LedgerPayment"), year }, { QStringLiteral("SELECT * FROM PatherLabourAmt"), year } },
-        [&] { summary->cmdOK_Click(); });
-    const int pathers = summary->fGrid->rows() - summary->fGrid->fixedRows() - 3; // measured, separator, total
+            { QStringLiteral("SELECT * FROM LedgerPayment"), year },
+            { QStringLiteral("SELECT * FROM PatherLabourAmt"), year } },
+        [&] { summary->cmdOK_Click(); },
+        [&](int rows) {
+            summaryRows = rows;
+            if (pathersShown() != bench::season::kPathers)
+                return QStringList { QStringLiteral("unexpected shape: %1 pathers shown").arg(pathersShown()) };
+            return QStringList();
+        });
     std::printf("raw-stock summary: %d pathers, %d bare rows, total closing \"%s\" (target under 300 ms, ratio under "
                 "2)\n",
-        pathers, s.bareRows, qPrintable(summary->fGrid->textMatrix(summary->fGrid->rows() - 1, 15)));
-    if (pathers != bench::season::kPathers)
-        ++failures;
+        pathersShown(), summaryRows, qPrintable(summary->fGrid->textMatrix(summary->fGrid->rows() - 1, 15)));
     ui::FormRegistry::unload(summary);
-    bench::report(QStringLiteral("raw-stock summary"), s.load, s.bare);
 
     auto* ledger = ReportView::instance<frmViewRawStrLocWiseStkLedger>();
     ledger->resize(1200, 700);
@@ -117,19 +109,25 @@ TEJORA_BENCH(raw_stock, "raw-stock",
     ledger->Form_Activate();
     // The last month shown, the whole history carried.
     ledger->setFilter(QStringLiteral("01-10-2024"), QStringLiteral("17-10-2024"), QStringLiteral("Shed A"));
-    const Timed l = race(file, { { QStringLiteral("SELECT * FROM ShedWiseStkLgr_Cmbnd"), { QByteArrayLiteral("Shed A") } } },
-        [&] { ledger->cmdOK_Click(); });
     FlexGrid* g = ledger->fGrid;
+    int historyRows = 0;
+    failures += compareWithStatements(
+        QStringLiteral("raw-stock shed ledger"), file,
+        { { QStringLiteral("SELECT * FROM ShedWiseStkLgr_Cmbnd"), { QByteArrayLiteral("Shed A") } } },
+        [&] { ledger->cmdOK_Click(); },
+        [&](int rows) {
+            historyRows = rows;
+            const int shown = g->rows() - g->fixedRows() - 2;
+            // Every movement is read; 17 days of 21 rows are shown.
+            if (rows != bench::season::kDays * (kShedCarryings + 1) || shown != 17 * (kShedCarryings + 1))
+                return QStringList {
+                    QStringLiteral("unexpected shape: %1 history rows, %2 shown").arg(rows).arg(shown)
+                };
+            return QStringList();
+        });
     const int shown = g->rows() - g->fixedRows() - 2;
-    // Every movement is read; 17 days of 21 rows are shown.
-    std::printf("raw-stock shed ledger: %d history rows, %d shown, last balance \"%s\"\n", l.bareRows, shown,
+    std::printf("raw-stock shed ledger: %d history rows, %d shown, last balance \"%s\"\n", historyRows, shown,
         shown > 0 ? qPrintable(g->textMatrix(g->rows() - 3, 5)) : "");
-    if (l.bareRows != bench::season::kDays * (kShedCarryings + 1) || shown != 17 * (kShedCarryings + 1))
-        ++failures;
     ui::FormRegistry::unload(ledger);
-    if (failures) {
-        std::fprintf(stderr, "raw-stock: unexpected shape\n");
-        return 1;
-    }
-    return bench::report(QStringLiteral("raw-stock shed ledger"), l.load, l.bare);
+    return failures ? 1 : 0;
 }

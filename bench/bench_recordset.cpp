@@ -31,9 +31,10 @@ void makeTable(db::Connection &c, int rows)
     c.commitTrans();
 }
 
-double bareRead(sqlite3 *db)
+void bareRead(bench::Run& run, sqlite3* db)
 {
-    return bench::timeMs([&] {
+    size_t read = 0, expected = 0;
+    run.time([&] {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM Voucher", -1, &st, nullptr);
         const int n = sqlite3_column_count(st);
@@ -59,9 +60,11 @@ double bareRead(sqlite3 *db)
             }
         }
         sqlite3_finalize(st);
-        if (cells.size() != size_t(n) * 100000)
-            std::fprintf(stderr, "bare read: %zu cells\n", cells.size());
+        read = cells.size();
+        expected = size_t(n) * 100000;
     });
+    if (read != expected)
+        run.fail(QStringLiteral("bare read: %1 cells").arg(read));
 }
 
 }
@@ -74,17 +77,20 @@ TEJORA_BENCH(recordset_open, "recordset-open", "open a 100,000 x 10 table as a R
     c.create(path);
     makeTable(c, 100000);
 
-    // Warm the page cache once, then take the best of three runs of each.
-    bareRead(c.handle());
-    double ours = 1e12, reference = 1e12;
-    for (int run = 0; run < 3; ++run) {
-        reference = std::min(reference, bareRead(c.handle()));
-        ours = std::min(ours, bench::timeMs([&] {
-            db::Recordset rs;
-            rs.open(QStringLiteral("Voucher"), &c, 0, 3);
-            if (rs.recordCount() != 100000)
-                std::fprintf(stderr, "recordset: %d rows\n", rs.recordCount());
-        }));
-    }
-    return bench::report(QStringLiteral("recordset-open"), ours, reference);
+    // Warm the page cache once.
+    bench::Run warm(0);
+    bareRead(warm, c.handle());
+    return bench::compare(
+        QStringLiteral("recordset-open"),
+        [&](bench::Run& run) {
+            int rows = 0;
+            run.time([&] {
+                db::Recordset rs;
+                rs.open(QStringLiteral("Voucher"), &c, 0, 3);
+                rows = rs.recordCount();
+            });
+            if (rows != 100000)
+                run.fail(QStringLiteral("recordset: %1 rows").arg(rows));
+        },
+        [&](bench::Run& run) { bareRead(run, c.handle()); });
 }

@@ -65,15 +65,20 @@ TEJORA_BENCH(moulding_register, "moulding-register",
     auto* view = ReportView::instance<frmViewDtWiseRepOfPathai>();
     view->resize(1200, 700);
     view->show();
-    const auto [ref, ours, refRows] = bench::yearLoadAgainstBare(folder, sql, view);
+    int refRows = 0;
+    const int rc
+        = bench::compareYearLoadWithBare(QStringLiteral("moulding-register"), folder, sql, view, {}, [&](int rows) {
+              refRows = rows;
+              if (rows != kPathers * kDays || view->fGrid->rows() != rows + 3)
+                  return QStringList {
+                      QStringLiteral("unexpected shape: %1 query rows, grid %2 rows").arg(rows).arg(view->fGrid->rows())
+                  };
+              return QStringList();
+          });
     const int gridRows = view->fGrid->rows();
     std::printf("moulding-register: %d query rows, grid %d rows x %d columns, total row \"%s\" (target under 500 ms, "
                 "ratio under 2)\n",
         refRows, gridRows, view->fGrid->cols(), qPrintable(view->fGrid->textMatrix(gridRows - 1, 5)));
-    if (refRows != kPathers * kDays || gridRows != refRows + 3) {
-        std::fprintf(stderr, "moulding-register: unexpected shape\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("moulding-register"), ours, ref);
+    return rc;
 }

@@ -70,7 +70,6 @@ TEJORA_BENCH(sale_bill_print, "sale-bill-print", "prepare and lay out a 20-line 
     const SaleBillFormat format = SaleBillFormat::Format2;
     SaleBillOptions options;
     SaleBillReport& rpt = SaleBillReport::shared(format);
-    constexpr int runs = 9;
 
     // The reference: the query's rows read once into memory, then grouped and laid out.
     db::Recordset memory = db::Recordset::inMemory();
@@ -93,40 +92,45 @@ TEJORA_BENCH(sale_bill_print, "sale-bill-print", "prepare and lay out a 20-line 
         rows->moveFirst();
         balance = SaleBillBalanceLine(rows->value(QStringLiteral("strLedgerName")).toString());
     }
-    QString referenceListing;
-    const double reference = bench::medianMs(runs, [&](int) {
-        auto bill = GroupSaleBill(format, memory);
-        rpt.fill(*bill, options, balance);
-        referenceListing = rpt.textListing();
-    });
-
-    QString listing;
-    const double ours = bench::medianMs(runs, [&](int) {
-        auto bill = OpenSaleBill(format, options.partyDetail, kBill);
-        bill->moveFirst();
-        const QString line = SaleBillBalanceLine(bill->value(QStringLiteral("strLedgerName")).toString());
-        rpt.fill(*bill, options, line);
-        listing = rpt.textListing();
-    });
-    const double balanceOnly = bench::medianMs(runs, [&](int) { SaleBillBalanceLine(bench::season::party(1)); });
+    QString referenceListing, listing;
+    const int rc = bench::compare(
+        QStringLiteral("sale-bill-print"),
+        [&](bench::Run& run) {
+            run.time([&] {
+                auto bill = OpenSaleBill(format, options.partyDetail, kBill);
+                bill->moveFirst();
+                const QString line = SaleBillBalanceLine(bill->value(QStringLiteral("strLedgerName")).toString());
+                rpt.fill(*bill, options, line);
+                listing = rpt.textListing();
+            });
+        },
+        [&](bench::Run& run) {
+            run.time([&] {
+                auto bill = GroupSaleBill(format, memory);
+                rpt.fill(*bill, options, balance);
+                referenceListing = rpt.textListing();
+            });
+        },
+        [&](int) {
+            QStringList faults;
+            if (listing != referenceListing)
+                faults << QStringLiteral("the bill read from the database prints otherwise than from memory");
+            if (listing.count(QStringLiteral("\nDet ")) != 2 * SaleBillReport::CopyRows)
+                faults << QStringLiteral("not two copies of 21 line rows");
+            if (balance.isEmpty() || !listing.contains(balance))
+                faults << QStringLiteral("no balance line");
+            if (!script.shown().isEmpty())
+                faults << QStringLiteral("message: ") + script.shown().first().text;
+            return faults;
+        });
+    const double balanceOnly = bench::medianMs(9, [&](int) { SaleBillBalanceLine(bench::season::party(1)); });
     std::fprintf(stdout, "sale-bill-print: of which the balance line %.1f ms\n", balanceOnly);
-
-    QStringList faults;
-    if (listing != referenceListing)
-        faults << QStringLiteral("the bill read from the database prints otherwise than from memory");
-    if (listing.count(QStringLiteral("\nDet ")) != 2 * SaleBillReport::CopyRows)
-        faults << QStringLiteral("not two copies of 21 line rows");
-    if (balance.isEmpty() || !listing.contains(balance))
-        faults << QStringLiteral("no balance line");
-    if (!script.shown().isEmpty())
-        faults << QStringLiteral("message: ") + script.shown().first().text;
-    const bool wrong = bench::printFaults("sale-bill-print", faults);
 
     SaleBillReport::releaseShared(format);
     SetCompanyHeadingSource({});
     objADO.reset();
-    const bool onTarget = ours < 300.0 && ours <= 2 * reference;
+    const auto [ours, bare] = bench::lastMedians();
+    const bool onTarget = rc == 0 && ours < 300.0 && ours <= 2 * bare;
     std::fprintf(stdout, "sale-bill-print: target < 300 ms and ratio <= 2: %s\n", onTarget ? "met" : "MISSED");
-    const int rc = bench::report(QStringLiteral("sale-bill-print"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

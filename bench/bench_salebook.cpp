@@ -92,21 +92,22 @@ TEJORA_BENCH(sale_book, "sale-book",
             rows += bench::stepBareQuery(file, db::QueryCatalog::expand(s).sql, binds);
         return rows;
     };
-    int bareRows = bare();
-    double ref = 1e300, ours = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        ref = std::min(ref, bench::timeMs([&] { bareRows = bare(); }));
-        ours = std::min(ours, bench::timeMs([&] { view->cmdOK_Click(); }));
-    }
     const FlexGrid* g = view->fGrid;
     const int lines = kBills + kBills / 5;
+    int bareRows = 0;
+    const int rc = bench::compareLoadWithBare(
+        QStringLiteral("sale-book"), bare, [&] { view->cmdOK_Click(); },
+        [&](int rows) {
+            bareRows = rows;
+            if (rows != lines + kReceipts || g->rows() != 1 + lines + kReceipts + 2)
+                return QStringList {
+                    QStringLiteral("unexpected shape: %1 query rows, grid %2 rows").arg(rows).arg(g->rows())
+                };
+            return QStringList();
+        });
     std::printf("sale-book: %d query rows, grid %d rows x %d columns, debit total \"%s\" (target under 500 ms, "
                 "ratio under 2)\n",
         bareRows, g->rows(), g->cols(), qPrintable(g->textMatrix(g->rows() - 1, 12)));
-    if (bareRows != lines + kReceipts || g->rows() != 1 + lines + kReceipts + 2) {
-        std::fprintf(stderr, "sale-book: unexpected shape\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("sale-book"), ours, ref);
+    return rc;
 }

@@ -117,40 +117,38 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
     InstallBalanceRefresh();
     CreateBuffers(QStringLiteral("TB"));
     db::Connection& cn = objADO->CmnConection();
-    constexpr int runs = 7;
-
-    QList<double> references;
-    for (int i = 0; i < runs; ++i) {
+    const auto copy = bench::openCopyOfCompany();
+    db::Connection& bareCn = *copy;
+    const auto reference = [&](bench::Run& run) {
+        const int i = run.index;
         const int no = 900000 + i;
-        references << bench::timeMs([&] {
-            cn.beginTrans();
-            cn.execute(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, strBillNo, datDate, strLedgerName, "
-                                      "strPartyName, strCity, numTotalQuantity, numGrossAmount, numNetAmount, "
-                                      "numCashReceived, numLoadingRate, numLoadingLabourAmt, strTaxType) VALUES (?, ?, "
-                                      "'2025-03-01', ?, ?, 'Ludhiana', 20000, 100000, 100000, 1000, 150, 3000, 'VAT')"),
+        run.time([&] {
+            bareCn.beginTrans();
+            bareCn.execute(
+                QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, strBillNo, datDate, strLedgerName, "
+                               "strPartyName, strCity, numTotalQuantity, numGrossAmount, numNetAmount, "
+                               "numCashReceived, numLoadingRate, numLoadingLabourAmt, strTaxType) VALUES (?, ?, "
+                               "'2025-03-01', ?, ?, 'Ludhiana', 20000, 100000, 100000, 1000, 150, 3000, 'VAT')"),
                 { no, QString::number(no), party(i), party(i) });
             for (int l = 0; l < kLines; ++l) {
-                cn.execute(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, "
-                                          "numQuantity, numBreakage, numTotalQuantity, strUnit, numRate, "
-                                          "numRatePerItems, numFreight, numNetRate, numAmount, strItemType_DontUse) "
-                                          "VALUES (?, ?, ?, 0, 0, 1000, 'Nos', 5000, 1000, 0, 5000, 5000, 'Brik')"),
+                bareCn.execute(
+                    QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, "
+                                   "numQuantity, numBreakage, numTotalQuantity, strUnit, numRate, "
+                                   "numRatePerItems, numFreight, numNetRate, numAmount, strItemType_DontUse) "
+                                   "VALUES (?, ?, ?, 0, 0, 1000, 'Nos', 5000, 1000, 0, 5000, 5000, 'Brik')"),
                     { no, l + 1, item(l) });
-                cn.execute(QStringLiteral("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, "
-                                          "strChakkaNo, numQuantity, numRoraWaste) VALUES (?, ?, ?, 1000, 0)"),
+                bareCn.execute(QStringLiteral("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, "
+                                              "strChakkaNo, numQuantity, numRoraWaste) VALUES (?, ?, ?, 1000, 0)"),
                     { no, item(l), QStringLiteral("C-%1").arg(l) });
             }
-            cn.execute(
+            bareCn.execute(
                 QStringLiteral("INSERT INTO InvoiceLoadingDetail (numSaleVoucherNo, numSrNo, strLabourName, "
                                "strLoading, numLoadingRate, numTotalLabour, numLabourAmt) VALUES (?, 1, 'Loader', "
                                "'Loading', 150, 1, 3000)"),
                 { no });
-            cn.commitTrans();
+            bareCn.commitTrans();
         });
-    }
-    cn.execute(QStringLiteral("DELETE FROM InvoiceMaster WHERE numSaleVoucherNo >= 900000"));
-    for (const char* t : { "InvoiceDetails", "Invoice_Chakka_Details", "InvoiceLoadingDetail" })
-        cn.execute(QStringLiteral("DELETE FROM %1 WHERE numSaleVoucherNo >= 900000").arg(QString::fromLatin1(t)));
-    const double reference = bench::median(references);
+    };
     // Where a save's time goes besides its writes: the bill's ledgers and their balances.
     const double probe
         = bench::timeMs([&] { BalanceRefresh::ledgersOf(QStringLiteral("InvoiceMaster"), QStringLiteral("77")); });
@@ -159,19 +157,19 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
     });
     std::fprintf(stdout, "sale-save: of which the bill's ledgers %.1f ms, three balances %.1f ms\n", probe, refresh);
 
-    bool wrong = false;
-    QList<double> times;
+    int rc = 0;
     {
         frmSaleVoucher form;
         bench::showForm(form, 1000, 900);
-        for (int i = 0; i < runs; ++i) {
+        const auto ours = [&](bench::Run& run) {
+            const int i = run.index;
             const int no = kBills + 1 + i;
             const QString buffered = [&] {
                 rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), party(i));
                 return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
             }();
             fillBill(form, i);
-            times << bench::timeMs([&] { form.cmdSave_Click(); });
+            run.time([&] { form.cmdSave_Click(); });
             QStringList faults;
             if (!script.shown().isEmpty())
                 faults << QStringLiteral("message: ") + script.shown().first().text;
@@ -188,17 +186,17 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
                 != BalanceValue(buffered) + 100000.0 - 1000.0)
                 faults << QStringLiteral("buffer of %1 not moved: %2 -> %3")
                               .arg(party(i), buffered, rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
-            wrong = bench::printFaults("sale-save", faults) || wrong;
+            run.fail(faults);
             script.clearRecords();
-        }
+        };
+        rc = bench::compare(QStringLiteral("sale-save"), ours, reference);
     }
-    const double ours = bench::median(times);
     rstCurrentUser.reset();
     objADO.reset();
-    const bool onTarget = ours < 50.0 && ours <= 3 * reference;
+    const auto [ours, bare] = bench::lastMedians();
+    const bool onTarget = rc == 0 && ours < 50.0 && ours <= 3 * bare;
     std::fprintf(stdout, "sale-save: target < 50 ms and ratio <= 3: %s\n", onTarget ? "met" : "MISSED");
-    const int rc = bench::report(QStringLiteral("sale-save"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }
 
 TEJORA_BENCH(sale_open, "sale-open", "open the sale voucher on 20,000 bills and 2,000 ledgers")
@@ -206,37 +204,35 @@ TEJORA_BENCH(sale_open, "sale-open", "open the sale voucher on 20,000 bills and 
     ui::TestScript script;
     makeCompany(bench::scratchDir() + QStringLiteral("/sale-open"));
     db::Connection& cn = objADO->CmnConection();
-    constexpr int runs = 5;
-    const double reference = bench::medianMs(runs, [&](int) {
-        db::Recordset rs;
-        rs.open(QStringLiteral("Select * from InvoiceMaster order by numSaleVoucherNo"), &cn, 0, 1, 1);
+    const auto reference = [&](bench::Run& run) {
         int n = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            n += rs.value(0).toInt() > 0;
+        run.time([&] {
+            db::Recordset rs;
+            rs.open(QStringLiteral("Select * from InvoiceMaster order by numSaleVoucherNo"), &cn, 0, 1, 1);
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                n += rs.value(0).toInt() > 0;
+        });
         if (n != kBills)
-            std::fprintf(stderr, "sale-open: reference stepped %d bills\n", n);
-    });
-    bool wrong = false;
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
+            run.fail(QStringLiteral("reference stepped %1 bills").arg(n));
+    };
+    const auto ours = [&](bench::Run& run) {
         frmSaleVoucher* form = nullptr;
-        times << bench::timeMs([&] {
+        run.time([&] {
             form = new frmSaleVoucher;
             bench::showForm(*form, 1000, 900);
         });
         if (form->numSaleVoucherNo->text().remove(QLatin1Char(',')) != QString::number(kBills + 1)
-            || form->strLedgerName->rows() < kLedgers || !script.shown().isEmpty()) {
-            std::fprintf(stderr, "sale-open: opened with number %s and %d ledgers\n",
-                qPrintable(form->numSaleVoucherNo->text()), form->strLedgerName->rows());
-            wrong = true;
-        }
+            || form->strLedgerName->rows() < kLedgers || !script.shown().isEmpty())
+            run.fail(QStringLiteral("opened with number %1 and %2 ledgers")
+                         .arg(form->numSaleVoucherNo->text())
+                         .arg(form->strLedgerName->rows()));
         delete form;
-    }
-    const double ours = bench::median(times);
+    };
+    const int rc = bench::compare(QStringLiteral("sale-open"), ours, reference);
     rstCurrentUser.reset();
     objADO.reset();
-    const bool onTarget = ours < 500.0 && ours <= 3 * reference;
+    const auto [oursMs, bare] = bench::lastMedians();
+    const bool onTarget = rc == 0 && oursMs < 500.0 && oursMs <= 3 * bare;
     std::fprintf(stdout, "sale-open: target < 500 ms and ratio <= 3: %s\n", onTarget ? "met" : "MISSED");
-    const int rc = bench::report(QStringLiteral("sale-open"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

@@ -46,24 +46,28 @@ TEJORA_BENCH(trial_balance_view, "trial-balance-view",
     view->datStartDate->setText(QStringLiteral("01/04/2024"));
     view->datEndDate->setText(QStringLiteral("31/03/2025"));
 
-    const auto [ref, ours, refRows] = bench::fastestOfBareQueryAndLoad(
-        folder + QStringLiteral("Data.mdb"), bare.sql, binds, [&] { view->cmdOK_Click(); });
-
     // Movements cancel out: the two sides differ by the openings alone.
     const QList<QVariantList> openings = objADO->CmnConection().rows(QStringLiteral(
         "SELECT sum(CASE WHEN strDrCr = 'Dr' COLLATE BINARY THEN numOpeningBalance ELSE -numOpeningBalance END) "
         "FROM Ac_LedgerMaster"));
     const qint64 opening = openings.isEmpty() ? 0 : ToPaise(openings.first().first().toDouble());
-    const qint64 difference = ToPaise(view->dblDrTotal) - ToPaise(view->dblCrTotal);
+    int refRows = 0;
+    const int rc = bench::compareLoadWithBareQuery(
+        QStringLiteral("trial-balance-view"), folder + QStringLiteral("Data.mdb"), bare.sql, binds,
+        [&] { view->cmdOK_Click(); },
+        [&](int rows) {
+            refRows = rows;
+            const qint64 difference = ToPaise(view->dblDrTotal) - ToPaise(view->dblCrTotal);
+            if (view->fGrid->rows() - 1 < rows / 2 || difference != opening || !noBoxes.shownTexts().isEmpty())
+                return QStringList { QStringLiteral("unexpected result (difference %1, openings %2) %3")
+                                         .arg(difference)
+                                         .arg(opening)
+                                         .arg(noBoxes.shownTexts().join(QLatin1Char('|'))) };
+            return QStringList();
+        });
     const int gridRows = view->fGrid->rows() - 1;
     std::printf("trial-balance-view: %d query rows, %d ledgers shown, %s (target under 1000 ms, ratio under 3)\n",
         refRows, gridRows, qPrintable(view->txtTotal->text()));
-    if (gridRows < refRows / 2 || difference != opening || !noBoxes.shownTexts().isEmpty()) {
-        std::fprintf(stderr, "trial-balance-view: unexpected result (difference %lld, openings %lld) %s\n",
-            static_cast<long long>(difference), static_cast<long long>(opening),
-            qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("trial-balance-view"), ours, ref);
+    return rc;
 }

@@ -89,22 +89,28 @@ TEJORA_BENCH(vehicle_pl, "vehicle-pl",
     ReportView* view = ReportView::instance<frmViewVehicleWisePLSmry>();
     view->resize(1200, 700);
     view->show();
-    const auto [ref, ours, refRows] = bench::yearLoadAgainstBare(folder, sql, view);
     FlexGrid* g = view->fGrid;
-    const int gridRows = g->rows();
     // The whole season's profit, worked out from the generated figures.
     double profit = 0;
     for (int b = 1; b <= kBills; ++b)
         profit += (500 + b % 300) - (200 + b % 100) - (b % 7 == 0 ? 150 : 0);
     for (int i = 1; i <= kVouchers; ++i)
         profit += i % 3 == 0 ? 1000 + i % 500 : i % 3 == 1 ? -(300 + i % 200) : -(400 + i % 50);
+    int refRows = 0;
+    const int rc = bench::compareYearLoadWithBare(QStringLiteral("vehicle-pl"), folder, sql, view, {}, [&](int rows) {
+        refRows = rows;
+        const QString shown = g->textMatrix(g->rows() - 1, 3);
+        if (rows != kVehicles || g->rows() != kVehicles + 3 || std::abs(vb::leadingNumber(shown) - profit) > 0.005)
+            return QStringList { QStringLiteral("unexpected result: %1 query rows, grid %2 rows, profit \"%3\"")
+                                     .arg(rows)
+                                     .arg(g->rows())
+                                     .arg(shown) };
+        return QStringList();
+    });
+    const int gridRows = g->rows();
     const QString shown = g->textMatrix(gridRows - 1, 3);
     std::printf("vehicle-pl: %d query rows, grid %d rows, profit \"%s\" (expected %.2f; ratio under 2)\n", refRows,
         gridRows, qPrintable(shown), profit);
-    if (refRows != kVehicles || gridRows != kVehicles + 3 || std::abs(vb::leadingNumber(shown) - profit) > 0.005) {
-        std::fprintf(stderr, "vehicle-pl: unexpected result\n");
-        return 1;
-    }
     ui::FormRegistry::unload(view);
-    return bench::report(QStringLiteral("vehicle-pl"), ours, ref);
+    return rc;
 }

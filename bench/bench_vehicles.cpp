@@ -58,13 +58,11 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
     ui::TestScript script;
     makeCompany(bench::scratchDir() + QStringLiteral("/vehicle-save"));
     db::Connection& cn = objADO->CmnConection();
-    constexpr int runs = 7;
-
     // Reference: the rates replaced and read back by bare statements in one transaction.
-    QList<double> references;
-    for (int i = 0; i < runs; ++i) {
+    const auto reference = [&](bench::Run& run) {
+        const int i = run.index;
         const QString number = vehicle(400 + i);
-        references << bench::timeMs([&] {
+        run.time([&] {
             cn.beginTrans();
             cn.execute(QStringLiteral("UPDATE VehicleMaster SET strRemarks = ? WHERE strVehicleNo = ?"),
                 { QStringLiteral("run %1").arg(i), number });
@@ -77,17 +75,16 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
                                                      "Mitti_Charges_Details WHERE strVehicleNo = ?"),
                 { number });
             if (rows.size() != kRates)
-                std::fprintf(stderr, "vehicle-save: reference read %lld rates\n", qlonglong(rows.size()));
+                run.fail(QStringLiteral("reference read %1 rates").arg(rows.size()));
         });
-    }
-    const double reference = bench::median(references);
+    };
 
-    bool wrong = false;
-    QList<double> times;
+    int rc = 0;
     {
         frmVehicleMaster form;
         bench::showForm(form, 800, 700);
-        for (int i = 0; i < runs; ++i) {
+        const auto ours = [&](bench::Run& run) {
+            const int i = run.index;
             const QString number = vehicle(100 + i);
             form.FindKeyFieldOfMaster(number);
             form.cmdModify_Click();
@@ -99,7 +96,7 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
                 g->setTextMatrix(g->fixedRows() + r, 1, QString::number(200 + r));
                 g->setTextMatrix(g->fixedRows() + r, 2, QStringLiteral("30"));
             }
-            times << bench::timeMs([&] {
+            run.time([&] {
                 form.cmdModify_Click();
                 form.FindKeyFieldOfMaster(number);
             });
@@ -119,14 +116,15 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
                 faults << QStringLiteral("vehicle %1 stored differently").arg(number);
             if (cn.scalar(QStringLiteral("SELECT count(*) FROM Mitti_Charges_Details")).toInt() != kVehicles * kRates)
                 faults << QStringLiteral("rate rows of other vehicles touched");
-            wrong = bench::printFaults("vehicle-save", faults) || wrong;
+            run.fail(faults);
             form.cmdClear_Click();
-        }
+        };
+        // The form modifies vehicles from the 100th, the bare statements from the 400th.
+        rc = bench::compare(QStringLiteral("vehicle-save"), ours, reference, {}, { .maxRuns = 100 });
     }
-    const double ours = bench::median(times);
     // What the save lock alone adds: its rows taken and freed inside the save's own transaction.
     QList<double> lockTimes;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < 7; ++i) {
         SaveLock lock(QStringLiteral("frmVehicleMaster"));
         cn.beginTrans();
         lockTimes << bench::timeMs([&] {
@@ -140,8 +138,8 @@ TEJORA_BENCH(vehicle_save, "vehicle-save", "modify a vehicle with 40 rates throu
         stdout, "vehicle-save: of which the save lock's take and release: %.1f ms\n", bench::median(lockTimes));
     rstCurrentUser.reset();
     objADO.reset();
-    const bool onTarget = ours < 40.0 && ours <= 5 * reference;
+    const auto [ours, bare] = bench::lastMedians();
+    const bool onTarget = rc == 0 && ours < 40.0 && ours <= 5 * bare;
     std::fprintf(stdout, "vehicle-save: target < 40 ms and ratio <= 5: %s\n", onTarget ? "met" : "MISSED");
-    const int rc = bench::report(QStringLiteral("vehicle-save"), ours, reference);
-    return wrong ? 1 : rc;
+    return rc;
 }

@@ -231,19 +231,18 @@ TEJORA_BENCH(year_end_close, "year-end-close",
         QFile::copy(source, workFile);
     };
 
-    QList<double> bareTimes, ourTimes;
     QString bareOpenings, ourOpenings;
-    for (int round = 0; round < 3; ++round) {
+    const QString sourceOpenings = openings(source);
+    const auto reference = [&](bench::Run& run) {
         fresh();
         Bare bare;
         bool ok = true;
-        bareTimes << bench::timeMs([&] { ok = bare.close(workFile, archiveFolder); });
-        if (!ok) {
-            std::printf("year-end-close: FAILED, bare closing: %s\n", qPrintable(bare.failure));
-            return 1;
-        }
+        run.time([&] { ok = bare.close(workFile, archiveFolder); });
+        if (!ok)
+            run.fail(QStringLiteral("bare closing: ") + bare.failure);
         bareOpenings = openings(workFile);
-
+    };
+    const auto ours = [&](bench::Run& run) {
         fresh();
         db::Connection company;
         company.open(workFile, key);
@@ -258,35 +257,34 @@ TEJORA_BENCH(year_end_close, "year-end-close",
         closing.newEnd = newEnd;
         closing.carryStockHeads = false;
         closing.carryFinishedStock = false;
-        ourTimes << bench::timeMs([&] { yearend::CloseFinancialYear(closing); });
+        run.time([&] { yearend::CloseFinancialYear(closing); });
         company.close();
         ourOpenings = openings(workFile);
-    }
+    };
 
     // The closing's own result: the same openings as the bare work, an empty year, a whole
     // keyed archive.
-    QStringList faults;
-    if (ourOpenings != bareOpenings || ourOpenings.isEmpty())
-        faults << QStringLiteral("the openings differ from the bare closing's");
-    if (ourOpenings == openings(source))
-        faults << QStringLiteral("no opening changed");
-    for (const char* table : { "Ac_VoucherMaster", "Ac_Entries_Ac", "InvoiceMaster", "InvoiceDetails" })
-        if (countIn(workFile, QString::fromLatin1(table)) != 0)
-            faults << QStringLiteral("%1 not empty").arg(QString::fromLatin1(table));
-    const QString archiveFile = archiveFolder + QStringLiteral("/Data.mdb");
-    if (countIn(archiveFile, QStringLiteral("Ac_VoucherMaster")) != kVouchers
-        || countIn(archiveFile, QStringLiteral("InvoiceMaster")) != kBills)
-        faults << QStringLiteral("the archive is not whole");
-    QFile head(archiveFile);
-    head.open(QIODevice::ReadOnly);
-    if (head.read(15) == QByteArray("SQLite format 3"))
-        faults << QStringLiteral("the archive is not keyed");
-    if (bench::printFaults("year-end-close", faults))
-        return 1;
-
-    const double ours = bench::median(ourTimes);
-    const double ref = bench::median(bareTimes);
-    std::printf(
-        "year-end-close: %.1f MB keyed; closing %.1f ms (target under 10000 ms, ratio at most 1.5)\n", megabytes, ours);
-    return bench::report(QStringLiteral("year-end-close"), ours, ref);
+    const auto check = [&](int) {
+        QStringList faults;
+        if (ourOpenings != bareOpenings || ourOpenings.isEmpty())
+            faults << QStringLiteral("the openings differ from the bare closing's");
+        if (ourOpenings == sourceOpenings)
+            faults << QStringLiteral("no opening changed");
+        for (const char* table : { "Ac_VoucherMaster", "Ac_Entries_Ac", "InvoiceMaster", "InvoiceDetails" })
+            if (countIn(workFile, QString::fromLatin1(table)) != 0)
+                faults << QStringLiteral("%1 not empty").arg(QString::fromLatin1(table));
+        const QString archiveFile = archiveFolder + QStringLiteral("/Data.mdb");
+        if (countIn(archiveFile, QStringLiteral("Ac_VoucherMaster")) != kVouchers
+            || countIn(archiveFile, QStringLiteral("InvoiceMaster")) != kBills)
+            faults << QStringLiteral("the archive is not whole");
+        QFile head(archiveFile);
+        head.open(QIODevice::ReadOnly);
+        if (head.read(15) == QByteArray("SQLite format 3"))
+            faults << QStringLiteral("the archive is not keyed");
+        return faults;
+    };
+    const int rc = bench::compare(QStringLiteral("year-end-close"), ours, reference, check);
+    std::printf("year-end-close: %.1f MB keyed; closing %.1f ms (target under 10000 ms, ratio at most 1.5)\n",
+        megabytes, bench::lastMedians().oursMs);
+    return rc;
 }

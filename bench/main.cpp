@@ -1,7 +1,9 @@
 #include "bench/Bench.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -25,10 +27,42 @@ bool registerScenario(const char *name, const char *description, ScenarioFn fn)
     return true;
 }
 
-int report(const QString &name, double oursMs, double referenceMs)
+static Medians last;
+
+Medians lastMedians() { return last; }
+
+static double ratioOf(double oursMs, double referenceMs) { return referenceMs > 0 ? oursMs / referenceMs : 0.0; }
+
+int compare(const QString& name, const Side& ours, const Side& reference, const Check& check, const Repeat& repeat)
 {
-    const double ratio = referenceMs > 0 ? oursMs / referenceMs : 0.0;
-    std::printf("%s: ours %.1f ms, reference %.1f ms, ratio %.3f\n", qPrintable(name), oursMs, referenceMs, ratio);
+    QList<double> oursMs, referenceMs, ratios;
+    last = {};
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < repeat.maxRuns && (i < repeat.minRuns || clock.elapsed() < repeat.minSeconds * 1000); ++i) {
+        Run bare(i), own(i);
+        reference(bare);
+        ours(own);
+        QStringList faults = bare.faults() + own.faults();
+        if (check)
+            faults << check(i);
+        if (!faults.isEmpty()) {
+            for (const QString& fault : std::as_const(faults))
+                std::fprintf(stderr, "%s: run %d: %s\n", qPrintable(name), i + 1, qPrintable(fault));
+            return 1;
+        }
+        oursMs << own.ms();
+        referenceMs << bare.ms();
+        ratios << ratioOf(own.ms(), bare.ms());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double oursMedian = median(oursMs), referenceMedian = median(referenceMs);
+    last = { oursMedian, referenceMedian };
+    // A time under a millisecond keeps three decimals, so that it does not print as 0.0.
+    const auto ms = [](double t) { return QString::number(t, 'f', t < 1 ? 3 : 1); };
+    std::printf("%s: ours %s ms, reference %s ms, ratio %.3f (fastest %.3f, slowest %.3f, %d runs)\n",
+        qPrintable(name), qPrintable(ms(oursMedian)), qPrintable(ms(referenceMedian)),
+        ratioOf(oursMedian, referenceMedian), ratios.first(), ratios.last(), int(ratios.size()));
     std::fflush(stdout);
     return 0;
 }

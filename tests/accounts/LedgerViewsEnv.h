@@ -3,6 +3,7 @@
 // as the program reads it, general vouchers written as the general voucher writes them, and
 // recording windows for the drill-down targets this program does not have yet.
 #include "AccountsEnv.h"
+#include "tests/support/FormDriving.h"
 
 #include "accounts/frmAc_CreateLedger.h"
 #include "accounts/frmAc_Voucher.h"
@@ -51,9 +52,7 @@ struct LedgerViewsEnv : AccountsEnv {
         rstBFR_TB.reset();
         rstBFR_VM.reset();
         rstBFR_Entries.reset();
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         rptCommon::releaseShared();
     }
 

@@ -149,9 +149,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         main.reset();
         fx.finish();
     }

@@ -1,5 +1,6 @@
 // The general voucher driven through its controls against a company made from the real schema.
 #include "tests/company/CompanyEnv.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "accounts/VoucherSlips.h"
@@ -27,6 +28,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
+using testsupport::typeText;
 
 namespace {
 
@@ -116,28 +122,8 @@ class tst_frmAc_Voucher : public QObject {
     void open()
     {
         form = new frmAc_Voucher();
-        form->resize(900, 640);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 900, 640));
         form->Form_Activate();
-    }
-    static QLineEdit* boxOf(QWidget* control)
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    void typeInto(QWidget* control, const QString& text, bool enter = true)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        if (enter)
-            QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     void chooseType(const QString& type)
     {
@@ -733,7 +719,7 @@ private slots:
         QCOMPARE(form->strNaration->text(), QStringLiteral("Theirs"));
         QCOMPARE(shownLines(), QStringList({ "Dr Rent 120.00", "Cr Cash  120.00" }));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-        typeInto(form->strNaration, QStringLiteral("Mine"), false);
+        typeText(form->strNaration, QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
@@ -771,7 +757,7 @@ private slots:
         findVoucher(shownBefore ? 1 : 2);
         if (inModify) {
             QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-            typeInto(form->strNaration, QStringLiteral("Mine"), false);
+            typeText(form->strNaration, QStringLiteral("Mine"));
         }
         if (elsewhere) {
             env->exec(QStringLiteral("UPDATE Ac_LedgerMaster SET strLedgerName = 'House Rent' "
@@ -785,7 +771,7 @@ private slots:
             script->answerInput(QStringLiteral("Rent"));
             QTest::mouseClick(ledgers.cmdFindKeyFieldOfMaster, Qt::LeftButton);
             QTest::mouseClick(ledgers.cmdModify, Qt::LeftButton);
-            typeInto(ledgers.strLedgerName, QStringLiteral("House Rent"), false);
+            typeText(ledgers.strLedgerName, QStringLiteral("House Rent"));
             QTest::mouseClick(ledgers.cmdModify, Qt::LeftButton);
             QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         }
@@ -803,7 +789,7 @@ private slots:
             QCOMPARE(shownLines(), QStringList({ "Dr House Rent 100.00", "Cr Cash  100.00" }));
         if (!inModify) {
             QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-            typeInto(form->strNaration, QStringLiteral("Mine"), false);
+            typeText(form->strNaration, QStringLiteral("Mine"));
         }
         QCOMPARE(boxOf(form->strNaration)->text(), QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);

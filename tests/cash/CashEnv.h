@@ -8,6 +8,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -73,23 +74,3 @@ struct CashEnv : AccountsEnv {
         return {};
     }
 };
-
-// Typing as a user does: into a Nedo's or a Pikro's own box, then Tab.
-inline QLineEdit* editorOf(QWidget* control)
-{
-    return control->findChild<QLineEdit*>(
-        qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-}
-
-inline void typeInto(QWidget* control, const QString& text)
-{
-    QLineEdit* box = editorOf(control);
-    box->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    if (!text.isEmpty())
-        QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-}

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_BulkPayments : public QObject {
     Q_OBJECT
     std::unique_ptr<CashEnv> env;
@@ -23,15 +26,13 @@ class tst_BulkPayments : public QObject {
     void open()
     {
         form = new frmBulkPayments();
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form));
         form->Form_Activate();
     }
     // Types a date and leaves the box (Tab), which shows the day.
     void showDay(const QString& day)
     {
-        typeInto(form->datDate, day);
+        typeInto(form->datDate, day, Qt::Key_Tab);
         form->datDate_LostFocus();
     }
     // Opens the cell's editor with Enter, types and commits with Enter.

@@ -12,10 +12,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QPushButton>
 #include <QRandomGenerator>
+
+using testsupport::typeInto;
 
 namespace {
 
@@ -117,7 +120,8 @@ private slots:
                     what = m.table + QStringLiteral(" add");
                     m.form->cmdClear_Click();
                     typeInto(m.form->findChild<QWidget*>(QStringLiteral("datDate")),
-                        QDate(2024, 5, 1).addDays(int(rnd.bounded(3u))).toString(QStringLiteral("dd-MM-yyyy")));
+                        QDate(2024, 5, 1).addDays(int(rnd.bounded(3u))).toString(QStringLiteral("dd-MM-yyyy")),
+                        Qt::Key_Tab);
                 } else {
                     const int no = numbers.at(int(rnd.bounded(quint32(numbers.size())))).at(0).toInt();
                     what = m.table + (op == 1 ? QStringLiteral(" modify %1") : QStringLiteral(" delete %1")).arg(no);
@@ -134,12 +138,13 @@ private slots:
                 }
                 if (op != 2) {
                     if (op == 0 || rnd.bounded(2u) == 0)
-                        typeInto(m.party, pick(m.parties));
-                    typeInto(m.amount, amount());
+                        typeInto(m.party, pick(m.parties), Qt::Key_Tab);
+                    typeInto(m.amount, amount(), Qt::Key_Tab);
                     if (m.discount)
-                        typeInto(m.discount, rnd.bounded(3u) == 0 ? QStringLiteral("25") : QStringLiteral("0"));
+                        typeInto(
+                            m.discount, rnd.bounded(3u) == 0 ? QStringLiteral("25") : QStringLiteral("0"), Qt::Key_Tab);
                     if (m.other && (op == 0 || rnd.bounded(2u) == 0))
-                        typeInto(m.other, pick(m.others));
+                        typeInto(m.other, pick(m.others), Qt::Key_Tab);
                     (op == 0 ? m.form->cmdSave : m.form->cmdModify)->click();
                 }
             }

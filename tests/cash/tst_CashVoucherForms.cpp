@@ -11,6 +11,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -18,15 +19,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
+
 namespace {
 
 template <class F> F* openForm()
 {
     auto* form = new F();
-    form->resize(700, 600);
-    form->show();
-    qApp->setActiveWindow(form);
-    if (!QTest::qWaitForWindowActive(form))
+    if (!showActive(form, 700, 600))
         qWarning("form not active");
     form->Form_Activate();
     return form;
@@ -72,10 +74,10 @@ class tst_CashVoucherForms : public QObject {
     void enterReceipt(
         frmReceiptVoucher* f, const QString& party, const QString& amount, const QString& discount, const QString& mode)
     {
-        typeInto(f->strCrSideLgrID, party);
-        typeInto(f->numAmount, amount);
-        typeInto(f->numDiscount, discount);
-        typeInto(f->strDrSideLgrID, mode);
+        typeInto(f->strCrSideLgrID, party, Qt::Key_Tab);
+        typeInto(f->numAmount, amount, Qt::Key_Tab);
+        typeInto(f->numDiscount, discount, Qt::Key_Tab);
+        typeInto(f->strDrSideLgrID, mode, Qt::Key_Tab);
     }
 
 private slots:
@@ -111,7 +113,7 @@ private slots:
     void saveNavigateFind()
     {
         auto* f = open<frmReceiptVoucher>();
-        typeInto(f->datDate, QStringLiteral("02-05-2024"));
+        typeInto(f->datDate, QStringLiteral("02-05-2024"), Qt::Key_Tab);
         enterReceipt(f, QStringLiteral("PD"), QStringLiteral("600"), QStringLiteral("50"), QStringLiteral("SBI"));
         f->cmdSave->click();
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox(*script)));
@@ -129,9 +131,9 @@ private slots:
         addReceipt(*env, 1234, QStringLiteral("2024-05-03"), QStringLiteral("Ramu"), 10);
         f->masterRecordset()->requery();
         f->cmdLast->click();
-        QCOMPARE(editorOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
+        QCOMPARE(boxOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
         f->cmdNext->click();
-        QCOMPARE(editorOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
+        QCOMPARE(boxOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
         f->cmdFirst->click();
         f->cmdPrevious->click();
         QCOMPARE(f->numReceiptVoucherNo->text(), QStringLiteral("1"));
@@ -140,14 +142,14 @@ private slots:
         // Find with and without separators; a missing number keeps the screen.
         script->answerInput(QStringLiteral("1,234"));
         f->cmdFindKeyFieldOfMaster->click();
-        QCOMPARE(editorOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
+        QCOMPARE(boxOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
         f->FindKeyFieldOfMaster(77);
         QCOMPARE(lastBox(*script), QStringLiteral("Voucher No 77 not found."));
         QCOMPARE(script->shown().last().title, QStringLiteral("Find Voucher No"));
-        QCOMPARE(editorOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
+        QCOMPARE(boxOf(f->numReceiptVoucherNo)->text(), QStringLiteral("1,234"));
 
         // Typing into a locked box in view mode.
-        QTest::keyClick(editorOf(f->strNaration), Qt::Key_A);
+        QTest::keyClick(boxOf(f->strNaration), Qt::Key_A);
         QCOMPARE(lastBox(*script), QStringLiteral("For modifications you have to click Modify button first."));
         QCOMPARE(f->strNaration->text(), QString());
 
@@ -247,10 +249,10 @@ private slots:
         enterReceipt(r, QStringLiteral("PD"), amount, discount, QStringLiteral("Cash"));
         r->cmdSave->click();
         auto* p = open<frmPaymentVoucher>();
-        typeInto(p->strDrSideLgrID, QStringLiteral("PC"));
-        typeInto(p->numAmount, amount);
-        typeInto(p->numDiscount, discount);
-        typeInto(p->strCrSideLgrID, QStringLiteral("Cash"));
+        typeInto(p->strDrSideLgrID, QStringLiteral("PC"), Qt::Key_Tab);
+        typeInto(p->numAmount, amount, Qt::Key_Tab);
+        typeInto(p->numDiscount, discount, Qt::Key_Tab);
+        typeInto(p->strCrSideLgrID, QStringLiteral("Cash"), Qt::Key_Tab);
         p->cmdSave->click();
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts")).toInt(), saved ? 1 : 0);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_Payments")).toInt(), saved ? 1 : 0);
@@ -287,15 +289,15 @@ private slots:
         CashVoucherForm* f = nullptr;
         if (receipt) {
             auto* r = open<frmReceiptVoucher>();
-            typeInto(r->datDate, date);
+            typeInto(r->datDate, date, Qt::Key_Tab);
             enterReceipt(r, QStringLiteral("PD"), QStringLiteral("100"), QString(), QStringLiteral("Cash"));
             f = r;
         } else {
             auto* p = open<frmPaymentVoucher>();
-            typeInto(p->datDate, date);
-            typeInto(p->strDrSideLgrID, QStringLiteral("PC"));
-            typeInto(p->numAmount, QStringLiteral("100"));
-            typeInto(p->strCrSideLgrID, QStringLiteral("Cash"));
+            typeInto(p->datDate, date, Qt::Key_Tab);
+            typeInto(p->strDrSideLgrID, QStringLiteral("PC"), Qt::Key_Tab);
+            typeInto(p->numAmount, QStringLiteral("100"), Qt::Key_Tab);
+            typeInto(p->strCrSideLgrID, QStringLiteral("Cash"), Qt::Key_Tab);
             f = p;
         }
         f->cmdSave->click();
@@ -404,11 +406,11 @@ private slots:
             QCOMPARE(f->lblBalance->text(), QString());
         } else {
             auto* f = open<frmPaymentVoucher>();
-            typeInto(f->strDrSideLgrID, party);
+            typeInto(f->strDrSideLgrID, party, Qt::Key_Tab);
             QCOMPARE(f->lblBalance->text(), QStringLiteral("Current Balance: 1000.00 Cr"));
-            typeInto(f->numAmount, amount);
-            typeInto(f->numDiscount, discount);
-            typeInto(f->strCrSideLgrID, mode);
+            typeInto(f->numAmount, amount, Qt::Key_Tab);
+            typeInto(f->numDiscount, discount, Qt::Key_Tab);
+            typeInto(f->strCrSideLgrID, mode, Qt::Key_Tab);
             f->cmdSave->click();
         }
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox(*script)));
@@ -426,9 +428,9 @@ private slots:
         auto* f = open<frmReceiptVoucher>();
         f->FindKeyFieldOfMaster(1);
         f->cmdModify->click();
-        typeInto(f->strCrSideLgrID, QStringLiteral("PC"));
-        typeInto(f->numAmount, QStringLiteral("250"));
-        typeInto(f->strDrSideLgrID, QStringLiteral("SBI"));
+        typeInto(f->strCrSideLgrID, QStringLiteral("PC"), Qt::Key_Tab);
+        typeInto(f->numAmount, QStringLiteral("250"), Qt::Key_Tab);
+        typeInto(f->strDrSideLgrID, QStringLiteral("SBI"), Qt::Key_Tab);
         f->cmdModify->click();
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox(*script)));
         QCOMPARE(CashEnv::buffered(QStringLiteral("Party Dr")), 1000.0);
@@ -454,7 +456,7 @@ private slots:
         f->FindKeyFieldOfMaster(1);
         QCOMPARE(f->strCrSideLgrID->text(), QStringLiteral("Party Dr"));
         f->cmdModify->click();
-        typeInto(f->numAmount, QStringLiteral("150"));
+        typeInto(f->numAmount, QStringLiteral("150"), Qt::Key_Tab);
         f->cmdModify->click();
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox(*script)));
         const auto row = env->query(QStringLiteral("SELECT strCrSideLgrID, numAmount, strDrSideLgrID FROM Ac_Receipts "
@@ -495,7 +497,7 @@ private slots:
         QList<Dress> before;
         for (Pikro* list : lists) {
             QVERIFY(dropped(list));
-            before.append({ list->toolTipText(), editorOf(list)->toolTip(), dropped(list)->toolTipText() });
+            before.append({ list->toolTipText(), boxOf(list)->toolTip(), dropped(list)->toolTipText() });
         }
         f->FindKeyFieldOfMaster(1);
         QCOMPARE(f->strCrSideLgrID->text(), party);
@@ -504,11 +506,11 @@ private slots:
             QVERIFY2(list->limitToList(), qPrintable(list->objectName()));
             QVERIFY2(list->showTip(), qPrintable(list->objectName()));
             QCOMPARE(list->toolTipText(), before.at(i).toolTip);
-            QCOMPARE(editorOf(list)->toolTip(), before.at(i).boxToolTip);
+            QCOMPARE(boxOf(list)->toolTip(), before.at(i).boxToolTip);
             QCOMPARE(dropped(list)->toolTipText(), before.at(i).droppedToolTip);
         }
         f->cmdModify->click();
-        QLineEdit* box = editorOf(f->strCrSideLgrID);
+        QLineEdit* box = boxOf(f->strCrSideLgrID);
         box->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Tab);
@@ -524,7 +526,7 @@ private slots:
     void receivables()
     {
         auto* f = open<frmReceivables>();
-        QLineEdit* party = editorOf(f->strDrSideLgrID);
+        QLineEdit* party = boxOf(f->strDrSideLgrID);
         party->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         QTest::keyClick(party, Qt::Key_Return);
@@ -535,11 +537,11 @@ private slots:
         QVERIFY(listed(f->strDrSideLgrID, QStringLiteral("Cash")));
         QVERIFY(listed(f->strCrSideLgrID, QStringLiteral("Freight Income")));
         QVERIFY(!listed(f->strCrSideLgrID, QStringLiteral("Party Dr")));
-        typeInto(f->strDrSideLgrID, QStringLiteral("PD"));
-        typeInto(f->numAmount, QStringLiteral("120"));
-        editorOf(f->strCrSideLgrID)->setFocus(Qt::OtherFocusReason);
+        typeInto(f->strDrSideLgrID, QStringLiteral("PD"), Qt::Key_Tab);
+        typeInto(f->numAmount, QStringLiteral("120"), Qt::Key_Tab);
+        boxOf(f->strCrSideLgrID)->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        QTest::keyClick(editorOf(f->strCrSideLgrID), Qt::Key_Tab);
+        QTest::keyClick(boxOf(f->strCrSideLgrID), Qt::Key_Tab);
         QApplication::processEvents();
         f->cmdSave->click();
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox(*script)));
@@ -550,8 +552,8 @@ private slots:
         QCOMPARE(row[0].at(2).toString(), QStringLiteral("Extra Charges"));
         QCOMPARE(f->numRecvblVoucherNo->text(), QStringLiteral("2"));
         // An amount of 0 is an empty required field.
-        typeInto(f->strDrSideLgrID, QStringLiteral("PD"));
-        typeInto(f->numAmount, QStringLiteral("0"));
+        typeInto(f->strDrSideLgrID, QStringLiteral("PD"), Qt::Key_Tab);
+        typeInto(f->numAmount, QStringLiteral("0"), Qt::Key_Tab);
         f->cmdSave->click();
         QCOMPARE(lastBox(*script), QStringLiteral("Enter Amount Receivable"));
     }
@@ -561,11 +563,11 @@ private slots:
     {
         CreateBuffers(QStringLiteral("TB"));
         auto* f = open<frmCashReturn>();
-        typeInto(f->datDate, QStringLiteral("03-05-2024"));
+        typeInto(f->datDate, QStringLiteral("03-05-2024"), Qt::Key_Tab);
         QVERIFY(!listed(f->strDrSideLgrID, QStringLiteral("Cash")));
         QVERIFY(listed(f->strDrSideLgrID, QStringLiteral("State Bank")));
-        typeInto(f->strDrSideLgrID, QStringLiteral("PC"));
-        typeInto(f->numAmount, QStringLiteral("90"));
+        typeInto(f->strDrSideLgrID, QStringLiteral("PC"), Qt::Key_Tab);
+        typeInto(f->numAmount, QStringLiteral("90"), Qt::Key_Tab);
         f->cmdSave->click();
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox(*script)));
         QCOMPARE(f->datDate->text(), QStringLiteral("03-05-2024"));
@@ -660,7 +662,7 @@ private slots:
         f->FindKeyFieldOfMaster(1);
         f->cmdModify->click();
         env->exec(QStringLiteral("DELETE FROM Ac_Receipts"));
-        typeInto(f->numAmount, QStringLiteral("700"));
+        typeInto(f->numAmount, QStringLiteral("700"), Qt::Key_Tab);
         f->cmdModify->click();
         QStringList texts;
         for (const auto& box : script->shown())

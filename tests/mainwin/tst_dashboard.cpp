@@ -17,6 +17,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/accounts/AccountsEnv.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -125,9 +126,7 @@ private slots:
     void cleanup()
     {
         blnCloseWithoutAsking = true; // no question while the windows go
-        for (QWidget* f : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(f);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         for (const char* q : { "itemSummary_Cmbnd", "itemSummaryPwise_Cmbnd", "itemSummaryVwise_Cmbnd",
                  "TotalCashReceipt", "TotalCashReceivedPartyWise", "SaleB4Freight", "PakkaStkSmry_Final", "StkSmry" })
             db::QueryCatalog::removeQuery(QString::fromLatin1(q));

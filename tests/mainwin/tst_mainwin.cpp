@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -117,9 +118,7 @@ private slots:
     void cleanup()
     {
         ui::FormRegistry::unload(QStringLiteral("frmBackPicture"));
-        for (QWidget *w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         ResetSession();
         company.reset();
         home.reset();

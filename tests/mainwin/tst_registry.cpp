@@ -21,6 +21,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/VbColor.h"
 #include "reports/frmViewDtWiseRepOfPathai.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -68,12 +69,7 @@ class tst_registry : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
 
-    void unloadAll()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void unloadAll() { testsupport::unloadForms(); }
 
 private slots:
     void initTestCase()

@@ -126,9 +126,7 @@ private slots:
     void cleanup()
     {
         blnCloseWithoutAsking = true;
-        for (QWidget* f : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(f);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         env.reset();
     }
 

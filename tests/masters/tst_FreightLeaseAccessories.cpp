@@ -2,6 +2,7 @@
 // the save lock of every locked form of the vehicle area between two connections.
 
 #include "tests/masters/MastersFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -29,6 +30,8 @@
 #include <QTest>
 #include <functional>
 
+using testsupport::typeInto;
+
 namespace {
 
 template <class Form> std::unique_ptr<Form> openForm()
@@ -37,17 +40,6 @@ template <class Form> std::unique_ptr<Form> openForm()
     f->show();
     f->Form_Activate();
     return f;
-}
-
-void leaveBox(Nedo* box, const QString& text)
-{
-    QLineEdit* edit = box->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    QApplication::processEvents();
 }
 
 void fillLease(frmAddLeaseAgreements* f, const QString& location = QStringLiteral("North Field"))
@@ -133,9 +125,9 @@ private slots:
         ui::TestScript script;
         auto f = openForm<frmDefineFreightStructure>();
         QCOMPARE(f->windowTitle(), QStringLiteral("Define Freight Structure"));
-        leaveBox(f->numTo, QStringLiteral("1200"));
+        typeInto(f->numTo, QStringLiteral("1200"), Qt::Key_Tab);
         QCOMPARE(f->numTo->GetFormattedText(), QStringLiteral("1,200"));
-        leaveBox(f->numFreight, QStringLiteral("2000"));
+        typeInto(f->numFreight, QStringLiteral("2000"), Qt::Key_Tab);
         f->cmdSave->click();
         f->numTo->setText(QStringLiteral("50"));
         f->numFreight->setText(QStringLiteral("500"));
@@ -229,7 +221,7 @@ private slots:
         auto f = openForm<frmAddMiscItems>();
         QCOMPARE(f->windowTitle(), QStringLiteral("Add Misc Items (Pathai Accessory)"));
         f->strAccessoryName->setText(QStringLiteral("Sancha"));
-        leaveBox(f->numTotalQtyAvailable, QStringLiteral("1250.50"));
+        typeInto(f->numTotalQtyAvailable, QStringLiteral("1250.50"), Qt::Key_Tab);
         QCOMPARE(f->numTotalQtyAvailable->GetFormattedText(), QStringLiteral("1,250.50"));
         f->cmdSave->click();
         f->strAccessoryName->setText(QStringLiteral("Patta"));
@@ -274,8 +266,8 @@ private slots:
         auto f = openForm<frmAddLeaseAgreements>();
         QCOMPARE(f->numVoucherNo->text(), QStringLiteral("1"));
         fillLease(f.get());
-        leaveBox(f->datLeaseStartDate, QStringLiteral("15-01-2020"));
-        leaveBox(f->numLeaseDuration, QStringLiteral("2.5"));
+        typeInto(f->datLeaseStartDate, QStringLiteral("15-01-2020"), Qt::Key_Tab);
+        typeInto(f->numLeaseDuration, QStringLiteral("2.5"), Qt::Key_Tab);
         QCOMPARE(f->datLeaseEndDate->text(), QStringLiteral("15-07-2022"));
         QCOMPARE(f->lblDuration->text(), QStringLiteral("(For 2.50 Years)"));
         f->cmdSave->click();
@@ -294,7 +286,7 @@ private slots:
         // A stored agreement keeps its end when its duration changes.
         f->FindKeyFieldOfMaster(1);
         f->cmdModify->click();
-        leaveBox(f->numLeaseDuration, QStringLiteral("5"));
+        typeInto(f->numLeaseDuration, QStringLiteral("5"), Qt::Key_Tab);
         QCOMPARE(f->datLeaseEndDate->text(), QStringLiteral("15-07-2022"));
     }
 
@@ -307,7 +299,7 @@ private slots:
         f->strKhasraNumber->setText(QStringLiteral("112/4"));
         f->strLandArea->setText(QStringLiteral("4 Bigha"));
         f->strPromisedDepth->setText(QStringLiteral("6 Feet"));
-        leaveBox(f->numLeaseDuration, QStringLiteral("3"));
+        typeInto(f->numLeaseDuration, QStringLiteral("3"), Qt::Key_Tab);
         QApplication::processEvents();
         QCOMPARE(
             testsupport::keepPicture(f.get(), QStringLiteral("frmAddLeaseAgreements.png"),

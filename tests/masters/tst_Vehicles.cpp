@@ -3,6 +3,7 @@
 // reserved vehicle "Self", rights in the handlers and the vehicle list query.
 
 #include "tests/masters/MastersFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -28,26 +29,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using testsupport::typeInto;
+
 namespace {
-
-QLineEdit* boxOf(QWidget* control)
-{
-    return control->findChild<QLineEdit*>(
-        qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-}
-
-void typeInto(QWidget* control, const QString& text, bool enter = true)
-{
-    QLineEdit* box = boxOf(control);
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    if (!text.isEmpty())
-        QTest::keyClicks(box, text);
-    if (enter)
-        QTest::keyClick(box, Qt::Key_Return);
-    QApplication::processEvents();
-}
 
 template <class Form> std::unique_ptr<Form> openForm()
 {

@@ -4,6 +4,7 @@
 // printed order.
 #include "OrdersEnv.h"
 
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestPaths.h"
 
@@ -26,6 +27,9 @@
 #include <QTimer>
 #include <QtTest>
 
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_frmBookOrders : public QObject {
     Q_OBJECT
     std::unique_ptr<OrdersEnv> env;
@@ -35,27 +39,8 @@ class tst_frmBookOrders : public QObject {
     void open()
     {
         form = new frmBookOrders();
-        form->resize(900, 700);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 900, 700));
         form->Form_Activate();
-    }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     QWidget* editor() const
     {

@@ -5,6 +5,7 @@
 // layout at 11000 twips, the text page byte for byte, the landscape box kept on clicks only).
 #include "OrdersEnv.h"
 
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestPaths.h"
 
@@ -63,13 +64,7 @@ class tst_orderViews : public QObject {
         w->Form_Activate();
         return w;
     }
-    void closeAll()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void closeAll() { testsupport::unloadForms(); }
     // Ram Traders: 5000 + 3000 Brick A ordered, 6000 billed; Sham & Co billed without an order.
     void pendingFixture()
     {

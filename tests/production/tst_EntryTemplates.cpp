@@ -2,6 +2,7 @@
 // numbering under the save lock, look-up lists dressed by the company's settings, grid editors
 // bounded by their fields, and the balance refresh around a save.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -35,10 +36,7 @@ const QString kConflict = QStringLiteral("This record was changed or removed by 
 template <class Form> Form* openForm(QSize size)
 {
     auto* form = new Form();
-    form->resize(size);
-    form->show();
-    qApp->setActiveWindow(form);
-    if (!QTest::qWaitForWindowActive(form))
+    if (!testsupport::showActive(form, size.width(), size.height()))
         qWarning("form not active");
     form->Form_Activate();
     return form;

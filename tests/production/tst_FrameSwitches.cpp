@@ -2,6 +2,7 @@
 // own: the list of vouchers on the form, the working date back on Clear, the steps around the
 // header write, the focus on the date, key captions, clearing prefixes, and Esc on an options frame.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+using testsupport::showActive;
 
 namespace {
 
@@ -111,10 +114,7 @@ class tst_FrameSwitches : public QObject {
     void open(const MasterEntryConfig& c, bool lineGroup = false)
     {
         form = std::make_unique<TstEntryVoucher>(c, lineGroup);
-        form->resize(600, 520);
-        form->show();
-        qApp->setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(form.get(), 600, 520));
         form->Form_Activate();
     }
     void addStored(int number, const QString& note)

@@ -1,6 +1,7 @@
 // The finished-stock adjustment: numbering under the save lock with a second machine, the held
 // lock refused, a failed save freeing the lock, the sign kept as a type, Page keys.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using testsupport::showActive;
+
 class tst_frmAddStockAdjustment : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -30,10 +33,7 @@ class tst_frmAddStockAdjustment : public QObject {
     void open()
     {
         form = new frmAddStockAdjustment();
-        form->resize(640, 520);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 640, 520));
         form->Form_Activate();
     }
     void enter(const QString& item, const QString& chakkar, int type, const QString& qty)

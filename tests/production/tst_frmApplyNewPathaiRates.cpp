@@ -3,6 +3,7 @@
 // refreshed; nothing written on a refusal or a failure.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/BufferCheck.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -27,6 +28,10 @@
 #include <QSysInfo>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_frmApplyNewPathaiRates : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -37,26 +42,7 @@ class tst_frmApplyNewPathaiRates : public QObject {
     template <class T> void open()
     {
         form = new T();
-        form->resize(600, 600);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
+        QVERIFY(showActive(form, 600, 600));
     }
     // The kind chosen and the voucher box left: the list of its workers.
     void chooseKind(const QString& kind)
@@ -162,14 +148,14 @@ private slots:
     void pathaiBrikRateAlone()
     {
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Pathai"));
         QCOMPARE(listed(), (QStringList { "D'Souza=No", "Ramu=No", "Shyam=No" }));
         QVERIFY(!form->strLocation->isVisible());
         QVERIFY(form->numTileRate->isVisible());
         tick(QStringLiteral("Ramu"));
         tick(QStringLiteral("D'Souza"));
-        typeInto(form->numBrikRate, QStringLiteral("500"));
+        typeInto(form->numBrikRate, QStringLiteral("500"), Qt::Key_Tab);
         const int transactions = objADO->TRANSACTION_NO;
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
 
@@ -212,9 +198,9 @@ private slots:
     {
         const auto before = everything();
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Pathai"));
-        typeInto(form->numBrikRate, QStringLiteral("500"));
+        typeInto(form->numBrikRate, QStringLiteral("500"), Qt::Key_Tab);
         const int transactions = objADO->TRANSACTION_NO;
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
         QCOMPARE(script->shown().last().text,
@@ -229,10 +215,10 @@ private slots:
     void applyTellsOtherUsersWhatRuns()
     {
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Pathai"));
         form->cmdSelectAll_Click();
-        typeInto(form->numBrikRate, QStringLiteral("500"));
+        typeInto(form->numBrikRate, QStringLiteral("500"), Qt::Key_Tab);
         // Another user's look at the row whenever the apply begins a write.
         QStringList seen;
         struct Restore {
@@ -262,10 +248,10 @@ private slots:
                                   "BEGIN SELECT RAISE(ABORT, 'ledger locked'); END"));
         const auto before = everything();
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Pathai"));
         form->cmdSelectAll_Click();
-        typeInto(form->numBrikRate, QStringLiteral("500"));
+        typeInto(form->numBrikRate, QStringLiteral("500"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
         QCOMPARE(script->shown().size(), 1);
         QVERIFY(script->shown().first().text.startsWith(QStringLiteral("The new rates could not be applied: ")));
@@ -316,15 +302,15 @@ private slots:
         QFETCH(QString, message);
         const auto before = everything();
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Pathai"));
         if (!tile.isEmpty())
-            typeInto(form->numTileRate, tile);
+            typeInto(form->numTileRate, tile, Qt::Key_Tab);
         chooseKind(kind);
         form->cmdSelectAll_Click();
-        typeInto(form->datEffectiveDate, date);
+        typeInto(form->datEffectiveDate, date, Qt::Key_Tab);
         if (!brik.isEmpty())
-            typeInto(form->numBrikRate, brik);
+            typeInto(form->numBrikRate, brik, Qt::Key_Tab);
         logIn(admin);
         const int transactions = objADO->TRANSACTION_NO;
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
@@ -338,7 +324,7 @@ private slots:
     void kachiBharaiAtOneLocation()
     {
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Kachi Bharai"));
         QVERIFY(form->strLocation->isVisible());
         QVERIFY(!form->numTileRate->isVisible());
@@ -349,7 +335,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(listed(), (QStringList { "Bholu=No", "Kalu=No" }));
         form->cmdSelectAll_Click();
-        typeInto(form->numBrikRate, QStringLiteral("120"));
+        typeInto(form->numBrikRate, QStringLiteral("120"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
         QCOMPARE(script->shown().last().text,
             QStringLiteral("New rates applied successfully.\r\rCarrying days: 2\rCarrier rates: 1"));
@@ -365,11 +351,11 @@ private slots:
     void nikasiLabour()
     {
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Nikasi"));
         QCOMPARE(listed(), (QStringList { "Nathu=No" }));
         tick(QStringLiteral("Nathu"));
-        typeInto(form->numBrikRate, QStringLiteral("60"));
+        typeInto(form->numBrikRate, QStringLiteral("60"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
         QCOMPARE(script->shown().last().text,
             QStringLiteral("New rates applied successfully.\r\rUnloading labour lines: 1\rLedgers: 1"));
@@ -385,11 +371,11 @@ private slots:
     {
         open<frmApplyNewDuhaiRates>();
         QVERIFY(!form->cmbVoucherType);
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         QCOMPARE(form->fGrid->textMatrix(0, 0).trimmed(), QStringLiteral("Pather Name"));
         QCOMPARE(listed(), (QStringList { "Ramu=No", "Shyam=No" }));
         tick(QStringLiteral("Ramu"));
-        typeInto(form->numTileRate, QStringLiteral("400"));
+        typeInto(form->numTileRate, QStringLiteral("400"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
         QCOMPARE(script->shown().last().text,
             QStringLiteral(
@@ -431,9 +417,9 @@ private slots:
                 "UPDATE KachiDhuhai SET numBrik_P_Amount = 0, numTile_P_Amount = 0, numTotal_P_Amount = 0"));
         CreateBuffers(QStringLiteral("TB"));
         open<frmApplyNewDuhaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         tick(QStringLiteral("Mohan"));
-        typeInto(form->numBrikRate, QStringLiteral("300"));
+        typeInto(form->numBrikRate, QStringLiteral("300"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
         QCOMPARE(script->shown().last().text,
             QStringLiteral(
@@ -446,11 +432,11 @@ private slots:
     void screenshot()
     {
         open<frmApplyNewPathaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         chooseKind(QStringLiteral("Pathai"));
         tick(QStringLiteral("Ramu"));
         tick(QStringLiteral("D'Souza"));
-        typeInto(form->numBrikRate, QStringLiteral("500"));
+        typeInto(form->numBrikRate, QStringLiteral("500"), Qt::Key_Tab);
         QApplication::processEvents();
         QCOMPARE(
             testsupport::keepPicture(form, QStringLiteral("frmApplyNewPathaiRates.png"),
@@ -462,7 +448,7 @@ private slots:
     void escUnticksAndKeepsTheWindow()
     {
         open<frmApplyNewDuhaiRates>();
-        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"));
+        typeInto(form->datEffectiveDate, QStringLiteral("01-12-2026"), Qt::Key_Tab);
         form->cmdSelectAll_Click();
         QCOMPARE(form->tickedNames().size(), 2);
         form->fGrid->setFocus(Qt::OtherFocusReason);

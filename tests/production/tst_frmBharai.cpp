@@ -1,6 +1,7 @@
 // The kiln loading voucher, and through it the voucher frame's edge cases: an empty table, the
 // filter's refusals, duplicate numbers, rights, and the chakkar kept between openings.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -19,6 +20,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::choose;
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_frmBharai : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -28,10 +34,7 @@ class tst_frmBharai : public QObject {
     void open()
     {
         form = new frmBharai();
-        form->resize(620, 520);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 620, 520));
         form->Form_Activate();
     }
     void reopen()
@@ -41,35 +44,10 @@ class tst_frmBharai : public QObject {
         form = nullptr;
         open();
     }
-    static QLineEdit* boxOf(QWidget* control)
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    // Types into a control and leaves it by Tab, as a user does.
-    static void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    static void choose(Pikro* list, const QString& typed)
-    {
-        QLineEdit* box = boxOf(list);
-        box->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
     void fillNew(const QString& briks = QStringLiteral("1000"))
     {
         choose(form->strRawStorageLocationID, QStringLiteral("Gher 1"));
-        typeInto(form->numTotalBriksFilled, briks);
+        typeInto(form->numTotalBriksFilled, briks, Qt::Key_Tab);
     }
     void addStored(int number, const QString& chakkar, double largePawe = 0)
     {
@@ -202,7 +180,7 @@ private slots:
             form->FindKeyFieldOfMaster(1);
             if (off == 1) {
                 form->cmdModify_Click(); // to modify mode: no right needed to look
-                typeInto(form->strRemarks, QStringLiteral("Changed"));
+                typeInto(form->strRemarks, QStringLiteral("Changed"), Qt::Key_Tab);
                 form->cmdModify_Click();
             } else {
                 script->answer(vbYes);
@@ -221,7 +199,7 @@ private slots:
         open();
         QCOMPARE(form->strChakkarNo->text(), QString());
         fillNew();
-        typeInto(form->strChakkarNo, QStringLiteral("c7"));
+        typeInto(form->strChakkarNo, QStringLiteral("c7"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
         QCOMPARE(f->scalar(QStringLiteral("SELECT strChakkarNo FROM Bharai")).toString(), QStringLiteral("C7"));
@@ -232,7 +210,7 @@ private slots:
 
         form->FindKeyFieldOfMaster(1);
         form->cmdModify_Click();
-        typeInto(form->strChakkarNo, QStringLiteral("C9"));
+        typeInto(form->strChakkarNo, QStringLiteral("C9"), Qt::Key_Tab);
         form->cmdModify_Click();
         QCOMPARE(f->scalar(QStringLiteral("SELECT strChakkarNo FROM Bharai")).toString(), QStringLiteral("C9"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton); // New
@@ -269,8 +247,8 @@ private slots:
         open();
         if (!location.isEmpty())
             choose(form->strRawStorageLocationID, location);
-        typeInto(form->numTotalBriksFilled, briks);
-        typeInto(form->numTotalTilesFilled, tiles);
+        typeInto(form->numTotalBriksFilled, briks, Qt::Key_Tab);
+        typeInto(form->numTotalTilesFilled, tiles, Qt::Key_Tab);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(), message.isEmpty() ? QStringList() : QStringList { message });
         const auto rows = f->rows(QStringLiteral("SELECT numTotalTilesFilled, numLargePawe, numSmallPawe, "
@@ -295,9 +273,9 @@ private slots:
         QFETCH(QString, briks);
         QFETCH(QString, message);
         open();
-        typeInto(form->datDate, QStringLiteral("01-04-2027"));
+        typeInto(form->datDate, QStringLiteral("01-04-2027"), Qt::Key_Tab);
         choose(form->strRawStorageLocationID, QStringLiteral("Gher 1"));
-        typeInto(form->numTotalBriksFilled, briks);
+        typeInto(form->numTotalBriksFilled, briks, Qt::Key_Tab);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(), QStringList { message });
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Bharai")).toInt(), 0);

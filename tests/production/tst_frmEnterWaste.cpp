@@ -1,5 +1,6 @@
 // The waste voucher: amounts from the pather's rates, its checks, saving and the pather list's refill.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_frmEnterWaste : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -23,37 +28,10 @@ class tst_frmEnterWaste : public QObject {
     void open()
     {
         form = new frmEnterWaste();
-        form->resize(700, 720);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 700, 720));
         form->Form_Activate();
     }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    // Types into a control and leaves it by Tab, as a user does.
-    void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    void choosePather(const QString& typed)
-    {
-        QLineEdit* box = boxOf(form->strPatherName);
-        box->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void choosePather(const QString& typed) { testsupport::choose(form->strPatherName, typed); }
 
 private slots:
     void init()
@@ -110,8 +88,8 @@ private slots:
         QFETCH(QString, total);
         open();
         choosePather(pather);
-        typeInto(form->numTotalBrikWaste, briks);
-        typeInto(form->numTotalTileWaste, tiles);
+        typeInto(form->numTotalBrikWaste, briks, Qt::Key_Tab);
+        typeInto(form->numTotalTileWaste, tiles, Qt::Key_Tab);
         QCOMPARE(form->numBrik_P_Amount->text(), brikAmount);
         QCOMPARE(form->numTile_P_Amount->text(), tileAmount);
         QCOMPARE(form->numTotal_P_Amount->text(), total);
@@ -196,7 +174,7 @@ private slots:
         open();
         form->strLocationName->setText(QStringLiteral("Bhatta Road"));
         choosePather(QStringLiteral("RM"));
-        typeInto(form->numTotalTileWaste, QStringLiteral("100"));
+        typeInto(form->numTotalTileWaste, QStringLiteral("100"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
         const auto row = f->rows(QStringLiteral("SELECT numKharabaVno, strPatherName, numTile_P_Amount, "

@@ -2,6 +2,7 @@
 // freeing the lock, the date-wise entry's rows kept whole on modify and their batch marks given
 // again on delete.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using testsupport::showActive;
+
 class tst_frmJalaiVoucher : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -27,10 +30,7 @@ class tst_frmJalaiVoucher : public QObject {
     void open()
     {
         form = new frmJalaiVoucher();
-        form->resize(700, 560);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 700, 560));
         form->Form_Activate();
     }
     void enter(const QString& lines, const QString& remarks)

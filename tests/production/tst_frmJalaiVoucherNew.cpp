@@ -49,22 +49,12 @@ class tst_frmJalaiVoucherNew : public QObject {
     void open()
     {
         form = new F();
-        form->resize(1100, 600);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(testsupport::showActive(form, 1100, 600));
         form->Form_Activate();
     }
     void loadDay(const QDate& day)
     {
-        QLineEdit* box = form->datDate->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, day.toString(QStringLiteral("dd-MM-yyyy")));
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
+        testsupport::typeInto(form->datDate, day.toString(QStringLiteral("dd-MM-yyyy")), Qt::Key_Tab);
     }
     void putRow(int r, const Line& l)
     {

@@ -1,6 +1,7 @@
 // The carrying voucher: kat and amounts as the boxes show them, the carried-against-moulded
 // check of a new voucher, the carrier's rate look-up, saving, and the list of vouchers.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -19,6 +20,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::choose;
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_frmKachiDhuhai : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -28,36 +34,8 @@ class tst_frmKachiDhuhai : public QObject {
     void open()
     {
         form = new frmKachiDhuhai();
-        form->resize(900, 760);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 900, 760));
         form->Form_Activate();
-    }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    void choose(Pikro* list, const QString& typed)
-    {
-        QLineEdit* box = boxOf(list);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     void leave(QWidget* control)
     {
@@ -182,13 +160,13 @@ private slots:
         QTest::mouseClick(form->chkShowRates, Qt::LeftButton);
         QVERIFY(form->frameRatesDialog->isVisible());
         QVERIFY(!form->chkShowRates->isChecked());
-        typeInto(form->numD_Rate, dRate);
-        typeInto(form->numD_RatePerItems, dPer);
+        typeInto(form->numD_Rate, dRate, Qt::Key_Tab);
+        typeInto(form->numD_RatePerItems, dPer, Qt::Key_Tab);
         QTest::mouseClick(form->cmdOK, Qt::LeftButton);
         QVERIFY(!form->frameRatesDialog->isVisible());
-        typeInto(form->numTotalBriksBeforeKat, briks);
-        typeInto(form->numBrikKatRate, katRate);
-        typeInto(form->numTotalTilesBeforeKat, tiles);
+        typeInto(form->numTotalBriksBeforeKat, briks, Qt::Key_Tab);
+        typeInto(form->numBrikKatRate, katRate, Qt::Key_Tab);
+        typeInto(form->numTotalTilesBeforeKat, tiles, Qt::Key_Tab);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
         QTEST(form->numBrikKatQty->text(), "katQty");
         QTEST(form->numTotalBriks->text(), "net");
@@ -217,7 +195,7 @@ private slots:
         form->cmdClear_Click();
         header();
         QCOMPARE(form->lblCaption(25)->text(), QStringLiteral("Total Briks: 5000 Total Tiles: 1000"));
-        typeInto(form->numTotalBriksBeforeKat, briks);
+        typeInto(form->numTotalBriksBeforeKat, briks, Qt::Key_Tab);
         if (message.isEmpty()) {
             QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
             QCOMPARE(form->numTotalBriks->text(), briks);
@@ -259,7 +237,7 @@ private slots:
         open();
         form->cmdClear_Click();
         header();
-        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("2000"));
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("2000"), Qt::Key_Tab);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
         if (change == QLatin1String("pather")) {
             QLineEdit* box = boxOf(form->strPatherName);
@@ -312,7 +290,7 @@ private slots:
             form->strLocationName->setText(QStringLiteral("Bhatta Road"));
         if (pather)
             form->strPatherName->setText(QStringLiteral("RM"));
-        typeInto(form->numTotalTilesBeforeKat, QStringLiteral("10"));
+        typeInto(form->numTotalTilesBeforeKat, QStringLiteral("10"), Qt::Key_Tab);
         QVERIFY(!script->shown().isEmpty());
         QCOMPARE(script->shown().first().text, message);
         QCOMPARE(form->numTotalTilesBeforeKat->text(), QString());
@@ -353,7 +331,7 @@ private slots:
         QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
         QCOMPARE(form->numD_Rate->text(), QString());
         choose(form->strRawStorageLocationID, QStringLiteral("Kachcha Yard"));
-        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("100"));
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("100"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shown().last().text, QStringLiteral("Enter Dhuhai Rate"));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
@@ -379,8 +357,8 @@ private slots:
         form->cmdClear_Click();
         QCOMPARE(form->fGrid->rows(), 2);
         header();
-        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("1060"));
-        typeInto(form->numBrikKatRate, QStringLiteral("2.5"));
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("1060"), Qt::Key_Tab);
+        typeInto(form->numBrikKatRate, QStringLiteral("2.5"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
         const auto row = f->rows(QStringLiteral("SELECT numBrikKatQty, numTotalBriks, numTotal_D_Amount, "
@@ -438,8 +416,8 @@ private slots:
         open();
         form->cmdClear_Click();
         header();
-        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("1060"));
-        typeInto(form->numBrikKatRate, QStringLiteral("2.5"));
+        typeInto(form->numTotalBriksBeforeKat, QStringLiteral("1060"), Qt::Key_Tab);
+        typeInto(form->numBrikKatRate, QStringLiteral("2.5"), Qt::Key_Tab);
         QTest::mouseClick(form->chkShowRates, Qt::LeftButton);
         QApplication::processEvents();
         QCOMPARE(

@@ -35,6 +35,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
+
 using F = frmKachiDhuhaiMethod2;
 
 namespace {
@@ -60,29 +64,11 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
     void open()
     {
         form = new F();
-        form->resize(1200, 700);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1200, 700));
         form->Form_Activate();
     }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
     // Types a date into the box and leaves it, as a user does.
-    void loadDay(const QDate& day)
-    {
-        QLineEdit* box = boxOf(form->datDate);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, day.toString(QStringLiteral("dd-MM-yyyy")));
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    void loadDay(const QDate& day) { typeInto(form->datDate, day.toString(QStringLiteral("dd-MM-yyyy")), Qt::Key_Tab); }
     // A carrying line as the editors leave it: the typed cells, the carrier's and the pather's
     // rates from the masters, then the row's recomputation.
     void putRow(int r, const Row& row)
@@ -123,13 +109,8 @@ class tst_frmKachiDhuhaiMethod2 : public QObject {
     // Text typed into a grid's open editor and committed with Enter.
     void typeInEditor(QWidget* editor, const QString& text)
     {
-        QLineEdit* box = boxOf(editor);
         QVERIFY2(editor->isVisible(), qPrintable(editor->objectName()));
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
+        typeInto(editor, text);
     }
     QString cell(int r, int c) const { return form->fGrid_DSFOE->textMatrix(r, c); }
     QString kat(int r, int c) const { return form->fGrid_Kat_DSFOE->textMatrix(r, c); }

@@ -1,5 +1,6 @@
 // Absence marking: the salary an absence costs, once a day per employee, numbering under the lock.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::showActive;
+
 class tst_frmMarkAbsents : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -23,20 +26,10 @@ class tst_frmMarkAbsents : public QObject {
     void open()
     {
         form = new frmMarkAbsents();
-        form->resize(600, 520);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 600, 520));
         form->Form_Activate();
     }
-    void chooseEmployee(const QString& typed)
-    {
-        auto* box = form->strLedgerName->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-        box->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void chooseEmployee(const QString& typed) { testsupport::choose(form->strLedgerName, typed); }
     void enter(const QString& date, const QString& employee, int leaveType)
     {
         form->datDate->setText(date);

@@ -29,6 +29,7 @@
 
 using testsupport::boxOf;
 using testsupport::putRows;
+using testsupport::showActive;
 using testsupport::startGrid;
 using testsupport::typeInto;
 
@@ -52,10 +53,7 @@ class tst_frmNikasi : public QObject {
     void open()
     {
         form = new frmNikasi();
-        form->resize(1000, 620);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1000, 620));
         form->Form_Activate();
     }
     static void startGrid(FlexGrid* g, int col)

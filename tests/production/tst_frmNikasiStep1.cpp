@@ -1,6 +1,7 @@
 // The first unloading step: where Enter stays, what is required, and what clearing and the
 // filter address.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -15,6 +16,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_frmNikasiStep1 : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -24,28 +29,8 @@ class tst_frmNikasiStep1 : public QObject {
     void open()
     {
         form = new frmNikasiStep1();
-        form->resize(600, 420);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 600, 420));
         form->Form_Activate();
-    }
-    static QLineEdit* boxOf(QWidget* control)
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    static void typeInto(QWidget* control, const QString& text)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
 
 private slots:

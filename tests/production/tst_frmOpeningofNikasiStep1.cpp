@@ -1,6 +1,7 @@
 // The opening of unloading step 1: numbered entries, a typed number kept, the proposal after
 // saves and deletes, the quantity required.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "controls/nedo/Nedo.h"
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::showActive;
+using testsupport::typeInto;
+
 class tst_frmOpeningofNikasiStep1 : public QObject {
     Q_OBJECT
     std::unique_ptr<ProductionFixture> f;
@@ -24,10 +28,7 @@ class tst_frmOpeningofNikasiStep1 : public QObject {
     void open()
     {
         form = new frmOpeningofNikasiStep1();
-        form->resize(620, 480);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 620, 480));
         form->Form_Activate();
     }
     void enter(const QString& number, const QString& qty)
@@ -36,14 +37,7 @@ class tst_frmOpeningofNikasiStep1 : public QObject {
             form->numNikasiS1OsVno->setText(number);
         form->datDate->setText(QStringLiteral("01-04-2026"));
         // Chosen by its nick name, as a user does.
-        auto* box = form->strItemName->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, QStringLiteral("1st"));
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
+        typeInto(form->strItemName, QStringLiteral("1st"));
         form->numTotalNikasi->setText(qty);
     }
     QString stored() const

@@ -1,5 +1,6 @@
 // The moulding voucher driven through its controls against a company made from the real schema.
 #include "tests/production/ProductionFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -23,6 +24,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
+using testsupport::typeText;
+
 namespace {
 
 struct Line {
@@ -42,28 +48,8 @@ class tst_frmRecordPathai : public QObject {
     void open()
     {
         form = new frmRecordPathai();
-        form->resize(900, 640);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 900, 640));
         form->Form_Activate();
-    }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    void typeInto(QWidget* control, const QString& text, bool enter = true)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        if (enter)
-            QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     // The current in-cell editor.
     QWidget* editor() const
@@ -161,7 +147,7 @@ private slots:
     {
         open();
         typeInto(form->strLocationName, QStringLiteral("Bhatta"));
-        typeInto(form->strRemarks, QStringLiteral("first day"), false);
+        typeText(form->strRemarks, QStringLiteral("first day"));
         startGrid();
         QVERIFY(form->strPatherName_DSFOE->isVisible());
         enterLine({ QStringLiteral("RM-"), QStringLiteral("1500"), QStringLiteral("0") });
@@ -229,9 +215,7 @@ private slots:
         form->resize(900, 640);
         if (!activatedFirst)
             form->FindKeyFieldOfMaster(1);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form));
         QApplication::processEvents();
         if (activatedFirst)
             form->FindKeyFieldOfMaster(1);

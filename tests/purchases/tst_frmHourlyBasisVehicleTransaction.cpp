@@ -31,6 +31,7 @@
 
 using testsupport::boxOf;
 using testsupport::putRows;
+using testsupport::showActive;
 using testsupport::startGrid;
 using testsupport::typeInto;
 
@@ -60,24 +61,11 @@ class tst_frmHourlyBasisVehicleTransaction : public QObject {
     void open()
     {
         form = new F();
-        form->resize(1200, 650);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1200, 650));
         form->Form_Activate();
     }
     // Types a date into the box and leaves it, as a user does.
-    void loadDay(const QDate& day)
-    {
-        QLineEdit* box = boxOf(form->datDate);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, day.toString(QStringLiteral("dd-MM-yyyy")));
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    void loadDay(const QDate& day) { typeInto(form->datDate, day.toString(QStringLiteral("dd-MM-yyyy")), Qt::Key_Tab); }
     QString cell(int r, int c) const { return form->fGrid_DSFOE->textMatrix(r, c); }
     static QStringList rowOf(const FlexGrid* g, int r)
     {

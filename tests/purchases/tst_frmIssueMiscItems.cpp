@@ -22,6 +22,7 @@
 
 using testsupport::boxOf;
 using testsupport::putRows;
+using testsupport::showActive;
 using testsupport::startGrid;
 using testsupport::typeInto;
 
@@ -35,10 +36,7 @@ class tst_frmIssueMiscItems : public QObject {
     void open()
     {
         form = new frmIssueMiscItems();
-        form->resize(900, 560);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 900, 560));
         form->Form_Activate();
     }
     QString stored(const QString& sql) { return f->scalar(sql).toString(); }

@@ -23,6 +23,7 @@
 
 using testsupport::boxOf;
 using testsupport::putRows;
+using testsupport::showActive;
 using testsupport::startGrid;
 using testsupport::typeInto;
 
@@ -36,10 +37,7 @@ class tst_frmMaterialIssueVoucher : public QObject {
     void open()
     {
         form = new frmMaterialIssueVoucher();
-        form->resize(1000, 620);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1000, 620));
         form->Form_Activate();
     }
     QString stored(const QString& sql) { return f->scalar(sql).toString(); }

@@ -21,6 +21,7 @@
 
 using testsupport::boxOf;
 using testsupport::putRows;
+using testsupport::showActive;
 using testsupport::startGrid;
 using testsupport::typeInto;
 
@@ -39,10 +40,7 @@ class tst_frmMitti_Master : public QObject {
     void open()
     {
         form = new frmMitti_Master();
-        form->resize(1100, 600);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1100, 600));
         form->Form_Activate();
     }
     QString stored(const QString& sql) { return f->scalar(sql).toString(); }

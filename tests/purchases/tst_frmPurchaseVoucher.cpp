@@ -36,6 +36,7 @@
 
 using testsupport::boxOf;
 using testsupport::putRows;
+using testsupport::showActive;
 using testsupport::startGrid;
 using testsupport::typeInto;
 
@@ -49,10 +50,7 @@ class tst_frmPurchaseVoucher : public QObject {
     void open()
     {
         form = new frmPurchaseVoucher();
-        form->resize(1100, 650);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1100, 650));
         form->Form_Activate();
     }
     static void focusOn(QWidget* control)

@@ -15,6 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -99,9 +100,7 @@ struct ReportsFixture {
         rstBFR_TB.reset();
         rstBFR_VM.reset();
         rstBFR_Entries.reset();
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         rptCommon::releaseShared();
         ResetSession();
         company.reset();

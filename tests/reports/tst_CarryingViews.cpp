@@ -14,6 +14,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -84,12 +85,7 @@ private slots:
         WindowRow::registerForms(reportsWindows());
         testsupport::SeasonFixture::build();
     }
-    void cleanup()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { testsupport::unloadForms(); }
     void cleanupTestCase()
     {
         fx.finish();

@@ -119,12 +119,7 @@ private slots:
         }
         ui::FormRegistry::registerForm(QStringLiteral("frmViewConditionHost"), ReportView::factory(&conditionHost));
     }
-    void cleanup()
-    {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { testsupport::unloadForms(); }
     void cleanupTestCase() { fx.finish(); }
 
     void clauseReadsTheRowsMeant_data()

@@ -3,6 +3,7 @@
 // real form on a company made from the real schema.
 #include "SalesEnv.h"
 
+#include "tests/support/FormDriving.h"
 #include "tests/support/SilentServer.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestPaths.h"
@@ -41,6 +42,10 @@
 #include <QTimer>
 #include <QtTest>
 
+using testsupport::showActive;
+using testsupport::typeInto;
+using testsupport::typeText;
+
 namespace {
 
 void logInTester()
@@ -68,28 +73,8 @@ class tst_SaleChecks : public QObject {
     void open()
     {
         form = new frmSaleVoucher();
-        form->resize(1300, 640);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1300, 640));
         form->Form_Activate();
-    }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    void typeInto(QWidget* control, const QString& text, bool enter = true)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        if (enter)
-            QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     // One line of 5000 Brick A at 5000 per thousand, and a party: a bill the checks pass.
     void fillBill(const QString& party = QStringLiteral("Ram Traders"), double quantity = 5000)
@@ -511,7 +496,7 @@ private slots:
         QVERIFY(cancel);
         QCOMPARE(lastMessage(), QStringLiteral("Selected Item not found in the Order."));
         // Changing the order asks; No puts the first one back.
-        typeInto(form->numOrderNo, QStringLiteral("7"), false);
+        typeText(form->numOrderNo, QStringLiteral("7"));
         script->answer(vbNo);
         form->fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
@@ -1063,7 +1048,7 @@ private slots:
         QTest::mouseClick(form->cmdFindKeyFieldOfMaster, Qt::LeftButton);
         QCOMPARE(form->strPartyAddress->text(), QStringLiteral("Theirs"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-        typeInto(form->strContactNos, QStringLiteral("98140 22222"), false);
+        typeText(form->strContactNos, QStringLiteral("98140 22222"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
         QCOMPARE(env->scalar(QStringLiteral("SELECT strPartyAddress || '|' || strContactNos FROM InvoiceMaster"))
@@ -1163,13 +1148,13 @@ private slots:
         QVERIFY(focusIn(form->numGatePassNo));
         typeInto(form->numGatePassNo, QStringLiteral("15"));
         QVERIFY(!focusIn(form->numGatePassNo));
-        typeInto(form->numCashReceived, QStringLiteral("500"), false);
+        typeText(form->numCashReceived, QStringLiteral("500"));
         typeInto(form->numReceiptNo, QString());
         QVERIFY(focusIn(form->numReceiptNo));
         typeInto(form->numReceiptNo, QStringLiteral("3"));
         QVERIFY(!focusIn(form->numReceiptNo));
         // No cash received: no receipt number needed.
-        typeInto(form->numCashReceived, QString(), false);
+        typeText(form->numCashReceived, QString());
         typeInto(form->numReceiptNo, QString());
         QVERIFY(!focusIn(form->numReceiptNo));
     }

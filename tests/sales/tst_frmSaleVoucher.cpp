@@ -3,6 +3,7 @@
 // its message after the commit.
 #include "SalesEnv.h"
 
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestPaths.h"
 
@@ -27,6 +28,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+using testsupport::boxOf;
+using testsupport::showActive;
+using testsupport::typeInto;
 
 namespace {
 
@@ -74,28 +79,8 @@ class tst_frmSaleVoucher : public QObject {
     void open()
     {
         form = new frmSaleVoucher();
-        form->resize(1366, 650);
-        form->show();
-        qApp->setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(showActive(form, 1366, 650));
         form->Form_Activate();
-    }
-    QLineEdit* boxOf(QWidget* control) const
-    {
-        return control->findChild<QLineEdit*>(
-            qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
-    }
-    void typeInto(QWidget* control, const QString& text, bool enter = true)
-    {
-        QLineEdit* box = boxOf(control);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
-        if (enter)
-            QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
     }
     QWidget* editor() const
     {

@@ -8,6 +8,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,9 +36,7 @@ struct SettingsEnv {
 
     ~SettingsEnv()
     {
-        for (QWidget* w : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         rstCurrentUser.reset();
         users.reset();
         rstDefs.reset();

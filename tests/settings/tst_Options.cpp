@@ -3,6 +3,7 @@
 #include "app/frmOptions.h"
 #include "controls/nedo/Nedo.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+
+using testsupport::typeInto;
 
 namespace {
 
@@ -32,16 +35,6 @@ class tst_Options : public QObject {
     std::unique_ptr<SettingsEnv> env;
 
     static QLineEdit* inner(Nedo* nedo) { return nedo->findChild<QLineEdit*>(QStringLiteral("txtTextBox")); }
-    // Types into a box and leaves it by Tab, as a user does.
-    static void typeInto(Nedo* nedo, const QString& text)
-    {
-        QLineEdit* box = inner(nedo);
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
 
     frmOptions* open()
     {
@@ -106,8 +99,8 @@ private slots:
         QCOMPARE(form->ddlOperatingSystem->currentText(), QStringLiteral("WinXP"));
         QCOMPARE(form->cmbPathaiCalculationMethod->currentIndex(), 1);
         QVERIFY(form->chkUseChakka->isChecked());
-        typeInto(form->numFinishedBriksLoadingRate, QStringLiteral("1250.5"));
-        typeInto(form->numCoalSetting_CoalUsedInTons, QStringLiteral("2.5"));
+        typeInto(form->numFinishedBriksLoadingRate, QStringLiteral("1250.5"), Qt::Key_Tab);
+        typeInto(form->numCoalSetting_CoalUsedInTons, QStringLiteral("2.5"), Qt::Key_Tab);
         QCOMPARE(form->numCoalSetting_CoalUsedInTons->GetFormattedText(), QStringLiteral("2.500"));
         QCOMPARE(form->numFinishedBriksLoadingRate->GetFormattedText(), QStringLiteral("1,250.50"));
         form->chkUseChakka->setChecked(false);
@@ -142,7 +135,7 @@ private slots:
         frmOptions* form = open();
         QTest::mouseClick(form->chkAskForBackup, Qt::LeftButton, {}, QPoint(5, form->chkAskForBackup->height() / 2));
         QVERIFY(form->nedoAfter->isVisible());
-        typeInto(form->nedoAfter, typed);
+        typeInto(form->nedoAfter, typed, Qt::Key_Tab);
         QCOMPARE(form->nedoAfter->text(), shown);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Driving an entry form as a user does: typing into its boxes, entering grid cells, filling a
-// grid's rows directly.
+// Driving an entry form as a user does: opening it, typing into its boxes, entering grid cells,
+// filling a grid's rows directly.
 
 #include "controls/pikro/Pikro.h"
 #include "platform/grid/FlexGrid.h"
@@ -13,6 +13,17 @@
 #include <QtTest>
 
 namespace testsupport {
+
+// Shows a window (at width x height when given) and makes it the active one, as a window opened
+// from the menu is; false when it never became active.
+[[nodiscard]] inline bool showActive(QWidget* window, int width = 0, int height = 0)
+{
+    if (width > 0 && height > 0)
+        window->resize(width, height);
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
 
 // Lets the window's queued work and pending deletions run out.
 inline void settle()
@@ -39,17 +50,43 @@ inline QLineEdit* boxOf(QWidget* control)
         qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
 }
 
+namespace detail {
+    // The box focused and its text replaced by typing.
+    inline QLineEdit* typeOver(QWidget* control, const QString& text)
+    {
+        QLineEdit* box = boxOf(control);
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (!text.isEmpty())
+            QTest::keyClicks(box, text);
+        return box;
+    }
+}
+
 // Replaces the box's text by typing, then leaves it with `key`.
 inline void typeInto(QWidget* control, const QString& text, Qt::Key key = Qt::Key_Return)
 {
-    QLineEdit* box = boxOf(control);
+    QTest::keyClick(detail::typeOver(control, text), key);
+    QApplication::processEvents();
+}
+
+// Replaces the box's text by typing and stays in the box.
+inline void typeText(QWidget* control, const QString& text)
+{
+    detail::typeOver(control, text);
+    QApplication::processEvents();
+}
+
+// Types into a list's search box after what it shows, then takes the entry found with Enter.
+inline void choose(QWidget* list, const QString& typed)
+{
+    QLineEdit* box = boxOf(list);
     box->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    if (!text.isEmpty())
-        QTest::keyClicks(box, text);
-    QTest::keyClick(box, key);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
     QApplication::processEvents();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/accounts/AccountsEnv.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
@@ -92,9 +93,7 @@ private slots:
     void cleanup()
     {
         blnCloseWithoutAsking = true;
-        for (QWidget* f : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(f);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::unloadForms();
         QDir::setCurrent(startFolder);
         env.reset();
     }

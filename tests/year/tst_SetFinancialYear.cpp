@@ -9,6 +9,7 @@
 #include "controls/nedo/Nedo.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
@@ -18,6 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+using testsupport::typeText;
 
 class tst_SetFinancialYear : public QObject {
     Q_OBJECT
@@ -37,18 +40,6 @@ class tst_SetFinancialYear : public QObject {
     }
 
     Nedo* box(const char* name) const { return dlg->findChild<Nedo*>(QString::fromLatin1(name)); }
-
-    // Types over the box's text as a user would.
-    void typeInto(const char* name, const QString& text)
-    {
-        auto* edit = box(name)->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        if (!text.isEmpty())
-            QTest::keyClicks(edit, text);
-    }
 
     void clickButton(const char* name)
     {
@@ -149,8 +140,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         openDialog(false, allowLonger);
-        typeInto("datStartDate", start);
-        typeInto("datEndDate", end);
+        typeText(box("datStartDate"), start);
+        typeText(box("datEndDate"), end);
         ui::TestScript script;
         clickButton("cmdOK");
         if (message.isEmpty()) {
@@ -172,8 +163,8 @@ private slots:
     void newYearRowIsTheCurrentYear()
     {
         openDialog();
-        typeInto("datStartDate", QStringLiteral("01-04-2024"));
-        typeInto("datEndDate", QStringLiteral("31-03-2025"));
+        typeText(box("datStartDate"), QStringLiteral("01-04-2024"));
+        typeText(box("datEndDate"), QStringLiteral("31-03-2025"));
         ui::TestScript script;
         clickButton("cmdOK");
         QVERIFY(script.shown().isEmpty());
@@ -194,8 +185,8 @@ private slots:
         state.fillDays(QDate(2023, 4, 1), QDate(2024, 3, 31));
         openDialog();
         auto* bar = dlg->findChild<QProgressBar*>(QStringLiteral("pBar"));
-        typeInto("datStartDate", QStringLiteral("01-04-2024"));
-        typeInto("datEndDate", QStringLiteral("31-03-2025"));
+        typeText(box("datStartDate"), QStringLiteral("01-04-2024"));
+        typeText(box("datEndDate"), QStringLiteral("31-03-2025"));
         clickButton("cmdOK");
 
         QCOMPARE(years(), QList<QVariantList>({ { "2024-04-01", "2025-03-31", 1 } }));
@@ -215,7 +206,7 @@ private slots:
         state.company->addFinancialYear(QDate(2023, 4, 1), QDate(2024, 3, 31));
         state.fillDays(QDate(2023, 4, 1), QDate(2023, 4, 30));
         openDialog(false, true);
-        typeInto("datEndDate", QStringLiteral("30-06-2024"));
+        typeText(box("datEndDate"), QStringLiteral("30-06-2024"));
         clickButton("cmdOK");
         QCOMPARE(years(), QList<QVariantList>({ { "2023-04-01", "2024-06-30", 1 } }));
         QCOMPARE(state.dayCount(), 30);
@@ -228,8 +219,8 @@ private slots:
         datFinYearStart = QDate(2023, 4, 1);
         datFinYearEnd = QDate(2024, 3, 31);
         openDialog();
-        typeInto("datStartDate", QStringLiteral("01-04-2024"));
-        typeInto("datEndDate", QStringLiteral("31-03-2025"));
+        typeText(box("datStartDate"), QStringLiteral("01-04-2024"));
+        typeText(box("datEndDate"), QStringLiteral("31-03-2025"));
         clickButton("cmdCancel");
         QVERIFY(!dlg || !dlg->isVisible());
         QCOMPARE(years(), QList<QVariantList>({ { "2023-04-01", "2024-03-31", 1 } }));
@@ -245,8 +236,8 @@ private slots:
         state.company->execute(QStringLiteral("DROP TABLE tblDates"));
         datFinYearStart = QDate(2023, 4, 1);
         openDialog();
-        typeInto("datStartDate", QStringLiteral("01-04-2024"));
-        typeInto("datEndDate", QStringLiteral("31-03-2025"));
+        typeText(box("datStartDate"), QStringLiteral("01-04-2024"));
+        typeText(box("datEndDate"), QStringLiteral("31-03-2025"));
         ui::TestScript script;
         clickButton("cmdOK");
         QCOMPARE(script.shown().size(), 1);
@@ -300,7 +291,7 @@ private slots:
     {
         state.company->addFinancialYear(QDate(2024, 4, 1), QDate(2025, 3, 31));
         openDialog(false, true);
-        typeInto("datStartDate", QStringLiteral("01-05-2024"));
+        typeText(box("datStartDate"), QStringLiteral("01-05-2024"));
         clickButton("cmdCancel");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dlg);

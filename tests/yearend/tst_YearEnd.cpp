@@ -262,12 +262,7 @@ private slots:
         env.reset();
     }
 
-    void cleanupTestCase()
-    {
-        for (QWidget* f : ui::FormRegistry::loadedForms())
-            ui::FormRegistry::unload(f);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanupTestCase() { testsupport::unloadForms(); }
 
     void openingIsRoundedBeforeItsSide_data()
     {
