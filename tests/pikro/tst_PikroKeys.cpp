@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +23,30 @@ class tst_PikroKeys : public QObject {
     {
         h.fill({ "ALPHA\tA1", "BETA\tB1", "BETTER\tB2", "GAMMA\tG1" }, "Name|Code");
         h.pikro->setDataCol(1);
+    }
+
+    // Pastes the clipboard's text through the box's own edit menu, as the clerk does with the mouse.
+    static void pasteFromEditMenu(PikroHost& h, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        const QPoint at = h.box->rect().center();
+        QTest::mouseClick(h.box, Qt::RightButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, h.box->mapToGlobal(at));
+        QApplication::sendEvent(h.box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no edit menu");
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste")))
+                paste = a;
+        QVERIFY2(paste && paste->isEnabled(), "the edit menu offered no Paste");
+        paste->trigger();
+        menu->close();
+        // The host window is active again, as when a menu closes on a desktop.
+        h.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.form.get()));
+        QApplication::processEvents();
+        QVERIFY(h.box->hasFocus());
     }
 
 private slots:
@@ -522,6 +548,85 @@ private slots:
         h.leave();
         QCOMPARE(h.pikro->text(), before);
         QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    void pastedTextIsHeldToTheListLikeTyping_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("how");
+        // Cut back to "Zeta R", it would complete to Zeta Rent; cut to nothing, to the first entry.
+        QTest::newRow("start of another entry, Enter") << "zeta rx"
+                                                       << "enter";
+        QTest::newRow("start of another entry, left") << "zeta rx"
+                                                      << "exit";
+        QTest::newRow("no entry begins so, Enter") << "interest"
+                                                   << "enter";
+        QTest::newRow("no entry begins so, Tab") << "interest"
+                                                 << "tab";
+    }
+    // A text pasted through the box's edit menu that the list does not hold is told to the clerk
+    // as a typed one is, never completed to another entry.
+    void pastedTextIsHeldToTheListLikeTyping()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, how);
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        pasteFromEditMenu(h, pasted);
+        QVERIFY(script.shownTexts().isEmpty());
+        if (how == "enter")
+            h.key(Qt::Key_Return);
+        else if (how == "tab")
+            h.key(Qt::Key_Tab);
+        else
+            h.leave();
+        QApplication::processEvents();
+        QCOMPARE(script.shownTexts(),
+            QStringList {
+                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
+        QCOMPARE(h.pikro->text(), QString());
+        QVERIFY(h.box->hasFocus());
+        // Left again, the box stays empty: no entry stands for what was pasted.
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
+    // A pasted entry of the list is taken as it is; a host writing the box is not told of.
+    void pastedEntryAndHostTextsStandAsBefore()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        pasteFromEditMenu(h, QStringLiteral("zeta"));
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("Zeta Rent"));
+        h.pikro->setText(QStringLiteral("Rex"));
+        QCOMPARE(h.pikro->text(), QString("Re"));
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("Rent"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // A paste the list refuses outright leaves the box empty, and empty it stays when left.
+    void deniedPasteLeavesTheBoxEmpty()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        pasteFromEditMenu(h, QStringLiteral("Zeta Rental"));
+        QCOMPARE(script.shownTexts(),
+            QStringList { "Data on Clipboard can not be pasted here. Try typing few intial chars." });
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
     }
 };
 
