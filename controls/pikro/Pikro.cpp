@@ -110,6 +110,9 @@ void Pikro::buildUi()
     m_grid->setGridLinesFixed(2);
     // The list's columns keep the widths the list is given: the drop-down is sized from them.
     m_grid->setFitsHeadingsAndFigures(false);
+    // The box keeps the focus, so the list's current row shows as marked: it is what Enter takes
+    // and where Up and Down move from.
+    m_grid->setMarksCurrentCell(true);
     m_grid->setBackColorSel(m_backColorSel);
     m_grid->hide();
     connect(m_grid, &FlexGrid::click, this, &Pikro::click);

@@ -18,6 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
@@ -25,6 +26,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -466,6 +468,45 @@ private slots:
         settle();
         key(Qt::Key_Down);
         QCOMPARE(text->text(), QStringLiteral("16-12-2026"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // A drop-down with nothing chosen opens with no entry current: the first Down takes the first
+    // entry, as the clerk expects ("Included", not "Excluded"). A look-up's dropped list shows
+    // the entry Enter would take marked.
+    void dropDownsStartAtTheFirstEntry()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = purchaseAtTheFirstLine();
+        QVERIFY(form);
+        auto* freight = form->findChild<QComboBox*>(QStringLiteral("strFreightType"));
+        QVERIFY(freight);
+        QCOMPARE(freight->currentIndex(), -1);
+        freight->setFocus(Qt::OtherFocusReason);
+        settle();
+        QTest::keyClick(freight, Qt::Key_F4);
+        settle();
+        QVERIFY(freight->view()->isVisible());
+        QVERIFY(!freight->view()->currentIndex().isValid());
+        QTest::keyClick(freight->view(), Qt::Key_Down);
+        QCOMPARE(freight->view()->currentIndex().row(), 0);
+        QTest::keyClick(freight->view(), Qt::Key_Return);
+        settle();
+        QCOMPARE(freight->currentText(), QStringLiteral("Included"));
+
+        auto* supplier = form->findChild<Pikro*>(QStringLiteral("strSupplierName"));
+        QVERIFY(supplier);
+        focusOn(supplier);
+        key(Qt::Key_F4);
+        QVERIFY(supplier->listIsOpen());
+        FlexGrid* list = supplier->grid();
+        QCOMPARE(list->textMatrix(supplier->row(), 1), QStringLiteral("Coal Traders"));
+        const QRect cell = list->cellRect(supplier->row(), 0);
+        const QColor shown = list->viewport()->grab(cell).toImage().pixelColor(1, cell.height() / 2);
+        QCOMPARE(shown, ui::vbColor(list->backColorSel(), list->palette()));
+        key(Qt::Key_Escape);
         QVERIFY(script.shownTexts().isEmpty());
     }
 

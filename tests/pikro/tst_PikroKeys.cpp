@@ -3,6 +3,7 @@
 #include "tests/support/TestMain.h"
 
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QAction>
@@ -47,6 +48,14 @@ class tst_PikroKeys : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(h.form.get()));
         QApplication::processEvents();
         QVERIFY(h.box->hasFocus());
+    }
+
+    // The back colour a list row is drawn in, read off the screen at the left edge of its cell.
+    static QColor shownRowColour(PikroHost& h, int r)
+    {
+        QApplication::processEvents();
+        const QRect cell = h.grid->cellRect(r, 0);
+        return h.grid->viewport()->grab(cell).toImage().pixelColor(1, cell.height() / 2);
     }
 
 private slots:
@@ -627,6 +636,38 @@ private slots:
         h.leave();
         QCOMPARE(h.pikro->text(), QString());
         QCOMPARE(script.shownTexts().size(), 1);
+    }
+
+    void openListMarksItsCurrentRow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs"); // Down keys once the list is open
+        QTest::addColumn<int>("marked");
+        QTest::newRow("empty box") << "" << 0 << 1;
+        QTest::newRow("first Down") << "" << 1 << 2;
+        QTest::newRow("typed") << "bet" << 0 << 2;
+    }
+    // The dropped list shows its current row in the selection colour, so the clerk sees which
+    // entry Enter takes and where Down moves from.
+    void openListMarksItsCurrentRow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(int, marked);
+        PikroHost h;
+        h.fill({ "ALPHA", "BETA", "GAMMA" }, "Name");
+        h.type(typed);
+        h.key(Qt::Key_F4);
+        QVERIFY(h.pikro->listIsOpen());
+        for (int i = 0; i < downs; ++i)
+            h.key(Qt::Key_Down);
+        QCOMPARE(h.pikro->row(), marked);
+        const QColor selection = ui::vbColor(h.grid->backColorSel(), h.grid->palette());
+        const QColor plain = ui::vbColor(h.grid->backColor(), h.grid->palette());
+        QVERIFY(h.grid->rowIsVisible(marked));
+        for (int r = 1; r < h.pikro->rows(); ++r)
+            if (h.grid->rowIsVisible(r))
+                QCOMPARE(shownRowColour(h, r), r == marked ? selection : plain);
     }
 };
 
