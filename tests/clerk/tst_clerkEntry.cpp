@@ -471,6 +471,36 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
+    // A ledger pasted into a voucher line through the box's edit menu is held to the list as a
+    // typed one: told, and the line's ledger stays empty instead of becoming another ledger.
+    void pastedLedgerIsToldAsTyped()
+    {
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                            "strDrCr, datDate) VALUES ('Cash', 'Cash in Hand', 0, 'Dr', '2026-04-01'), "
+                            "('Zeta Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01')"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = run("mnuVoucher");
+        QVERIFY(form);
+        focusOn(form->findChild<QWidget*>(QStringLiteral("strVoucherTypeID")));
+        type(QStringLiteral("Journal"));
+        key(Qt::Key_Return);
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid"));
+        QVERIFY(grid);
+        grid->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_Return); // the side as proposed
+        QCOMPARE(focusName(), QStringLiteral("pikroParticulars"));
+        auto* ledger = form->findChild<Pikro*>(QStringLiteral("pikroParticulars"));
+        testsupport::pasteFromEditMenu(testsupport::boxOf(ledger), QStringLiteral("zeta rx"));
+        key(Qt::Key_Return);
+        QCOMPARE(
+            script.shownTexts(), QStringList { "\"zeta rx\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(grid->textMatrix(1, 1), QString());
+        QCOMPARE(focusName(), QStringLiteral("pikroParticulars"));
+    }
+
     // A drop-down with nothing chosen opens with no entry current: the first Down takes the first
     // entry, as the clerk expects ("Included", not "Excluded"). A look-up's dropped list shows
     // the entry Enter would take marked.

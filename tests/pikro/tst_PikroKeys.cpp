@@ -1,5 +1,6 @@
 // Keyboard, mouse, focus and completion of the drop-down list.
 #include "tests/pikro/PikroHost.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "platform/ui/TestScript.h"
@@ -8,8 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -26,29 +25,7 @@ class tst_PikroKeys : public QObject {
         h.pikro->setDataCol(1);
     }
 
-    // Pastes the clipboard's text through the box's own edit menu, as the clerk does with the mouse.
-    static void pasteFromEditMenu(PikroHost& h, const QString& text)
-    {
-        QApplication::clipboard()->setText(text);
-        const QPoint at = h.box->rect().center();
-        QTest::mouseClick(h.box, Qt::RightButton, {}, at);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, h.box->mapToGlobal(at));
-        QApplication::sendEvent(h.box, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY2(menu, "no edit menu");
-        QAction* paste = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste")))
-                paste = a;
-        QVERIFY2(paste && paste->isEnabled(), "the edit menu offered no Paste");
-        paste->trigger();
-        menu->close();
-        // The host window is active again, as when a menu closes on a desktop.
-        h.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(h.form.get()));
-        QApplication::processEvents();
-        QVERIFY(h.box->hasFocus());
-    }
+    static void pasteFromEditMenu(PikroHost& h, const QString& text) { testsupport::pasteFromEditMenu(h.box, text); }
 
     // The back colour a list row is drawn in, read off the screen at the left edge of its cell.
     static QColor shownRowColour(PikroHost& h, int r)
