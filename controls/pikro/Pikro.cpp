@@ -1704,8 +1704,12 @@ void Pikro::setSort(int order) { m_grid->setSort(qint16(order)); }
 QString Pikro::text() const { return m_box->text(); }
 void Pikro::setText(const QString& text)
 {
-    m_refused = false;
-    m_keepEmpty = false;
+    // The host putting back the text the box shows (its lists refilled as the window comes back)
+    // leaves what the clerk typed and the list took back standing.
+    if (text != m_box->text()) {
+        m_refused = false;
+        m_keepEmpty = false;
+    }
     m_typingKey = false;
     const QScopedValueRollback<bool> host(m_hostWriting, true);
     m_box->setText(text);

@@ -646,6 +646,22 @@ private slots:
             if (h.grid->rowIsVisible(r))
                 QCOMPARE(shownRowColour(h, r), r == marked ? selection : plain);
     }
+
+    // The host putting back the text the box shows (its lists refilled as the window comes back)
+    // does not let a refused text through: Enter still tells the clerk.
+    void refusalOutlastsTheTextPutBack()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.type("zeta rx");
+        QCOMPARE(h.pikro->text(), QString("zeta r"));
+        h.pikro->setText(h.pikro->text());
+        h.key(Qt::Key_Return);
+        QCOMPARE(
+            script.shownTexts(), QStringList { "\"zeta rx\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(h.pikro->text(), QString());
+    }
 };
 
 TEJORA_TEST(tst_PikroKeys)
