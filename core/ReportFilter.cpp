@@ -90,7 +90,11 @@ QString UnlistedNameRefusal(QFrame* frame, Pikro* list)
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width)
 {
     // Only entries of the list are taken; a name a driver writes in is found by its name column.
-    return labelledBox<Pikro>(frame, name, caption, 1500, top, width - 2100);
+    auto* list = labelledBox<Pikro>(frame, name, caption, 1500, top, width - 2100);
+    // A box left empty stays empty, so the filter's own check asks for the name: the list's first
+    // entry is never taken for one the clerk did not give.
+    list->setAllowZeroLengthString(true);
+    return list;
 }
 
 Pikro* ReportFilter::nameBox(QFrame* frame) const { return frame->findChild<Pikro*>(); }

@@ -65,7 +65,7 @@ public:
 };
 
 // A filter's list of names, labelled "lbl" + name, as wide as the frame allows; it takes only
-// entries of its list.
+// entries of its list, and a box left empty stays empty.
 Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption, int top, int width);
 // What refuses a name its list does not hold ("Ledger Cashew Mart not found.", `what` first);
 // empty when the list holds it (or takes any text).

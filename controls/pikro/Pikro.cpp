@@ -110,6 +110,9 @@ void Pikro::buildUi()
     m_grid->setGridLinesFixed(2);
     // The list's columns keep the widths the list is given: the drop-down is sized from them.
     m_grid->setFitsHeadingsAndFigures(false);
+    // The box keeps the focus, so the list's current row shows as marked: it is what Enter takes
+    // and where Up and Down move from.
+    m_grid->setMarksCurrentCell(true);
     m_grid->setBackColorSel(m_backColorSel);
     m_grid->hide();
     connect(m_grid, &FlexGrid::click, this, &Pikro::click);
@@ -479,12 +482,14 @@ void Pikro::txtSearch_Change()
 {
     if (m_cuttingBack)
         return; // the loop below searches the shorter text itself
-    const bool byKey = m_typingKey;
+    // A key, or the box's own edit menu, a drop and the like: the clerk's text, held to the same
+    // rule however it came. Only the host's writes and the control's own are not.
+    const bool byClerk = m_searchEnabled && (m_typingKey || !m_hostWriting);
     m_typingKey = false;
     const QString before = m_lastText;
     const QString typed = m_box->text();
     m_lastText = typed;
-    if (byKey) {
+    if (byClerk) {
         // What the clerk means to enter: the list may take keys back, the clerk still typed them.
         m_keepEmpty = false;
         if (!typed.startsWith(before) || typed.size() <= before.size()) {
@@ -508,7 +513,7 @@ void Pikro::txtSearch_Change()
     // handling run again for each character: a long text set or pasted would run out of stack.
     bool cut = false;
     while (m_limitToList && !m_entryFound && !m_box->text().isEmpty()) {
-        if (byKey)
+        if (byClerk)
             m_refused = true;
         const QString shorter = cut ? m_box->text().chopped(1) : searchableText(m_box->text().chopped(1));
         {
@@ -533,7 +538,7 @@ void Pikro::txtSearch_Change()
         m_raiseChange = false;
         openList();
     }
-    if (!found && !wasOpen && byKey)
+    if (!found && !wasOpen && byClerk)
         m_textBeforeList = before; // Esc goes back to the text before the key that opened it
 }
 
@@ -564,9 +569,15 @@ void Pikro::seekEntry()
         return;
     if (m_limitToList && m_pasteArmed) {
         if (m_box->text().size() > 10) {
-            m_box->clear();
+            {
+                const QScopedValueRollback<bool> own(m_hostWriting, true);
+                m_box->clear();
+            }
             ui::MsgBox::show(QStringLiteral("Data on Clipboard can not be pasted here. Try typing few intial chars."),
                 vbCritical | vbOKOnly, QStringLiteral("Paste Denied"));
+            // The clerk was told: the emptied box stays empty when left, not the list's first entry.
+            m_refused = false;
+            m_keepEmpty = true;
         }
         m_pasteArmed = false;
     }
@@ -1296,6 +1307,7 @@ void Pikro::mnuActivateThisColumn_Click()
     } else {
         m_grid->setSort(FlexGrid::SortNumericAscending);
     }
+    const QScopedValueRollback<bool> own(m_hostWriting, true);
     m_box->setText(QString());
     m_box->setText(s);
     m_box->setCursorPosition(int(m_box->text().size()));
@@ -1665,7 +1677,11 @@ void Pikro::setScrollBars(int which)
     markChanged("ScrollBars");
 }
 QString Pikro::selText() const { return m_box->selectedText(); }
-void Pikro::setSelText(const QString& text) { m_box->insert(text); }
+void Pikro::setSelText(const QString& text)
+{
+    const QScopedValueRollback<bool> host(m_hostWriting, true);
+    m_box->insert(text);
+}
 int Pikro::selStart() const { return m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition(); }
 void Pikro::setSelStart(int start)
 {
@@ -1688,9 +1704,14 @@ void Pikro::setSort(int order) { m_grid->setSort(qint16(order)); }
 QString Pikro::text() const { return m_box->text(); }
 void Pikro::setText(const QString& text)
 {
-    m_refused = false;
-    m_keepEmpty = false;
+    // The host putting back the text the box shows (its lists refilled as the window comes back)
+    // leaves what the clerk typed and the list took back standing.
+    if (text != m_box->text()) {
+        m_refused = false;
+        m_keepEmpty = false;
+    }
     m_typingKey = false;
+    const QScopedValueRollback<bool> host(m_hostWriting, true);
     m_box->setText(text);
     markChanged("Text");
 }
@@ -1710,6 +1731,7 @@ void Pikro::showStoredText(const QString& text)
         seekEntry();
         showFoundRow();
     } else {
+        const QScopedValueRollback<bool> host(m_hostWriting, true);
         m_box->setText(text);
     }
     m_limitToList = limited;
@@ -1934,7 +1956,10 @@ void Pikro::readProperties(const ui::PropertyBag& bag)
     m_grid->setScrollBars(readInt("ScrollBars", 3));
     m_grid->setSelectionMode(readInt("SelectionMode", 0));
     // 51: the stored text is searched in the grid as configured so far.
-    m_box->setText(bag.read(QStringLiteral("Text"), QString()).toString());
+    {
+        const QScopedValueRollback<bool> host(m_hostWriting, true);
+        m_box->setText(bag.read(QStringLiteral("Text"), QString()).toString());
+    }
     m_grid->setTextStyle(readInt("TextStyle", 0));
     m_grid->setTextStyleFixed(readInt("TextStyleFixed", 0));
     m_box->setToolTip(bag.read(QStringLiteral("ToolTip"), m_box->toolTip()).toString());

@@ -552,6 +552,7 @@ private:
     // What the clerk typed that the list took back, until the entry is completed or corrected:
     // completing it then would land on another entry, so the clerk is told first.
     bool m_typingKey = false; // the box is about to take a key the clerk typed
+    bool m_hostWriting = false; // the host (or the control) writes the box: not the clerk's text
     bool m_swallowKey = false; // the key being handled was a refused completion
     bool m_refused = false;
     QString m_intended; // the text as the clerk typed it

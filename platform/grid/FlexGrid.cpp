@@ -169,6 +169,7 @@ struct FlexGrid::Private {
     int selectionMode = SelectionFree;
     int highLight = HighlightAlways;
     int focusRect = 1;
+    bool marksCurrentCell = false;
     int textStyle = 0, textStyleFixed = 0;
     quint32 backColor = vbWindowBackground, foreColor = vbWindowText;
     quint32 backColorFixed = vbButtonFace, foreColorFixed = vbButtonText;
@@ -1081,6 +1082,7 @@ FLEX_SIMPLE_PROPERTY(bool, allowBigSelection, setAllowBigSelection, allowBigSele
 FLEX_SIMPLE_PROPERTY(int, selectionMode, setSelectionMode, selectionMode)
 FLEX_SIMPLE_PROPERTY(int, highLight, setHighLight, highLight)
 FLEX_SIMPLE_PROPERTY(int, focusRect, setFocusRect, focusRect)
+FLEX_SIMPLE_PROPERTY(bool, marksCurrentCell, setMarksCurrentCell, marksCurrentCell)
 FLEX_SIMPLE_PROPERTY(int, textStyle, setTextStyle, textStyle)
 FLEX_SIMPLE_PROPERTY(int, textStyleFixed, setTextStyleFixed, textStyleFixed)
 FLEX_SIMPLE_PROPERTY(quint32, backColor, setBackColor, backColor)
@@ -1588,7 +1590,8 @@ void FlexGrid::paintEvent(QPaintEvent *)
         const bool fixed = r < d->fixedRows || c < d->fixedCols;
         const CellFormat *cf = d->format(r, c);
         const bool current = r == d->row && c == d->col;
-        const bool selected = !fixed && showSelection && !current && r >= sr1 && r <= sr2 && c >= sc1 && c <= sc2;
+        const bool selected = !fixed && showSelection && (!current || d->marksCurrentCell) && r >= sr1 && r <= sr2
+            && c >= sc1 && c <= sc2;
         QColor back, fore;
         if (selected) {
             back = d->colour(d->backColorSel);

@@ -159,6 +159,11 @@ public:
     void setHighLight(int mode);
     int focusRect() const;
     void setFocusRect(int style);
+    // (no counterpart) The current cell is drawn in the selection's colours as the rest of the
+    // selection is: a list whose current row is its choice, shown where the grid never holds the
+    // focus (a drop-down under a search box). Off by default.
+    bool marksCurrentCell() const;
+    void setMarksCurrentCell(bool on);
 
     // --- Current cell and selection ---
     int row() const;

@@ -18,6 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
@@ -25,6 +26,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -466,6 +468,75 @@ private slots:
         settle();
         key(Qt::Key_Down);
         QCOMPARE(text->text(), QStringLiteral("16-12-2026"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // A ledger pasted into a voucher line through the box's edit menu is held to the list as a
+    // typed one: told, and the line's ledger stays empty instead of becoming another ledger.
+    void pastedLedgerIsToldAsTyped()
+    {
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                            "strDrCr, datDate) VALUES ('Cash', 'Cash in Hand', 0, 'Dr', '2026-04-01'), "
+                            "('Zeta Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01')"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = run("mnuVoucher");
+        QVERIFY(form);
+        focusOn(form->findChild<QWidget*>(QStringLiteral("strVoucherTypeID")));
+        type(QStringLiteral("Journal"));
+        key(Qt::Key_Return);
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid"));
+        QVERIFY(grid);
+        grid->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_Return); // the side as proposed
+        QCOMPARE(focusName(), QStringLiteral("pikroParticulars"));
+        auto* ledger = form->findChild<Pikro*>(QStringLiteral("pikroParticulars"));
+        testsupport::pasteFromEditMenu(testsupport::boxOf(ledger), QStringLiteral("zeta rx"));
+        key(Qt::Key_Return);
+        QCOMPARE(
+            script.shownTexts(), QStringList { "\"zeta rx\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(grid->textMatrix(1, 1), QString());
+        QCOMPARE(focusName(), QStringLiteral("pikroParticulars"));
+    }
+
+    // A drop-down with nothing chosen opens with no entry current: the first Down takes the first
+    // entry, as the clerk expects ("Included", not "Excluded"). A look-up's dropped list shows
+    // the entry Enter would take marked.
+    void dropDownsStartAtTheFirstEntry()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = purchaseAtTheFirstLine();
+        QVERIFY(form);
+        auto* freight = form->findChild<QComboBox*>(QStringLiteral("strFreightType"));
+        QVERIFY(freight);
+        QCOMPARE(freight->currentIndex(), -1);
+        freight->setFocus(Qt::OtherFocusReason);
+        settle();
+        QTest::keyClick(freight, Qt::Key_F4);
+        settle();
+        QVERIFY(freight->view()->isVisible());
+        QVERIFY(!freight->view()->currentIndex().isValid());
+        QTest::keyClick(freight->view(), Qt::Key_Down);
+        QCOMPARE(freight->view()->currentIndex().row(), 0);
+        QTest::keyClick(freight->view(), Qt::Key_Return);
+        settle();
+        QCOMPARE(freight->currentText(), QStringLiteral("Included"));
+
+        auto* supplier = form->findChild<Pikro*>(QStringLiteral("strSupplierName"));
+        QVERIFY(supplier);
+        focusOn(supplier);
+        key(Qt::Key_F4);
+        QVERIFY(supplier->listIsOpen());
+        FlexGrid* list = supplier->grid();
+        QCOMPARE(list->textMatrix(supplier->row(), 1), QStringLiteral("Coal Traders"));
+        const QRect cell = list->cellRect(supplier->row(), 0);
+        const QColor shown = list->viewport()->grab(cell).toImage().pixelColor(1, cell.height() / 2);
+        QCOMPARE(shown, ui::vbColor(list->backColorSel(), list->palette()));
+        key(Qt::Key_Escape);
         QVERIFY(script.shownTexts().isEmpty());
     }
 

@@ -1,8 +1,10 @@
 // Keyboard, mouse, focus and completion of the drop-down list.
 #include "tests/pikro/PikroHost.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QAction>
@@ -21,6 +23,16 @@ class tst_PikroKeys : public QObject {
     {
         h.fill({ "ALPHA\tA1", "BETA\tB1", "BETTER\tB2", "GAMMA\tG1" }, "Name|Code");
         h.pikro->setDataCol(1);
+    }
+
+    static void pasteFromEditMenu(PikroHost& h, const QString& text) { testsupport::pasteFromEditMenu(h.box, text); }
+
+    // The back colour a list row is drawn in, read off the screen at the left edge of its cell.
+    static QColor shownRowColour(PikroHost& h, int r)
+    {
+        QApplication::processEvents();
+        const QRect cell = h.grid->cellRect(r, 0);
+        return h.grid->viewport()->grab(cell).toImage().pixelColor(1, cell.height() / 2);
     }
 
 private slots:
@@ -522,6 +534,133 @@ private slots:
         h.leave();
         QCOMPARE(h.pikro->text(), before);
         QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    void pastedTextIsHeldToTheListLikeTyping_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("how");
+        // Cut back to "Zeta R", it would complete to Zeta Rent; cut to nothing, to the first entry.
+        QTest::newRow("start of another entry, Enter") << "zeta rx"
+                                                       << "enter";
+        QTest::newRow("start of another entry, left") << "zeta rx"
+                                                      << "exit";
+        QTest::newRow("no entry begins so, Enter") << "interest"
+                                                   << "enter";
+        QTest::newRow("no entry begins so, Tab") << "interest"
+                                                 << "tab";
+    }
+    // A text pasted through the box's edit menu that the list does not hold is told to the clerk
+    // as a typed one is, never completed to another entry.
+    void pastedTextIsHeldToTheListLikeTyping()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, how);
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        pasteFromEditMenu(h, pasted);
+        QVERIFY(script.shownTexts().isEmpty());
+        if (how == "enter")
+            h.key(Qt::Key_Return);
+        else if (how == "tab")
+            h.key(Qt::Key_Tab);
+        else
+            h.leave();
+        QApplication::processEvents();
+        QCOMPARE(script.shownTexts(),
+            QStringList {
+                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
+        QCOMPARE(h.pikro->text(), QString());
+        QVERIFY(h.box->hasFocus());
+        // Left again, the box stays empty: no entry stands for what was pasted.
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
+    // A pasted entry of the list is taken as it is; a host writing the box is not told of.
+    void pastedEntryAndHostTextsStandAsBefore()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        pasteFromEditMenu(h, QStringLiteral("zeta"));
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("Zeta Rent"));
+        h.pikro->setText(QStringLiteral("Rex"));
+        QCOMPARE(h.pikro->text(), QString("Re"));
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.pikro->text(), QString("Rent"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // A paste the list refuses outright leaves the box empty, and empty it stays when left.
+    void deniedPasteLeavesTheBoxEmpty()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        pasteFromEditMenu(h, QStringLiteral("Zeta Rental"));
+        QCOMPARE(script.shownTexts(),
+            QStringList { "Data on Clipboard can not be pasted here. Try typing few intial chars." });
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
+    void openListMarksItsCurrentRow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs"); // Down keys once the list is open
+        QTest::addColumn<int>("marked");
+        QTest::newRow("empty box") << "" << 0 << 1;
+        QTest::newRow("first Down") << "" << 1 << 2;
+        QTest::newRow("typed") << "bet" << 0 << 2;
+    }
+    // The dropped list shows its current row in the selection colour, so the clerk sees which
+    // entry Enter takes and where Down moves from.
+    void openListMarksItsCurrentRow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(int, marked);
+        PikroHost h;
+        h.fill({ "ALPHA", "BETA", "GAMMA" }, "Name");
+        h.type(typed);
+        h.key(Qt::Key_F4);
+        QVERIFY(h.pikro->listIsOpen());
+        for (int i = 0; i < downs; ++i)
+            h.key(Qt::Key_Down);
+        QCOMPARE(h.pikro->row(), marked);
+        const QColor selection = ui::vbColor(h.grid->backColorSel(), h.grid->palette());
+        const QColor plain = ui::vbColor(h.grid->backColor(), h.grid->palette());
+        QVERIFY(h.grid->rowIsVisible(marked));
+        for (int r = 1; r < h.pikro->rows(); ++r)
+            if (h.grid->rowIsVisible(r))
+                QCOMPARE(shownRowColour(h, r), r == marked ? selection : plain);
+    }
+
+    // The host putting back the text the box shows (its lists refilled as the window comes back)
+    // does not let a refused text through: Enter still tells the clerk.
+    void refusalOutlastsTheTextPutBack()
+    {
+        ui::TestScript script;
+        PikroHost h;
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.type("zeta rx");
+        QCOMPARE(h.pikro->text(), QString("zeta r"));
+        h.pikro->setText(h.pikro->text());
+        h.key(Qt::Key_Return);
+        QCOMPARE(
+            script.shownTexts(), QStringList { "\"zeta rx\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(h.pikro->text(), QString());
     }
 };
 

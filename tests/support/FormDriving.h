@@ -7,8 +7,11 @@
 #include "platform/ui/FormRegistry.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QStringList>
 #include <QtTest>
 
@@ -88,6 +91,33 @@ inline void choose(QWidget* list, const QString& typed)
     QTest::keyClicks(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+// Pastes `text` through the box's own edit menu, as the clerk does with the mouse: a right click,
+// then Paste. The box's window is active afterwards, as on a desktop when a menu closes.
+inline void pasteFromEditMenu(QLineEdit* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    const QPoint at = box->rect().center();
+    QTest::mouseClick(box, Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "no edit menu");
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste")))
+            paste = a;
+    QVERIFY2(paste && paste->isEnabled(), "the edit menu offered no Paste");
+    paste->trigger();
+    menu->close();
+    settle();
+    if (QApplication::activeWindow() != box->window()) {
+        box->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box->window()));
+    }
+    settle();
+    QVERIFY(box->hasFocus());
 }
 
 // Enter on a grid cell: opens its editor.

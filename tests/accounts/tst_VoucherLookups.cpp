@@ -1,0 +1,104 @@
+// The general voucher's ledger cell in the real main window: a ledger name pasted through the
+// box's edit menu that no ledger carries is told to the clerk as a typed one is, and never goes
+// into the line as another ledger.
+
+#include "accounts/frmAc_Voucher.h"
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using testsupport::settle;
+
+class tst_VoucherLookups : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<mdiMain> main;
+
+private slots:
+    void initTestCase() { RegisterAreaWindows(); }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
+        datWorkingDate = QDate(2026, 12, 16);
+        testsupport::logInWithEveryRight();
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                           "strDrCr, datDate) VALUES ('Cash', 'Cash in Hand', 0, 'Dr', '2026-04-01'), "
+                           "('Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01'), "
+                           "('Zeta Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01')"));
+        main = std::make_unique<mdiMain>();
+        main->resize(1366, 768);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    }
+
+    void cleanup()
+    {
+        testsupport::unloadForms();
+        main.reset();
+        testsupport::closeFreshCompany();
+        dir.reset();
+    }
+
+    void pastedLedgerIsToldNotReplaced_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        // Cut back, "zeta r" would complete to Zeta Rent; "interest" to nothing, then to Cash.
+        QTest::newRow("start of another ledger") << "zeta rx";
+        QTest::newRow("no ledger begins so") << "interest";
+    }
+    void pastedLedgerIsToldNotReplaced()
+    {
+        QFETCH(QString, pasted);
+        ui::TestScript script;
+        QVERIFY(CommandRegistry::instance().run(QStringLiteral("mnuVoucher")) == CommandRegistry::Result::Ran);
+        settle();
+        auto* form = qobject_cast<frmAc_Voucher*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(form);
+        testsupport::typeInto(form->strVoucherTypeID, QStringLiteral("Journal"));
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        settle();
+        QVERIFY(form->lstDrCr->isVisible());
+        QTest::keyClick(form->lstDrCr, Qt::Key_Return);
+        settle();
+        Pikro* ledger = form->pikroParticulars;
+        QVERIFY(ledger->isVisible());
+        QLineEdit* box = testsupport::boxOf(ledger);
+        QVERIFY(box->hasFocus());
+        testsupport::pasteFromEditMenu(box, pasted);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+        QCOMPARE(script.shownTexts(),
+            QStringList {
+                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QString());
+        QVERIFY(ledger->isVisible());
+        QCOMPARE(ledger->text(), QString());
+        // The ledger then typed goes in as typed.
+        QTest::keyClicks(box, QStringLiteral("Rent"));
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QStringLiteral("Rent"));
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+};
+
+TEJORA_TEST(tst_VoucherLookups)
+#include "tst_VoucherLookups.moc"
