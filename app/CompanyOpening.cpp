@@ -1,7 +1,10 @@
 #include "app/CompanyOpening.h"
 
 #include "accounts/mdlAccount.h"
+#include "app/DatabaseCheck.h"
+#include "app/Startup.h"
 #include "app/TemplateDatabase.h"
+#include "app/frmBackupAndRestore.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/frmPBar.h"
@@ -11,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QCoreApplication>
@@ -27,6 +31,34 @@ QString describe(std::exception_ptr error, int& number)
     return e.description.isEmpty() ? QStringLiteral("Unknown error") : e.description;
 }
 
+// The company database refused by its check, before anything was written to it.
+struct Damaged {
+    QString path;
+    QString found;
+};
+
+// The refusal of a damaged company; an administrator is offered the restore at once (the main
+// window, whose menu holds it, stays closed without a company).
+void refuseDamaged(const Damaged& d)
+{
+    QString text = DatabaseCheck::refusal(QStringLiteral("company database"), d.path, d.found)
+        + QStringLiteral(" The company was not opened.\r\r");
+    if (!CurrentUserIsAdmin()) {
+        ui::MsgBox::show(
+            text + QStringLiteral("Ask an administrator to restore it from a backup (Backup and Restore, Restore)."),
+            vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        return;
+    }
+    text += QStringLiteral("Restore it from a backup (Backup and Restore, Restore). Do you want to choose the "
+                           "backup to restore now?");
+    if (ui::MsgBox::show(text, vbYesNo | vbCritical, QStringLiteral("Error!")) != vbYes)
+        return;
+    auto* form = ui::FormRegistry::instance<frmBackupAndRestore>();
+    form->lstActions->setCurrentIndex(1);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
 }
 
 CompanyOpening::CompanyOpening(QObject* parent)
@@ -48,6 +80,13 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         at("bringing the company database up to date");
         if (!objADO->OpenConnection())
             throw vb::Error(3704, {}, QStringLiteral("The company database cannot be opened."));
+
+        // Before anything is written: damage in a page this opening would not read yet is found too.
+        at("checking the company database");
+        if (const QString found = DatabaseCheck::damageIn(objADO->CmnConection()); !found.isEmpty())
+            throw Damaged { objADO->GetDB_Path_Name(), found };
+
+        at("bringing the company database up to date");
         SchemaManager::upgrade(objADO->CmnConection());
 
         at("reading the settings");
@@ -96,6 +135,11 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
     } catch (const ProgramEnd&) {
         frmPBar::unload();
         throw;
+    } catch (const Damaged& d) {
+        frmPBar::unload();
+        objADO->CloseConnection();
+        refuseDamaged(d);
+        return false;
     } catch (...) {
         frmPBar::unload();
         int number = 0;

@@ -1,0 +1,36 @@
+#include "app/DatabaseCheck.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DatabaseCheck {
+
+QString damageIn(db::Connection& connection) { return connection.quickCheck(); }
+
+QString damageIn(const QString& path, const QString& key)
+{
+    if (!QFileInfo(path).isFile())
+        return QString();
+    db::Connection c;
+    try {
+        c.open(path, key);
+    } catch (const db::DbError&) {
+        return QString();
+    }
+    try {
+        return c.quickCheck();
+    } catch (const db::DbError&) {
+        return QString(); // busy: whoever holds it is working in it
+    }
+}
+
+QString refusal(const QString& what, const QString& path, const QString& found)
+{
+    return QStringLiteral("The %1 %2 is damaged (%3). Nothing was written to it.")
+        .arg(what, QDir::toNativeSeparators(path), found);
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The check a database gets before the program first writes to it in a run: the company at its
+// opening, Config.mdb at the login, LData.mdb at the start. The engine's quick check reads every
+// page once, so damage in a page the work of the day would not reach yet is found too; a damaged
+// file is refused before anything is written to it.
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace DatabaseCheck {
+
+// What the engine found wrong with the database open on connection; empty when it is sound.
+QString damageIn(db::Connection& connection);
+
+// The same for the file at path opened with key on a connection of its own. Empty too when the
+// file cannot be opened at all (missing, under another key, busy): the caller's own opening of it
+// says so.
+QString damageIn(const QString& path, const QString& key);
+
+// "The <what> <path> is damaged (<found>). Nothing was written to it." for the refusal's first
+// lines; the caller says how to get it back.
+QString refusal(const QString& what, const QString& path, const QString& found);
+
+}
