@@ -336,8 +336,13 @@ private slots:
             QVERIFY(QFile::remove(strApplicationPath + QStringLiteral("Data.mdb")));
             RecreateTemplateDatabase(strApplicationPath, key);
         }
-        // A season of moulding and of carrying pawa details.
+        // A season of carrying pawa details, most of the file, and of moulding.
         env.check.beginTrans();
+        for (int i = 0; i < 20000; ++i)
+            env.exec(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, "
+                                    "numQty) VALUES (?, ?, ?, ?, 40)"),
+                { QDate(2024, 4, 1).addDays(i / 100), i % 100 + 1, QStringLiteral("Gher %1").arg(i % 12),
+                    QStringLiteral("Pawa %1").arg(i % 30) });
         for (int p = 1; p <= 10; ++p)
             env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) VALUES (?, "
                                     "'Pather')"),
@@ -351,11 +356,6 @@ private slots:
                                         "numTotalBriksMoulded) VALUES (?, ?, ?, 1000)"),
                     { v, p, QStringLiteral("Pather %1").arg(p) });
         }
-        for (int i = 0; i < 6000; ++i)
-            env.exec(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, "
-                                    "numQty) VALUES (?, ?, ?, ?, 40)"),
-                { QDate(2024, 4, 1).addDays(i / 30), i % 30 + 1, QStringLiteral("Gher %1").arg(i % 12),
-                    QStringLiteral("Pawa %1").arg(i % 30) });
         env.check.commitTrans();
         const int pageSize = env.scalar(QStringLiteral("PRAGMA page_size")).toInt();
         qint64 page = 0;
@@ -410,7 +410,7 @@ private slots:
         CompanyOpening again;
         QVERIFY(again.OpenNeccessaryAccounts());
         env.check.open(file, key);
-        QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai_PawaDetail")).toInt(), 6000);
+        QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai_PawaDetail")).toInt(), 20000);
         QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM PathaiDetails")).toInt(), 2000);
         QCOMPARE(env.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
     }
