@@ -11,6 +11,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
@@ -80,14 +81,26 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         at("bringing the company database up to date");
         if (!objADO->OpenConnection())
             throw vb::Error(3704, {}, QStringLiteral("The company database cannot be opened."));
+        db::Connection& cn = objADO->CmnConection();
 
-        // Before anything is written: damage in a page this opening would not read yet is found too.
-        at("checking the company database");
-        if (const QString found = DatabaseCheck::damageIn(objADO->CmnConection()); !found.isEmpty())
-            throw Damaged { objADO->GetDB_Path_Name(), found };
+        // The engine's check of every page, so that damage this opening would not read yet is found
+        // too: it runs beside the steps that only read, and each step that may write waits for it.
+        const QString file = objADO->GetDB_Path_Name();
+        DatabaseCheck::Background check(file, objADO->DbPassword);
+        bool checked = false;
+        const auto beforeWriting = [&] {
+            if (checked)
+                return;
+            checked = true;
+            if (const QString found = check.result(); !found.isEmpty())
+                throw Damaged { file, found };
+        };
 
-        at("bringing the company database up to date");
-        SchemaManager::upgrade(objADO->CmnConection());
+        if (SchemaManager::databaseVersion(cn) != SchemaManager::currentVersion()
+            || cn.scalar(QStringLiteral("PRAGMA application_id")).toInt() != SchemaManager::currentChecksum()) {
+            beforeWriting();
+            SchemaManager::upgrade(cn);
+        }
 
         at("reading the settings");
         rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"));
@@ -96,14 +109,23 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         objADO->Initialize_fYearVars();
 
         at("repairing the carrying entries");
-        repairKachiDhuhai();
+        if (GetOption(QStringLiteral("strKachiDhuhaiRepaired")).isEmpty()) {
+            beforeWriting();
+            repairKachiDhuhai();
+        }
 
         at("storing the moulding link method");
-        if (vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD"))) == 0)
+        if (vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD"))) == 0) {
+            beforeWriting();
             SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"));
+        }
 
         at("building the balance buffers");
         CreateBuffers(QStringLiteral("All"));
+
+        // Every later step may write.
+        at("checking the company database");
+        beforeWriting();
 
         at("loading the options");
         LoadOptions(m_hooks.lblCurrentDate);

@@ -27,6 +27,13 @@ QString damageIn(const QString& path, const QString& key)
     }
 }
 
+Background::Background(const QString& path, const QString& key)
+    : m_found(std::async(std::launch::async, [path, key] { return damageIn(path, key); }))
+{
+}
+
+QString Background::result() { return m_found.valid() ? m_found.get() : QString(); }
+
 QString refusal(const QString& what, const QString& path, const QString& found)
 {
     return QStringLiteral("The %1 %2 is damaged (%3). Nothing was written to it.")

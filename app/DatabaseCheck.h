@@ -5,6 +5,7 @@
 // file is refused before anything is written to it.
 
 #include <QString>
+#include <future>
 
 namespace db {
 class Connection;
@@ -19,6 +20,17 @@ QString damageIn(db::Connection& connection);
 // file cannot be opened at all (missing, under another key, busy): the caller's own opening of it
 // says so.
 QString damageIn(const QString& path, const QString& key);
+
+// damageIn(path, key) run on a thread of its own beside work that only reads the file; result()
+// waits for it (and so does the end of the object).
+class Background {
+public:
+    Background(const QString& path, const QString& key);
+    QString result();
+
+private:
+    std::future<QString> m_found;
+};
 
 // "The <what> <path> is damaged (<found>). Nothing was written to it." for the refusal's first
 // lines; the caller says how to get it back.
