@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -37,6 +39,19 @@ struct Damaged {
     QString path;
     QString found;
 };
+
+// Damage the opening met in a page it read before the check had its word: refused the same way.
+std::optional<Damaged> damageMet(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DbError& e) {
+        if ((e.sqliteCode & 0xff) == SQLITE_CORRUPT)
+            return Damaged { objADO->GetDB_Path_Name(), e.message };
+    } catch (...) {
+    }
+    return std::nullopt;
+}
 
 // The refusal of a damaged company; an administrator is offered the restore at once (the main
 // window, whose menu holds it, stays closed without a company).
@@ -164,6 +179,11 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         return false;
     } catch (...) {
         frmPBar::unload();
+        if (const std::optional<Damaged> d = damageMet(std::current_exception())) {
+            objADO->CloseConnection();
+            refuseDamaged(*d);
+            return false;
+        }
         int number = 0;
         const QString description = describe(std::current_exception(), number);
         ui::MsgBox::show(QStringLiteral("The company could not be opened while %1.").arg(m_failedStep)

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -311,6 +312,8 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
             try {
                 copyUnderNewKey(f, oldKey, newKey);
             } catch (const db::DbError& e) {
+                if ((e.sqliteCode & 0xff) == SQLITE_FULL)
+                    fail(QStringLiteral("The disk is full: %1 cannot be copied under the new key.").arg(shown(f)));
                 fail(QStringLiteral("%1: %2").arg(shown(f), e.message));
             }
             syncPath(f + CopySuffix);

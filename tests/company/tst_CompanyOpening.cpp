@@ -317,6 +317,7 @@ private slots:
         QTest::newRow("an index page of the moulding table") << "moulding index" << QString();
         QTest::newRow("a page of the carrying pawa details") << "pawa details" << QString();
         QTest::newRow("a page a third into a keyed file") << "a third" << QStringLiteral("kiln key 7");
+        QTest::newRow("a page the opening reads: the settings") << "settings" << QStringLiteral("kiln key 7");
     }
     void damagedDatabaseIsRefusedUnwritten()
     {
@@ -366,6 +367,8 @@ private slots:
             page = env.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
                                              "'KachiDhuhai_PawaDetail'"))
                        .toLongLong();
+        else if (where == QLatin1String("settings"))
+            page = env.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Defs'")).toLongLong();
         else
             page = QFileInfo(file).size() / pageSize / 3 + 1;
         QVERIFY(page > 1);
