@@ -8,8 +8,6 @@
 
 namespace DatabaseCheck {
 
-QString damageIn(db::Connection& connection) { return connection.quickCheck(); }
-
 QString damageIn(const QString& path, const QString& key)
 {
     if (!QFileInfo(path).isFile())

@@ -7,18 +7,11 @@
 #include <QString>
 #include <future>
 
-namespace db {
-class Connection;
-}
-
 namespace DatabaseCheck {
 
-// What the engine found wrong with the database open on connection; empty when it is sound.
-QString damageIn(db::Connection& connection);
-
-// The same for the file at path opened with key on a connection of its own. Empty too when the
-// file cannot be opened at all (missing, under another key, busy): the caller's own opening of it
-// says so.
+// What the engine's quick check finds wrong with the file at path, opened with key on a
+// connection of its own; empty when it is sound, and when the file cannot be opened at all
+// (missing, under another key, busy): the caller's own opening of it says so.
 QString damageIn(const QString& path, const QString& key);
 
 // damageIn(path, key) run on a thread of its own beside work that only reads the file; result()
