@@ -26,7 +26,7 @@ namespace {
 
     [[noreturn]] void failFile(const QString& what, const QString& path, int err)
     {
-        if (err == ENOSPC)
+        if (err == ENOSPC || err == EDQUOT)
             throw Failure(DiskFull, QStringLiteral("The disk is full."));
         if (err == EACCES || err == EPERM || err == EROFS)
             throw Failure(
@@ -59,17 +59,26 @@ namespace {
         return total;
     }
 
-    // A folder made by a copy takes its source's mode and group, so a data folder shared
-    // through its group stays shared.
+    // A folder made by a copy keeps its source's group (its rights follow the folder it is made in).
+    void sameGroupAs(const QString& source, const QString& target)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(source).constData(), &st) != 0)
+            return;
+        if (::chown(QFile::encodeName(target).constData(), uid_t(-1), st.st_gid) != 0) {
+            // not a member of that group: the folder keeps ours
+        }
+    }
+
+    // The copy of the data folder that replaces it takes its mode and group, so a data folder
+    // shared through its group stays shared.
     void sameModeAs(const QString& source, const QString& target)
     {
         struct stat st;
         if (::stat(QFile::encodeName(source).constData(), &st) != 0)
             return;
         ::chmod(QFile::encodeName(target).constData(), st.st_mode & 07777);
-        if (::chown(QFile::encodeName(target).constData(), uid_t(-1), st.st_gid) != 0) {
-            // not a member of that group: the folder keeps ours
-        }
+        sameGroupAs(source, target);
     }
 
     // One pass of copying: the keys, the progress in kilobytes and what was found damaged.
@@ -167,6 +176,9 @@ namespace {
                 throw Failure(Cancelled, QStringLiteral("Cancelled."));
             if (busy(e))
                 throw Failure(InUse, QStringLiteral("The database %1 is in use: %2").arg(shown, e.message));
+            // The engine's word for a disk without room: the copy, not the database, failed.
+            if ((e.sqliteCode & 0xff) == SQLITE_FULL)
+                failFile(QStringLiteral("Cannot write"), to, ENOSPC);
             if (QFileInfo(to).dir().exists() && !QFileInfo(to).dir().isReadable())
                 failFile(QStringLiteral("Cannot write"), to, EACCES);
             throw Failure(DatabaseDamaged, e.message);
@@ -180,10 +192,11 @@ namespace {
     {
         if (from.isDir()) {
             const bool made = !QFileInfo(to).isDir();
-            if (!QDir().mkpath(to))
+            errno = 0;
+            if (!vb::makeDataFolder(to))
                 failFile(QStringLiteral("Cannot create folder"), to, errno ? errno : EACCES);
             if (made)
-                sameModeAs(from.absoluteFilePath(), to);
+                sameGroupAs(from.absoluteFilePath(), to);
             c.done += 1;
             for (const QFileInfo& child : entriesOf(from.absoluteFilePath()))
                 copyEntry(child, to + QLatin1Char('/') + child.fileName(), c);
@@ -252,13 +265,13 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         if (!QFileInfo(rootParent).isDir())
             throw Failure(PathNotFound, QStringLiteral("Path not found"));
         errno = 0;
-        if (!QDir().mkdir(rootPath))
+        if (!vb::makeDataFolder(rootPath))
             failFile(QStringLiteral("Cannot create folder"), rootPath, errno ? errno : EACCES);
     }
     const QString dated = rootPath + QLatin1Char('/') + DatedFolderName(day);
     const QString staging = siblingName(dated, "part");
-    errno = 0;
-    if (!QDir().mkdir(staging))
+    errno = QFileInfo::exists(staging) ? EEXIST : 0;
+    if (errno || !vb::makeDataFolder(staging))
         failFile(QStringLiteral("Cannot create folder"), staging, errno ? errno : EACCES);
     Outcome outcome;
     try {

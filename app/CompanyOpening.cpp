@@ -1,22 +1,29 @@
 #include "app/CompanyOpening.h"
 
 #include "accounts/mdlAccount.h"
+#include "app/DatabaseCheck.h"
+#include "app/Startup.h"
 #include "app/TemplateDatabase.h"
+#include "app/frmBackupAndRestore.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/frmPBar.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -27,6 +34,47 @@ QString describe(std::exception_ptr error, int& number)
     return e.description.isEmpty() ? QStringLiteral("Unknown error") : e.description;
 }
 
+// The company database refused by its check, before anything was written to it.
+struct Damaged {
+    QString path;
+    QString found;
+};
+
+// Damage the opening met in a page it read before the check had its word: refused the same way.
+std::optional<Damaged> damageMet(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DbError& e) {
+        if ((e.sqliteCode & 0xff) == SQLITE_CORRUPT)
+            return Damaged { objADO->GetDB_Path_Name(), e.message };
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// The refusal of a damaged company; an administrator is offered the restore at once (the main
+// window, whose menu holds it, stays closed without a company).
+void refuseDamaged(const Damaged& d)
+{
+    QString text = DatabaseCheck::refusal(QStringLiteral("company database"), d.path, d.found)
+        + QStringLiteral(" The company was not opened.\r\r");
+    if (!CurrentUserIsAdmin()) {
+        ui::MsgBox::show(
+            text + QStringLiteral("Ask an administrator to restore it from a backup (Backup and Restore, Restore)."),
+            vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        return;
+    }
+    text += QStringLiteral("Restore it from a backup (Backup and Restore, Restore). Do you want to choose the "
+                           "backup to restore now?");
+    if (ui::MsgBox::show(text, vbYesNo | vbCritical, QStringLiteral("Error!")) != vbYes)
+        return;
+    auto* form = ui::FormRegistry::instance<frmBackupAndRestore>();
+    form->lstActions->setCurrentIndex(1);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
 }
 
 CompanyOpening::CompanyOpening(QObject* parent)
@@ -48,7 +96,26 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         at("bringing the company database up to date");
         if (!objADO->OpenConnection())
             throw vb::Error(3704, {}, QStringLiteral("The company database cannot be opened."));
-        SchemaManager::upgrade(objADO->CmnConection());
+        db::Connection& cn = objADO->CmnConection();
+
+        // The engine's check of every page, so that damage this opening would not read yet is found
+        // too: it runs beside the steps that only read, and each step that may write waits for it.
+        const QString file = objADO->GetDB_Path_Name();
+        DatabaseCheck::Background check(file, objADO->DbPassword);
+        bool checked = false;
+        const auto beforeWriting = [&] {
+            if (checked)
+                return;
+            checked = true;
+            if (const QString found = check.result(); !found.isEmpty())
+                throw Damaged { file, found };
+        };
+
+        if (SchemaManager::databaseVersion(cn) != SchemaManager::currentVersion()
+            || cn.scalar(QStringLiteral("PRAGMA application_id")).toInt() != SchemaManager::currentChecksum()) {
+            beforeWriting();
+            SchemaManager::upgrade(cn);
+        }
 
         at("reading the settings");
         rstDefs = objADO->MakeRecordSet(QStringLiteral("SELECT * from Defs order by strOptionName"));
@@ -57,14 +124,23 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         objADO->Initialize_fYearVars();
 
         at("repairing the carrying entries");
-        repairKachiDhuhai();
+        if (GetOption(QStringLiteral("strKachiDhuhaiRepaired")).isEmpty()) {
+            beforeWriting();
+            repairKachiDhuhai();
+        }
 
         at("storing the moulding link method");
-        if (vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD"))) == 0)
+        if (vb::val(GetOption(QStringLiteral("PATHAI_LINK_METHOD"))) == 0) {
+            beforeWriting();
             SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"));
+        }
 
         at("building the balance buffers");
         CreateBuffers(QStringLiteral("All"));
+
+        // Every later step may write.
+        at("checking the company database");
+        beforeWriting();
 
         at("loading the options");
         LoadOptions(m_hooks.lblCurrentDate);
@@ -96,8 +172,18 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
     } catch (const ProgramEnd&) {
         frmPBar::unload();
         throw;
+    } catch (const Damaged& d) {
+        frmPBar::unload();
+        objADO->CloseConnection();
+        refuseDamaged(d);
+        return false;
     } catch (...) {
         frmPBar::unload();
+        if (const std::optional<Damaged> d = damageMet(std::current_exception())) {
+            objADO->CloseConnection();
+            refuseDamaged(*d);
+            return false;
+        }
         int number = 0;
         const QString description = describe(std::current_exception(), number);
         ui::MsgBox::show(QStringLiteral("The company could not be opened while %1.").arg(m_failedStep)

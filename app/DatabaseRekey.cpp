@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -128,19 +129,30 @@ void writeJournal(const Journal& journal)
     ::unlink(QFile::encodeName(temporary).constData());
     const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool ok = fd >= 0;
+    int err = ok ? 0 : errno;
     qsizetype written = 0;
     while (ok && written < text.size()) {
         const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
         ok = n > 0;
+        err = n < 0 ? errno : ENOSPC; // a write that takes nothing has no room left
         written += n > 0 ? n : 0;
     }
-    ok = ok && ::fsync(fd) == 0;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
     if (fd >= 0)
         ::close(fd);
-    if (!ok || !replaceBy(temporary, path)) {
+    if (ok && !replaceBy(temporary, path)) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
         ::unlink(QFile::encodeName(temporary).constData());
+        if (err == ENOSPC || err == EDQUOT)
+            fail(QStringLiteral("The disk is full: the journal of the change %1 cannot be written.").arg(shown(path)));
         fail(QStringLiteral("The journal of the change %1 cannot be written.").arg(shown(path)));
     }
     syncFolderOf(path);
@@ -300,6 +312,8 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
             try {
                 copyUnderNewKey(f, oldKey, newKey);
             } catch (const db::DbError& e) {
+                if ((e.sqliteCode & 0xff) == SQLITE_FULL)
+                    fail(QStringLiteral("The disk is full: %1 cannot be copied under the new key.").arg(shown(f)));
                 fail(QStringLiteral("%1: %2").arg(shown(f), e.message));
             }
             syncPath(f + CopySuffix);

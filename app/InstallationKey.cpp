@@ -1,5 +1,6 @@
 #include "app/InstallationKey.h"
 
+#include "app/DatabaseCheck.h"
 #include "app/DatabaseRekey.h"
 #include "app/FirstStart.h"
 #include "app/Startup.h"
@@ -122,6 +123,17 @@ bool ensureOpens()
             &cancelled);
         if (cancelled)
             return false;
+    }
+
+    // Checked before anything is written to it in this run (its re-key, the settings of the day).
+    if (const QString found = DatabaseCheck::damageIn(local, localKey); !found.isEmpty()) {
+        ui::MsgBox::show(DatabaseCheck::refusal(QStringLiteral("local settings database"), local, found)
+                + QStringLiteral("\r\rRestore it from a copy of the program folder %1, or remove it: at its next start "
+                                 "Tejora asks for the data folder again and makes it anew (the companies and their "
+                                 "data are not in it).")
+                      .arg(shown(InstallationSettings::programFolder())),
+            vbCritical, QStringLiteral("Error!"));
+        return false;
     }
 
     QString dataKey = localKey;

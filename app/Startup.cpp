@@ -16,6 +16,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 
@@ -73,7 +74,7 @@ bool prepareNewInstallation()
         return false;
     const QString password = InstallationSettings::databasePassword();
     const QString dataFolder = InstallationSettings::programFolder() + QStringLiteral("/Data/");
-    if (!QDir().mkpath(dataFolder))
+    if (!vb::makeDataFolder(dataFolder))
         throw std::runtime_error("The data folder cannot be made.");
     prepareConfigDatabase(dataFolder + QStringLiteral("Config.mdb"), password);
     RecreateTemplateDatabase(dataFolder, password);

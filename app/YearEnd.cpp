@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/vb.h"
 
 #include <QDir>
@@ -266,7 +267,7 @@ void CloseFinancialYear(const Closing& c)
     // changes below see the same year.
     company.beginTrans();
     try {
-        if (QFileInfo::exists(c.archiveFolder) || !QDir().mkpath(c.archiveFolder))
+        if (QFileInfo::exists(c.archiveFolder) || !vb::makeDataFolder(c.archiveFolder))
             throw db::DbError(db::DbError::Other, 0,
                 QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(c.archiveFolder)));
         madeFolder = true;

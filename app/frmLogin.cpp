@@ -1,5 +1,6 @@
 #include "app/frmLogin.h"
 
+#include "app/DatabaseCheck.h"
 #include "app/PasswordHash.h"
 #include "app/Startup.h"
 #include "app/frmConnectDatabase.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -191,6 +193,19 @@ bool frmLogin::Form_Load()
         ui::MsgBox::show(QStringLiteral("Unable to find ") + strApplicationPath + QStringLiteral("Config.mdb."),
             vbCritical, QStringLiteral("Error!"));
         askForApplicationPath();
+        return false;
+    }
+    // Checked before the login writes to it (its upgrade, a first administrator, a password's new hash).
+    if (const QString found = DatabaseCheck::damageIn(vb::resolvePath(configPath), password); !found.isEmpty()) {
+        ui::MsgBox::show(DatabaseCheck::refusal(QStringLiteral("configuration database"), configPath, found)
+                + QStringLiteral(
+                    " Nobody can log in until it is replaced.\r\rRestore it from a backup: copy Config.mdb "
+                    "of the newest backup (the folder ~%1~%2~day-month-year~ of the backup folder) into "
+                    "the data folder %3, then start %4 again.")
+                      .arg(Startup::productName(), QDir::separator(), QDir::toNativeSeparators(strApplicationPath),
+                          Startup::productName()),
+            vbCritical, QStringLiteral("Error!"));
+        Startup::requestProgramEnd(1);
         return false;
     }
     try {

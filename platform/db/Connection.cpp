@@ -122,7 +122,9 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     auto failOpen = [&](const QString &what) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
-        const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        QString engine = sqlite::diskFault(db, code);
+        if (engine.isEmpty())
+            engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw DbError(DbError::Other, code, QStringLiteral("%1: %2 (%3)").arg(what, shown, engine));
     };
@@ -304,6 +306,20 @@ void Connection::exportTo(const QString &path, const QString &key)
         QFile::remove(part);
         throw DbError(
             DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete copy: %1").arg(nativePath(path)));
+    }
+}
+
+QString Connection::quickCheck()
+{
+    d->ensureOpen();
+    try {
+        const QString found = scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
+        return found.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0 ? QString() : found;
+    } catch (const DbError& e) {
+        const int code = e.sqliteCode & 0xff;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR)
+            return e.message;
+        throw;
     }
 }
 

@@ -51,6 +51,11 @@ public:
     // path and renamed over it when whole. Not inside a transaction.
     void exportTo(const QString &path, const QString &key);
 
+    // The engine's quick check of the open database, every page of its tables and indexes read
+    // once: empty when it is sound, else what the engine found first (a page it cannot read, or
+    // one that fails its key's check, counts as found). A busy database throws DbError.
+    QString quickCheck();
+
     int state() const; // 0 closed, 1 open
     bool isOpen() const { return state() == 1; }
 

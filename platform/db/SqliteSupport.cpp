@@ -1,8 +1,33 @@
 #include "platform/db/SqliteSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db::sqlite {
+
+QString diskFault(sqlite3* db, int code)
+{
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!file || !*file)
+        return QString();
+    const QString path = QFile::decodeName(file);
+    const QString folder = QFileInfo(path).absolutePath();
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL)
+        return QStringLiteral("The disk is full: the database %1 cannot be written.")
+            .arg(QDir::toNativeSeparators(path));
+    // The engine writes a journal beside the database before it changes it, so a folder that
+    // cannot be written stops every change of a database that opened well.
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY)
+        && ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return QStringLiteral("The folder %1 cannot be written, so the database %2 in it cannot be changed. Ask the "
+                              "administrator for the right to write in that folder.")
+            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path));
+    return QString();
+}
 
 QString isoDate(const QDate &d)
 {
@@ -93,7 +118,9 @@ void fail(sqlite3 *db, int rc, const QString &context)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const int code = (extended & 0xff) == (rc & 0xff) ? extended : rc;
-    QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    QString text = diskFault(db, code);
+    if (text.isEmpty())
+        text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     if (!context.isEmpty())
         text = context + QStringLiteral(": ") + text;
     throw DbError(DbError::kindFor(code), code, text);

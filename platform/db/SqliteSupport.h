@@ -21,7 +21,12 @@ void bind(sqlite3_stmt *stmt, int index, const QVariant &value);
 // The column's value by its storage class (no date conversion).
 QVariant column(sqlite3_stmt *stmt, int index);
 
-// Throws DbError for rc (a failed call on db), with `context` before the engine's text.
+// For a fault of the disk under db's database, its cause in words: a full disk, or a folder
+// that cannot be written; empty for any other code.
+QString diskFault(sqlite3* db, int code);
+
+// Throws DbError for rc (a failed call on db), with `context` before the engine's text (or the
+// words of diskFault).
 [[noreturn]] void fail(sqlite3 *db, int rc, const QString &context = {});
 inline void check(sqlite3 *db, int rc, const QString &context = {})
 {

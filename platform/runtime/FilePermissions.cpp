@@ -31,22 +31,31 @@ bool restrictDataFile(QFileDevice& file, const QString& finalPath)
     return file.setPermissions(dataFilePermissions(QFileInfo(finalPath).absolutePath()));
 }
 
+namespace {
+
+    mode_t modeOf(QFileDevice::Permissions p)
+    {
+        mode_t mode = 0;
+        if (p & QFileDevice::ReadOwner)
+            mode |= S_IRUSR;
+        if (p & QFileDevice::WriteOwner)
+            mode |= S_IWUSR;
+        if (p & QFileDevice::ReadGroup)
+            mode |= S_IRGRP;
+        if (p & QFileDevice::WriteGroup)
+            mode |= S_IWGRP;
+        if (p & QFileDevice::ReadOther)
+            mode |= S_IROTH;
+        if (p & QFileDevice::WriteOther)
+            mode |= S_IWOTH;
+        return mode;
+    }
+
+}
+
 bool prepareDataFile(const QString& path)
 {
-    const QFileDevice::Permissions p = dataFilePermissions(QFileInfo(path).absolutePath());
-    mode_t mode = 0;
-    if (p & QFileDevice::ReadOwner)
-        mode |= S_IRUSR;
-    if (p & QFileDevice::WriteOwner)
-        mode |= S_IWUSR;
-    if (p & QFileDevice::ReadGroup)
-        mode |= S_IRGRP;
-    if (p & QFileDevice::WriteGroup)
-        mode |= S_IWGRP;
-    if (p & QFileDevice::ReadOther)
-        mode |= S_IROTH;
-    if (p & QFileDevice::WriteOther)
-        mode |= S_IWOTH;
+    const mode_t mode = modeOf(dataFilePermissions(QFileInfo(path).absolutePath()));
     // Owner-only from the first moment; the umask may narrow a shared folder's rights at
     // creation, so they are set once more on the open file.
     const QByteArray name = QFile::encodeName(path);
@@ -66,5 +75,33 @@ bool prepareDataFile(const QString& path)
         ok = ::fchmod(fd, mode) == 0;
     ::close(fd);
     return ok;
+}
+
+bool makeDataFolder(const QString& path)
+{
+    const QString folder = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !makeDataFolder(parent))
+        return false;
+    // A folder may be entered wherever it may be read.
+    mode_t mode = modeOf(dataFilePermissions(parent));
+    if (mode & S_IRUSR)
+        mode |= S_IXUSR;
+    if (mode & S_IRGRP)
+        mode |= S_IXGRP;
+    if (mode & S_IROTH)
+        mode |= S_IXOTH;
+    const QByteArray name = QFile::encodeName(folder);
+    // Owner-only from the first moment; a shared folder's rights are given once it is made.
+    if (::mkdir(name.constData(), mode & 0700) != 0)
+        return errno == EEXIST && QFileInfo(folder).isDir();
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return false;
+    if ((st.st_mode & 0777) != mode && ::chmod(name.constData(), mode | (st.st_mode & S_ISGID)) != 0)
+        return false;
+    return true;
 }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The access rights of every file the program writes with company data (databases and the
-// engine's journals beside them, backups, text pages, exports, the company index): the owner's
-// only, or the group's and others' too where the folder holding it is writable by them (a data
-// folder shared on purpose).
+// engine's journals beside them, backups, text pages, exports, the company index) and of every
+// folder it makes to hold them (company folders, archived years, backups): the owner's only, or
+// the group's and others' too where the folder holding it is writable by them (a data folder
+// shared on purpose).
 
 #include <QFileDevice>
 #include <QString>
@@ -24,4 +25,11 @@ bool restrictDataFile(QFileDevice& file, const QString& finalPath);
 // rights of their database, the PDF and workbook writers) then never leave it readable by others,
 // not even for a moment. False when the file cannot be made or its rights set.
 bool prepareDataFile(const QString& path);
+
+// Makes the folder at path, and any missing folder above it, each with its own folder's rule
+// (the owner's rights, and the group's and others' where that folder is writable by them)
+// whatever the process's umask; a set-group-ID bit the folder takes from a shared folder stays.
+// True when the folder exists afterwards (an existing one is left as it is); on failure errno
+// tells why.
+bool makeDataFolder(const QString& path);
 }

@@ -1,4 +1,5 @@
 #include "platform/runtime/VbFiles.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/vb.h"
 
 #include <QDir>
@@ -161,7 +162,8 @@ void makeFolder(const QString& path)
         throw Error(75);
     if (!QFileInfo(parentOf(p)).isDir())
         throw Error(76);
-    if (!QDir().mkdir(p))
+    // The folders made here hold company data: they follow the rule of the data files.
+    if (!makeDataFolder(p))
         throw Error(75);
 }
 

@@ -28,7 +28,7 @@ QStringList dir(const QString& folder, const QString& wildcard = QStringLiteral(
 // Copies through a temporary file renamed into place. overwrite false and an existing target → 58.
 void copyFile(const QString& from, const QString& to, bool overwrite = true);
 void deleteFile(const QString& path); // missing → 53
-void makeFolder(const QString& path); // MkDir: existing → 75; parents must exist (76)
+void makeFolder(const QString& path); // MkDir: existing → 75; parents must exist (76); rights as makeDataFolder
 void renameFile(const QString& from, const QString& to); // Name … As: missing → 53, target exists → 58
 void setNormalAttributes(const QString& path); // SetAttr vbNormal: makes it writable again
 

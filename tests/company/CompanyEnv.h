@@ -73,3 +73,19 @@ struct CompanyEnv {
         return out.join(QLatin1Char('\n'));
     }
 };
+
+// Overwrites page `page` (counted from 1) of the database file at path with noise: a keyed page
+// then fails its key's check, a plain one is no page the engine knows.
+inline void damagePage(const QString& path, qint64 page, int pageSize)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek((page - 1) * pageSize));
+    QCOMPARE(f.write(QByteArray(pageSize, char(0x5a))), qint64(pageSize));
+}
+
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -3,17 +3,33 @@
 
 #include "accounts/clsAccounts.h"
 #include "accounts/mdlAccount.h"
+#include "app/BackupRestore.h"
 #include "app/CompanyOpening.h"
+#include "app/frmBackupAndRestore.h"
+#include "core/InstallationSettings.h"
+#include "core/mdlMessages.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/DiskSync.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 class tst_CompanyOpening : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CompanyEnv::reset(); }
+    void cleanup()
+    {
+        CompanyEnv::reset();
+        ClearProgramEndRequest();
+        qunsetenv(InstallationSettings::DatabasePasswordVariable);
+    }
 
     void newCompanyGetsReservedLedgers()
     {
@@ -290,6 +306,145 @@ private slots:
             QVERIFY(!QFile::exists(strApplicationPath + QStringLiteral("Data.mdb")));
         if (breakage == QLatin1String("repair"))
             QVERIFY(!env.hasOption(QStringLiteral("strKachiDhuhaiRepaired")));
+    }
+
+    // Damage in a page the opening itself would not read: found before anything is written, the
+    // file left as it was, and the restore of a backup offered, which puts the company back.
+    void damagedDatabaseIsRefusedUnwritten_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("an index page of the moulding table") << "moulding index" << QString();
+        QTest::newRow("a page of the carrying pawa details") << "pawa details" << QString();
+        QTest::newRow("a page a third into a keyed file") << "a third" << QStringLiteral("kiln key 7");
+        QTest::newRow("a page the opening reads: the settings") << "settings" << QStringLiteral("kiln key 7");
+    }
+    void damagedDatabaseIsRefusedUnwritten()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, key);
+        CompanyEnv env;
+        const QString file = env.companyFolder + QStringLiteral("Data.mdb");
+        if (!key.isEmpty()) {
+            qputenv(InstallationSettings::DatabasePasswordVariable, key.toUtf8());
+            env.check.exportTo(file + QStringLiteral(".keyed"), key);
+            env.check.close();
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::rename(file + QStringLiteral(".keyed"), file));
+            env.check.open(file, key);
+            objADO->DbPassword = key;
+            // Every database of the installation under its key, the template too.
+            QVERIFY(QFile::remove(strApplicationPath + QStringLiteral("Data.mdb")));
+            RecreateTemplateDatabase(strApplicationPath, key);
+        }
+        // A season of carrying pawa details, most of the file, and of moulding.
+        env.check.beginTrans();
+        for (int i = 0; i < 20000; ++i)
+            env.exec(QStringLiteral("INSERT INTO KachiDhuhai_PawaDetail (datDate, numSrNo, strGherNo, strPawaName, "
+                                    "numQty) VALUES (?, ?, ?, ?, 40)"),
+                { QDate(2024, 4, 1).addDays(i / 100), i % 100 + 1, QStringLiteral("Gher %1").arg(i % 12),
+                    QStringLiteral("Pawa %1").arg(i % 30) });
+        for (int p = 1; p <= 10; ++p)
+            env.exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) VALUES (?, "
+                                    "'Pather')"),
+                { QStringLiteral("Pather %1").arg(p) });
+        for (int v = 1; v <= 200; ++v) {
+            env.exec(
+                QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName) VALUES (?, ?, 'Kiln')"),
+                { v, QDate(2024, 4, 1).addDays(v) });
+            for (int p = 1; p <= 10; ++p)
+                env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, "
+                                        "numTotalBriksMoulded) VALUES (?, ?, ?, 1000)"),
+                    { v, p, QStringLiteral("Pather %1").arg(p) });
+        }
+        env.check.commitTrans();
+        const int pageSize = env.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+        qint64 page = 0;
+        if (where == QLatin1String("moulding index"))
+            page = env.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'PathaiDetails_Pather'"))
+                       .toLongLong();
+        else if (where == QLatin1String("pawa details"))
+            page = env.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
+                                             "'KachiDhuhai_PawaDetail'"))
+                       .toLongLong();
+        else if (where == QLatin1String("settings"))
+            page = env.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Defs'")).toLongLong();
+        else
+            page = QFileInfo(file).size() / pageSize / 3 + 1;
+        QVERIFY(page > 1);
+
+        // Last evening's backup of the sound data folder.
+        QTemporaryDir backups;
+        const QString dated = backup::BackupDataFolder(strApplicationPath, backups.filePath(QStringLiteral("~Tejora~")),
+            QStringLiteral("~Tejora~"), QDate(2014, 3, 5), key)
+                                  .folder;
+        env.check.close();
+        damagePage(file, page, pageSize);
+        const QByteArray damaged = bytesOf(file);
+
+        testsupport::logInWithEveryRight();
+        ui::TestScript script;
+        script.answer(vbYes);
+        CompanyOpening opening;
+        QVERIFY(!opening.OpenNeccessaryAccounts());
+        QCOMPARE(script.shown().size(), 1);
+        const QString said = script.shown().first().text;
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY2(said.startsWith(QStringLiteral("The company database ") + QDir::toNativeSeparators(file)
+                     + QStringLiteral(" is damaged (")),
+            qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Nothing was written to it.")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Restore it from a backup")), qPrintable(said));
+        QCOMPARE(bytesOf(file), damaged);
+        QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+
+        // The restore offered (Yes) brings the backup back.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* restore
+            = qobject_cast<frmBackupAndRestore*>(ui::FormRegistry::find(QStringLiteral("frmBackupAndRestore")));
+        QVERIFY(restore && restore->isVisible());
+        QCOMPARE(restore->lstActions->currentText(), QStringLiteral("Restore"));
+        restore->txtSaveIn->setText(dated);
+        script.answer(vbYes);
+        QVERIFY2(restore->RunRestore(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(ProgramEndRequested());
+        ClearProgramEndRequest();
+        ui::FormRegistry::unload(restore);
+        CompanyOpening again;
+        QVERIFY(again.OpenNeccessaryAccounts());
+        env.check.open(file, key);
+        QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai_PawaDetail")).toInt(), 20000);
+        QCOMPARE(env.scalar(QStringLiteral("SELECT count(*) FROM PathaiDetails")).toInt(), 2000);
+        QCOMPARE(env.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // A company folder this user cannot write: the database opens, and the first change says why
+    // it cannot be made.
+    void unwritableFolderSaysSo()
+    {
+        CompanyEnv env;
+        ui::TestScript script;
+        CompanyOpening opening;
+        QVERIFY(opening.OpenNeccessaryAccounts());
+        std::exception_ptr failure;
+        QVERIFY(testsupport::onReadOnlyFolder(env.companyFolder, [&] {
+            try {
+                objADO->CmnConection().execute(QStringLiteral("UPDATE Defs SET strValue = strValue"));
+            } catch (const db::DbError&) {
+                failure = std::current_exception();
+            }
+        }));
+        QVERIFY(failure);
+        ShowErrorMessage(failure);
+        QCOMPARE(script.shown().size(), 1);
+        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(env.companyFolder));
+        QCOMPARE(script.shown().first().text,
+            QStringLiteral("Message Code 14\nThe folder ") + folder
+                + QStringLiteral(" cannot be written, so the database ") + folder
+                + QStringLiteral("/Data.mdb in it cannot be changed. Ask the administrator for the right to write in "
+                                 "that folder."));
+        // Written again once the folder may be written.
+        objADO->CmnConection().execute(QStringLiteral("UPDATE Defs SET strValue = strValue"));
     }
 
     void noFinancialYearEndsTheProgram()

@@ -17,6 +17,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/DiskSync.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestPaths.h"
@@ -462,6 +463,85 @@ private slots:
         QCOMPARE(script.shownTexts().size(), 1);
         for (const QString& f : inst.files())
             QVERIFY2(opensWith(f, OldKey), qPrintable(f));
+    }
+
+    // A key change on a disk without room says so; every file keeps its key.
+    void keyChangeOnAFullDisk()
+    {
+        Installation inst(OldKey);
+        const QStringList files = inst.files();
+        QString said;
+        QVERIFY(testsupport::onFullDisk([&] {
+            try {
+                DatabaseRekey::changeKey(inst.folder, OldKey, NewKey);
+            } catch (const std::runtime_error& e) {
+                said = QString::fromUtf8(e.what());
+            }
+        }));
+        QVERIFY2(said.startsWith(QStringLiteral("The disk is full")), qPrintable(said));
+        QCOMPARE(InstallationSettings::databasePassword(), OldKey);
+        for (const QString& f : files)
+            QVERIFY2(opensWith(f, OldKey), qPrintable(f));
+        QCOMPARE(inst.leftovers(), QStringList());
+        QVERIFY(loginOpens());
+    }
+
+    // A damaged page that the start and the login would not read: the file is refused before
+    // anything is written to it, in words that name it and say how to get it back.
+    void damagedSettingsDatabaseIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Config.mdb, a page of the company passwords") << "Config.mdb"
+                                                                     << "CompanyPasswords"
+                                                                     << "The configuration database ";
+        QTest::newRow("LData.mdb, an index page of its settings") << "LData.mdb"
+                                                                  << "sqlite_autoindex_Defs_1"
+                                                                  << "The local settings database ";
+    }
+    void damagedSettingsDatabaseIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, page);
+        QFETCH(QString, what);
+        Installation inst(OldKey);
+        const QString path = file == QLatin1String("LData.mdb") ? Startup::localDatabasePath() : inst.folder + file;
+        qint64 number = 0;
+        int pageSize = 0;
+        {
+            db::Connection c;
+            c.open(path, OldKey);
+            c.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('Kept', 'yes')"));
+            number
+                = c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), { page }).toLongLong();
+            pageSize = c.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+        }
+        QVERIFY(number > 1);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek((number - 1) * pageSize));
+            f.write(QByteArray(pageSize, char(0x5a)));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray damaged = f.readAll();
+        f.close();
+
+        ui::TestScript script;
+        const bool started = Startup::prepare() && loginOpens();
+        QVERIFY(!started);
+        QCOMPARE(script.shown().size(), 1);
+        const QString said = script.shown().first().text;
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY2(
+            said.startsWith(what + QDir::toNativeSeparators(path) + QStringLiteral(" is damaged (")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Nothing was written to it.")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Restore it from")), qPrintable(said));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
     }
 
     // A key given by the environment is not replaced by one typed: the start says where it comes from.

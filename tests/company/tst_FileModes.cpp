@@ -196,6 +196,75 @@ private slots:
                 wrong << QFileInfo(path).fileName() + QLatin1Char(' ') + octal(mode);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
+
+    // The folders made to hold company data follow the same rule: a company folder, the backup
+    // root with its dated folder and the folders copied into it, and the folders of a restore,
+    // even where the folder copied was readable by all.
+    void everyKindOfFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("madeMode");
+        for (const QString& kind : { QStringLiteral("company folder"), QStringLiteral("backup folders"),
+                 QStringLiteral("restored folders") }) {
+            QTest::newRow(qPrintable(kind + QStringLiteral(", private folder"))) << kind << 0700 << 0700;
+            QTest::newRow(qPrintable(kind + QStringLiteral(", shared folder"))) << kind << 0770 << 0770;
+        }
+    }
+    void everyKindOfFolder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, folderMode);
+        QFETCH(int, madeMode);
+        testsupport::TempProgramFolder home;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        const mode_t umaskBefore = ::umask(022);
+        auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+        // A data folder of an older installation: its company folder readable by all.
+        const auto oldDataFolder = [](const QString& data) {
+            QVERIFY(QDir().mkpath(data + QStringLiteral("/1000.CMP/2023-2024")));
+            QVERIFY(::chmod(QFile::encodeName(data + QStringLiteral("/1000.CMP")).constData(), 0755) == 0);
+            QFile index(data + QStringLiteral("/1000.CMP/2023-2024/notes.txt"));
+            QVERIFY(index.open(QIODevice::WriteOnly));
+        };
+
+        QString made; // every folder below it was made by the program
+        if (kind == QLatin1String("company folder")) {
+            vb::makeFolder(folder + QStringLiteral("/1000.CMP"));
+            made = folder + QStringLiteral("/1000.CMP");
+        } else if (kind == QLatin1String("backup folders")) {
+            const QString data = dir.filePath(QStringLiteral("source"));
+            oldDataFolder(data);
+            made = folder + QStringLiteral("/~Tejora~");
+            backup::BackupDataFolder(data, made, QStringLiteral("~Tejora~"), QDate(2014, 3, 5), QString());
+        } else {
+            oldDataFolder(folder);
+            QTemporaryDir backups;
+            const QString dated = backup::BackupDataFolder(folder, backups.filePath(QStringLiteral("~Tejora~")),
+                QStringLiteral("~Tejora~"), QDate(2014, 3, 5), QString())
+                                      .folder;
+            backup::RestoreDataFolder(folder, dated, QStringLiteral("~Tejora~"), QString(), QString());
+            made = folder + QStringLiteral("/1000.CMP");
+        }
+
+        QStringList folders { made };
+        QDirIterator it(made, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders << it.next();
+        QStringList wrong;
+        for (const QString& path : std::as_const(folders)) {
+            struct stat st;
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+            if (int(st.st_mode & 0777) != madeMode)
+                wrong << QDir(folder).relativeFilePath(path) + QLatin1Char(' ') + octal(int(st.st_mode & 0777));
+        }
+        QVERIFY2(folders.size() >= (kind == QLatin1String("company folder") ? 1 : 2),
+            qPrintable(folders.join(QLatin1Char(' '))));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
 };
 
 TEJORA_TEST(tst_FileModes)

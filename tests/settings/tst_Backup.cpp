@@ -5,6 +5,7 @@
 #include "core/InstallationSettings.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/DiskSync.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -20,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -183,6 +185,31 @@ private slots:
         QCOMPARE(form()->cmdClose->text(), QStringLiteral("&Close"));
         QCOMPARE(readAll(dated() + QStringLiteral("/CMP_INFO.SYS")), QByteArray("1000 index before"));
         QCOMPARE(readDatabase(dated() + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
+        QCOMPARE(QDir(backupDir->path() + QStringLiteral("/~Tejora~"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { QStringLiteral("~5-3-2014~") });
+    }
+
+    // A backup on a disk without room stops with the failure of a full disk, which the dialog
+    // shows in its own words; the day's earlier backup stays.
+    void backupOnAFullDisk()
+    {
+        ui::TestScript script;
+        QVERIFY(backup());
+        const auto earlier = snapshot(dated());
+        std::optional<backup::Failure> failure;
+        QVERIFY(testsupport::onFullDisk([&] {
+            try {
+                backup::BackupDataFolder(
+                    data, backupDir->path() + QStringLiteral("/~Tejora~"), QStringLiteral("~Tejora~"), day, key);
+            } catch (const backup::Failure& f) {
+                failure = f;
+            }
+        }));
+        QVERIFY(failure);
+        QCOMPARE(failure->number, backup::DiskFull);
+        QCOMPARE(failure->text, QStringLiteral("The disk is full."));
+        QCOMPARE(snapshot(dated()), earlier);
         QCOMPARE(QDir(backupDir->path() + QStringLiteral("/~Tejora~"))
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { QStringLiteral("~5-3-2014~") });

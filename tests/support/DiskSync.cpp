@@ -1,10 +1,25 @@
 #include "tests/support/DiskSync.h"
 
+#include <QFile>
 #include <QtGlobal>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <exception>
 #include <mutex>
 #include <sqlite3.h>
+#include <thread>
+#include <vector>
+
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -91,4 +106,85 @@ DiskSync::DiskSync() { ++g_keepSync; }
 
 DiskSync::~DiskSync() { --g_keepSync; }
 
+namespace {
+
+    // The filter of onFullDisk: the calls that write data answer ENOSPC for any descriptor above
+    // the standard three; everything else is let through.
+    bool refuseWrites()
+    {
+        const unsigned writes[] = { __NR_write, __NR_pwrite64, __NR_writev, __NR_pwritev, __NR_pwritev2, __NR_fallocate,
+            __NR_copy_file_range, __NR_sendfile };
+        const unsigned n = sizeof writes / sizeof writes[0];
+        std::vector<sock_filter> program;
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        for (unsigned i = 0; i < n; ++i)
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, writes[i], (unsigned char)(n - i), 0));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, 2, 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        const sock_fprog filter { (unsigned short)program.size(), program.data() };
+        // For this thread alone: without the flag to synchronise them, the others keep their calls.
+        return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+            && ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
+    }
+
+}
+
+bool onFullDisk(const std::function<void()>& work)
+{
+    bool filtered = false;
+    std::exception_ptr error;
+    std::thread worker([&] {
+        filtered = refuseWrites();
+        if (!filtered)
+            return;
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
+    worker.join();
+    if (!filtered)
+        qWarning("The kernel refused the filter of a full disk.");
+    if (error)
+        std::rethrow_exception(error);
+    return filtered;
+}
+
+bool onReadOnlyFolder(const QString& folder, const std::function<void()>& work)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    bool arranged = false;
+    std::exception_ptr error;
+    struct stat before { };
+    const bool root = ::geteuid() == 0;
+    if (!root && (::stat(name.constData(), &before) != 0 || ::chmod(name.constData(), before.st_mode & 07555) != 0))
+        return false;
+    std::thread worker([&] {
+        if (root) {
+            // A mount namespace of this thread's own: the read-only view of the folder ends with it.
+            arranged = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && ::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) == 0
+                && ::mount(nullptr, name.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        } else {
+            arranged = true;
+        }
+        if (!arranged)
+            return;
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
+    worker.join();
+    if (!root)
+        ::chmod(name.constData(), before.st_mode & 07777);
+    if (error)
+        std::rethrow_exception(error);
+    return arranged;
+}
 }

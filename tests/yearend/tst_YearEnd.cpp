@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -563,6 +564,19 @@ private slots:
         db::Connection archive;
         archive.open(closing.archiveFolder + QStringLiteral("/Data.mdb"), kKey);
         QCOMPARE(archive.scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts")).toInt(), 0);
+    }
+
+    // The archive's folder holds company data: the owner's only, as the files in it, whatever the umask.
+    void archiveFolderIsTheOwners()
+    {
+        seedClosedYear();
+        yearend::Closing closing = closingOf2023();
+        const mode_t before = ::umask(022);
+        yearend::CloseFinancialYear(closing);
+        ::umask(before);
+        struct stat st { };
+        QVERIFY(::stat(QFile::encodeName(closing.archiveFolder).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
     }
 
     // While it runs the closing names itself, its machine and its start beside the save locks,
