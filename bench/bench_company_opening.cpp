@@ -110,5 +110,28 @@ TEJORA_BENCH(company_opening, "company-opening",
         std::printf("company-opening: FAILED, an opening took more than 1000 ms\n");
         return 1;
     }
-    return bench::report(QStringLiteral("company-opening"), enc.median, enc.check);
+    // The keyed opening against the check alone, in turns, each run checked.
+    const bench::Side ours = [&](bench::Run& run) {
+        pointAt(folder, keyed, key);
+        CompanyOpening opening;
+        bool opened = false;
+        run.time([&] { opened = opening.OpenNeccessaryAccounts(); });
+        if (!opened)
+            run.fail(QStringLiteral("the keyed company did not open"));
+    };
+    const bench::Side reference = [&](bench::Run& run) {
+        objADO->CloseConnection();
+        bool sound = false;
+        run.time([&] {
+            db::Connection c;
+            c.open(folder + keyed, key);
+            sound = c.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+        });
+        if (!sound)
+            run.fail(QStringLiteral("the quick check found damage"));
+    };
+    const bench::Check noBox = [&](int) {
+        return noBoxes.shown().isEmpty() ? QStringList() : QStringList { QStringLiteral("a message box was shown") };
+    };
+    return bench::compare(QStringLiteral("company-opening"), ours, reference, noBox, bench::Repeat { 5, 1.0, 10 });
 }
