@@ -231,6 +231,13 @@ private slots:
         QVERIFY(next && next->isVisible());
         QVERIFY2(view->frameFilter->isAncestorOf(next), qPrintable(focusName()));
         QVERIFY(script.shownTexts().isEmpty());
+        QWidget* pictured = screenSize().width() >= 1366 ? static_cast<QWidget*>(&w) : view;
+        QCOMPARE(testsupport::keepPicture(pictured,
+                     QStringLiteral("clerk-ledger-filter-focus-%1x%2.png")
+                         .arg(screenSize().width())
+                         .arg(screenSize().height()),
+                     { { QStringLiteral("paramLedgerID") }, { QStringLiteral("cmdOK") } }, view),
+            QString());
     }
 
     // "No Data Found." and then Cancel leave the focus in the view: Alt+R is its Return.
@@ -241,16 +248,19 @@ private slots:
         ui::TestScript script;
         QPointer<ReportView> view = qobject_cast<ReportView*>(run("mnuSaleRegister"));
         QVERIFY(view);
-        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        key(Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(150);
         settle();
         QCOMPARE(script.shownTexts(), QStringList { "No Data Found." });
         QVERIFY(!view->frameFilter->isVisible());
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus && view->isAncestorOf(focus) && focus->isVisible(), qPrintable(focusName()));
-        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdFilter")), Qt::LeftButton);
+        key(Qt::Key_T, Qt::AltModifier);
+        QTest::qWait(150);
         settle();
         QVERIFY(view->frameFilter->isVisible());
-        QTest::mouseClick(view->cmdCancel, Qt::LeftButton);
+        view->cmdCancel->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
         settle();
         QVERIFY(!view->frameFilter->isVisible());
         focus = QApplication::focusWidget();
@@ -309,6 +319,12 @@ private slots:
         QVERIFY(preview);
         QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
         QVERIFY(script.shownTexts().isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(testsupport::keepPicture(preview,
+                     QStringLiteral("clerk-text-preview-%1x%2.png").arg(screenSize().width()).arg(screenSize().height()),
+                     { { QStringLiteral("txtPreview") }, { QStringLiteral("cmdPrint"), QStringLiteral("&Print") },
+                         { QStringLiteral("cmdClose"), QStringLiteral("&Close") } }),
+            QString());
         preview->close();
         settle();
     }
