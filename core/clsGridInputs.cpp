@@ -255,9 +255,7 @@ void clsGridInputs::setGrid(FlexGrid* grid)
     connect(grid, &FlexGrid::enterCell, this, [this] { loadCellIntoInputControl(); });
     // The window laid out anew (a wider figure, a frame shown) moves and sizes the cells: the
     // open control follows its cell, once the grid has spread its columns over the new width.
-    grid->installEventFilter(new ResizeFilter(this, [this] {
-        QTimer::singleShot(0, this, [this] { followCell(); });
-    }));
+    grid->installEventFilter(new ResizeFilter(this, [this] { QTimer::singleShot(0, this, [this] { followCell(); }); }));
     connect(grid, &FlexGrid::lostFocus, this, [this] {
         if (!m_busy) // the focus moving between the grid and its controls
             raiseLostFocusIfLeft();

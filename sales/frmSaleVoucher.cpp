@@ -89,10 +89,10 @@ MasterEntryConfig saleConfig()
         { QStringLiteral("Drvr Lbr Rate Per Items"), 13 }, { QStringLiteral("Cash Paid For Deisel"), 15 },
         { QStringLiteral("Other Vehicle Exp"), 16 } };
     // The required fields are checked by the form, in their place among its checks.
-    c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"),
-        QStringLiteral("strPartyName"), QStringLiteral("strCity"), QStringLiteral("strVillage"),
-        QStringLiteral("strVehicleNumber"), QStringLiteral("strDriverName"), QStringLiteral("strLoadingBy"),
-        QStringLiteral("strUnloadingBy") };
+    c.enterOnlyWhenFilled
+        = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"), QStringLiteral("strPartyName"),
+              QStringLiteral("strCity"), QStringLiteral("strVillage"), QStringLiteral("strVehicleNumber"),
+              QStringLiteral("strDriverName"), QStringLiteral("strLoadingBy"), QStringLiteral("strUnloadingBy") };
     c.movementSource = QStringLiteral("InvoiceMaster");
     c.saveFailedNote = QStringLiteral("Nothing was saved.");
     c.listTitle = QStringLiteral("List Of Sale Vouchers");
@@ -353,10 +353,10 @@ void frmSaleVoucher::buildUi()
     QLabel* reminderCaption = makeCaption(36, QStringLiteral("Payment Reminder"));
     reminderCaption->setBuddy(datPayReminder);
     addTabStop(datPayReminder);
-    for (QWidget* w : std::initializer_list<QWidget*> { numGrossAmount, strFreightBase, numFreightRate,
-             numFreightAmount, strTaxType, numTaxRate, numDiscount, numCashReceived, numReceiptNo, strPaymentMode,
-             strNaration, strChequeNo, datChequeDate, strBankName, strLoadingBy, numLoadingRate, strUnloadingBy,
-             numUnloadingRate, cmdOK })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { numGrossAmount, strFreightBase, numFreightRate, numFreightAmount, strTaxType,
+            numTaxRate, numDiscount, numCashReceived, numReceiptNo, strPaymentMode, strNaration, strChequeNo,
+            datChequeDate, strBankName, strLoadingBy, numLoadingRate, strUnloadingBy, numUnloadingRate, cmdOK })
         addTabStop(w);
 
     fgChakkaDet = new FlexGrid(this);

@@ -307,7 +307,8 @@ inline QStringList accessKeyClashes(QWidget* form, const QList<QStringList>& kep
             keptOne = keptOne || k == captions;
         }
         if (!keptOne)
-            faults << QStringLiteral("Alt+%1 for \"%2\"").arg(it.key().toUpper(), captions.join(QStringLiteral("\", \"")));
+            faults
+                << QStringLiteral("Alt+%1 for \"%2\"").arg(it.key().toUpper(), captions.join(QStringLiteral("\", \"")));
     }
     return faults;
 }

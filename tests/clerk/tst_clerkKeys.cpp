@@ -203,9 +203,8 @@ private slots:
         QVERIFY(w.mdiArea->viewport()->rect().contains(sub->geometry()) || screenSize().width() < 1366);
         QVERIFY(script.shownTexts().isEmpty());
         // Where the clerk stands then, kept for review.
-        const QString file = QStringLiteral("clerk-sale-enter-run-%1x%2.png")
-                                 .arg(screenSize().width())
-                                 .arg(screenSize().height());
+        const QString file
+            = QStringLiteral("clerk-sale-enter-run-%1x%2.png").arg(screenSize().width()).arg(screenSize().height());
         // A narrower screen's work area scrolls over the bill: the bill itself is pictured there.
         QWidget* pictured = screenSize().width() >= 1366 ? static_cast<QWidget*>(&w) : form;
         QCOMPARE(testsupport::keepPicture(pictured, file,
@@ -320,10 +319,11 @@ private slots:
         QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
         QVERIFY(script.shownTexts().isEmpty());
         QVERIFY(QTest::qWaitForWindowExposed(preview));
-        QCOMPARE(testsupport::keepPicture(preview,
-                     QStringLiteral("clerk-text-preview-%1x%2.png").arg(screenSize().width()).arg(screenSize().height()),
-                     { { QStringLiteral("txtPreview") }, { QStringLiteral("cmdPrint"), QStringLiteral("&Print") },
-                         { QStringLiteral("cmdClose"), QStringLiteral("&Close") } }),
+        QCOMPARE(
+            testsupport::keepPicture(preview,
+                QStringLiteral("clerk-text-preview-%1x%2.png").arg(screenSize().width()).arg(screenSize().height()),
+                { { QStringLiteral("txtPreview") }, { QStringLiteral("cmdPrint"), QStringLiteral("&Print") },
+                    { QStringLiteral("cmdClose"), QStringLiteral("&Close") } }),
             QString());
         preview->close();
         settle();

@@ -79,7 +79,6 @@ const QList<QStringList>& keptClashes()
     };
     return kept;
 }
-
 }
 
 using namespace windowfaults;
