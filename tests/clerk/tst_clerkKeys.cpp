@@ -183,23 +183,32 @@ private slots:
         const QRect cell(grid->viewport()->mapTo(form, grid->cellRect(grid->row(), grid->col()).topLeft()),
             grid->cellRect(grid->row(), grid->col()).size());
         const QRect over(editor->mapTo(form, QPoint(0, 0)), editor->size());
-        QVERIFY2(over.left() <= cell.left() + 3 && over.right() >= cell.right() - 1,
-            qPrintable(QStringLiteral("editor %1..%2 over cell %3..%4")
-                           .arg(over.left())
-                           .arg(over.right())
-                           .arg(cell.left())
-                           .arg(cell.right())));
+        // Seen through to the end, so that each fault of the run is told.
+        QStringList faults;
+        if (over.left() > cell.left() + 3 || over.right() < cell.right() - 1)
+            faults << QStringLiteral("the rate's editor %1..%2 over its cell %3..%4")
+                          .arg(over.left())
+                          .arg(over.right())
+                          .arg(cell.left())
+                          .arg(cell.right());
         QStringList walk;
         for (int i = 0; i < 40 && billsSaved() == 0; ++i) {
             walk << focusName();
             key(Qt::Key_Return);
         }
-        QVERIFY2(billsSaved() == 0, qPrintable(walk.join(QLatin1Char(' '))));
+        if (billsSaved() != 0)
+            faults << QStringLiteral("saved by Enter on ") + walk.join(QLatin1Char(' '));
+        if (sub->size() != opened)
+            faults << QStringLiteral("window %1x%2, opened %3x%4")
+                          .arg(sub->width())
+                          .arg(sub->height())
+                          .arg(opened.width())
+                          .arg(opened.height());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         // From the empty line: the payment reminder, then the summary's boxes.
         QCOMPARE(walk.mid(3, 3), (QStringList { "strItemName_DSFOE", "datPayReminder", "numGrossAmount" }));
         QCOMPARE(focusName(), QStringLiteral("strLoadingBy"));
         QCOMPARE(vb::val(grid->textMatrix(1, 10)), 2500.0);
-        QCOMPARE(sub->size(), opened);
         QVERIFY(w.mdiArea->viewport()->rect().contains(sub->geometry()) || screenSize().width() < 1366);
         QVERIFY(script.shownTexts().isEmpty());
         // Where the clerk stands then, kept for review.
@@ -285,9 +294,16 @@ private slots:
         settle();
         auto* button = view->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
         QVERIFY(button && button->isEnabled());
-        for (int i = 0; i < 40 && !button->hasFocus(); ++i)
+        // From the statement's lines, where the clerk reads it.
+        testsupport::clickCell(view->fGrid, view->fGrid->fixedRows(), 0);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QStringList walk;
+        for (int i = 0; i < 40 && !button->hasFocus(); ++i) {
+            walk << focusName();
             key(Qt::Key_Tab);
-        QVERIFY(button->hasFocus());
+        }
+        QVERIFY2(button->hasFocus(), qPrintable(walk.join(QLatin1Char(' '))));
         key(Qt::Key_Return);
         QVERIFY(w.mdiArea->activeSubWindow());
         QCOMPARE(w.mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAc_ViewBalanceSheet"));
