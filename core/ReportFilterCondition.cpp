@@ -232,7 +232,7 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
     FillCriteriaList();
     top += 2895 + 60;
 
-    cmdRemoveFilter = reportui::button(frame, "cmdRemoveFilter", QStringLiteral("&Remove Filter"), 1365, 345);
+    cmdRemoveFilter = reportui::button(frame, "cmdRemoveFilter", QStringLiteral("Remove Filter"), 1365, 345);
     cmdRemoveFilter->move(px(180), px(top));
     QObject::connect(cmdRemoveFilter, &QPushButton::clicked, frame, [this] { cmdRemoveFilter_Click(); });
     return top;

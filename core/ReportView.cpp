@@ -946,7 +946,31 @@ void ReportView::cmdFilter_Click()
         firstFilterBox()->setFocus();
 }
 
-void ReportView::cmdCancel_Click() { frameFilter->hide(); }
+void ReportView::cmdCancel_Click()
+{
+    frameFilter->hide();
+    keepFocusInView();
+}
+
+void ReportView::keepFocusInView()
+{
+    // Hidden with the filter frame, the focus would leave for the main window (its menus then
+    // take the view's access keys): the grid takes it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || !focus->isVisible())
+        fGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The view itself shows no focus: it goes on to the filter's first box while the filter is
+    // up, else to the grid, so the clerk sees where typing and Tab go.
+    QWidget* box = frameFilter && frameFilter->isVisible() ? firstFilterBox() : nullptr;
+    QWidget* to = box && box->isVisible() && box->isEnabled() ? box : fGrid;
+    if (to && to->isVisible())
+        to->setFocus(Qt::OtherFocusReason);
+}
 
 void ReportView::cmdOK_Click()
 {
@@ -965,6 +989,7 @@ void ReportView::cmdOK_Click()
             m_filterConfirmed = true;
             FillReportGrid();
             frameFilter->hide();
+            keepFocusInView();
             if (!wasTicked)
                 lngSeenTransactionNo = now;
         } else if (firstFilterBox() && (!m_config.secondGen() || frameFilter->isVisible())) {

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <type_traits>
 
 namespace {
@@ -130,6 +131,27 @@ private:
     std::function<bool(QWidget*, bool)> m_onTab;
 };
 
+// A watched widget's change of size, reported.
+class ResizeFilter : public QObject {
+public:
+    ResizeFilter(QObject* parent, std::function<void()> onResize)
+        : QObject(parent)
+        , m_onResize(std::move(onResize))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_onResize();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
+
 } // namespace
 
 clsGridInputs::clsGridInputs(QObject* parent)
@@ -231,6 +253,9 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         m_pressedCell = QPoint(-1, -1);
     });
     connect(grid, &FlexGrid::enterCell, this, [this] { loadCellIntoInputControl(); });
+    // The window laid out anew (a wider figure, a frame shown) moves and sizes the cells: the
+    // open control follows its cell, once the grid has spread its columns over the new width.
+    grid->installEventFilter(new ResizeFilter(this, [this] { QTimer::singleShot(0, this, [this] { followCell(); }); }));
     connect(grid, &FlexGrid::lostFocus, this, [this] {
         if (!m_busy) // the focus moving between the grid and its controls
             raiseLostFocusIfLeft();
@@ -439,6 +464,37 @@ void clsGridInputs::Set_IC_OnCurCell()
     // The cell first comes into view; its place is then mapped into the control's own parent
     // (the grid itself or a window around it), so the control lands on the cell either way.
     m_grid->scrollCellIntoView(r, c);
+    ++m_busy;
+    m_typed = false;
+    m_lastKey = 0;
+    w->setProperty(kPlacedBy, QVariant::fromValue(static_cast<QObject*>(this)));
+    w->setGeometry(cellPlace(w));
+    w->setVisible(true);
+    w->raise();
+    w->setFocus(Qt::OtherFocusReason);
+    // The cell's text comes selected, so typing replaces it (a text the control's own focus
+    // handler put there included, such as a default remark).
+    if (auto* n = qobject_cast<Nedo*>(w); n && n->selTextOnGotFocus()) {
+        n->setSelStart(0);
+        n->setSelLength(int(n->GetFormattedText().size()));
+    }
+    IC_R_Visible = true;
+    --m_busy;
+}
+
+void clsGridInputs::followCell()
+{
+    if (!m_grid || !IC_R_Visible)
+        return;
+    QWidget* w = controlOf(m_grid->col());
+    if (w && w->isVisible() && w->property(kPlacedBy).value<QObject*>() == this)
+        w->setGeometry(cellPlace(w));
+}
+
+// The place of the current cell in the control's own parent (the grid itself or a window around
+// it), the control's own height kept where it drops a list.
+QRect clsGridInputs::cellPlace(QWidget* w) const
+{
     const QPoint inGrid(ui::twips::toPixels(m_grid->cellLeft() + 2), ui::twips::toPixels(m_grid->cellTop()));
     QWidget* parent = w->parentWidget();
     QPoint at = inGrid;
@@ -459,22 +515,7 @@ void clsGridInputs::Set_IC_OnCurCell()
             height = ui::twips::toPixels(m_grid->cellHeight());
         }
     }
-    ++m_busy;
-    m_typed = false;
-    m_lastKey = 0;
-    w->setProperty(kPlacedBy, QVariant::fromValue(static_cast<QObject*>(this)));
-    w->setGeometry(QRect(at, QSize(width, height)));
-    w->setVisible(true);
-    w->raise();
-    w->setFocus(Qt::OtherFocusReason);
-    // The cell's text comes selected, so typing replaces it (a text the control's own focus
-    // handler put there included, such as a default remark).
-    if (auto* n = qobject_cast<Nedo*>(w); n && n->selTextOnGotFocus()) {
-        n->setSelStart(0);
-        n->setSelLength(int(n->GetFormattedText().size()));
-    }
-    IC_R_Visible = true;
-    --m_busy;
+    return QRect(at, QSize(width, height));
 }
 
 QString clsGridInputs::inputControlValue(QWidget* control) const

@@ -101,6 +101,8 @@ signals:
 
 private:
     QWidget* controlOf(int col) const;
+    QRect cellPlace(QWidget* w) const;
+    void followCell();
     void listenTo(QWidget* control);
     void loadCellIntoInputControl();
     bool commitInputControl();

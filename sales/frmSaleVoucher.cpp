@@ -89,8 +89,10 @@ MasterEntryConfig saleConfig()
         { QStringLiteral("Drvr Lbr Rate Per Items"), 13 }, { QStringLiteral("Cash Paid For Deisel"), 15 },
         { QStringLiteral("Other Vehicle Exp"), 16 } };
     // The required fields are checked by the form, in their place among its checks.
-    c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"),
-        QStringLiteral("strPartyName"), QStringLiteral("strCity") };
+    c.enterOnlyWhenFilled
+        = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"), QStringLiteral("strPartyName"),
+              QStringLiteral("strCity"), QStringLiteral("strVillage"), QStringLiteral("strVehicleNumber"),
+              QStringLiteral("strDriverName"), QStringLiteral("strLoadingBy"), QStringLiteral("strUnloadingBy") };
     c.movementSource = QStringLiteral("InvoiceMaster");
     c.saveFailedNote = QStringLiteral("Nothing was saved.");
     c.listTitle = QStringLiteral("List Of Sale Vouchers");
@@ -267,7 +269,6 @@ void frmSaleVoucher::buildUi()
     strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 4);
     cmdOK = new QPushButton(QStringLiteral("OK"), frameDetail);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    amounts->addWidget(cmdOK, row, 10);
     connect(cmdOK, &QPushButton::clicked, this, &frmSaleVoucher::cmdOK_Click);
     ++row;
     // Cheque details, for any payment mode but cash.
@@ -299,6 +300,18 @@ void frmSaleVoucher::buildUi()
     numUnloadingRate = amountBox(QStringLiteral("Unloading Rate"), QStringLiteral("numUnloadingRate"), 2);
     numUnloadingLabourAmt
         = amountBox(QStringLiteral("Unloading Amount"), QStringLiteral("numUnloadingLabourAmt"), 3, true);
+    // In the last row's free pair, not in a column of its own: the summary is the widest part of the bill.
+    amounts->addWidget(cmdOK, row, 9);
+    // Each figure box holds a bill's figures from the start, so that the window does not widen as
+    // they come in (and a cell's editor, placed before, does not slip off its cell).
+    for (Nedo* box : frameDetail->findChildren<Nedo*>()) {
+        if (box->dataType() != Nedo::dtNumberDecimal && box->dataType() != Nedo::dtWholeNumber)
+            continue;
+        const int room = box->fontMetrics().horizontalAdvance(QStringLiteral("9,99,999.00")) + 12;
+        auto hold = [box, room] { box->setMinimumWidth(qMax(room, box->minimumSizeHint().width())); };
+        hold();
+        connect(box, &Nedo::change, box, hold);
+    }
 
     for (Nedo* box :
         { numGrossAmount, numFreightRate, numFreightAmount, numTaxRate, numDiscount, numLoadingRate, numUnloadingRate })
@@ -329,7 +342,10 @@ void frmSaleVoucher::buildUi()
     nedoGrdSrc_DSFOE->setDataType(Nedo::dtNumberDecimal);
     nedoGrdSrc_DSFOE->setAlignment(1);
 
-    // The day the party is reminded of what it owes on the bill; after the lines in the tab order.
+    // The lines follow the header in the tab order, then the day the party is reminded of what it
+    // owes on the bill, then the summary's boxes: Enter from the empty line goes on to them, not
+    // to Save.
+    addTabStop(fGrid_DSFOE);
     datPayReminder = newNedo(this, QStringLiteral("datPayReminder"), Nedo::dtDate);
     datPayReminder->setDataFormat(QStringLiteral("dd-MM-yyyy"));
     datPayReminder->setMaxLength(10);
@@ -337,6 +353,11 @@ void frmSaleVoucher::buildUi()
     QLabel* reminderCaption = makeCaption(36, QStringLiteral("Payment Reminder"));
     reminderCaption->setBuddy(datPayReminder);
     addTabStop(datPayReminder);
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { numGrossAmount, strFreightBase, numFreightRate, numFreightAmount, strTaxType,
+            numTaxRate, numDiscount, numCashReceived, numReceiptNo, strPaymentMode, strNaration, strChequeNo,
+            datChequeDate, strBankName, strLoadingBy, numLoadingRate, strUnloadingBy, numUnloadingRate, cmdOK })
+        addTabStop(w);
 
     fgChakkaDet = new FlexGrid(this);
     fgChakkaDet->setObjectName(QStringLiteral("fgChakkaDet"));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -257,6 +258,58 @@ inline QStringList layoutFaults(QWidget* form)
             if (both.width() > 2 && both.height() > 2)
                 faults << QStringLiteral("%1 over %2").arg(nameOf(a.control), nameOf(b.control));
         }
+    return faults;
+}
+
+// The access key of a caption (the letter after a lone "&"), lower case; null when it has none.
+inline QChar accessKeyOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// Two controls shown at once that answer the same Alt key: the second is reached only by pressing
+// it again. A caption counts for its box. `kept` lists the captions (as shown, without the "&")
+// that a window has sharing their key by design.
+inline QStringList accessKeyClashes(QWidget* form, const QList<QStringList>& kept = {})
+{
+    QMap<QChar, QStringList> byKey;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || !w->isEnabled())
+            continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        const QChar key = accessKeyOf(text);
+        if (!key.isNull())
+            byKey[key] << plain(text).simplified();
+    }
+    QStringList faults;
+    for (auto it = byKey.begin(); it != byKey.end(); ++it) {
+        QStringList& captions = it.value();
+        captions.removeDuplicates();
+        captions.sort();
+        if (captions.size() < 2)
+            continue;
+        bool keptOne = false;
+        for (QStringList k : kept) {
+            k.sort();
+            keptOne = keptOne || k == captions;
+        }
+        if (!keptOne)
+            faults
+                << QStringLiteral("Alt+%1 for \"%2\"").arg(it.key().toUpper(), captions.join(QStringLiteral("\", \"")));
+    }
     return faults;
 }
 

@@ -62,6 +62,23 @@ QStringList hostedWindowCommands()
     return commands;
 }
 
+// Captions that share their access key as the windows have them.
+const QList<QStringList>& keptClashes()
+{
+    static const QList<QStringList> kept {
+        { "Cancel", "Columns..." }, // a view's filter over its button row
+        { "Apply", "Select All" }, // new rates
+        { "1 Nick Name / Code", "10 Village" }, // ledger master
+        { "8 State", "8 City" }, { "8 State", "8 City *" }, // ledger master, debtors and creditors
+        { "2 Unit *", "2 Opening Stock" }, // stock heads
+        { "5 Per", "5 Opening Stock" }, // finished items
+        { "8 Kat Rate", "8 List View" }, // carrying
+        { "1 Date *", "1 Item Name *" }, // stock adjustment
+        { "4 Remarks", "4 Days In Month *" }, // absents
+        { "9 Naration", "9 Discount" }, { "A Item Details", "A Tax Type *" }, // purchase
+    };
+    return kept;
+}
 }
 
 using namespace windowfaults;
@@ -208,6 +225,7 @@ private slots:
                         .arg(work.width())
                         .arg(work.height()) });
         note(when, layoutFaults(win));
+        note(when, accessKeyClashes(win, keptClashes()));
         if (auto* view = qobject_cast<ReportView*>(win)) {
             if (view->frameFilter && view->cmdOK && view->cmdOK->isVisible()) {
                 if (view->datStartDate)

@@ -632,7 +632,7 @@ private slots:
         const QString file = path(QStringLiteral("drawn.txt"));
         rpt.setReportNameAndPath(file);
         rpt.WriteLine(QStringLiteral("x"));
-        rpt.ShowReport(2, 0);
+        rpt.ShowReport(2, 1);
         TextPagePrinter::setUseCups(true);
         QCOMPARE(script.programsRun().size(), 1);
         QCOMPARE(script.programsRun().first().program, QStringLiteral("TextPagePrinter"));
