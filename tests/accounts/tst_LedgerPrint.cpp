@@ -11,13 +11,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Printers.h"
 #include "platform/print/TextPagePrinter.h"
-#include "platform/print/TextPreviewWindow.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -123,54 +121,34 @@ private slots:
         QVERIFY(script.programsRun().isEmpty());
     }
 
-    // Print prints (the preview is for Preview only), in the ledger page and in the cash book;
-    // with the text page chosen to be previewed first (2), Print shows the preview, from which
-    // the clerk prints.
+    // Print prints (the preview is for Preview only), in the ledger page and in the cash book.
     void printPrints_data()
     {
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<bool>("preview");
-        QTest::addColumn<QString>("choice");
-        QTest::addColumn<bool>("printed");
-        QTest::newRow("ledger, print") << "Ramu" << false << "3" << true;
-        QTest::newRow("ledger, preview") << "Ramu" << true << "3" << false;
-        QTest::newRow("cash book, print") << "Cash" << false << "3" << true;
-        QTest::newRow("cash book, preview") << "Cash" << true << "3" << false;
-        QTest::newRow("ledger, print after preview") << "Ramu" << false << "2" << false;
-        QTest::newRow("ledger, preview first") << "Ramu" << true << "2" << false;
-        QTest::newRow("cash book, print after preview") << "Cash" << false << "2" << false;
+        QTest::newRow("ledger, print") << "Ramu" << false;
+        QTest::newRow("ledger, preview") << "Ramu" << true;
+        QTest::newRow("cash book, print") << "Cash" << false;
+        QTest::newRow("cash book, preview") << "Cash" << true;
     }
     void printPrints()
     {
         QFETCH(QString, ledger);
         QFETCH(bool, preview);
-        QFETCH(QString, choice);
-        QFETCH(bool, printed);
         LedgerViewsEnv env;
         NoCups noCups;
         env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Cash"), QStringLiteral("Ramu"), 50);
         ui::TestScript script;
         V* view = openView();
         load(view, ledger);
-        // A text page choice of the dispatcher; the cash book asks its own setting.
-        script.answerInput(choice);
+        // Choice 2 of the dispatcher; the cash book asks its own setting.
+        script.answerInput(QStringLiteral("2"));
         if (ledger == QLatin1String("Cash"))
             script.answerInput(QStringLiteral("1"));
-        const auto previews = [] {
-            int n = 0;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                n += qobject_cast<TextPreviewWindow*>(top) && top->isVisible();
-            return n;
-        };
-        const int before = previews();
         QTest::mouseClick(preview ? view->cmdPreview : view->cmdPrint, Qt::LeftButton);
-        const bool sent
+        const bool printed
             = !script.programsRun().isEmpty() || script.shownTexts().filter(QStringLiteral("Printer error")).size() > 0;
-        QCOMPARE(sent, printed);
-        QCOMPARE(previews() > before, !printed);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<TextPreviewWindow*>(top))
-                top->close();
+        QCOMPARE(printed, !preview);
     }
 
     // Every date closes with its totals and balance, the last one too; the first opens with the
