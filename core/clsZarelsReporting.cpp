@@ -310,9 +310,8 @@ void clsZarelsReporting::ShowReport(int Action, int osSettings, const QString &F
     }
     // The built-in viewer and the CUPS print job take the place of the editor and the
     // interpreter's TYPE command; no program folder is asked for and nothing typed is run.
-    // Output 0 previews first whichever button was pressed; the clerk prints from the preview.
     TextPrintResult result;
-    if (Action == 1 || osSettings == 0 || osSettings == 2) {
+    if (Action == 1 || osSettings == 2) {
         if (!TextPreviewWindow::show(file, QFileInfo(file).fileName()))
             result = { false, 53, QStringLiteral("File not found") };
     } else {

@@ -330,7 +330,7 @@ int rptCommon::AskPrintMode(const QString& optionName)
 QString rptCommon::PrintModePrompt()
 {
     return QStringLiteral("1. Page print (printer or PDF)\n"
-                          "2. Text page: preview, then print from the preview\n"
+                          "2. Text page: Preview shows it, Print prints it at once\n"
                           "3. Text page: print now and preview\n\n"
                           "Enter Choice:");
 }

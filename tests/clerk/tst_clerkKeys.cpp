@@ -309,9 +309,9 @@ private slots:
         QCOMPARE(w.mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAc_ViewBalanceSheet"));
     }
 
-    // Print with the text page chosen to be previewed first: the preview comes, nothing is sent to
-    // a printer; the clerk prints from the preview.
-    void textPageChoiceTwoPreviewsBeforePrinting()
+    // Preview with the text page of choice 2: the preview window comes, nothing is sent to a
+    // printer, and the clerk can print from it.
+    void textPageChoiceTwoPreviews()
     {
         mdiMain w;
         QVERIFY(showMain(w));
@@ -322,7 +322,7 @@ private slots:
         settle();
         TextPagePrinter::setUseCups(false);
         script.answerInput(QStringLiteral("2"));
-        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
         settle();
         TextPagePrinter::setUseCups(true);
         QCOMPARE(script.inputs().size(), 1);

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(first.title, QStringLiteral("Print Settings"));
         // The three choices on three lines, in the program's words.
         QCOMPARE(first.prompt,
-            QStringLiteral("1. Page print (printer or PDF)\n2. Text page: preview, then print from the preview\n"
+            QStringLiteral("1. Page print (printer or PDF)\n2. Text page: Preview shows it, Print prints it at once\n"
                            "3. Text page: print now and preview\n\nEnter Choice:"));
         if (answers.size() > 1 && stored.isValid())
             QCOMPARE(script.inputs().at(1).proposed, stored.toString());
