@@ -170,6 +170,15 @@ private slots:
         }
         settle();
         QStringList faults = layoutFaults(form);
+        // The grown part is on the screen too, not only in the window's own picture of itself.
+        if (realScreen()) {
+            QTest::qWait(100);
+            QList<QWidget*> buttons;
+            for (QPushButton* b : form->findChildren<QPushButton*>())
+                if (b->isVisible() && !b->objectName().isEmpty())
+                    buttons << b;
+            faults << testsupport::unpaintedOnScreen(buttons);
+        }
         const QRect work = w.mdiArea->viewport()->rect();
         if (!work.contains(frameOf(form)->geometry()))
             faults << QStringLiteral("%1x%2 past the work area %3x%4")
