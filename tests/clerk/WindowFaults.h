@@ -186,11 +186,12 @@ inline bool figureCut(QWidget* w)
     return QFontMetrics(line->font()).horizontalAdvance(line->text()) > room;
 }
 
-// Headings of a grid cut by their columns, figures cut by their cells.
-inline QStringList gridFaults(FlexGrid* g)
+// Headings of a grid cut by their columns, figures cut by their cells; with `everyText` (a report
+// loaded with figures) every text of its rows too, the total rows' words among them. Each text is
+// measured in the font its cell is painted in.
+inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
 {
     QStringList faults;
-    const QFontMetrics fm(g->font());
     constexpr int padding = 6; // the cell's text keeps 3 px off each side
     const auto px = [](int twips) { return twips / 15; };
     for (int r = 0; r < g->rows(); ++r) {
@@ -202,17 +203,21 @@ inline QStringList gridFaults(FlexGrid* g)
                 continue;
             const QString painted = g->textMatrix(r, c);
             const QString text = painted.trimmed();
-            if (text.isEmpty() || (!heading && !looksLikeNumber(text)))
+            if (text.isEmpty() || (!heading && !everyText && !looksLikeNumber(text)))
+                continue;
+            // A separator row's rule ("=====") fills its cell, cut where the cell ends.
+            if (!heading && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber())
                 continue;
             int width = px(g->colWidth(c));
-            // A heading merged over its equal neighbours has their width too.
-            if (heading && g->mergeCells() != 0 && g->mergeRow(r)) {
-                if (c > 0 && g->textMatrix(r, c - 1).trimmed() == text)
+            // A text merged over its equal neighbours has their width too.
+            if (g->mergeCells() != 0 && (g->mergeRow(r) || (!heading && everyText))) {
+                if (c > 0 && g->colWidth(c - 1) >= 31 && g->textMatrix(r, c - 1).trimmed() == text)
                     continue;
                 for (int n = c + 1; n < g->cols() && g->textMatrix(r, n).trimmed() == text; ++n)
-                    width += px(g->colWidth(n));
+                    width += g->colWidth(n) >= 31 ? px(g->colWidth(n)) : 0;
             }
             // The spaces a text is padded with take room too.
+            const QFontMetrics fm(g->fontAt(r, c));
             if (fm.horizontalAdvance(g->wordWrap() ? text : painted) + padding > width) {
                 faults << QStringLiteral("%1 %2 \"%3\" cut to %4 px")
                               .arg(nameOf(g), heading ? QStringLiteral("heading") : QStringLiteral("cell"), text)
@@ -226,7 +231,7 @@ inline QStringList gridFaults(FlexGrid* g)
 }
 
 // What the window shows wrong as it stands.
-inline QStringList layoutFaults(QWidget* form)
+inline QStringList layoutFaults(QWidget* form, bool everyText = false)
 {
     QStringList faults;
     QList<Found> controls;
@@ -245,7 +250,7 @@ inline QStringList layoutFaults(QWidget* form)
         if (boxSquashed(w))
             faults << nameOf(w) + QStringLiteral(" squashed to %1x%2").arg(w->width()).arg(w->height());
         if (auto* g = qobject_cast<FlexGrid*>(w))
-            faults << gridFaults(g);
+            faults << gridFaults(g, everyText);
     }
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {

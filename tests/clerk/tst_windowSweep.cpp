@@ -16,11 +16,12 @@
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/WindowFaults.h"
-#include "tests/support/FreshCompany.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -35,6 +36,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -96,6 +100,81 @@ class tst_WindowSweep : public QObject {
                 faults << nameOf(now) + QStringLiteral(" has the focus out of sight");
         }
         return faults;
+    }
+
+    // Each pop-up list of the window, opened from its button: its entries show whole, and the
+    // list lies between the window's sides.
+    static QStringList listFaults(QWidget* form)
+    {
+        QStringList faults;
+        for (Pikro* p : form->findChildren<Pikro*>()) {
+            auto* button = p->findChild<QToolButton*>(QStringLiteral("cmdShowList"));
+            if (!p->isVisible() || !p->isEnabled() || !p->showList() || p->rows() == 0 || !button
+                || !button->isVisible())
+                continue;
+            button->click();
+            settle();
+            if (p->listIsOpen() && p->grid()->isVisible()) {
+                for (const QString& f : gridFaults(p->grid(), true))
+                    faults << p->objectName() + QStringLiteral(" list: ") + f;
+                // Its width: how far a list drops below the window is another matter.
+                const QRect whole = globalRect(p->grid());
+                int left = whole.left(), right = whole.right();
+                for (QWidget* a = p->grid()->parentWidget(); a && a != form->parentWidget(); a = a->parentWidget()) {
+                    left = qMax(left, globalRect(a).left());
+                    right = qMin(right, globalRect(a).right());
+                }
+                if (left != whole.left() || right != whole.right())
+                    faults << p->objectName() + QStringLiteral(" list cut at the window's side");
+                button->click();
+                settle();
+            }
+        }
+        return faults;
+    }
+
+    // An input box shown for real, looked at while it waits: its frame is wide enough for the
+    // window manager to write the whole title beside its icon and buttons.
+    QStringList inputTitleFaults(const QString& prompt, const QString& title)
+    {
+        QStringList faults;
+        bool seen = false;
+        int polls = 0;
+        QTimer look;
+        look.setInterval(50);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            // Under a window manager the frame comes a moment after the box.
+            const bool framed
+                = box->frameGeometry() != box->geometry() && box->frameGeometry().contains(box->geometry());
+            if (!framed && ++polls < 40)
+                return;
+            look.stop();
+            seen = true;
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * 24;
+            if (box->frameGeometry().width() < needed)
+                faults << QStringLiteral("input box \"%1\" title cut: %2 px wide, %3 needed")
+                              .arg(box->windowTitle())
+                              .arg(box->frameGeometry().width())
+                              .arg(needed);
+            note(faults, box, title);
+            box->reject();
+        });
+        look.start();
+        ui::InputBox::ask(prompt, title);
+        if (!seen)
+            faults << QStringLiteral("input box \"%1\" not shown").arg(title);
+        return faults;
+    }
+
+    static void note(QStringList& faults, QWidget* box, const QString& title)
+    {
+        for (const QString& f : layoutFaults(box))
+            faults << QStringLiteral("input box \"%1\": %2").arg(title, f);
     }
 
     // The main window as the company's opening leaves it: over the whole screen, the dashboard in
@@ -197,6 +276,12 @@ private slots:
             act(win);
             settle();
             when = state;
+            // A state shown in a further window (a statement's balance sheet) is that window's.
+            if (QMdiSubWindow* now = w.mdiArea->activeSubWindow(); now && now->widget() != win) {
+                win = now->widget();
+                sub = now;
+                name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
+            }
         }
         const QRect work = w.mdiArea->viewport()->rect();
         // A wide screen holds every window whole; a narrower one scrolls to the control in use.
@@ -221,9 +306,16 @@ private slots:
                 view->cmdOK_Click();
                 settle();
             }
-            note(QStringLiteral("loaded"), layoutFaults(win));
+            note(QStringLiteral("loaded"), layoutFaults(win, true));
         } else {
+            note(when + QStringLiteral(", lists"), listFaults(win));
             note(when + QStringLiteral(", focus"), focusFaults(win, w.mdiArea));
+            // The find box a master asks with: answered empty here, shown for real afterwards.
+            if (auto* find = win->findChild<QPushButton*>(QStringLiteral("cmdFindKeyFieldOfMaster"));
+                !act && find && find->isVisible() && find->isEnabled()) {
+                find->click();
+                settle();
+            }
             // The last stored record shown, where the form keeps records.
             if (auto* last = win->findChild<QPushButton*>(QStringLiteral("cmdLast"));
                 !act && last && last->isVisible() && last->isEnabled()) {
@@ -243,7 +335,7 @@ private slots:
         if (!realScreen())
             QSKIP("a real screen's windows: the real-window pass runs it");
         mdiMain w;
-        ui::TestScript script;
+        auto script = std::make_unique<ui::TestScript>();
         QVERIFY(openCompany(w));
         QStringList faults;
         const auto commands = hostedWindowCommands();
@@ -255,11 +347,36 @@ private slots:
                 testsupport::typeInto(form->findChild<Pikro*>(QStringLiteral("strSecondaryGroupName")), name);
             };
         };
+        // A view loaded with the season's year.
+        const auto load = [](QWidget* form) {
+            auto* view = qobject_cast<ReportView*>(form);
+            QVERIFY(view);
+            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+            view->cmdOK_Click();
+            settle();
+        };
         const struct {
             const char* command;
             const char* state;
             std::function<void(QWidget*)> act;
         } states[] = {
+            { "mnuPLStatement", "balance sheet",
+                [load](QWidget* form) {
+                    load(form);
+                    form->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"))->click();
+                } },
+            { "mnuPartyWiseOrderDetail", "cash",
+                [](QWidget* form) {
+                    auto* view = qobject_cast<ReportView*>(form);
+                    testsupport::typeInto(
+                        view->frameFilter->findChild<Pikro*>(QStringLiteral("strPartyName")), QStringLiteral("Cash"));
+                    view->cmdOK_Click();
+                } },
+            { "mnuReceipts", "party",
+                [](QWidget* form) {
+                    auto* party = form->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"));
+                    testsupport::typeInto(party, party->textMatrix(0, party->searchCol()));
+                } },
             { "mnuCreateLedger", "carrier", group(QStringLiteral("Carrier")) },
             { "mnuCreateLedger", "pather", group(QStringLiteral("Pather")) },
             { "mnuCreateLedger", "debtor", group(QStringLiteral("Sundry Debtors")) },
@@ -277,6 +394,16 @@ private slots:
         };
         for (const auto& s : states)
             faults << sweepWindow(w, QString::fromLatin1(s.command), QString::fromLatin1(s.state), s.act);
+        // The find boxes the masters asked with, shown for real: the window frame writes the
+        // whole title.
+        QList<ui::TestScript::Input> asked;
+        for (const ui::TestScript::Input& in : script->inputs())
+            if (std::none_of(asked.cbegin(), asked.cend(), [&](const auto& a) { return a.title == in.title; }))
+                asked << in;
+        script.reset();
+        QVERIFY(!asked.isEmpty());
+        for (const ui::TestScript::Input& in : std::as_const(asked))
+            faults << inputTitleFaults(in.prompt, in.title);
         // Each on its own line: a long message is cut short.
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
