@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -230,6 +231,21 @@ inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
     return faults;
 }
 
+// Entries of a list box cut by its width.
+inline QStringList listBoxFaults(QListWidget* list)
+{
+    QStringList faults;
+    const QFontMetrics fm(list->font());
+    // An entry keeps a few pixels off each side of the box's inner width.
+    const int room = list->viewport()->width() - 2 * 3;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->item(i)->text();
+        if (!list->item(i)->isHidden() && fm.horizontalAdvance(text) > room)
+            faults << QStringLiteral("%1 entry \"%2\" cut to %3 px").arg(nameOf(list), text).arg(room);
+    }
+    return faults;
+}
+
 // What the window shows wrong as it stands.
 inline QStringList layoutFaults(QWidget* form, bool everyText = false)
 {
@@ -251,6 +267,8 @@ inline QStringList layoutFaults(QWidget* form, bool everyText = false)
             faults << nameOf(w) + QStringLiteral(" squashed to %1x%2").arg(w->width()).arg(w->height());
         if (auto* g = qobject_cast<FlexGrid*>(w))
             faults << gridFaults(g, everyText);
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            faults << listBoxFaults(list);
     }
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {

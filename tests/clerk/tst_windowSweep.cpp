@@ -4,6 +4,8 @@
 // holding the focus into sight; no control lies over another; no caption, heading or button text
 // is cut; a grid's figures show whole.
 
+#include "accounts/frmDatesCommon.h"
+#include "accounts/rptAc_DayBookNew.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
@@ -147,8 +149,8 @@ class tst_WindowSweep : public QObject {
             if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
             // Under a window manager the frame comes a moment after the box.
-            const bool framed
-                = box->frameGeometry() != box->geometry() && box->frameGeometry().contains(box->geometry());
+            const bool framed = box->frameGeometry() != box->geometry()
+                && box->frameGeometry().contains(box->geometry()) && box->width() >= box->minimumSizeHint().width();
             if (!framed && ++polls < 40)
                 return;
             look.stop();
@@ -394,6 +396,30 @@ private slots:
         };
         for (const auto& s : states)
             faults << sweepWindow(w, QString::fromLatin1(s.command), QString::fromLatin1(s.state), s.act);
+        // The day book of the season in its preview: no text of its pages cut.
+        if (QWidget* book
+            = CommandRegistry::instance().run(QStringLiteral("mnuDayBookGeneral")) == CommandRegistry::Result::Ran
+                ? CommandRegistry::instance().lastOpened()
+                : nullptr;
+            auto* dates = qobject_cast<frmDatesCommon*>(book)) {
+            settle();
+            testsupport::typeInto(dates->pikroPeriods, QStringLiteral("Custom Dates"));
+            testsupport::typeInto(dates->datStartDate, QStringLiteral("01-04-2024"));
+            testsupport::typeInto(dates->datEndDate, QStringLiteral("31-03-2025"));
+            // Every kind of voucher.
+            dates->lstTypes->selectAll();
+            // The page print, previewed.
+            script->answerInput(QStringLiteral("1"));
+            dates->cmdPreview->click();
+            settle();
+            QVERIFY(rptAc_DayBookNew::shared().previewWindow());
+            for (const QString& f : rptAc_DayBookNew::shared().cutTexts())
+                faults << QStringLiteral("mnuDayBookGeneral preview: %1 cut").arg(f);
+            rptAc_DayBookNew::shared().unload();
+            unloadAll();
+        } else {
+            faults << QStringLiteral("mnuDayBookGeneral: no dates window");
+        }
         // The find boxes the masters asked with, shown for real: the window frame writes the
         // whole title.
         QList<ui::TestScript::Input> asked;
