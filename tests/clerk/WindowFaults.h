@@ -1,8 +1,9 @@
 #pragma once
 // What a window shows wrong as the clerk looks at it: a control cut by its frame, a caption or
 // button text cut by its width, a box squashed below a line of its text, a figure cut in its box
-// or its grid cell, a heading cut, two controls lying over each other (the floating dialog frames
-// are layers of their own). Shared by the window sweep and the tests of single windows.
+// or its grid cell (any text of a report's grid, when asked), a heading cut, a list box's entry
+// cut, two controls lying over each other (the floating dialog frames are layers of their own).
+// Shared by the window sweep and the tests of single windows.
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"

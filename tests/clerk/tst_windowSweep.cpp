@@ -2,7 +2,10 @@
 // as it opens and with a stored record shown, a report view with its filter up and then loaded
 // with the season's figures. For each: the window lies in the work area or brings the control
 // holding the focus into sight; no control lies over another; no caption, heading or button text
-// is cut; a grid's figures show whole.
+// is cut; a grid's figures show whole, and a loaded view's every text (its total rows' words
+// too); each pop-up list opened shows its entries whole between the window's sides. Then the
+// balance sheet, the order register of a party without orders and the day book's preview pages,
+// and the masters' find boxes shown for real, their titles whole in the window frame.
 
 #include "accounts/frmDatesCommon.h"
 #include "accounts/rptAc_DayBookNew.h"
