@@ -1,8 +1,9 @@
 #pragma once
 // What a window shows wrong as the clerk looks at it: a control cut by its frame, a caption or
-// button text cut by its width, a box squashed below a line of its text, a figure cut in its box
-// or its grid cell (any text of a report's grid, when asked), a heading cut, a list box's entry
-// cut, two controls lying over each other (the floating dialog frames are layers of their own).
+// button text cut by its width, a box squashed below a line of its text or showing its text from
+// the middle, a figure cut in its box or its grid cell (any text of a report's grid, when asked),
+// a heading cut, a list box's entry cut, two controls lying over each other (the floating dialog
+// frames are layers of their own).
 // Shared by the window sweep and the tests of single windows.
 
 #include "controls/nedo/Nedo.h"
@@ -188,6 +189,22 @@ inline bool figureCut(QWidget* w)
     return QFontMetrics(line->font()).horizontalAdvance(line->text()) > room;
 }
 
+// A box not being typed in that shows its text from the middle: longer than the box, scrolled to
+// its end ("hree Ganesh Bricks").
+inline bool textScrolled(QWidget* w)
+{
+    QLineEdit* line = lineOf(w);
+    if (!line || line->hasFocus() || line->text().isEmpty() || line->echoMode() != QLineEdit::Normal
+        || !(line->alignment() & Qt::AlignLeft) || line->cursorPosition() == 0)
+        return false;
+    if (qobject_cast<Nedo*>(w->parentWidget()) || qobject_cast<Pikro*>(w->parentWidget()))
+        return false; // checked with its box
+    // A look-up list puts its cursor after the entry found, as the typing left it.
+    if (qobject_cast<Pikro*>(w))
+        return false;
+    return QFontMetrics(line->font()).horizontalAdvance(line->text()) > line->contentsRect().width();
+}
+
 // Headings of a grid cut by their columns, figures cut by their cells; with `everyText` (a report
 // loaded with figures) every text of its rows too, the total rows' words among them. Each text is
 // measured in the font its cell is painted in.
@@ -264,6 +281,8 @@ inline QStringList layoutFaults(QWidget* form, bool everyText = false)
             faults << nameOf(w) + QStringLiteral(" text cut to %1 px").arg(w->width());
         if (figureCut(w))
             faults << nameOf(w) + QStringLiteral(" figure \"%1\" cut to %2 px").arg(boxText(w)).arg(w->width());
+        if (textScrolled(w))
+            faults << nameOf(w) + QStringLiteral(" shows \"%1\" from the middle").arg(boxText(w));
         if (boxSquashed(w))
             faults << nameOf(w) + QStringLiteral(" squashed to %1x%2").arg(w->width()).arg(w->height());
         if (auto* g = qobject_cast<FlexGrid*>(w))

@@ -154,13 +154,15 @@ class tst_WindowSweep : public QObject {
             // Under a window manager the frame comes a moment after the box.
             const bool framed = box->frameGeometry() != box->geometry()
                 && box->frameGeometry().contains(box->geometry()) && box->width() >= box->minimumSizeHint().width();
-            if (!framed && ++polls < 40)
-                return;
-            look.stop();
-            seen = true;
             QFont bold = box->font();
             bold.setBold(true);
             const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * 24;
+            // The window manager may show the frame at a passing size first: the size it settles
+            // at counts.
+            if ((!framed || box->frameGeometry().width() < needed) && ++polls < 40)
+                return;
+            look.stop();
+            seen = true;
             if (box->frameGeometry().width() < needed)
                 faults << QStringLiteral("input box \"%1\" title cut: %2 px wide, %3 needed")
                               .arg(box->windowTitle())
