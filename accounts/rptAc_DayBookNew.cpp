@@ -7,12 +7,14 @@
 
 namespace {
 
-// Column places in twips: date, voucher number, type, side, particulars, debit, credit.
+// Column places in twips: date, voucher number, type, side, particulars, debit, credit. The type
+// column holds the longest type ("Payment Voucher") in its bold face; the particulars give up
+// the room.
 constexpr int DateLeft = 0, DateWidth = 900;
 constexpr int NoLeft = 900, NoWidth = 700;
-constexpr int TypeLeft = 1600, TypeWidth = 1200;
-constexpr int SideLeft = 2800, SideWidth = 450;
-constexpr int PartLeft = 3250, PartWidth = 3750;
+constexpr int TypeLeft = 1600, TypeWidth = 1800;
+constexpr int SideLeft = 3400, SideWidth = 450;
+constexpr int PartLeft = 3850, PartWidth = 3150;
 constexpr int DrLeft = 7000, AmountWidth = 1500;
 constexpr int CrLeft = 8500;
 constexpr int Right = rptAc_DayBookNew::LayoutWidth;

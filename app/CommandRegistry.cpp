@@ -166,19 +166,25 @@ private:
         // A window the clerk sized keeps that size while it holds what it shows.
         const QSize base = m_frame->size() == m_fitted ? m_own : m_frame->size() - border;
         const QSize want = base.expandedTo(need);
-        m_form->setMinimumSize(m_form->minimumSize().boundedTo(want).expandedTo(need));
-        if (want + border == m_frame->size())
-            return;
-        // Moved and sized in one step: a frame passing past the area on its way would bring up
-        // the area's scroll bars.
-        QRect place(m_frame->pos(), want + border);
-        if (QMdiArea* area = m_frame->mdiArea()) {
-            const QSize work = area->viewport()->size();
-            place.moveTo(qMax(0, qMin(place.x(), work.width() - place.width())),
-                qMax(0, qMin(place.y(), work.height() - place.height())));
+        // The form grows with its frame, never ahead of it: a form made larger than its frame is
+        // invalidated only as far as the frame reaches, and when the frame then grows the part
+        // below stays unpainted on the screen (its buttons invisible until pressed). A smaller
+        // minimum is set before the frame shrinks, a larger one once the frame holds it.
+        const QSize minimum = m_form->minimumSize().boundedTo(want).expandedTo(need);
+        m_form->setMinimumSize(minimum.boundedTo(m_form->minimumSize()));
+        if (want + border != m_frame->size()) {
+            // Moved and sized in one step: a frame passing past the area on its way would bring
+            // up the area's scroll bars.
+            QRect place(m_frame->pos(), want + border);
+            if (QMdiArea* area = m_frame->mdiArea()) {
+                const QSize work = area->viewport()->size();
+                place.moveTo(qMax(0, qMin(place.x(), work.width() - place.width())),
+                    qMax(0, qMin(place.y(), work.height() - place.height())));
+            }
+            m_frame->setGeometry(place);
+            m_fitted = m_frame->size();
         }
-        m_frame->setGeometry(place);
-        m_fitted = m_frame->size();
+        m_form->setMinimumSize(minimum);
     }
 
     QMdiSubWindow* m_frame;

@@ -767,6 +767,12 @@ void ReportView::Form_Resize()
 
 bool ReportView::event(QEvent* event)
 {
+    // A report is read whole: its grids' columns take in every text of their rows, the total
+    // rows' words and the names beside the figures, not only headings and figures (the
+    // subclasses' own grids are made by now).
+    if (event->type() == QEvent::Polish)
+        for (FlexGrid* g : findChildren<FlexGrid*>())
+            g->setFitsEveryText(true);
     if (event->type() == QEvent::WindowActivate)
         runGuarded([this] { Form_Activate(); });
     return QWidget::event(event);

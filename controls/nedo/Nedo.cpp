@@ -93,8 +93,14 @@ void Nedo::notify(const QString& name)
 
 void Nedo::setBoxText(const QString& text)
 {
-    if (txtTextBox->text() != text)
+    if (txtTextBox->text() != text) {
         txtTextBox->setText(text);
+        // Set by the form, not typed: a text longer than the box reads from its first letter
+        // (the cursor left at its end scrolled the box to the end).
+        if (!txtTextBox->hasFocus()
+            && txtTextBox->fontMetrics().horizontalAdvance(text) > txtTextBox->contentsRect().width())
+            txtTextBox->setCursorPosition(0);
+    }
 }
 
 // ------------------------------------------------------------------------------------- properties

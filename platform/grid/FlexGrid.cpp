@@ -149,6 +149,7 @@ struct FlexGrid::Private {
 
     bool wordWrap = false;
     bool fitsContent = true;
+    bool fitsEveryText = false;
     bool fitPending = false;
     bool fitting = false;
     void scheduleFit()
@@ -570,7 +571,18 @@ void FlexGrid::setFitsHeadingsAndFigures(bool on)
     d->scheduleFit();
 }
 
+bool FlexGrid::fitsEveryText() const { return d->fitsEveryText; }
+
+void FlexGrid::setFitsEveryText(bool on)
+{
+    d->fitsEveryText = on;
+    d->scheduleFit();
+}
+
 namespace {
+
+// A separator rule: one sign repeated ("=====", "-----").
+bool isRule(const QString& text) { return !text.front().isLetterOrNumber() && text.count(text.front()) == text.size(); }
 
 // A text read as one figure: digits with their signs, separators and Dr/Cr, or a date.
 bool isFigure(const QString& text)
@@ -591,8 +603,8 @@ bool isFigure(const QString& text)
 }
 
 // The width of a figure in a font: the sum of its characters' advances, kept per character
-// (figures do not kern), so a season's grid is measured in one quick pass. The advances are
-// fractional: rounded one by one they fall short of the painted text.
+// (figures do not kern; kerning only narrows a text), so a season's grid is measured in one quick
+// pass. The advances are fractional: rounded one by one they fall short of the painted text.
 class FigureWidths {
 public:
     explicit FigureWidths(const QFont& font)
@@ -669,7 +681,7 @@ void FlexGrid::fitHeadingsAndFigures()
                     span += d->colTwips(k) >= 31 ? d->colPx(k) : 0;
                 if (width + around > span)
                     need[last] = std::max(need[last], d->colPx(last) + width + around - span);
-            } else if (isFigure(text)) {
+            } else if (isFigure(text) || (d->fitsEveryText && !text.isEmpty() && !isRule(text))) {
                 const int width = d->format(r, c) ? QFontMetrics(d->cellFont(r, c)).horizontalAdvance(raw)
                                                   : figures.width(raw);
                 need[c] = std::max(need[c], width + around);
@@ -686,6 +698,8 @@ void FlexGrid::fitHeadingsAndFigures()
         d->shapeChanged();
     d->fitting = false;
 }
+
+QFont FlexGrid::fontAt(int r, int c) const { return d->cellFont(r, c); }
 
 FlexGridModel *FlexGrid::model() const
 {

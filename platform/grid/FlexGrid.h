@@ -134,6 +134,13 @@ public:
     bool fitsHeadingsAndFigures() const;
     void setFitsHeadingsAndFigures(bool on);
     void fitHeadingsAndFigures();
+    // (no counterpart) With it on, the widening takes in every text of the shown rows, the
+    // words of a report's total rows among them (a rule of one repeated sign excepted: it is
+    // cut where its cell ends). Off by default: an entry grid's columns keep their widths.
+    bool fitsEveryText() const;
+    void setFitsEveryText(bool on);
+    // (no counterpart) The font cell (r, c) is painted in: the grid's with the cell's format.
+    QFont fontAt(int r, int c) const;
 
     bool wordWrap() const;
     void setWordWrap(bool on);

@@ -533,6 +533,27 @@ QString Report::textListing() const
     return out;
 }
 
+QStringList Report::cutTexts() const
+{
+    QStringList cut;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter measure(&scratch);
+    for (int p = 1; p <= pageCount(); ++p)
+        for (const Band& band : m_pages[p - 1].bands)
+            for (const auto& c : m_sections[band.section].controls()) {
+                if (!c->isVisible() || c->canGrow() || c->kind() == ReportControl::Kind::Line
+                    || c->kind() == ReportControl::Kind::Shape || c->kind() == ReportControl::Kind::Image)
+                    continue;
+                const QString text = textOf(*c, band, p);
+                if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')))
+                    continue;
+                measure.setFont(twipsFont(c->font()));
+                if (measure.fontMetrics().horizontalAdvance(text) > c->width())
+                    cut << QStringLiteral("%1 \"%2\"").arg(c->name(), text);
+            }
+    return cut;
+}
+
 ReportPreviewWindow *Report::showPreview()
 {
     if (!m_refreshed)

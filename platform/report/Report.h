@@ -110,6 +110,9 @@ public:
     // prints (blank ones left out) and every picture, as the control's name, its place on the
     // paper in twips ("left,top") and the quoted text (line breaks as \n) or "[picture WxH]".
     QString textListing() const;
+    // (no counterpart) The texts the pages cut: each control's text on one line wider than its
+    // box (one that grows with its text excepted), as "name \"text\"", in page order.
+    QStringList cutTexts() const;
 
     // Shows the preview window (modeless, in front), refreshing first when never refreshed.
     ReportPreviewWindow *showPreview();

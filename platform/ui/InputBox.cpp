@@ -4,8 +4,12 @@
 #include "platform/ui/TestScript.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
 
 namespace ui {
 
@@ -24,6 +28,20 @@ QString InputBox::ask(const QString& prompt, const QString& title, const QString
     dialog.setInputMode(QInputDialog::TextInput);
     if (masked)
         dialog.setTextEchoMode(QLineEdit::Password);
+    // The window manager writes the title beside its icon and three buttons: a short prompt made
+    // the box too narrow for it ("Find Item Name" showed as "Find It… Name"). Wide enough for the
+    // title in the frame's bold face, at most nine tenths of the screen.
+    constexpr int frameButtons = 120;
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    int width = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + frameButtons;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    // The dialog's layout, made when first asked for a size, sets its size: the room goes in
+    // as a spacer.
+    (void)dialog.minimumSizeHint();
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
+        layout->addSpacerItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

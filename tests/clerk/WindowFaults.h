@@ -1,8 +1,10 @@
 #pragma once
 // What a window shows wrong as the clerk looks at it: a control cut by its frame, a caption or
-// button text cut by its width, a box squashed below a line of its text, a figure cut in its box
-// or its grid cell, a heading cut, two controls lying over each other (the floating dialog frames
-// are layers of their own). Shared by the window sweep and the tests of single windows.
+// button text cut by its width, a box squashed below a line of its text or showing its text from
+// the middle, a figure cut in its box or its grid cell (any text of a report's grid, when asked),
+// a heading cut, a list box's entry cut, two controls lying over each other (the floating dialog
+// frames are layers of their own).
+// Shared by the window sweep and the tests of single windows.
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -187,11 +190,28 @@ inline bool figureCut(QWidget* w)
     return QFontMetrics(line->font()).horizontalAdvance(line->text()) > room;
 }
 
-// Headings of a grid cut by their columns, figures cut by their cells.
-inline QStringList gridFaults(FlexGrid* g)
+// A box not being typed in that shows its text from the middle: longer than the box, scrolled to
+// its end ("hree Ganesh Bricks").
+inline bool textScrolled(QWidget* w)
+{
+    QLineEdit* line = lineOf(w);
+    if (!line || line->hasFocus() || line->text().isEmpty() || line->echoMode() != QLineEdit::Normal
+        || !(line->alignment() & Qt::AlignLeft) || line->cursorPosition() == 0)
+        return false;
+    if (qobject_cast<Nedo*>(w->parentWidget()) || qobject_cast<Pikro*>(w->parentWidget()))
+        return false; // checked with its box
+    // A look-up list puts its cursor after the entry found, as the typing left it.
+    if (qobject_cast<Pikro*>(w))
+        return false;
+    return QFontMetrics(line->font()).horizontalAdvance(line->text()) > line->contentsRect().width();
+}
+
+// Headings of a grid cut by their columns, figures cut by their cells; with `everyText` (a report
+// loaded with figures) every text of its rows too, the total rows' words among them. Each text is
+// measured in the font its cell is painted in.
+inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
 {
     QStringList faults;
-    const QFontMetrics fm(g->font());
     constexpr int padding = 6; // the cell's text keeps 3 px off each side
     const auto px = [](int twips) { return twips / 15; };
     for (int r = 0; r < g->rows(); ++r) {
@@ -203,17 +223,21 @@ inline QStringList gridFaults(FlexGrid* g)
                 continue;
             const QString painted = g->textMatrix(r, c);
             const QString text = painted.trimmed();
-            if (text.isEmpty() || (!heading && !looksLikeNumber(text)))
+            if (text.isEmpty() || (!heading && !everyText && !looksLikeNumber(text)))
+                continue;
+            // A separator row's rule ("=====") fills its cell, cut where the cell ends.
+            if (!heading && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber())
                 continue;
             int width = px(g->colWidth(c));
-            // A heading merged over its equal neighbours has their width too.
-            if (heading && g->mergeCells() != 0 && g->mergeRow(r)) {
-                if (c > 0 && g->textMatrix(r, c - 1).trimmed() == text)
+            // A text merged over its equal neighbours has their width too.
+            if (g->mergeCells() != 0 && (g->mergeRow(r) || (!heading && everyText))) {
+                if (c > 0 && g->colWidth(c - 1) >= 31 && g->textMatrix(r, c - 1).trimmed() == text)
                     continue;
                 for (int n = c + 1; n < g->cols() && g->textMatrix(r, n).trimmed() == text; ++n)
-                    width += px(g->colWidth(n));
+                    width += g->colWidth(n) >= 31 ? px(g->colWidth(n)) : 0;
             }
             // The spaces a text is padded with take room too.
+            const QFontMetrics fm(g->fontAt(r, c));
             if (fm.horizontalAdvance(g->wordWrap() ? text : painted) + padding > width) {
                 faults << QStringLiteral("%1 %2 \"%3\" cut to %4 px")
                               .arg(nameOf(g), heading ? QStringLiteral("heading") : QStringLiteral("cell"), text)
@@ -226,8 +250,23 @@ inline QStringList gridFaults(FlexGrid* g)
     return faults;
 }
 
+// Entries of a list box cut by its width.
+inline QStringList listBoxFaults(QListWidget* list)
+{
+    QStringList faults;
+    const QFontMetrics fm(list->font());
+    // An entry keeps a few pixels off each side of the box's inner width.
+    const int room = list->viewport()->width() - 2 * 3;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->item(i)->text();
+        if (!list->item(i)->isHidden() && fm.horizontalAdvance(text) > room)
+            faults << QStringLiteral("%1 entry \"%2\" cut to %3 px").arg(nameOf(list), text).arg(room);
+    }
+    return faults;
+}
+
 // What the window shows wrong as it stands.
-inline QStringList layoutFaults(QWidget* form)
+inline QStringList layoutFaults(QWidget* form, bool everyText = false)
 {
     QStringList faults;
     QList<Found> controls;
@@ -243,10 +282,14 @@ inline QStringList layoutFaults(QWidget* form)
             faults << nameOf(w) + QStringLiteral(" text cut to %1 px").arg(w->width());
         if (figureCut(w))
             faults << nameOf(w) + QStringLiteral(" figure \"%1\" cut to %2 px").arg(boxText(w)).arg(w->width());
+        if (textScrolled(w))
+            faults << nameOf(w) + QStringLiteral(" shows \"%1\" from the middle").arg(boxText(w));
         if (boxSquashed(w))
             faults << nameOf(w) + QStringLiteral(" squashed to %1x%2").arg(w->width()).arg(w->height());
         if (auto* g = qobject_cast<FlexGrid*>(w))
-            faults << gridFaults(g);
+            faults << gridFaults(g, everyText);
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            faults << listBoxFaults(list);
     }
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {

@@ -22,10 +22,11 @@
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
-#include "tests/support/FreshCompany.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -1288,6 +1289,48 @@ private slots:
         QVERIFY2(frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(frame.width()).arg(needed)));
         const QString file = QStringLiteral("clerk-message-%1.png").arg(QLatin1String(QTest::currentDataTag()));
         QVERIFY(picture.save(QDir(testsupport::outputDir()).filePath(file)));
+    }
+
+    // A master's find box is wide enough for the window frame to write its whole title: "Find
+    // Item Name" over a short prompt showed as "Find It… Name". Kept for review
+    // (clerk-input-find.png).
+    void inputTitleShowsWhole()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QGuiApplication::primaryScreen()->size()));
+        const QString title = QStringLiteral("Find Item Name (Pathai Accessory)");
+        QRect frame;
+        QString shownTitle;
+        QImage picture;
+        QTimer poll;
+        poll.setInterval(50);
+        int polls = 0;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+                return;
+            // Under a window manager the frame comes a moment after the box.
+            if (QGuiApplication::platformName() == QLatin1String("xcb")
+                && (box->frameGeometry() == box->geometry() || box->width() < box->minimumSizeHint().width())
+                && ++polls < 40)
+                return;
+            poll.stop();
+            settle();
+            frame = box->frameGeometry();
+            shownTitle = box->windowTitle();
+            picture = box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+            box->reject();
+        });
+        poll.start();
+        ui::InputBox::ask(QStringLiteral("Enter Item Name (Pathai Accessory)"), title);
+        QVERIFY(frame.isValid());
+        QCOMPARE(shownTitle, title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // The title in the frame's bold face, and the icon and three buttons of the frame.
+        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 24;
+        QVERIFY2(frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(frame.width()).arg(needed)));
+        QVERIFY(picture.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("clerk-input-find.png"))));
     }
 
     void screenshots_data() { addScreenRows(); }

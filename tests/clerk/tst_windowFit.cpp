@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace windowfaults;
 
@@ -170,6 +171,15 @@ private slots:
         }
         settle();
         QStringList faults = layoutFaults(form);
+        // The grown part is on the screen too, not only in the window's own picture of itself.
+        if (realScreen()) {
+            QTest::qWait(100);
+            QList<QWidget*> buttons;
+            for (QPushButton* b : form->findChildren<QPushButton*>())
+                if (b->isVisible() && !b->objectName().isEmpty())
+                    buttons << b;
+            faults << testsupport::unpaintedOnScreen(buttons);
+        }
         const QRect work = w.mdiArea->viewport()->rect();
         if (!work.contains(frameOf(form)->geometry()))
             faults << QStringLiteral("%1x%2 past the work area %3x%4")
@@ -352,6 +362,97 @@ private slots:
             const QStringList pictured = keep(w, form, QStringLiteral("sale-book-figures"), screen, { { QStringLiteral("fGrid") } });
             QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
         }
+    }
+
+    void textsReadWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("what");
+        for (QSize s : screens())
+            for (const char* what :
+                { "balance-sheet", "cash-book", "order-register-cash", "group-list", "receipt-party" })
+                QTest::addRow("%s %s", what, qPrintable(sizeName(s))) << s << QString::fromLatin1(what);
+    }
+
+    // What the clerk reads in a window shows whole, on the screen too: the balance sheet's group
+    // names, the cash book's total rows, the order register of a party without orders, the
+    // group list of the ledger master opened, the balance a receipt shows for its party.
+    void textsReadWhole()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, what);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        const auto load = [](QWidget* form, const QString& name = {}) {
+            auto* view = qobject_cast<ReportView*>(form);
+            QVERIFY(view);
+            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+            if (!name.isEmpty())
+                for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
+                    if (p->isVisible())
+                        testsupport::typeInto(p, name);
+            view->cmdOK_Click();
+            settle();
+        };
+        // The cell of the report's grid showing a text, to be checked in the picture.
+        const auto cellWith = [](QWidget* view, const QString& text) {
+            auto* grid = view->findChild<FlexGrid*>(QStringLiteral("fGrid"));
+            for (int r = 0; grid && r < grid->rows(); ++r)
+                for (int c = 0; c < grid->cols(); ++c)
+                    if (grid->textMatrix(r, c).trimmed() == text)
+                        return testsupport::Shown { QStringLiteral("fGrid[%1,%2]").arg(r).arg(c), text };
+            return testsupport::Shown { QStringLiteral("fGrid[no cell showing %1]").arg(text) };
+        };
+        QWidget* form = nullptr;
+        QList<testsupport::Shown> shown { { QStringLiteral("fGrid") } };
+        QWidget* read = nullptr; // the control whose texts are read
+        if (what == QLatin1String("balance-sheet")) {
+            load(run(w, QStringLiteral("mnuPLStatement")));
+            QVERIFY(w.mdiArea->activeSubWindow());
+            w.mdiArea->activeSubWindow()->widget()->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"))->click();
+            settle();
+            form = w.mdiArea->activeSubWindow()->widget();
+            QCOMPARE(form->objectName(), QStringLiteral("frmAc_ViewBalanceSheet"));
+            shown << cellWith(form, QStringLiteral("Current Liabilities"));
+        } else if (what == QLatin1String("cash-book")) {
+            form = run(w, QStringLiteral("mnuLgrActualEntries"));
+            load(form, QStringLiteral("Cash"));
+            shown << cellWith(form, QStringLiteral("Add Opening Balance"));
+        } else if (what == QLatin1String("order-register-cash")) {
+            form = run(w, QStringLiteral("mnuPartyWiseOrderDetail"));
+            load(form, QStringLiteral("Cash"));
+            shown << cellWith(form, QStringLiteral("Overall Balance"));
+        } else if (what == QLatin1String("group-list")) {
+            form = run(w, QStringLiteral("mnuCreateLedger"));
+            auto* group = form->findChild<Pikro*>(QStringLiteral("strSecondaryGroupName"));
+            QVERIFY(group);
+            group->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+            settle();
+            QVERIFY(group->listIsOpen());
+            read = group->grid();
+            shown = { { QStringLiteral("strSecondaryGroupName") } };
+        } else {
+            form = run(w, QStringLiteral("mnuReceipts"));
+            auto* party = form->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"));
+            QVERIFY(party);
+            testsupport::typeInto(party, QStringLiteral("State Bank"));
+            settle();
+            shown = { { QStringLiteral("lblBalance") } };
+        }
+        QVERIFY(form && frameOf(form));
+        QStringList faults = read ? gridFaults(static_cast<FlexGrid*>(read), true) : layoutFaults(form, true);
+        if (realScreen()) {
+            QTest::qWait(100);
+            QList<QWidget*> seen;
+            for (const testsupport::Shown& one : std::as_const(shown))
+                if (auto* c = form->findChild<QWidget*>(one.control.section(QLatin1Char('['), 0, 0)))
+                    seen << c;
+            faults << testsupport::unpaintedOnScreen(seen);
+        }
+        if (faults.isEmpty())
+            faults << keep(w, form, what, screen, shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void dashboardStaysBehind_data()

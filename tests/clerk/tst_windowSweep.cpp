@@ -2,8 +2,13 @@
 // as it opens and with a stored record shown, a report view with its filter up and then loaded
 // with the season's figures. For each: the window lies in the work area or brings the control
 // holding the focus into sight; no control lies over another; no caption, heading or button text
-// is cut; a grid's figures show whole.
+// is cut; a grid's figures show whole, and a loaded view's every text (its total rows' words
+// too); each pop-up list opened shows its entries whole between the window's sides. Then the
+// balance sheet, the order register of a party without orders and the day book's preview pages,
+// and the masters' find boxes shown for real, their titles whole in the window frame.
 
+#include "accounts/frmDatesCommon.h"
+#include "accounts/rptAc_DayBookNew.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
@@ -16,11 +21,12 @@
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/WindowFaults.h"
-#include "tests/support/FreshCompany.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -35,6 +41,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -113,6 +122,83 @@ class tst_WindowSweep : public QObject {
                 faults << nameOf(now) + QStringLiteral(" has the focus out of sight");
         }
         return faults;
+    }
+
+    // Each pop-up list of the window, opened from its button: its entries show whole, and the
+    // list lies between the window's sides.
+    static QStringList listFaults(QWidget* form)
+    {
+        QStringList faults;
+        for (Pikro* p : form->findChildren<Pikro*>()) {
+            auto* button = p->findChild<QToolButton*>(QStringLiteral("cmdShowList"));
+            if (!p->isVisible() || !p->isEnabled() || !p->showList() || p->rows() == 0 || !button
+                || !button->isVisible())
+                continue;
+            button->click();
+            settle();
+            if (p->listIsOpen() && p->grid()->isVisible()) {
+                for (const QString& f : gridFaults(p->grid(), true))
+                    faults << p->objectName() + QStringLiteral(" list: ") + f;
+                // Its width: how far a list drops below the window is another matter.
+                const QRect whole = globalRect(p->grid());
+                int left = whole.left(), right = whole.right();
+                for (QWidget* a = p->grid()->parentWidget(); a && a != form->parentWidget(); a = a->parentWidget()) {
+                    left = qMax(left, globalRect(a).left());
+                    right = qMin(right, globalRect(a).right());
+                }
+                if (left != whole.left() || right != whole.right())
+                    faults << p->objectName() + QStringLiteral(" list cut at the window's side");
+                button->click();
+                settle();
+            }
+        }
+        return faults;
+    }
+
+    // An input box shown for real, looked at while it waits: its frame is wide enough for the
+    // window manager to write the whole title beside its icon and buttons.
+    QStringList inputTitleFaults(const QString& prompt, const QString& title)
+    {
+        QStringList faults;
+        bool seen = false;
+        int polls = 0;
+        QTimer look;
+        look.setInterval(50);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            // Under a window manager the frame comes a moment after the box.
+            const bool framed = box->frameGeometry() != box->geometry()
+                && box->frameGeometry().contains(box->geometry()) && box->width() >= box->minimumSizeHint().width();
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * 24;
+            // The window manager may show the frame at a passing size first: the size it settles
+            // at counts.
+            if ((!framed || box->frameGeometry().width() < needed) && ++polls < 40)
+                return;
+            look.stop();
+            seen = true;
+            if (box->frameGeometry().width() < needed)
+                faults << QStringLiteral("input box \"%1\" title cut: %2 px wide, %3 needed")
+                              .arg(box->windowTitle())
+                              .arg(box->frameGeometry().width())
+                              .arg(needed);
+            note(faults, box, title);
+            box->reject();
+        });
+        look.start();
+        ui::InputBox::ask(prompt, title);
+        if (!seen)
+            faults << QStringLiteral("input box \"%1\" not shown").arg(title);
+        return faults;
+    }
+
+    static void note(QStringList& faults, QWidget* box, const QString& title)
+    {
+        for (const QString& f : layoutFaults(box))
+            faults << QStringLiteral("input box \"%1\": %2").arg(title, f);
     }
 
     // The main window as the company's opening leaves it: over the whole screen, the dashboard in
@@ -214,6 +300,12 @@ private slots:
             act(win);
             settle();
             when = state;
+            // A state shown in a further window (a statement's balance sheet) is that window's.
+            if (QMdiSubWindow* now = w.mdiArea->activeSubWindow(); now && now->widget() != win) {
+                win = now->widget();
+                sub = now;
+                name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
+            }
         }
         const QRect work = w.mdiArea->viewport()->rect();
         // A wide screen holds every window whole; a narrower one scrolls to the control in use.
@@ -239,9 +331,16 @@ private slots:
                 view->cmdOK_Click();
                 settle();
             }
-            note(QStringLiteral("loaded"), layoutFaults(win));
+            note(QStringLiteral("loaded"), layoutFaults(win, true));
         } else {
+            note(when + QStringLiteral(", lists"), listFaults(win));
             note(when + QStringLiteral(", focus"), focusFaults(win, w.mdiArea));
+            // The find box a master asks with: answered empty here, shown for real afterwards.
+            if (auto* find = win->findChild<QPushButton*>(QStringLiteral("cmdFindKeyFieldOfMaster"));
+                !act && find && find->isVisible() && find->isEnabled()) {
+                find->click();
+                settle();
+            }
             // The last stored record shown, where the form keeps records.
             if (auto* last = win->findChild<QPushButton*>(QStringLiteral("cmdLast"));
                 !act && last && last->isVisible() && last->isEnabled()) {
@@ -261,7 +360,7 @@ private slots:
         if (!realScreen())
             QSKIP("a real screen's windows: the real-window pass runs it");
         mdiMain w;
-        ui::TestScript script;
+        auto script = std::make_unique<ui::TestScript>();
         QVERIFY(openCompany(w));
         QStringList faults;
         const auto commands = hostedWindowCommands();
@@ -273,11 +372,36 @@ private slots:
                 testsupport::typeInto(form->findChild<Pikro*>(QStringLiteral("strSecondaryGroupName")), name);
             };
         };
+        // A view loaded with the season's year.
+        const auto load = [](QWidget* form) {
+            auto* view = qobject_cast<ReportView*>(form);
+            QVERIFY(view);
+            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+            view->cmdOK_Click();
+            settle();
+        };
         const struct {
             const char* command;
             const char* state;
             std::function<void(QWidget*)> act;
         } states[] = {
+            { "mnuPLStatement", "balance sheet",
+                [load](QWidget* form) {
+                    load(form);
+                    form->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"))->click();
+                } },
+            { "mnuPartyWiseOrderDetail", "cash",
+                [](QWidget* form) {
+                    auto* view = qobject_cast<ReportView*>(form);
+                    testsupport::typeInto(
+                        view->frameFilter->findChild<Pikro*>(QStringLiteral("strPartyName")), QStringLiteral("Cash"));
+                    view->cmdOK_Click();
+                } },
+            { "mnuReceipts", "party",
+                [](QWidget* form) {
+                    auto* party = form->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"));
+                    testsupport::typeInto(party, party->textMatrix(0, party->searchCol()));
+                } },
             { "mnuCreateLedger", "carrier", group(QStringLiteral("Carrier")) },
             { "mnuCreateLedger", "pather", group(QStringLiteral("Pather")) },
             { "mnuCreateLedger", "debtor", group(QStringLiteral("Sundry Debtors")) },
@@ -295,6 +419,40 @@ private slots:
         };
         for (const auto& s : states)
             faults << sweepWindow(w, QString::fromLatin1(s.command), QString::fromLatin1(s.state), s.act);
+        // The day book of the season in its preview: no text of its pages cut.
+        if (QWidget* book
+            = CommandRegistry::instance().run(QStringLiteral("mnuDayBookGeneral")) == CommandRegistry::Result::Ran
+                ? CommandRegistry::instance().lastOpened()
+                : nullptr;
+            auto* dates = qobject_cast<frmDatesCommon*>(book)) {
+            settle();
+            testsupport::typeInto(dates->pikroPeriods, QStringLiteral("Custom Dates"));
+            testsupport::typeInto(dates->datStartDate, QStringLiteral("01-04-2024"));
+            testsupport::typeInto(dates->datEndDate, QStringLiteral("31-03-2025"));
+            // Every kind of voucher.
+            dates->lstTypes->selectAll();
+            // The page print, previewed.
+            script->answerInput(QStringLiteral("1"));
+            dates->cmdPreview->click();
+            settle();
+            QVERIFY(rptAc_DayBookNew::shared().previewWindow());
+            for (const QString& f : rptAc_DayBookNew::shared().cutTexts())
+                faults << QStringLiteral("mnuDayBookGeneral preview: %1 cut").arg(f);
+            rptAc_DayBookNew::shared().unload();
+            unloadAll();
+        } else {
+            faults << QStringLiteral("mnuDayBookGeneral: no dates window");
+        }
+        // The find boxes the masters asked with, shown for real: the window frame writes the
+        // whole title.
+        QList<ui::TestScript::Input> asked;
+        for (const ui::TestScript::Input& in : script->inputs())
+            if (std::none_of(asked.cbegin(), asked.cend(), [&](const auto& a) { return a.title == in.title; }))
+                asked << in;
+        script.reset();
+        QVERIFY(!asked.isEmpty());
+        for (const ui::TestScript::Input& in : std::as_const(asked))
+            faults << inputTitleFaults(in.prompt, in.title);
         // Each on its own line: a long message is cut short.
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;

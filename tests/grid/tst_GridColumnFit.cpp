@@ -23,15 +23,19 @@ private slots:
         QTest::addColumn<int>("row"); // 0: the heading row
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("widened");
-        QTest::newRow("a heading") << 0 << "Stock Location" << true;
-        QTest::newRow("a heading padded with spaces") << 0 << "  Rate  " << true;
-        QTest::newRow("an amount") << 1 << "25000.00" << true;
-        QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true;
-        QTest::newRow("a negative figure") << 1 << "-12345.50" << true;
-        QTest::newRow("a date") << 1 << "25/04/2024" << true;
+        QTest::addColumn<bool>("everyText"); // a report's grid: every text of its rows
+        QTest::newRow("a heading") << 0 << "Stock Location" << true << false;
+        QTest::newRow("a heading padded with spaces") << 0 << "  Rate  " << true << false;
+        QTest::newRow("an amount") << 1 << "25000.00" << true << false;
+        QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true << false;
+        QTest::newRow("a negative figure") << 1 << "-12345.50" << true << false;
+        QTest::newRow("a date") << 1 << "25/04/2024" << true << false;
         // Each digit's advance rounded on its own falls short of the whole figure's.
-        QTest::newRow("a long figure") << 1 << "1,11,11,11,111.11 Cr" << true;
-        QTest::newRow("a name is the window's to size") << 1 << "Ram Lal Pather and Sons" << false;
+        QTest::newRow("a long figure") << 1 << "1,11,11,11,111.11 Cr" << true << false;
+        QTest::newRow("a name is the window's to size") << 1 << "Ram Lal Pather and Sons" << false << false;
+        QTest::newRow("a report's total row") << 1 << "Overall Balance" << true << true;
+        QTest::newRow("a name in a report") << 1 << "Ram Lal Pather and Sons" << true << true;
+        QTest::newRow("a rule across a report's row") << 1 << "==============================" << false << true;
     }
 
     // A column set too narrow for its heading or a figure of its cells widens to hold it once
@@ -41,7 +45,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, text);
         QFETCH(bool, widened);
+        QFETCH(bool, everyText);
         FlexGrid g;
+        g.setFitsEveryText(everyText);
         g.resize(400, 200);
         g.setCols(3);
         g.setRows(3);

@@ -10,6 +10,7 @@
 #include "platform/ui/VbKeys.h"
 #include "tests/support/TestMain.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -560,6 +561,26 @@ private slots:
         nedo1->resize(1200 / 15, 200 / 15);
         QCOMPARE(nedo1->height(), 285 / 15);
         QCOMPARE(NedoTestForm::box(nedo1)->geometry(), nedo1->rect());
+    }
+
+    // A name longer than its box, shown by the form (a record shown, a company's details), reads
+    // from its first letter while the box is not being typed in: "hree Ganesh Bricks" was the
+    // box scrolled to its end.
+    void longTextShowsItsStart()
+    {
+        nedo2->setFocus();
+        QTRY_VERIFY(nedo2->findChild<QLineEdit*>()->hasFocus());
+        QLineEdit* box = nedo1->findChild<QLineEdit*>();
+        nedo1->resize(60, nedo1->height());
+        nedo1->setText(QStringLiteral("Shree Ganesh Bricks"));
+        QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) > box->width());
+        QCOMPARE(box->cursorPosition(), 0);
+        // Typed into, the box follows the typing.
+        NedoTestForm::enter(nedo1);
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral(" Udyog"));
+        QVERIFY(box->text().endsWith(QStringLiteral("Udyog")));
+        QCOMPARE(box->cursorPosition(), box->text().size());
     }
 };
 

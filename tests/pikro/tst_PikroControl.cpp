@@ -4,6 +4,7 @@
 
 #include "platform/runtime/vb.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -266,6 +267,30 @@ private slots:
         h.key(Qt::Key_F4);
         QVERIFY(h.pikro->listIsOpen());
         QVERIFY(!h.pikro->showList());
+    }
+
+    // The drop-down opens as wide as its longest entry ("Store Yard" showed as "Store Ya"), and
+    // stays open at that size when the form lays its controls out again meanwhile.
+    void listAsWideAsItsLongestEntry()
+    {
+        PikroHost h;
+        h.pikro->setSizeTwips(1500, 315);
+        h.fill({ "Kiln", "Store Yard Number Two" });
+        h.pikro->setListWidth(1500);
+        h.pikro->setColWidth(0, 1200);
+        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+        QVERIFY(h.pikro->listIsOpen());
+        const int entry = QFontMetrics(h.grid->font()).horizontalAdvance(QStringLiteral("Store Yard Number Two"));
+        QVERIFY2(h.grid->colWidth(0) / 15 >= entry + 6, qPrintable(QString::number(h.grid->colWidth(0) / 15)));
+        QVERIFY2(h.grid->viewport()->width() >= h.grid->colWidth(0) / 15,
+            qPrintable(QString::number(h.grid->viewport()->width())));
+        const QSize open = h.pikro->size();
+        QVERIFY(h.pikro->rect().contains(h.grid->geometry()));
+        // A layout gives the control its cell again.
+        h.pikro->setGeometry(QRect(h.pikro->pos(), QSize(100, 21)));
+        QCOMPARE(h.pikro->size(), open);
+        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+        QVERIFY(!h.pikro->listIsOpen());
     }
 };
 

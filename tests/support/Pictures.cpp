@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWidget>
 
 namespace testsupport {
@@ -143,6 +146,39 @@ QStringList pictureFaults(QWidget* window, const QList<Shown>& expected, QWidget
         }
         if (!s.text.isNull() && text.trimmed() != s.text)
             faults << QStringLiteral("%1: shows \"%2\", not \"%3\"").arg(s.control, text, s.text);
+    }
+    return faults;
+}
+
+QStringList unpaintedOnScreen(const QList<QWidget*>& controls)
+{
+    QStringList faults;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return faults;
+    for (QWidget* w : controls) {
+        if (!w || !w->isVisible())
+            continue;
+        const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        const QImage seen = w->screen()
+                                ->grabWindow(0, at.x(), at.y(), w->width(), w->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        if (seen.size() != own.size()) {
+            faults << w->objectName() + QStringLiteral(": not on the screen");
+            continue;
+        }
+        // A focus frame or a hover may differ; a control never drawn differs nearly everywhere.
+        qint64 same = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) {
+                const QRgb a = own.pixel(x, y), b = seen.pixel(x, y);
+                same += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 24 ? 1 : 0;
+            }
+        if (same * 10 < qint64(own.width()) * own.height() * 8)
+            faults << QStringLiteral("%1: not painted on the screen (%2% of it shown)")
+                          .arg(w->objectName())
+                          .arg(same * 100 / qMax(1, own.width() * own.height()));
     }
     return faults;
 }

@@ -31,4 +31,8 @@ QStringList pictureFaults(QWidget* window, const QList<Shown>& expected, QWidget
 // failed save, one a line; empty when the picture was kept. Use: QCOMPARE(keepPicture(…), QString()).
 QString keepPicture(QWidget* window, const QString& file, const QList<Shown>& expected, QWidget* form = nullptr);
 
+// The controls among `controls` that the screen does not show as they paint themselves: a part of
+// a window the toolkit never flushed to the screen looks whole to grab() but is blank on the
+// display. Read from the real screen (X); elsewhere nothing is on a screen and none is named.
+QStringList unpaintedOnScreen(const QList<QWidget*>& controls);
 }
