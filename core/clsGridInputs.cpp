@@ -286,6 +286,9 @@ void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget* IC_ObjName
     if (!IC_ObjName)
         throw vb::Error(vb::objectError(1), {}, QStringLiteral("Argument IC_ObjName is missing"));
     m_controls[Col_Index] = IC_ObjName;
+    // The cell is refused under its column's heading when committed, not by the box.
+    if (auto* n = qobject_cast<Nedo*>(IC_ObjName))
+        n->setRefusesUnstorableNumbers(false);
     if (AutoControl)
         listenTo(IC_ObjName);
     for (int c = m_grid->fixedCols(); c < m_grid->cols() && c < m_controls.size(); ++c)

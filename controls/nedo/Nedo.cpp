@@ -435,6 +435,9 @@ bool Nedo::boxKeyDown(QKeyEvent* event)
         return false;
     if (keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu)
         FormatOnLeave();
+    // Enter or Tab does not move on with a number that cannot be stored.
+    if ((keyCode == vbKeyReturn || keyCode == vbKeyTab) && refuseUnstorableNumber(false))
+        return false;
     return true;
 }
 
@@ -451,6 +454,8 @@ bool Nedo::boxKeyPress(QKeyEvent* event)
     if (keyAscii == 22)
         m_Pasted = true;
     keyAscii = filterKey(keyAscii);
+    if (refuseUnstorableKey(keyAscii))
+        return false;
     if (keyAscii == 13 && m_AutoTab) {
         ui::sendTab(txtTextBox);
         keyAscii = 0;
@@ -608,8 +613,11 @@ void Nedo::boxFocusIn()
     const QString before = txtTextBox->text();
     QPointer<Nedo> self(this);
     emit gotFocus();
+    if (!self)
+        return;
+    m_TextOnEntry = txtTextBox->text();
     // A value the host proposes on entry comes selected too, so typing replaces it.
-    if (self && m_SelTextOnGotFocus && txtTextBox->text() != before && txtTextBox->hasFocus())
+    if (m_SelTextOnGotFocus && txtTextBox->text() != before && txtTextBox->hasFocus())
         txtTextBox->selectAll();
 }
 
@@ -618,8 +626,62 @@ void Nedo::boxFocusOut()
     m_Colours.leave(txtTextBox);
     QPointer<Nedo> self(this);
     FormatOnLeave();
+    if (self && refuseUnstorableNumber(true))
+        return;
     if (self)
         emit lostFocus();
+}
+
+QString Nedo::unstorableRefusal(const QString& text) const
+{
+    if (!m_RefusesUnstorableNumbers || (m_DataType != dtNumberDecimal && m_DataType != dtWholeNumber) || !isEnabled()
+        || txtTextBox->isReadOnly())
+        return {};
+    const QString tag = property("Tag").toString();
+    return vb::numberRefusal(tag.isEmpty() ? objectName() : tag, QString(text).remove(u','));
+}
+
+// True when the digit typed would give a number that no field can store: refused, in words.
+bool Nedo::refuseUnstorableKey(int keyAscii)
+{
+    if (!isDigit(keyAscii) && keyAscii != '.')
+        return false;
+    QString text = txtTextBox->text();
+    if (txtTextBox->hasSelectedText())
+        text.replace(txtTextBox->selectionStart(), txtTextBox->selectedText().size(), QChar(keyAscii));
+    else
+        text.insert(txtTextBox->cursorPosition(), QChar(keyAscii));
+    const QString refusal = unstorableRefusal(text);
+    if (refusal.isEmpty())
+        return false;
+    ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+    return true;
+}
+
+// True when the box holds a number that no field can store: the clerk is told so and stays in the
+// box with the text selected (once the focus change under way is over, when leaving).
+bool Nedo::refuseUnstorableNumber(bool refocusLater)
+{
+    if (!isVisible())
+        return false;
+    const QString refusal = unstorableRefusal(txtTextBox->text());
+    if (refusal.isEmpty())
+        return false;
+    QPointer<Nedo> self(this);
+    const auto back = [self] {
+        if (self && self->isVisible() && self->isEnabled()) {
+            self->txtTextBox->setFocus(Qt::OtherFocusReason);
+            self->txtTextBox->selectAll();
+        }
+    };
+    setBoxText(vb::numberFitsField(QString(m_TextOnEntry).remove(u',')) ? m_TextOnEntry : QString());
+    m_Changed = false;
+    ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+    if (refocusLater)
+        QMetaObject::invokeMethod(this, back, Qt::QueuedConnection);
+    else
+        back();
+    return true;
 }
 
 void Nedo::boxMouse(QMouseEvent* event)
