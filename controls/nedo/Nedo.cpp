@@ -11,6 +11,7 @@
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
@@ -31,6 +32,29 @@ constexpr int kMinimumHeightTwips = 285;
 constexpr quint32 kDisabledForeColor = 0xFF;
 
 bool isDigit(int code) { return code >= '0' && code <= '9'; }
+
+// Takes the one mouse press that is moving the focus to a button, so that the button does not
+// act on what its box has just refused.
+class PressSwallower : public QObject {
+public:
+    explicit PressSwallower(QWidget* button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+        // The press comes at once, in the same delivery as the focus change; nothing is left
+        // waiting for a later one.
+        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        deleteLater();
+        return true;
+    }
+};
 
 bool isLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
 
@@ -433,8 +457,26 @@ bool Nedo::boxKeyDown(QKeyEvent* event)
     emit keyDown(keyCode, shift);
     if (!self)
         return false;
-    if (keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu)
+    if (keyCode == vbKeyControl || keyCode == vbKeyMenu) {
+        // The clerk stays in the box: a Ctrl or Alt shortcut sees the completed text, and what was
+        // selected stays selected (all of it when it was all), so the next key still replaces it.
+        const QString before = txtTextBox->text();
+        const bool all = !before.isEmpty() && txtTextBox->selectedText() == before;
+        const int start = txtTextBox->selectionStart();
+        const int length = int(txtTextBox->selectedText().size());
+        const int caret = txtTextBox->cursorPosition();
         FormatOnLeave();
+        if (!self)
+            return false;
+        if (all)
+            txtTextBox->selectAll();
+        else if (txtTextBox->text() == before && length > 0)
+            txtTextBox->setSelection(start, length);
+        else if (txtTextBox->text() == before)
+            txtTextBox->setCursorPosition(caret);
+    } else if (keyCode == vbKeyReturn || keyCode == vbKeyTab) {
+        FormatOnLeave();
+    }
     // Enter or Tab does not move on with a number that cannot be stored.
     if ((keyCode == vbKeyReturn || keyCode == vbKeyTab) && refuseUnstorableNumber(false))
         return false;
@@ -453,8 +495,15 @@ bool Nedo::boxKeyPress(QKeyEvent* event)
         return false;
     if (keyAscii == 22)
         m_Pasted = true;
+    // Ctrl+A selects the whole text in every kind of box; it types nothing.
+    if (keyAscii == 1 && event->matches(QKeySequence::SelectAll)) {
+        txtTextBox->selectAll();
+        return false;
+    }
     keyAscii = filterKey(keyAscii);
     if (refuseUnstorableKey(keyAscii))
+        return false;
+    if (refuseKeyOfFullBox(keyAscii))
         return false;
     if (keyAscii == 13 && m_AutoTab) {
         ui::sendTab(txtTextBox);
@@ -641,6 +690,21 @@ QString Nedo::unstorableRefusal(const QString& text) const
     return vb::numberRefusal(tag.isEmpty() ? objectName() : tag, QString(text).remove(u','));
 }
 
+// True when a character the box takes would be lost because the box is full: the clerk is told,
+// never left believing it was typed.
+bool Nedo::refuseKeyOfFullBox(int keyAscii)
+{
+    if (keyAscii < 32 || txtTextBox->hasSelectedText() || txtTextBox->isReadOnly())
+        return false;
+    const int most = txtTextBox->maxLength();
+    if (txtTextBox->text().size() < most)
+        return false;
+    const QString tag = property("Tag").toString();
+    ui::MsgBox::show((tag.isEmpty() ? objectName() : tag) + QStringLiteral(" holds at most %1 characters.").arg(most),
+        vbOKOnly | vbInformation, QStringLiteral("Information!"));
+    return true;
+}
+
 // True when the digit typed would give a number that no field can store: refused, in words.
 bool Nedo::refuseUnstorableKey(int keyAscii)
 {
@@ -676,6 +740,9 @@ bool Nedo::refuseUnstorableNumber(bool refocusLater)
     };
     setBoxText(vb::numberFitsField(QString(m_TextOnEntry).remove(u',')) ? m_TextOnEntry : QString());
     m_Changed = false;
+    // A click on a button (Save) that took the focus from here is not acted on.
+    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); refocusLater && button)
+        new PressSwallower(button);
     ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
     if (refocusLater)
         QMetaObject::invokeMethod(this, back, Qt::QueuedConnection);

@@ -250,6 +250,7 @@ private:
     void FormatOnLeave();
     bool refuseUnstorableNumber(bool refocusLater);
     bool refuseUnstorableKey(int keyAscii);
+    bool refuseKeyOfFullBox(int keyAscii);
     QString unstorableRefusal(const QString& text) const;
     QString UnformattedText() const;
     void StripPasted(bool (Nedo::*keep)(QChar) const);
