@@ -740,10 +740,13 @@ bool Nedo::refuseUnstorableNumber(bool refocusLater)
     };
     setBoxText(vb::numberFitsField(QString(m_TextOnEntry).remove(u',')) ? m_TextOnEntry : QString());
     m_Changed = false;
-    // A click on a button (Save) that took the focus from here is not acted on.
-    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); refocusLater && button)
-        new PressSwallower(button);
+    // A click on a button (Save) that took the focus from here is not acted on. Its press comes
+    // once the message is answered (the message's own loop must not end the swallower first).
+    QPointer<QAbstractButton> button
+        = refocusLater ? qobject_cast<QAbstractButton*>(QApplication::focusWidget()) : nullptr;
     ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+    if (button)
+        new PressSwallower(button);
     if (refocusLater)
         QMetaObject::invokeMethod(this, back, Qt::QueuedConnection);
     else
