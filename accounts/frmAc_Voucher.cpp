@@ -214,6 +214,7 @@ void frmAc_Voucher::buildUi()
     pikroParticulars->hide();
     nedoAmount = newNedo(this, QStringLiteral("nedoAmount"));
     makeNumberBox(nedoAmount);
+    nedoAmount->setRefusesUnstorableNumbers(false); // refused as the line's debit or credit amount
     nedoAmount->hide();
 
     lblTotal = label("lblTotal", QStringLiteral("Total"));

@@ -324,6 +324,8 @@ void frmBulkPayments::strLedgerName_KeyDown(int& KeyCode, int& /*Shift*/)
 
 bool frmBulkPayments::checkRows()
 {
+    if (!clsGridInputs::CommitOpenControls(this))
+        return false;
     GI->HideControls();
     const int first = fGrid->fixedRows();
     // A row with a party needs an amount; a row with anything else typed but no party is asked

@@ -143,6 +143,8 @@ void frmLedgerPostingSetup::cmdSave_Click()
             QStringLiteral("Information!"));
         return;
     }
+    if (!clsGridInputs::CommitOpenControls(this))
+        return;
     GI->HideControls();
     db::Connection& cn = objADO->CmnConection();
     try {

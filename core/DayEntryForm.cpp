@@ -303,6 +303,8 @@ void DayEntryForm::cmdSave_Click()
     for (const DayLines& l : lines)
         if (l.inputs && !l.inputs->Locked() && !l.inputs->CommitOpenControl())
             return;
+    if (!clsGridInputs::CommitOpenControls(this))
+        return;
     for (const DayLines& l : lines)
         if (l.inputs)
             l.inputs->HideControls();

@@ -46,6 +46,7 @@ class Pikro;
 class QWidget;
 class clsGridInputs;
 
+// The runtime's vb::numberFitsField and vb::numberRefusal, which every number box uses too.
 // True when the number a box or cell holds is stored exactly by a number field: beyond 10^13
 // whole rupees and paise no longer survive the trip, so such numbers are refused, not rounded.
 bool numberFitsField(const QString& text);

@@ -10,6 +10,7 @@
 #include "core/SaveLock.h"
 #include "core/Session.h"
 #include "core/clsADO.h"
+#include "core/clsGridInputs.h"
 #include "core/frmViewLists.h"
 #include "core/mdlDialogFrames.h"
 #include "core/mdlMessages.h"
@@ -1233,7 +1234,8 @@ bool MasterEntryForm::commitOpenEditors()
     for (DetailGrid* g : std::as_const(m_grids))
         if (!g->commitEditor())
             return false;
-    return true;
+    // Grids of the form's own, outside its line grids, too.
+    return clsGridInputs::CommitOpenControls(this);
 }
 
 bool MasterEntryForm::ValidateRecord()

@@ -426,6 +426,8 @@ bool ConditionFilter::isComplete() const
 
 bool ConditionFilter::validate(const Refuse& refuse)
 {
+    if (!GI->CommitOpenControl())
+        return false;
     GI->DeleteRows(0, {}, false);
     if (m_names && m_names->text().isEmpty())
         return refuse(m_setup.nameList.missing, m_names);

@@ -154,12 +154,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// Every live grid editor, so that a window's buttons can put in what its open cells hold.
+QList<clsGridInputs*>& liveInputs()
+{
+    static QList<clsGridInputs*> inputs;
+    return inputs;
+}
+
+}
+
 clsGridInputs::clsGridInputs(QObject* parent)
     : QObject(parent)
 {
+    liveInputs().append(this);
 }
 
-clsGridInputs::~clsGridInputs() = default;
+clsGridInputs::~clsGridInputs() { liveInputs().removeOne(this); }
+
+bool clsGridInputs::CommitOpenControls(const QWidget* window)
+{
+    if (!window)
+        return true;
+    // A refusal may close windows and their editors: walk a copy, guarded.
+    QList<QPointer<clsGridInputs>> inputs;
+    for (clsGridInputs* gi : std::as_const(liveInputs()))
+        inputs.append(gi);
+    for (const QPointer<clsGridInputs>& gi : std::as_const(inputs)) {
+        if (!gi || !gi->m_grid || gi->m_locked || !gi->IC_R_Visible)
+            continue;
+        if (gi->m_grid != window && !window->isAncestorOf(gi->m_grid))
+            continue;
+        if (!gi->CommitOpenControl())
+            return false;
+    }
+    return true;
+}
 
 int clsGridInputs::Row() const { return m_grid->row(); }
 void clsGridInputs::setRow(int r) { m_grid->setRow(r); }
@@ -280,6 +311,9 @@ void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget* IC_ObjName
     if (!IC_ObjName)
         throw vb::Error(vb::objectError(1), {}, QStringLiteral("Argument IC_ObjName is missing"));
     m_controls[Col_Index] = IC_ObjName;
+    // The cell is refused under its column's heading when committed, not by the box.
+    if (auto* n = qobject_cast<Nedo*>(IC_ObjName))
+        n->setRefusesUnstorableNumbers(false);
     if (AutoControl)
         listenTo(IC_ObjName);
     for (int c = m_grid->fixedCols(); c < m_grid->cols() && c < m_controls.size(); ++c)

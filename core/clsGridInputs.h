@@ -68,6 +68,9 @@ public:
     // The text of the open control goes into its cell as Enter would put it, without moving on,
     // and the control is hidden. False when the text was refused: the control stays open.
     bool CommitOpenControl();
+    // CommitOpenControl for every unlocked grid editor whose grid lies in `window`: what a window's
+    // OK or Save does first, whether it came by click or by key. False when a text was refused.
+    static bool CommitOpenControls(const QWidget* window);
     void GotoNextCell();
     // Puts the current cell on (row, col), in view, with the focus, and opens its control when
     // the column has one: where the clerk is sent to fill a cell.

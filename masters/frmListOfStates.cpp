@@ -94,6 +94,9 @@ void frmListOfStates::cmdOK_Click()
 {
     if (!MayWriteThrough(objectName()))
         return;
+    // The state typed in the open cell is one of the list, whether OK came by click or by key.
+    if (!clsGridInputs::CommitOpenControls(this))
+        return;
     GI->DeleteRows(1);
     const int first = fGrid->fixedRows();
     if (fGrid->rows() == first + 1 && fGrid->textMatrix(first, 0).isEmpty()) {

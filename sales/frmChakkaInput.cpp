@@ -156,6 +156,8 @@ void frmChakkaInput::GI_Change()
 
 void frmChakkaInput::cmdChakkaInputOK_Click()
 {
+    if (!clsGridInputs::CommitOpenControls(this))
+        return;
     GI->HideControls();
     GI->DeleteRows(1);
     accept();

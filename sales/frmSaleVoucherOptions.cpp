@@ -272,7 +272,10 @@ void frmSaleVoucher::buildLabour()
     cmdOkLoading = new QPushButton(QStringLiteral("OK"), FrameLoading);
     cmdOkLoading->setObjectName(QStringLiteral("cmdOkLoading"));
     box->addWidget(cmdOkLoading, 0, Qt::AlignRight);
-    connect(cmdOkLoading, &QPushButton::clicked, FrameLoading, &QWidget::hide);
+    connect(cmdOkLoading, &QPushButton::clicked, this, [this] {
+        if (clsGridInputs::CommitOpenControls(FrameLoading))
+            FrameLoading->hide();
+    });
     connect(
         GI_Load, &clsGridInputs::AddText, this,
         [this](int& r, int& c, QString& t, bool& cancel) { labourAddText(GI_Load, r, c, t, cancel); },

@@ -11,6 +11,7 @@
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
@@ -31,6 +32,29 @@ constexpr int kMinimumHeightTwips = 285;
 constexpr quint32 kDisabledForeColor = 0xFF;
 
 bool isDigit(int code) { return code >= '0' && code <= '9'; }
+
+// Takes the one mouse press that is moving the focus to a button, so that the button does not
+// act on what its box has just refused.
+class PressSwallower : public QObject {
+public:
+    explicit PressSwallower(QWidget* button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+        // The press comes at once, in the same delivery as the focus change; nothing is left
+        // waiting for a later one.
+        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        deleteLater();
+        return true;
+    }
+};
 
 bool isLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
 
@@ -439,8 +463,29 @@ bool Nedo::boxKeyDown(QKeyEvent* event)
     emit keyDown(keyCode, shift);
     if (!self)
         return false;
-    if (keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu)
+    if (keyCode == vbKeyControl || keyCode == vbKeyMenu) {
+        // The clerk stays in the box: a Ctrl or Alt shortcut sees the completed text, and what was
+        // selected stays selected (all of it when it was all), so the next key still replaces it.
+        const QString before = txtTextBox->text();
+        const bool all = !before.isEmpty() && txtTextBox->selectedText() == before;
+        const int start = txtTextBox->selectionStart();
+        const int length = int(txtTextBox->selectedText().size());
+        const int caret = txtTextBox->cursorPosition();
         FormatOnLeave();
+        if (!self)
+            return false;
+        if (all)
+            txtTextBox->selectAll();
+        else if (txtTextBox->text() == before && length > 0)
+            txtTextBox->setSelection(start, length);
+        else if (txtTextBox->text() == before)
+            txtTextBox->setCursorPosition(caret);
+    } else if (keyCode == vbKeyReturn || keyCode == vbKeyTab) {
+        FormatOnLeave();
+    }
+    // Enter or Tab does not move on with a number that cannot be stored.
+    if ((keyCode == vbKeyReturn || keyCode == vbKeyTab) && refuseUnstorableNumber(false))
+        return false;
     return true;
 }
 
@@ -456,7 +501,16 @@ bool Nedo::boxKeyPress(QKeyEvent* event)
         return false;
     if (keyAscii == 22)
         m_Pasted = true;
+    // Ctrl+A selects the whole text in every kind of box; it types nothing.
+    if (keyAscii == 1 && event->matches(QKeySequence::SelectAll)) {
+        txtTextBox->selectAll();
+        return false;
+    }
     keyAscii = filterKey(keyAscii);
+    if (refuseUnstorableKey(keyAscii))
+        return false;
+    if (refuseKeyOfFullBox(keyAscii))
+        return false;
     if (keyAscii == 13 && m_AutoTab) {
         ui::sendTab(txtTextBox);
         keyAscii = 0;
@@ -614,8 +668,11 @@ void Nedo::boxFocusIn()
     const QString before = txtTextBox->text();
     QPointer<Nedo> self(this);
     emit gotFocus();
+    if (!self)
+        return;
+    m_TextOnEntry = txtTextBox->text();
     // A value the host proposes on entry comes selected too, so typing replaces it.
-    if (self && m_SelTextOnGotFocus && txtTextBox->text() != before && txtTextBox->hasFocus())
+    if (m_SelTextOnGotFocus && txtTextBox->text() != before && txtTextBox->hasFocus())
         txtTextBox->selectAll();
 }
 
@@ -624,8 +681,83 @@ void Nedo::boxFocusOut()
     m_Colours.leave(txtTextBox);
     QPointer<Nedo> self(this);
     FormatOnLeave();
+    if (self && refuseUnstorableNumber(true))
+        return;
     if (self)
         emit lostFocus();
+}
+
+QString Nedo::unstorableRefusal(const QString& text) const
+{
+    if (!m_RefusesUnstorableNumbers || (m_DataType != dtNumberDecimal && m_DataType != dtWholeNumber) || !isEnabled()
+        || txtTextBox->isReadOnly())
+        return {};
+    const QString tag = property("Tag").toString();
+    return vb::numberRefusal(tag.isEmpty() ? objectName() : tag, QString(text).remove(u','));
+}
+
+// True when a character the box takes would be lost because the box is full: the clerk is told,
+// never left believing it was typed.
+bool Nedo::refuseKeyOfFullBox(int keyAscii)
+{
+    if (keyAscii < 32 || txtTextBox->hasSelectedText() || txtTextBox->isReadOnly())
+        return false;
+    const int most = txtTextBox->maxLength();
+    if (txtTextBox->text().size() < most)
+        return false;
+    const QString tag = property("Tag").toString();
+    ui::MsgBox::show((tag.isEmpty() ? objectName() : tag) + QStringLiteral(" holds at most %1 characters.").arg(most),
+        vbOKOnly | vbInformation, QStringLiteral("Information!"));
+    return true;
+}
+
+// True when the digit typed would give a number that no field can store: refused, in words.
+bool Nedo::refuseUnstorableKey(int keyAscii)
+{
+    if (!isDigit(keyAscii) && keyAscii != '.')
+        return false;
+    QString text = txtTextBox->text();
+    if (txtTextBox->hasSelectedText())
+        text.replace(txtTextBox->selectionStart(), txtTextBox->selectedText().size(), QChar(keyAscii));
+    else
+        text.insert(txtTextBox->cursorPosition(), QChar(keyAscii));
+    const QString refusal = unstorableRefusal(text);
+    if (refusal.isEmpty())
+        return false;
+    ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+    return true;
+}
+
+// True when the box holds a number that no field can store: the clerk is told so and stays in the
+// box with the text selected (once the focus change under way is over, when leaving).
+bool Nedo::refuseUnstorableNumber(bool refocusLater)
+{
+    if (!isVisible())
+        return false;
+    const QString refusal = unstorableRefusal(txtTextBox->text());
+    if (refusal.isEmpty())
+        return false;
+    QPointer<Nedo> self(this);
+    const auto back = [self] {
+        if (self && self->isVisible() && self->isEnabled()) {
+            self->txtTextBox->setFocus(Qt::OtherFocusReason);
+            self->txtTextBox->selectAll();
+        }
+    };
+    setBoxText(vb::numberFitsField(QString(m_TextOnEntry).remove(u',')) ? m_TextOnEntry : QString());
+    m_Changed = false;
+    // A click on a button (Save) that took the focus from here is not acted on. Its press comes
+    // once the message is answered (the message's own loop must not end the swallower first).
+    QPointer<QAbstractButton> button
+        = refocusLater ? qobject_cast<QAbstractButton*>(QApplication::focusWidget()) : nullptr;
+    ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+    if (button)
+        new PressSwallower(button);
+    if (refocusLater)
+        QMetaObject::invokeMethod(this, back, Qt::QueuedConnection);
+    else
+        back();
+    return true;
 }
 
 void Nedo::boxMouse(QMouseEvent* event)

@@ -104,6 +104,14 @@ public:
     void setUseDataFormatForNumbers(bool on) { m_UseDataFormatForNumbers = on; }
     bool allowNegativeNumbers() const { return m_AllowNegativeNumbers; }
     void setAllowNegativeNumbers(bool on) { m_AllowNegativeNumbers = on; }
+    // A digit that would make a number box's number one no field can store is refused with
+    // "<Tag or name> is too large to be stored."; a box left (or Enter or Tab pressed in it) still
+    // holding such a number (pasted, or set by the host) says the same, takes back the text it had
+    // when entered and keeps the clerk in the box: neither the host's leave work nor anything
+    // reading the box ever sees such a number. Off for a grid's cell editor, whose grid refuses
+    // the cell under its column's heading.
+    bool refusesUnstorableNumbers() const { return m_RefusesUnstorableNumbers; }
+    void setRefusesUnstorableNumbers(bool on) { m_RefusesUnstorableNumbers = on; }
 
     // --- Properties. Setters report the change through propertyChanged().
     QString acceptAsAlfa() const { return m_AcceptAsAlfa; }
@@ -240,6 +248,10 @@ private:
 
     // Leave-time work.
     void FormatOnLeave();
+    bool refuseUnstorableNumber(bool refocusLater);
+    bool refuseUnstorableKey(int keyAscii);
+    bool refuseKeyOfFullBox(int keyAscii);
+    QString unstorableRefusal(const QString& text) const;
     QString UnformattedText() const;
     void StripPasted(bool (Nedo::*keep)(QChar) const);
     bool keepAlfaNumeric(QChar c) const;
@@ -258,6 +270,8 @@ private:
 
     bool m_UseDataFormatForNumbers = true;
     bool m_AllowNegativeNumbers = false;
+    bool m_RefusesUnstorableNumbers = true;
+    QString m_TextOnEntry; // the text when the box last got the focus
     QString m_AcceptAsAlfa;
     bool m_AutoTab = false;
     int m_DataType = dtProperCase;

@@ -36,8 +36,7 @@ bool NedoTextBox::event(QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             QPointer<NedoTextBox> self(this);
-            m_owner->boxKeyDown(key);
-            if (!self)
+            if (!m_owner->boxKeyDown(key) || !self)
                 return true;
         }
     }
@@ -48,8 +47,7 @@ void NedoTextBox::keyPressEvent(QKeyEvent* event)
 {
     QPointer<NedoTextBox> self(this);
     if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
-        m_owner->boxKeyDown(event);
-        if (!self)
+        if (!m_owner->boxKeyDown(event) || !self)
             return;
     }
     if (m_owner->boxKeyPress(event) && self)

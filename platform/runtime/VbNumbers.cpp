@@ -251,6 +251,34 @@ double val(const QString& text)
     return v == 0 ? 0.0 : v;
 }
 
+bool numberFitsField(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (!t.isEmpty() && !t.front().isDigit() && t.front() != u'.'
+        && (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0))
+        return false;
+    try {
+        return std::abs(val(text)) < 1e13;
+    } catch (...) {
+        return false; // beyond what a number can hold at all
+    }
+}
+
+QString numberRefusal(const QString& caption, const QString& text, int decimals)
+{
+    if (!numberFitsField(text))
+        return caption + QStringLiteral(" is too large to be stored.");
+    if (decimals >= 0) {
+        const double v = val(QString(text).remove(QLatin1Char(',')));
+        const double scale = std::pow(10.0, decimals);
+        if (std::abs(v * scale - std::round(v * scale)) > 1e-6)
+            return caption + QStringLiteral(" can have at most %1 decimals.").arg(decimals);
+    }
+    return {};
+}
+
 double leadingNumber(const QString& text)
 {
     qsizetype i = 0;

@@ -27,6 +27,15 @@ namespace vb {
 // "1500.00 Dr" → 1500. "&H"/"&O" prefixes read hex/octal (16-bit when they fit: "&HFFFF" → -1). None → 0.
 double val(const QString& text);
 
+// True when a number typed or read as text is stored exactly by a number field: beyond 10^13 whole
+// rupees and paise no longer survive the trip (and infinities, NaN or texts beyond a double never
+// do), so such numbers are refused, not rounded or left to overflow later.
+bool numberFitsField(const QString& text);
+// Why such a number cannot be stored as it stands: "<caption> is too large to be stored." beyond
+// numberFitsField, or, with decimals given, "<caption> can have at most <decimals> decimals.";
+// empty when it can. Every number box and grid cell refuses with it.
+QString numberRefusal(const QString& caption, const QString& text, int decimals = -1);
+
 // The leading number of a grid cell for column and range totals: leading blanks, an optional sign,
 // digits with at most one "."; anything else (a comma, a blank) ends it; none → 0.
 double leadingNumber(const QString& text);

@@ -8,6 +8,9 @@
 #include "accounts/frmAc_Voucher.h"
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/CompanyHeading.h"
@@ -19,6 +22,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using testsupport::boxOf;
@@ -165,6 +170,7 @@ class tst_frmAc_Voucher : public QObject {
     }
 
 private slots:
+    void initTestCase() { RegisterAreaWindows(); }
     void init()
     {
         env = std::make_unique<VoucherEnv>();
@@ -629,6 +635,59 @@ private slots:
                          .toInt(),
                 number);
         }
+    }
+
+    // The clerk's road in the main window: a Contra voucher saved, Clear, and Journal typed straight
+    // over the Contra the box offers again, then Enter. The number shown is Journal's next one, and
+    // the voucher is stored under it without a word.
+    void typeTypedOverTheOfferedTypeBringsItsNumber()
+    {
+        for (int id = 1; id <= 4; ++id)
+            env->addVoucher(
+                id, id, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
+        CreateBuffers(QStringLiteral("All"));
+        mdiMain main;
+        main.resize(1366, 768);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const auto unload = qScopeGuard([this] {
+            testsupport::unloadForms();
+            form = nullptr;
+        });
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuVoucher")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        form = qobject_cast<frmAc_Voucher*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(form);
+        typeInto(form->strVoucherTypeID, QStringLiteral("Contra"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        putLines({ "Dr Bank 5", "Cr Cash 5" });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster WHERE strVoucherTypeID = "
+                                            "'Contra'"))
+                     .toInt(),
+            1);
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Contra"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("2"));
+        // Typed where the focus is, over the selected type: no Backspace first.
+        QLineEdit* box = boxOf(form->strVoucherTypeID);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->selectedText(), QStringLiteral("Contra"));
+        QTest::keyClicks(box, QStringLiteral("Journal"));
+        QTest::keyClick(box, Qt::Key_Return);
+        testsupport::settle();
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Journal"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("5"));
+        QCOMPARE(form->lblVoucherNo->text(), QStringLiteral("Journal No. "));
+        putLines({ "Dr Rent 7", "Cr Cash 7" });
+        script->clearRecords();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT numVoucherNo FROM Ac_VoucherMaster WHERE numVoucherID = 6")).toInt(), 5);
     }
 
     // Delete removes the voucher on show, whatever ID was typed over it in modify mode.

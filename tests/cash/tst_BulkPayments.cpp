@@ -3,6 +3,9 @@
 #include "CashEnv.h"
 
 #include "accounts/frmBulkPayments.h"
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
 #include "core/clsGridInputs.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -13,6 +16,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using testsupport::showActive;
 using testsupport::typeInto;
@@ -85,6 +89,7 @@ class tst_BulkPayments : public QObject {
     QString lastBox() const { return script->shown().isEmpty() ? QString() : script->shown().last().text; }
 
 private slots:
+    void initTestCase() { RegisterAreaWindows(); }
     void init()
     {
         env = std::make_unique<CashEnv>();
@@ -96,6 +101,37 @@ private slots:
         form = nullptr;
         script.reset();
         env.reset();
+    }
+
+    // Through the main window: the amount typed into the last row's open cell is saved with the
+    // row when Save is clicked without Enter.
+    void amountInTheOpenCellSavedOnSave()
+    {
+        CreateBuffers(QStringLiteral("TB"));
+        testsupport::logInWithEveryRight();
+        mdiMain main;
+        main.resize(1366, 768);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const auto unload = qScopeGuard([this] {
+            testsupport::unloadForms();
+            form = nullptr;
+        });
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuBulkPayment")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        form = qobject_cast<frmBulkPayments*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(form);
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        typeCell(first, frmBulkPayments::colParty, QStringLiteral("Ramu"));
+        QCOMPARE(form->fGrid->col(), int(frmBulkPayments::colAmount));
+        QVERIFY(form->numAmount->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(env->query(QStringLiteral("SELECT strDrSideLgrID, numAmount FROM Ac_Payments")),
+            QList<QVariantList>({ { QStringLiteral("Ramu"), 300.0 } }));
     }
 
     void loadsTheDay()

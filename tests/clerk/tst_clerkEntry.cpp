@@ -445,6 +445,52 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
+    void dateTypedAfterCtrlAIsTaken_data()
+    {
+        QTest::addColumn<Qt::Key>("into");
+        QTest::newRow("Tab into the bill date") << Qt::Key_Tab;
+        QTest::newRow("Enter into the bill date") << Qt::Key_Return;
+    }
+
+    // Ctrl+A in the purchase's bill date, which comes selected: the Ctrl's completion of the date
+    // keeps it selected, Ctrl+A selects it all, and the date then typed replaces it.
+    void dateTypedAfterCtrlAIsTaken()
+    {
+        QFETCH(Qt::Key, into);
+        seedPurchase();
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = run("mnuPurchase");
+        QVERIFY(form);
+        focusOn(form->findChild<QWidget*>(QStringLiteral("strBillNo")));
+        type(QStringLiteral("B-1"));
+        key(into);
+        QCOMPARE(focusName(), QStringLiteral("datBillDate"));
+        QCOMPARE(controlTextOf(form, "datBillDate"), QStringLiteral("16-12-2026"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("15-12-2026"));
+        key(Qt::Key_Return);
+        QCOMPARE(controlTextOf(form, "datBillDate"), QStringLiteral("15-12-2026"));
+        QCOMPARE(focusName(), QStringLiteral("strSupplierName"));
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A key typed into a full box, nothing selected, is not lost without a word.
+    void keyIntoAFullBoxIsTold()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = run("mnuPurchase");
+        QVERIFY(form);
+        focusOn(form->findChild<QWidget*>(QStringLiteral("datBillDate")));
+        key(Qt::Key_End);
+        type(QStringLiteral("1"));
+        QCOMPARE(script.shownTexts(), QStringList { "Bill Date holds at most 10 characters." });
+        QCOMPARE(controlTextOf(form, "datBillDate"), QStringLiteral("16-12-2026"));
+    }
+
     // Find opens on a column, and choosing another column keeps the text typed.
     void findOpensOnAColumnAndKeepsTheText()
     {

@@ -4,6 +4,9 @@
 #include "tests/masters/MastersFixture.h"
 #include "tests/support/TestMain.h"
 
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsGridInputs.h"
@@ -12,6 +15,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/TestUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,6 +52,7 @@ class tst_StockHeadsAndStates : public QObject {
     }
 
 private slots:
+    void initTestCase() { RegisterAreaWindows(); }
     void init()
     {
         fx = std::make_unique<MastersFixture>();
@@ -171,6 +177,36 @@ private slots:
             stored << r[0].toString();
         QCOMPARE(stored, QStringList({ "Rajasthan", "Haryana", "Haryana" }));
         QVERIFY(!f.isVisible());
+    }
+
+    // Through the main window's menu: a state typed into the last row's open cell and OK clicked
+    // without Enter is stored with the others, and the window closes.
+    void statesTypedInTheOpenCellAreStoredOnOk()
+    {
+        fx->execute(QStringLiteral("INSERT INTO Ac_States VALUES ('Punjab')"));
+        testsupport::logInWithEveryRight();
+        mdiMain main;
+        main.resize(1366, 768);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuAddStates")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        QPointer<frmListOfStates> f = qobject_cast<frmListOfStates*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(f);
+        testsupport::startGrid(f->fGrid, 2, 0);
+        QVERIFY(f->nedoStates->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("goa"));
+        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QStringList stored;
+        for (const QVariantList& r :
+            fx->connection().rows(QStringLiteral("SELECT strState FROM Ac_States ORDER BY rowid")))
+            stored << r[0].toString();
+        QCOMPARE(stored, QStringList({ "Punjab", "Goa" }));
+        QVERIFY(!f || !f->isVisible());
+        testsupport::unloadForms();
     }
 
     void statesReturnAsks()

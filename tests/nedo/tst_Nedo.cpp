@@ -544,6 +544,7 @@ private slots:
     {
         QFETCH(int, dataType);
         QFETCH(QString, text);
+        ui::TestScript script; // a number box says such a number is too large to be stored
         nedo1->setDataType(dataType);
         nedo1->setText(text);
         NedoTestForm::enter(nedo1);

@@ -7,8 +7,12 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestPaths.h"
 
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DetailGrid.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlSms.h"
 #include "platform/grid/FlexGrid.h"
@@ -16,6 +20,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "sales/frmSaleVoucher.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -25,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -134,6 +140,7 @@ class tst_frmSaleVoucher : public QObject {
     }
 
 private slots:
+    void initTestCase() { RegisterAreaWindows(); }
     void init()
     {
         env = std::make_unique<SalesEnv>();
@@ -502,6 +509,76 @@ private slots:
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceLoadingDetail")).toInt(), 0);
         QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("1000.00 Dr"));
         QCOMPARE(newCbal(QStringLiteral("Sale A/c")), QStringLiteral("10000.00 Cr"));
+    }
+
+    // Through the main window: 10^308 typed key by key into the bill's quantity cell or into one of
+    // its amount boxes is refused in words, the box or cell never holds it, no arithmetic error
+    // escapes, and the bill stores nothing.
+    void hugeNumbersRefusedInEveryBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("quantity cell") << ""
+                                       << "Act Qty is too large to be stored.";
+        QTest::newRow("tax rate") << "numTaxRate"
+                                  << "Tax Rate is too large to be stored.";
+        QTest::newRow("discount") << "numDiscount"
+                                  << "Discount (if any) is too large to be stored.";
+        QTest::newRow("cash received") << "numCashReceived"
+                                       << "Amount Received is too large to be stored.";
+    }
+    void hugeNumbersRefusedInEveryBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, told);
+        mdiMain main;
+        main.resize(1366, 768);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const auto unload = qScopeGuard([this] {
+            testsupport::unloadForms();
+            form = nullptr;
+        });
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuSaleVoucher")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        form = qobject_cast<frmSaleVoucher*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(form);
+        const QString huge = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+        header();
+        startGrid();
+        typeInto(editor(), QStringLiteral("BA"));
+        Nedo* target = box.isEmpty() ? form->nedoGrdSrc_DSFOE : form->findChild<Nedo*>(box);
+        QVERIFY(target);
+        if (!box.isEmpty()) {
+            typeInto(editor(), QStringLiteral("500"));
+            // Rate, net rate and amount as proposed.
+            for (int i = 0; i < 4 && form->nedoGrdSrc_DSFOE->isVisible(); ++i)
+                typeInto(editor(), QString());
+            script->clearRecords();
+            form->strTaxType->setCurrentIndex(1);
+        }
+        try {
+            typeInto(target, huge);
+            testsupport::settle();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(!script->shown().isEmpty());
+        for (const QString& text : script->shownTexts())
+            QCOMPARE(text, told);
+        // A box takes back what it held; a cell keeps the text open in its editor, unstored.
+        if (!box.isEmpty())
+            QVERIFY(numberFitsField(target->text()));
+        QVERIFY(numberFitsField(cell(1, frmSaleVoucher::colActQty)));
+        try {
+            form->cmdSave->click();
+            testsupport::settle();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        for (const QString& text : script->shownTexts())
+            QVERIFY2(!text.contains(QLatin1String("Overflow")), qPrintable(text));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 0);
     }
 
     // A quantity beyond what can be stored is refused in the line's box; the bill saves nothing
