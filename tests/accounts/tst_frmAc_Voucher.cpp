@@ -23,6 +23,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -647,9 +648,7 @@ private slots:
                 id, id, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
         CreateBuffers(QStringLiteral("All"));
         mdiMain main;
-        main.resize(1366, 768);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(testsupport::showMainWindow(main));
         const auto unload = qScopeGuard([this] {
             testsupport::unloadForms();
             form = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -110,9 +111,7 @@ private slots:
         CreateBuffers(QStringLiteral("TB"));
         testsupport::logInWithEveryRight();
         mdiMain main;
-        main.resize(1366, 768);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(testsupport::showMainWindow(main));
         const auto unload = qScopeGuard([this] {
             testsupport::unloadForms();
             form = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/Pictures.h"
@@ -53,26 +54,15 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 const bool guardedApplication = testsupport::registerApplication(
     [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
 
-void logInWithEveryRight() { testsupport::logInWithEveryRight(); }
-
+using namespace clerksteps;
 using testsupport::settle;
-
-// The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
-QWidget* focusedControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
-            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w;
-}
 
 QString controlTextOf(QWidget* w)
 {
@@ -134,6 +124,45 @@ void addScreenRows()
     }
     QTest::newRow("1366x768") << QSize(1366, 768);
     QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+// The next modal box as the window frame shows it: its frame, title and picture, noted once it
+// is up, then answered. Under a window manager the frame comes a moment after the box, so there
+// the box is waited for (a few seconds at the most) until `framed` says it is whole.
+struct FramedBox {
+    QRect frame;
+    QString title;
+    QImage picture;
+    QTimer poll;
+    int polls = 0;
+
+    FramedBox(std::function<bool(QDialog*)> framed, std::function<void(QDialog*)> answer)
+    {
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, framed, answer] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+                return;
+            if (QGuiApplication::platformName() == QLatin1String("xcb") && !framed(box) && ++polls < 40)
+                return;
+            poll.stop();
+            settle();
+            frame = box->frameGeometry();
+            title = box->windowTitle();
+            picture = box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+            answer(box);
+        });
+        poll.start();
+    }
+};
+
+// The width a frame needs for its whole title: the title in the frame's bold face, and the icon
+// and three buttons of the frame.
+int frameWidthForTitle(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + 4 * 24;
 }
 
 // A place and a pather for the moulding voucher.
@@ -206,14 +235,6 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
     }
 }
 
-// The main window at a screen's size, shown and active, as the clerk meets it.
-bool showMain(mdiMain& w, QSize size)
-{
-    w.resize(size);
-    w.show();
-    return QTest::qWaitForWindowActive(&w);
-}
-
 // The windows the menus open in the work area: command name and window name.
 QList<QPair<QString, QString>> hostedWindowCommands()
 {
@@ -253,10 +274,8 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
+        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
-        logInWithEveryRight();
     }
 
     void cleanup()
@@ -1257,38 +1276,16 @@ private slots:
         QFETCH(QString, text);
         mdiMain w;
         QVERIFY(showMain(w, QGuiApplication::primaryScreen()->size()));
-        QRect frame;
-        QString shownTitle;
-        QImage picture;
-        QTimer poll;
-        poll.setInterval(50);
-        int polls = 0;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
-                return;
-            // Under a window manager the frame comes a moment after the box.
-            if (QGuiApplication::platformName() == QLatin1String("xcb") && box->frameGeometry() == box->geometry()
-                && ++polls < 40)
-                return;
-            poll.stop();
-            settle();
-            frame = box->frameGeometry();
-            shownTitle = box->windowTitle();
-            picture = box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
-            box->accept();
-        });
-        poll.start();
+        FramedBox shown(
+            [](QDialog* box) { return box->frameGeometry() != box->geometry(); }, [](QDialog* box) { box->accept(); });
         ui::MsgBox::show(text, vbOKOnly, title);
-        QVERIFY(frame.isValid());
-        QCOMPARE(shownTitle, title);
-        QFont bold = QApplication::font();
-        bold.setBold(true);
-        // The title in the frame's bold face, and the icon and three buttons of the frame.
-        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 24;
-        QVERIFY2(frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(frame.width()).arg(needed)));
+        QVERIFY(shown.frame.isValid());
+        QCOMPARE(shown.title, title);
+        const int needed = frameWidthForTitle(title);
+        QVERIFY2(
+            shown.frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown.frame.width()).arg(needed)));
         const QString file = QStringLiteral("clerk-message-%1.png").arg(QLatin1String(QTest::currentDataTag()));
-        QVERIFY(picture.save(QDir(testsupport::outputDir()).filePath(file)));
+        QVERIFY(shown.picture.save(QDir(testsupport::outputDir()).filePath(file)));
     }
 
     // A master's find box is wide enough for the window frame to write its whole title: "Find
@@ -1299,38 +1296,19 @@ private slots:
         mdiMain w;
         QVERIFY(showMain(w, QGuiApplication::primaryScreen()->size()));
         const QString title = QStringLiteral("Find Item Name (Pathai Accessory)");
-        QRect frame;
-        QString shownTitle;
-        QImage picture;
-        QTimer poll;
-        poll.setInterval(50);
-        int polls = 0;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
-                return;
-            // Under a window manager the frame comes a moment after the box.
-            if (QGuiApplication::platformName() == QLatin1String("xcb")
-                && (box->frameGeometry() == box->geometry() || box->width() < box->minimumSizeHint().width())
-                && ++polls < 40)
-                return;
-            poll.stop();
-            settle();
-            frame = box->frameGeometry();
-            shownTitle = box->windowTitle();
-            picture = box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
-            box->reject();
-        });
-        poll.start();
+        // The input box is whole only once it has also grown to its own least size.
+        FramedBox shown(
+            [](QDialog* box) {
+                return box->frameGeometry() != box->geometry() && box->width() >= box->minimumSizeHint().width();
+            },
+            [](QDialog* box) { box->reject(); });
         ui::InputBox::ask(QStringLiteral("Enter Item Name (Pathai Accessory)"), title);
-        QVERIFY(frame.isValid());
-        QCOMPARE(shownTitle, title);
-        QFont bold = QApplication::font();
-        bold.setBold(true);
-        // The title in the frame's bold face, and the icon and three buttons of the frame.
-        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 24;
-        QVERIFY2(frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(frame.width()).arg(needed)));
-        QVERIFY(picture.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("clerk-input-find.png"))));
+        QVERIFY(shown.frame.isValid());
+        QCOMPARE(shown.title, title);
+        const int needed = frameWidthForTitle(title);
+        QVERIFY2(
+            shown.frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown.frame.width()).arg(needed)));
+        QVERIFY(shown.picture.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("clerk-input-find.png"))));
     }
 
     void screenshots_data() { addScreenRows(); }

@@ -19,8 +19,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/VbColor.h"
-#include "tests/support/FreshCompany.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -45,21 +46,8 @@ extern bool blnCloseWithoutAsking;
 
 namespace {
 
+using namespace clerksteps;
 using testsupport::settle;
-
-QSize screenSize()
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return QGuiApplication::primaryScreen()->size();
-    return QSize(1366, 768);
-}
-
-bool showMain(mdiMain& w)
-{
-    w.resize(screenSize());
-    w.show();
-    return QTest::qWaitForWindowActive(&w);
-}
 
 // Runs `act` on the message box once one is up (the box's own loop is running then).
 void whenBoxShows(std::function<void(QMessageBox*)> act)
@@ -75,39 +63,6 @@ void whenBoxShows(std::function<void(QMessageBox*)> act)
         act(box);
     });
     timer->start();
-}
-
-// The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
-QWidget* focusedControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
-            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w;
-}
-
-QString focusName()
-{
-    QWidget* w = focusedControl();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, k, mods);
-    settle();
-}
-
-void type(const QString& text)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClicks(target, text);
-    settle();
 }
 
 void focusOn(QWidget* control)
@@ -168,10 +123,8 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
+        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
-        testsupport::logInWithEveryRight();
     }
 
     void cleanup()

@@ -20,6 +20,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/Pictures.h"
@@ -38,53 +39,8 @@
 
 namespace {
 
+using namespace clerksteps;
 using testsupport::settle;
-
-QSize screenSize()
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return QGuiApplication::primaryScreen()->size();
-    return QSize(1366, 768);
-}
-
-bool showMain(mdiMain& w)
-{
-    w.resize(screenSize());
-    w.show();
-    return QTest::qWaitForWindowActive(&w);
-}
-
-QWidget* focusedControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
-            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w;
-}
-
-QString focusName()
-{
-    QWidget* w = focusedControl();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, k, mods);
-    settle();
-}
-
-void type(const QString& text)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClicks(target, text);
-    settle();
-}
 
 void exec(const QString& sql, const QVariantList& values = {}) { objADO->CmnConection().execute(sql, values); }
 

@@ -25,7 +25,6 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +66,22 @@ struct EngineFiles {
     ~EngineFiles() { sqlite3_vfs_unregister(&watching); }
 };
 
+// A folder "data" of the mode given in a new temporary folder, with the usual umask of 022 in
+// force until it goes.
+struct DataFolder {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    const bool made;
+    const mode_t umaskBefore;
+
+    explicit DataFolder(int mode)
+        : made(QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), mode_t(mode)) == 0)
+        , umaskBefore(::umask(022))
+    {
+    }
+    ~DataFolder() { ::umask(umaskBefore); }
+};
+
 QString octal(int mode) { return QStringLiteral("0%1").arg(mode, 3, 8, QLatin1Char('0')); }
 
 }
@@ -94,12 +109,10 @@ private slots:
         QFETCH(int, folderMode);
         QFETCH(int, fileMode);
         testsupport::TempProgramFolder home;
-        QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("data"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
-        const mode_t umaskBefore = ::umask(022);
-        auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+        DataFolder place(folderMode);
+        QVERIFY(place.made);
+        QTemporaryDir& dir = place.dir;
+        const QString& folder = place.folder;
         const QString in = folder + QLatin1Char('/');
         ui::TestScript script;
         EngineFiles engine(in);
@@ -217,12 +230,10 @@ private slots:
         QFETCH(int, folderMode);
         QFETCH(int, madeMode);
         testsupport::TempProgramFolder home;
-        QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("data"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
-        const mode_t umaskBefore = ::umask(022);
-        auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+        DataFolder place(folderMode);
+        QVERIFY(place.made);
+        QTemporaryDir& dir = place.dir;
+        const QString& folder = place.folder;
         // A data folder of an older installation: its company folder readable by all.
         const auto oldDataFolder = [](const QString& data) {
             QVERIFY(QDir().mkpath(data + QStringLiteral("/1000.CMP/2023-2024")));

@@ -16,6 +16,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -186,9 +187,7 @@ private slots:
         fx->execute(QStringLiteral("INSERT INTO Ac_States VALUES ('Punjab')"));
         testsupport::logInWithEveryRight();
         mdiMain main;
-        main.resize(1366, 768);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(testsupport::showMainWindow(main));
         ui::TestScript script;
         QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuAddStates")), CommandRegistry::Result::Ran);
         testsupport::settle();

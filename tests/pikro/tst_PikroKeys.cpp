@@ -27,6 +27,32 @@ class tst_PikroKeys : public QObject {
 
     static void pasteFromEditMenu(PikroHost& h, const QString& text) { testsupport::pasteFromEditMenu(h.box, text); }
 
+    // Leaves the box by Enter, by Tab or by the focus going elsewhere ("exit").
+    static void leaveBy(PikroHost& h, const QString& how)
+    {
+        if (how == "enter")
+            h.key(Qt::Key_Return);
+        else if (how == "tab")
+            h.key(Qt::Key_Tab);
+        else
+            h.leave();
+        QApplication::processEvents();
+    }
+
+    // A refused text told once in words, the box left empty and keeping the focus; left again, it
+    // stays empty without a second message.
+    static void refusedOnce(PikroHost& h, const ui::TestScript& script, const QString& refused)
+    {
+        QCOMPARE(script.shownTexts(),
+            QStringList {
+                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(refused) });
+        QCOMPARE(h.pikro->text(), QString());
+        QVERIFY(h.box->hasFocus());
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
     // The back colour a list row is drawn in, read off the screen at the left edge of its cell.
     static QColor shownRowColour(PikroHost& h, int r)
     {
@@ -455,20 +481,8 @@ private slots:
         PikroHost h;
         h.fill({ "Ltr", "Ton" }, "Unit");
         h.type("Nos");
-        if (how == "enter")
-            h.key(Qt::Key_Return);
-        else if (how == "tab")
-            h.key(Qt::Key_Tab);
-        else
-            h.leave();
-        QApplication::processEvents();
-        QCOMPARE(script.shownTexts(),
-            QStringList { "\"Nos\" is not in the list. Type or choose one of its entries." });
-        QCOMPARE(h.pikro->text(), QString());
-        QVERIFY(h.box->hasFocus());
-        h.leave();
-        QCOMPARE(h.pikro->text(), QString());
-        QCOMPARE(script.shownTexts().size(), 1);
+        leaveBy(h, how);
+        refusedOnce(h, script, QStringLiteral("Nos"));
     }
 
     // Typing over a refused start goes on from what the clerk typed, not from what the box kept:
@@ -563,22 +577,8 @@ private slots:
         QApplication::processEvents();
         pasteFromEditMenu(h, pasted);
         QVERIFY(script.shownTexts().isEmpty());
-        if (how == "enter")
-            h.key(Qt::Key_Return);
-        else if (how == "tab")
-            h.key(Qt::Key_Tab);
-        else
-            h.leave();
-        QApplication::processEvents();
-        QCOMPARE(script.shownTexts(),
-            QStringList {
-                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
-        QCOMPARE(h.pikro->text(), QString());
-        QVERIFY(h.box->hasFocus());
-        // Left again, the box stays empty: no entry stands for what was pasted.
-        h.leave();
-        QCOMPARE(h.pikro->text(), QString());
-        QCOMPARE(script.shownTexts().size(), 1);
+        leaveBy(h, how);
+        refusedOnce(h, script, pasted);
     }
 
     // A pasted entry of the list is taken as it is; a host writing the box is not told of.

@@ -16,6 +16,7 @@
 #include "production/frmJalaiVoucherNew.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
@@ -30,8 +31,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-
-extern bool blnCloseWithoutAsking;
 
 namespace {
 
@@ -108,9 +107,7 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
-        testsupport::logInWithEveryRight();
+        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
         exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
                             "VALUES ('Kalu', 'KL', 'Carrier')"));
         exec(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Shed One', "
@@ -120,20 +117,14 @@ private slots:
         exec(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock, "
                             "strFinished) VALUES ('Coal', 'Coal Yard', 100, 'No')"));
         w = std::make_unique<mdiMain>();
-        w->resize(1366, 768);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(testsupport::showMainWindow(*w));
         datWorkingDate = kWorkingDate;
     }
 
     void cleanup()
     {
-        testsupport::unloadForms();
-        blnCloseWithoutAsking = true;
-        w.reset();
-        settle();
-        testsupport::closeFreshCompany();
-        dir.reset();
+        // The window ends as the program's own end does, so no question of its own is left open.
+        testsupport::closeMainWindowAndCompany(w, dir, true);
     }
 
     void boxKeepsTheTypedDate_data()

@@ -94,6 +94,18 @@ class tst_frmPurchaseVoucher : public QObject {
             "numCr, sum(numDr) AS numDr FROM Ac_qryMovements WHERE strSource = 'Purchase' GROUP BY strLedgerName "
             "ORDER BY strLedgerName)"));
     }
+    // The season's trial balance as its window shows it: the line of totals.
+    static QString trialBalanceTotals()
+    {
+        frmAC_ViewTrialBalance tb;
+        tb.resize(1200, 700);
+        tb.show();
+        tb.datStartDate->setText(QStringLiteral("01/04/2026"));
+        tb.datEndDate->setText(QStringLiteral("31/03/2027"));
+        tb.cmdOK_Click();
+        return tb.txtTotal->text();
+    }
+
     // The balance buffer against a fresh build; empty when they agree.
     static QString bufferMismatch()
     {
@@ -481,15 +493,9 @@ private slots:
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
         QCOMPARE(bufferMismatch(), QString());
-        frmAC_ViewTrialBalance tb;
-        tb.resize(1200, 700);
-        tb.show();
-        tb.datStartDate->setText(QStringLiteral("01/04/2026"));
-        tb.datEndDate->setText(QStringLiteral("31/03/2027"));
-        tb.cmdOK_Click();
+        const QString totals = trialBalanceTotals();
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
-        QCOMPARE(tb.txtTotal->text(),
-            QStringLiteral("Dr Total: 55400      Cr Total: 55400      Difference (Debit - Credit): 0"));
+        QCOMPARE(totals, QStringLiteral("Dr Total: 55400      Cr Total: 55400      Difference (Debit - Credit): 0"));
     }
 
     // Bills stored with their tax at full precision (sub-total x rate / 100): the buffer, its
@@ -561,13 +567,7 @@ private slots:
             (QStringList { before.at(0), before.at(1), "Jain Coal Company 170912.00 Cr" }));
         QCOMPARE(bufferMismatch(), QString());
 
-        frmAC_ViewTrialBalance tb;
-        tb.resize(1200, 700);
-        tb.show();
-        tb.datStartDate->setText(QStringLiteral("01/04/2026"));
-        tb.datEndDate->setText(QStringLiteral("31/03/2027"));
-        tb.cmdOK_Click();
-        QCOMPARE(tb.txtTotal->text(),
+        QCOMPARE(trialBalanceTotals(),
             QStringLiteral("Dr Total: 170912      Cr Total: 170912      Difference (Debit - Credit): 0"));
         QCOMPARE(script->shownTexts(), QStringList());
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
@@ -52,27 +53,17 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
+        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
-        testsupport::logInWithEveryRight();
         objADO->CmnConection().execute(
             QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES "
                            "('Gupta Builders', 'GB', 'Sundry Debtors'), ('Jain Coal Co', 'JC', 'Sundry Creditors'), "
                            "('Gopal Pather', 'Gop', 'Pather')"));
         main = std::make_unique<mdiMain>();
-        main->resize(1366, 768);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(testsupport::showMainWindow(*main));
     }
 
-    void cleanup()
-    {
-        testsupport::unloadForms();
-        main.reset();
-        testsupport::closeFreshCompany();
-        dir.reset();
-    }
+    void cleanup() { testsupport::closeMainWindowAndCompany(main, dir); }
 
     void emptyBoxIsAskedFor_data()
     {

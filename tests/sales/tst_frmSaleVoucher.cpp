@@ -21,6 +21,7 @@
 #include "platform/ui/TestScript.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
@@ -532,9 +533,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, told);
         mdiMain main;
-        main.resize(1366, 768);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(testsupport::showMainWindow(main));
         const auto unload = qScopeGuard([this] {
             testsupport::unloadForms();
             form = nullptr;

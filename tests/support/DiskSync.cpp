@@ -130,23 +130,32 @@ namespace {
             && ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
     }
 
+    // Runs `work` on a thread of its own once `arrange`, run on that thread first, has set it up;
+    // what `work` throws is kept in `error`. False, and `work` not run, where it could not be set up.
+    bool onThreadArranged(
+        const std::function<bool()>& arrange, const std::function<void()>& work, std::exception_ptr& error)
+    {
+        bool arranged = false;
+        std::thread worker([&] {
+            arranged = arrange();
+            if (!arranged)
+                return;
+            try {
+                work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+        });
+        worker.join();
+        return arranged;
+    }
+
 }
 
 bool onFullDisk(const std::function<void()>& work)
 {
-    bool filtered = false;
     std::exception_ptr error;
-    std::thread worker([&] {
-        filtered = refuseWrites();
-        if (!filtered)
-            return;
-        try {
-            work();
-        } catch (...) {
-            error = std::current_exception();
-        }
-    });
-    worker.join();
+    const bool filtered = onThreadArranged(&refuseWrites, work, error);
     if (!filtered)
         qWarning("The kernel refused the filter of a full disk.");
     if (error)
@@ -157,30 +166,20 @@ bool onFullDisk(const std::function<void()>& work)
 bool onReadOnlyFolder(const QString& folder, const std::function<void()>& work)
 {
     const QByteArray name = QFile::encodeName(folder);
-    bool arranged = false;
     std::exception_ptr error;
     struct stat before { };
     const bool root = ::geteuid() == 0;
     if (!root && (::stat(name.constData(), &before) != 0 || ::chmod(name.constData(), before.st_mode & 07555) != 0))
         return false;
-    std::thread worker([&] {
-        if (root) {
-            // A mount namespace of this thread's own: the read-only view of the folder ends with it.
-            arranged = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-                && ::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) == 0
-                && ::mount(nullptr, name.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        } else {
-            arranged = true;
-        }
-        if (!arranged)
-            return;
-        try {
-            work();
-        } catch (...) {
-            error = std::current_exception();
-        }
-    });
-    worker.join();
+    const auto arrange = [&] {
+        if (!root)
+            return true;
+        // A mount namespace of this thread's own: the read-only view of the folder ends with it.
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) == 0
+            && ::mount(nullptr, name.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    };
+    const bool arranged = onThreadArranged(arrange, work, error);
     if (!root)
         ::chmod(name.constData(), before.st_mode & 07777);
     if (error)

@@ -1,0 +1,62 @@
+#pragma once
+// The clerk's own steps in the real main window, shared by the clerk tests: the screen the window
+// fills, the control that holds the focus, a key or a text typed where the focus is.
+
+#include "app/mdiMain.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace clerksteps {
+
+// On a real X screen the screen's own size, else a clerk's 1366x768.
+inline QSize screenSize()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QGuiApplication::primaryScreen()->size();
+    return QSize(1366, 768);
+}
+
+// The main window at a screen's size, shown and active, as the clerk meets it.
+inline bool showMain(mdiMain& w, QSize size) { return testsupport::showMainWindow(w, size); }
+
+inline bool showMain(mdiMain& w) { return showMain(w, screenSize()); }
+
+// The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
+inline QWidget* focusedControl()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
+            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w;
+}
+
+inline QString focusName()
+{
+    QWidget* w = focusedControl();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+inline void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, k, mods);
+    testsupport::settle();
+}
+
+inline void type(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClicks(target, text);
+    testsupport::settle();
+}
+
+}
