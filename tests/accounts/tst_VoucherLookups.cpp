@@ -35,15 +35,14 @@ private slots:
 
     void init()
     {
-        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
-        datWorkingDate = QDate(2026, 12, 16);
-        objADO->CmnConection().execute(
-            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
-                           "strDrCr, datDate) VALUES ('Cash', 'Cash in Hand', 0, 'Dr', '2026-04-01'), "
-                           "('Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01'), "
-                           "('Zeta Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01')"));
-        main = std::make_unique<mdiMain>();
-        QVERIFY(testsupport::showMainWindow(*main));
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            objADO->CmnConection().execute(
+                QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                               "strDrCr, datDate) VALUES ('Cash', 'Cash in Hand', 0, 'Dr', '2026-04-01'), "
+                               "('Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01'), "
+                               "('Zeta Rent', 'Indirect Expenses', 0, 'Dr', '2026-04-01')"));
+        }));
     }
 
     void cleanup() { testsupport::closeMainWindowAndCompany(main, dir); }

@@ -107,17 +107,16 @@ private slots:
 
     void init()
     {
-        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
-        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
-                            "VALUES ('Kalu', 'KL', 'Carrier')"));
-        exec(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Shed One', "
-                            "'Kachi Bharai'), ('Coal Yard', 'Jalai Stock')"));
-        exec(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double')"));
-        exec(QStringLiteral("INSERT OR IGNORE INTO ItemMaster (strItemNameOther) VALUES ('Coal')"));
-        exec(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock, "
-                            "strFinished) VALUES ('Coal', 'Coal Yard', 100, 'No')"));
-        w = std::make_unique<mdiMain>();
-        QVERIFY(testsupport::showMainWindow(*w));
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, w, QDate(2026, 4, 1), [] {
+            exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                "VALUES ('Kalu', 'KL', 'Carrier')"));
+            exec(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Shed One', "
+                                "'Kachi Bharai'), ('Coal Yard', 'Jalai Stock')"));
+            exec(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double')"));
+            exec(QStringLiteral("INSERT OR IGNORE INTO ItemMaster (strItemNameOther) VALUES ('Coal')"));
+            exec(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, "
+                                "numOpeningStock, strFinished) VALUES ('Coal', 'Coal Yard', 100, 'No')"));
+        }));
         datWorkingDate = kWorkingDate;
     }
 

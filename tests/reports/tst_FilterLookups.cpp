@@ -53,14 +53,13 @@ private slots:
 
     void init()
     {
-        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
-        datWorkingDate = QDate(2026, 12, 16);
-        objADO->CmnConection().execute(
-            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES "
-                           "('Gupta Builders', 'GB', 'Sundry Debtors'), ('Jain Coal Co', 'JC', 'Sundry Creditors'), "
-                           "('Gopal Pather', 'Gop', 'Pather')"));
-        main = std::make_unique<mdiMain>();
-        QVERIFY(testsupport::showMainWindow(*main));
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            objADO->CmnConection().execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES "
+                "('Gupta Builders', 'GB', 'Sundry Debtors'), ('Jain Coal Co', 'JC', 'Sundry Creditors'), "
+                "('Gopal Pather', 'Gop', 'Pather')"));
+        }));
     }
 
     void cleanup() { testsupport::closeMainWindowAndCompany(main, dir); }

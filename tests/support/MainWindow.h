@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -32,7 +33,18 @@ inline std::unique_ptr<QTemporaryDir> openCompanyWithEveryRight(const QDate& yea
     return dir;
 }
 
-// Undoes the two above: the forms unloaded, the main window closed, the company closed and its
+// The two above as a test's init takes them: the company opened, `prepare` run on it (the test's
+// own rows), then the main window made and shown. False where the window did not become active.
+inline bool openMainWindowOverFreshCompany(std::unique_ptr<QTemporaryDir>& dir, std::unique_ptr<mdiMain>& main,
+    const QDate& yearStart, const std::function<void()>& prepare)
+{
+    dir = openCompanyWithEveryRight(yearStart);
+    prepare();
+    main = std::make_unique<mdiMain>();
+    return showMainWindow(*main);
+}
+
+// Undoes the three above: the forms unloaded, the main window closed, the company closed and its
 // folder let go. `endWithoutAsking` closes the window as the program's own end does (no question)
 // and lets what its closing posted run before the company goes.
 inline void closeMainWindowAndCompany(
