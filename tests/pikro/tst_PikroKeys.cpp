@@ -27,6 +27,14 @@ class tst_PikroKeys : public QObject {
 
     static void pasteFromEditMenu(PikroHost& h, const QString& text) { testsupport::pasteFromEditMenu(h.box, text); }
 
+    // A list of ledgers, one of them starting as another does, and the focus Tabbed into its box.
+    static void fillLedgersAndEnter(PikroHost& h)
+    {
+        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
     // Leaves the box by Enter, by Tab or by the focus going elsewhere ("exit").
     static void leaveBy(PikroHost& h, const QString& how)
     {
@@ -572,9 +580,7 @@ private slots:
         QFETCH(QString, how);
         ui::TestScript script;
         PikroHost h;
-        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
-        h.box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        fillLedgersAndEnter(h);
         pasteFromEditMenu(h, pasted);
         QVERIFY(script.shownTexts().isEmpty());
         leaveBy(h, how);
@@ -586,9 +592,7 @@ private slots:
     {
         ui::TestScript script;
         PikroHost h;
-        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
-        h.box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        fillLedgersAndEnter(h);
         pasteFromEditMenu(h, QStringLiteral("zeta"));
         h.key(Qt::Key_Return);
         QCOMPARE(h.pikro->text(), QString("Zeta Rent"));
@@ -604,9 +608,7 @@ private slots:
     {
         ui::TestScript script;
         PikroHost h;
-        h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
-        h.box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        fillLedgersAndEnter(h);
         pasteFromEditMenu(h, QStringLiteral("Zeta Rental"));
         QCOMPARE(script.shownTexts(),
             QStringList { "Data on Clipboard can not be pasted here. Try typing few intial chars." });
