@@ -294,6 +294,8 @@ private slots:
     void cancelAfterNoDataShownForRealKeepsTheFocus()
     {
         QFETCH(QString, cancel);
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the window manager's activation after a message box: the real-window pass runs it");
         mdiMain w;
         QVERIFY(showMain(w));
         QPointer<ReportView> view = qobject_cast<ReportView*>(run("mnuSaleRegister"));
