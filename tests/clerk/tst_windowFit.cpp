@@ -8,6 +8,7 @@
 #include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
+#include "app/CompanyIndex.h"
 #include "app/Startup.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/mdiMain.h"
@@ -38,6 +39,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -525,6 +527,13 @@ private slots:
     {
         QFETCH(QString, name);
         const QScopedValueRollback<QString> folder(strApplicationPath, home->path());
+        // The window hides the main window it opens for and closes every other one: all go when
+        // done, nothing asked, so that the tests after this one find no second main window.
+        const auto unloadEverything = qScopeGuard([] {
+            const QScopedValueRollback<bool> quiet(blnCloseWithoutAsking, true);
+            testsupport::unloadForms();
+            ClearProgramEndRequest();
+        });
         PrepareCompanySelection();
         auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
         form->show();
@@ -537,6 +546,30 @@ private slots:
         testsupport::typeInto(box, name);
         settle();
         QStringList faults = layoutFaults(form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A company name longer than the dashboard's line reads whole there, clear of the buttons
+    // above and below it.
+    void dashboardShowsALongCompanyName()
+    {
+        const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
+        CurrentCompany.strCompName = QStringLiteral("Shree Ganesh Bricks Company Pvt Ltd");
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screens().first()));
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard && dashboard->isVisible());
+        auto* name = dashboard->findChild<QLabel*>(QStringLiteral("lblCompany"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), CurrentCompany.strCompName);
+        QStringList faults;
+        if (captionCut(name))
+            faults << QStringLiteral("lblCompany cut to %1x%2").arg(name->width()).arg(name->height());
+        for (const char* other : { "ImgLogout1", "ImgSwitch" })
+            if (auto* o = dashboard->findChild<QLabel*>(QLatin1String(other));
+                o && o->geometry().intersects(name->geometry()))
+                faults << QStringLiteral("lblCompany over %1").arg(QLatin1String(other));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -259,6 +259,7 @@ private slots:
             return;
         testsupport::unloadForms();
         testsupport::closeFreshCompany();
+        CurrentCompany = CompanyRecord();
         dir.reset();
         home.reset();
     }
