@@ -296,6 +296,10 @@ private slots:
         QFETCH(QString, cancel);
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("the window manager's activation after a message box: the real-window pass runs it");
+        // A program end asked for by an earlier test leaves every new event loop quitting at once,
+        // a message box's too: the application's own loop, run once, clears that.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
         mdiMain w;
         QVERIFY(showMain(w));
         QPointer<ReportView> view = qobject_cast<ReportView*>(run("mnuSaleRegister"));

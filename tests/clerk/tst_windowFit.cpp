@@ -527,15 +527,18 @@ private slots:
     {
         QFETCH(QString, name);
         const QScopedValueRollback<QString> folder(strApplicationPath, home->path());
-        // The window hides the main window it opens for and closes every other one: all go when
-        // done, nothing asked, so that the tests after this one find no second main window.
-        const auto unloadEverything = qScopeGuard([] {
-            const QScopedValueRollback<bool> quiet(blnCloseWithoutAsking, true);
-            testsupport::unloadForms();
-            ClearProgramEndRequest();
-        });
-        PrepareCompanySelection();
+        // The window alone, as the start-up shows it before there is a main window to open for.
         auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+        form->FilesRequired2CreateCmp = { QStringLiteral("Data.mdb") };
+        // Left by Exit with a company open: closed any other way, the window ends the program,
+        // and no later test's message box would wait.
+        const auto exitWindow = qScopeGuard([form] {
+            const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
+            CurrentCompany.strCompName = QStringLiteral("Open Company");
+            form->cmdExit->show();
+            form->cmdExit_Click();
+            testsupport::unloadForms();
+        });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         settle();
