@@ -60,15 +60,34 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect twip
 }
 
 // The fonts here may run wider than the ones the dashboard was drawn for: a text that does not fit
-// its label is shown smaller, down to a readable size, rather than cut.
-void setWholeText(QLabel* l, const QString& text)
+// its label is shown smaller, down to a readable size, rather than cut. A label with free room above
+// it (`roomAbove` px) takes a text still too long in two lines, grown up into that room.
+void setWholeText(QLabel* l, const QString& text, int roomAbove = 0)
 {
-    if (!l->property("drawnPoints").isValid())
+    if (!l->property("drawnPoints").isValid()) {
         l->setProperty("drawnPoints", l->font().pointSizeF());
+        l->setProperty("drawnBox", l->geometry());
+        l->setProperty("drawnAlignment", int(l->alignment()));
+    }
+    const QRect drawn = l->property("drawnBox").toRect();
+    l->setWordWrap(false);
+    l->setGeometry(drawn);
+    l->setAlignment(Qt::Alignment(l->property("drawnAlignment").toInt()));
     QFont f = l->font();
     f.setPointSizeF(l->property("drawnPoints").toDouble());
     while (f.pointSizeF() > 6.5 && QFontMetrics(f).horizontalAdvance(text) > l->contentsRect().width())
         f.setPointSizeF(f.pointSizeF() - 0.25);
+    if (roomAbove > 0 && QFontMetrics(f).horizontalAdvance(text) > l->contentsRect().width()) {
+        l->setGeometry(drawn.adjusted(0, -roomAbove, 0, 0));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        f.setPointSizeF(l->property("drawnPoints").toDouble());
+        const QRect room = l->contentsRect();
+        while (f.pointSizeF() > 6.5
+            && QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text).height()
+                > room.height())
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
     l->setFont(f);
     l->setText(text);
 }
@@ -343,7 +362,10 @@ void frmBackPicture::Form_Activate()
     setWholeText(lblWelcome, QStringLiteral("Welcome ") + strCurrentUser);
     setWholeText(lblCurrentDate, QStringLiteral("Selected Date: ") + datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
     setWholeText(lblFinancialYear, QStringLiteral("Year: %1-%2").arg(datFinYearStart.year()).arg(datFinYearEnd.year()));
-    setWholeText(lblCompany, CurrentCompany.strCompName.trimmed());
+    // A long name may rise into the gap below the Log Out button.
+    const QVariant drawn = lblCompany->property("drawnBox");
+    const int companyTop = drawn.isValid() ? drawn.toRect().top() : lblCompany->y();
+    setWholeText(lblCompany, CurrentCompany.strCompName.trimmed(), companyTop - ImgLogout1->geometry().bottom() - 2);
     try {
         RefreshTB();
     } catch (const ProgramEnd&) {

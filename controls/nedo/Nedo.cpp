@@ -683,6 +683,11 @@ void Nedo::boxFocusOut()
     FormatOnLeave();
     if (self && refuseUnstorableNumber(true))
         return;
+    // Left with a text longer than the box, it reads from its first letter, not from where the
+    // typing ended.
+    if (self && !txtTextBox->hasFocus()
+        && txtTextBox->fontMetrics().horizontalAdvance(txtTextBox->text()) > txtTextBox->contentsRect().width())
+        txtTextBox->setCursorPosition(0);
     if (self)
         emit lostFocus();
 }

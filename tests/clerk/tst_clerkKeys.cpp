@@ -1,7 +1,7 @@
 // Where the clerk's keys go in the real main window: a run of Enter through a sale bill stops
 // short of saving it, the bill's window keeps to the work area as lines are typed, a filter shows
-// where the focus is and keeps it, a view's own buttons are reached by Tab, a text page chosen to
-// be previewed first is previewed.
+// where the focus is and keeps it (after a message shown for real too), a view's own buttons are
+// reached by Tab and Shift+Tab, a text page chosen to be previewed first is previewed.
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -31,11 +31,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -235,6 +237,81 @@ private slots:
         QVERIFY(!view || !view->isVisible());
     }
 
+    // The same with the message shown for real and answered by Enter: the window manager gives the
+    // main window back after the box, and the focus it finds is the view's.
+    void cancelAfterNoDataShownForRealKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("Tab to Cancel, Enter") << "Enter";
+        QTest::newRow("Alt+C") << "Alt+C";
+        QTest::newRow("Esc") << "Esc";
+    }
+
+    void cancelAfterNoDataShownForRealKeepsTheFocus()
+    {
+        QFETCH(QString, cancel);
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the window manager's activation after a message box: the real-window pass runs it");
+        // A program end asked for by an earlier test leaves every new event loop quitting at once,
+        // a message box's too: the application's own loop, run once, clears that.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        mdiMain w;
+        QVERIFY(showMain(w));
+        QPointer<ReportView> view = qobject_cast<ReportView*>(run("mnuSaleRegister"));
+        QVERIFY(view);
+        QStringList shown;
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shown << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answer.start();
+        key(Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(300);
+        settle();
+        answer.stop();
+        QCOMPARE(shown, QStringList { "No Data Found." });
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::qWait(100);
+        settle();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && view->isAncestorOf(focus) && focus->isVisible(), qPrintable(focusName()));
+        key(Qt::Key_T, Qt::AltModifier);
+        QTest::qWait(150);
+        settle();
+        QVERIFY(view->frameFilter->isVisible());
+        if (cancel == QLatin1String("Enter")) {
+            // Tab from the filter's first box along to Cancel, as the clerk goes.
+            for (int i = 0; i < 30 && !view->cmdCancel->hasFocus(); ++i)
+                key(Qt::Key_Tab);
+            QVERIFY2(view->cmdCancel->hasFocus(), qPrintable(focusName()));
+            key(Qt::Key_Return);
+        } else if (cancel == QLatin1String("Alt+C")) {
+            // The filter's Cancel shares its key with Columns: the key goes between them, Enter presses.
+            for (int i = 0; i < 3 && !view->cmdCancel->hasFocus(); ++i)
+                key(Qt::Key_C, Qt::AltModifier);
+            QVERIFY2(view->cmdCancel->hasFocus(), qPrintable(focusName()));
+            key(Qt::Key_Return);
+        } else {
+            key(Qt::Key_Escape);
+        }
+        QTest::qWait(150);
+        settle();
+        QVERIFY(!view->frameFilter->isVisible());
+        focus = QApplication::focusWidget();
+        QVERIFY2(focus && view->isAncestorOf(focus) && focus->isVisible(), qPrintable(focusName()));
+        key(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(150);
+        settle();
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!view || !view->isVisible());
+    }
+
     // The profit and loss statement's Balance Sheet button is reached by Tab and pressed by Enter.
     void balanceSheetButtonByTheKeys()
     {
@@ -258,6 +335,47 @@ private slots:
         for (int i = 0; i < 40 && !button->hasFocus(); ++i) {
             walk << focusName();
             key(Qt::Key_Tab);
+        }
+        QVERIFY2(button->hasFocus(), qPrintable(walk.join(QLatin1Char(' '))));
+        key(Qt::Key_Return);
+        QVERIFY(w.mdiArea->activeSubWindow());
+        QCOMPARE(w.mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAc_ViewBalanceSheet"));
+    }
+
+    void balanceSheetButtonFromTheFirstFocus_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    // Opened, its dates typed and OK pressed by the keys: from where the focus then is, Tab (or
+    // Shift+Tab) comes to Balance Sheet.
+    void balanceSheetButtonFromTheFirstFocus()
+    {
+        QFETCH(bool, back);
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                            "strDrCr, datDate) VALUES ('Capital', 'Capital Account', 1000, 'Cr', '2026-04-01'), "
+                            "('Cash', 'Cash in Hand', 1000, 'Dr', '2026-04-01')"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        auto* view = qobject_cast<ReportView*>(run("mnuPLStatement"));
+        QVERIFY(view);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-04-2026"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("31-03-2027"));
+        key(Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(150);
+        settle();
+        QVERIFY2(!view->frameFilter->isVisible(), qPrintable(script.shownTexts().join(QLatin1Char('/'))));
+        auto* button = view->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
+        QVERIFY(button && button->isEnabled());
+        QStringList walk;
+        for (int i = 0; i < 40 && !button->hasFocus(); ++i) {
+            walk << focusName();
+            key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         }
         QVERIFY2(button->hasFocus(), qPrintable(walk.join(QLatin1Char(' '))));
         key(Qt::Key_Return);

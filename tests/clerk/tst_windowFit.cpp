@@ -1,11 +1,16 @@
 // Single windows in the real main window over the season's company, at each screen size a clerk's
 // desktop has: a form grows to hold the frames its entries show and stays in the work area; its
 // boxes keep a line's height and their width; a form larger than a narrow screen scrolls to the
-// box the clerk moves to; a window covering the work area follows it; a figure shows whole; the
-// dashboard stays behind the window in use. Each keeps its picture for review (docs/screens).
+// box the clerk moves to; a window covering the work area follows it; a figure shows whole; a
+// big balance, a gher list and a long company name read whole; the dashboard stays behind the
+// window in use. Each keeps its picture for review (docs/screens).
 
+#include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
+#include "app/CompanyIndex.h"
+#include "app/Startup.h"
+#include "app/frmCreateSelectCompany.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -18,9 +23,9 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/WindowFaults.h"
-#include "tests/support/FreshCompany.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -30,9 +35,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -369,8 +377,9 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("what");
         for (QSize s : screens())
-            for (const char* what :
-                { "balance-sheet", "cash-book", "order-register-cash", "group-list", "receipt-party" })
+            for (const char* what : { "balance-sheet", "cash-book", "order-register-cash", "group-list",
+                     "receipt-party", "receipt-big-balance", "payment-big-balance", "unloading-gher-list",
+                     "carrying-gher-list", "loading-gher-list" })
                 QTest::addRow("%s %s", what, qPrintable(sizeName(s))) << s << QString::fromLatin1(what);
     }
 
@@ -432,12 +441,62 @@ private slots:
             QVERIFY(group->listIsOpen());
             read = group->grid();
             shown = { { QStringLiteral("strSecondaryGroupName") } };
-        } else {
-            form = run(w, QStringLiteral("mnuReceipts"));
-            auto* party = form->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"));
-            QVERIFY(party);
-            testsupport::typeInto(party, QStringLiteral("State Bank"));
+        } else if (what.endsWith(QLatin1String("gher-list"))) {
+            // A gher named at length, its list opened from the box or the grid cell it is chosen in.
+            objADO->CmnConection().execute(QStringLiteral(
+                "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Store Yard', 'Kachi Bharai')"));
+            const struct {
+                const char* what;
+                const char* command;
+                const char* grid;
+                int col;
+                const char* list;
+            } lists[] = {
+                { "unloading-gher-list", "mnuNikasi", "fGrid_Pawa_DSFOE", 1, "strGherNo_DSFOE" },
+                { "carrying-gher-list", "mnuKachiDhuhai", "fGrid_Pawa_DSFOE", 1, "strRawStorageLocationID" },
+                { "loading-gher-list", "mnuBharai", nullptr, 0, "strRawStorageLocationID" },
+            };
+            const auto* one = std::find_if(
+                std::begin(lists), std::end(lists), [&](const auto& l) { return what == QLatin1String(l.what); });
+            form = run(w, QLatin1String(one->command));
+            QVERIFY(form);
+            if (one->grid)
+                testsupport::startGrid(form->findChild<FlexGrid*>(QLatin1String(one->grid)), 1, one->col);
+            auto* gher = form->findChild<Pikro*>(QLatin1String(one->list));
+            QVERIFY(gher && gher->isVisible());
+            gher->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
             settle();
+            QVERIFY(gher->listIsOpen());
+            read = gher->grid();
+            bool listed = false;
+            for (int r = 0; r < gher->rows(); ++r)
+                listed = listed || gher->textMatrix(r, gher->searchCol()) == QLatin1String("Store Yard");
+            QVERIFY(listed);
+            shown = { { QLatin1String(one->list) } };
+        } else {
+            // A party of a balance of seven figures, or the season's bank.
+            const bool big = what.endsWith(QLatin1String("big-balance"));
+            const QString name
+                = big ? QStringLiteral("Shree Ganesh Bricks Company Pvt Ltd") : QStringLiteral("State Bank");
+            if (big) {
+                objADO->CmnConection().execute(
+                    QStringLiteral(
+                        "INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                        "strDrCr, datDate) VALUES (?, 'Sundry Debtors', 1234567.89, 'Dr', ?)"),
+                    { name, datFinYearStart });
+                CreateBuffers(QStringLiteral("All"));
+            }
+            const bool payment = what.startsWith(QLatin1String("payment"));
+            form = run(w, payment ? QStringLiteral("mnuPayments") : QStringLiteral("mnuReceipts"));
+            auto* party = form->findChild<Pikro*>(
+                payment ? QStringLiteral("strDrSideLgrID") : QStringLiteral("strCrSideLgrID"));
+            QVERIFY(party);
+            testsupport::typeInto(party, name);
+            settle();
+            auto* balance = form->findChild<QLabel*>(QStringLiteral("lblBalance"));
+            QVERIFY(balance);
+            if (big)
+                QCOMPARE(balance->text(), QStringLiteral("Current Balance: 1234567.89 Dr"));
             shown = { { QStringLiteral("lblBalance") } };
         }
         QVERIFY(form && frameOf(form));
@@ -452,6 +511,68 @@ private slots:
         }
         if (faults.isEmpty())
             faults << keep(w, form, what, screen, shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void companyNameReadsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Shree Ganesh Bricks") << "Shree Ganesh Bricks";
+        QTest::newRow("Shree Ganesh Bricks Company Pvt Ltd") << "Shree Ganesh Bricks Company Pvt Ltd";
+    }
+
+    // A company's name typed into the company window's details and left: the box reads it from
+    // its first letter.
+    void companyNameReadsWhole()
+    {
+        QFETCH(QString, name);
+        const QScopedValueRollback<QString> folder(strApplicationPath, home->path());
+        // The window alone, as the start-up shows it before there is a main window to open for.
+        auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+        form->FilesRequired2CreateCmp = { QStringLiteral("Data.mdb") };
+        // Left by Exit with a company open: closed any other way, the window ends the program,
+        // and no later test's message box would wait.
+        const auto exitWindow = qScopeGuard([form] {
+            const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
+            CurrentCompany.strCompName = QStringLiteral("Open Company");
+            form->cmdExit->show();
+            form->cmdExit_Click();
+            testsupport::unloadForms();
+        });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        settle();
+        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
+        settle();
+        Nedo* box = form->box(QStringLiteral("strCompName"));
+        QVERIFY(box && box->isVisible());
+        testsupport::typeInto(box, name);
+        settle();
+        QStringList faults = layoutFaults(form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A company name longer than the dashboard's line reads whole there, clear of the buttons
+    // above and below it.
+    void dashboardShowsALongCompanyName()
+    {
+        const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
+        CurrentCompany.strCompName = QStringLiteral("Shree Ganesh Bricks Company Pvt Ltd");
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screens().first()));
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard && dashboard->isVisible());
+        auto* name = dashboard->findChild<QLabel*>(QStringLiteral("lblCompany"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), CurrentCompany.strCompName);
+        QStringList faults;
+        if (captionCut(name))
+            faults << QStringLiteral("lblCompany cut to %1x%2").arg(name->width()).arg(name->height());
+        for (const char* other : { "ImgLogout1", "ImgSwitch" })
+            if (auto* o = dashboard->findChild<QLabel*>(QLatin1String(other));
+                o && o->geometry().intersects(name->geometry()))
+                faults << QStringLiteral("lblCompany over %1").arg(QLatin1String(other));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -8,9 +8,11 @@
 // and the masters' find boxes shown for real, their titles whole in the window frame.
 
 #include "accounts/frmDatesCommon.h"
+#include "accounts/mdlAccount.h"
 #include "accounts/rptAc_DayBookNew.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
+#include "app/CompanyIndex.h"
 #include "app/GuardedApplication.h"
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
@@ -47,6 +49,8 @@
 #include <functional>
 
 namespace {
+
+const char* const kLongName = "Shree Ganesh Bricks Company Pvt Ltd";
 
 const bool guardedApplication = testsupport::registerApplication(
     [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
@@ -212,6 +216,22 @@ class tst_WindowSweep : public QObject {
         return QTest::qWaitFor([&] { return w.frameGeometry().height() <= w.screen()->availableGeometry().height(); });
     }
 
+    // The season's names are short and its balances small: a long company and party name, a
+    // balance of seven figures and a gher named at length show what they cut.
+    static void longNamesAndBigFigures()
+    {
+        CurrentCompany = CompanyRecord();
+        CurrentCompany.strCompName = QLatin1String(kLongName);
+        auto& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Store Yard', "
+                                  "'Kachi Bharai')"));
+        cn.execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                           "numOpeningBalance, strDrCr, datDate) VALUES (?, 'Sundry Debtors', 1234567.89, 'Dr', ?)"),
+            { QLatin1String(kLongName), datFinYearStart });
+        CreateBuffers(QStringLiteral("All"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -229,6 +249,7 @@ private slots:
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
+        longNamesAndBigFigures();
         testsupport::logInWithEveryRight();
     }
 
@@ -238,6 +259,7 @@ private slots:
             return;
         testsupport::unloadForms();
         testsupport::closeFreshCompany();
+        CurrentCompany = CompanyRecord();
         dir.reset();
         home.reset();
     }
@@ -399,8 +421,13 @@ private slots:
                 } },
             { "mnuReceipts", "party",
                 [](QWidget* form) {
-                    auto* party = form->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"));
-                    testsupport::typeInto(party, party->textMatrix(0, party->searchCol()));
+                    testsupport::typeInto(
+                        form->findChild<Pikro*>(QStringLiteral("strCrSideLgrID")), QLatin1String(kLongName));
+                } },
+            { "mnuPayments", "party",
+                [](QWidget* form) {
+                    testsupport::typeInto(
+                        form->findChild<Pikro*>(QStringLiteral("strDrSideLgrID")), QLatin1String(kLongName));
                 } },
             { "mnuCreateLedger", "carrier", group(QStringLiteral("Carrier")) },
             { "mnuCreateLedger", "pather", group(QStringLiteral("Pather")) },
