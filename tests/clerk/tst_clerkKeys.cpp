@@ -63,6 +63,29 @@ void seedSale()
                         "VALUES ('Ludhiana', 'LDH', 15, 'Per Thousand', 0)"));
 }
 
+// A company with a capital and the cash it brought: the statement has lines and balances.
+void seedCapitalAndCash()
+{
+    exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                        "strDrCr, datDate) VALUES ('Capital', 'Capital Account', 1000, 'Cr', '2026-04-01'), "
+                        "('Cash', 'Cash in Hand', 1000, 'Dr', '2026-04-01')"));
+}
+
+// Tab (or Shift+Tab) from where the focus is until the Balance Sheet button has it, then Enter
+// opens the balance sheet.
+void tabToBalanceSheetAndPress(mdiMain& w, QPushButton* button, bool back)
+{
+    QStringList walk;
+    for (int i = 0; i < 40 && !button->hasFocus(); ++i) {
+        walk << focusName();
+        key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QVERIFY2(button->hasFocus(), qPrintable(walk.join(QLatin1Char(' '))));
+    key(Qt::Key_Return);
+    QVERIFY(w.mdiArea->activeSubWindow());
+    QCOMPARE(w.mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAc_ViewBalanceSheet"));
+}
+
 }
 
 class tst_clerkKeys : public QObject {
@@ -315,9 +338,7 @@ private slots:
     // The profit and loss statement's Balance Sheet button is reached by Tab and pressed by Enter.
     void balanceSheetButtonByTheKeys()
     {
-        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
-                            "strDrCr, datDate) VALUES ('Capital', 'Capital Account', 1000, 'Cr', '2026-04-01'), "
-                            "('Cash', 'Cash in Hand', 1000, 'Dr', '2026-04-01')"));
+        seedCapitalAndCash();
         mdiMain w;
         QVERIFY(showMain(w));
         ui::TestScript script;
@@ -331,15 +352,7 @@ private slots:
         testsupport::clickCell(view->fGrid, view->fGrid->fixedRows(), 0);
         settle();
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        QStringList walk;
-        for (int i = 0; i < 40 && !button->hasFocus(); ++i) {
-            walk << focusName();
-            key(Qt::Key_Tab);
-        }
-        QVERIFY2(button->hasFocus(), qPrintable(walk.join(QLatin1Char(' '))));
-        key(Qt::Key_Return);
-        QVERIFY(w.mdiArea->activeSubWindow());
-        QCOMPARE(w.mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAc_ViewBalanceSheet"));
+        tabToBalanceSheetAndPress(w, button, false);
     }
 
     void balanceSheetButtonFromTheFirstFocus_data()
@@ -354,9 +367,7 @@ private slots:
     void balanceSheetButtonFromTheFirstFocus()
     {
         QFETCH(bool, back);
-        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
-                            "strDrCr, datDate) VALUES ('Capital', 'Capital Account', 1000, 'Cr', '2026-04-01'), "
-                            "('Cash', 'Cash in Hand', 1000, 'Dr', '2026-04-01')"));
+        seedCapitalAndCash();
         mdiMain w;
         QVERIFY(showMain(w));
         ui::TestScript script;
@@ -372,15 +383,7 @@ private slots:
         QVERIFY2(!view->frameFilter->isVisible(), qPrintable(script.shownTexts().join(QLatin1Char('/'))));
         auto* button = view->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
         QVERIFY(button && button->isEnabled());
-        QStringList walk;
-        for (int i = 0; i < 40 && !button->hasFocus(); ++i) {
-            walk << focusName();
-            key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        }
-        QVERIFY2(button->hasFocus(), qPrintable(walk.join(QLatin1Char(' '))));
-        key(Qt::Key_Return);
-        QVERIFY(w.mdiArea->activeSubWindow());
-        QCOMPARE(w.mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAc_ViewBalanceSheet"));
+        tabToBalanceSheetAndPress(w, button, back);
     }
 
     // Preview with the text page of choice 2: the preview window comes, nothing is sent to a
