@@ -329,7 +329,7 @@ void frmSaleVoucher::buildUi()
     fDetail->setRows(0);
     fDetail->setMinimumHeight(60);
 
-    auto* gridCaption = new QLabel(QStringLiteral("&H Item Details"), this);
+    auto* gridCaption = new QLabel(QStringLiteral("&W  Item Details"), this);
     gridCaption->setObjectName(QStringLiteral("lblCaptions(17)"));
     lines = addDetailGrid(itemLines());
     fGrid_DSFOE = lines->grid();
