@@ -17,6 +17,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 
+#include <QScopedValueRollback>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -409,21 +410,40 @@ void frmBackPicture::RefreshTB()
 {
     if (objADO->CurrentTransactionNo() == lngLastTransactionNo)
         return;
-    CreateBuffers(QStringLiteral("TB"));
+    {
+        const QScopedValueRollback reading(m_readingBuffer, true);
+        CreateBuffers(QStringLiteral("TB"));
+    }
+    m_bufferDataVersion = dataVersion();
     CashDisplay();
+}
+
+qint64 frmBackPicture::dataVersion() const
+{
+    try {
+        return objADO->CmnConection().scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+    } catch (const db::DbError&) {
+        return -1;
+    }
 }
 
 void frmBackPicture::ShowCashAfterSaves()
 {
     try {
         // A save under way counts once it is committed, at a later tick.
-        if (!objADO.exists() || !objADO->CmnConection().isOpen() || objADO->CmnConection().inTransaction()
-            || objADO->CurrentTransactionNo() == lngLastTransactionNo)
+        if (m_readingBuffer || !objADO.exists() || !objADO->CmnConection().isOpen()
+            || objADO->CmnConection().inTransaction() || objADO->CurrentTransactionNo() == lngLastTransactionNo)
             return;
-        // Read again as the buffer builder reads it, without its progress window: a tick must not
-        // take the activation from the window the clerk is typing in.
-        rstBFR_TB = BuildBalanceBuffer();
-        WatchBalanceWrites();
+        // This program's own saves keep the buffer current as they commit, so the cash is read
+        // from it; only another machine's save makes it read again. Without the builder's
+        // progress window: a tick must not take the activation from the window the clerk types in.
+        const qint64 version = dataVersion();
+        if (version < 0 || version != m_bufferDataVersion) {
+            const QScopedValueRollback reading(m_readingBuffer, true);
+            rstBFR_TB = BuildBalanceBuffer();
+            WatchBalanceWrites();
+            m_bufferDataVersion = version;
+        }
         CashDisplay();
         ApplyNegativeCashRule();
         lngLastTransactionNo = objADO->CurrentTransactionNo();

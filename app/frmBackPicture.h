@@ -103,4 +103,9 @@ private:
 
     QList<QPixmap> m_imgList; // released and pressed looks of the image buttons (1-based pairs)
     bool m_cashBlinkOn = false;
+    // The engine's count of other connections' commits when the buffer was last read whole.
+    qint64 m_bufferDataVersion = -1;
+    // The buffer is being read (its builder lets events through): a tick then waits.
+    bool m_readingBuffer = false;
+    qint64 dataVersion() const;
 };
