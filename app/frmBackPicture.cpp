@@ -17,7 +17,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 
-#include <QScopedValueRollback>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -29,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
