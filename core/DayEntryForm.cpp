@@ -299,10 +299,8 @@ void DayEntryForm::cmdSave_Click()
         return;
     }
     const QList<DayLines> lines = dayLines();
-    // The text typed in an open cell is saved with the rest, whether Save came by key or by click.
-    for (const DayLines& l : lines)
-        if (l.inputs && !l.inputs->Locked() && !l.inputs->CommitOpenControl())
-            return;
+    // The text typed in an open cell (of the day's lines or any other grid of the window) is saved
+    // with the rest, whether Save came by key or by click.
     if (!clsGridInputs::CommitOpenControls(this))
         return;
     for (const DayLines& l : lines)

@@ -1231,10 +1231,7 @@ bool MasterEntryForm::seekKey(db::Recordset* rs, const QVariant& key)
 // click; the form's own checks then see it in its cell.
 bool MasterEntryForm::commitOpenEditors()
 {
-    for (DetailGrid* g : std::as_const(m_grids))
-        if (!g->commitEditor())
-            return false;
-    // Grids of the form's own, outside its line grids, too.
+    // Every grid of the form: its line grids and any grid of its own beside them.
     return clsGridInputs::CommitOpenControls(this);
 }
 
