@@ -1383,11 +1383,16 @@ qint64 MasterEntryForm::claimNumber(qint64 number, bool proposed, const QString&
             QStringLiteral("%1 %2 is already taken. Nothing was saved; enter another number.").arg(what).arg(number)
         };
     const qint64 next = nextFree();
+    noteMovedOn(next, number, series);
+    return next;
+}
+
+void MasterEntryForm::noteMovedOn(qint64 saved, qint64 taken, const QString& series)
+{
     m_movedOn << QStringLiteral("Saved as %1No. %2 (No. %3 was taken by another user meanwhile).")
                      .arg(series)
-                     .arg(next)
-                     .arg(number);
-    return next;
+                     .arg(saved)
+                     .arg(taken);
 }
 
 void MasterEntryForm::rereadRecords()

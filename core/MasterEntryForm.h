@@ -128,6 +128,9 @@ struct MasterEntryConfig {
     bool clearResetsDate = false; // clearing puts the working date back into datDate
     bool requeryBeforeDuplicateCheck = false; // the duplicate test reads the table again first
     bool keyCheckedByForm = false; // the form's own checks look the key up in the table: no walk of the records
+    // A new voucher is saved under the highest stored number plus one, read inside the save's
+    // transaction, whatever number the clerk typed into its box (a stored one keeps its number).
+    bool renumberNewAtSave = false;
     // A voucher whose date box comes after other checks checks it itself (VoucherEntryForm::
     // voucherDateValid); else the voucher base checks it after the number.
     bool dateCheckedByForm = false;
@@ -293,6 +296,8 @@ protected:
     // number to save under.
     qint64 claimNumber(qint64 number, bool proposed, const QString& what, const std::function<bool(qint64)>& taken,
         const std::function<qint64()>& nextFree, const QString& series = {});
+    // Tells the user after the commit that the save took `saved` as `taken` was gone.
+    void noteMovedOn(qint64 saved, qint64 taken, const QString& series = {});
     // What the form shows its records from besides its groups, read again after another user's
     // change stopped a save (default: the external record source).
     virtual void rereadRecords();

@@ -53,7 +53,9 @@ void VoucherEntryForm::afterRecordsetsOpened() { NextVoucherNo(); }
 
 bool VoucherEntryForm::keyProposed() const
 {
-    return !recordShown() && m_proposedNo > 0 && enteredVoucherNo() == m_proposedNo;
+    if (recordShown())
+        return false;
+    return config().renumberNewAtSave || (m_proposedNo > 0 && enteredVoucherNo() == m_proposedNo);
 }
 
 void VoucherEntryForm::claimKeys(SaveMode mode)
@@ -64,15 +66,28 @@ void VoucherEntryForm::claimKeys(SaveMode mode)
     db::Connection& cn = objADO->CmnConection();
     const QString key = db::Connection::quoteIdentifier(config().keyField);
     const QString table = db::Connection::quoteIdentifier(m_table);
+    auto nextFree = [&] {
+        return cn.scalar(QStringLiteral("SELECT ifnull(max(%1), 0) + 1 FROM %2").arg(key, table)).toLongLong();
+    };
+    if (mode == SaveMode::Add && config().renumberNewAtSave) {
+        const qint64 next = nextFree();
+        if (next == number)
+            return;
+        // Only a number this form proposed, which another user's save took meanwhile, is told of.
+        if (number == m_proposedNo)
+            noteMovedOn(next, number);
+        if (auto* box = qobject_cast<Nedo*>(keyBox()))
+            box->setText(QString::number(next));
+        m_proposedNo = next;
+        return;
+    }
     const qint64 claimed = claimNumber(
         number, mode == SaveMode::Add && keyProposed(),
         config().duplicateCaption.isEmpty() ? config().keyCaption : config().duplicateCaption,
         [&](qint64 n) {
             return !cn.rows(QStringLiteral("SELECT 1 FROM %2 WHERE %1 = ? LIMIT 1").arg(key, table), { n }).isEmpty();
         },
-        [&] {
-            return cn.scalar(QStringLiteral("SELECT ifnull(max(%1), 0) + 1 FROM %2").arg(key, table)).toLongLong();
-        });
+        nextFree);
     if (claimed == number)
         return;
     if (auto* box = qobject_cast<Nedo*>(keyBox()))

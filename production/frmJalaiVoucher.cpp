@@ -21,6 +21,7 @@ MasterEntryConfig jalaiConfig()
         = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("numTotalLinesJalied") };
     c.checkRights = true;
     c.saveLock = true;
+    c.renumberNewAtSave = true;
     c.requeryBeforeDuplicateCheck = true;
     c.recordListQuery = QStringLiteral(
         "SELECT numVoucherNo, datDate, numTotalLinesJalied, strRemarks FROM Jalai ORDER BY numVoucherNo");

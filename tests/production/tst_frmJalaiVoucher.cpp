@@ -87,8 +87,9 @@ private slots:
         theirs.release();
     }
 
-    // Another machine saves number 1 while this one waits: a free number typed here is kept, never
-    // replaced by the next free one, and the following save takes the one after it.
+    // Another machine saves number 1 while this one waits: the number typed here (77, free) is
+    // replaced at the save by the highest stored number plus one, 2, without a word, and the
+    // following save takes 3.
     void savesTakeConsecutiveNumbersUnderTheLock()
     {
         SaveLock::setRetryPauseMs(1);
@@ -107,7 +108,7 @@ private slots:
         enter(QStringLiteral("5"), QString());
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(stored(), QStringLiteral("1=3.0,77=4.0,78=5.0"));
+        QCOMPARE(stored(), QStringLiteral("1=3.0,2=4.0,3=5.0"));
         QVERIFY(lockFree());
     }
 
