@@ -316,10 +316,12 @@ void frmSaleVoucher::buildUi()
     for (Nedo* box :
         { numGrossAmount, numFreightRate, numFreightAmount, numTaxRate, numDiscount, numLoadingRate, numUnloadingRate })
         connect(box, &Nedo::lostFocus, this, &frmSaleVoucher::CalculateBillTotals);
+    connect(numGatePassNo, &Nedo::lostFocus, this, &frmSaleVoucher::numGatePassNo_LostFocus);
     connect(numNetAmount, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numCashReceived, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numReceiptNo, &Nedo::lostFocus, this, &frmSaleVoucher::ShowBillSummary);
     connect(strTaxType, &QComboBox::currentIndexChanged, this, &frmSaleVoucher::CalculateBillTotals);
+    connect(strFreightBase, &QComboBox::currentIndexChanged, this, &frmSaleVoucher::CalculateBillTotals);
 
     fDetail = new FlexGrid(this);
     fDetail->setObjectName(QStringLiteral("fDetail"));
@@ -697,6 +699,16 @@ void frmSaleVoucher::CalculateFooterFreight()
         = strItemName_DSFOE->rows() > 0 ? vb::val(strItemName_DSFOE->textMatrix(strItemName_DSFOE->row(), 4)) : 0;
     if (units != 0)
         numFreightAmount->setText(plain(vb::val(numTotalQuantity->text()) * (rate / units) * distance));
+}
+
+void frmSaleVoucher::numGatePassNo_LostFocus()
+{
+    const QString text = numGatePassNo->text().trimmed();
+    if (!text.isEmpty() && !numGatePassNo->locked() && !vb::isNumeric(text)) {
+        fail(QStringLiteral("Only numeric Gate Pass No is acceptable."), numGatePassNo);
+        return;
+    }
+    CalculateBillTotals();
 }
 
 void frmSaleVoucher::numBalance_Refresh()

@@ -234,6 +234,7 @@ public:
 
     // Payment.
     void numCashReceived_LostFocus();
+    void numGatePassNo_LostFocus();
     void strPaymentMode_Change();
     void strSMSMessage_LostFocus();
 

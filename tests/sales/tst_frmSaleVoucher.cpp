@@ -453,6 +453,37 @@ private slots:
         }
     }
 
+    // Leaving the gate pass box recomputes the bill: the tax is the rate per item on the total
+    // quantity (0.25 x 4000 = 1000) and the net amount follows (gross 2000 + tax 1000).
+    void leavingTheGatePassRecomputes()
+    {
+        open();
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setTextMatrix(1, frmSaleVoucher::colItem, QStringLiteral("Brick A"));
+        g->setTextMatrix(1, frmSaleVoucher::colActQty, QStringLiteral("4000"));
+        form->numGrossAmount->setText(QStringLiteral("2000"));
+        form->numTaxRate->setText(QStringLiteral("0.25"));
+        typeInto(form->numGatePassNo, QStringLiteral("12"), Qt::Key_Tab);
+        QCOMPARE(vb::val(form->numTaxAmount->text()), 1000.0);
+        QCOMPARE(vb::val(form->numNetAmount->text()), 3000.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+    }
+
+    // Choosing the freight base recomputes the footer freight: 15 km by the kilometre takes the
+    // 20 km slab's rate.
+    void choosingTheFreightBaseRecomputes()
+    {
+        open();
+        form->chkShowFooterFreight->setChecked(true);
+        form->numDistance->setText(QStringLiteral("15"));
+        QCOMPARE(vb::val(form->numFreightRate->text()), 0.0);
+        form->strFreightBase->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->strFreightBase, Qt::Key_Home);
+        QApplication::processEvents();
+        QCOMPARE(form->strFreightBase->currentIndex(), 0);
+        QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+    }
+
     // A refusal at the last write leaves the bill, the balances and the buffer as they were, and
     // sends nothing; a committed new or modified bill sends one message, a deletion none.
     void failedSaveChangesNothingAndSendsNothing()
