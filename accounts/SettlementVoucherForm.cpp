@@ -4,7 +4,13 @@
 #include "controls/pikro/Pikro.h"
 
 SettlementVoucherForm::SettlementVoucherForm(MasterEntryConfig config, const QString& table, QWidget* parent)
-    : CashVoucherForm(std::move(config), table, parent)
+    : CashVoucherForm(
+        [&] {
+            // The date is checked after the amount or discount (validateFields).
+            config.dateCheckedByForm = true;
+            return std::move(config);
+        }(),
+        table, parent)
 {
 }
 
@@ -39,5 +45,5 @@ void SettlementVoucherForm::FillLookupLists()
 
 bool SettlementVoucherForm::validateFields()
 {
-    return CashVoucherForm::validateFields() && amountOrDiscountGiven(numAmount, numDiscount);
+    return CashVoucherForm::validateFields() && amountOrDiscountGiven(numAmount, numDiscount) && voucherDateValid();
 }

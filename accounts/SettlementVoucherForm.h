@@ -39,7 +39,7 @@ protected:
     void addSettlementRows(const Rows& rows);
 
     void FillLookupLists() override;
-    // The voucher's checks, then an amount or a discount.
+    // The required fields, then an amount or a discount, then the date.
     bool validateFields() override;
 
 private:

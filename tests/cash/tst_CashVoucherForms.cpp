@@ -231,24 +231,33 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("date");
         QTest::newRow("both blank") << ""
-                                    << "" << false;
+                                    << "" << false << "";
         QTest::newRow("both 0") << "0"
-                                << "0" << false;
+                                << "0" << false << "";
         QTest::newRow("discount only") << ""
-                                       << "50" << true;
+                                       << "50" << true << "";
         QTest::newRow("amount only") << "15"
-                                     << "" << true;
+                                     << "" << true << "";
+        // The amount is checked before the date: a date outside the year is not named first.
+        QTest::newRow("both blank, date outside the year") << ""
+                                                           << "" << false << "01-01-2020";
     }
     void amountOrDiscount()
     {
         QFETCH(QString, amount);
         QFETCH(QString, discount);
         QFETCH(bool, saved);
+        QFETCH(QString, date);
         auto* r = open<frmReceiptVoucher>();
+        if (!date.isEmpty())
+            typeInto(r->datDate, date, Qt::Key_Tab);
         enterReceipt(r, QStringLiteral("PD"), amount, discount, QStringLiteral("Cash"));
         r->cmdSave->click();
         auto* p = open<frmPaymentVoucher>();
+        if (!date.isEmpty())
+            typeInto(p->datDate, date, Qt::Key_Tab);
         typeInto(p->strDrSideLgrID, QStringLiteral("PC"), Qt::Key_Tab);
         typeInto(p->numAmount, amount, Qt::Key_Tab);
         typeInto(p->numDiscount, discount, Qt::Key_Tab);
