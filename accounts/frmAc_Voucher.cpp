@@ -588,11 +588,9 @@ bool frmAc_Voucher::handleKey(int& keyCode, int /*shift*/)
             return true;
         }
         if (inside(fGrid)) {
+            // A stored voucher on view opens no editor (ShowCellEditor does nothing then).
             keyCode = 0;
-            if (ControlsLocked)
-                ui::sendTab(fGrid);
-            else
-                ShowCellEditor();
+            ShowCellEditor();
             return true;
         }
         // The lists complete their entry and move on themselves.

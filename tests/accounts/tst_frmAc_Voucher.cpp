@@ -1115,6 +1115,15 @@ private slots:
         // Viewing is locked: a key in the ID box asks for Modify first.
         QTest::keyClick(boxOf(form->numVoucherID), Qt::Key_5);
         QCOMPARE(lastBox(), QStringLiteral("For modifications you have to click Modify button first."));
+        // Enter in the locked grid opens no editor and leaves the focus in the grid.
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        form->fGrid->setRow(1);
+        form->fGrid->setCol(1);
+        QApplication::processEvents();
+        QTest::keyClick(form->fGrid, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid));
+        QVERIFY(!form->pikroParticulars->isVisible());
     }
 
     void renumberingInDateOrder()
