@@ -450,10 +450,13 @@ void frmSaleVoucher::FormatEntryGrid()
         GI->SetUnset_IC(1, colLoaded, nedoGrdSrc_DSFOE, true);
         GI->SetUnset_IC(1, colBreakage, nedoGrdSrc_DSFOE, true);
     }
+    // The freight column takes its width from the item name's, so the lines keep the grid's width.
     if (chkShowFreightColumn->isChecked()) {
-        lines->setColumnWidth(colFreight, 8);
+        lines->setColumnWidth(colItem, 33.0 - 9.368);
+        lines->setColumnWidth(colFreight, 9.368);
         GI->SetUnset_IC(0, colFreight, nedoGrdSrc_DSFOE, true);
     } else {
+        lines->setColumnWidth(colItem, 33.0);
         lines->setColumnWidth(colFreight, 0);
         GI->SetUnset_IC(1, colFreight, nedoGrdSrc_DSFOE, true);
     }

@@ -19,6 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -482,6 +483,34 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(form->strFreightBase->currentIndex(), 0);
         QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+    }
+
+    // The freight column beside the rate takes its width from the item name: the shown lines
+    // keep within the grid's width either way (item 23.63 % and freight 9.37 % of it when shown,
+    // item 33 % when hidden).
+    void freightColumnTakesItsWidthFromTheItemName()
+    {
+        open();
+        FlexGrid* g = form->fGrid_DSFOE;
+        const auto share = [g](int col) { return double(g->colWidth(col)) / ui::twips::fromPixels(g->width()); };
+        const auto total = [g] {
+            int sum = 0;
+            for (int c = 0; c < g->cols(); ++c)
+                sum += g->colWidth(c);
+            return sum;
+        };
+        QVERIFY(!form->chkShowFreightColumn->isChecked());
+        QCOMPARE(g->colWidth(frmSaleVoucher::colFreight), 0);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.33) < 0.002);
+        const int hidden = total();
+        form->chkShowFreightColumn->click();
+        QVERIFY(form->chkShowFreightColumn->isChecked());
+        QVERIFY(qAbs(share(frmSaleVoucher::colFreight) - 0.09368) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.23632) < 0.002);
+        QVERIFY(qAbs(total() - hidden) <= 2);
+        QVERIFY(total() <= ui::twips::fromPixels(g->width()));
+        form->chkShowFreightColumn->click();
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.33) < 0.002);
     }
 
     // A refusal at the last write leaves the bill, the balances and the buffer as they were, and
