@@ -321,7 +321,6 @@ void frmSaleVoucher::buildUi()
     connect(numCashReceived, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numReceiptNo, &Nedo::lostFocus, this, &frmSaleVoucher::ShowBillSummary);
     connect(strTaxType, &QComboBox::currentIndexChanged, this, &frmSaleVoucher::CalculateBillTotals);
-    connect(strFreightBase, &QComboBox::currentIndexChanged, this, &frmSaleVoucher::CalculateBillTotals);
 
     fDetail = new FlexGrid(this);
     fDetail->setObjectName(QStringLiteral("fDetail"));

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,8 @@ void frmSaleVoucher::connectLookups()
     });
     connect(strPaymentMode, &Pikro::change, this, &frmSaleVoucher::strPaymentMode_Change);
     strSMSMessage->installEventFilter(new FocusOut(this, [this] { strSMSMessage_LostFocus(); }));
+    // The footer freight follows the freight base chosen when the box is left.
+    strFreightBase->installEventFilter(new FocusOut(this, [this] { CalculateBillTotals(); }));
     connect(nedoGrdSrc_DSFOE, &Nedo::gotFocus, this, &frmSaleVoucher::nedoGrdSrc_DSFOE_GotFocus);
     connect(nedoGrdSrc_DSFOE, &Nedo::keyPress, this, &frmSaleVoucher::nedoGrdSrc_DSFOE_KeyPress, Qt::DirectConnection);
     connect(fGrid_DSFOE, &FlexGrid::enterCell, this, &frmSaleVoucher::fGrid_DSFOE_EnterCell);

@@ -470,9 +470,9 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
     }
 
-    // Choosing the freight base recomputes the footer freight: 15 km by the kilometre takes the
+    // Leaving the freight base box recomputes the footer freight: 15 km by the kilometre takes the
     // 20 km slab's rate.
-    void choosingTheFreightBaseRecomputes()
+    void leavingTheFreightBaseRecomputes()
     {
         open();
         form->chkShowFooterFreight->setChecked(true);
@@ -482,6 +482,9 @@ private slots:
         QTest::keyClick(form->strFreightBase, Qt::Key_Home);
         QApplication::processEvents();
         QCOMPARE(form->strFreightBase->currentIndex(), 0);
+        QTest::keyClick(form->strFreightBase, Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY(!form->strFreightBase->hasFocus());
         QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
     }
 
