@@ -972,13 +972,14 @@ void frmSaleVoucher::LockDataControls(bool locked)
     strFreightBase->setEnabled(!locked);
     GI_Load->setLocked(locked);
     GI_UnLoad->setLocked(locked);
+    // A stored bill on view leaves every check box off limits but these three.
+    for (QCheckBox* c : findChildren<QCheckBox*>())
+        if (c->objectName().startsWith(QLatin1String("chk"), Qt::CaseInsensitive))
+            c->setEnabled(!locked);
     for (QWidget* w : { chkShowFooterFreight, chkShowFreightColumn, chkDetail })
         w->setEnabled(true);
-    // The options are the company's, not the bill's.
-    for (QCheckBox* c : frameOptions->findChildren<QCheckBox*>())
-        c->setEnabled(true);
     strSMSMessage->setEnabled(chkSendSms->isChecked());
-    chkLoadUnLoading->setEnabled(true);
+    strSMSMessage->setReadOnly(locked);
 }
 
 bool frmSaleVoucher::handleKey(int& keyCode, int shift)

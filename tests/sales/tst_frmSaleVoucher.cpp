@@ -334,6 +334,35 @@ private slots:
         QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
     }
 
+    // A stored bill on view: only "Charge Freight on Per Thousand or Per KM", "Show Freight Column
+    // beside Rate Column" and the details box stay usable among the check boxes; Modify frees
+    // them all again.
+    void viewModeLeavesThreeCheckBoxes()
+    {
+        open();
+        keyBill();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        form->FindKeyFieldOfMaster(1);
+        QVERIFY(form->recordShown());
+        const QList<QCheckBox*> free { form->chkShowFooterFreight, form->chkShowFreightColumn, form->chkDetail };
+        int locked = 0;
+        for (QCheckBox* c : form->findChildren<QCheckBox*>()) {
+            if (!c->objectName().startsWith(QLatin1String("chk")))
+                continue;
+            QVERIFY2(c->isEnabled() == free.contains(c), qPrintable(c->objectName()));
+            locked += free.contains(c) ? 0 : 1;
+        }
+        QVERIFY(locked >= 10); // the bill options, "Send SMS " and the labour box among them
+        QVERIFY(!form->chkMannualBilling->isEnabled());
+        QVERIFY(!form->chkSendSms->isEnabled());
+        QVERIFY(!form->chkLoadUnLoading->isEnabled());
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        for (QCheckBox* c : form->findChildren<QCheckBox*>())
+            if (c->objectName().startsWith(QLatin1String("chk")))
+                QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    }
+
     // A stored name the look-up list does not hold (a city taken from the ledger, an agent since
     // removed) is shown whole on reopening, after the lists are refilled as a dialog closes, after
     // the clerk passes through the box, and is saved back unchanged by Modify.
