@@ -972,10 +972,7 @@ void frmSaleVoucher::LockDataControls(bool locked)
     strFreightBase->setEnabled(!locked);
     GI_Load->setLocked(locked);
     GI_UnLoad->setLocked(locked);
-    // A stored bill on view leaves every check box off limits but these three.
-    for (QCheckBox* c : findChildren<QCheckBox*>())
-        if (c->objectName().startsWith(QLatin1String("chk"), Qt::CaseInsensitive))
-            c->setEnabled(!locked);
+    // A stored bill on view leaves every check box off limits (the base) but these three.
     for (QWidget* w : { chkShowFooterFreight, chkShowFreightColumn, chkDetail })
         w->setEnabled(true);
     strSMSMessage->setEnabled(chkSendSms->isChecked());
