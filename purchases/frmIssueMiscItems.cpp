@@ -20,6 +20,8 @@ MasterEntryConfig accessoryConfig()
             QStringLiteral("Issue Register"), QStringLiteral("numEntryNo, datDate, strLedgerName"));
     c.filterFields
         = { { QStringLiteral("Entry No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Issued To"), 2 } };
+    // A new voucher is saved under the next free number, whatever was typed into its box.
+    c.renumberNewAtSave = true;
     c.requiredFields = { QStringLiteral("numEntryNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName") };
     c.noTipWhileDisplaying = { QStringLiteral("strLedgerName") };
     return c;

@@ -24,7 +24,8 @@ const QString kDiesel = QStringLiteral("Deisel");
 
 MasterEntryConfig issueConfig()
 {
-    // Two users saving at once: the second waits; a new voucher takes the number free then.
+    // No save lock: two users' saves meet in the database's write lock, and the table's key
+    // refuses a number saved twice.
     MasterEntryConfig c = lineVoucherConfig(QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("Material Issue/Sale/Return Voucher"), QStringLiteral("Issues_Master"),
         QStringLiteral("numSalVno"), QStringLiteral("Sal Vno"), QStringLiteral("List Of Material Issue Vouchers"),
@@ -34,7 +35,7 @@ MasterEntryConfig issueConfig()
         { QStringLiteral("Issued To"), 2 }, { QStringLiteral("Naration"), 4 }, { QStringLiteral("Vehicle No"), 3 } };
     c.requiredFields = { QStringLiteral("numSalVno"), QStringLiteral("datDate"), QStringLiteral("strIssuedTo") };
     c.noTipWhileDisplaying = { QStringLiteral("strIssuedTo"), QStringLiteral("strVehicleNo") };
-    c.saveLockKey = QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1");
+    c.saveLock = false;
     c.pageKeys = true;
     c.dateCheckedByForm = true; // after the vehicle of a diesel issue
     return c;

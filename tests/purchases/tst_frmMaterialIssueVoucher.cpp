@@ -187,7 +187,7 @@ private slots:
     }
 
     // Another voucher's number typed in a modification; a user without the right to make
-    // entries saves nothing; a held lock makes the save wait and give up.
+    // entries saves nothing; the save never waits on the key, even while it holds "Yes".
     void numbersRightsAndLock()
     {
         f->execute(QStringLiteral("INSERT INTO Issues_Master (numSalVno, datDate, strIssuedTo) VALUES (1, "
@@ -210,16 +210,18 @@ private slots:
         typeInto(form->strIssuedTo, QStringLiteral("KL"));
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(), QStringList({ "Unable to Save the Record." }));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QVERIFY(!form->cmdMessage->isVisible());
         theirs.release();
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 2);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(numSalVno) FROM Issues_Master")).toString(),
+            QStringLiteral("1,2,3"));
 
         ProductionFixture::logIn(false, true, true);
         form->Form_Activate();
         QVERIFY(!form->cmdSave->isEnabled());
         script->clearRecords();
         form->cmdSave_Click();
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 2);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 3);
     }
 };
 
