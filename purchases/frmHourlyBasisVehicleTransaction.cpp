@@ -67,7 +67,8 @@ frmHourlyBasisVehicleTransaction::frmHourlyBasisVehicleTransaction(QWidget* pare
     : DayEntryForm({ .formName = QStringLiteral("frmHourlyBasisVehicleTransaction"),
                        .caption = QStringLiteral("Hourly Basis Work "),
                        .movementSources = { QStringLiteral("HourBaseVehicleDetail"),
-                           QStringLiteral("LedgerWiseWorkCredit") } },
+                           QStringLiteral("LedgerWiseWorkCredit") },
+                       .saveLock = false },
           parent)
 {
     buildUi();
