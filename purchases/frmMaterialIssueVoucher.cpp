@@ -37,6 +37,7 @@ MasterEntryConfig issueConfig()
     c.noTipWhileDisplaying = { QStringLiteral("strIssuedTo"), QStringLiteral("strVehicleNo") };
     c.saveLock = false;
     c.pageKeys = true;
+    c.clearChecksAndDates = true;
     c.dateCheckedByForm = true; // after the vehicle of a diesel issue
     return c;
 }
@@ -85,8 +86,8 @@ void frmMaterialIssueVoucher::buildUi()
 {
     numSalVno = addVoucherNoField(0);
     numSalVno->setProperty("Tag", QStringLiteral("Sal Vno"));
+    // The working date when the form opens; clearing empties it with the other boxes.
     datDate = addVoucherDateField(1);
-    setWorkingDayBox(datDate);
     strIssuedTo = newPikro(this, QStringLiteral("strIssuedTo"), QStringLiteral("Issued To"));
     addFieldRow(2, QStringLiteral("&2 Party *"), strIssuedTo);
 

@@ -146,6 +146,22 @@ private slots:
         QCOMPARE(form->numEntryNo->text(), QStringLiteral("4"));
     }
 
+    // The entry date opens with the working date; clearing, and the clearing after a save, keep
+    // the date that stands.
+    void entryDateStaysThroughClearing()
+    {
+        open();
+        QCOMPARE(form->datDate->text(), datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+        form->datDate->setText(QStringLiteral("05-12-2026"));
+        form->cmdClear_Click();
+        QCOMPARE(form->datDate->text(), QStringLiteral("05-12-2026"));
+        typeInto(form->strLedgerName, QStringLiteral("Babu"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "10-12-2026", "NA" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(form->datDate->text(), QStringLiteral("05-12-2026"));
+    }
+
     void incompleteLinesAsk_data()
     {
         QTest::addColumn<int>("answer");

@@ -72,6 +72,23 @@ private slots:
         f.reset();
     }
 
+    // The date box opens with the working date; clearing, and the clearing after a save, empty it.
+    void dateOpensWithTheWorkingDayAndClearsEmpty()
+    {
+        open();
+        QCOMPARE(form->datDate->text(), datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+        form->datDate->setText(QStringLiteral("05-12-2026"));
+        form->cmdClear_Click();
+        QCOMPARE(form->datDate->text(), QString());
+        form->datDate->setText(QStringLiteral("05-12-2026"));
+        typeInto(form->strIssuedTo, QStringLiteral("KL"));
+        putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT datDate FROM Issues_Master")).toString(), QStringLiteral("2026-12-05"));
+        QCOMPARE(form->datDate->text(), QString());
+    }
+
     // An issue line: remarks "NA" with the type, the unit with the item, rate and amount 0 with
     // the quantity, and the cursor goes past the rate; a sale line: 3 × 12.5 = 37.5.
     void lineTypes()
@@ -127,6 +144,7 @@ private slots:
             QStringLiteral("PB 10 1234|1245.5"));
 
         // No diesel: a vehicle and a meter reading typed earlier are not stored.
+        form->datDate->setText(QStringLiteral("02-12-2026"));
         typeInto(form->strIssuedTo, QStringLiteral("KL"));
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
         form->ApplyDieselRule();
@@ -207,6 +225,7 @@ private slots:
         form->cmdClear_Click();
         SaveLock theirs(QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1"), &other);
         QVERIFY(theirs.tryTake());
+        form->datDate->setText(QStringLiteral("02-12-2026"));
         typeInto(form->strIssuedTo, QStringLiteral("KL"));
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
