@@ -1251,7 +1251,9 @@ bool MasterEntryForm::ValidateRecord()
     QString key = controlText(keyBox());
     if (key.contains(QLatin1Char('\''))) {
         ui::MsgBox::show(
-            QStringLiteral(" ' is not allowed in ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
+            QStringLiteral(" ' is not allowed in ")
+                + (m_config.duplicateCaption.isEmpty() ? caption : m_config.duplicateCaption) + QLatin1Char('.'),
+            vbOKOnly, QStringLiteral("Error!"));
         return false;
     }
     if (!validateFields() || !numbersFit())

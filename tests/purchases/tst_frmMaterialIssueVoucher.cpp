@@ -220,6 +220,12 @@ private slots:
         form->cmdModify_Click();
         QCOMPARE(script->shownTexts(), QStringList { "Duplicate Voucher No." });
         QCOMPARE(QApplication::focusWidget() && form->datDate->isAncestorOf(QApplication::focusWidget()), true);
+        // The number's messages name it "Voucher No", as the duplicate's does.
+        script->clearRecords();
+        form->numSalVno->setText(QStringLiteral("1'"));
+        form->cmdModify_Click();
+        QCOMPARE(script->shownTexts(), QStringList { " ' is not allowed in Voucher No." });
+        form->numSalVno->setText(QStringLiteral("1"));
 
         script->clearRecords();
         form->cmdClear_Click();
