@@ -230,9 +230,8 @@ bool frmMaterialIssueVoucher::validateFields()
     if (!VoucherEntryForm::validateFields())
         return false;
     if (!hasDieselLine()) {
-        // No diesel: no vehicle, and no meter reading of one.
+        // No diesel: no vehicle; the meter reading is stored as its box holds it.
         strVehicleNo->setText(QString());
-        numMeterReading->setText(QString());
     } else {
         ApplyDieselRule();
         if (strVehicleNo->text().trimmed().isEmpty()) {

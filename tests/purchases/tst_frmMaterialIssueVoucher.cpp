@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("SELECT strVehicleNo || '|' || numMeterReading FROM Issues_Master")),
             QStringLiteral("PB 10 1234|1245.5"));
 
-        // No diesel: a vehicle and a meter reading typed earlier are not stored.
+        // No diesel: a vehicle typed earlier is not stored; the meter reading is, as its box holds it.
         form->datDate->setText(QStringLiteral("02-12-2026"));
         typeInto(form->strIssuedTo, QStringLiteral("KL"));
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
@@ -155,7 +155,7 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
         QCOMPARE(stored(QStringLiteral("SELECT ifnull(strVehicleNo, '-') || '|' || ifnull(numMeterReading, '-') FROM "
                                        "Issues_Master WHERE numSalVno = 2")),
-            QStringLiteral("-|0.0"));
+            QStringLiteral("-|1300.0"));
     }
 
     // A line saved with a changed type still stores what its type says.
