@@ -321,24 +321,25 @@ private slots:
         f->cmdDelete->click();
         f->cmdClear->click();
         QCOMPARE(f->numVoucherNo->text(), QStringLiteral("3"));
-        // A free number typed over the proposal is kept; a proposal another machine takes
-        // meanwhile moves on to the number free under the lock, and the clerk is told.
+        // A number typed over the proposal (40) gives way to the next free number at the save,
+        // without a word: 4, as another machine took 3 meanwhile; a proposal another machine
+        // takes meanwhile moves on to the number free under the lock, and the clerk is told.
         f->numVoucherNo->setText(QStringLiteral("40"));
         other.execute(QStringLiteral("INSERT INTO Lease (numVoucherNo, strLocation) VALUES (3, 'Theirs')"));
         fillLease(f.get(), QStringLiteral("Mine"));
         f->cmdSave->click();
         QCOMPARE(script.shown().size(), 1); // the delete's question only
-        QCOMPARE(fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine'")).toInt(), 40);
-        QCOMPARE(f->numVoucherNo->text(), QStringLiteral("41"));
-        other.execute(QStringLiteral("INSERT INTO Lease (numVoucherNo, strLocation) VALUES (41, 'Theirs too')"));
+        QCOMPARE(fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine'")).toInt(), 4);
+        QCOMPARE(f->numVoucherNo->text(), QStringLiteral("5"));
+        other.execute(QStringLiteral("INSERT INTO Lease (numVoucherNo, strLocation) VALUES (5, 'Theirs too')"));
         fillLease(f.get(), QStringLiteral("Mine too"));
         f->cmdSave->click();
         QCOMPARE(script.shownTexts().last(),
-            QStringLiteral("Saved as No. 42 (No. 41 was taken by another user meanwhile)."));
+            QStringLiteral("Saved as No. 6 (No. 5 was taken by another user meanwhile)."));
         QCOMPARE(
-            fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine too'")).toInt(), 42);
+            fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine too'")).toInt(), 6);
         // Renumbering a stored agreement onto a taken number is refused.
-        f->FindKeyFieldOfMaster(40);
+        f->FindKeyFieldOfMaster(4);
         f->cmdModify->click();
         f->numVoucherNo->setText(QStringLiteral("2"));
         f->cmdModify->click();
