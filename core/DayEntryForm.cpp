@@ -354,8 +354,9 @@ void DayEntryForm::saveDay(const QDate& day)
     try {
         // Taken inside the save's own transaction: one commit stores the day and frees the lock.
         if (m_config.saveLock)
-            taken = lock.emplace(m_config.formName)
-                        .takeWithTransaction([self](int) { return !self.isNull() && self->isVisible(); });
+            taken = lock.emplace(m_config.formName).takeWithTransaction([self](int) {
+                return !self.isNull() && self->isVisible();
+            });
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }

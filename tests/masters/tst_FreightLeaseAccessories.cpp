@@ -210,9 +210,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("next") << "cmdNext" << "200";
-        QTest::newRow("previous") << "cmdPrevious" << "200";
-        QTest::newRow("first") << "cmdFirst" << "50";
+        QTest::newRow("next") << "cmdNext"
+                              << "200";
+        QTest::newRow("previous") << "cmdPrevious"
+                                  << "200";
+        QTest::newRow("first") << "cmdFirst"
+                               << "50";
     }
     void freshFormBrowsesFromTheEnd()
     {
@@ -366,8 +369,8 @@ private slots:
         other.execute(QStringLiteral("INSERT INTO Lease (numVoucherNo, strLocation) VALUES (5, 'Theirs too')"));
         fillLease(f.get(), QStringLiteral("Mine too"));
         f->cmdSave->click();
-        QCOMPARE(script.shownTexts().last(),
-            QStringLiteral("Saved as No. 6 (No. 5 was taken by another user meanwhile)."));
+        QCOMPARE(
+            script.shownTexts().last(), QStringLiteral("Saved as No. 6 (No. 5 was taken by another user meanwhile)."));
         QCOMPARE(
             fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine too'")).toInt(), 6);
         // Renumbering a stored agreement onto a taken number is refused.

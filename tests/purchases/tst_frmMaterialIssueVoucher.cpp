@@ -85,7 +85,8 @@ private slots:
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
-        QCOMPARE(f->scalar(QStringLiteral("SELECT datDate FROM Issues_Master")).toString(), QStringLiteral("2026-12-05"));
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT datDate FROM Issues_Master")).toString(), QStringLiteral("2026-12-05"));
         QCOMPARE(form->datDate->text(), QString());
     }
 
