@@ -349,11 +349,14 @@ void DayEntryForm::saveDay(const QDate& day)
 {
     m_saving = true;
     QPointer<DayEntryForm> self(this);
-    SaveLock lock(m_config.formName);
-    bool taken = false;
+    std::optional<SaveLock> lock;
+    bool taken = !m_config.saveLock;
     try {
         // Taken inside the save's own transaction: one commit stores the day and frees the lock.
-        taken = lock.takeWithTransaction([self](int) { return !self.isNull() && self->isVisible(); });
+        if (m_config.saveLock)
+            taken = lock.emplace(m_config.formName).takeWithTransaction([self](int) {
+                return !self.isNull() && self->isVisible();
+            });
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
@@ -384,9 +387,11 @@ void DayEntryForm::saveDay(const QDate& day)
         BalanceRefresh::refreshAfterCommit(ledgers);
         const QList<QVariantList> written = storedDay(day);
         // The lock is freed by the save's own commit: no second commit of its own.
-        lock.freeInTransaction();
+        if (lock)
+            lock->freeInTransaction();
         cn.commitTrans();
-        lock.freedByCommit();
+        if (lock)
+            lock->freedByCommit();
         saved = true;
         m_storedWhenShown = written;
     } catch (...) {
@@ -403,8 +408,8 @@ void DayEntryForm::saveDay(const QDate& day)
         }
     }
     try {
-        if (lock.held())
-            lock.release();
+        if (lock && lock->held())
+            lock->release();
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }

@@ -54,6 +54,9 @@ struct DayEntryConfig {
     // Sources of ledger movements (their member's strSource) whose key is the day as ISO text;
     // the save refreshes the balance buffer for their ledgers.
     QStringList movementSources;
+    // Saves wait for the form's save lock; without it two machines' saves of a day meet only in
+    // the database's write lock (the later one then replaces the day).
+    bool saveLock = true;
 };
 
 // A grid whose lines the save checks: wholly empty lines are passed over, partly filled ones

@@ -1250,8 +1250,9 @@ bool MasterEntryForm::ValidateRecord()
     const QString caption = m_config.keyCaption;
     QString key = controlText(keyBox());
     if (key.contains(QLatin1Char('\''))) {
-        ui::MsgBox::show(
-            QStringLiteral(" ' is not allowed in ") + caption + QLatin1Char('.'), vbOKOnly, QStringLiteral("Error!"));
+        ui::MsgBox::show(QStringLiteral(" ' is not allowed in ")
+                + (m_config.duplicateCaption.isEmpty() ? caption : m_config.duplicateCaption) + QLatin1Char('.'),
+            vbOKOnly, QStringLiteral("Error!"));
         return false;
     }
     if (!validateFields() || !numbersFit())

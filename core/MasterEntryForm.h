@@ -99,7 +99,8 @@ struct MasterEntryConfig {
     QString recordSource; // "Select * from UoM order by strUoM"
     QString keyField; // "strUoM"
     QString keyCaption; // "Unit": "Enter Unit", "Duplicate Unit.", "Find Unit" …
-    QString duplicateCaption; // the duplicate key's message names this instead; empty: keyCaption
+    // The duplicate key's and the apostrophe's messages name this instead; empty: keyCaption.
+    QString duplicateCaption;
     bool numericKey = false; // voucher numbers: find by equality
     QList<QPair<QString, int>> filterFields; // "Search On" entries: caption, field position
     QString listTitle; // "List Of Cities"; empty: no List button

@@ -38,6 +38,8 @@ MasterEntryConfig leaseConfig()
     c.checkRights = true;
     c.saveLock = true;
     c.requeryBeforeDuplicateCheck = true;
+    // A new agreement is saved under the next free number, whatever was typed into its box.
+    c.renumberNewAtSave = true;
     return c;
 }
 

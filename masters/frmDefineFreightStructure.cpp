@@ -73,20 +73,21 @@ void frmDefineFreightStructure::buildUi()
     extraLayout()->addWidget(fGrid, 1);
 }
 
-void frmDefineFreightStructure::afterRecordsetsOpened() { RefreshGrid(); }
+void frmDefineFreightStructure::afterRecordsetsOpened() { RefreshGrid(false); }
 
-void frmDefineFreightStructure::afterCommit(SaveMode) { RefreshGrid(); }
+void frmDefineFreightStructure::afterCommit(SaveMode mode) { RefreshGrid(mode == SaveMode::Modify); }
 
-void frmDefineFreightStructure::RefreshGrid()
+// The grid lists the slabs in the list's own order (a slab added since it was read stands last)
+// and leaves the list past its end, so Next or Previous then shows the last slab; after a
+// modify the slab on show stays current, so Next shows the following slab.
+void frmDefineFreightStructure::RefreshGrid(bool keepPlace)
 {
     db::Recordset* rs = masterRecordset();
     QList<QPair<double, QVariant>> slabs;
     if (rs && rs->recordCount() > 0) {
-        // The slab on show stays current, so Next after a modify shows the following slab; a
-        // slab just deleted has no place to come back to.
         std::optional<db::Recordset::Bookmark> mark;
         try {
-            if (!rs->bof() && !rs->eof())
+            if (keepPlace && !rs->bof() && !rs->eof())
                 mark = rs->bookmark();
         } catch (...) {
         }
@@ -95,8 +96,6 @@ void frmDefineFreightStructure::RefreshGrid()
         if (mark)
             rs->setBookmark(*mark);
     }
-    // Slabs added since the list was read stand at its end: the grid shows them in order.
-    std::stable_sort(slabs.begin(), slabs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     fGrid->setRedraw(false);
     fGrid->setRows(1 + int(slabs.size()));
     fGrid->setFormatString(QStringLiteral("<Upto |> Freight "));

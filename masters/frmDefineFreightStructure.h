@@ -15,8 +15,9 @@ public:
     // A number typed or passed as text: thousands commas dropped, rounded; 0 finds nothing.
     void FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr) override;
     void fGrid_DblClick();
-    // The grid listing the slabs (those of the filter while one is in force), by numTo.
-    void RefreshGrid();
+    // The grid listing the slabs (those of the filter while one is in force) in the list's
+    // order; the list is left past its end unless keepPlace.
+    void RefreshGrid(bool keepPlace);
 
     Nedo* numTo = nullptr;
     Nedo* numFreight = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // What the purchase area's line vouchers share on top of the voucher form: their set-up (the
-// voucher table read in key order, its list, saves one at a time), the lines grid with its
+// voucher table read in key order, its list, the save lock), the lines grid with its
 // inputs, a new voucher dated the working day, and the save's check for a first line.
 
 #include "core/VoucherEntryForm.h"
@@ -11,8 +11,7 @@ class Pikro;
 class clsGridInputs;
 
 // The voucher table `table` read and listed in `key` order (the list a blank first column and
-// `listFields`); a second user's save waits for the first and a new voucher takes the number
-// free then.
+// `listFields`), saved under the save lock (a form without one turns saveLock off).
 MasterEntryConfig lineVoucherConfig(const QString& form, const QString& caption, const QString& table,
     const QString& key, const QString& keyCaption, const QString& listTitle, const QString& listFields);
 

@@ -64,11 +64,12 @@ bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 }
 
 frmHourlyBasisVehicleTransaction::frmHourlyBasisVehicleTransaction(QWidget* parent)
-    : DayEntryForm({ .formName = QStringLiteral("frmHourlyBasisVehicleTransaction"),
-                       .caption = QStringLiteral("Hourly Basis Work "),
-                       .movementSources = { QStringLiteral("HourBaseVehicleDetail"),
-                           QStringLiteral("LedgerWiseWorkCredit") } },
-          parent)
+    : DayEntryForm(
+        { .formName = QStringLiteral("frmHourlyBasisVehicleTransaction"),
+            .caption = QStringLiteral("Hourly Basis Work "),
+            .movementSources = { QStringLiteral("HourBaseVehicleDetail"), QStringLiteral("LedgerWiseWorkCredit") },
+            .saveLock = false },
+        parent)
 {
     buildUi();
     Form_Load();

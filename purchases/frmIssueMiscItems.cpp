@@ -20,6 +20,8 @@ MasterEntryConfig accessoryConfig()
             QStringLiteral("Issue Register"), QStringLiteral("numEntryNo, datDate, strLedgerName"));
     c.filterFields
         = { { QStringLiteral("Entry No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Issued To"), 2 } };
+    // A new voucher is saved under the next free number, whatever was typed into its box.
+    c.renumberNewAtSave = true;
     c.requiredFields = { QStringLiteral("numEntryNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName") };
     c.noTipWhileDisplaying = { QStringLiteral("strLedgerName") };
     return c;
@@ -63,8 +65,8 @@ void frmIssueMiscItems::buildUi()
     datDate = addNedoField(1, QStringLiteral("&1 Entry Date *"), QStringLiteral("datDate"),
         QStringLiteral("Entry Date"), 10, true, Nedo::dtDate);
     datDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    // The working date when the form opens; clearing leaves the date as it stands.
     datDate->setText(datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
-    setWorkingDayBox(datDate);
     strLedgerName = newPikro(this, QStringLiteral("strLedgerName"), QStringLiteral("Issued To"));
     addFieldRow(2, QStringLiteral("&2 Issued To *"), strLedgerName);
 

@@ -24,7 +24,8 @@ const QString kDiesel = QStringLiteral("Deisel");
 
 MasterEntryConfig issueConfig()
 {
-    // Two users saving at once: the second waits; a new voucher takes the number free then.
+    // No save lock: two users' saves meet in the database's write lock, and the table's key
+    // refuses a number saved twice.
     MasterEntryConfig c = lineVoucherConfig(QStringLiteral("frmMaterialIssueVoucher"),
         QStringLiteral("Material Issue/Sale/Return Voucher"), QStringLiteral("Issues_Master"),
         QStringLiteral("numSalVno"), QStringLiteral("Sal Vno"), QStringLiteral("List Of Material Issue Vouchers"),
@@ -34,8 +35,9 @@ MasterEntryConfig issueConfig()
         { QStringLiteral("Issued To"), 2 }, { QStringLiteral("Naration"), 4 }, { QStringLiteral("Vehicle No"), 3 } };
     c.requiredFields = { QStringLiteral("numSalVno"), QStringLiteral("datDate"), QStringLiteral("strIssuedTo") };
     c.noTipWhileDisplaying = { QStringLiteral("strIssuedTo"), QStringLiteral("strVehicleNo") };
-    c.saveLockKey = QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1");
+    c.saveLock = false;
     c.pageKeys = true;
+    c.clearChecksAndDates = true;
     c.dateCheckedByForm = true; // after the vehicle of a diesel issue
     return c;
 }
@@ -84,8 +86,8 @@ void frmMaterialIssueVoucher::buildUi()
 {
     numSalVno = addVoucherNoField(0);
     numSalVno->setProperty("Tag", QStringLiteral("Sal Vno"));
+    // The working date when the form opens; clearing empties it with the other boxes.
     datDate = addVoucherDateField(1);
-    setWorkingDayBox(datDate);
     strIssuedTo = newPikro(this, QStringLiteral("strIssuedTo"), QStringLiteral("Issued To"));
     addFieldRow(2, QStringLiteral("&2 Party *"), strIssuedTo);
 
@@ -228,9 +230,8 @@ bool frmMaterialIssueVoucher::validateFields()
     if (!VoucherEntryForm::validateFields())
         return false;
     if (!hasDieselLine()) {
-        // No diesel: no vehicle, and no meter reading of one.
+        // No diesel: no vehicle; the meter reading is stored as its box holds it.
         strVehicleNo->setText(QString());
-        numMeterReading->setText(QString());
     } else {
         ApplyDieselRule();
         if (strVehicleNo->text().trimmed().isEmpty()) {

@@ -30,6 +30,8 @@ MasterEntryConfig mittiConfig()
             QStringLiteral("List Of Mitti_Master"), QStringLiteral("numVoucherNo, datDate, strLocationFrom"));
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Date"), 1 },
         { QStringLiteral("Location From"), 2 } };
+    // A new voucher is saved under the next free number, whatever was typed into its box.
+    c.renumberNewAtSave = true;
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strLocationFrom") };
     c.noTipWhileDisplaying = { QStringLiteral("strLocationFrom") };
     c.pageKeys = true;

@@ -11,6 +11,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,7 +33,8 @@ const QString kGross = QStringLiteral("numGrossAmount");
 
 MasterEntryConfig purchaseConfig()
 {
-    // Two users saving bills at once: the second waits, and a new bill takes the number free then.
+    // No save lock: two users' saves meet in the database's write lock, and the table's key
+    // refuses a number saved twice.
     MasterEntryConfig c = lineVoucherConfig(QStringLiteral("frmPurchaseVoucher"), QStringLiteral("Purchase Voucher"),
         QStringLiteral("Purchase"), QStringLiteral("numPurchVoucherNo"), QStringLiteral("Voucher No"),
         QStringLiteral("List Of Purchase Vouchers"),
@@ -52,6 +54,7 @@ MasterEntryConfig purchaseConfig()
     c.noTipWhileDisplaying = { QStringLiteral("strSupplierName") };
     c.escHidesFirst = { QStringLiteral("frameOptions") };
     c.movementSource = QStringLiteral("Purchase");
+    c.saveLock = false;
     return c;
 }
 
@@ -94,6 +97,27 @@ QComboBox* choiceList(QWidget* parent, const QString& name, const QString& tag, 
     return list;
 }
 
+}
+
+AmountBox::AmountBox(QWidget* parent)
+    : Nedo(parent)
+{
+}
+
+QString AmountBox::text() const
+{
+    const QString shown = Nedo::text();
+    return !m_exact.isEmpty() && shown == m_shown ? m_exact : shown;
+}
+
+void AmountBox::setText(const QString& text)
+{
+    Nedo::setText(text);
+    m_shown = Nedo::text();
+    const QString plain = QString(text).remove(QLatin1Char(',')).trimmed();
+    bool number = false;
+    plain.toDouble(&number);
+    m_exact = number ? plain : QString();
 }
 
 StoredText::StoredText(QWidget* parent, const QString& name, int maxLength)
@@ -154,7 +178,10 @@ void frmPurchaseVoucher::buildUi()
     g->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     auto amountBox = [this](const QString& name, const QString& tag = {}) {
-        Nedo* box = newNedo(this, name, Nedo::dtNumberDecimal);
+        Nedo* box = new AmountBox(this);
+        box->setObjectName(name);
+        box->readProperties(ui::PropertyBag());
+        box->setDataType(Nedo::dtNumberDecimal);
         makeNumberBox(box);
         box->setMinimumWidth(110);
         if (!tag.isEmpty())
@@ -335,15 +362,16 @@ void frmPurchaseVoucher::buildUi()
 
 QWidget* frmPurchaseVoucher::keyFocusTarget() const { return strBillNo; }
 
-double frmPurchaseVoucher::amount(const Nedo* box) const { return vb::val(box->text()); }
+// The amount a box stands for: a computed one at full precision (AmountBox).
+double frmPurchaseVoucher::amount(const Nedo* box) const { return vb::val(box->property("Text").toString()); }
 
 // A box already showing the amount is left alone: setting it lays its text out again.
 void frmPurchaseVoucher::setAmount(Nedo* box, double value)
 {
-    const QString shown = box->text();
+    const QString shown = box->property("Text").toString();
     if (!shown.trimmed().isEmpty() && vb::val(shown) == value)
         return;
-    box->setText(vb::cstr(value));
+    box->setProperty("Text", vb::cstr(value));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // charges, discount, tax, rounding), the labour agents who loaded and unloaded the goods and
 // where they were unloaded. The bill credits its supplier and the agents their labour.
 
+#include "controls/nedo/Nedo.h"
 #include "purchases/LineVoucherForm.h"
 
 class FlexGrid;
@@ -30,6 +31,22 @@ public:
 private:
     QString m_text;
     int m_maxLength;
+};
+
+// An amount box of the bill: it shows two decimals, but an amount the bill's arithmetic puts
+// into it is kept whole, for the next step and for the stored bill, until the clerk types over
+// it (Text then gives what was typed, as the box laid it out).
+class AmountBox : public Nedo {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText USER true)
+public:
+    explicit AmountBox(QWidget* parent);
+    QString text() const;
+    void setText(const QString& text);
+
+private:
+    QString m_exact; // the amount as it was set
+    QString m_shown; // the box's own text right after it was set
 };
 
 class frmPurchaseVoucher : public LineVoucherForm {

@@ -186,15 +186,8 @@ ReportViewConfig frmViewChakkeStockLedger::config()
     c.filter = [] { return std::make_unique<ChakkaLedgerFilter>(); };
     c.formatString = QStringLiteral("<Date |< Particulars |< Unit |> Opening Stock |> Nikasi |> Sale |> Rora Waste |> "
                                     "Adjusted |> Closing Balance |< Key");
-    // The widths fill the grid.
-    const QList<double> shares = { 0.0782758620689655, 0.306034482758621, 0.0362068965517241, 0.10948275862069,
-        0.101724137931034, 0.108620689655172, 0.103793103448276, 0.103793103448276, 0.103793103448276 };
-    double whole = 0;
-    for (double s : shares)
-        whole += s;
-    for (double s : shares)
-        c.widthFactors << s / whole;
-    c.widthFactors << 0;
+    c.widthFactors = { 0.0782758620689655, 0.306034482758621, 0.0362068965517241, 0.10948275862069, 0.101724137931034,
+        0.108620689655172, 0.103793103448276, 0.103793103448276, 0.103793103448276, 0 };
     const QString whole0 = QStringLiteral("0");
     c.sumColumns = { { 4, whole0 }, { 5, whole0 }, { 6, whole0 }, { 7, whole0 } };
     ledgerSettings(c, 9);

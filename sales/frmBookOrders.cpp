@@ -73,6 +73,8 @@ MasterEntryConfig ordersConfig()
     c.saveLock = true;
     c.deleteTakesLock = true;
     c.requeryBeforeDuplicateCheck = true;
+    // A new order is saved under the next free number, whatever was typed into its box.
+    c.renumberNewAtSave = true;
     return c;
 }
 

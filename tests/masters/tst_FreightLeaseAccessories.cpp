@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(FreightRateForDistance(fx->connection(), km), freight);
     }
 
-    // A slab added through the form below the others is found and listed in order at once.
+    // A slab added through the form below the others is found at once; the grid lists it last
+    // until the form is opened anew, which lists the slabs in ascending Upto.
     void slabAddedOutOfOrder()
     {
         addSlab(100, 800);
@@ -142,10 +143,17 @@ private slots:
         QStringList listed;
         for (int r = 1; r < f->fGrid->rows(); ++r)
             listed << f->fGrid->textMatrix(r, 0);
-        QCOMPARE(listed, QStringList({ "50", "100", "200", "1200" }));
+        // The added slabs stand last, in the order they were added, until the form is opened anew.
+        QCOMPARE(listed, QStringList({ "100", "200", "1200", "50" }));
         // Found with or without the thousands separator.
         f->FindKeyFieldOfMaster(QStringLiteral("1,200"));
         QCOMPARE(f->numFreight->text(), QStringLiteral("2000"));
+        f.reset();
+        auto again = openForm<frmDefineFreightStructure>();
+        listed.clear();
+        for (int r = 1; r < again->fGrid->rows(); ++r)
+            listed << again->fGrid->textMatrix(r, 0);
+        QCOMPARE(listed, QStringList({ "50", "100", "200", "1200" }));
     }
 
     void slabChecks_data()
@@ -194,6 +202,33 @@ private slots:
             QStringLiteral("550:7.0"));
         QCOMPARE(f->numTo->text(), QStringLiteral("100")); // the following slab is shown
         QCOMPARE(f->fGrid->textMatrix(1, 1), QStringLiteral("550"));
+    }
+
+    // Right after the form opens the slab list stands past its end (the grid was filled from
+    // it): Next and Previous both show the last slab, First the first.
+    void freshFormBrowsesFromTheEnd_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("next") << "cmdNext"
+                              << "200";
+        QTest::newRow("previous") << "cmdPrevious"
+                                  << "200";
+        QTest::newRow("first") << "cmdFirst"
+                               << "50";
+    }
+    void freshFormBrowsesFromTheEnd()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, shown);
+        for (int to : { 50, 100, 200 })
+            addSlab(to, to * 10);
+        ui::TestScript script;
+        auto f = openForm<frmDefineFreightStructure>();
+        auto* b = f->findChild<QPushButton*>(button);
+        QVERIFY(b);
+        b->click();
+        QCOMPARE(f->numTo->text(), shown);
     }
 
     // The grid is refilled without the deleted slab, and the last slab is shown.
@@ -321,24 +356,25 @@ private slots:
         f->cmdDelete->click();
         f->cmdClear->click();
         QCOMPARE(f->numVoucherNo->text(), QStringLiteral("3"));
-        // A free number typed over the proposal is kept; a proposal another machine takes
-        // meanwhile moves on to the number free under the lock, and the clerk is told.
+        // A number typed over the proposal (40) gives way to the next free number at the save,
+        // without a word: 4, as another machine took 3 meanwhile; a proposal another machine
+        // takes meanwhile moves on to the number free under the lock, and the clerk is told.
         f->numVoucherNo->setText(QStringLiteral("40"));
         other.execute(QStringLiteral("INSERT INTO Lease (numVoucherNo, strLocation) VALUES (3, 'Theirs')"));
         fillLease(f.get(), QStringLiteral("Mine"));
         f->cmdSave->click();
         QCOMPARE(script.shown().size(), 1); // the delete's question only
-        QCOMPARE(fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine'")).toInt(), 40);
-        QCOMPARE(f->numVoucherNo->text(), QStringLiteral("41"));
-        other.execute(QStringLiteral("INSERT INTO Lease (numVoucherNo, strLocation) VALUES (41, 'Theirs too')"));
+        QCOMPARE(fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine'")).toInt(), 4);
+        QCOMPARE(f->numVoucherNo->text(), QStringLiteral("5"));
+        other.execute(QStringLiteral("INSERT INTO Lease (numVoucherNo, strLocation) VALUES (5, 'Theirs too')"));
         fillLease(f.get(), QStringLiteral("Mine too"));
         f->cmdSave->click();
-        QCOMPARE(script.shownTexts().last(),
-            QStringLiteral("Saved as No. 42 (No. 41 was taken by another user meanwhile)."));
         QCOMPARE(
-            fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine too'")).toInt(), 42);
+            script.shownTexts().last(), QStringLiteral("Saved as No. 6 (No. 5 was taken by another user meanwhile)."));
+        QCOMPARE(
+            fx->scalar(QStringLiteral("SELECT numVoucherNo FROM Lease WHERE strLocation = 'Mine too'")).toInt(), 6);
         // Renumbering a stored agreement onto a taken number is refused.
-        f->FindKeyFieldOfMaster(40);
+        f->FindKeyFieldOfMaster(4);
         f->cmdModify->click();
         f->numVoucherNo->setText(QStringLiteral("2"));
         f->cmdModify->click();

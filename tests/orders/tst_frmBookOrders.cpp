@@ -166,6 +166,19 @@ private slots:
         form->FindKeyFieldOfMaster(9);
         QCOMPARE(script->shown().last().text, QStringLiteral("Order No 9 not found."));
         QCOMPARE(script->shown().last().title, QStringLiteral("Find Order No"));
+        // A number typed into a new order's box gives way to the proposal at the save.
+        script->clearRecords();
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        form->numOrderNo->setText(QStringLiteral("9"));
+        header();
+        keyLine(1, QStringLiteral("Hundreds"), QStringLiteral("100"), QStringLiteral("35"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numOrderNo) FROM (SELECT numOrderNo FROM "
+                                            "OrderMaster ORDER BY 1)"))
+                     .toString(),
+            QStringLiteral("1,2,3"));
+        QCOMPARE(form->numOrderNo->text(), QStringLiteral("4"));
     }
 
     // Both stations showed 7: the other stores 7 while this one waits for the lock, and this one

@@ -1,5 +1,5 @@
 // Hourly vehicle work: a vehicle row filled and worked out, the last meter reading, loading a
-// date, the save (numbers past the sale bills' rows, one transaction under the lock, the
+// date, the save (numbers past the sale bills' rows, one transaction and no save lock, the
 // incomplete-row question, rights, only the grid shown) and the ledgers the work credits.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/BufferCheck.h"
@@ -592,8 +592,9 @@ private slots:
             QStringLiteral("10|11"));
     }
 
-    // Another machine holding the lock: the save waits, then gives up and writes nothing.
-    void aHeldLockWaitsThenGivesUp()
+    // The save takes no lock: a key "IN_SESSION_frmHourlyBasisVehicleTransaction" another
+    // machine holds at "Yes" neither delays nor stops it.
+    void aHeldKeyDoesNotStopTheSave()
     {
         db::Connection other;
         other.open(f->filePath());
@@ -603,8 +604,8 @@ private slots:
         loadDay(kDay);
         putRows(form->fGrid_DSFOE, { workRow("JCB 1", 1245.5, 1250, 350) });
         form->cmdSave->click();
-        QCOMPARE(boxes(), QStringList { "Unable to Save the Record." });
-        QCOMPARE(numbers(), QString());
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(numbers(), QStringLiteral("1:JCB 1"));
         held.release();
     }
 

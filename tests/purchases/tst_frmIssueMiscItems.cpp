@@ -125,6 +125,43 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssueDetail")).toInt(), 0);
     }
 
+    // A number typed into a new voucher's box (7, free) gives way at the save to the highest
+    // stored number plus one, without a word.
+    void aTypedNumberGivesWayToTheNextFree()
+    {
+        f->execute(QStringLiteral("INSERT INTO AccessoryIssue VALUES (1, '2026-12-01', 'Babu Pather'), "
+                                  "(2, '2026-12-02', 'Babu Pather')"));
+        open();
+        QCOMPARE(form->numEntryNo->text(), QStringLiteral("3"));
+        form->numEntryNo->setText(QStringLiteral("7"));
+        typeInto(form->strLedgerName, QStringLiteral("Babu"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "10-12-2026", "NA" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT group_concat(numEntryNo) FROM (SELECT * FROM AccessoryIssue ORDER BY 1)")),
+            QStringLiteral("1,2,3"));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT group_concat(numEntryNo) FROM AccessoryIssueDetail")), QStringLiteral("3"));
+        QCOMPARE(form->numEntryNo->text(), QStringLiteral("4"));
+    }
+
+    // The entry date opens with the working date; clearing, and the clearing after a save, keep
+    // the date that stands.
+    void entryDateStaysThroughClearing()
+    {
+        open();
+        QCOMPARE(form->datDate->text(), datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+        form->datDate->setText(QStringLiteral("05-12-2026"));
+        form->cmdClear_Click();
+        QCOMPARE(form->datDate->text(), QStringLiteral("05-12-2026"));
+        typeInto(form->strLedgerName, QStringLiteral("Babu"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "10-12-2026", "NA" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(form->datDate->text(), QStringLiteral("05-12-2026"));
+    }
+
     void incompleteLinesAsk_data()
     {
         QTest::addColumn<int>("answer");

@@ -72,6 +72,24 @@ private slots:
         f.reset();
     }
 
+    // The date box opens with the working date; clearing, and the clearing after a save, empty it.
+    void dateOpensWithTheWorkingDayAndClearsEmpty()
+    {
+        open();
+        QCOMPARE(form->datDate->text(), datWorkingDate.toString(QStringLiteral("dd-MM-yyyy")));
+        form->datDate->setText(QStringLiteral("05-12-2026"));
+        form->cmdClear_Click();
+        QCOMPARE(form->datDate->text(), QString());
+        form->datDate->setText(QStringLiteral("05-12-2026"));
+        typeInto(form->strIssuedTo, QStringLiteral("KL"));
+        putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(
+            f->scalar(QStringLiteral("SELECT datDate FROM Issues_Master")).toString(), QStringLiteral("2026-12-05"));
+        QCOMPARE(form->datDate->text(), QString());
+    }
+
     // An issue line: remarks "NA" with the type, the unit with the item, rate and amount 0 with
     // the quantity, and the cursor goes past the rate; a sale line: 3 × 12.5 = 37.5.
     void lineTypes()
@@ -126,7 +144,8 @@ private slots:
         QCOMPARE(stored(QStringLiteral("SELECT strVehicleNo || '|' || numMeterReading FROM Issues_Master")),
             QStringLiteral("PB 10 1234|1245.5"));
 
-        // No diesel: a vehicle and a meter reading typed earlier are not stored.
+        // No diesel: a vehicle typed earlier is not stored; the meter reading is, as its box holds it.
+        form->datDate->setText(QStringLiteral("02-12-2026"));
         typeInto(form->strIssuedTo, QStringLiteral("KL"));
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
         form->ApplyDieselRule();
@@ -137,7 +156,7 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
         QCOMPARE(stored(QStringLiteral("SELECT ifnull(strVehicleNo, '-') || '|' || ifnull(numMeterReading, '-') FROM "
                                        "Issues_Master WHERE numSalVno = 2")),
-            QStringLiteral("-|0.0"));
+            QStringLiteral("-|1300.0"));
     }
 
     // A line saved with a changed type still stores what its type says.
@@ -187,7 +206,7 @@ private slots:
     }
 
     // Another voucher's number typed in a modification; a user without the right to make
-    // entries saves nothing; a held lock makes the save wait and give up.
+    // entries saves nothing; the save never waits on the key, even while it holds "Yes".
     void numbersRightsAndLock()
     {
         f->execute(QStringLiteral("INSERT INTO Issues_Master (numSalVno, datDate, strIssuedTo) VALUES (1, "
@@ -202,24 +221,33 @@ private slots:
         form->cmdModify_Click();
         QCOMPARE(script->shownTexts(), QStringList { "Duplicate Voucher No." });
         QCOMPARE(QApplication::focusWidget() && form->datDate->isAncestorOf(QApplication::focusWidget()), true);
+        // The number's messages name it "Voucher No", as the duplicate's does.
+        script->clearRecords();
+        form->numSalVno->setText(QStringLiteral("1'"));
+        form->cmdModify_Click();
+        QCOMPARE(script->shownTexts(), QStringList { " ' is not allowed in Voucher No." });
+        form->numSalVno->setText(QStringLiteral("1"));
 
         script->clearRecords();
         form->cmdClear_Click();
         SaveLock theirs(QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1"), &other);
         QVERIFY(theirs.tryTake());
+        form->datDate->setText(QStringLiteral("02-12-2026"));
         typeInto(form->strIssuedTo, QStringLiteral("KL"));
         putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(), QStringList({ "Unable to Save the Record." }));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QVERIFY(!form->cmdMessage->isVisible());
         theirs.release();
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 2);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(numSalVno) FROM Issues_Master")).toString(),
+            QStringLiteral("1,2,3"));
 
         ProductionFixture::logIn(false, true, true);
         form->Form_Activate();
         QVERIFY(!form->cmdSave->isEnabled());
         script->clearRecords();
         form->cmdSave_Click();
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 2);
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 3);
     }
 };
 

@@ -104,6 +104,26 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 4), QStringLiteral("57.00"));
     }
 
+    // A number typed into a new voucher's box (7, free) gives way at the save to the highest
+    // stored number plus one, without a word.
+    void aTypedNumberGivesWayToTheNextFree()
+    {
+        f->execute(QStringLiteral("INSERT INTO Mitti_Master VALUES (1, '2026-12-01', 'Khet A'), "
+                                  "(2, '2026-12-02', 'Khet B')"));
+        open();
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("3"));
+        form->numVoucherNo->setText(QStringLiteral("7"));
+        typeInto(form->strLocationFrom, QStringLiteral("Khet A"));
+        putRows(form->fGrid_DSFOE, { kLoad });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT group_concat(numVoucherNo) FROM (SELECT * FROM Mitti_Master ORDER BY 1)")),
+            QStringLiteral("1,2,3"));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(numVoucherNo) FROM Mitti_Detail")), QStringLiteral("3"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("4"));
+    }
+
     // Another location with lines typed asks first: No keeps both, Yes empties the lines and
     // brings the other location's vehicles.
     void changedLocationAsks_data()

@@ -197,6 +197,26 @@ private slots:
         QCOMPARE(vb::val(form->numRounding->text()), -0.5);
     }
 
+    // Computed amounts are kept at full precision, each step reading the last one's whole
+    // value, and stored so, while the boxes show two decimals: 5 % of 10,000.10 is 500.005, the
+    // bill 10,500.105, its rounding -0.105 and the bill then 10,500.
+    void amountsAtFullPrecision()
+    {
+        open();
+        enterBill(QStringLiteral("JC"), { { "Coal", "1", "Ton", "10000.10", "10000.10" } }, QStringLiteral("VAT"));
+        form->numTaxRate->setText(QStringLiteral("5"));
+        form->CalculateBillAmounts();
+        QCOMPARE(form->numTaxAmount->GetFormattedText(), QStringLiteral("500.01"));
+        QCOMPARE(qRound64(vb::val(form->numBillAmount->property("Text").toString()) * 1000), 10500105LL);
+        focusOn(form->numRounding);
+        QCOMPARE(form->numBillAmount->GetFormattedText(), QStringLiteral("10,500.00"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(QStringLiteral("SELECT round(numTaxAmount * 1000) || '|' || round(numRounding * 1000) || '|' "
+                                       "|| round(numBillAmount * 1000) FROM Purchase")),
+            QStringLiteral("500005.0|-105.0|10500000.0"));
+    }
+
     // Freight from its rate on the quantity or the gross amount; typed by hand it stays.
     void freightAndChallanFromRates()
     {
@@ -605,8 +625,8 @@ private slots:
     }
 
     // Two machines: a bill saved elsewhere meanwhile pushes this one to the next number, and the
-    // clerk is told; a number typed here that is taken is refused, never replaced; a held lock
-    // makes the save wait, then give up.
+    // clerk is told; a number typed here that is taken is refused, never replaced; a key
+    // "IN_SESSION_frmPurchaseVoucher" holding "Yes" is no lock of this form's.
     void twoMachines()
     {
         open();
@@ -637,8 +657,10 @@ private slots:
         QVERIFY(theirs.tryTake());
         enterBill(QStringLiteral("JC"), kCoal);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(), QStringList({ "Unable to Save the Record." }));
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 3);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT group_concat(numPurchVoucherNo) FROM (SELECT * FROM Purchase ORDER BY 1)")),
+            QStringLiteral("1,2,3,7"));
         theirs.release();
     }
 

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Twips.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
@@ -169,6 +170,11 @@ private slots:
             QCOMPARE(gridRow(g, 1 + r), rows.at(r));
         QCOMPARE(gridRow(g, g->rows() - 1), totals);
         QCOMPARE(g->colWidth(9), 0);
+        // Without a stored setting each column takes its share of the grid's width as given,
+        // though the shares add up to a little more than the whole.
+        const double width = ui::twips::fromPixels(g->width());
+        QCOMPARE(g->colWidth(1), int(std::lround(width * 0.306034482758621)));
+        QCOMPARE(g->colWidth(8), int(std::lround(width * 0.103793103448276)));
 
         // The adjustment's row has no key and opens nothing; the first row opens its voucher.
         g->setRow(2);
