@@ -92,11 +92,11 @@ void StockLedgerView::LoadRows(const QList<db::QueryParameter>& params)
         }
         table << line;
     }
-    // Without movements one row holds the opening as of the period's first day: its date written as
-    // the movements' dates are, the opening and closing as whole numbers.
+    // Without movements one row holds the opening as of the period's first day, dated as the start
+    // box reads, the opening and closing as whole numbers.
     if (rows.isEmpty()) {
         QStringList line(m_shape.gridColumns.size());
-        line[0] = start.toString(kDateText);
+        line[0] = startText;
         line[m_shape.openingColumn] = line[m_shape.closingColumn] = vb::format(opening, QStringLiteral("0"));
         table << line;
     }

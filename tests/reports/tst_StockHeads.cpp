@@ -115,8 +115,8 @@ private slots:
         }
     }
 
-    // A head that never moved shows one row, dated the period's first day as the movements'
-    // dates are written, its opening 12.5 as a whole number both before and after.
+    // A head that never moved shows one row, dated with the start box's text, its opening 12.5 as
+    // a whole number both before and after.
     void headWithoutMovementsShowsItsOpening()
     {
         objADO->CmnConection().execute(QStringLiteral("INSERT INTO ItemMaster (strItemNameOther, strNickName, "
@@ -126,7 +126,7 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QStringLiteral("Lime"));
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->rows(), 1 + 1 + 2);
-        QCOMPARE(gridRow(g, 1), QStringList({ "01/04/2024", "", "", "13", "", "", "", "", "13", "" }));
+        QCOMPARE(gridRow(g, 1), QStringList({ "01-04-2024", "", "", "13", "", "", "", "", "13", "" }));
         QCOMPARE(gridRow(g, 3), QStringList({ "Total", "", "", "", "0.00", "0.00", "0.00", "0.00", "", "" }));
     }
 
