@@ -294,9 +294,10 @@ void FlexPrinter::printOut(const Target &t)
                     dc.drawText(placed, (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop, text);
                     dc.restore();
                 }
-                lastRight = cell.left() + w;
-                lastBottom = cell.top() + h;
             }
+            // A hidden last column or row still ends the block where it stands.
+            lastRight = PosLeft + w;
+            lastBottom = PosTop + h;
             if (w > 0)
                 PosLeft += w + roundEven(VSpace * hf);
         }

@@ -106,6 +106,42 @@ private slots:
         QCOMPARE(printer.GetWidth(image), before - 80 - 4);
     }
 
+    // The drawing ends at the last cell of the block, hidden or not, plus the line and the border.
+    // Columns 100, 80, 80 px, rows 20 px, the table starting at 15, 15 inside the border.
+    void endsAtTheLastCell_data()
+    {
+        QTest::addColumn<int>("vSpace");
+        QTest::addColumn<int>("hSpace");
+        QTest::addColumn<bool>("hideLast");
+        QTest::addColumn<int>("curX");
+        QTest::addColumn<int>("curY");
+        QTest::newRow("no gaps") << 0 << 0 << false << 15 + 260 + 1 + 5 << 15 + 80 + 1 + 5;
+        QTest::newRow("gaps") << 4 << 2 << false << 15 + 268 + 1 + 5 << 15 + 86 + 1 + 5;
+        // Last column at 15+100+4+80+4 = 203 with no width, last row at 15+3*22 = 81 with no height.
+        QTest::newRow("last column and row hidden") << 4 << 2 << true << 203 + 1 + 5 << 81 + 1 + 5;
+    }
+    void endsAtTheLastCell()
+    {
+        QFETCH(int, vSpace);
+        QFETCH(int, hSpace);
+        QFETCH(bool, hideLast);
+        FlexGrid grid;
+        fillGrid(grid);
+        if (hideLast) {
+            grid.setColWidth(2, 0);
+            grid.setRowHeight(3, 0);
+        }
+        FlexPrinter printer;
+        printer.setFlexName(&grid);
+        printer.setRowsTo(3);
+        printer.VSpace = vSpace;
+        printer.HSpace = hSpace;
+        QImage image = screenImage();
+        printer.PrintOut(image);
+        QTEST(printer.CurX(), "curX");
+        QTEST(printer.CurY(), "curY");
+    }
+
     void printerScalesPixels()
     {
         QTemporaryDir dir;
