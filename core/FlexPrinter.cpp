@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/PrinterCanvas.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/VbColor.h"
 
@@ -95,21 +96,33 @@ void FlexPrinter::PrintOut(QPixmap &picture)
     picture = QPixmap::fromImage(image);
 }
 
-void FlexPrinter::PrintOut(QObject *obj)
+bool FlexPrinter::isPictureBox(QObject* obj)
 {
-    auto *pictureBox = qobject_cast<QLabel *>(obj);
-    if (!pictureBox) {
-        ui::MsgBox::show(QStringLiteral("Invalid object \n\n\nThe valid objects are Printer, PictureBox and Form\n"),
-                         vbCritical, QStringLiteral("Invalid Object"));
+    if (qobject_cast<QLabel*>(obj))
+        return true;
+    ui::MsgBox::show(QStringLiteral("Invalid object \n\n\nThe valid objects are Printer, PictureBox and Form\n"),
+        vbCritical, QStringLiteral("Invalid Object"));
+    return false;
+}
+
+void FlexPrinter::onPictureBox(QObject* obj, const std::function<void(QImage&)>& draw)
+{
+    if (!isPictureBox(obj))
         return;
-    }
+    auto* pictureBox = static_cast<QLabel*>(obj);
     QPixmap picture = pictureBox->pixmap();
     if (picture.isNull()) {
         picture = QPixmap(pictureBox->size());
         picture.fill(Qt::white);
     }
-    PrintOut(picture);
-    pictureBox->setPixmap(picture);
+    QImage image = picture.toImage();
+    draw(image);
+    pictureBox->setPixmap(QPixmap::fromImage(image));
+}
+
+void FlexPrinter::PrintOut(QObject* obj)
+{
+    onPictureBox(obj, [this](QImage& image) { PrintOut(image); });
 }
 
 int FlexPrinter::GetWidth(PrinterCanvas &printer) const { return width(printerTarget(printer, false)); }
@@ -281,9 +294,10 @@ void FlexPrinter::printOut(const Target &t)
                     dc.drawText(placed, (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop, text);
                     dc.restore();
                 }
-                lastRight = cell.left() + w;
-                lastBottom = cell.top() + h;
             }
+            // A hidden last column or row still ends the block where it stands.
+            lastRight = PosLeft + w;
+            lastBottom = PosTop + h;
             if (w > 0)
                 PosLeft += w + roundEven(VSpace * hf);
         }
@@ -313,4 +327,128 @@ void FlexPrinter::printOut(const Target &t)
     BorderWidth = savedWidth;
     BorderDistance = savedDistance;
     dc.restore();
+}
+
+void FlexPrinter::DrawRulerH(PrinterCanvas& printer, int& X, int& Y, int Length, const QString& sUnit)
+{
+    drawRuler(printerTarget(printer, true), X, Y, Length, sUnit, false);
+}
+
+void FlexPrinter::DrawRulerH(QImage& image, int& X, int& Y, int Length, const QString& sUnit)
+{
+    QPainter painter(&image);
+    Target t = imageTarget(image);
+    t.painter = &painter;
+    drawRuler(t, X, Y, Length, sUnit, false);
+}
+
+void FlexPrinter::DrawRulerH(QObject* obj, int& X, int& Y, int Length, const QString& sUnit)
+{
+    onPictureBox(obj, [&](QImage& image) { DrawRulerH(image, X, Y, Length, sUnit); });
+}
+
+void FlexPrinter::DrawRulerV(PrinterCanvas& printer, int& X, int& Y, int Length, const QString& sUnit)
+{
+    drawRuler(printerTarget(printer, true), X, Y, Length, sUnit, true);
+}
+
+void FlexPrinter::DrawRulerV(QImage& image, int& X, int& Y, int Length, const QString& sUnit)
+{
+    QPainter painter(&image);
+    Target t = imageTarget(image);
+    t.painter = &painter;
+    drawRuler(t, X, Y, Length, sUnit, true);
+}
+
+void FlexPrinter::DrawRulerV(QObject* obj, int& X, int& Y, int Length, const QString& sUnit)
+{
+    onPictureBox(obj, [&](QImage& image) { DrawRulerV(image, X, Y, Length, sUnit); });
+}
+
+// Drawn in twips: along the ruler a runs from the zero mark, across it b runs from the mark's
+// point back to the top line 450 twips away. The vertical ruler swaps the two.
+void FlexPrinter::drawRuler(const Target& t, int& X, int& Y, int Length, const QString& sUnit, bool vertical)
+{
+    if (!t.painter)
+        return;
+    QPainter& dc = *t.painter;
+    const QPen savedPen = dc.pen();
+    const QPainter::CompositionMode savedMode = dc.compositionMode();
+    const QTransform savedTransform = dc.worldTransform();
+    QFont font = dc.font();
+    const double savedSize = font.pointSizeF();
+
+    dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    font.setPointSizeF(8);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setStrikeOut(false);
+    font.setUnderline(false);
+    dc.setFont(font);
+
+    X = static_cast<int>(X * ScreenTwipsPerPixel);
+    Y = static_cast<int>(Y * ScreenTwipsPerPixel);
+    const bool inch = sUnit.compare(QStringLiteral("INCH"), Qt::CaseInsensitive) == 0;
+    const int unit = inch ? 1440 : 567;
+    const int steps = inch ? 20 : 6;
+    const int step = inch ? 72 : 94;
+
+    const double originA = vertical ? Y : X;
+    const double originB = vertical ? X : Y;
+    const double topB = originB - 450;
+    const double secondB = topB + 400;
+    auto at = [&](double a, double b) {
+        return vertical ? QPointF(b / t.twipsPerPixelX, a / t.twipsPerPixelY)
+                        : QPointF(a / t.twipsPerPixelX, b / t.twipsPerPixelY);
+    };
+    auto line = [&](double a1, double b1, double a2, double b2, quint32 colour) {
+        dc.setPen(QPen(ui::vbColor(colour), 1, Qt::SolidLine));
+        dc.drawLine(at(a1, b1), at(a2, b2));
+    };
+    constexpr quint32 black = 0, red = 0xFF;
+
+    line(originA, topB, originA + Length, topB, black);
+    line(originA, secondB, originA + Length, secondB, black);
+    for (int n = 0; n * unit <= Length; ++n) {
+        const double a = originA + n * unit;
+        line(a, topB, a, originB, red);
+        line(a, originB, a - 50, originB - 100, red);
+        line(a, originB, a + 50, originB - 100, red);
+        dc.setPen(QPen(ui::vbColor(black)));
+        const QString number = n == 0 ? QStringLiteral("0 ") + sUnit.left(2) + QLatin1Char('.') : QString::number(n);
+        dc.drawText(
+            QRectF(at(a, topB + 30), QSizeF(1e4, 1e4)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, number);
+        if (n * unit + unit / 2.0 <= Length)
+            line(a + unit / 2.0, topB, a + unit / 2.0, secondB, black);
+        for (int j = 1; j < steps && n * unit + j * step <= Length; ++j)
+            line(a + j * step, secondB, a + j * step, secondB - (j % 2 ? 100 : 200), black);
+    }
+
+    dc.setPen(savedPen);
+    dc.setCompositionMode(savedMode);
+    dc.setWorldTransform(savedTransform);
+    QFont after = dc.font();
+    after.setPointSizeF(savedSize);
+    dc.setFont(after);
+}
+
+void FlexPrinter::ColSetupCode() const
+{
+    if (!m_grid)
+        return;
+    const QString name = m_grid->objectName().isEmpty() ? QStringLiteral("grid") : m_grid->objectName();
+    QString code = QStringLiteral("// Column widths of %1 as it shows them now, in twips.\n\n"
+                                  "// Put these lines where the window builds the grid.\n\n")
+                       .arg(name);
+    code += QStringLiteral("if (FlexGrid *g = %1) {\n").arg(name);
+    for (int c = 0; c < m_grid->cols(); ++c) {
+        const int w = m_grid->colWidth(c);
+        if (w < 1)
+            code += QStringLiteral("    // hidden\n");
+        code += QStringLiteral("    g->setColWidth(%1, %2);\n").arg(c).arg(w);
+    }
+    code += QStringLiteral("}\n");
+    ui::Clipboard::clear();
+    ui::Clipboard::setText(code);
+    ui::MsgBox::show(QStringLiteral("Column setup code has been copied to cilipboard"));
 }

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class FlexGrid;
 class PrinterCanvas;
@@ -55,6 +56,18 @@ public:
     int GetHeight(PrinterCanvas &printer) const;
     int GetHeight(const QImage &image) const;
 
+    // Measuring rulers for laying out a print. X and Y are screen pixels and come back in twips
+    // (where the ruler's zero mark points); Length is twips; sUnit "INCH" (any case) or centimetres.
+    void DrawRulerH(PrinterCanvas& printer, int& X, int& Y, int Length, const QString& sUnit);
+    void DrawRulerH(QImage& image, int& X, int& Y, int Length, const QString& sUnit);
+    void DrawRulerH(QObject* obj, int& X, int& Y, int Length, const QString& sUnit);
+    void DrawRulerV(PrinterCanvas& printer, int& X, int& Y, int Length, const QString& sUnit);
+    void DrawRulerV(QImage& image, int& X, int& Y, int Length, const QString& sUnit);
+    void DrawRulerV(QObject* obj, int& X, int& Y, int Length, const QString& sUnit);
+
+    // Puts on the clipboard the lines that give the grid's columns their present widths.
+    void ColSetupCode() const;
+
 private:
     struct Target {
         QPainter *painter = nullptr;
@@ -68,6 +81,9 @@ private:
     static Target printerTarget(PrinterCanvas &printer, bool begin);
     static Target imageTarget(const QImage &image);
     static void PlaceMeasuredText(const QRectF &outer, QRectF &inner, int alignment);
+    static void drawRuler(const Target& target, int& X, int& Y, int Length, const QString& sUnit, bool vertical);
+    static bool isPictureBox(QObject* obj);
+    static void onPictureBox(QObject* obj, const std::function<void(QImage&)>& draw);
 
     QPointer<FlexGrid> m_grid;
     int m_rowsFrom = 0;

@@ -31,7 +31,9 @@ void clsPie::DrawWedge(double percent, quint32 colour, QPainter *dc)
         return;
     dc->save();
     dc->setBrush(ui::vbColor(colour));
-    const QRect box(0, 20, SizeX2, SizeY2 - 20);
+    // The device's pie fills its box up to, not including, the right and bottom edges; a painter's
+    // outline takes one pixel more.
+    const QRect box(0, 20, SizeX2 - 1, SizeY2 - 21);
     if (percent >= 100) {
         dc->drawEllipse(box);
     } else {
@@ -45,7 +47,7 @@ void clsPie::DrawLegendEntry(const Segment &segment, int index, QPainter *dc)
 {
     dc->save();
     dc->setBrush(ui::vbColor(segment.colour));
-    dc->drawRect(QRect(QPoint(220, 50 + 15 * index), QPoint(240, 60 + 15 * index)));
+    dc->drawRect(QRect(220, 50 + 15 * index, 19, 9)); // 20 by 10 pixels, outline included
     QFont font = dc->font();
     font.setPixelSize(7);
     font.setWeight(QFont::ExtraBold);

@@ -91,19 +91,24 @@ void SetTimeoutMs(int ms) { timeoutMs = ms; }
 QString BuildUrl(const QString& templateUrl, const QString& userName, const QString& password, const QString& senderId,
     const QString& recipients, const QString& message)
 {
-    QString url = templateUrl;
-    const std::pair<const char*, QString> fills[] = {
-        { "=username", userName },
-        { "=password", password },
-        { "=senderid", senderId },
-        { "=recipient", recipients },
-        { "=Message", message },
-    };
-    for (const auto& [placeholder, value] : fills) {
-        // The encoded value holds no "=" and so can never be taken for a later placeholder.
-        url.replace(QString::fromLatin1(placeholder), QLatin1Char('=') + net::urlEncode(value), Qt::CaseInsensitive);
+    // One pass over the template: a filled value is never searched again, so a value that begins
+    // with a placeholder's word ("=" + "Message1") stays as it is.
+    static const QRegularExpression placeholders(
+        QStringLiteral("=(username|password|senderid|recipient|Message)"), QRegularExpression::CaseInsensitiveOption);
+    QString url;
+    qsizetype from = 0;
+    for (auto it = placeholders.globalMatch(templateUrl); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString word = m.captured(1).toLower();
+        const QString& value = word == QLatin1String("username") ? userName
+            : word == QLatin1String("password")                  ? password
+            : word == QLatin1String("senderid")                  ? senderId
+            : word == QLatin1String("recipient")                 ? recipients
+                                                                 : message;
+        url += templateUrl.mid(from, m.capturedStart() - from) + QLatin1Char('=') + net::urlEncode(value);
+        from = m.capturedEnd();
     }
-    return url;
+    return url + templateUrl.mid(from);
 }
 
 QStringList ReplyLines(const QString& reply, int httpStatus, const QString& recipients)

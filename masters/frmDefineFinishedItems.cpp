@@ -80,14 +80,14 @@ frmDefineFinishedItems::frmDefineFinishedItems(QWidget* parent)
         .columns = {
             { .field = QStringLiteral("strChakkaNo"),
                 .heading = QStringLiteral("<Chakka No"),
-                .width = 48.5,
+                .width = 4900.0 / 101, // 49 and 40 parts of 101
                 .editor = C::NedoEditor,
                 .editorName = QStringLiteral("nedoGrdSrc_DSFOE"),
                 .required = true },
             { .field = QStringLiteral("numOpeningQty"),
                 .heading = QStringLiteral(">Opening Qty"),
                 .format = QStringLiteral("0"),
-                .width = 39.6,
+                .width = 4000.0 / 101,
                 .editor = C::NedoEditor,
                 .editorName = QStringLiteral("nedoGrdSrc_DSFOE"),
                 .required = true },

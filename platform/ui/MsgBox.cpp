@@ -167,7 +167,10 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
         return script->takeBoxAnswer(box);
     }
 
-    QMessageBox box(iconFor(iconOf(flags)), caption(title), text, QMessageBox::NoButton, QApplication::activeWindow());
+    // Messages break their lines with a carriage return, which a plain-text label does not.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(iconFor(iconOf(flags)), caption(title), shown, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     const QList<int> results = resultsOf(flags);
     for (int result : results)

@@ -68,6 +68,9 @@ private slots:
                                                      << "2024-05-01" << QDate(2024, 6, 20)
                                                      << QStringList { "Apr-2024: 2024-04-10 - 2024-04-30 = 2100.00",
                                                             "May-2024: 2024-05-01 - 2024-05-01 = 96.77" };
+        // Joined later this month: no days yet, never a negative salary.
+        QTest::newRow("joins after today") << "2024-06-25"
+                                           << "" << QDate(2024, 6, 20) << QStringList {};
         // The closed year's months are not the open year's: only April on posts.
         QTest::newRow("joined in a closed year")
             << "2023-01-01"

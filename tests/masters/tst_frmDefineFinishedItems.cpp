@@ -137,6 +137,18 @@ private slots:
         QCOMPARE(f->strItemName->text(), QStringLiteral("Khanger"));
     }
 
+    // The chakka column takes 49/101 and the quantity 40/101 of the grid's width: 400 pixels are
+    // 6000 twips, so 2911 and 2376 twips.
+    void openingGridColumnShares()
+    {
+        open();
+        f->fGrid_DSFOE->setFixedWidth(400);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->fGrid_DSFOE->width(), 400);
+        QCOMPARE(f->fGrid_DSFOE->colWidth(0), 2911);
+        QCOMPARE(f->fGrid_DSFOE->colWidth(1), 2376);
+    }
+
     void deletingAnItemDeletesItsOpeningRows()
     {
         fx->execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, strUoM) VALUES "

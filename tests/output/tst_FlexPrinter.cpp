@@ -3,6 +3,7 @@
 #include "core/FlexPrinter.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/PrinterCanvas.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -104,6 +106,42 @@ private slots:
         QCOMPARE(printer.GetWidth(image), before - 80 - 4);
     }
 
+    // The drawing ends at the last cell of the block, hidden or not, plus the line and the border.
+    // Columns 100, 80, 80 px, rows 20 px, the table starting at 15, 15 inside the border.
+    void endsAtTheLastCell_data()
+    {
+        QTest::addColumn<int>("vSpace");
+        QTest::addColumn<int>("hSpace");
+        QTest::addColumn<bool>("hideLast");
+        QTest::addColumn<int>("curX");
+        QTest::addColumn<int>("curY");
+        QTest::newRow("no gaps") << 0 << 0 << false << 15 + 260 + 1 + 5 << 15 + 80 + 1 + 5;
+        QTest::newRow("gaps") << 4 << 2 << false << 15 + 268 + 1 + 5 << 15 + 86 + 1 + 5;
+        // Last column at 15+100+4+80+4 = 203 with no width, last row at 15+3*22 = 81 with no height.
+        QTest::newRow("last column and row hidden") << 4 << 2 << true << 203 + 1 + 5 << 81 + 1 + 5;
+    }
+    void endsAtTheLastCell()
+    {
+        QFETCH(int, vSpace);
+        QFETCH(int, hSpace);
+        QFETCH(bool, hideLast);
+        FlexGrid grid;
+        fillGrid(grid);
+        if (hideLast) {
+            grid.setColWidth(2, 0);
+            grid.setRowHeight(3, 0);
+        }
+        FlexPrinter printer;
+        printer.setFlexName(&grid);
+        printer.setRowsTo(3);
+        printer.VSpace = vSpace;
+        printer.HSpace = hSpace;
+        QImage image = screenImage();
+        printer.PrintOut(image);
+        QTEST(printer.CurX(), "curX");
+        QTEST(printer.CurY(), "curY");
+    }
+
     void printerScalesPixels()
     {
         QTemporaryDir dir;
@@ -140,6 +178,117 @@ private slots:
         QCOMPARE(script.shown().last().title, QStringLiteral("Invalid Object"));
         QCOMPARE(script.shown().last().text,
                  QStringLiteral("Invalid object \n\n\nThe valid objects are Printer, PictureBox and Form\n"));
+    }
+    // Rulers on a 96-dpi image, a twip being a fifteenth of a pixel: zero mark at (20, 60),
+    // top line 450 twips (30 px) above it, second line 50 twips above it.
+    void rulerMarksItsUnits_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("lastWhole"); // pixel column of the last whole unit
+        QTest::addColumn<int>("half"); // pixel column of a half unit before it
+        QTest::newRow("inches") << QStringLiteral("INCH") << 2880 << 20 + 192 << 20 + 144;
+        QTest::newRow("inches in any case") << QStringLiteral("Inch") << 2880 << 20 + 192 << 20 + 144;
+        // 10 cm = 5670 twips = 378 px; 9.5 cm = 5386.5 twips, 359.1 px.
+        QTest::newRow("centimetres") << QStringLiteral("cm") << 5670 << 20 + 378 << 20 + 359;
+    }
+    void rulerMarksItsUnits()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, length);
+        QFETCH(int, lastWhole);
+        QFETCH(int, half);
+        FlexPrinter printer;
+        for (const bool vertical : { false, true }) {
+            QImage image(440, 440, QImage::Format_RGB32);
+            image.setDotsPerMeterX(3780);
+            image.setDotsPerMeterY(3780);
+            image.fill(Qt::white);
+            int along = 20, across = 60;
+            int& x = vertical ? across : along;
+            int& y = vertical ? along : across;
+            if (vertical)
+                printer.DrawRulerV(image, x, y, length, unit);
+            else
+                printer.DrawRulerH(image, x, y, length, unit);
+            QCOMPARE(along, 300);
+            QCOMPARE(across, 900);
+            auto pixel = [&](int a, int b) { return vertical ? image.pixelColor(b, a) : image.pixelColor(a, b); };
+            QCOMPARE(pixel(20, 45), QColor(Qt::red));
+            QCOMPARE(pixel(lastWhole, 45), QColor(Qt::red));
+            QCOMPARE(pixel(lastWhole + 10, 45), QColor(Qt::white)); // nothing past the length
+            QCOMPARE(pixel(half, 40), QColor(Qt::black));
+            QCOMPARE(pixel((20 + lastWhole) / 2 + 1, 30), QColor(Qt::black)); // the top line
+            QCOMPARE(pixel(lastWhole + 10, 30), QColor(Qt::white));
+        }
+    }
+
+    void rulerTextAndRestoredSettings()
+    {
+        QTemporaryDir dir;
+        PrinterCanvas canvas(QStringLiteral(""));
+        canvas.setOutputPdf(dir.filePath(QStringLiteral("ruler.pdf")));
+        QPainter* dc = canvas.painter();
+        const QPen pen(QColor(Qt::blue), 3, Qt::DashLine);
+        dc->setPen(pen);
+        QFont font = dc->font();
+        font.setPointSizeF(12);
+        dc->setFont(font);
+        FlexPrinter printer;
+        int x = 10, y = 40;
+        printer.DrawRulerH(canvas, x, y, 1440, QStringLiteral("INCH"));
+        QCOMPARE(x, 150);
+        QCOMPARE(y, 600);
+        QCOMPARE(dc->pen(), pen);
+        QCOMPARE(dc->font().pointSizeF(), 12.0);
+        QCOMPARE(dc->compositionMode(), QPainter::CompositionMode_SourceOver);
+        QVERIFY(canvas.endDoc());
+
+        // The zero mark reads "0 " and the unit's first two letters: ink right of the tick.
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        x = 20;
+        y = 60;
+        printer.DrawRulerH(image, x, y, 1440, QStringLiteral("INCH"));
+        int ink = 0;
+        for (int px = 22; px < 60; ++px)
+            for (int py = 33; py < 42; ++py)
+                ink += qGray(image.pixel(px, py)) < 128;
+        QVERIFY(ink > 10);
+
+        // Anything but a printer, picture box or image is refused and nothing is converted.
+        ui::TestScript script;
+        FlexGrid grid;
+        x = 20;
+        printer.DrawRulerV(&grid, x, y, 1440, QStringLiteral("INCH"));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().title, QStringLiteral("Invalid Object"));
+        QCOMPARE(x, 20);
+    }
+
+    void colSetupCodeCopiesTheWidths()
+    {
+        ui::TestScript script;
+        FlexGrid grid;
+        grid.setObjectName(QStringLiteral("grdItems"));
+        fillGrid(grid);
+        grid.setColWidth(1, 0);
+        FlexPrinter printer;
+        printer.setFlexName(&grid);
+        printer.ColSetupCode();
+        QCOMPARE(ui::Clipboard::text(),
+            QStringLiteral("// Column widths of grdItems as it shows them now, in twips.\n\n"
+                           "// Put these lines where the window builds the grid.\n\n"
+                           "if (FlexGrid *g = grdItems) {\n"
+                           "    g->setColWidth(0, 1500);\n"
+                           "    // hidden\n"
+                           "    g->setColWidth(1, 0);\n"
+                           "    g->setColWidth(2, 1200);\n"
+                           "}\n"));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text, QStringLiteral("Column setup code has been copied to cilipboard"));
     }
 };
 

@@ -100,6 +100,39 @@ private slots:
         QCOMPARE(image.pixelColor(230, 70), QColor(Qt::white));
     }
 
+    // The pie fills its box from (0, 20) up to but not including (SizeX2, SizeY2), and a legend key
+    // is 20 by 10 pixels from (220, 50): right and bottom edges stay outside, as the device draws them.
+    void boxesEndBeforeTheirRightAndBottomEdges()
+    {
+        clsPie pie;
+        pie.AddSegment(1, QStringLiteral("A"), DarkGrey);
+        QImage image = canvas();
+        QPainter painter(&image);
+        QCOMPARE(pie.DrawPie(&painter, nullptr, true, QString()), qint16(1));
+        painter.end();
+        auto inked = [&](int x, int y) { return image.pixelColor(x, y) != QColor(Qt::white); };
+        int left = 400, right = -1, top = 240, bottom = -1;
+        for (int x = 0; x < 210; ++x)
+            for (int y = 15; y < 240; ++y)
+                if (inked(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QCOMPARE(QRect(QPoint(left, top), QPoint(right, bottom)), QRect(0, 20, 200, 200));
+        left = 400, right = -1, top = 240, bottom = -1;
+        for (int x = 215; x < 244; ++x)
+            for (int y = 45; y < 64; ++y)
+                if (inked(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QCOMPARE(QRect(QPoint(left, top), QPoint(right, bottom)), QRect(220, 50, 20, 10));
+    }
+
     void valuesRoundHalfToEvenAndClear()
     {
         clsPie pie;

@@ -107,6 +107,25 @@ private slots:
         QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text...\nSent Successfully To: 98140 11111"));
     }
 
+    // A value that begins with a placeholder's word goes to the gateway as typed.
+    void valuesFillNoLaterPlaceholder()
+    {
+        account(
+            gateway->base() + QStringLiteral("?user=username&pass=password&sender=senderid&to=recipient&text=Message"));
+        env->company.setOption(QStringLiteral("un"), QStringLiteral("senderid office"));
+        env->company.setOption(QStringLiteral("ps"), sms::ProtectPassword(QStringLiteral("Message1")));
+        ui::TestScript script;
+        QPlainTextEdit log;
+        SendSms(&log, QStringLiteral("Bill 12"), QStringLiteral("recipient 98140"));
+        QTRY_COMPARE(gateway->targets.size(), 1);
+        const QUrlQuery q = gateway->lastQuery();
+        QCOMPARE(q.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded), QStringLiteral("senderid office"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("pass"), QUrl::FullyDecoded), QStringLiteral("Message1"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("sender"), QUrl::FullyDecoded), QStringLiteral("KILNCO"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded), QStringLiteral("recipient 98140"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("Bill 12"));
+    }
+
     void replies_data()
     {
         QTest::addColumn<int>("status");

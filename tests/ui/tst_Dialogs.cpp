@@ -159,6 +159,31 @@ private slots:
         QVERIFY(defaultIsNo);
     }
 
+    // A carriage return starts a new line of the box, alone or before a line feed.
+    void msgBoxBreaksLinesAtCarriageReturns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("return") << QStringLiteral("Value of any color can not be less than 69\rSource: x")
+                                << QStringLiteral("Value of any color can not be less than 69\nSource: x");
+        QTest::newRow("two returns") << QStringLiteral("a\r\rb") << QStringLiteral("a\n\nb");
+        QTest::newRow("return and line feed") << QStringLiteral("a\r\nb") << QStringLiteral("a\nb");
+    }
+    void msgBoxBreaksLinesAtCarriageReturns()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!ui::TestScript::current());
+        QString seen;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ui::MsgBox::show(text);
+        QTEST(seen, "shown");
+    }
+
     // In the program the wait is a modal window: its text follows the poll, it closes when the
     // wait is over, and its Cancel button ends it.
     void waitDialogShowsAWindowInTheProgram_data()
