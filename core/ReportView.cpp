@@ -2305,8 +2305,10 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     for (int k = 0; k < printable.size(); ++k)
         widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
     SetTextColumns(rpt, widths);
+    // Every page column counts, the last one too, or the rules and the centred heading fall
+    // short of the columns when no paper width is set.
     int sum = 0;
-    for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
+    for (qint16 k = 1; k <= rpt.Columns(); ++k)
         sum += rpt.ColWidth(k);
     if (sum > intPrnPaperWidth)
         rpt.setReportWidth(sum + 3);
