@@ -230,6 +230,9 @@ ReportViewConfig frmViewChakkaWiseStockSummary::config()
     c.mergeColumns = { 0 };
     c.printBlankRepeats = { 0 };
     c.autoFitWithoutSetting = true;
+    c.rangeTotals = { { 3, QStringLiteral("txtNikasiQty"), QStringLiteral("Nikasi Qty") },
+        { 4, QStringLiteral("txtQtySold"), QStringLiteral("Qty Sold") },
+        { 5, QStringLiteral("txtRorWaste"), QStringLiteral("Ror Waste") } };
     c.filterSize = { 5970, 2730 };
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
     return c;

@@ -12,11 +12,14 @@
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using Rows = QList<QStringList>;
@@ -232,6 +235,36 @@ private slots:
         QCOMPARE(gridRow(g, z + 1), (QStringList { "Total", "", "5.00", "0.00", "5.00", "0.00", "0.00", "0.00" }));
         QCOMPARE(gridRow(g, g->rows() - 1),
             (QStringList { "Grand Total", "", "5.00", "3800.00", "6505.00", "0.00", "-600.00", "-3300.00" }));
+    }
+
+    // The chakka summary's range totals: nikasi, sold and rora of every row in the range, an
+    // item's "Total" row included. Rows 1 to 3: Brick A's chakka 1 (1200, 3000, 0), chakka 2
+    // (800, 0, 0) and the item's total (2000, 3000, 0).
+    void chakkaSummaryRangeTotals()
+    {
+        ReportView* view = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Total"));
+        testsupport::clickCell(g, 3, 3);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 1, 3, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList shown;
+        for (const char* name : { "txtNikasiQty", "txtQtySold", "txtRorWaste" }) {
+            auto* box = view->frameTotals->findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY2(box, name);
+            shown << box->text();
+        }
+        QCOMPARE(shown, (QStringList { "4,000.00", "6,000.00", "0.00" }));
+        QStringList captions;
+        for (int k = 1; k <= 3; ++k)
+            if (auto* label = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k)))
+                captions << label->text();
+        QCOMPARE(captions, (QStringList { "Nikasi Qty", "Qty Sold", "Ror Waste" }));
+        view->lblOK_Click();
     }
 
     // The text pages: the ledger's last page ends at its rule, with no form feed; the chakka
