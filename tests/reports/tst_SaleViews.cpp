@@ -7,7 +7,9 @@
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "core/ReportFilterCondition.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -368,6 +370,41 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(),
             kept.join(QLatin1Char(',')));
+    }
+
+    // The sale book's text page in landscape grows to its columns: its rules run as far as the
+    // separator row's "=" cells (every column cut to its width, "|" between), and the company's
+    // name is centred on that page.
+    void saleBookTextPageSpansItsColumns()
+    {
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 5;
+        intPrnBottomMargin = 5;
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QVERIFY(book->chkOrientation->isChecked());
+        ui::TestScript script;
+        book->PrintPreviewToDos(true, 1);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QByteArray rule, separator;
+        for (const QByteArray& line : lines) {
+            const QByteArray text = line.chopped(line.endsWith('\r') ? 1 : 0);
+            if (rule.isEmpty() && text.startsWith("  --"))
+                rule = text;
+            if (separator.isEmpty() && text.startsWith("  ==="))
+                separator = text;
+        }
+        QVERIFY(!rule.isEmpty() && !separator.isEmpty());
+        QCOMPARE(rule.size(), separator.size());
+        const int page = int(rule.size()) - 2 + 3;
+        const QByteArray name = CurrentCompanyHeading().nameLine().toLatin1();
+        const int before = 2 + int(vb::roundHalfEven((page - 2) / 2.0 - name.size() / 2.0));
+        QCOMPARE(lines.at(0), QByteArray(before, ' ') + name + "\r");
     }
 
     // The month-wise summary keeps its widths at close, one entry a column; it opens with Auto
