@@ -469,7 +469,7 @@ ReportViewConfig frmViewSaleBook::config()
     c.widthFactors = { 0.0810344827586207, 0, 0.0482758620689655, 0.133620689655172, 0.188793103448276,
         0.0775862068965517, 0.0568965517241379, 0.0568965517241379, 0.0482758620689655, 0.0612068965517241,
         0.0568965517241379, 0.0663793103448276, 0.0586206896551724, 0.0474137931034483, 0 };
-    c.rangeTotals = { { sbQuantity, QStringLiteral("txtTotalQuantity"), QStringLiteral("Quantity") },
+    c.rangeTotals = { { sbQuantity, QStringLiteral("txtTotalQuantity"), QStringLiteral("Total Quantity") },
         { sbFreight, QStringLiteral("txtFreight"), QStringLiteral("Freight") },
         { sbAmount, QStringLiteral("txtAmount"), QStringLiteral("Amount") },
         { sbCredit, QStringLiteral("txtCashReceived"), QStringLiteral("Cash Received") } };

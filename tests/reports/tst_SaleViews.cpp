@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -370,6 +371,21 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(),
             kept.join(QLatin1Char(',')));
+    }
+
+    // The sale book's totals dialog: its four boxes under their captions, from the top.
+    void saleBookTotalsCaptions()
+    {
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QStringList captions, boxes;
+        for (int k = 1; k <= 4; ++k)
+            if (auto* label = book->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k)))
+                captions << label->text();
+        for (QLineEdit* box : book->totalBoxes)
+            boxes << box->objectName();
+        QCOMPARE(captions, (QStringList { "Total Quantity", "Freight", "Amount", "Cash Received" }));
+        QCOMPARE(boxes, (QStringList { "txtTotalQuantity", "txtFreight", "txtAmount", "txtCashReceived" }));
     }
 
     // The sale book's text page in landscape grows to its columns: its rules run as far as the
