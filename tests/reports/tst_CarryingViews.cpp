@@ -238,6 +238,27 @@ private slots:
             QString());
     }
 
+    // Before their first load the carrying views show their design captions.
+    void captionsBeforeTheFirstLoad_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("one-day register") << "frmViewDateWiseDhuhaiRegister"
+                                          << "Date Wise Kachi Bharai Register";
+        QTest::newRow("carrier-wise average") << "frmViewCarrierWiseAverageDhuhai"
+                                              << "Carrier Wise Average Kachi Bharai";
+        QTest::newRow("register of carriers") << "frmViewRegisterofCarriers"
+                                              << "Register of Carriers";
+    }
+    void captionsBeforeTheFirstLoad()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), caption);
+    }
+
     // The one-day register fits its columns to their texts, so a narrower window keeps them.
     void oneDayRegisterFitsItsColumns()
     {
