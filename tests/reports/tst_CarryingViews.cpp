@@ -13,6 +13,7 @@
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -257,6 +259,19 @@ private slots:
         ReportView* view = open(form);
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), caption);
+    }
+
+    // The date-wise summary, with no widths kept, gives its columns their shares of the grid.
+    void summaryDefaultWidths()
+    {
+        ReportView* view = open(QStringLiteral("frmViewDateWiseKachiBharaiSummary"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        FlexGrid* g = view->fGrid;
+        const double width = ui::twips::fromPixels(g->width());
+        const QList<double> shares { 0.0940438871473354, 0.104266048793785, 0.104266048793785, 0.104266048793785 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
     }
 
     // The one-day register fits its columns to their texts, so a narrower window keeps them.
