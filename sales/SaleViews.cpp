@@ -26,16 +26,16 @@ namespace {
 const QList<reportcondition::Criterion>& saleRegisterCriteria()
 {
     static const QList<reportcondition::Criterion> list = {
-        { QStringLiteral("Ledger"), QStringLiteral("_Ledger Name") },
-        { QStringLiteral("City"), QStringLiteral("_City") },
-        { QStringLiteral("Village"), QStringLiteral("_Village") },
-        { QStringLiteral("Party Name"), QStringLiteral("_Party Name") },
-        { QStringLiteral("Party Address"), QStringLiteral("_Party Address") },
-        { QStringLiteral("Vehicle No"), QStringLiteral("_Vehicle No") },
-        { QStringLiteral("Contact No"), QStringLiteral("_Contact No") },
-        { QStringLiteral("Driver Name"), QStringLiteral("_Driver Name") },
-        { QStringLiteral("Naration"), QStringLiteral("_Naration") },
-        { QStringLiteral("Agent Name"), QStringLiteral("_Agent Name") },
+        { QStringLiteral("Ledger"), QStringLiteral("_Ledger Name"), {}, QStringLiteral("strLedgerName") },
+        { QStringLiteral("City"), QStringLiteral("_City"), {}, QStringLiteral("strCity") },
+        { QStringLiteral("Village"), QStringLiteral("_Village"), {}, QStringLiteral("strVillage") },
+        { QStringLiteral("Party Name"), QStringLiteral("_Party Name"), {}, QStringLiteral("strPartyName") },
+        { QStringLiteral("Party Address"), QStringLiteral("_Party Address"), {}, QStringLiteral("strPartyAddress") },
+        { QStringLiteral("Vehicle No"), QStringLiteral("_Vehicle No"), {}, QStringLiteral("strVehicleNumber") },
+        { QStringLiteral("Contact No"), QStringLiteral("_Contact No"), {}, QStringLiteral("strContactNos") },
+        { QStringLiteral("Driver Name"), QStringLiteral("_Driver Name"), {}, QStringLiteral("strDriverName") },
+        { QStringLiteral("Naration"), QStringLiteral("_Naration"), {}, QStringLiteral("strNaration") },
+        { QStringLiteral("Agent Name"), QStringLiteral("_Agent Name"), {}, QStringLiteral("strAgentName") },
     };
     return list;
 }
@@ -48,9 +48,11 @@ ReportViewConfig frmViewSaleRegister::config()
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewSaleRegister"), QStringLiteral("Sale Register"));
     c.query = QStringLiteral("Sale_Register");
     c.headingsFromQuery = true;
+    // Equalities on the bill's fields, their values offered from the bills themselves.
     c.filter = ConditionFilter::factory({ .criteria = saleRegisterCriteria(),
         .source = QStringLiteral("Sale_Register"),
-        .listsForEveryTextField = true });
+        .listsForEveryTextField = true,
+        .equalityTable = QStringLiteral("InvoiceMaster") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     // The pane shows the period's item summary, whatever the conditions.
     c.refreshesSummaryPane = true;
@@ -93,19 +95,11 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
         }
     }
 
-    // A column named by an equality condition goes when every bill shows the one value in it;
-    // conditions joined by Or may let several values through, and then the column stays.
+    // A column that a condition fixes is hidden: every bill listed has the value it names.
     QStringList named;
     if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()); conditions && !conditions->condition().isEmpty())
         for (const reportcondition::Row& r : conditions->rows())
-            if (r.comparison.trimmed() == QLatin1String("="))
-                named << r.field;
-    auto oneValue = [&g](int c) {
-        for (int r = g.fixedRows() + 1; r < g.rows(); ++r)
-            if (g.textMatrix(r, c) != g.textMatrix(g.fixedRows(), c))
-                return false;
-        return true;
-    };
+            named << r.field;
 
     m_columns.clear();
     for (int c = 0; c < cols; ++c) {
@@ -125,7 +119,7 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
             col.caption = name;
             col.hidden = name.compare(QLatin1String("numSvno"), Qt::CaseInsensitive) == 0;
         }
-        col.hidden = col.hidden || (named.contains(name) && oneValue(c));
+        col.hidden = col.hidden || named.contains(name);
         m_columns << col;
     }
 }

@@ -36,7 +36,7 @@ TEJORA_VIEW_ROWS(saleRows)
         { 21 }, {}, { "2", "frmSaleVoucher", "2" });
     // The party fixed by the condition is hidden; its value holds "&".
     viewrows::row("sale register, one party", "frmViewSaleRegister", "season", { "01-04-2024", "31-05-2024" },
-        "Sale Register From 01-04-2024 To 31-05-2024 Where Party Name  =  Sham & Co", kRegisterHeadings,
+        "Sale Register From 01-04-2024 To 31-05-2024 Party Name: Sham & Co,", kRegisterHeadings,
         Rows { kBill2 },
         { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "500", "500", "4000", "400", "0", "0", "4400", "0",
             "" },
@@ -74,12 +74,12 @@ TEJORA_VIEW_ROWS(saleRows)
     const QStringList bill3Total = { "Total", "", "", "", "", "", "", "", "", "", "", "", "3000", "0", "3000", "13500",
         "1800", "0", "0", "15300", "0", "" };
     viewrows::row("sale register, party with an apostrophe", "frmViewSaleRegister", "season",
-        { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Where Party Name  =  D'Souza Bros",
+        { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Party Name: D'Souza Bros,",
         kRegisterHeadings, Rows { bill3 }, bill3Total, { 3, 21 }, { "_Party Name| = |D'Souza Bros|And" },
         { "1", "frmSaleVoucher", "3" });
     // Ludhiana has bills 1 and 3; only 3 came through the agent.
     viewrows::row("sale register, two conditions", "frmViewSaleRegister", "season", { "01-04-2024", "20-06-2024" },
-        "Sale Register From 01-04-2024 To 20-06-2024 Where City  =  Ludhiana, And Agent Name  =  Suresh Broker",
+        "Sale Register From 01-04-2024 To 20-06-2024 City: Ludhiana,  Agent Name: Suresh Broker,",
         kRegisterHeadings, Rows { bill3 }, bill3Total, { 5, 8, 21 },
         { "_City| = |Ludhiana|And", "_Agent Name| = |Suresh Broker|And" });
     // A value with "%" finding nothing: tst_SaleViews::registerWithoutBillsKeepsItsGrid.
