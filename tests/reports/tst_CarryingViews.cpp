@@ -9,6 +9,7 @@
 #include "core/ReportView.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
@@ -264,6 +265,8 @@ private slots:
     // The date-wise summary, with no widths kept, gives its columns their shares of the grid.
     void summaryDefaultWidths()
     {
+        // No widths kept from an earlier closing.
+        SaveOption(QStringLiteral("ColSet_frmViewDateWiseKachiBharaiSummary"), QString());
         ReportView* view = open(QStringLiteral("frmViewDateWiseKachiBharaiSummary"));
         QVERIFY(view);
         view->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
