@@ -162,8 +162,23 @@ void frmViewSaleRegister::applyColumnWidths()
 
 namespace {
 
-// The month's label carries the four-digit year, so the month it names is never in doubt.
-const QString kMonthLabel = QStringLiteral("MMMM yyyy");
+// The month's label: its full name and the year's last two digits ("April 10").
+const QString kMonthLabel = QStringLiteral("MMMM yy");
+
+// The month a label names, its year widened to the century nearest the financial year.
+QDate monthOfLabel(const QString& label)
+{
+    const QDate read = QLocale::c().toDate(label, kMonthLabel);
+    if (!read.isValid())
+        return {};
+    const int near = datFinYearStart.isValid() ? datFinYearStart.year() : QDate::currentDate().year();
+    int year = read.year() % 100 + (near / 100) * 100;
+    if (year - near > 50)
+        year -= 100;
+    else if (near - year > 50)
+        year += 100;
+    return QDate(year, read.month(), 1);
+}
 
 }
 
@@ -231,7 +246,7 @@ void frmViewSaleSmryGrpdByMonth::LoadRows(const QList<db::QueryParameter>&)
 
 void frmViewSaleSmryGrpdByMonth::presetDrillView(ReportView& target, int row, const DrillTarget&)
 {
-    const QDate first = QLocale::c().toDate(fGrid->textMatrix(row, 0), kMonthLabel);
+    const QDate first = monthOfLabel(fGrid->textMatrix(row, 0));
     if (!first.isValid())
         return;
     const QDate last = first.addMonths(1).addDays(-1);

@@ -486,7 +486,7 @@ private slots:
         QTest::newRow("sale book") << "frmViewSaleBook" << QStringList { "01-04-2024", "20-06-2024" }
                                    << QStringList { "1,4=Ram Traders", "3,5=Brick B", "5,4=Sham & Co", "7,0=Total" };
         QTest::newRow("month-wise summary") << "frmViewSaleSmryGrpdByMonth" << QStringList {}
-                                            << QStringList { "1,0=April 2024", "3,0=June 2024", "3,5=3000" };
+                                            << QStringList { "1,0=April 24", "3,0=June 24", "3,5=3000" };
     }
     void pictures()
     {

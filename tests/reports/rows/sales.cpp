@@ -62,10 +62,10 @@ TEJORA_VIEW_ROWS(saleRows)
     viewrows::row("month-wise sale summary, season", "frmViewSaleSmryGrpdByMonth", "season", {},
         "Sale Summary Grouped By Month",
         { "Date", "Total Quantity", "Amount", "Received", "Brick A", "Brick B", "Tile T" },
-        Rows { { "April 2024", "2000", "11200.00", "5000.00", "2000", "", "" },
-            { "May 2024", "500", "4400.00", "0.00", "", "", "500" },
-            { "June 2024", "3000", "15300.00", "0.00", "", "3000", "" },
-            { "October 2024", "1000", "5800.00", "0.00", "1000", "", "" } },
+        Rows { { "April 24", "2000", "11200.00", "5000.00", "2000", "", "" },
+            { "May 24", "500", "4400.00", "0.00", "", "", "500" },
+            { "June 24", "3000", "15300.00", "0.00", "", "3000", "" },
+            { "October 24", "1000", "5800.00", "0.00", "1000", "", "" } },
         {}, {}, {}, { "2", "frmViewSaleBook", "Sale Book From 01-05-2024 To 31-05-2024" });
 
     // June's bill: Brick B 3000 at 4500 = 13500, Ludhiana's freight 600 per 1000 = 1800.
