@@ -377,11 +377,21 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Carrier Wise Average Dhuhai From 01-04-2024 To 30-04-2024"));
     }
 
-    // The carrier-wise average's text page on the default page with no paper width set: columns
-    // of 29, 5, 4, 5, 9, 9 and 9 characters and six separators, 76 in all, so the page is 79 wide
-    // and its rules run 76 under the columns; the company's name is centred on the 79.
+    // The carrier-wise average's text page on the default page with no paper width set: portrait
+    // columns of 29, 5, 4, 5, 9, 9 and 9 characters and six separators, 76 in all, so the page is
+    // 79 wide; landscape (124 wide to share) 46, 8, 8, 8, 15, 14 and 15, 120 in all, a page of
+    // 123. The rules run under every column and the company's name is centred on the page.
+    void carrierAverageTextPageSpansItsColumns_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("portrait") << false << QList<int> { 29, 5, 4, 5, 9, 9, 9 };
+        QTest::newRow("landscape") << true << QList<int> { 46, 8, 8, 8, 15, 14, 15 };
+    }
     void carrierAverageTextPageSpansItsColumns()
     {
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
         intPrnPaperWidth = 0;
         intPrnPaperLength = 70;
         intPrnLeftMargin = 2;
@@ -390,6 +400,7 @@ private slots:
         intPrnBottomMargin = 5;
         WindowRow::registerForms(reportsWindows());
         ReportView* v = openView<frmViewCarrierWiseAverageDhuhai>();
+        v->chkOrientation->setChecked(landscape);
         v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
         ui::TestScript script;
         v->PrintPreviewToDos(true, 1);
@@ -398,14 +409,19 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
         QByteArray separator = "  ";
-        for (int width : { 29, 5, 4, 5, 9, 9, 9 })
+        int total = 0;
+        for (int width : widths) {
             separator += QByteArray(width, '=') + "|";
+            total += width + 1;
+        }
         separator.chop(1);
+        --total;
         QVERIFY(lines.contains(separator + "\r"));
-        const QByteArray rule = QByteArray("  ") + QByteArray(76, '-') + "\r";
+        const QByteArray rule = QByteArray("  ") + QByteArray(total, '-') + "\r";
         QCOMPARE(lines.count(rule), 3);
+        const int page = total + 3;
         const QByteArray name = CurrentCompanyHeading().nameLine().toLatin1();
-        const int before = 2 + int(vb::roundHalfEven(77 / 2.0 - name.size() / 2.0));
+        const int before = 2 + int(vb::roundHalfEven((page - 2) / 2.0 - name.size() / 2.0));
         QCOMPARE(lines.at(0), QByteArray(before, ' ') + name + "\r");
     }
 
