@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 using reportui::px;
 
@@ -159,6 +160,8 @@ using namespace reportcondition;
 
 namespace {
 enum { colCaption, colField, colComparison, colValue, colLogical };
+// In an equality grid the column of the comparison holds the table's field.
+constexpr int colTableField = colComparison;
 }
 
 ConditionFilter::ConditionFilter(Setup setup)
@@ -178,7 +181,7 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
 
     fgCondition = new FlexGrid(frame);
     fgCondition->setObjectName(QStringLiteral("fgCondition"));
-    fgCondition->setCols(5);
+    fgCondition->setCols(equalities() ? 4 : 5);
     fgCondition->setRows(2);
     fgCondition->setFixedRows(1);
     fgCondition->setFixedCols(0);
@@ -241,6 +244,19 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
 void ConditionFilter::FormatConditionGrid()
 {
     GI->Clear_Cstm();
+    if (equalities()) {
+        fgCondition->setFormatString(
+            QStringLiteral("< Filter On |< Field Name Qry|< Field Name Table |< Filter Value"));
+        GI->SetUnset_IC(0, colCaption, strCriteria, true);
+        GI->SetUnset_IC(0, colValue, strValue, true);
+        fgCondition->setCol(colCaption);
+        const double width = ui::twips::fromPixels(fgCondition->width());
+        fgCondition->setColWidth(colCaption, int(std::lround(width * 25 / 100)));
+        fgCondition->setColWidth(colField, 0);
+        fgCondition->setColWidth(colTableField, 0);
+        fgCondition->setColWidth(colValue, int(std::lround(width * 75 / 100 - 400)));
+        return;
+    }
     fgCondition->setFormatString(QStringLiteral("< Filter On |< Field Name|< Comparison |<  Filter Value |< And/Or"));
     GI->SetUnset_IC(0, colCaption, strCriteria, true);
     GI->SetUnset_IC(0, colValue, strValue, true);
@@ -257,14 +273,28 @@ void ConditionFilter::FillCriteriaList()
 {
     strCriteria->setRedraw(false);
     strCriteria->setRows(0);
-    strCriteria->setCols(2);
+    strCriteria->setCols(equalities() ? 3 : 2);
     for (const Criterion& c : m_setup.criteria)
-        strCriteria->addItem(c.caption + QLatin1Char('\t') + c.field);
+        strCriteria->addItem(c.caption + QLatin1Char('\t')
+            + (equalities() ? QLatin1Char('[') + c.field + QLatin1Char(']') + QLatin1Char('\t') + c.tableField
+                            : c.field));
     strCriteria->setRedraw(true);
     strCriteria->setListWidth(4000);
     strCriteria->setListHeight(2000);
     strCriteria->setColWidth(0, 1700);
     strCriteria->setColWidth(1, 0);
+    if (equalities()) {
+        strCriteria->setColWidth(2, 0);
+        strCriteria->setColAlignment(0, 1);
+    }
+}
+
+const Criterion* ConditionFilter::criterionOf(const QString& field) const
+{
+    for (const Criterion& c : m_setup.criteria)
+        if (c.field == field)
+            return &c;
+    return nullptr;
 }
 
 QList<db::QueryParameter> ConditionFilter::hostParameters() const
@@ -283,6 +313,32 @@ QList<db::QueryParameter> ConditionFilter::hostParameters() const
 void ConditionFilter::strValue_GotFocus()
 {
     const int row = fgCondition->row();
+    if (equalities()) {
+        // The values the table holds for the row's field, read afresh; a row without its
+        // criterion leaves the list as it is.
+        const Criterion* c = criterionOf(rows().value(row - fgCondition->fixedRows()).field);
+        if (!c || c->tableField.isEmpty())
+            return;
+        ui::MousePointer::Busy busy;
+        strValue->setRedraw(false);
+        strValue->clear();
+        strValue->setRows(0);
+        strValue->setCols(1);
+        try {
+            const QString f = quotedIdentifier(c->tableField);
+            auto rst = objADO->MakeRecordSet(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1")
+                    .arg(f, quotedIdentifier(m_setup.equalityTable)));
+            for (; rst && !rst->eof(); rst->moveNext())
+                strValue->addItem(rst->value(0).toString());
+        } catch (...) {
+            strValue->clear();
+        }
+        strValue->setRedraw(true);
+        strValue->setColAlignment(0, 1);
+        strValue->setText(QStringLiteral("~"));
+        strValue->setText(fgCondition->textMatrix(row, colValue));
+        return;
+    }
     const QString field = fgCondition->textMatrix(row, colField);
     if (field.isEmpty())
         return;
@@ -348,6 +404,11 @@ void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel
                 field = c.field;
         if (field.isEmpty())
             return;
+        if (equalities()) {
+            fgCondition->setTextMatrix(row, colField, QLatin1Char('[') + field + QLatin1Char(']'));
+            fgCondition->setTextMatrix(row, colTableField, criterionOf(field)->tableField);
+            return;
+        }
         const QString value = fgCondition->textMatrix(row, colValue);
         if (const QString why = checkValue(kindOf(m_setup.criteria, field), value); !why.isEmpty()) {
             refuse(why);
@@ -372,6 +433,19 @@ void ConditionFilter::fillLists()
 QList<Row> ConditionFilter::rows() const
 {
     QList<Row> out;
+    if (equalities()) {
+        // Every row an equality joined by And; a row without both field cells names no field.
+        for (int r = fgCondition->fixedRows(); r < fgCondition->rows(); ++r) {
+            QString field = fgCondition->textMatrix(r, colField);
+            if (field.startsWith(QLatin1Char('[')) && field.endsWith(QLatin1Char(']')))
+                field = field.mid(1, field.size() - 2);
+            if (fgCondition->textMatrix(r, colTableField).isEmpty())
+                field.clear();
+            out << Row { fgCondition->textMatrix(r, colCaption), field, QStringLiteral(" = "),
+                fgCondition->textMatrix(r, colValue), QStringLiteral("And") };
+        }
+        return out;
+    }
     for (int r = fgCondition->fixedRows(); r < fgCondition->rows(); ++r)
         out << Row { fgCondition->textMatrix(r, colCaption), fgCondition->textMatrix(r, colField),
             fgCondition->textMatrix(r, colComparison), fgCondition->textMatrix(r, colValue),
@@ -392,6 +466,14 @@ void ConditionFilter::setRows(const QList<Row>& rows)
                 if (c.field == x.field)
                     x.caption = c.caption;
         const int r = fgCondition->fixedRows() + i;
+        if (equalities()) {
+            const Criterion* c = criterionOf(x.field);
+            const QStringList cells { x.caption, QLatin1Char('[') + x.field + QLatin1Char(']'),
+                c ? c->tableField : QString(), x.value };
+            for (int k = 0; k < cells.size(); ++k)
+                fgCondition->setTextMatrix(r, k, cells.at(k));
+            continue;
+        }
         const QStringList cells { x.caption, x.field, x.comparison, x.value, x.logical };
         for (int c = 0; c < cells.size(); ++c)
             fgCondition->setTextMatrix(r, c, cells.at(c));
@@ -470,7 +552,17 @@ QString ConditionFilter::caption() const
 {
     const QString name = m_names ? m_setup.nameList.captionSeparator + m_names->text() : QString();
     QString out = m_setup.nameList.nameAfterPeriod ? PeriodFilter::caption() + name : name + PeriodFilter::caption();
-    const QString text = MakeConditionClause().text;
+    const Clause clause = MakeConditionClause();
+    if (equalities()) {
+        // Each condition as " <caption>: <value>, ", the last blank dropped.
+        if (clause.where.isEmpty())
+            return out;
+        for (const Row& r : rows())
+            out += QLatin1Char(' ') + r.caption + QStringLiteral(": ") + r.value + QStringLiteral(", ");
+        out.chop(1);
+        return out;
+    }
+    const QString text = clause.text;
     if (!text.trimmed().isEmpty())
         out += QStringLiteral(" Where") + text;
     return out;

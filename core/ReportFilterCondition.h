@@ -34,6 +34,8 @@ struct Criterion {
     QString field;
     // A field whose name does not tell its kind (a column named after a vehicle).
     std::optional<Kind> kind {};
+    // An equality grid's field of the table its value list reads.
+    QString tableField {};
 };
 
 struct Row {
@@ -81,6 +83,11 @@ public:
         // Value lists for every text field, not only those named "str…" (a host whose fields
         // are its captioned column names).
         bool listsForEveryTextField = false;
+        // The grid of equalities all joined by And: criterion, the query's field in brackets, the
+        // table's field and the value, with no comparison or And/Or of their own; each value
+        // list reads the distinct values of the criterion's tableField in this table. The title
+        // names each condition as " <caption>: <value>," after the period.
+        QString equalityTable {};
     };
 
     explicit ConditionFilter(Setup setup);
@@ -118,6 +125,8 @@ public:
     static std::function<std::unique_ptr<ReportFilter>()> factory(const Setup& setup);
 
 private:
+    bool equalities() const { return !m_setup.equalityTable.isEmpty(); }
+    const reportcondition::Criterion* criterionOf(const QString& field) const;
     void FormatConditionGrid();
     void FillCriteriaList();
     void strValue_GotFocus();

@@ -56,8 +56,6 @@ constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kBookmarkBack = 0xFF0000;
 constexpr quint32 kBookmarkFore = 0xFFFFFF;
 constexpr quint32 kRowHighlight = 0xD5F9E2;
-// Base colour of the floating dialogs (the main window's dialog colour components).
-constexpr int kDialogColour = 225;
 
 ReportView::FormShower& formShower()
 {
@@ -598,10 +596,11 @@ void ReportView::Form_Load()
         QList<QLabel*>* labels;
         QFrame* frame;
         QString caption;
+        ReportViewConfig::DialogColours colours;
     };
-    for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString() },
-             Dress { &m_lblDialogFind, frameFind, QStringLiteral(" Find") },
-             Dress { &m_lblDialogFilter, frameFilter, m_config.filterCaption } }) {
+    for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString(), {} },
+             Dress { &m_lblDialogFind, frameFind, QStringLiteral(" Find"), m_config.findDialogColours },
+             Dress { &m_lblDialogFilter, frameFilter, m_config.filterCaption, {} } }) {
         // Enlarged fonts make the controls taller than the design: the dialog grows to hold them.
         if (!d.labels->isEmpty()) {
             QLabel* body = d.labels->first();
@@ -614,7 +613,8 @@ void ReportView::Form_Load()
                     qMax(body->width(), content.right() + px(60)), qMax(body->height(), content.bottom() + px(90)));
         }
         FitFrameToDialogLabel(*d.labels, d.frame);
-        MakeDialogOfLabel(*d.labels, d.caption, kDialogColour, kDialogColour, kDialogColour, 0xFF0000, 0xFFFFFF);
+        MakeDialogOfLabel(
+            *d.labels, d.caption, d.colours.red, d.colours.green, d.colours.blue, d.colours.captionBack, 0xFFFFFF);
         for (QLabel* l : *d.labels)
             l->lower();
         MakeDialogDraggable(*d.labels, d.frame);
@@ -2305,8 +2305,10 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     for (int k = 0; k < printable.size(); ++k)
         widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
     SetTextColumns(rpt, widths);
+    // Every page column counts, the last one too, or the rules and the centred heading fall
+    // short of the columns when no paper width is set.
     int sum = 0;
-    for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
+    for (qint16 k = 1; k <= rpt.Columns(); ++k)
         sum += rpt.ColWidth(k);
     if (sum > intPrnPaperWidth)
         rpt.setReportWidth(sum + 3);

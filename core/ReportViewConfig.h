@@ -308,6 +308,14 @@ struct ReportViewConfig {
     int windowTop = 0;
     // The filter dialog's caption strip.
     QString filterCaption = QStringLiteral(" Filter ");
+    // The find dialog's base colour (red, green, blue) and the back colour of its caption strip.
+    struct DialogColours {
+        int red = 225;
+        int green = 225;
+        int blue = 225;
+        quint32 captionBack = 0xFF0000;
+    };
+    DialogColours findDialogColours;
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };

@@ -5,7 +5,8 @@
 ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(
-        QStringLiteral("frmViewCarrierWiseAverageDhuhai"), QStringLiteral("Carrier Wise Average Dhuhai"));
+        QStringLiteral("frmViewCarrierWiseAverageDhuhai"), QStringLiteral("Carrier Wise Average Kachi Bharai"));
+    c.loadedTitle = QStringLiteral("Carrier Wise Average Dhuhai");
     c.query = QStringLiteral("CarrierWiseAvgDhuhai");
     c.formatString = QStringLiteral(
         "<Carrier Name (Kachi Bharai Wala) |> Briks |> Tiles |> Total |> Avg Briks |> Avg Tiles |> Avg Total");
@@ -13,5 +14,7 @@ ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
         0.123616236162362, 0.129151291512915 };
     averageView(c);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRegisterofCarriers"));
+    // The find dialog in its own colours: a red caption strip on a rose face.
+    c.findDialogColours = { 236, 225, 225, 0x0000E1 };
     return c;
 }

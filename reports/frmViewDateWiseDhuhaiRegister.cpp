@@ -3,7 +3,8 @@
 ReportViewConfig frmViewDateWiseDhuhaiRegister::config()
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(
-        QStringLiteral("frmViewDateWiseDhuhaiRegister"), QStringLiteral("Date Wise Dhuhai Register"));
+        QStringLiteral("frmViewDateWiseDhuhaiRegister"), QStringLiteral("Date Wise Kachi Bharai Register"));
+    c.loadedTitle = QStringLiteral("Date Wise Dhuhai Register");
     c.query = QStringLiteral("DateWiseReportingOfDhuhai");
     // The query gives the carrier before the location.
     c.formatString = QStringLiteral("<Date |< Vno |< Carrier Name |< Location Name |> Total Briks |> Total Tiles |< "

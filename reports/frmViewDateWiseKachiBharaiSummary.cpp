@@ -9,7 +9,7 @@ ReportViewConfig frmViewDateWiseKachiBharaiSummary::config()
     c.query = QStringLiteral("DateWiseDhuhaiSummary");
     c.setUserFilter(PeriodFilter::factory());
     c.formatString = QStringLiteral("< Date |> Bricks |> Tiles |> Total");
-    c.widthFactors = { 0.25, 0.2, 0.2, 0.2 };
+    c.widthFactors = { 0.0940438871473354, 0.104266048793785, 0.104266048793785, 0.104266048793785 };
     c.totalRows = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0"),
         { { 1, QStringLiteral("Bricks") }, { 2, QStringLiteral("Tiles") }, { 3, QStringLiteral("Total") } });

@@ -15,6 +15,10 @@
 #include <QCheckBox>
 #include <QFrame>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 using reportui::px;
 
 namespace {
@@ -219,6 +223,9 @@ ReportViewConfig frmViewChakkaWiseStockSummary::config()
     c.mergeColumns = { 0 };
     c.printBlankRepeats = { 0 };
     c.autoFitWithoutSetting = true;
+    c.rangeTotals = { { 3, QStringLiteral("txtNikasiQty"), QStringLiteral("Nikasi Qty") },
+        { 4, QStringLiteral("txtQtySold"), QStringLiteral("Qty Sold") },
+        { 5, QStringLiteral("txtRorWaste"), QStringLiteral("Ror Waste") } };
     c.filterSize = { 5970, 2730 };
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
     return c;
@@ -309,8 +316,9 @@ void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& pa
             v[3] = number(rst->value(QStringLiteral("numRorWaste")));
             v[4] = adjusted.value(key);
             v[5] = v[0] + v[1] - v[2] - v[3] + v[4];
-            // A chakka whose stock has come to nothing (to the paisa) stays out, totals included.
-            if (hideZero && vb::format(v[5], fmt) == vb::format(0.0, fmt))
+            // Only a chakka with nothing at all to show stays out: a balance that came to nothing
+            // through its movements still shows them. Nothing means under half a paisa.
+            if (hideZero && std::all_of(std::begin(v), std::end(v), [](double x) { return std::abs(x) < 0.005; }))
                 continue;
             table << figures(rowItem, chakka, v);
             for (int k = 0; k < 6; ++k)

@@ -26,16 +26,16 @@ namespace {
 const QList<reportcondition::Criterion>& saleRegisterCriteria()
 {
     static const QList<reportcondition::Criterion> list = {
-        { QStringLiteral("Ledger"), QStringLiteral("_Ledger Name") },
-        { QStringLiteral("City"), QStringLiteral("_City") },
-        { QStringLiteral("Village"), QStringLiteral("_Village") },
-        { QStringLiteral("Party Name"), QStringLiteral("_Party Name") },
-        { QStringLiteral("Party Address"), QStringLiteral("_Party Address") },
-        { QStringLiteral("Vehicle No"), QStringLiteral("_Vehicle No") },
-        { QStringLiteral("Contact No"), QStringLiteral("_Contact No") },
-        { QStringLiteral("Driver Name"), QStringLiteral("_Driver Name") },
-        { QStringLiteral("Naration"), QStringLiteral("_Naration") },
-        { QStringLiteral("Agent Name"), QStringLiteral("_Agent Name") },
+        { QStringLiteral("Ledger"), QStringLiteral("_Ledger Name"), {}, QStringLiteral("strLedgerName") },
+        { QStringLiteral("City"), QStringLiteral("_City"), {}, QStringLiteral("strCity") },
+        { QStringLiteral("Village"), QStringLiteral("_Village"), {}, QStringLiteral("strVillage") },
+        { QStringLiteral("Party Name"), QStringLiteral("_Party Name"), {}, QStringLiteral("strPartyName") },
+        { QStringLiteral("Party Address"), QStringLiteral("_Party Address"), {}, QStringLiteral("strPartyAddress") },
+        { QStringLiteral("Vehicle No"), QStringLiteral("_Vehicle No"), {}, QStringLiteral("strVehicleNumber") },
+        { QStringLiteral("Contact No"), QStringLiteral("_Contact No"), {}, QStringLiteral("strContactNos") },
+        { QStringLiteral("Driver Name"), QStringLiteral("_Driver Name"), {}, QStringLiteral("strDriverName") },
+        { QStringLiteral("Naration"), QStringLiteral("_Naration"), {}, QStringLiteral("strNaration") },
+        { QStringLiteral("Agent Name"), QStringLiteral("_Agent Name"), {}, QStringLiteral("strAgentName") },
     };
     return list;
 }
@@ -48,9 +48,11 @@ ReportViewConfig frmViewSaleRegister::config()
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewSaleRegister"), QStringLiteral("Sale Register"));
     c.query = QStringLiteral("Sale_Register");
     c.headingsFromQuery = true;
+    // Equalities on the bill's fields, their values offered from the bills themselves.
     c.filter = ConditionFilter::factory({ .criteria = saleRegisterCriteria(),
         .source = QStringLiteral("Sale_Register"),
-        .listsForEveryTextField = true });
+        .listsForEveryTextField = true,
+        .equalityTable = QStringLiteral("InvoiceMaster") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     // The pane shows the period's item summary, whatever the conditions.
     c.refreshesSummaryPane = true;
@@ -93,19 +95,11 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
         }
     }
 
-    // A column named by an equality condition goes when every bill shows the one value in it;
-    // conditions joined by Or may let several values through, and then the column stays.
+    // A column that a condition fixes is hidden: every bill listed has the value it names.
     QStringList named;
     if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()); conditions && !conditions->condition().isEmpty())
         for (const reportcondition::Row& r : conditions->rows())
-            if (r.comparison.trimmed() == QLatin1String("="))
-                named << r.field;
-    auto oneValue = [&g](int c) {
-        for (int r = g.fixedRows() + 1; r < g.rows(); ++r)
-            if (g.textMatrix(r, c) != g.textMatrix(g.fixedRows(), c))
-                return false;
-        return true;
-    };
+            named << r.field;
 
     m_columns.clear();
     for (int c = 0; c < cols; ++c) {
@@ -125,7 +119,7 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
             col.caption = name;
             col.hidden = name.compare(QLatin1String("numSvno"), Qt::CaseInsensitive) == 0;
         }
-        col.hidden = col.hidden || (named.contains(name) && oneValue(c));
+        col.hidden = col.hidden || named.contains(name);
         m_columns << col;
     }
 }
@@ -168,8 +162,23 @@ void frmViewSaleRegister::applyColumnWidths()
 
 namespace {
 
-// The month's label carries the four-digit year, so the month it names is never in doubt.
-const QString kMonthLabel = QStringLiteral("MMMM yyyy");
+// The month's label: its full name and the year's last two digits ("April 10").
+const QString kMonthLabel = QStringLiteral("MMMM yy");
+
+// The month a label names, its year widened to the century nearest the financial year.
+QDate monthOfLabel(const QString& label)
+{
+    const QDate read = QLocale::c().toDate(label, kMonthLabel);
+    if (!read.isValid())
+        return {};
+    const int near = datFinYearStart.isValid() ? datFinYearStart.year() : QDate::currentDate().year();
+    int year = read.year() % 100 + (near / 100) * 100;
+    if (year - near > 50)
+        year -= 100;
+    else if (near - year > 50)
+        year += 100;
+    return QDate(year, read.month(), 1);
+}
 
 }
 
@@ -237,7 +246,7 @@ void frmViewSaleSmryGrpdByMonth::LoadRows(const QList<db::QueryParameter>&)
 
 void frmViewSaleSmryGrpdByMonth::presetDrillView(ReportView& target, int row, const DrillTarget&)
 {
-    const QDate first = QLocale::c().toDate(fGrid->textMatrix(row, 0), kMonthLabel);
+    const QDate first = monthOfLabel(fGrid->textMatrix(row, 0));
     if (!first.isValid())
         return;
     const QDate last = first.addMonths(1).addDays(-1);
@@ -469,7 +478,7 @@ ReportViewConfig frmViewSaleBook::config()
     c.widthFactors = { 0.0810344827586207, 0, 0.0482758620689655, 0.133620689655172, 0.188793103448276,
         0.0775862068965517, 0.0568965517241379, 0.0568965517241379, 0.0482758620689655, 0.0612068965517241,
         0.0568965517241379, 0.0663793103448276, 0.0586206896551724, 0.0474137931034483, 0 };
-    c.rangeTotals = { { sbQuantity, QStringLiteral("txtTotalQuantity"), QStringLiteral("Quantity") },
+    c.rangeTotals = { { sbQuantity, QStringLiteral("txtTotalQuantity"), QStringLiteral("Total Quantity") },
         { sbFreight, QStringLiteral("txtFreight"), QStringLiteral("Freight") },
         { sbAmount, QStringLiteral("txtAmount"), QStringLiteral("Amount") },
         { sbCredit, QStringLiteral("txtCashReceived"), QStringLiteral("Cash Received") } };

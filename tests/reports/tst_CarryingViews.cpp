@@ -9,10 +9,12 @@
 #include "core/ReportView.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -236,6 +239,42 @@ private slots:
                          + QList<testsupport::Shown> { { "fGrid[1,0]", "Mohan Carrier" }, { "fGrid[1,4]", "933" },
                              { "fGrid[4,3]", "4400" } }),
             QString());
+    }
+
+    // Before their first load the carrying views show their design captions.
+    void captionsBeforeTheFirstLoad_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("one-day register") << "frmViewDateWiseDhuhaiRegister"
+                                          << "Date Wise Kachi Bharai Register";
+        QTest::newRow("carrier-wise average") << "frmViewCarrierWiseAverageDhuhai"
+                                              << "Carrier Wise Average Kachi Bharai";
+        QTest::newRow("register of carriers") << "frmViewRegisterofCarriers"
+                                              << "Register of Carriers";
+    }
+    void captionsBeforeTheFirstLoad()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), caption);
+    }
+
+    // The date-wise summary, with no widths kept, gives its columns their shares of the grid.
+    void summaryDefaultWidths()
+    {
+        // No widths kept from an earlier closing.
+        SaveOption(QStringLiteral("ColSet_frmViewDateWiseKachiBharaiSummary"), QString());
+        ReportView* view = open(QStringLiteral("frmViewDateWiseKachiBharaiSummary"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        FlexGrid* g = view->fGrid;
+        const double width = ui::twips::fromPixels(g->width());
+        const QList<double> shares { 0.0940438871473354, 0.104266048793785, 0.104266048793785, 0.104266048793785 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
     }
 
     // The one-day register fits its columns to their texts, so a narrower window keeps them.

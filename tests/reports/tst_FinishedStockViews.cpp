@@ -13,11 +13,14 @@
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using Rows = QList<QStringList>;
@@ -189,24 +192,85 @@ private slots:
         ui::FormRegistry::unload(opened);
     }
 
-    // "Do Not Show Chakka with Zero Stock" leaves out Brick A's chakka 2, heaped and adjusted
-    // away, though its movements are not nil; the item's total is what is shown. Grand total:
-    // heaped 3800 - 800, sold 2000 + 1000 (bill 4) + 3000 (bill 3, on Brick B's chakka 1) + 500,
-    // Tile T +200; 3000 - 6500 + 200 = -3300. Brick A's chakka 1: 1200 - 2000 - 1000.
+    // "Do Not Show Chakka with Zero Stock" leaves out only a chakka with nothing at all to show.
+    // Brick Z: chakka 1 opens with 5 and sells 5 in the year (balance nil, shown); chakka 2 opens
+    // with 5 and was adjusted away before the year (every figure nil, hidden). Brick A's chakka
+    // 2, heaped 800 and adjusted away, is shown too. Grand total: the season's heaped 3800,
+    // sold 2000 + 1000 (bill 4) + 3000 (bill 3) + 500 and adjusted -800 + 200, balance -3300,
+    // with Brick Z's opening 5 and sale 5.
     void chakkaWithNoStockLeftOut()
     {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory, strUoM) "
+                                  "VALUES ('Brick Z', 'BZ', 'Brik', 'Nos')"));
+        cn.execute(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES "
+                                  "('Brick Z', '1', 5), ('Brick Z', '2', 5)"));
+        cn.execute(QStringLiteral("INSERT INTO StockAdjustment (numVoucherNo, strItemName, strChakkarNo, strAdjType, "
+                                  "numQty, datDate) VALUES (903, 'Brick Z', '2', 'Minus', 5, '2024-03-20')"));
+        cn.execute(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate) VALUES (9901, '2024-08-01')"));
+        cn.execute(QStringLiteral("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, strChakkaNo, "
+                                  "numQuantity, numRoraWaste) VALUES (9901, 'Brick Z', '1', 5, 0)"));
+        // The item leaves with the test: the other tests count the season's items and bills.
+        struct Away {
+            db::Connection& cn;
+            ~Away()
+            {
+                cn.execute(QStringLiteral("DELETE FROM Invoice_Chakka_Details WHERE numSaleVoucherNo = 9901"));
+                cn.execute(QStringLiteral("DELETE FROM InvoiceMaster WHERE numSaleVoucherNo = 9901"));
+                cn.execute(QStringLiteral("DELETE FROM StockAdjustment WHERE strItemName = 'Brick Z'"));
+                cn.execute(QStringLiteral("DELETE FROM FinishedItems_O_Bal WHERE strItemName = 'Brick Z'"));
+                cn.execute(QStringLiteral("DELETE FROM FinishedItems_Master WHERE strItemName = 'Brick Z'"));
+            }
+        } away { cn };
+
         ReportView* view = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
             QStringLiteral("31-03-2025"), {}, {}, true);
         QVERIFY(view);
         FlexGrid* g = view->fGrid;
         QCOMPARE(
             gridRow(g, 1), (QStringList { "Brick A", "1", "0.00", "1200.00", "3000.00", "0.00", "0.00", "-1800.00" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "Brick A", "2", "0.00", "800.00", "0.00", "0.00", "-800.00", "0.00" }));
         QCOMPARE(
-            gridRow(g, 2), (QStringList { "Total", "", "0.00", "1200.00", "3000.00", "0.00", "0.00", "-1800.00" }));
+            gridRow(g, 3), (QStringList { "Total", "", "0.00", "2000.00", "3000.00", "0.00", "-800.00", "-1800.00" }));
+        int z = -1;
         for (int r = 1; r < g->rows(); ++r)
-            QVERIFY(!(g->textMatrix(r, 0) == QLatin1String("Brick A") && g->textMatrix(r, 1) == QLatin1String("2")));
+            if (g->textMatrix(r, 0) == QLatin1String("Brick Z"))
+                z = z < 0 ? r : -2;
+        QVERIFY(z > 0); // one row of Brick Z
+        QCOMPARE(gridRow(g, z), (QStringList { "Brick Z", "1", "5.00", "0.00", "5.00", "0.00", "0.00", "0.00" }));
+        QCOMPARE(gridRow(g, z + 1), (QStringList { "Total", "", "5.00", "0.00", "5.00", "0.00", "0.00", "0.00" }));
         QCOMPARE(gridRow(g, g->rows() - 1),
-            (QStringList { "Grand Total", "", "0.00", "3000.00", "6500.00", "0.00", "200.00", "-3300.00" }));
+            (QStringList { "Grand Total", "", "5.00", "3800.00", "6505.00", "0.00", "-600.00", "-3300.00" }));
+    }
+
+    // The chakka summary's range totals: nikasi, sold and rora of every row in the range, an
+    // item's "Total" row included. Rows 1 to 3: Brick A's chakka 1 (1200, 3000, 0), chakka 2
+    // (800, 0, 0) and the item's total (2000, 3000, 0).
+    void chakkaSummaryRangeTotals()
+    {
+        ReportView* view = load(QStringLiteral("frmViewChakkaWiseStockSummary"), QStringLiteral("01-04-2024"),
+            QStringLiteral("31-03-2025"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Total"));
+        testsupport::clickCell(g, 3, 3);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 1, 3, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList shown;
+        for (const char* name : { "txtNikasiQty", "txtQtySold", "txtRorWaste" }) {
+            auto* box = view->frameTotals->findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY2(box, name);
+            shown << box->text();
+        }
+        QCOMPARE(shown, (QStringList { "4,000.00", "6,000.00", "0.00" }));
+        QStringList captions;
+        for (int k = 1; k <= 3; ++k)
+            if (auto* label = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k)))
+                captions << label->text();
+        QCOMPARE(captions, (QStringList { "Nikasi Qty", "Qty Sold", "Ror Waste" }));
+        view->lblOK_Click();
     }
 
     // The text pages: the ledger's last page ends at its rule, with no form feed; the chakka

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHash>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -150,6 +151,31 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("01-01-2024"), kEnd, kAgent);
         QCOMPARE(script.shown().size(), 0);
         QCOMPARE(view->fGrid->rows(), 1 + rows + 2);
+    }
+
+    // The labour list's filter says that its dates are not bound to the financial year, under the
+    // dates and clear of the buttons.
+    void labourListNotesItsFreePeriod()
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewAgentWiseLabourList")));
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        QVERIFY(view->frameFilter->isVisible());
+        QLabel* note = nullptr;
+        for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Dates are not bound to financial year"))
+                note = l;
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        const QRect at = note->geometry();
+        QVERIFY(view->frameFilter->rect().contains(at));
+        auto* end = view->frameFilter->findChild<QWidget*>(QStringLiteral("datEndDate"));
+        QVERIFY(end && at.top() >= end->geometry().bottom());
+        for (const char* name : { "cmdOK", "cmdCancel" }) {
+            auto* button = view->frameFilter->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(button && !button->geometry().intersects(at), name);
+        }
     }
 
     // Summary A (moulding) and B (carried) differ by the labour on what was moulded and not carried

@@ -4,18 +4,25 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
+#include "reports/frmViewCarrierWiseAverageDhuhai.h"
 #include "reports/frmViewPatherWiseAveragePathai.h"
 #include "reports/frmViewRegisterOfPather2.h"
 #include "reports/frmViewRegisterofCarriers.h"
 #include "reports/frmViewRegisterofPathers.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -351,6 +358,71 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewRegisterOfPather2")).toString(),
             QStringLiteral("0-990,1-1500,2-2505,3-900,4-900,5-1095,6-1095,7-1200"));
+    }
+
+    // The carrier-wise average opens under its design caption and loads under its report title;
+    // its find dialog has a red caption strip on a rose face (red 236, green and blue 225).
+    void carrierAverageCaptionsAndFindDialog()
+    {
+        WindowRow::registerForms(reportsWindows());
+        ReportView* v = openView<frmViewCarrierWiseAverageDhuhai>();
+        QCOMPARE(v->windowTitle(), QStringLiteral("Carrier Wise Average Kachi Bharai"));
+        auto* face = v->frameFind->findChild<QLabel*>(QStringLiteral("lblDialogFind"));
+        auto* strip = v->frameFind->findChild<QLabel*>(QStringLiteral("lblDialogFind(5)"));
+        QVERIFY(face && strip);
+        QCOMPARE(face->property("BackColor").toUInt(), quint32(236 + 225 * 256 + 225 * 65536));
+        QCOMPARE(strip->property("BackColor").toUInt(), quint32(0x0000E1));
+        QCOMPARE(strip->text(), QStringLiteral(" Find"));
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Carrier Wise Average Dhuhai From 01-04-2024 To 30-04-2024"));
+    }
+
+    // The carrier-wise average's text page on the default page with no paper width set: portrait
+    // columns of 29, 5, 4, 5, 9, 9 and 9 characters and six separators, 76 in all, so the page is
+    // 79 wide; landscape (124 wide to share) 46, 8, 8, 8, 15, 14 and 15, 120 in all, a page of
+    // 123. The rules run under every column and the company's name is centred on the page.
+    void carrierAverageTextPageSpansItsColumns_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("portrait") << false << QList<int> { 29, 5, 4, 5, 9, 9, 9 };
+        QTest::newRow("landscape") << true << QList<int> { 46, 8, 8, 8, 15, 14, 15 };
+    }
+    void carrierAverageTextPageSpansItsColumns()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        intPrnPaperWidth = 0;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 5;
+        intPrnBottomMargin = 5;
+        WindowRow::registerForms(reportsWindows());
+        ReportView* v = openView<frmViewCarrierWiseAverageDhuhai>();
+        v->chkOrientation->setChecked(landscape);
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        ui::TestScript script;
+        v->PrintPreviewToDos(true, 1);
+        intPrnPaperWidth = 80;
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QByteArray separator = "  ";
+        int total = 0;
+        for (int width : widths) {
+            separator += QByteArray(width, '=') + "|";
+            total += width + 1;
+        }
+        separator.chop(1);
+        --total;
+        QVERIFY(lines.contains(separator + "\r"));
+        const QByteArray rule = QByteArray("  ") + QByteArray(total, '-') + "\r";
+        QCOMPARE(lines.count(rule), 3);
+        const int page = total + 3;
+        const QByteArray name = CurrentCompanyHeading().nameLine().toLatin1();
+        const int before = 2 + int(vb::roundHalfEven((page - 2) / 2.0 - name.size() / 2.0));
+        QCOMPARE(lines.at(0), QByteArray(before, ' ') + name + "\r");
     }
 
     // A carrier's line of 100.00 on 8 April shared by three vouchers of 100 bricks each: shares of

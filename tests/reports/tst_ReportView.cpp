@@ -495,6 +495,27 @@ private slots:
         QCOMPARE(f.readAll(), expected);
     }
 
+    void textPageWithoutPaperWidthSpansEveryColumn()
+    {
+        // No paper width set: the page grows to the columns' total (10 + 32 + 11 + 10 + 11 and four
+        // separators = 78) plus 3, so the rules run under every column and the heading is centred
+        // on the 81-character page.
+        defaultPageSettings();
+        intPrnPaperWidth = 0;
+        load();
+        ui::TestScript script;
+        view->PrintPreviewToDos(true, 1);
+        intPrnPaperWidth = 80;
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.at(0), QByteArray(35, ' ') + "Tejora Bricks\r");
+        QCOMPARE(lines.at(1), QByteArray(32, ' ') + "Kiln Road, Sonipat\r");
+        QCOMPARE(lines.at(5), QByteArray("  ") + QByteArray(78, '-') + "\r");
+        QCOMPARE(lines.at(7), lines.at(5));
+        QCOMPARE(lines.at(8), QByteArray("  02/04/2024|Field North                     |    1200.00|    300.00|    1500.00\r"));
+    }
+
     void textPageBreaksAfterTheWorkedFill()
     {
         defaultPageSettings();

@@ -7,7 +7,9 @@
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "core/ReportFilterCondition.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -250,52 +253,85 @@ private slots:
         QCOMPARE(total(reg, kRegisterNet), 15600.0);
     }
 
-    // A column named by an "=" condition is hidden only when every bill listed shows the one value
-    // in it: Ram Traders (Ludhiana) and Sham & Co (Jalandhar) are April and May's two bills.
-    void registerHidesOnlyColumnsOfOneValue_data()
+    // The register's conditions are equalities joined by And: each hides the column it fixes, and
+    // two values of one field find no bill.
+    void registerHidesTheColumnsItsConditionsFix_data()
     {
-        QTest::addColumn<QStringList>("conditions"); // field|value|And/Or
-        QTest::addColumn<int>("bills");
+        QTest::addColumn<QStringList>("conditions"); // field|value
+        QTest::addColumn<int>("bills"); // 0: "No Data Found."
         QTest::addColumn<bool>("partyHidden");
         QTest::addColumn<bool>("cityHidden");
-        QTest::newRow("one party") << QStringList { "_Party Name|Ram Traders|And" } << 1 << true << false;
-        QTest::newRow("either party") << QStringList { "_Party Name|Ram Traders|Or", "_Party Name|Sham & Co|And" }
-                                      << 2 << false << false;
-        QTest::newRow("a party or a city") << QStringList { "_Party Name|Ram Traders|Or", "_City|Jalandhar|And" }
-                                           << 2 << false << false;
-        QTest::newRow("a party and its city") << QStringList { "_Party Name|Ram Traders|And", "_City|Ludhiana|And" }
-                                              << 1 << true << true;
-        QTest::newRow("an Or that lets one party through")
-            << QStringList { "_Party Name|Ram Traders|Or", "_Party Name|Nobody|And" } << 1 << true << false;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("one party") << QStringList { "_Party Name|Ram Traders" } << 1 << true << false
+                                   << "Sale Register From 01-04-2024 To 31-05-2024 Party Name: Ram Traders,";
+        QTest::newRow("a party and its city")
+            << QStringList { "_Party Name|Ram Traders", "_City|Ludhiana" } << 1 << true << true
+            << "Sale Register From 01-04-2024 To 31-05-2024 Party Name: Ram Traders,  City: Ludhiana,";
+        QTest::newRow("two parties") << QStringList { "_Party Name|Ram Traders", "_Party Name|Sham & Co" } << 0
+                                     << false << false << QString();
     }
-    void registerHidesOnlyColumnsOfOneValue()
+    void registerHidesTheColumnsItsConditionsFix()
     {
         QFETCH(QStringList, conditions);
         QFETCH(int, bills);
         QFETCH(bool, partyHidden);
         QFETCH(bool, cityHidden);
+        QFETCH(QString, title);
         auto* reg = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleRegister")));
         QVERIFY(reg);
         reg->resize(1100, 600);
         reg->show();
         reg->Form_Activate();
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        QVERIFY(host);
+        QCOMPARE(host->fgCondition->cols(), 4);
+        QCOMPARE(host->fgCondition->textMatrix(0, 3).trimmed(), QStringLiteral("Filter Value"));
         QList<reportcondition::Row> rows;
         for (const QString& c : conditions) {
             const QStringList p = c.split(QLatin1Char('|'));
-            rows << reportcondition::Row { {}, p.at(0), QStringLiteral(" = "), p.at(1), p.at(2) };
+            rows << reportcondition::Row { {}, p.at(0), {}, p.at(1), {} };
         }
-        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
-        QVERIFY(host);
         host->setRows(rows);
         ui::TestScript script;
         reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        if (bills == 0) {
+            QCOMPARE(script.shownTexts(), QStringList { "No Data Found." });
+            return;
+        }
         QCOMPARE(script.shownTexts(), QStringList {});
+        QCOMPARE(reg->windowTitle(), title);
         FlexGrid* g = reg->fGrid;
         QCOMPARE(g->rows(), 1 + bills + 2);
         QCOMPARE(g->textMatrix(0, 3), QStringLiteral("Party Name"));
         QCOMPARE(g->textMatrix(0, 5), QStringLiteral("City"));
         QCOMPARE(g->colWidth(3) == 0, partyHidden);
         QCOMPARE(g->colWidth(5) == 0, cityHidden);
+    }
+
+    // A condition row takes the bill table's field of its criterion, and the value list offers
+    // the cities the season's bills hold (Ludhiana for bills 1 and 3, Jalandhar for bill 2).
+    void registerOffersTheBillsValues()
+    {
+        auto* reg = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleRegister")));
+        QVERIFY(reg);
+        reg->resize(1100, 600);
+        reg->show();
+        reg->Form_Activate();
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        QVERIFY(host);
+        host->setRows({ reportcondition::Row { {}, QStringLiteral("_City"), {}, QString(), {} } });
+        FlexGrid* grid = host->fgCondition;
+        QCOMPARE(grid->textMatrix(1, 0), QStringLiteral("City"));
+        QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("[_City]"));
+        QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("strCity"));
+        grid->setRow(1);
+        grid->setCol(3);
+        emit host->strValue->gotFocus();
+        QStringList offered;
+        for (int r = 0; r < host->strValue->rows(); ++r)
+            offered << host->strValue->textMatrix(r, 0);
+        QVERIFY(offered.contains(QStringLiteral("Ludhiana")));
+        QVERIFY(offered.contains(QStringLiteral("Jalandhar")));
     }
 
     // "Party Ledger" opens the row's account for the book's own period, not the financial year.
@@ -370,6 +406,56 @@ private slots:
             kept.join(QLatin1Char(',')));
     }
 
+    // The sale book's totals dialog: its four boxes under their captions, from the top.
+    void saleBookTotalsCaptions()
+    {
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QStringList captions, boxes;
+        for (int k = 1; k <= 4; ++k)
+            if (auto* label = book->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k)))
+                captions << label->text();
+        for (QLineEdit* box : book->totalBoxes)
+            boxes << box->objectName();
+        QCOMPARE(captions, (QStringList { "Total Quantity", "Freight", "Amount", "Cash Received" }));
+        QCOMPARE(boxes, (QStringList { "txtTotalQuantity", "txtFreight", "txtAmount", "txtCashReceived" }));
+    }
+
+    // The sale book's text page in landscape grows to its columns: its rules run as far as the
+    // separator row's "=" cells (every column cut to its width, "|" between), and the company's
+    // name is centred on that page.
+    void saleBookTextPageSpansItsColumns()
+    {
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 5;
+        intPrnBottomMargin = 5;
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        QVERIFY(book->chkOrientation->isChecked());
+        ui::TestScript script;
+        book->PrintPreviewToDos(true, 1);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QByteArray rule, separator;
+        for (const QByteArray& line : lines) {
+            const QByteArray text = line.chopped(line.endsWith('\r') ? 1 : 0);
+            if (rule.isEmpty() && text.startsWith("  --"))
+                rule = text;
+            if (separator.isEmpty() && text.startsWith("  ==="))
+                separator = text;
+        }
+        QVERIFY(!rule.isEmpty() && !separator.isEmpty());
+        QCOMPARE(rule.size(), separator.size());
+        const int page = int(rule.size()) - 2 + 3;
+        const QByteArray name = CurrentCompanyHeading().nameLine().toLatin1();
+        const int before = 2 + int(vb::roundHalfEven((page - 2) / 2.0 - name.size() / 2.0));
+        QCOMPARE(lines.at(0), QByteArray(before, ' ') + name + "\r");
+    }
+
     // The month-wise summary keeps its widths at close, one entry a column; it opens with Auto
     // Fit's widths all the same.
     void monthsKeepTheirWidthsAtClose()
@@ -400,7 +486,7 @@ private slots:
         QTest::newRow("sale book") << "frmViewSaleBook" << QStringList { "01-04-2024", "20-06-2024" }
                                    << QStringList { "1,4=Ram Traders", "3,5=Brick B", "5,4=Sham & Co", "7,0=Total" };
         QTest::newRow("month-wise summary") << "frmViewSaleSmryGrpdByMonth" << QStringList {}
-                                            << QStringList { "1,0=April 2024", "3,0=June 2024", "3,5=3000" };
+                                            << QStringList { "1,0=April 24", "3,0=June 24", "3,5=3000" };
     }
     void pictures()
     {

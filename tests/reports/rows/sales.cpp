@@ -36,7 +36,7 @@ TEJORA_VIEW_ROWS(saleRows)
         { 21 }, {}, { "2", "frmSaleVoucher", "2" });
     // The party fixed by the condition is hidden; its value holds "&".
     viewrows::row("sale register, one party", "frmViewSaleRegister", "season", { "01-04-2024", "31-05-2024" },
-        "Sale Register From 01-04-2024 To 31-05-2024 Where Party Name  =  Sham & Co", kRegisterHeadings,
+        "Sale Register From 01-04-2024 To 31-05-2024 Party Name: Sham & Co,", kRegisterHeadings,
         Rows { kBill2 },
         { "Total", "", "", "", "", "", "", "", "", "", "", "", "0", "500", "500", "4000", "400", "0", "0", "4400", "0",
             "" },
@@ -62,10 +62,10 @@ TEJORA_VIEW_ROWS(saleRows)
     viewrows::row("month-wise sale summary, season", "frmViewSaleSmryGrpdByMonth", "season", {},
         "Sale Summary Grouped By Month",
         { "Date", "Total Quantity", "Amount", "Received", "Brick A", "Brick B", "Tile T" },
-        Rows { { "April 2024", "2000", "11200.00", "5000.00", "2000", "", "" },
-            { "May 2024", "500", "4400.00", "0.00", "", "", "500" },
-            { "June 2024", "3000", "15300.00", "0.00", "", "3000", "" },
-            { "October 2024", "1000", "5800.00", "0.00", "1000", "", "" } },
+        Rows { { "April 24", "2000", "11200.00", "5000.00", "2000", "", "" },
+            { "May 24", "500", "4400.00", "0.00", "", "", "500" },
+            { "June 24", "3000", "15300.00", "0.00", "", "3000", "" },
+            { "October 24", "1000", "5800.00", "0.00", "1000", "", "" } },
         {}, {}, {}, { "2", "frmViewSaleBook", "Sale Book From 01-05-2024 To 31-05-2024" });
 
     // June's bill: Brick B 3000 at 4500 = 13500, Ludhiana's freight 600 per 1000 = 1800.
@@ -74,12 +74,12 @@ TEJORA_VIEW_ROWS(saleRows)
     const QStringList bill3Total = { "Total", "", "", "", "", "", "", "", "", "", "", "", "3000", "0", "3000", "13500",
         "1800", "0", "0", "15300", "0", "" };
     viewrows::row("sale register, party with an apostrophe", "frmViewSaleRegister", "season",
-        { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Where Party Name  =  D'Souza Bros",
+        { "01-04-2024", "20-06-2024" }, "Sale Register From 01-04-2024 To 20-06-2024 Party Name: D'Souza Bros,",
         kRegisterHeadings, Rows { bill3 }, bill3Total, { 3, 21 }, { "_Party Name| = |D'Souza Bros|And" },
         { "1", "frmSaleVoucher", "3" });
     // Ludhiana has bills 1 and 3; only 3 came through the agent.
     viewrows::row("sale register, two conditions", "frmViewSaleRegister", "season", { "01-04-2024", "20-06-2024" },
-        "Sale Register From 01-04-2024 To 20-06-2024 Where City  =  Ludhiana, And Agent Name  =  Suresh Broker",
+        "Sale Register From 01-04-2024 To 20-06-2024 City: Ludhiana,  Agent Name: Suresh Broker,",
         kRegisterHeadings, Rows { bill3 }, bill3Total, { 5, 8, 21 },
         { "_City| = |Ludhiana|And", "_Agent Name| = |Suresh Broker|And" });
     // A value with "%" finding nothing: tst_SaleViews::registerWithoutBillsKeepsItsGrid.
