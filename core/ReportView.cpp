@@ -577,6 +577,8 @@ void ReportView::Form_Load()
                     objectName() + QStringLiteral("_chkOrientation"), on ? QStringLiteral("1") : QStringLiteral("0"));
             });
         });
+    } else if (m_config.print.landscapeAtOpen) {
+        chkOrientation->setChecked(true);
     }
     blnCtrlDown = false;
     if (m_config.windowSize.isEmpty()) {
@@ -2161,7 +2163,8 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     job.preview = Preview;
     job.portraitWidth = m_config.print.portraitWidth;
     job.landscapeWidth = m_config.print.landscapeWidth;
-    if (m_config.secondGen()) {
+    job.footerRuleToWidth = m_config.print.footerRuleToWidth;
+    if (m_config.secondGen() || m_config.print.addressNamesDistrict) {
         // The address line names the district: "<address>, Distt. <district>".
         CompanyHeading company = CurrentCompanyHeading();
         company.strDistrict = QStringLiteral("Distt. ") + company.strDistrict.trimmed();

@@ -167,6 +167,13 @@ struct ReportViewConfig {
         int portraitWidth = 10400;
         int landscapeWidth = 15090;
         bool keepOrientation = false;
+        // The address line names the district ("<address>, Distt. <district>"), as the second
+        // generation's always does.
+        bool addressNamesDistrict = false;
+        // The report footer's rule is as wide as the printed columns, not the design's width.
+        bool footerRuleToWidth = false;
+        // "Landscape Printing" is ticked when the view opens (a kept box follows its key instead).
+        bool landscapeAtOpen = false;
     };
 
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking

@@ -117,6 +117,10 @@ void frmViewPamayashandBharaiDetail::LoadRows(const QList<db::QueryParameter>& p
 void frmViewPamayashandBharaiDetail::FormatReportGrid()
 {
     ReportView::FormatReportGrid();
+    // Every format leaves the first data row current at its date, whichever row was current.
+    if (fGrid->rows() > fGrid->fixedRows())
+        fGrid->setRow(fGrid->fixedRows());
+    fGrid->setCol(0);
     // The find list names each column by both heading rows.
     lstFind->clear();
     for (int c = 0; c < fGrid->cols(); ++c)

@@ -335,6 +335,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.columnsMove = false;
     c.filterSize = { 5970, 2280 };
+    c.print.landscapeAtOpen = true;
     return c;
 }
 
@@ -405,7 +406,9 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     c.buttons = ReportViewConfig::standardButtons(true);
     c.buttons.insert(5, ReportViewConfig::highlightedButton());
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
-    c.print.keepOrientation = true;
+    c.print = { 11000, 16000, true };
+    c.print.addressNamesDistrict = true;
+    c.print.footerRuleToWidth = true;
     return c;
 }
 
@@ -495,5 +498,6 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
         }
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
+    c.print.landscapeAtOpen = true;
     return c;
 }

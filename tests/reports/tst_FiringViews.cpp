@@ -214,6 +214,25 @@ private slots:
         QCOMPARE(view->windowTitle(),
             QStringLiteral("Pamayash and Bharai Detail From %1 To %2").arg(period.at(0), period.at(1)));
         QCOMPARE(view->lstFind->itemText(4), QStringLiteral("Dhuhai Briks"));
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 0);
+    }
+
+    // A reload by Auto Refresh, with another cell current, leaves the first data row's date
+    // current again.
+    void pamayashReloadStartsAtTheFirstDate()
+    {
+        ReportView* view = load(QStringLiteral("frmViewPamayashandBharaiDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        testsupport::clickCell(g, 5, 3);
+        QCOMPARE(g->row(), 5);
+        objADO->TRANSACTION_NO += 1;
+        view->Form_Activate();
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 0);
     }
 
     // The coal bought on the season's bills (JC-1, 10 Ton) less the coal the unloading burnt:

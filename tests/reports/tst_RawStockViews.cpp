@@ -5,6 +5,7 @@
 
 #include "core/ReportView.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
@@ -444,6 +445,87 @@ private slots:
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
         QVERIFY(g->tag().toString().isEmpty());
+    }
+
+    // The three pather views print three columns of 1000, 2000 and 1000 twips over their own
+    // page width (ledger and older summary 10400 / 15090, the summary 11000 / 16000): each caption
+    // Int(w / 4000 * P) - 80 wide, the headings (10397 wide) centred over the placed width. Only
+    // the summary names the district and rules its footer as wide as the columns; the other two
+    // open with "Landscape Printing" ticked.
+    void patherViewsPrintOverTheirPageWidth_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<bool>("tickedAtOpen");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<int>("headingLeft");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("footerRule");
+        const QStringList pather = { "01-04-2024", "31-05-2024", "Ram Lal Pather" };
+        const QStringList period = { "01-04-2024", "31-05-2024" };
+        // 10400 / 4: 2600 - 80; 10400 / 2: 5200 - 80; 10400 / 2 - 10397 / 2 = 1.5.
+        QTest::newRow("ledger, portrait")
+            << "frmViewPthWiseRawStockLedger" << pather << true << false << QList<int> { 2520, 5120, 2520 } << 10400
+            << 2 << "Kiln Road, Sonipat" << 10400;
+        // 15090 / 4 = 3772.5: 3772 - 80; 7545 - 80; placed 3772 + 7545 + 3772; 7544.5 - 5198.5.
+        QTest::newRow("ledger, landscape")
+            << "frmViewPthWiseRawStockLedger" << pather << true << true << QList<int> { 3692, 7465, 3692 } << 15089
+            << 2346 << "Kiln Road, Sonipat" << 10400;
+        // 11000 / 4: 2750 - 80; 5500 - 80; 5500 - 5198.5 = 301.5.
+        QTest::newRow("summary, portrait")
+            << "frmViewPatherWiseRawStockSummary" << period << false << false << QList<int> { 2670, 5420, 2670 }
+            << 11000 << 302 << "Kiln Road, Distt. Sonipat" << 11000;
+        // 16000 / 4: 4000 - 80; 8000 - 80; 8000 - 5198.5 = 2801.5.
+        QTest::newRow("summary, landscape")
+            << "frmViewPatherWiseRawStockSummary" << period << false << true << QList<int> { 3920, 7920, 3920 } << 16000
+            << 2802 << "Kiln Road, Distt. Sonipat" << 16000;
+        QTest::newRow("older summary, portrait")
+            << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << true << false
+            << QList<int> { 2520, 5120, 2520 } << 10400 << 2 << "Kiln Road, Sonipat" << 10400;
+    }
+    void patherViewsPrintOverTheirPageWidth()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(bool, tickedAtOpen);
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, placed);
+        QFETCH(int, headingLeft);
+        QFETCH(QString, address);
+        QFETCH(int, footerRule);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        QCOMPARE(view->chkOrientation->isChecked(), tickedAtOpen);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        for (int c = 0; c < g->cols(); ++c)
+            g->setColWidth(c, 0);
+        g->setColWidth(2, 1000);
+        g->setColWidth(3, 2000);
+        g->setColWidth(4, 1000);
+        if (view->chkOrientation->isChecked() != landscape)
+            QTest::mouseClick(view->chkOrientation, Qt::LeftButton, {}, QPoint(5, view->chkOrientation->height() / 2));
+        QCOMPARE(view->chkOrientation->isChecked(), landscape);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
+        QVERIFY(script.shown().isEmpty());
+
+        rptCommon& rpt = rptCommon::shared();
+        QList<int> shown;
+        for (int k = 0; k < 3; ++k)
+            shown << rpt.label(QStringLiteral("lblPH_%1").arg(k))->width();
+        QCOMPARE(shown, widths);
+        QVERIFY(!rpt.label(QStringLiteral("lblPH_3"))->isVisible());
+        QCOMPARE(rpt.line(QStringLiteral("HLine0"))->width(), placed);
+        QCOMPARE(rpt.line(QStringLiteral("VLine_PH4"))->left(), placed);
+        for (const char* heading : { "lblCompanyName", "lblAddress", "lblReportTitle" })
+            QCOMPARE(rpt.label(QLatin1String(heading))->left(), headingLeft);
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), address);
+        QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), footerRule);
     }
 
     void screenshotOfThePatherSummary()
