@@ -1123,6 +1123,9 @@ void ReportView::FillReportGrid()
         }
     }
     FormatReportGrid();
+    if (m_config.reloadRowAfterFormat && chkAutoRefresh->isChecked() && lngKeptRow >= fGrid->fixedRows()
+        && lngKeptRow < fGrid->rows())
+        fGrid->setRow(lngKeptRow);
     fGrid->setFocus();
     if (m_config.refreshesSummaryPane && datStartDate && datEndDate) {
         SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(),
@@ -1521,6 +1524,11 @@ void ReportView::FormatReportGrid()
     for (int c : m_config.hiddenAfterFormat)
         if (c < fGrid->cols())
             fGrid->setColWidth(c, 0);
+    if (m_config.formatGoesToFirstCell) {
+        if (fGrid->rows() > fGrid->fixedRows())
+            fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(0);
+    }
 }
 
 void ReportView::ResetCellColours()
@@ -1532,11 +1540,24 @@ void ReportView::ResetCellColours()
     fGrid->setFillStyle(FlexGrid::FillRepeat);
     const QList<int> painted(m_paintedRows.begin(), m_paintedRows.end());
     m_paintedRows.clear();
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
     for (int row : painted) {
         if (row < fGrid->fixedRows() || row >= fGrid->rows())
             continue;
+        // Colours only: a row marked bold by a right click stays marked when the band leaves it.
+        fGrid->setRow(row);
+        fGrid->setCol(0);
+        const bool bold = fGrid->cellFontBold();
         paintRowLook(row);
+        fGrid->setRow(row);
+        fGrid->setCol(0);
+        if (fGrid->cellFontBold() != bold) {
+            fGrid->setColSel(fGrid->cols() - 1);
+            fGrid->setCellFontBold(bold);
+        }
     }
+    blnEnterCellOn = was;
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
 }

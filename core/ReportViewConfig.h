@@ -225,6 +225,11 @@ struct ReportViewConfig {
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.
     bool gridHintAlternates = true;
     PrintPolicy print;
+    // Every format of the grid makes the first data row current at column 0 (off: the current
+    // cell stays where it is); with reloadRowAfterFormat a reload by Auto Refresh then puts the
+    // row that was current before it back.
+    bool formatGoesToFirstCell = false;
+    bool reloadRowAfterFormat = false;
     // The grid's headings are the query's column names until the format string captions them.
     bool headingsFromQuery = false;
     // Every load refreshes the main window's item summary pane for the view's period, and for the

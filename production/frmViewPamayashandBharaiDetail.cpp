@@ -44,6 +44,8 @@ ReportViewConfig frmViewPamayashandBharaiDetail::config()
         c.rangeTotals << ReportViewConfig::RangeTotal { i + 1, QLatin1String(boxes[i][0]), QLatin1String(boxes[i][1]),
             false, {} };
     c.totalsSize = { 2505, 3930 };
+    // Every fill and resize leaves the first date current, whichever row was current.
+    c.formatGoesToFirstCell = true;
     return c;
 }
 
@@ -117,10 +119,6 @@ void frmViewPamayashandBharaiDetail::LoadRows(const QList<db::QueryParameter>& p
 void frmViewPamayashandBharaiDetail::FormatReportGrid()
 {
     ReportView::FormatReportGrid();
-    // Every format leaves the first data row current at its date, whichever row was current.
-    if (fGrid->rows() > fGrid->fixedRows())
-        fGrid->setRow(fGrid->fixedRows());
-    fGrid->setCol(0);
     // The find list names each column by both heading rows.
     lstFind->clear();
     for (int c = 0; c < fGrid->cols(); ++c)

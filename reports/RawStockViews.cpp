@@ -51,6 +51,14 @@ QHash<QString, QVariantList> rowsByName(const QString& query, const QList<db::Qu
     return out;
 }
 
+// Every format leaves the first data row current at column 0; a reload by Auto Refresh then puts
+// the row that was current back.
+void firstCellKeepingReloadRow(ReportViewConfig& c)
+{
+    c.formatGoesToFirstCell = true;
+    c.reloadRowAfterFormat = true;
+}
+
 QString quantity(const QVariant& v) { return v.isNull() ? QString() : vb::cstr(v.toDouble()); }
 
 // The running balances of bricks and of tiles over the same movements, to three decimals: the
@@ -89,6 +97,8 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     c.gridHintAlternates = false;
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
+    c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -142,6 +152,8 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
     };
     c.filterSize = { 5970, 2280 };
     c.totalsSize = { 5505, 2730 };
+    c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -336,6 +348,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.columnsMove = false;
     c.filterSize = { 5970, 2280 };
     c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -409,6 +422,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
     c.print.footerRuleToWidth = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -499,5 +513,6 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }

@@ -157,6 +157,24 @@ private slots:
         }
     }
 
+    // A marked row stays marked when the current row's band leaves it, by a click or by a
+    // format; the band changes colours only.
+    void markedRowOutlastsTheCurrentRowBand()
+    {
+        ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, 4, 1);
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(4, 0).center());
+        QVERIFY(view->rowMarked(4));
+        testsupport::clickCell(g, 5, 1);
+        QVERIFY(view->rowMarked(4));
+        QVERIFY(!view->rowMarked(5));
+        view->resize(view->width() - 40, view->height());
+        QVERIFY(view->rowMarked(4));
+    }
+
     // Each view's totals boxes take the columns of its own layout (a range over every data row);
     // the location ledger's twelve boxes total the columns their captions name, its waste boxes
     // having no column of their own.
@@ -445,6 +463,44 @@ private slots:
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
         QVERIFY(g->tag().toString().isEmpty());
+    }
+
+    // Each format (a load, a resize) leaves the first data row current at column 0, and a
+    // reload by Auto Refresh puts back the row that was current; the location views open with
+    // "Landscape Printing" ticked, as the pather ledger and the older summary do.
+    void formatsLeaveTheFirstCellCurrent_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<bool>("tickedAtOpen");
+        QTest::newRow("location ledger") << "frmViewLocWiseRawStockLedger"
+                                         << QStringList { "01-04-2024", "31-05-2024", "Field North" } << true;
+        QTest::newRow("location summary") << "frmViewLocWiseStkSmry" << QStringList {} << true;
+        QTest::newRow("pather ledger") << "frmViewPthWiseRawStockLedger"
+                                       << QStringList { "01-04-2024", "31-05-2024", "Ram Lal Pather" } << true;
+        QTest::newRow("pather summary") << "frmViewPatherWiseRawStockSummary"
+                                        << QStringList { "01-04-2024", "31-05-2024" } << false;
+        QTest::newRow("older pather summary") << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << true;
+    }
+    void formatsLeaveTheFirstCellCurrent()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(bool, tickedAtOpen);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        QCOMPARE(view->chkOrientation->isChecked(), tickedAtOpen);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 2));
+        testsupport::clickCell(g, 3, 2);
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(2, 3));
+        view->resize(view->width() - 40, view->height());
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 2));
+        testsupport::clickCell(g, 3, 2);
+        objADO->TRANSACTION_NO += 1;
+        view->Form_Activate();
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 3));
     }
 
     // The three pather views print three columns of 1000, 2000 and 1000 twips over their own
