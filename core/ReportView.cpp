@@ -1289,9 +1289,14 @@ void ReportView::AddTotalRows()
     QList<double> totals(m_config.sumColumns.size(), 0.0);
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
         const bool billStarts = beginsBill(r);
-        for (int k = 0; k < m_config.sumColumns.size(); ++k)
-            if (m_config.sumColumns.at(k).column < cols && (billStarts || !m_config.sumColumns.at(k).oncePerBill))
-                totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
+        for (int k = 0; k < m_config.sumColumns.size(); ++k) {
+            const auto& s = m_config.sumColumns.at(k);
+            if (s.column < cols && (billStarts || !s.oncePerBill)) {
+                totals[k] += leadingNumber(fGrid->textArray(r * cols + s.column));
+                if (s.roundsEachAddition)
+                    totals[k] = leadingNumber(vb::format(totals.at(k), s.format));
+            }
+        }
     }
     addSubTotalRows();
     appendSeparatorRow();
@@ -1693,7 +1698,7 @@ DrillTarget ReportView::drillTargetFor(int row) const
     } else if (drill.byKeyLetter && drill.fixed.keyColumn >= 0 && drill.fixed.keyColumn < fGrid->cols()) {
         const QString key = fGrid->textMatrix(row, drill.fixed.keyColumn).trimmed();
         if (!key.isEmpty())
-            choice = key.right(1).toUpper();
+            choice = drill.keyLetterCaseCounts ? key.right(1) : key.right(1).toUpper();
     }
     if (!choice.isEmpty() && drill.choices.contains(choice))
         return drill.choices.value(choice);

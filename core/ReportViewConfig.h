@@ -75,6 +75,9 @@ struct DrillDown {
     DrillTarget fixed;
     int kindColumn = -1;
     bool byKeyLetter = false;
+    // The key's last letter must match a choice as written: a lower-case letter leads to the
+    // fixed target.
+    bool keyLetterCaseCounts = false;
     // The kind column's whole text must equal a choice as written (no trimming, case counts).
     bool exactKind = false;
     QHash<QString, DrillTarget> choices;
@@ -116,6 +119,9 @@ struct ReportViewConfig {
         // Counted on the first row of each bill only (billKeyColumn): a bill's own amount repeats
         // on each of its lines.
         bool oncePerBill = false;
+        // The running total is rounded to the format after each addition, as the total cell
+        // read back and written again adds the rows.
+        bool roundsEachAddition = false;
     };
     struct RangeTotal {
         int column = 0;

@@ -242,6 +242,7 @@ ReportViewConfig frmViewRawStrLocWiseStkLedger::config()
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.drillDown.choices = { { QStringLiteral("B"), DrillTarget::entryForm(QStringLiteral("frmBharai"), 1) } };
+    c.drillDown.keyLetterCaseCounts = true; // "12b" is a carrying voucher
     c.filterSize = { 5970, 2280 };
     return c;
 }

@@ -343,6 +343,22 @@ private slots:
         QCOMPARE(detail->fGrid->textMatrix(1, 3), QStringLiteral("12"));
     }
 
+    // The coal total adds each line to its running total rounded to paise: June's lines at 0.001
+    // a line burn 0.003, 0.002 and 0.004, each of which adds nothing to "0.00".
+    void coalTotalRoundsAtEachLine()
+    {
+        SaveOption(QStringLiteral("numCoalSetting_AvgPerLine"), QStringLiteral("0.001"));
+        ReportView* detail = load(
+            QStringLiteral("frmViewJalaiCoalConsDetail"), QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY(detail);
+        FlexGrid* g = detail->fGrid;
+        QCOMPARE(dataRows(g), 3);
+        const int total = g->rows() - 1;
+        QCOMPARE(g->textMatrix(total, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(total, 2), QStringLiteral("9.00"));
+        QCOMPARE(g->textMatrix(total, 3), QStringLiteral("0.00"));
+    }
+
     // Each day's coal in the summary is the sum of that day's lines in the detail it opens.
     void summaryDayIsItsDetail()
     {

@@ -157,6 +157,37 @@ private slots:
         }
     }
 
+    // The shed ledger opens a loading voucher for a reference ending in "B" and a carrying
+    // voucher for any other letter, a lower-case "b" too.
+    void shedLedgerDrillsByTheReferenceLetter_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("loading") << "1B"
+                                 << "frmBharai";
+        QTest::newRow("lower-case b") << "1b"
+                                      << "frmKachiDhuhai";
+        QTest::newRow("carrying") << "1D"
+                                  << "frmKachiDhuhai";
+    }
+    void shedLedgerDrillsByTheReferenceLetter()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, form);
+        ReportsFixture::stubVoucherForms({ "frmBharai", "frmKachiDhuhai" });
+        ReportView* view = open(QStringLiteral("frmViewRawStrLocWiseStkLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("10-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Shed One"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("1B"));
+        g->setTextMatrix(1, 1, reference);
+        g->setRow(1);
+        view->fGrid_DblClick();
+        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(form));
+        QVERIFY(stub);
+        QCOMPARE(stub->keys, QStringList { QStringLiteral("1") });
+    }
+
     // A marked row stays marked when the current row's band leaves it, by a click or by a
     // format; the band changes colours only.
     void markedRowOutlastsTheCurrentRowBand()
