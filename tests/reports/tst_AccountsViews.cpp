@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -239,6 +240,14 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), group);
         QCOMPARE(ledgerRows(view->fGrid), rows);
         QCOMPARE(totalRow(view->fGrid), total);
+        // The progress bar stands in the button row and is hidden once the load is done; the
+        // separator rules columns 1 to 6 and leaves the ledger column empty.
+        const int separator = view->fGrid->rows() - 2;
+        QVERIFY(view->ProgBar);
+        QVERIFY(view->ProgBar->isHidden());
+        QCOMPARE(view->fGrid->textMatrix(separator, 0), QString());
+        for (int c = 1; c <= 6; ++c)
+            QCOMPARE(view->fGrid->textMatrix(separator, c), QString(50, QLatin1Char('=')));
     }
 
     void ledgerMonthsAddUpToTheYear_data()
