@@ -1486,7 +1486,8 @@ void ReportView::applyColumnWidths()
         if (m_config.fixedWidths.contains(i))
             fGrid->setColWidth(i, m_config.fixedWidths.value(i));
         else if (m_config.widthFactors.at(i) >= 0)
-            fGrid->setColWidth(i, int(std::lround(gridWidth * m_config.widthFactors.at(i))));
+            fGrid->setColWidth(
+                i, int(std::lround(gridWidth * m_config.widthFactors.at(i))) + m_config.widthOffsets.value(i));
     }
 }
 

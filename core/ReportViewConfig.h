@@ -319,6 +319,8 @@ struct ReportViewConfig {
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
+    // Twips added to a column's share of the grid's width (a negative offset narrows it).
+    QHash<int, int> widthOffsets;
     // The text page's last page ends at its closing rule, without a form feed.
     bool textPageEndsOpen = false;
     // The window's own size in twips at Top windowTop, Left 0; empty: the main window's work area.

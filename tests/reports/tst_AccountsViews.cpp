@@ -17,6 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -301,6 +303,31 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Ledger Cashew Mart not found.") });
         QCOMPARE(months->fGrid->rows(), months->fGrid->fixedRows());
         QVERIFY(!months->windowTitle().contains(QStringLiteral("Cash")));
+    }
+
+    // The breakups share the grid's width in fifths, the first column narrower by 300 twips (the
+    // months) or 350 (the days), at any width of the window.
+    void breakupColumnsAreFifths_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("narrower");
+        QTest::newRow("months") << "frmAC_ViewLedgerMonthly" << 300;
+        QTest::newRow("days") << "frmAc_ViewLedgersDailyBreakup" << 350;
+    }
+    void breakupColumnsAreFifths()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, narrower);
+        ReportView* view = openView(form);
+        for (int width : { 1100, 800 }) {
+            view->resize(width, 600);
+            FlexGrid* g = view->fGrid;
+            QVERIFY(g->cols() >= 5);
+            const double fifth = ui::twips::fromPixels(g->width()) / 5.0;
+            // A width lands on whole pixels: within one pixel (15 twips) of the figure.
+            QVERIFY2(std::abs(g->colWidth(1) - fifth) <= 15, qPrintable(QString::number(g->colWidth(1))));
+            QVERIFY2(std::abs(g->colWidth(0) - (fifth - narrower)) <= 15, qPrintable(QString::number(g->colWidth(0))));
+        }
     }
 
     void ledgerDaysAddUpToTheirMonth_data()
