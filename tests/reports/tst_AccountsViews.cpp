@@ -12,6 +12,7 @@
 #include "accounts/rptBreakups.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilter.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
@@ -250,6 +251,47 @@ private slots:
         QCOMPARE(view->fGrid->textMatrix(separator, 0), QString());
         for (int c = 1; c <= 6; ++c)
             QCOMPARE(view->fGrid->textMatrix(separator, c), QString(50, QLatin1Char('=')));
+    }
+
+    // The group summary and the ledger list print the district named and the footer rule as wide
+    // as the columns; the ledger list over 11000 / 16000 twips, the group summary 10400 / 15090.
+    void commonReportOfTheAccountViews_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("width");
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary"
+                                       << "Sundry Debtors" << false << 10400;
+        QTest::newRow("group summary, landscape") << "frmAC_ViewGroupSummary"
+                                                  << "Sundry Debtors" << true << 15090;
+        QTest::newRow("ledger list") << "frmViewLedgerList"
+                                     << "Sundry Debtors" << false << 11000;
+        QTest::newRow("ledger list, landscape") << "frmViewLedgerList"
+                                                << "Sundry Debtors" << true << 16000;
+    }
+    void commonReportOfTheAccountViews()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, group);
+        QFETCH(bool, landscape);
+        QFETCH(int, width);
+        ReportView* view = openView(form);
+        if (form == QLatin1String("frmViewLedgerList"))
+            view->setFilterAndLoad(QString(), QString(), group);
+        else
+            view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), group);
+        view->chkOrientation->setChecked(landscape);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        view->ChoosePrintMode(true);
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), QStringLiteral("Kiln Road, Distt. Sonipat"));
+        const int placed = rpt.line(QStringLiteral("HLine0"))->width();
+        // Each column's share is rounded down: the columns fill the page less a few twips.
+        QVERIFY2(placed <= width && placed > width - 20, qPrintable(QString::number(placed)));
+        QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), placed);
     }
 
     void ledgerMonthsAddUpToTheYear_data()
