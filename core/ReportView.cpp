@@ -2190,7 +2190,8 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     job.preview = Preview;
     job.portraitWidth = m_config.print.portraitWidth;
     job.landscapeWidth = m_config.print.landscapeWidth;
-    job.footerRuleToWidth = m_config.print.footerRuleToWidth;
+    // The second generation always rules its report footer as wide as the columns.
+    job.footerRuleToWidth = m_config.print.footerRuleToWidth || m_config.secondGen();
     if (m_config.secondGen() || m_config.print.addressNamesDistrict) {
         // The address line names the district: "<address>, Distt. <district>".
         CompanyHeading company = CurrentCompanyHeading();

@@ -8,6 +8,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/DayEntryForm.h"
 #include "core/ReportFilterCondition.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -216,6 +217,25 @@ private slots:
         QCOMPARE(view->lstFind->itemText(4), QStringLiteral("Dhuhai Briks"));
         QCOMPARE(g->row(), 2);
         QCOMPARE(g->col(), 0);
+    }
+
+    // The gher-wise view prints as its generation does: 11000 twips in portrait, the district
+    // named, and the report footer's rule as wide as the columns.
+    void gherViewPrintsTheFooterRuleToTheColumns()
+    {
+        ReportView* view = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        view->chkOrientation->setChecked(false);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        view->ChoosePrintMode(true);
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), QStringLiteral("Kiln Road, Distt. Sonipat"));
+        const int placed = rpt.line(QStringLiteral("HLine0"))->width();
+        QVERIFY2(placed <= 11000 && placed > 11000 - 10, qPrintable(QString::number(placed)));
+        QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), placed);
     }
 
     // A reload by Auto Refresh, with another cell current, leaves the first data row's date
