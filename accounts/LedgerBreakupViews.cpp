@@ -294,7 +294,9 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.buttons = breakupButtons({ QStringLiteral("cmdSelectLedger"), QStringLiteral("&Select Ledger..."), 1500, {} });
     c.buttons.insert(c.buttons.size() - 1, refreshButton(QStringLiteral("Cntrl + F2")));
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total |> Closing Balance");
-    c.widthFactors = { 0.18, 0.2, 0.2, 0.2, 0.2 }; // the first a little narrower, so all five fit
+    // A fifth of the grid each, the months 300 twips narrower so that all five fit.
+    c.widthFactors = { 0.2, 0.2, 0.2, 0.2, 0.2 };
+    c.widthOffsets = { { 0, -300 } };
     c.totalRows = false;
     // A run of months adds up to whole rupees, a nil sum left blank.
     c.rangeTotals = {
@@ -410,7 +412,9 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     // No range totals here, so the grid's hint is the find hint alone.
     c.gridHintAlternates = false;
     c.formatString = QStringLiteral("Date |> Opening Balance |> Debit Amount |> Credit Amount |> Closing Balance");
-    c.widthFactors = { 0.18, 0.2, 0.2, 0.2, 0.2 }; // the first a little narrower, so all five fit
+    // A fifth of the grid each, the dates 350 twips narrower so that all five fit.
+    c.widthFactors = { 0.2, 0.2, 0.2, 0.2, 0.2 };
+    c.widthOffsets = { { 0, -350 } };
     c.totalRows = false;
     c.rangeTotals.clear();
     return c;

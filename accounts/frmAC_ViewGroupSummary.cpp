@@ -78,6 +78,10 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
         = QStringLiteral("< Ledger Name |> Opening Balance |> Debit |> Credit |> Closing Balance |< Address |< Phone Nos");
     c.widthFactors = { 238.0 / 542, 92.0 / 542, 52.0 / 542, 59.0 / 542, 86.0 / 542, -1, -1 };
     c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
+    c.separatorFirstColumn = 1;
+    c.progressBar = true; // the work table's fill advances it
+    c.print.addressNamesDistrict = true;
+    c.print.footerRuleToWidth = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
     return c;
 }
@@ -88,7 +92,7 @@ void frmAC_ViewGroupSummary::LoadRows(const QList<db::QueryParameter>& params)
     const QDate from = QDate::fromString(params.value(1).value.toString(), format);
     const QDate to = QDate::fromString(params.value(2).value.toString(), format);
     // The work table is this connection's own: another user's period never mixes in.
-    FillTrialBalanceWorkTable(objADO->CmnConection(), from, to, nullptr);
+    FillTrialBalanceWorkTable(objADO->CmnConection(), from, to, ProgBar);
     ReportView::LoadRows(params);
 }
 

@@ -575,6 +575,8 @@ void ReportView::Form_Load()
                     objectName() + QStringLiteral("_chkOrientation"), on ? QStringLiteral("1") : QStringLiteral("0"));
             });
         });
+    } else if (m_config.print.landscapeAtOpen) {
+        chkOrientation->setChecked(true);
     }
     blnCtrlDown = false;
     if (m_config.windowSize.isEmpty()) {
@@ -1121,6 +1123,9 @@ void ReportView::FillReportGrid()
         }
     }
     FormatReportGrid();
+    if (m_config.reloadRowAfterFormat && chkAutoRefresh->isChecked() && lngKeptRow >= fGrid->fixedRows()
+        && lngKeptRow < fGrid->rows())
+        fGrid->setRow(lngKeptRow);
     fGrid->setFocus();
     if (m_config.refreshesSummaryPane && datStartDate && datEndDate) {
         SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(),
@@ -1284,9 +1289,14 @@ void ReportView::AddTotalRows()
     QList<double> totals(m_config.sumColumns.size(), 0.0);
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
         const bool billStarts = beginsBill(r);
-        for (int k = 0; k < m_config.sumColumns.size(); ++k)
-            if (m_config.sumColumns.at(k).column < cols && (billStarts || !m_config.sumColumns.at(k).oncePerBill))
-                totals[k] += leadingNumber(fGrid->textArray(r * cols + m_config.sumColumns.at(k).column));
+        for (int k = 0; k < m_config.sumColumns.size(); ++k) {
+            const auto& s = m_config.sumColumns.at(k);
+            if (s.column < cols && (billStarts || !s.oncePerBill)) {
+                totals[k] += leadingNumber(fGrid->textArray(r * cols + s.column));
+                if (s.roundsEachAddition)
+                    totals[k] = leadingNumber(vb::format(totals.at(k), s.format));
+            }
+        }
     }
     addSubTotalRows();
     appendSeparatorRow();
@@ -1476,7 +1486,8 @@ void ReportView::applyColumnWidths()
         if (m_config.fixedWidths.contains(i))
             fGrid->setColWidth(i, m_config.fixedWidths.value(i));
         else if (m_config.widthFactors.at(i) >= 0)
-            fGrid->setColWidth(i, int(std::lround(gridWidth * m_config.widthFactors.at(i))));
+            fGrid->setColWidth(
+                i, int(std::lround(gridWidth * m_config.widthFactors.at(i))) + m_config.widthOffsets.value(i));
     }
 }
 
@@ -1519,6 +1530,11 @@ void ReportView::FormatReportGrid()
     for (int c : m_config.hiddenAfterFormat)
         if (c < fGrid->cols())
             fGrid->setColWidth(c, 0);
+    if (m_config.formatGoesToFirstCell) {
+        if (fGrid->rows() > fGrid->fixedRows())
+            fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(0);
+    }
 }
 
 void ReportView::ResetCellColours()
@@ -1530,11 +1546,24 @@ void ReportView::ResetCellColours()
     fGrid->setFillStyle(FlexGrid::FillRepeat);
     const QList<int> painted(m_paintedRows.begin(), m_paintedRows.end());
     m_paintedRows.clear();
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
     for (int row : painted) {
         if (row < fGrid->fixedRows() || row >= fGrid->rows())
             continue;
+        // Colours only: a row marked bold by a right click stays marked when the band leaves it.
+        fGrid->setRow(row);
+        fGrid->setCol(0);
+        const bool bold = fGrid->cellFontBold();
         paintRowLook(row);
+        fGrid->setRow(row);
+        fGrid->setCol(0);
+        if (fGrid->cellFontBold() != bold) {
+            fGrid->setColSel(fGrid->cols() - 1);
+            fGrid->setCellFontBold(bold);
+        }
     }
+    blnEnterCellOn = was;
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
 }
@@ -1670,7 +1699,7 @@ DrillTarget ReportView::drillTargetFor(int row) const
     } else if (drill.byKeyLetter && drill.fixed.keyColumn >= 0 && drill.fixed.keyColumn < fGrid->cols()) {
         const QString key = fGrid->textMatrix(row, drill.fixed.keyColumn).trimmed();
         if (!key.isEmpty())
-            choice = key.right(1).toUpper();
+            choice = drill.keyLetterCaseCounts ? key.right(1) : key.right(1).toUpper();
     }
     if (!choice.isEmpty() && drill.choices.contains(choice))
         return drill.choices.value(choice);
@@ -2161,7 +2190,9 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     job.preview = Preview;
     job.portraitWidth = m_config.print.portraitWidth;
     job.landscapeWidth = m_config.print.landscapeWidth;
-    if (m_config.secondGen()) {
+    // The second generation always rules its report footer as wide as the columns.
+    job.footerRuleToWidth = m_config.print.footerRuleToWidth || m_config.secondGen();
+    if (m_config.secondGen() || m_config.print.addressNamesDistrict) {
         // The address line names the district: "<address>, Distt. <district>".
         CompanyHeading company = CurrentCompanyHeading();
         company.strDistrict = QStringLiteral("Distt. ") + company.strDistrict.trimmed();

@@ -75,6 +75,9 @@ struct DrillDown {
     DrillTarget fixed;
     int kindColumn = -1;
     bool byKeyLetter = false;
+    // The key's last letter must match a choice as written: a lower-case letter leads to the
+    // fixed target.
+    bool keyLetterCaseCounts = false;
     // The kind column's whole text must equal a choice as written (no trimming, case counts).
     bool exactKind = false;
     QHash<QString, DrillTarget> choices;
@@ -116,6 +119,9 @@ struct ReportViewConfig {
         // Counted on the first row of each bill only (billKeyColumn): a bill's own amount repeats
         // on each of its lines.
         bool oncePerBill = false;
+        // The running total is rounded to the format after each addition, as the total cell
+        // read back and written again adds the rows.
+        bool roundsEachAddition = false;
     };
     struct RangeTotal {
         int column = 0;
@@ -167,6 +173,13 @@ struct ReportViewConfig {
         int portraitWidth = 10400;
         int landscapeWidth = 15090;
         bool keepOrientation = false;
+        // The address line names the district ("<address>, Distt. <district>"), as the second
+        // generation's always does.
+        bool addressNamesDistrict = false;
+        // The report footer's rule is as wide as the printed columns, not the design's width.
+        bool footerRuleToWidth = false;
+        // "Landscape Printing" is ticked when the view opens (a kept box follows its key instead).
+        bool landscapeAtOpen = false;
     };
 
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking
@@ -218,6 +231,11 @@ struct ReportViewConfig {
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.
     bool gridHintAlternates = true;
     PrintPolicy print;
+    // Every format of the grid makes the first data row current at column 0 (off: the current
+    // cell stays where it is); with reloadRowAfterFormat a reload by Auto Refresh then puts the
+    // row that was current before it back.
+    bool formatGoesToFirstCell = false;
+    bool reloadRowAfterFormat = false;
     // The grid's headings are the query's column names until the format string captions them.
     bool headingsFromQuery = false;
     // Every load refreshes the main window's item summary pane for the view's period, and for the
@@ -301,6 +319,8 @@ struct ReportViewConfig {
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
+    // Twips added to a column's share of the grid's width (a negative offset narrows it).
+    QHash<int, int> widthOffsets;
     // The text page's last page ends at its closing rule, without a form feed.
     bool textPageEndsOpen = false;
     // The window's own size in twips at Top windowTop, Left 0; empty: the main window's work area.

@@ -295,6 +295,8 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
         ui::MousePointer::set(0);
         rpt.bind(std::move(source), job.title);
         rpt.LayOutCommonReport(grid, job.title, width, job.company ? *job.company : CurrentCompanyHeading());
+        if (job.footerRuleToWidth)
+            rpt.line(QStringLiteral("Line1"))->setWidth(rpt.line(QStringLiteral("HLine0"))->width());
 
         rpt.refresh();
         if (job.preview) {

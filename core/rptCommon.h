@@ -49,6 +49,8 @@ struct CommonReportPrint {
     std::optional<CompanyHeading> company;
     // The text printed for a cell (row, column, the grid's text); empty: the grid's text.
     std::function<QString(int, int, const QString&)> cellText;
+    // The report footer's rule "Line1" is given the printed width; otherwise it keeps the design's.
+    bool footerRuleToWidth = false;
 };
 
 class rptCommon : public Report {

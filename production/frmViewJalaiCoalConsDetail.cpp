@@ -16,6 +16,12 @@ ReportViewConfig coalView(const QString& formName, const QString& title)
     return c;
 }
 
+// The total cell adds each row to its own text, so the total is rounded to paise at every row.
+void roundEachAddition(ReportViewConfig& c)
+{
+    for (ReportViewConfig::SumColumn& s : c.sumColumns)
+        s.roundsEachAddition = true;
+}
 }
 
 ReportViewConfig frmViewJalaiCoalConsDetail::config()
@@ -29,6 +35,7 @@ ReportViewConfig frmViewJalaiCoalConsDetail::config()
     c.addSumsAndRangeTotals(
         QStringLiteral("#0.00"), { { 2, QStringLiteral("Lines Burned") }, { 3, QStringLiteral("Coal Consumption") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmJalaiVoucher"), 1);
+    roundEachAddition(c);
     return c;
 }
 
@@ -45,5 +52,6 @@ ReportViewConfig frmViewJalaiCoalConsumptionSummary::config()
     // The day's lines: the detail view over that one day.
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewJalaiCoalConsDetail"), 0);
     c.drillDown.fixed.dateColumn = 0;
+    roundEachAddition(c);
     return c;
 }

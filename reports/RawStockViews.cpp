@@ -51,6 +51,14 @@ QHash<QString, QVariantList> rowsByName(const QString& query, const QList<db::Qu
     return out;
 }
 
+// Every format leaves the first data row current at column 0; a reload by Auto Refresh then puts
+// the row that was current back.
+void firstCellKeepingReloadRow(ReportViewConfig& c)
+{
+    c.formatGoesToFirstCell = true;
+    c.reloadRowAfterFormat = true;
+}
+
 QString quantity(const QVariant& v) { return v.isNull() ? QString() : vb::cstr(v.toDouble()); }
 
 // The running balances of bricks and of tiles over the same movements, to three decimals: the
@@ -89,6 +97,8 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     c.gridHintAlternates = false;
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
+    c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -142,6 +152,8 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
     };
     c.filterSize = { 5970, 2280 };
     c.totalsSize = { 5505, 2730 };
+    c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -230,6 +242,7 @@ ReportViewConfig frmViewRawStrLocWiseStkLedger::config()
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.drillDown.choices = { { QStringLiteral("B"), DrillTarget::entryForm(QStringLiteral("frmBharai"), 1) } };
+    c.drillDown.keyLetterCaseCounts = true; // "12b" is a carrying voucher
     c.filterSize = { 5970, 2280 };
     return c;
 }
@@ -335,6 +348,8 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.columnsMove = false;
     c.filterSize = { 5970, 2280 };
+    c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -405,7 +420,10 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     c.buttons = ReportViewConfig::standardButtons(true);
     c.buttons.insert(5, ReportViewConfig::highlightedButton());
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
-    c.print.keepOrientation = true;
+    c.print = { 11000, 16000, true };
+    c.print.addressNamesDistrict = true;
+    c.print.footerRuleToWidth = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }
 
@@ -495,5 +513,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
         }
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
+    c.print.landscapeAtOpen = true;
+    firstCellKeepingReloadRow(c);
     return c;
 }

@@ -12,11 +12,13 @@
 #include "accounts/rptBreakups.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilter.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
@@ -27,9 +29,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -239,6 +243,55 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), group);
         QCOMPARE(ledgerRows(view->fGrid), rows);
         QCOMPARE(totalRow(view->fGrid), total);
+        // The progress bar stands in the button row and is hidden once the load is done; the
+        // separator rules columns 1 to 6 and leaves the ledger column empty.
+        const int separator = view->fGrid->rows() - 2;
+        QVERIFY(view->ProgBar);
+        QVERIFY(view->ProgBar->isHidden());
+        QCOMPARE(view->fGrid->textMatrix(separator, 0), QString());
+        for (int c = 1; c <= 6; ++c)
+            QCOMPARE(view->fGrid->textMatrix(separator, c), QString(50, QLatin1Char('=')));
+    }
+
+    // The group summary and the ledger list print the district named and the footer rule as wide
+    // as the columns; the ledger list over 11000 / 16000 twips, the group summary 10400 / 15090.
+    void commonReportOfTheAccountViews_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("width");
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary"
+                                       << "Sundry Debtors" << false << 10400;
+        QTest::newRow("group summary, landscape") << "frmAC_ViewGroupSummary"
+                                                  << "Sundry Debtors" << true << 15090;
+        QTest::newRow("ledger list") << "frmViewLedgerList"
+                                     << "Sundry Debtors" << false << 11000;
+        QTest::newRow("ledger list, landscape") << "frmViewLedgerList"
+                                                << "Sundry Debtors" << true << 16000;
+    }
+    void commonReportOfTheAccountViews()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, group);
+        QFETCH(bool, landscape);
+        QFETCH(int, width);
+        ReportView* view = openView(form);
+        if (form == QLatin1String("frmViewLedgerList"))
+            view->setFilterAndLoad(QString(), QString(), group);
+        else
+            view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), group);
+        view->chkOrientation->setChecked(landscape);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        view->ChoosePrintMode(true);
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), QStringLiteral("Kiln Road, Distt. Sonipat"));
+        const int placed = rpt.line(QStringLiteral("HLine0"))->width();
+        // Each column's share is rounded down: the columns fill the page less a few twips.
+        QVERIFY2(placed <= width && placed > width - 20, qPrintable(QString::number(placed)));
+        QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), placed);
     }
 
     void ledgerMonthsAddUpToTheYear_data()
@@ -292,6 +345,31 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Ledger Cashew Mart not found.") });
         QCOMPARE(months->fGrid->rows(), months->fGrid->fixedRows());
         QVERIFY(!months->windowTitle().contains(QStringLiteral("Cash")));
+    }
+
+    // The breakups share the grid's width in fifths, the first column narrower by 300 twips (the
+    // months) or 350 (the days), at any width of the window.
+    void breakupColumnsAreFifths_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("narrower");
+        QTest::newRow("months") << "frmAC_ViewLedgerMonthly" << 300;
+        QTest::newRow("days") << "frmAc_ViewLedgersDailyBreakup" << 350;
+    }
+    void breakupColumnsAreFifths()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, narrower);
+        ReportView* view = openView(form);
+        for (int width : { 1100, 800 }) {
+            view->resize(width, 600);
+            FlexGrid* g = view->fGrid;
+            QVERIFY(g->cols() >= 5);
+            const double fifth = ui::twips::fromPixels(g->width()) / 5.0;
+            // A width lands on whole pixels: within one pixel (15 twips) of the figure.
+            QVERIFY2(std::abs(g->colWidth(1) - fifth) <= 15, qPrintable(QString::number(g->colWidth(1))));
+            QVERIFY2(std::abs(g->colWidth(0) - (fifth - narrower)) <= 15, qPrintable(QString::number(g->colWidth(0))));
+        }
     }
 
     void ledgerDaysAddUpToTheirMonth_data()

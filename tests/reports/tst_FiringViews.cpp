@@ -8,6 +8,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/DayEntryForm.h"
 #include "core/ReportFilterCondition.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -214,6 +215,44 @@ private slots:
         QCOMPARE(view->windowTitle(),
             QStringLiteral("Pamayash and Bharai Detail From %1 To %2").arg(period.at(0), period.at(1)));
         QCOMPARE(view->lstFind->itemText(4), QStringLiteral("Dhuhai Briks"));
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 0);
+    }
+
+    // The gher-wise view prints as its generation does: 11000 twips in portrait, the district
+    // named, and the report footer's rule as wide as the columns.
+    void gherViewPrintsTheFooterRuleToTheColumns()
+    {
+        ReportView* view = load(QStringLiteral("frmViewGherWiseBharaiandNikasi"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        view->chkOrientation->setChecked(false);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        view->ChoosePrintMode(true);
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), QStringLiteral("Kiln Road, Distt. Sonipat"));
+        const int placed = rpt.line(QStringLiteral("HLine0"))->width();
+        QVERIFY2(placed <= 11000 && placed > 11000 - 10, qPrintable(QString::number(placed)));
+        QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), placed);
+    }
+
+    // A reload by Auto Refresh, with another cell current, leaves the first data row's date
+    // current again.
+    void pamayashReloadStartsAtTheFirstDate()
+    {
+        ReportView* view = load(QStringLiteral("frmViewPamayashandBharaiDetail"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        testsupport::clickCell(g, 5, 3);
+        QCOMPARE(g->row(), 5);
+        objADO->TRANSACTION_NO += 1;
+        view->Form_Activate();
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 0);
     }
 
     // The coal bought on the season's bills (JC-1, 10 Ton) less the coal the unloading burnt:
@@ -322,6 +361,22 @@ private slots:
         detail->cmdOK_Click();
         // The query reads the option itself: 6 lines of 28-04 at 2 a line.
         QCOMPARE(detail->fGrid->textMatrix(1, 3), QStringLiteral("12"));
+    }
+
+    // The coal total adds each line to its running total rounded to paise: June's lines at 0.001
+    // a line burn 0.003, 0.002 and 0.004, each of which adds nothing to "0.00".
+    void coalTotalRoundsAtEachLine()
+    {
+        SaveOption(QStringLiteral("numCoalSetting_AvgPerLine"), QStringLiteral("0.001"));
+        ReportView* detail = load(
+            QStringLiteral("frmViewJalaiCoalConsDetail"), QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY(detail);
+        FlexGrid* g = detail->fGrid;
+        QCOMPARE(dataRows(g), 3);
+        const int total = g->rows() - 1;
+        QCOMPARE(g->textMatrix(total, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(total, 2), QStringLiteral("9.00"));
+        QCOMPARE(g->textMatrix(total, 3), QStringLiteral("0.00"));
     }
 
     // Each day's coal in the summary is the sum of that day's lines in the detail it opens.

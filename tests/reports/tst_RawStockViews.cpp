@@ -5,6 +5,7 @@
 
 #include "core/ReportView.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
@@ -154,6 +155,55 @@ private slots:
             const int left = o->textMatrix(moulded, 1 + k).toInt() - o->textMatrix(carried, 1 + k).toInt();
             QCOMPARE(QString::number(left), places->fGrid->textMatrix(placeTotal, k == 0 ? 4 : 8));
         }
+    }
+
+    // The shed ledger opens a loading voucher for a reference ending in "B" and a carrying
+    // voucher for any other letter, a lower-case "b" too.
+    void shedLedgerDrillsByTheReferenceLetter_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("loading") << "1B"
+                                 << "frmBharai";
+        QTest::newRow("lower-case b") << "1b"
+                                      << "frmKachiDhuhai";
+        QTest::newRow("carrying") << "1D"
+                                  << "frmKachiDhuhai";
+    }
+    void shedLedgerDrillsByTheReferenceLetter()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, form);
+        ReportsFixture::stubVoucherForms({ "frmBharai", "frmKachiDhuhai" });
+        ReportView* view = open(QStringLiteral("frmViewRawStrLocWiseStkLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("10-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Shed One"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("1B"));
+        g->setTextMatrix(1, 1, reference);
+        g->setRow(1);
+        view->fGrid_DblClick();
+        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(form));
+        QVERIFY(stub);
+        QCOMPARE(stub->keys, QStringList { QStringLiteral("1") });
+    }
+
+    // A marked row stays marked when the current row's band leaves it, by a click or by a
+    // format; the band changes colours only.
+    void markedRowOutlastsTheCurrentRowBand()
+    {
+        ReportView* view = open(QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, 4, 1);
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(4, 0).center());
+        QVERIFY(view->rowMarked(4));
+        testsupport::clickCell(g, 5, 1);
+        QVERIFY(view->rowMarked(4));
+        QVERIFY(!view->rowMarked(5));
+        view->resize(view->width() - 40, view->height());
+        QVERIFY(view->rowMarked(4));
     }
 
     // Each view's totals boxes take the columns of its own layout (a range over every data row);
@@ -444,6 +494,125 @@ private slots:
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 2).center());
         QVERIFY(g->tag().toString().isEmpty());
+    }
+
+    // Each format (a load, a resize) leaves the first data row current at column 0, and a
+    // reload by Auto Refresh puts back the row that was current; the location views open with
+    // "Landscape Printing" ticked, as the pather ledger and the older summary do.
+    void formatsLeaveTheFirstCellCurrent_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<bool>("tickedAtOpen");
+        QTest::newRow("location ledger") << "frmViewLocWiseRawStockLedger"
+                                         << QStringList { "01-04-2024", "31-05-2024", "Field North" } << true;
+        QTest::newRow("location summary") << "frmViewLocWiseStkSmry" << QStringList {} << true;
+        QTest::newRow("pather ledger") << "frmViewPthWiseRawStockLedger"
+                                       << QStringList { "01-04-2024", "31-05-2024", "Ram Lal Pather" } << true;
+        QTest::newRow("pather summary") << "frmViewPatherWiseRawStockSummary"
+                                        << QStringList { "01-04-2024", "31-05-2024" } << false;
+        QTest::newRow("older pather summary") << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << true;
+    }
+    void formatsLeaveTheFirstCellCurrent()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(bool, tickedAtOpen);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        QCOMPARE(view->chkOrientation->isChecked(), tickedAtOpen);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 2));
+        testsupport::clickCell(g, 3, 2);
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(2, 3));
+        view->resize(view->width() - 40, view->height());
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 2));
+        testsupport::clickCell(g, 3, 2);
+        objADO->TRANSACTION_NO += 1;
+        view->Form_Activate();
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 3));
+    }
+
+    // The three pather views print three columns of 1000, 2000 and 1000 twips over their own
+    // page width (ledger and older summary 10400 / 15090, the summary 11000 / 16000): each caption
+    // Int(w / 4000 * P) - 80 wide, the headings (10397 wide) centred over the placed width. Only
+    // the summary names the district and rules its footer as wide as the columns; the other two
+    // open with "Landscape Printing" ticked.
+    void patherViewsPrintOverTheirPageWidth_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<bool>("tickedAtOpen");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<int>("headingLeft");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("footerRule");
+        const QStringList pather = { "01-04-2024", "31-05-2024", "Ram Lal Pather" };
+        const QStringList period = { "01-04-2024", "31-05-2024" };
+        // 10400 / 4: 2600 - 80; 10400 / 2: 5200 - 80; 10400 / 2 - 10397 / 2 = 1.5.
+        QTest::newRow("ledger, portrait")
+            << "frmViewPthWiseRawStockLedger" << pather << true << false << QList<int> { 2520, 5120, 2520 } << 10400
+            << 2 << "Kiln Road, Sonipat" << 10400;
+        // 15090 / 4 = 3772.5: 3772 - 80; 7545 - 80; placed 3772 + 7545 + 3772; 7544.5 - 5198.5.
+        QTest::newRow("ledger, landscape")
+            << "frmViewPthWiseRawStockLedger" << pather << true << true << QList<int> { 3692, 7465, 3692 } << 15089
+            << 2346 << "Kiln Road, Sonipat" << 10400;
+        // 11000 / 4: 2750 - 80; 5500 - 80; 5500 - 5198.5 = 301.5.
+        QTest::newRow("summary, portrait")
+            << "frmViewPatherWiseRawStockSummary" << period << false << false << QList<int> { 2670, 5420, 2670 }
+            << 11000 << 302 << "Kiln Road, Distt. Sonipat" << 11000;
+        // 16000 / 4: 4000 - 80; 8000 - 80; 8000 - 5198.5 = 2801.5.
+        QTest::newRow("summary, landscape")
+            << "frmViewPatherWiseRawStockSummary" << period << false << true << QList<int> { 3920, 7920, 3920 } << 16000
+            << 2802 << "Kiln Road, Distt. Sonipat" << 16000;
+        QTest::newRow("older summary, portrait")
+            << "frmViewPatherWiseRawStockSummary_Old" << QStringList {} << true << false
+            << QList<int> { 2520, 5120, 2520 } << 10400 << 2 << "Kiln Road, Sonipat" << 10400;
+    }
+    void patherViewsPrintOverTheirPageWidth()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(bool, tickedAtOpen);
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, placed);
+        QFETCH(int, headingLeft);
+        QFETCH(QString, address);
+        QFETCH(int, footerRule);
+        ReportView* view = open(form);
+        QVERIFY(view);
+        QCOMPARE(view->chkOrientation->isChecked(), tickedAtOpen);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        for (int c = 0; c < g->cols(); ++c)
+            g->setColWidth(c, 0);
+        g->setColWidth(2, 1000);
+        g->setColWidth(3, 2000);
+        g->setColWidth(4, 1000);
+        if (view->chkOrientation->isChecked() != landscape)
+            QTest::mouseClick(view->chkOrientation, Qt::LeftButton, {}, QPoint(5, view->chkOrientation->height() / 2));
+        QCOMPARE(view->chkOrientation->isChecked(), landscape);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
+        QVERIFY(script.shown().isEmpty());
+
+        rptCommon& rpt = rptCommon::shared();
+        QList<int> shown;
+        for (int k = 0; k < 3; ++k)
+            shown << rpt.label(QStringLiteral("lblPH_%1").arg(k))->width();
+        QCOMPARE(shown, widths);
+        QVERIFY(!rpt.label(QStringLiteral("lblPH_3"))->isVisible());
+        QCOMPARE(rpt.line(QStringLiteral("HLine0"))->width(), placed);
+        QCOMPARE(rpt.line(QStringLiteral("VLine_PH4"))->left(), placed);
+        for (const char* heading : { "lblCompanyName", "lblAddress", "lblReportTitle" })
+            QCOMPARE(rpt.label(QLatin1String(heading))->left(), headingLeft);
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), address);
+        QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), footerRule);
     }
 
     void screenshotOfThePatherSummary()
