@@ -226,6 +226,9 @@ struct ReportViewConfig {
     // Variant B: the user's OK still asks before the setting is kept; the report caption is kept with it.
     bool chooserAsksToKeep = false;
     bool chooserKeepsCaption = true;
+    // A stored column setting with fewer elements than the grid has columns hides the columns it
+    // does not name; off: they stay in view at their design widths.
+    bool unnamedColumnsHidden = false;
     // Esc hides the totals frame before the find and filter frames (without emptying it).
     bool escHidesTotalsFirst = false;
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.

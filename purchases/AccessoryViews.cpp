@@ -41,6 +41,8 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
     c.widthFactors = { 0.119926199261993, 0, 0.298892988929889, 0.177121771217712, 0.20479704797048,
         0.169741697416974 };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.totalRows = false;
     c.rowNumberColumn = 0;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
@@ -55,6 +57,8 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     c.query = QStringLiteral("PathaiAccStkSmry");
     c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.totalRows = false;
     c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");
     c.widthFactors = { 0.31549815498155, 0.265682656826568, 0.219557195571956, 0.16789667896679 };
@@ -86,6 +90,8 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
                 QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
                 QStringLiteral(" of ") } }));
     c.query = QStringLiteral("ItemWisePurchase");
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Quantity |< Unit |> Rate "
                                     "|> Gross Amount |> Freight Amount |> Challan |> Other Expenses |> Discount Amount "
                                     "|> Sub Total |> Tax Rate |> Tax Amt |> Net Amount");
@@ -129,6 +135,8 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
                                            { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") } },
                 .source = QStringLiteral("PurchaseRegisterDet") }));
     c.query = QStringLiteral("PurchaseRegisterDet");
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.formatString = QStringLiteral(
         "< Bill Date |< Voucher No |< Bill No |< Supplier Name |< Naration |> Total Gross Amt |< Freight Base "
         "|< Freight Type |> Freight |> Other Charges |> Discount |< Tax Type |> Tax Rate |> Tax Amount "
