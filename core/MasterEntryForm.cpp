@@ -43,6 +43,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kSave = QStringLiteral("&Save");
@@ -708,6 +711,11 @@ void MasterEntryForm::ClearEntryFields()
         lngRetryCounter = 0;
         hideMessageButton();
     }
+    // A list narrowed by a filter shows every record again.
+    if (m_listFiltered) {
+        m_listFiltered = false;
+        FillRecordList();
+    }
 }
 
 bool MasterEntryForm::rowKeyEquals(const QVariant& value, const QString& text) const
@@ -958,6 +966,11 @@ void MasterEntryForm::cmdApplyFilter_Click()
     cmdFirst_Click();
     cmdHideFrameSearch_Click();
     cmdNext->setFocus(Qt::OtherFocusReason);
+    if (fGrid) {
+        m_listFilter = criterion;
+        m_listFiltered = true;
+        FillRecordList();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -965,6 +978,11 @@ void MasterEntryForm::cmdApplyFilter_Click()
 
 bool MasterEntryForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list's widths are parts of the grid's width: they follow it.
+    if (fGrid && watched == fGrid && event->type() == QEvent::Resize) {
+        sizeRecordList();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyRelease)
         m_seenKeyEvent = nullptr;
     if (event->type() != QEvent::KeyPress || m_unloaded)
@@ -1687,8 +1705,46 @@ void MasterEntryForm::FillRecordList()
     fGrid->setRows(fGrid->fixedRows());
     if (rst)
         objADO->PopulateGrid(rst.get(), *fGrid, true, false);
+    if (m_listFiltered) {
+        if (db::Recordset* master = masterRecordset()) {
+            db::Recordset matching = master->clone();
+            matching.setFilter(m_listFilter);
+            QList<QVariant> keys;
+            for (matching.moveFirst(); !matching.eof(); matching.moveNext())
+                keys << matching.value(m_config.keyField);
+            for (int r = fGrid->rows() - 1; r >= fGrid->fixedRows(); --r) {
+                const QString key = fGrid->textMatrix(r, 0);
+                if (std::none_of(keys.cbegin(), keys.cend(), [&](const QVariant& k) { return rowKeyEquals(k, key); }))
+                    fGrid->removeItem(r);
+            }
+        }
+    }
+    formatRecordList();
     fGrid->setRedraw(true);
     highlightListedRecord();
+}
+
+// The list's own headings and widths; an empty list keeps one blank row under them.
+void MasterEntryForm::formatRecordList()
+{
+    if (!fGrid || m_config.recordListFormat.isEmpty())
+        return;
+    const int cols = int(m_config.recordListWidths.size());
+    if (fGrid->rows() <= fGrid->fixedRows()) {
+        fGrid->setCols(cols);
+        fGrid->setRows(fGrid->fixedRows() + 1);
+    }
+    fGrid->setFormatString(m_config.recordListFormat);
+    sizeRecordList();
+}
+
+void MasterEntryForm::sizeRecordList()
+{
+    if (!fGrid || m_config.recordListFormat.isEmpty())
+        return;
+    const int gridTwips = fGrid->width() * 15;
+    for (int c = 0; c < int(m_config.recordListWidths.size()) && c < fGrid->cols(); ++c)
+        fGrid->setColWidth(c, int(std::lround(gridTwips * m_config.recordListWidths.at(c))));
 }
 
 // The row of the record on show is the current one; none while a new record is entered.

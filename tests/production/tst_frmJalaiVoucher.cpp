@@ -9,14 +9,18 @@
 #include "core/SaveLock.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmJalaiVoucher.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using testsupport::showActive;
 
@@ -139,6 +143,46 @@ private slots:
         QCOMPARE(row.value(0),
             (QVariantList { 6.0, QStringLiteral("Double"), QStringLiteral("Gher 1"), QStringLiteral("Coal"),
                 QStringLiteral("Yard"), QStringLiteral("Finished"), 5 }));
+    }
+
+    // The voucher list: its own headings and widths (680, 1200, 1630 and 4470 of 8400 parts of the
+    // grid's width), one blank row under them without vouchers; a filter narrows it to the
+    // matching vouchers and Clear shows every voucher again.
+    void theListHasItsHeadingsAndFollowsTheFilter()
+    {
+        open();
+        QCOMPARE(form->fGrid->rows(), 2);
+        QStringList headings;
+        for (int c = 0; c < form->fGrid->cols(); ++c)
+            headings << form->fGrid->textMatrix(0, c).trimmed();
+        QCOMPARE(headings, QStringList({ "V No", "Date", "Total Lines Burned", "Remarks" }));
+        const double twips = form->fGrid->width() * 15;
+        QCOMPARE(form->fGrid->colWidth(0), int(std::lround(twips * 680 / 8400)));
+        QCOMPARE(form->fGrid->colWidth(1), int(std::lround(twips * 1200 / 8400)));
+        QCOMPARE(form->fGrid->colWidth(2), int(std::lround(twips * 1630 / 8400)));
+        QCOMPARE(form->fGrid->colWidth(3), int(std::lround(twips * 4470 / 8400)));
+        delete form;
+        form = nullptr;
+
+        f->execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks) VALUES "
+                                  "(1, '2026-05-10', 3, 'Night'), (2, '2026-05-11', 4, 'Day'), "
+                                  "(3, '2026-05-12', 5, 'Late Night')"));
+        open();
+        auto listed = [this] {
+            QStringList keys;
+            for (int r = form->fGrid->fixedRows(); r < form->fGrid->rows(); ++r)
+                keys << form->fGrid->textMatrix(r, 0);
+            return keys;
+        };
+        QCOMPARE(listed(), QStringList({ "1", "2", "3" }));
+        form->lstSearch->setCurrentIndex(form->lstSearch->findText(QStringLiteral("Remarks")));
+        form->txtSearchCriteria->setText(QStringLiteral("Night"));
+        form->cmdApplyFilter_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(listed(), QStringList({ "1", "3" }));
+        QCOMPARE(form->fGrid->textMatrix(0, 2).trimmed(), QStringLiteral("Total Lines Burned"));
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QCOMPARE(listed(), QStringList({ "1", "2", "3" }));
     }
 
     void deletingTheFinishingRowReopensItsBatch()
