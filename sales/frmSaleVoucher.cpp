@@ -177,6 +177,7 @@ void frmSaleVoucher::buildUi()
     strVillage = list(9, QStringLiteral("&9 Village "), QStringLiteral("strVillage"), QString(), 3, 0);
     numDistance = number(
         12, QStringLiteral("&G Distance (KM)"), QStringLiteral("numDistance"), QStringLiteral("Distance"), 3, 1);
+    numDistance->setToolTip(QStringLiteral("Distance of Target Location from the Kiln"));
     strVehicleNumber
         = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 3, 2);
     strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);

@@ -168,6 +168,9 @@ private slots:
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(0, frmSaleVoucher::colItem), QStringLiteral("Item Name"));
         QCOMPARE(form->fgChakkaDet->textMatrix(0, 1).trimmed(), QStringLiteral("Chakka No"));
+        QCOMPARE(form->numDistance->toolTip(), QStringLiteral("Distance of Target Location from the Kiln"));
+        QCOMPARE(form->cmdPrint->toolTip(), QStringLiteral("Prints Current Record"));
+        QCOMPARE(form->cmdPreview->toolTip(), QStringLiteral("Prints Current Record"));
         form->FindKeyFieldOfMaster(7);
         QCOMPARE(script->shown().last().text, QStringLiteral("No Record entered yet."));
         env->addBill({ .no = 4, .party = QStringLiteral("Ram Traders"), .gross = 100 });
