@@ -22,6 +22,7 @@ MasterEntryConfig jalaiConfig()
     c.checkRights = true;
     c.saveLock = true;
     c.renumberNewAtSave = true;
+    c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("numTotalLinesJalied") };
     c.requeryBeforeDuplicateCheck = true;
     c.recordListQuery = QStringLiteral(
         "SELECT numVoucherNo, datDate, numTotalLinesJalied, strRemarks FROM Jalai ORDER BY numVoucherNo");

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -183,6 +184,34 @@ private slots:
         QCOMPARE(form->fGrid->textMatrix(0, 2).trimmed(), QStringLiteral("Total Lines Burned"));
         QTest::mouseClick(form->cmdClear, Qt::LeftButton);
         QCOMPARE(listed(), QStringList({ "1", "2", "3" }));
+    }
+
+    // Enter stays in an empty date box and an empty lines box, and moves on from the others.
+    void enterStaysInEmptyDateAndLines_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("empty date") << "datDate" << "" << true;
+        QTest::newRow("date") << "datDate" << "12-05-2026" << false;
+        QTest::newRow("empty lines") << "numTotalLinesJalied" << "" << true;
+        QTest::newRow("lines") << "numTotalLinesJalied" << "4" << false;
+        QTest::newRow("empty remarks") << "strRemarks" << "" << false;
+    }
+    void enterStaysInEmptyDateAndLines()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, stays);
+        open();
+        QLineEdit* edit = testsupport::boxOf(form->findChild<QWidget*>(box));
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(edit->hasFocus(), stays);
     }
 
     void deletingTheFinishingRowReopensItsBatch()
