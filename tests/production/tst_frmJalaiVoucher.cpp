@@ -192,11 +192,16 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("stays");
-        QTest::newRow("empty date") << "datDate" << "" << true;
-        QTest::newRow("date") << "datDate" << "12-05-2026" << false;
-        QTest::newRow("empty lines") << "numTotalLinesJalied" << "" << true;
-        QTest::newRow("lines") << "numTotalLinesJalied" << "4" << false;
-        QTest::newRow("empty remarks") << "strRemarks" << "" << false;
+        QTest::newRow("empty date") << "datDate"
+                                    << "" << true;
+        QTest::newRow("date") << "datDate"
+                              << "12-05-2026" << false;
+        QTest::newRow("empty lines") << "numTotalLinesJalied"
+                                     << "" << true;
+        QTest::newRow("lines") << "numTotalLinesJalied"
+                               << "4" << false;
+        QTest::newRow("empty remarks") << "strRemarks"
+                                       << "" << false;
     }
     void enterStaysInEmptyDateAndLines()
     {
