@@ -94,6 +94,8 @@ MasterEntryConfig saleConfig()
               QStringLiteral("strCity"), QStringLiteral("strVillage"), QStringLiteral("strVehicleNumber"),
               QStringLiteral("strDriverName"), QStringLiteral("strLoadingBy"), QStringLiteral("strUnloadingBy") };
     c.movementSource = QStringLiteral("InvoiceMaster");
+    // Esc closes an open options frame before anything else, wherever the focus is.
+    c.escHidesFirst = { QStringLiteral("frameOptions") };
     c.saveFailedNote = QStringLiteral("Nothing was saved.");
     c.listTitle = QStringLiteral("List Of Sale Vouchers");
     c.listQuery = QStringLiteral(
