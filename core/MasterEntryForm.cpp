@@ -1747,25 +1747,29 @@ void MasterEntryForm::sizeRecordList()
         fGrid->setColWidth(c, int(std::lround(gridTwips * m_config.recordListWidths.at(c))));
 }
 
-// The row of the record on show is the current one; none while a new record is entered.
+// The row of the record on show is the current one, selected whole; while a new record is
+// entered, the last row (the one a save adds).
 void MasterEntryForm::highlightListedRecord()
 {
     if (!fGrid || fGrid->rows() <= fGrid->fixedRows())
         return;
     const QString key = blnRecordShown ? strKeyValue : QString();
-    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-        if (!key.isEmpty() && rowKeyEquals(fGrid->textMatrix(r, 0), key)) {
-            fGrid->setRow(r);
-            fGrid->setCol(0);
-            fGrid->setColSel(fGrid->cols() - 1);
-            if (!fGrid->rowIsVisible(r))
-                fGrid->setTopRow(r);
-            return;
-        }
+    int row = key.isEmpty() ? fGrid->rows() - 1 : -1;
+    for (int r = fGrid->fixedRows(); row < 0 && r < fGrid->rows(); ++r)
+        if (rowKeyEquals(fGrid->textMatrix(r, 0), key))
+            row = r;
+    if (row < 0) {
+        // A record the list does not hold (a find past a filter): no row of it to mark.
+        fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(0);
+        fGrid->setColSel(0);
+        return;
     }
-    fGrid->setRow(fGrid->fixedRows());
+    fGrid->setRow(row);
     fGrid->setCol(0);
-    fGrid->setColSel(0);
+    fGrid->setColSel(fGrid->cols() - 1);
+    if (!fGrid->rowIsVisible(row))
+        fGrid->setTopRow(row);
 }
 
 void MasterEntryForm::openListedRecord(int row)

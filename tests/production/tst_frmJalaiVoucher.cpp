@@ -176,6 +176,9 @@ private slots:
             return keys;
         };
         QCOMPARE(listed(), QStringList({ "1", "2", "3" }));
+        // While a new voucher is entered the last row is the current one, selected whole.
+        QCOMPARE(form->fGrid->row(), 3);
+        QCOMPARE(form->fGrid->colSel(), 3);
         form->lstSearch->setCurrentIndex(form->lstSearch->findText(QStringLiteral("Remarks")));
         form->txtSearchCriteria->setText(QStringLiteral("Night"));
         form->cmdApplyFilter_Click();
@@ -184,6 +187,13 @@ private slots:
         QCOMPARE(form->fGrid->textMatrix(0, 2).trimmed(), QStringLiteral("Total Lines Burned"));
         QTest::mouseClick(form->cmdClear, Qt::LeftButton);
         QCOMPARE(listed(), QStringList({ "1", "2", "3" }));
+        // A saved voucher's row is added at the bottom and is the current one.
+        enter(QStringLiteral("6"), QString());
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(listed(), QStringList({ "1", "2", "3", "4" }));
+        QCOMPARE(form->fGrid->row(), 4);
+        QCOMPARE(form->fGrid->colSel(), 3);
     }
 
     // Enter stays in an empty date box and an empty lines box, and moves on from the others.
