@@ -95,8 +95,13 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
         0.0423177083333333, 0.05859375 };
     c.filterSize = { 8070, 5400 };
     c.totalRows = true;
-    for (int col : { 4, 7, 8, 9, 10, 11, 12, 14, 15 })
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+    // The rate columns (unit, rate, tax rate) are never summed.
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Quantity") }, { 7, QStringLiteral("Gross Amount") },
+            { 8, QStringLiteral("Freight Amount") }, { 9, QStringLiteral("Challan") },
+            { 10, QStringLiteral("Other Expenses") }, { 11, QStringLiteral("Discount Amount") },
+            { 12, QStringLiteral("Sub Total") }, { 14, QStringLiteral("Tax Amt") },
+            { 15, QStringLiteral("Net Amount") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
     return c;
 }
