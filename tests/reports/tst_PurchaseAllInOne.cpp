@@ -244,15 +244,15 @@ private slots:
         QTest::newRow("the three lines") << 1 << 3 << wholeBill;
         QTest::newRow("upwards") << 3 << 1 << wholeBill;
         QTest::newRow("one line") << 2 << 2
-                                  << QStringList { "3.00", "15,000.00", "295.08", "0.00", "0.00", "245.90",
-                                         "15,049.18", "0.00", "15,049.18" };
+                                  << QStringList { "3.00", "15,000.00", "295.08", "0.00", "0.00", "245.90", "15,049.18",
+                                         "0.00", "15,049.18" };
         QTest::newRow("the later lines") << 2 << 3
                                          << QStringList { "4.00", "20,500.00", "403.28", "0.00", "0.00", "336.06",
                                                 "20,567.21", "0.00", "20,567.21" };
         // The total row counts again.
         QTest::newRow("down to the total") << 1 << 5
-                                           << QStringList { "12.00", "61,000.00", "1,200.00", "0.00", "0.00",
-                                                  "999.98", "61,200.00", "0.00", "61,200.00" };
+                                           << QStringList { "12.00", "61,000.00", "1,200.00", "0.00", "0.00", "999.98",
+                                                  "61,200.00", "0.00", "61,200.00" };
     }
     void itemWiseRangeTotals()
     {
