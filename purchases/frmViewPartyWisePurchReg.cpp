@@ -20,7 +20,8 @@ ReportViewConfig frmViewPartyWisePurchReg::config()
     for (int w : { 380, 400, 240, 210, 360, 290, 160, 250, 470, 540, 430, 590, 250, 450, 440, 520, 490, 310, 330, 320,
              400, 380, 300, 470 })
         c.widthFactors << w / 9216.0;
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The chooser keeps a choice at once; closing keeps the widths as they stand.
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     // The voucher number is read by the drill-down, never shown once the chooser has applied.
     c.hiddenByChooser = { 23 };
     c.print.keepOrientation = true;

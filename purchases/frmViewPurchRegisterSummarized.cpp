@@ -46,7 +46,8 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     for (int w : { 440, 450, 270, 1310, 610, 490, 670, 280, 510, 500, 600, 560, 350, 370, 360, 460, 430, 340 })
         c.widthFactors << w / 9216.0;
     c.filter = ConditionFilter::factory({ .criteria = registerColumns(), .source = QStringLiteral("PurchaseRegDateWise") });
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The chooser keeps a choice at once; closing keeps the widths as they stand.
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.filterSize = { 8070, 4860 };
     c.print.keepOrientation = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),

@@ -313,6 +313,57 @@ private slots:
         QVERIFY(v->frameCols->isHidden());
     }
 
+    // The chooser's OK keeps the setting and the caption at once, without a question; closing
+    // keeps the widths as they stand, so the party-wise "Filter Voucher", hidden by that OK,
+    // stays hidden at the next opening, and the kept widths come back.
+    void chooserKeepsAtOnceAndClosingKeepsWidths_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized"
+                                   << "";
+        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg"
+                                    << "Jain Coal Co";
+    }
+    void chooserKeepsAtOnceAndClosingKeepsWidths()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        const QString key = QStringLiteral("ColSet_") + form;
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        const int columns = v->fGrid->cols();
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        for (int i = 0; i < columns; ++i)
+            v->lstCols->item(i)->setCheckState(i == 1 ? Qt::Unchecked : Qt::Checked);
+        v->txtReportCaption->setText(QStringLiteral("Coal Bills"));
+        {
+            ui::TestScript script;
+            QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+            QCOMPARE(script.shownTexts(), QStringList());
+        }
+        QVERIFY(v->frameCols->isHidden());
+        QCOMPARE(GetOption(QStringLiteral("RptCap_") + form, true), QStringLiteral("Coal Bills"));
+        QCOMPARE(GetOption(key, true).split(QLatin1Char(',')).value(1), QStringLiteral("1-0"));
+
+        // Column 0 narrowed by hand; closing keeps it with the rest.
+        v->fGrid->setColWidth(0, 1500);
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(GetOption(key, true).split(QLatin1Char(',')).value(0), QStringLiteral("0-1500"));
+        SaveOption(key, QStringLiteral("0-1500,1-0,2-2400,") + GetOption(key, true).section(QLatin1Char(','), 3));
+        v = open(form, party);
+        QVERIFY(v);
+        QCOMPARE(v->fGrid->colWidth(0), 1500);
+        QCOMPARE(v->fGrid->colWidth(1), 0);
+        QCOMPARE(v->fGrid->colWidth(2), 2400);
+        QCOMPARE(v->lstCols->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(v->lstCols->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(v->lstCols->item(2)->data(Qt::UserRole).toInt(), 2400);
+        if (form == QLatin1String("frmViewPartyWisePurchReg"))
+            QCOMPARE(v->fGrid->colWidth(23), 0);
+    }
+
     // A report caption typed in the chooser and kept by OK heads the register when it next
     // loads, also after the window is closed and opened again; an empty one gives the built-in
     // title back.
