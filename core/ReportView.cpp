@@ -726,7 +726,7 @@ void ReportView::Form_Resize()
     // The two boxes and the progress bar keep their place while hidden: shown later, they would
     // otherwise lie over the first buttons.
     for (QWidget* w : std::as_const(checks))
-        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh || w == ProgBar)
+        if (!w->isHidden() || w == chkOrientation || (w == chkAutoRefresh && m_config.autoRefreshBox) || w == ProgBar)
             place(w, px(150), px(10));
     // Check boxes sit centred on their line's buttons.
     for (QWidget* w : std::as_const(checks)) {
@@ -1003,6 +1003,8 @@ void ReportView::cmdOK_Click()
         }
     });
     // Shown the first time, the box takes its place in the button row instead of covering Filter.
+    if (!m_config.autoRefreshBox)
+        return;
     const bool firstShown = chkAutoRefresh->isHidden();
     chkAutoRefresh->show();
     if (firstShown)

@@ -252,6 +252,9 @@ struct ReportViewConfig {
     bool progressBar = false;
     // How the text page prints a right-aligned column's numbers (a zero prints blank).
     QString textNumberFormat = QStringLiteral("#0.00;; ");
+    // The "Auto Refresh" box shows in the button row once the filter is confirmed; off: there is no
+    // box, and every activation after a counted save reloads.
+    bool autoRefreshBox = true;
     // A reload by Auto Refresh checks the filter as OK does (dates inside the financial year) and
     // does not load when the check refuses it; off: only empty boxes stop it.
     bool checkFilterOnEveryLoad = false;
