@@ -7,11 +7,11 @@
 #include "controls/nedo/Nedo.h"
 #include "core/clsZarelsReporting.h"
 #include "core/rptCommon.h"
-#include "platform/db/Recordset.h"
-#include "platform/ui/TestScript.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
@@ -255,8 +255,7 @@ private slots:
             for (data->moveFirst(); !data->eof(); data->moveNext())
                 names << data->field(0).text();
         }
-        QCOMPARE(names,
-            QStringList({ "Brick A", "", "Brick B", "", "", "Tile T", "", QString(50, '='), "Total" }));
+        QCOMPARE(names, QStringList({ "Brick A", "", "Brick B", "", "", "Tile T", "", QString(50, '='), "Total" }));
 
         // A zero prints blank.
         QList<QByteArrayList> rows;
@@ -284,8 +283,8 @@ private slots:
         FlexGrid* g = view->fGrid;
         for (int i = 0; i < 25; ++i) {
             const QPoint p = g->cellRect(1 + i % 3, 2).center();
-            QMouseEvent e(QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                Qt::NoModifier);
+            QMouseEvent e(
+                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(g->viewport(), &e);
             QCOMPARE(view->sBar->text(), QStringLiteral("Press N to Find Next When Find Box is not in focus."));
         }
