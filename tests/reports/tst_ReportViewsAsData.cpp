@@ -7,6 +7,7 @@
 
 #include "accounts/AccountsWindows.h"
 #include "core/ReportFilterCondition.h"
+#include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
@@ -17,6 +18,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -122,6 +124,56 @@ private slots:
         QCOMPARE(view->windowTitle(), caption);
         QVERIFY(view->frameFilter->isVisible());
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A view that keeps its widths stores them at every close and shows them at the next
+    // opening; a view without column drag keeps its columns where a heading is dropped.
+    void widthsKeptAndColumnsDragged_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter"); // start date, end date, name; empty: no filter
+        QTest::addColumn<bool>("keepsWidths");
+        QTest::addColumn<bool>("columnsMove");
+        QTest::newRow("sale agent summary") << "frmViewSaleAgentSummary" << QStringList {} << true << false;
+        QTest::newRow("parties of a sale agent")
+            << "frmViewAgentWisePartyDetails" << QStringList { "", "", "Suresh Broker" } << true << false;
+    }
+    void widthsKeptAndColumnsDragged()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(bool, keepsWidths);
+        QFETCH(bool, columnsMove);
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        ReportsFixture::restoreStubs();
+        seed(QStringLiteral("season"));
+        auto open = [&] {
+            ReportView* v = ReportsFixture::openView(form);
+            if (v && !filter.isEmpty())
+                v->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+            return v;
+        };
+        ReportView* view = open();
+        QVERIFY2(view, qPrintable(form));
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() > g->fixedRows() + 2);
+        const QString first = g->textMatrix(0, 0), second = g->textMatrix(0, 1);
+        g->setTag(QStringLiteral(" 0")); // as a press on the first heading leaves it
+        const QPoint p = g->cellRect(1, 1).center();
+        QMouseEvent move(QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(g->viewport(), &move);
+        emit g->dragDrop(nullptr, 0, 0);
+        QCOMPARE(g->textMatrix(0, 0), columnsMove ? second : first);
+
+        g->setColWidth(0, 1234);
+        ui::FormRegistry::unload(view);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(GetOption(QStringLiteral("ColSet_") + form, true).startsWith(QStringLiteral("0-1234,")), keepsWidths);
+        view = open();
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(0) == 1234, keepsWidths);
     }
 
     void viewShowsItsRows_data()
