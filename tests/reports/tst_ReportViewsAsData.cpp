@@ -161,8 +161,8 @@ private slots:
         const QString first = g->textMatrix(0, 0), second = g->textMatrix(0, 1);
         g->setTag(QStringLiteral(" 0")); // as a press on the first heading leaves it
         const QPoint p = g->cellRect(1, 1).center();
-        QMouseEvent move(QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-            Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(g->viewport(), &move);
         emit g->dragDrop(nullptr, 0, 0);
         QCOMPARE(g->textMatrix(0, 0), columnsMove ? second : first);
