@@ -1879,8 +1879,12 @@ void ReportView::fGrid_EnterCell()
                 fGrid->setRow(row);
                 fGrid->setCol(0);
                 fGrid->setColSel(fGrid->cols() - 1);
-                fGrid->setCellForeColor(0x000000);
-                fGrid->setCellBackColor(colour);
+                if (m_config.rowMarkFore != 0) {
+                    fGrid->setCellForeColor(m_config.rowMarkFore);
+                } else {
+                    fGrid->setCellForeColor(0x000000);
+                    fGrid->setCellBackColor(colour);
+                }
                 m_paintedRows.insert(row);
             }
             fGrid->setRow(r);

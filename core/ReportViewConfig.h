@@ -265,6 +265,9 @@ struct ReportViewConfig {
     bool currentRowBand = true;
     // The current-row band's colour; 0: the frame's own.
     quint32 highlightColour = 0;
+    // The current row is marked by this text colour alone, the rows' back colours left as they
+    // are; 0: the band above.
+    quint32 rowMarkFore = 0;
     // The look of the total row that totalRows adds (plain: as the window).
     RowLook totalRowLook;
     // A sub-total row after each run of equal values in this column (sumColumns summed; the
