@@ -22,6 +22,9 @@ ReportViewConfig frmViewPartyWisePurchReg::config()
         c.widthFactors << w / 9216.0;
     // The chooser keeps a choice at once; closing keeps the widths as they stand.
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // The full row with "&Highlighted" after Auto Fit: a right click marks a row.
+    c.buttons = ReportViewConfig::standardButtons(true);
+    c.buttons.insert(5, ReportViewConfig::highlightedButton());
     // The voucher number is read by the drill-down, never shown once the chooser has applied.
     c.hiddenByChooser = { 23 };
     c.print.keepOrientation = true;

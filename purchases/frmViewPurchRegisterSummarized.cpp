@@ -48,6 +48,9 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     c.filter = ConditionFilter::factory({ .criteria = registerColumns(), .source = QStringLiteral("PurchaseRegDateWise") });
     // The chooser keeps a choice at once; closing keeps the widths as they stand.
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // The full row with "&Highlighted" after Auto Fit: a right click marks a row.
+    c.buttons = ReportViewConfig::standardButtons(true);
+    c.buttons.insert(5, ReportViewConfig::highlightedButton());
     c.filterSize = { 8070, 4860 };
     c.print.keepOrientation = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),

@@ -25,6 +25,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QMdiArea>
+#include <QPushButton>
 
 #include <QTest>
 
@@ -311,6 +312,52 @@ private slots:
         QCOMPARE(v->strColSetting.split(QLatin1Char(',')).value(23),
             QStringLiteral("23-%1").arg(ticked ? keptWidth : 0));
         QVERIFY(v->frameCols->isHidden());
+    }
+
+    // The registers' button row holds "&Highlighted" after Auto Fit; a right click marks a bill
+    // (bold, italic, raised) and "&Highlighted" then keeps the marked rows alone.
+    void highlightedRowsOfTheRegister_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized" << "";
+        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg" << "Jain Coal Co";
+    }
+    void highlightedRowsOfTheRegister()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        purchasebills::saveThreeLineBill();
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        QStringList names;
+        for (QPushButton* b : v->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (b->parentWidget() == v)
+                names << b->objectName();
+        const QStringList row { "cmdFilter", "cmdFind", "cmdClearBookmarks", "cmdColumns", "cmdAutoFit",
+            "cmdShowSelected", "cmdPrint", "cmdPreview", "cmdReturn" };
+        QStringList inRow;
+        for (const QString& name : row)
+            if (names.contains(name))
+                inRow << name;
+        QCOMPARE(inRow, row);
+        QVERIFY(v->cmdShowSelected);
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        for (int i = 1; i < row.size(); ++i)
+            QVERIFY(v->findChild<QPushButton*>(row.at(i - 1))->x() < v->findChild<QPushButton*>(row.at(i))->x());
+
+        FlexGrid* g = v->fGrid;
+        const int dataRows = g->rows() - 3;
+        QVERIFY(dataRows >= 2);
+        const QString kept = g->textMatrix(2, 2);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(2, 2).center());
+        QTest::mouseClick(v->cmdShowSelected, Qt::LeftButton);
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), kept);
+        QTest::mouseClick(v->cmdShowSelected, Qt::LeftButton);
+        QCOMPARE(g->rows(), dataRows + 3);
     }
 
     // The chooser's OK keeps the setting and the caption at once, without a question; closing
