@@ -320,8 +320,10 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("party");
-        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized" << "";
-        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg" << "Jain Coal Co";
+        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized"
+                                   << "";
+        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg"
+                                    << "Jain Coal Co";
     }
     void highlightedRowsOfTheRegister()
     {
