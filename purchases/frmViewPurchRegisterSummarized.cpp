@@ -52,7 +52,8 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     c.buttons = ReportViewConfig::standardButtons(true);
     c.buttons.insert(5, ReportViewConfig::highlightedButton());
     c.filterSize = { 8070, 4860 };
-    c.print.keepOrientation = true;
+    // The common report shares 11000 twips in portrait, 16000 in landscape; the box is kept.
+    c.print = { 11000, 16000, true };
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
         { { 4, QStringLiteral("Total Gross Amt") }, { 7, QStringLiteral("Freight") },
             { 10, QStringLiteral("Challan Amount") }, { 11, QStringLiteral("Other Charges") },

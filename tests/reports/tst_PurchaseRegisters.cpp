@@ -12,6 +12,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportWidgets.h"
+#include "core/rptCommon.h"
 #include "core/mdlLocal.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
@@ -312,6 +313,36 @@ private slots:
         QCOMPARE(v->strColSetting.split(QLatin1Char(',')).value(23),
             QStringLiteral("23-%1").arg(ticked ? keptWidth : 0));
         QVERIFY(v->frameCols->isHidden());
+    }
+
+    // The common report shares 11000 twips among the register's columns in portrait and 16000
+    // in landscape.
+    void commonReportWidths_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("width");
+        QTest::newRow("date-wise, portrait") << "frmViewPurchRegisterSummarized" << "" << false << 11000;
+        QTest::newRow("date-wise, landscape") << "frmViewPurchRegisterSummarized" << "" << true << 16000;
+        QTest::newRow("party-wise, portrait") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << false << 11000;
+        QTest::newRow("party-wise, landscape") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << true << 16000;
+    }
+    void commonReportWidths()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        QFETCH(bool, landscape);
+        QFETCH(int, width);
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        v->chkOrientation->setChecked(landscape);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        v->ChoosePrintMode(true);
+        // Each column's share is rounded down to whole twips.
+        const int placed = rptCommon::shared().line(QStringLiteral("HLine0"))->width();
+        QVERIFY2(placed <= width && placed > width - v->fGrid->cols(), qPrintable(QString::number(placed)));
     }
 
     // The registers' button row holds "&Highlighted" after Auto Fit; a right click marks a bill
