@@ -6,14 +6,14 @@
 #include "PurchaseBills.h"
 #include "ReportsFixture.h"
 
-#include "core/ReportFilterCondition.h"
 #include "app/CommandRegistry.h"
 #include "app/StartupReminders.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ReportFilterCondition.h"
 #include "core/ReportWidgets.h"
-#include "core/rptCommon.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -323,10 +323,14 @@ private slots:
         QTest::addColumn<QString>("party");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<int>("width");
-        QTest::newRow("date-wise, portrait") << "frmViewPurchRegisterSummarized" << "" << false << 11000;
-        QTest::newRow("date-wise, landscape") << "frmViewPurchRegisterSummarized" << "" << true << 16000;
-        QTest::newRow("party-wise, portrait") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << false << 11000;
-        QTest::newRow("party-wise, landscape") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << true << 16000;
+        QTest::newRow("date-wise, portrait") << "frmViewPurchRegisterSummarized"
+                                             << "" << false << 11000;
+        QTest::newRow("date-wise, landscape") << "frmViewPurchRegisterSummarized"
+                                              << "" << true << 16000;
+        QTest::newRow("party-wise, portrait") << "frmViewPartyWisePurchReg"
+                                              << "Jain Coal Co" << false << 11000;
+        QTest::newRow("party-wise, landscape") << "frmViewPartyWisePurchReg"
+                                               << "Jain Coal Co" << true << 16000;
     }
     void commonReportWidths()
     {
