@@ -21,7 +21,9 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -279,6 +281,38 @@ private slots:
             QStringList({ "txtQuantity", "txtGrossAmount", "txtFreightAmount", "txtChallan", "txtOtherExpenses",
                 "txtDiscountAmount", "txtSubTotal", "txtTaxAmt", "txtNetAmount" }));
         QCOMPARE(shown, boxes);
+    }
+
+    // Over the grid the first 15 moves show the find hint, the next 15 the range-totals hint.
+    void gridHintsAlternate_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr" << "Coal";
+        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne" << "";
+    }
+    void gridHintsAlternate()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, item);
+        ReportView* v = open(form, item);
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        QCoreApplication::processEvents();
+        QStringList shown;
+        for (int i = 0; i < 31; ++i) {
+            const QPoint p = g->cellRect(1, i % 2).center();
+            QMouseEvent e(QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+            QCoreApplication::sendEvent(g->viewport(), &e);
+            shown << v->sBar->text();
+        }
+        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
+        const QString totals = QStringLiteral(
+            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        QCOMPARE(shown.mid(0, 15), QStringList(15, find));
+        QCOMPARE(shown.mid(15, 15), QStringList(15, totals));
+        QCOMPARE(shown.at(30), totals); // the 31st move changes nothing
     }
 
     // A period outside 2024-25 or a condition date that is no date loads nothing: the message
