@@ -288,8 +288,10 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("item");
-        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr" << "Coal";
-        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne" << "";
+        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr"
+                                   << "Coal";
+        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne"
+                                    << "";
     }
     void gridHintsAlternate()
     {
@@ -302,8 +304,8 @@ private slots:
         QStringList shown;
         for (int i = 0; i < 31; ++i) {
             const QPoint p = g->cellRect(1, i % 2).center();
-            QMouseEvent e(QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                Qt::NoModifier);
+            QMouseEvent e(
+                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(g->viewport(), &e);
             shown << v->sBar->text();
         }
