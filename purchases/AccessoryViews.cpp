@@ -43,6 +43,8 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.totalRows = false;
     c.rowNumberColumn = 0;
+    // No range totals: the grid shows the find hint alone.
+    c.gridHintAlternates = false;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     return c;
 }
@@ -56,6 +58,8 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.totalRows = false;
+    // No range totals: the grid shows the find hint alone.
+    c.gridHintAlternates = false;
     c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");
     c.widthFactors = { 0.31549815498155, 0.265682656826568, 0.219557195571956, 0.16789667896679 };
     return c;

@@ -283,20 +283,25 @@ private slots:
         QCOMPARE(shown, boxes);
     }
 
-    // Over the grid the first 15 moves show the find hint, the next 15 the range-totals hint.
+    // Over the grid the first 15 moves show the find hint, the next 15 the range-totals hint;
+    // a view without range totals shows the find hint alone.
     void gridHintsAlternate_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("item");
-        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr"
-                                   << "Coal";
-        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne"
-                                    << "";
+        QTest::addColumn<bool>("alternates");
+        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr" << "Coal" << true;
+        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne" << "" << true;
+        // The accessory reports have no range totals.
+        QTest::newRow("party-wise accessory issues")
+            << "frmViewPartyWiseIssueofMiscItems" << "Ram Lal Pather" << false;
+        QTest::newRow("accessory stock summary") << "frmViewPathaiAccStkSmry" << "" << false;
     }
     void gridHintsAlternate()
     {
         QFETCH(QString, form);
         QFETCH(QString, item);
+        QFETCH(bool, alternates);
         ReportView* v = open(form, item);
         QVERIFY(v);
         FlexGrid* g = v->fGrid;
@@ -313,8 +318,8 @@ private slots:
         const QString totals = QStringLiteral(
             "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
         QCOMPARE(shown.mid(0, 15), QStringList(15, find));
-        QCOMPARE(shown.mid(15, 15), QStringList(15, totals));
-        QCOMPARE(shown.at(30), totals); // the 31st move changes nothing
+        QCOMPARE(shown.mid(15, 15), QStringList(15, alternates ? totals : find));
+        QCOMPARE(shown.at(30), alternates ? totals : find); // the 31st move changes nothing
     }
 
     // A period outside 2024-25 or a condition date that is no date loads nothing: the message
