@@ -290,12 +290,15 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("alternates");
-        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr" << "Coal" << true;
-        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne" << "" << true;
+        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr"
+                                   << "Coal" << true;
+        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne"
+                                    << "" << true;
         // The accessory reports have no range totals.
-        QTest::newRow("party-wise accessory issues")
-            << "frmViewPartyWiseIssueofMiscItems" << "Ram Lal Pather" << false;
-        QTest::newRow("accessory stock summary") << "frmViewPathaiAccStkSmry" << "" << false;
+        QTest::newRow("party-wise accessory issues") << "frmViewPartyWiseIssueofMiscItems"
+                                                     << "Ram Lal Pather" << false;
+        QTest::newRow("accessory stock summary") << "frmViewPathaiAccStkSmry"
+                                                 << "" << false;
     }
     void gridHintsAlternate()
     {
