@@ -23,6 +23,9 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
         0.0889756944444444, 0.110677083333333, 0.0944010416666667 };
     c.mergeColumns = { 0, 1, 2 };
     c.blockKeyColumn = 0;
+    // The date's rows band and move together in the first three columns only; further right the
+    // cursor moves cell by cell and nothing is coloured.
+    c.blockColumns = 3;
     c.printBlankRepeats = { 0, 1, 2 };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     return c;

@@ -438,6 +438,33 @@ private slots:
     }
 
     // The accessory issue register over the base: Ram Lal Pather's Sancha.
+    // The issue register bands the current date's rows from its first three columns; entering a
+    // cell further right colours nothing.
+    void issueRegisterBandsInItsFirstColumns_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("banded");
+        QTest::newRow("Issued To") << 2 << true;
+        QTest::newRow("Sr No") << 3 << false;
+        QTest::newRow("Remarks") << 7 << false;
+    }
+    void issueRegisterBandsInItsFirstColumns()
+    {
+        QFETCH(int, col);
+        QFETCH(bool, banded);
+        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewPathaiAssIsuReg"));
+        QVERIFY(v);
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), 2);
+        testsupport::clickCell(g, 1, 5);
+        v->cmdClearBookmarks_Click();
+        testsupport::clickCell(g, 1, col);
+        v->blnEnterCellOn = false; // reading a cell must not move the band
+        g->setCol(0);
+        QCOMPARE(g->cellBackColor() == 0xD5F9E2, banded);
+    }
+
     void issueRegisterPicture()
     {
         ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewPathaiAssIsuReg"));
