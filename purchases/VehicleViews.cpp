@@ -49,6 +49,8 @@ ReportViewConfig frmViewVehicleInsuranceReminder::config()
     c.query = QStringLiteral("VehicleInsuranceReminder");
     c.filter = OneDateFilter::boundFactory(QStringLiteral("datStartDate"), QStringLiteral(" for "));
     c.filterShownAtLoad = true;
+    // The second generation's row with "Fil&ter", which opens the date box again.
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.formatString = QStringLiteral("< Vehicle No |< Type |< Driver Name |< Insurance Date |< Service Date");
     c.widthFactors = { 0.15, 0.12, 0.2, 0.13, 0.13 };
     return c;

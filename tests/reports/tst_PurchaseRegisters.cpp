@@ -210,6 +210,13 @@ private slots:
         // Before the due date nothing is due.
         v->setFilterAndLoad(QStringLiteral("09-05-2024"), {});
         QCOMPARE(g->rows(), 1);
+        // "Fil&ter" leads the button row and opens the date box again.
+        QVERIFY(v->cmdFilter);
+        QCOMPARE(v->cmdFilter->text(), QStringLiteral("Fil&ter"));
+        QVERIFY(v->cmdFilter->x() < v->cmdFind->x());
+        QVERIFY(v->frameFilter->isHidden());
+        QTest::mouseClick(v->cmdFilter, Qt::LeftButton);
+        QVERIFY(v->frameFilter->isVisible());
     }
 
     void vehicleReminderSkippedOutsideTheYear_data()
