@@ -10,6 +10,7 @@
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "production/ProductionWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 namespace viewrows {
 
@@ -137,6 +139,10 @@ private slots:
         QTest::newRow("sale agent summary") << "frmViewSaleAgentSummary" << QStringList {} << true << false;
         QTest::newRow("parties of a sale agent")
             << "frmViewAgentWisePartyDetails" << QStringList { "", "", "Suresh Broker" } << true << false;
+        QTest::newRow("raw-material transport register")
+            << "frmViewMittiTransaction" << QStringList { "01-04-2024", "31-05-2024" } << true << true;
+        QTest::newRow("date-wise vehicle rounds")
+            << "frmViewDateWiseVehicleRound" << QStringList { "01-04-2024", "31-05-2024", "Khet A" } << true << true;
     }
     void widthsKeptAndColumnsDragged()
     {
@@ -174,6 +180,24 @@ private slots:
         view = open();
         QVERIFY(view);
         QCOMPARE(view->fGrid->colWidth(0) == 1234, keepsWidths);
+    }
+
+    // Without kept widths the date-wise vehicle rounds give the date, the total material and the
+    // location their shares of the grid's width.
+    void vehicleRoundsShareTheWidth()
+    {
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        ReportsFixture::restoreStubs();
+        seed(QStringLiteral("season"));
+        ReportView* view = ReportsFixture::openView(QStringLiteral("frmViewDateWiseVehicleRound"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Khet A"));
+        FlexGrid* g = view->fGrid;
+        const double width = ui::twips::fromPixels(g->width());
+        const QList<double> shares { 0.106310481123075, 0.158443505519967, 0.185021125800736 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
     }
 
     void viewShowsItsRows_data()
