@@ -664,7 +664,10 @@ QSize ReportView::sizeHint() const
 
 void ReportView::centreFrame(QWidget* frame)
 {
-    frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
+    const int top = m_config.dialogTop >= 0 && (frame == frameFilter || frame == frameFind)
+        ? px(m_config.dialogTop)
+        : height() / 2 - frame->height() / 2;
+    frame->move(width() / 2 - frame->width() / 2, top);
     frame->setProperty("centredAt", frame->pos());
 }
 

@@ -314,6 +314,9 @@ struct ReportViewConfig {
     int windowTop = 0;
     // The filter dialog's caption strip.
     QString filterCaption = QStringLiteral(" Filter ");
+    // The filter and find dialogs open this far down the window (twips), centred across; -1:
+    // centred both ways.
+    int dialogTop = -1;
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };

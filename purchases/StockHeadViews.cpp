@@ -34,6 +34,9 @@ ReportViewConfig frmViewStockLedger::config()
         { QStringLiteral("S"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 9) },
         { QStringLiteral("C"), DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 9) } };
     c.filterSize = { 5970, 2280 };
+    // The "Select" dialog and the find box open 2000 twips down, centred across.
+    c.filterCaption = QStringLiteral(" Select ");
+    c.dialogTop = 2000;
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "purchases/PurchasesWindows.h"
 #include "purchases/frmMaterialIssueVoucher.h"
 #include "purchases/frmPurchaseVoucher.h"
@@ -131,6 +132,25 @@ private slots:
         QCOMPARE(g->rows(), 1 + 3 + 2);
         QCOMPARE(g->textMatrix(1, 1), QStringLiteral("Purchase: Jain Coal Co"));
         QVERIFY(view->chkAutoRefresh->isHidden());
+    }
+
+    // The ledger's filter dialog is captioned " Select "; it and the find box open 2000 twips
+    // down the window, centred across.
+    void dialogsOpenBelowTheTop()
+    {
+        ReportView* view = open(QStringLiteral("frmViewStockLedger"));
+        QVERIFY(view);
+        QStringList texts;
+        for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+            texts << l->text();
+        QVERIFY2(texts.contains(QStringLiteral(" Select ")), qPrintable(texts.join(QLatin1Char('|'))));
+        const int top = ui::twips::toPixels(2000);
+        QCOMPARE(view->frameFilter->y(), top);
+        QCOMPARE(view->frameFilter->x(), view->width() / 2 - view->frameFilter->width() / 2);
+        view->cmdFind_Click();
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(view->frameFind->y(), top);
+        QCOMPARE(view->frameFind->x(), view->width() / 2 - view->frameFind->width() / 2);
     }
 
     // A head that never moved shows one row, dated the period's first day as the movements'
