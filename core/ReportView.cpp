@@ -666,7 +666,10 @@ QSize ReportView::sizeHint() const
 
 void ReportView::centreFrame(QWidget* frame)
 {
-    frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
+    const int top = m_config.dialogTop >= 0 && (frame == frameFilter || frame == frameFind)
+        ? px(m_config.dialogTop)
+        : height() / 2 - frame->height() / 2;
+    frame->move(width() / 2 - frame->width() / 2, top);
     frame->setProperty("centredAt", frame->pos());
 }
 
@@ -728,7 +731,7 @@ void ReportView::Form_Resize()
     // The two boxes and the progress bar keep their place while hidden: shown later, they would
     // otherwise lie over the first buttons.
     for (QWidget* w : std::as_const(checks))
-        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh || w == ProgBar)
+        if (!w->isHidden() || w == chkOrientation || (w == chkAutoRefresh && m_config.autoRefreshBox) || w == ProgBar)
             place(w, px(150), px(10));
     // Check boxes sit centred on their line's buttons.
     for (QWidget* w : std::as_const(checks)) {
@@ -1005,6 +1008,8 @@ void ReportView::cmdOK_Click()
         }
     });
     // Shown the first time, the box takes its place in the button row instead of covering Filter.
+    if (!m_config.autoRefreshBox)
+        return;
     const bool firstShown = chkAutoRefresh->isHidden();
     chkAutoRefresh->show();
     if (firstShown)
@@ -1928,8 +1933,12 @@ void ReportView::fGrid_EnterCell()
                 fGrid->setRow(row);
                 fGrid->setCol(0);
                 fGrid->setColSel(fGrid->cols() - 1);
-                fGrid->setCellForeColor(0x000000);
-                fGrid->setCellBackColor(colour);
+                if (m_config.rowMarkFore != 0) {
+                    fGrid->setCellForeColor(m_config.rowMarkFore);
+                } else {
+                    fGrid->setCellForeColor(0x000000);
+                    fGrid->setCellBackColor(colour);
+                }
                 m_paintedRows.insert(row);
             }
             fGrid->setRow(r);
