@@ -701,8 +701,8 @@ DrillTarget frmViewSaleBook::drillTargetFor(int row) const
     if (ledger.isEmpty())
         return {};
     // Only the cash ledger's own spelling opens the ledger view.
-    return DrillTarget::reportView(ledger == QLatin1String("Cash") ? QStringLiteral("frmAC_ViewLedgersNew")
-            : QStringLiteral("frmViewPartyLedger"),
+    return DrillTarget::reportView(
+        ledger == QLatin1String("Cash") ? QStringLiteral("frmAC_ViewLedgersNew") : QStringLiteral("frmViewPartyLedger"),
         sbLedgerName);
 }
 

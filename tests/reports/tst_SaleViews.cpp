@@ -343,12 +343,15 @@ private slots:
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<QString>("typed"); // written over the row's Ledger Name first (empty: none)
         QTest::newRow("the receipt, April and May") << "01-04-2024"
-                                                    << "31-05-2024" << 3 << "Ram Traders" << "";
+                                                    << "31-05-2024" << 3 << "Ram Traders"
+                                                    << "";
         QTest::newRow("the cash return, late May") << "16-05-2024"
-                                                   << "31-05-2024" << 2 << "Sham & Co" << "";
+                                                   << "31-05-2024" << 2 << "Sham & Co"
+                                                   << "";
         // Only "Cash" spelt so opens the ledger view; "cash" goes to the party ledger.
         QTest::newRow("cash in small letters") << "01-04-2024"
-                                               << "31-05-2024" << 3 << "Ram Traders" << "cash";
+                                               << "31-05-2024" << 3 << "Ram Traders"
+                                               << "cash";
     }
     void saleBookLedgerOpensForTheBooksPeriod()
     {
