@@ -95,6 +95,8 @@ void frmAC_ViewLedgersNew::buildPrintControls()
             [&] { SaveOption(QStringLiteral("AcchkPrintNarations"), on ? QStringLiteral("1") : QStringLiteral("0")); });
     });
     connect(chkPrintAll, &QCheckBox::toggled, this, [this] { chkPrintAll_Click(); });
+    chkPrintAll->installEventFilter(this);
+    chkPrintNarations->installEventFilter(this);
     connect(numStartPageNo, &Nedo::lostFocus, this, [this] { takeStartPage(); });
     connect(
         cmdStartPrinting, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdStartPrinting_Click(); }); });

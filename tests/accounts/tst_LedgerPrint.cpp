@@ -17,6 +17,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -281,6 +282,29 @@ private slots:
 
         load(view, QStringLiteral("Cash"));
         QCOMPARE(view->printGrid()->textMatrix(2, V::cDebit), view->fGrid->textMatrix(2, V::cDebit));
+    }
+
+    // Enter on "Print All" and "Print Narations" moves on to the next control and ticks nothing.
+    void enterMovesOnFromThePrintOptions_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Print All") << "chkPrintAll";
+        QTest::newRow("Print Narations") << "chkPrintNarations";
+    }
+    void enterMovesOnFromThePrintOptions()
+    {
+        QFETCH(QString, box);
+        LedgerViewsEnv env;
+        V* view = openView();
+        QTRY_VERIFY(view->frameFilter->isVisible());
+        view->activateWindow();
+        auto* check = view->frameFilter->findChild<QCheckBox*>(box);
+        QVERIFY(check && check->isVisible());
+        check->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), check);
+        QTest::keyClick(check, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != check);
+        QVERIFY(!check->isChecked());
     }
 
     // Preview, choice 1: the address joined to the district by ", Distt. ", and the footer's rule
