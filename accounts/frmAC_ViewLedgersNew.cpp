@@ -299,6 +299,14 @@ void frmAC_ViewLedgersNew::cmdFilter_Click()
 
 bool frmAC_ViewLedgersNew::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on the two print options moves on, as in the other boxes of the filter.
+    if (event->type() == QEvent::KeyPress && watched && (watched == chkPrintAll || watched == chkPrintNarations)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ui::sendTab(static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
     if (m_built && (watched == strGroups || watched == chkSelectAll)) {
         if (event->type() == QEvent::KeyPress && watched == strGroups) {
             auto* key = static_cast<QKeyEvent*>(event);

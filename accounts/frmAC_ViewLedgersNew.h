@@ -115,6 +115,7 @@ private:
     void takeStartPage();
     // The first page number of the next text page (a series numbers its pages on from the box).
     int m_nextPage = 1;
+    bool m_seriesPrint = false;
     bool m_seriesRunning = false;
     bool m_printFailed = false;
 

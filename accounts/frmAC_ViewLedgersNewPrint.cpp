@@ -95,6 +95,8 @@ void frmAC_ViewLedgersNew::buildPrintControls()
             [&] { SaveOption(QStringLiteral("AcchkPrintNarations"), on ? QStringLiteral("1") : QStringLiteral("0")); });
     });
     connect(chkPrintAll, &QCheckBox::toggled, this, [this] { chkPrintAll_Click(); });
+    chkPrintAll->installEventFilter(this);
+    chkPrintNarations->installEventFilter(this);
     connect(numStartPageNo, &Nedo::lostFocus, this, [this] { takeStartPage(); });
     connect(
         cmdStartPrinting, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdStartPrinting_Click(); }); });
@@ -169,8 +171,11 @@ void frmAC_ViewLedgersNew::PrintGridToCommonReport(bool Preview)
     job.title = strReportTitle;
     job.landscape = chkOrientation->isChecked();
     job.preview = Preview;
-    const CompanyHeading c = CurrentCompanyHeading();
-    job.company = CompanyHeading { c.strCompName, c.strAddress.trimmed() + QStringLiteral(", Distt."), c.strDistrict };
+    job.footerRuleToWidth = true;
+    // The address line reads "<address>, Distt. <district>".
+    CompanyHeading c = CurrentCompanyHeading();
+    c.strDistrict = QStringLiteral("Distt. ") + c.strDistrict.trimmed();
+    job.company = c;
     // A failure has been shown by the report; a series stops on it.
     m_printFailed = !rptCommon::PrintGridToCommonReport(*grid, job, this);
 }
@@ -236,7 +241,8 @@ void frmAC_ViewLedgersNew::PrintPreviewToDos(bool Preview, int Output)
     rpt.DrawLine(QStringLiteral("-"));
     headerLine();
 
-    int page = m_nextPage;
+    // A series numbers its pages on from its start page; any other print from page 1.
+    int page = m_seriesPrint ? m_nextPage : 1;
     {
         ui::MousePointer::Busy busy;
         for (int r = g.fixedRows(); r < g.rows(); ++r) {
@@ -572,12 +578,14 @@ void frmAC_ViewLedgersNew::Timer1_Timer()
     printedInSeries << name;
     // An error while printing ends the series: the next ledgers would fail the same way.
     m_printFailed = false;
+    m_seriesPrint = true;
     const bool printed = runGuarded([this] {
         if (intPrintAllMode == 1)
             PrintGridToCommonReport(false);
         else
             PrintPreviewToDos(false, 1);
     }) && !m_printFailed;
+    m_seriesPrint = false;
     if (!printed)
         stop();
     ui::doEvents();

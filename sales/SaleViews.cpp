@@ -700,9 +700,9 @@ DrillTarget frmViewSaleBook::drillTargetFor(int row) const
     const QString ledger = fGrid->textMatrix(row, sbLedgerName);
     if (ledger.isEmpty())
         return {};
-    return DrillTarget::reportView(ledger.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0
-            ? QStringLiteral("frmAC_ViewLedgersNew")
-            : QStringLiteral("frmViewPartyLedger"),
+    // Only the cash ledger's own spelling opens the ledger view.
+    return DrillTarget::reportView(
+        ledger == QLatin1String("Cash") ? QStringLiteral("frmAC_ViewLedgersNew") : QStringLiteral("frmViewPartyLedger"),
         sbLedgerName);
 }
 

@@ -8,6 +8,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsZarelsReporting.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Printers.h"
 #include "platform/print/TextPagePrinter.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -119,6 +121,9 @@ private slots:
         QVERIFY(p.at(1).first().contains(QLatin1String("Ledger of Mohan Traders")));
         // Preview was asked: nothing was printed.
         QVERIFY(script.programsRun().isEmpty());
+        // A print outside a series always numbers from page 1, the second one too.
+        view->PrintPreviewToDos(true, 0);
+        QCOMPARE(pages().at(0).at(63).trimmed(), QStringLiteral("Page 1"));
     }
 
     // Print prints (the preview is for Preview only), in the ledger page and in the cash book.
@@ -277,6 +282,48 @@ private slots:
 
         load(view, QStringLiteral("Cash"));
         QCOMPARE(view->printGrid()->textMatrix(2, V::cDebit), view->fGrid->textMatrix(2, V::cDebit));
+    }
+
+    // Enter on "Print All" and "Print Narations" moves on to the next control and ticks nothing.
+    void enterMovesOnFromThePrintOptions_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Print All") << "chkPrintAll";
+        QTest::newRow("Print Narations") << "chkPrintNarations";
+    }
+    void enterMovesOnFromThePrintOptions()
+    {
+        QFETCH(QString, box);
+        LedgerViewsEnv env;
+        V* view = openView();
+        QTRY_VERIFY(view->frameFilter->isVisible());
+        view->activateWindow();
+        auto* check = view->frameFilter->findChild<QCheckBox*>(box);
+        QVERIFY(check && check->isVisible());
+        check->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), check);
+        QTest::keyClick(check, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != check);
+        QVERIFY(!check->isChecked());
+    }
+
+    // Preview, choice 1: the address joined to the district by ", Distt. ", and the footer's rule
+    // as wide as the printed columns.
+    void windowsModeAddressAndFooterRule()
+    {
+        LedgerViewsEnv env;
+        env.ledger(QStringLiteral("Mohan Traders"), 0, QStringLiteral("Dr"));
+        env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Mohan Traders"), QStringLiteral("Cash"), 50);
+        V* view = openView();
+        load(view, QStringLiteral("Mohan Traders"));
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        QTest::mouseClick(view->cmdPreview, Qt::LeftButton);
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), QStringLiteral("Kiln Road, Distt. Sonipat"));
+        QVERIFY(rpt.line(QStringLiteral("HLine0"))->width() != 10400);
+        QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), rpt.line(QStringLiteral("HLine0"))->width());
     }
 
     // Three ledgers of one group (one nick-named, so listed twice) print three times; the series

@@ -5,8 +5,11 @@
 #include "ReportsFixture.h"
 
 #include "accounts/AccountsWindows.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "reports/ReportsWindows.h"
@@ -16,6 +19,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
@@ -280,6 +284,75 @@ private slots:
         ReportView* again = load(QStringLiteral("frmViewPatherRegister"), kAgent);
         QCOMPARE(again->fGrid->colWidth(2), 0);
         QVERIFY(again->fGrid->colWidth(1) > 0);
+    }
+
+    // The agent summary's text page, with every page-setup option 0: 80 characters with 2 on the
+    // left and 1 on the right (120 in landscape), the seven columns in their shares of the usable
+    // width less 1 with a "|" between, and a page ending when the line count reaches 68 (33).
+    void agentSummaryTextPage_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("pageEnd");
+        // 77 and 117 characters shared out over 10395 twips.
+        QTest::newRow("portrait") << false << QList<int> { 8, 10, 15, 14, 9, 9, 5 } << 68;
+        QTest::newRow("landscape") << true << QList<int> { 13, 15, 23, 22, 15, 14, 8 } << 33;
+    }
+    void agentSummaryTextPage()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, pageEnd);
+        intPrnPaperWidth = 0;
+        intPrnPaperLength = 0;
+        intPrnLeftMargin = 0;
+        intPrnRightMargin = 0;
+        intPrnTopMargin = 0;
+        intPrnBottomMargin = 0;
+        ReportView* view = load(QStringLiteral("frmViewPatherAgentWiseActualSummary"), kAgent);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->cols(), 7);
+        const int twips[] = { 1245, 1440, 2130, 2070, 1380, 1320, 810 };
+        for (int c = 0; c < 7; ++c)
+            g->setColWidth(c, twips[c]);
+        // Enough rows for a second page.
+        while (g->rows() < 80)
+            g->addItem(QStringLiteral("01/04/2024\tX\t0\t1200\t1234.5\t\t"));
+        view->chkOrientation->setChecked(landscape);
+        ui::TestScript script;
+        view->PrintPreviewToDos(true, 0);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList pages = vb::fromAnsi(f.readAll()).split(QLatin1Char('\f'));
+        const QStringList first = pages.first().split(QStringLiteral("\r\n"));
+        // Name, address, two empty lines, the title, a rule, then the title line.
+        int at = 5;
+        while (!first.at(at).startsWith(QLatin1String("  --")))
+            ++at;
+        const QString titles = first.at(at + 1);
+        // The bars stand after each text column of the widths worked out above.
+        QList<int> bars;
+        for (int k = 0, from = 2; k < 6; ++k) {
+            from += widths.at(k);
+            bars << from;
+            ++from;
+        }
+        QList<int> found;
+        for (int i = 0; i < titles.size(); ++i)
+            if (titles.at(i) == QLatin1Char('|'))
+                found << i;
+        QCOMPARE(found, bars);
+        // One of the added rows: a zero blank, a count of 1200 as 1200.00, 1234.5 as 1234.50.
+        QString row;
+        for (const QString& line : first)
+            if (line.mid(bars.at(0) + 1, 1) == QLatin1String("X"))
+                row = line;
+        QCOMPARE(row.mid(bars.at(1) + 1, widths.at(2)), QString(widths.at(2), QLatin1Char(' ')));
+        QCOMPARE(row.mid(bars.at(2) + 1, widths.at(3)).trimmed(), QStringLiteral("1200.00"));
+        QCOMPARE(row.mid(bars.at(3) + 1, widths.at(4)).trimmed(), QStringLiteral("1234.50"));
+        // The page ends after line pageEnd - 1 with a rule and "Page 1".
+        QCOMPARE(first.size(), pageEnd - 1 + 2 + 1);
+        QCOMPARE(first.at(pageEnd).trimmed(), QStringLiteral("Page 1"));
     }
 
     void pictures_data()

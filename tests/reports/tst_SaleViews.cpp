@@ -341,10 +341,17 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("ledger");
+        QTest::addColumn<QString>("typed"); // written over the row's Ledger Name first (empty: none)
         QTest::newRow("the receipt, April and May") << "01-04-2024"
-                                                    << "31-05-2024" << 3 << "Ram Traders";
+                                                    << "31-05-2024" << 3 << "Ram Traders"
+                                                    << "";
         QTest::newRow("the cash return, late May") << "16-05-2024"
-                                                   << "31-05-2024" << 2 << "Sham & Co";
+                                                   << "31-05-2024" << 2 << "Sham & Co"
+                                                   << "";
+        // Only "Cash" spelt so opens the ledger view; "cash" goes to the party ledger.
+        QTest::newRow("cash in small letters") << "01-04-2024"
+                                               << "31-05-2024" << 3 << "Ram Traders"
+                                               << "cash";
     }
     void saleBookLedgerOpensForTheBooksPeriod()
     {
@@ -352,6 +359,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(int, row);
         QFETCH(QString, ledger);
+        QFETCH(QString, typed);
         auto* book = qobject_cast<frmViewSaleBook*>(ui::FormRegistry::open(QStringLiteral("frmViewSaleBook")));
         QVERIFY(book);
         book->strSBDblClkConfig()->setCurrentIndex(book->strSBDblClkConfig()->findText(QStringLiteral("Party Ledger")));
@@ -360,13 +368,19 @@ private slots:
         book->Form_Activate();
         book->setFilterAndLoad(from, to);
         QCOMPARE(book->fGrid->textMatrix(row, 18), ledger);
+        if (!typed.isEmpty())
+            book->fGrid->setTextMatrix(row, 18, typed);
         book->fGrid->setRow(row);
         book->fGrid->setFocus();
+        ui::TestScript script;
         QTest::keyClick(book->fGrid, Qt::Key_Return);
         auto* party = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewPartyLedger")));
         QVERIFY(party);
         QCOMPARE(party->datStartDate->text(), from);
         QCOMPARE(party->datEndDate->text(), to);
+        // The party ledger answers a name it does not know itself.
+        QCOMPARE(script.shownTexts(),
+            typed.isEmpty() ? QStringList() : QStringList { QStringLiteral("Select Party cash not found.") });
     }
 
     // The book's column chooser keeps a choice at once, without a question and without the report
