@@ -446,8 +446,10 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("item");
-        QTest::newRow("firing register") << "frmViewJalaiRegister" << "";
-        QTest::newRow("fuel stock report") << "frmViewJalaiStockReport" << "Coal";
+        QTest::newRow("firing register") << "frmViewJalaiRegister"
+                                         << "";
+        QTest::newRow("fuel stock report") << "frmViewJalaiStockReport"
+                                           << "Coal";
     }
     void registerGridHintsAlternate()
     {
