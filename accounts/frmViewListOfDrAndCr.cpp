@@ -8,8 +8,9 @@
 #include "core/LookupList.h"
 #include "core/ReportFilter.h"
 #include "core/ReportWidgets.h"
-#include "core/frmPBar.h"
+#include "core/SummaryPane.h"
 #include "core/clsADO.h"
+#include "core/frmPBar.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -182,6 +183,8 @@ ReportViewConfig frmViewListOfDrAndCr::config()
         drcrlist::AgentGroup, DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 1));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 1);
     c.filterSize = QSize(4200, 3400);
+    // No range totals: the grid's hint is the find hint alone.
+    c.gridHintAlternates = false;
     return c;
 }
 
@@ -212,6 +215,13 @@ drcrlist::Choice frmViewListOfDrAndCr::choice() const
     drcrlist::Choice c = static_cast<const DrCrFilter*>(filter())->choice();
     c.showNil = chkShowNilAccounts->isChecked();
     return c;
+}
+
+// The list stands over the whole window: the main window's summary pane goes at every activation.
+void frmViewListOfDrAndCr::Form_Activate()
+{
+    SummaryPane::Hide();
+    ReportView::Form_Activate();
 }
 
 void frmViewListOfDrAndCr::cmdOK_Click()

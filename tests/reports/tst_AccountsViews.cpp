@@ -295,12 +295,23 @@ private slots:
         QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), placed);
     }
 
-    // The ledger list has no range totals: every move over its grid shows the find hint alone.
-    void ledgerListGridHintIsTheFindHint()
+    // Neither list has range totals: every move over its grid shows the find hint alone.
+    void listGridHintIsTheFindHint_data()
     {
-        ReportView* view = openView(QStringLiteral("frmViewLedgerList"));
-        view->setFilterAndLoad(QString(), QString(), QStringLiteral("Sundry Debtors"));
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::newRow("ledger list") << "frmViewLedgerList" << QStringList { "", "", "Sundry Debtors" };
+        QTest::newRow("debtors and creditors")
+            << "frmViewListOfDrAndCr" << QStringList { "01-04-2024", "31-03-2025", "" };
+    }
+    void listGridHintIsTheFindHint()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        ReportView* view = openView(form);
+        view->setFilterAndLoad(filter.at(0), filter.at(1), filter.at(2));
         FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() > 2);
         QStringList shown;
         for (int i = 0; i < 31; ++i) {
             const QPoint p = g->cellRect(1, i % 2).center();
