@@ -118,6 +118,15 @@ public:
         m_cityWise->setChecked(true);
         m_city->setText(city);
     }
+    // A city the list lacks is refused by name, as every report look-up refuses one; the
+    // city-wise print reads the period alone and skips the check.
+    bool validate(const Refuse& refuse) override
+    {
+        if (checksCity && m_cityWise->isChecked() && !m_city->text().isEmpty() && !cityListed())
+            return refuse(QStringLiteral("City Name ") + m_city->text() + QStringLiteral(" not found."), m_city);
+        return PeriodFilter::validate(refuse);
+    }
+    bool checksCity = true;
     Pikro* nameBox(QFrame*) const override { return nullptr; }
     QString caption() const override { return drcrlist::TitleSuffix(choice()); }
     QWidget* firstBox() const override { return m_agentWise->isChecked() ? m_agentWise : m_cityWise; }
@@ -136,6 +145,21 @@ public:
     }
 
 private:
+    // The box holds a city's name (the list's value) or a nick name shown in the list, which then
+    // gives way to the name.
+    bool cityListed()
+    {
+        const QString text = m_city->text();
+        for (int r = m_city->fixedRows(); r < m_city->rows(); ++r)
+            if (m_city->textMatrix(r, 1).compare(text, Qt::CaseInsensitive) == 0)
+                return true;
+        for (int r = m_city->fixedRows(); r < m_city->rows(); ++r)
+            if (m_city->textMatrix(r, 0).compare(text, Qt::CaseInsensitive) == 0) {
+                m_city->setText(m_city->textMatrix(r, 1));
+                return true;
+            }
+        return false;
+    }
     void showCity(bool on)
     {
         m_city->setVisible(on);
@@ -320,7 +344,11 @@ void frmViewListOfDrAndCr::cmdMobile_Click()
 // grid, its caption and the filter stay as they are.
 void frmViewListOfDrAndCr::cmdPrintAll_Click()
 {
-    if (!ValidateFilter())
+    auto* drcr = static_cast<DrCrFilter*>(filter());
+    drcr->checksCity = false;
+    const bool valid = ValidateFilter();
+    drcr->checksCity = true;
+    if (!valid)
         return;
     ui::MousePointer::Busy busy;
     db::Connection& cn = objADO->CmnConection();
