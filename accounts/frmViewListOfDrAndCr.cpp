@@ -8,8 +8,9 @@
 #include "core/LookupList.h"
 #include "core/ReportFilter.h"
 #include "core/ReportWidgets.h"
-#include "core/frmPBar.h"
+#include "core/SummaryPane.h"
 #include "core/clsADO.h"
+#include "core/frmPBar.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
@@ -117,6 +118,15 @@ public:
         m_cityWise->setChecked(true);
         m_city->setText(city);
     }
+    // A city the list lacks is refused by name, as every report look-up refuses one; the
+    // city-wise print reads the period alone and skips the check.
+    bool validate(const Refuse& refuse) override
+    {
+        if (checksCity && m_cityWise->isChecked() && !m_city->text().isEmpty() && !cityListed())
+            return refuse(QStringLiteral("City Name ") + m_city->text() + QStringLiteral(" not found."), m_city);
+        return PeriodFilter::validate(refuse);
+    }
+    bool checksCity = true;
     Pikro* nameBox(QFrame*) const override { return nullptr; }
     QString caption() const override { return drcrlist::TitleSuffix(choice()); }
     QWidget* firstBox() const override { return m_agentWise->isChecked() ? m_agentWise : m_cityWise; }
@@ -135,6 +145,21 @@ public:
     }
 
 private:
+    // The box holds a city's name (the list's value) or a nick name shown in the list, which then
+    // gives way to the name.
+    bool cityListed()
+    {
+        const QString text = m_city->text();
+        for (int r = m_city->fixedRows(); r < m_city->rows(); ++r)
+            if (m_city->textMatrix(r, 1).compare(text, Qt::CaseInsensitive) == 0)
+                return true;
+        for (int r = m_city->fixedRows(); r < m_city->rows(); ++r)
+            if (m_city->textMatrix(r, 0).compare(text, Qt::CaseInsensitive) == 0) {
+                m_city->setText(m_city->textMatrix(r, 1));
+                return true;
+            }
+        return false;
+    }
     void showCity(bool on)
     {
         m_city->setVisible(on);
@@ -182,6 +207,8 @@ ReportViewConfig frmViewListOfDrAndCr::config()
         drcrlist::AgentGroup, DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 1));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 1);
     c.filterSize = QSize(4200, 3400);
+    // No range totals: the grid's hint is the find hint alone.
+    c.gridHintAlternates = false;
     return c;
 }
 
@@ -212,6 +239,13 @@ drcrlist::Choice frmViewListOfDrAndCr::choice() const
     drcrlist::Choice c = static_cast<const DrCrFilter*>(filter())->choice();
     c.showNil = chkShowNilAccounts->isChecked();
     return c;
+}
+
+// The list stands over the whole window: the main window's summary pane goes at every activation.
+void frmViewListOfDrAndCr::Form_Activate()
+{
+    SummaryPane::Hide();
+    ReportView::Form_Activate();
 }
 
 void frmViewListOfDrAndCr::cmdOK_Click()
@@ -310,7 +344,11 @@ void frmViewListOfDrAndCr::cmdMobile_Click()
 // grid, its caption and the filter stay as they are.
 void frmViewListOfDrAndCr::cmdPrintAll_Click()
 {
-    if (!ValidateFilter())
+    auto* drcr = static_cast<DrCrFilter*>(filter());
+    drcr->checksCity = false;
+    const bool valid = ValidateFilter();
+    drcr->checksCity = true;
+    if (!valid)
         return;
     ui::MousePointer::Busy busy;
     db::Connection& cn = objADO->CmnConection();

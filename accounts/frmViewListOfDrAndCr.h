@@ -17,6 +17,7 @@ public:
     explicit frmViewListOfDrAndCr(QWidget* parent = nullptr);
     static ReportViewConfig config();
 
+    void Form_Activate() override;
     void cmdOK_Click() override;
     void cmdMobile_Click();
     void cmdPrintAll_Click();

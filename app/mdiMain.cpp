@@ -326,6 +326,10 @@ mdiMain::mdiMain(QWidget *parent)
             if (w)
                 w->AddSummaryColumn(caption, text);
         });
+    SummaryPane::installHide([w = QPointer<mdiMain>(this)] {
+        if (w)
+            w->pictSummary->setVisible(false);
+    });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);

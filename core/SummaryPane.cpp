@@ -8,6 +8,12 @@ std::function<void()>& showStep()
     return step;
 }
 
+std::function<void()>& hideStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
 SummaryPane::Fill& fillStep()
 {
     static SummaryPane::Fill step;
@@ -29,6 +35,14 @@ void install(std::function<void()> show, Fill fill, AddColumn addColumn)
     showStep() = std::move(show);
     fillStep() = std::move(fill);
     addColumnStep() = std::move(addColumn);
+}
+
+void installHide(std::function<void()> hide) { hideStep() = std::move(hide); }
+
+void Hide()
+{
+    if (hideStep())
+        hideStep()();
 }
 
 void Show()

@@ -14,7 +14,10 @@ using Fill = std::function<void(
 using AddColumn = std::function<void(const QString& caption, const QString& text)>;
 
 void install(std::function<void()> show, Fill fill, AddColumn addColumn = {});
+// Hiding is installed apart, so a main window that only shows the pane need not name it.
+void installHide(std::function<void()> hide);
 void Show();
+void Hide();
 void FillData(const QString& datStartDate, const QString& datEndDate, const QString& PartyName, const QString& Vehicle);
 void AppendColumn(const QString& caption, const QString& text);
 // A main window takes columns (else a view need not work them out).

@@ -68,6 +68,9 @@ ReportViewConfig frmViewJalaiStockReport::config()
     c.totalRows = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
         { { 4, QStringLiteral("Weight") }, { kTotalLines, QStringLiteral("Total Lines Burn") } });
+    // The line types vary by company: without a kept setting the columns fit their texts.
+    c.autoFitWithoutSetting = true;
+    c.gridHintAlternates = true;
     return c;
 }
 

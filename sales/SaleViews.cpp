@@ -264,6 +264,8 @@ ReportViewConfig frmViewAverageRate::config()
     c.fitWidths = true;
     c.refreshesSummaryPane = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewTrackRates"), 0);
+    // No range totals: the grid's hint is the find hint alone.
+    c.gridHintAlternates = false;
     return c;
 }
 
@@ -315,6 +317,7 @@ ReportViewConfig frmViewTrackRates::config()
     c.fitWidths = true;
     c.totalRows = false;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
+    c.gridHintAlternates = false;
     return c;
 }
 
@@ -338,6 +341,7 @@ ReportViewConfig frmViewVehicleWiseSale::config()
     c.summaryPaneByVehicle = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
     c.filterSize = { 5970, 2280 };
+    c.gridHintAlternates = false;
     return c;
 }
 

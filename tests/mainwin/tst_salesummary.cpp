@@ -321,6 +321,19 @@ private slots:
         QVERIFY(w->fGrid->redraw());
     }
 
+    // The list of debtors and creditors puts the pane away whenever it is activated.
+    void debtorsListHidesThePane()
+    {
+        RegisterAreaWindows();
+        QVERIFY(openMain());
+        SummaryPane::Show();
+        QVERIFY(w->pictSummary->isVisible());
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuListOfDrAndCr")), CommandRegistry::Result::Ran);
+        QWidget* list = ui::FormRegistry::find(QStringLiteral("frmViewListOfDrAndCr"));
+        QVERIFY(list && list->isVisible());
+        QVERIFY(!w->pictSummary->isVisible());
+    }
+
     void periodWithoutSales()
     {
         QVERIFY(openMain());

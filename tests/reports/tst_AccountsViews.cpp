@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
@@ -292,6 +293,34 @@ private slots:
         // Each column's share is rounded down: the columns fill the page less a few twips.
         QVERIFY2(placed <= width && placed > width - 20, qPrintable(QString::number(placed)));
         QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), placed);
+    }
+
+    // Neither list has range totals: every move over its grid shows the find hint alone.
+    void listGridHintIsTheFindHint_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::newRow("ledger list") << "frmViewLedgerList" << QStringList { "", "", "Sundry Debtors" };
+        QTest::newRow("debtors and creditors")
+            << "frmViewListOfDrAndCr" << QStringList { "01-04-2024", "31-03-2025", "" };
+    }
+    void listGridHintIsTheFindHint()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        ReportView* view = openView(form);
+        view->setFilterAndLoad(filter.at(0), filter.at(1), filter.at(2));
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() > 2);
+        QStringList shown;
+        for (int i = 0; i < 31; ++i) {
+            const QPoint p = g->cellRect(1, i % 2).center();
+            QMouseEvent e(
+                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(g->viewport(), &e);
+            shown << view->sBar->text();
+        }
+        QCOMPARE(shown, QStringList(31, QStringLiteral("Press N to Find Next When Find Box is not in focus.")));
     }
 
     void ledgerMonthsAddUpToTheYear_data()

@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -290,6 +291,43 @@ private slots:
             (QStringList { "1/6 Exporting...", "2/6 Exporting...", "3/6 Exporting...", "4/6 Exporting...",
                 "5/6 Exporting..." }));
         QVERIFY(!frmPBar::isLoaded());
+    }
+
+    // The city box takes the cities of its list: a nick name typed gives that city's parties
+    // without a sale agent (Ludhiana's Ram Traders, 8250 Dr at the year's end after the vehicles'
+    // vouchers of September); a name the list lacks is refused by name and nothing is built.
+    void cityWiseTakesListedCitiesOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("listed") << "LDH" << QStringList {} << "List of Debtors and Creditors, City: Ludhiana"
+                                << Rows { { "1", "Ram Traders", "8250.00", "", "Sundry Debtors" } };
+        QTest::newRow("not listed") << "Nowhere" << QStringList { "City Name Nowhere not found." }
+                                    << "List of Debtors and Creditors" << Rows {};
+    }
+    void cityWiseTakesListedCitiesOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, title);
+        QFETCH(Rows, rows);
+        auto* view
+            = qobject_cast<frmViewListOfDrAndCr*>(ui::FormRegistry::open(QStringLiteral("frmViewListOfDrAndCr")));
+        QVERIFY(view);
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        QTest::mouseClick(view->optCityWise, Qt::LeftButton, {}, QPoint(5, 5));
+        testsupport::typeInto(view->strCity, typed);
+        ui::TestScript script;
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), shown);
+        QCOMPARE(view->windowTitle(), title);
+        QCOMPARE(view->frameFilter->isVisible(), !shown.isEmpty());
+        if (shown.isEmpty())
+            QCOMPARE(listed(view->fGrid), rows);
     }
 
     // With the filter closed the tick rebuilds at once; a party at nil then shows, empty on both

@@ -21,6 +21,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,18 @@ class tst_FiringViews : public QObject {
         view->show();
         view->Form_Activate();
         view->setFilterAndLoad(from, to);
+        return view;
+    }
+
+    ReportView* loadNamed(const QString& form, const QString& from, const QString& to, const QString& name)
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        view->setFilterAndLoad(from, to, name);
         return view;
     }
 
@@ -425,6 +438,66 @@ private slots:
         auto* day = dynamic_cast<DayEntryForm*>(ui::FormRegistry::find(QStringLiteral("frmJalaiVoucherNew")));
         QVERIFY(day);
         QCOMPARE(day->loadedDate(), QDate(2024, 6, 9));
+    }
+
+    // Over the grid of either register the first 15 moves show the find hint, the next 15 the
+    // range-totals hint.
+    void registerGridHintsAlternate_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("firing register") << "frmViewJalaiRegister"
+                                         << "";
+        QTest::newRow("fuel stock report") << "frmViewJalaiStockReport"
+                                           << "Coal";
+    }
+    void registerGridHintsAlternate()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, item);
+        ReportView* v = loadNamed(form, QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), item);
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        QStringList shown;
+        for (int i = 0; i < 31; ++i) {
+            const QPoint p = g->cellRect(1, i % 2).center();
+            QMouseEvent e(
+                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(g->viewport(), &e);
+            shown << v->sBar->text();
+        }
+        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
+        const QString totals = QStringLiteral(
+            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        QCOMPARE(shown.mid(0, 15), QStringList(15, find));
+        QCOMPARE(shown.mid(15, 15), QStringList(15, totals));
+        QCOMPARE(shown.at(30), totals); // the 31st move only starts the count again
+    }
+
+    // Before any width is kept the fuel stock report opens with its columns as Auto Fit leaves
+    // them, the lot's voucher number hidden; a window of another width gives the same widths.
+    void fuelStockOpensFittedToItsTexts()
+    {
+        ReportView* v = loadNamed(QStringLiteral("frmViewJalaiStockReport"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"), QStringLiteral("Coal"));
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->cols(), 11); // nine columns, then Double and Single
+        QList<int> opened;
+        for (int c = 0; c < g->cols(); ++c)
+            opened << g->colWidth(c);
+        QCOMPARE(opened.at(7), 0);
+        v->resize(800, 600);
+        QCoreApplication::processEvents();
+        QList<int> narrower;
+        for (int c = 0; c < g->cols(); ++c)
+            narrower << g->colWidth(c);
+        QCOMPARE(narrower, opened);
+        v->cmdAutoFit_Click();
+        QList<int> fitted;
+        for (int c = 0; c < g->cols(); ++c)
+            fitted << g->colWidth(c);
+        QCOMPARE(fitted, opened);
     }
 };
 

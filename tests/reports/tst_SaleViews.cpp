@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -516,6 +517,41 @@ private slots:
             shown << testsupport::Shown { QStringLiteral("fGrid[%1]").arg(at), cell.section(QLatin1Char('='), 1) };
         }
         QCOMPARE(testsupport::keepPicture(view, form + QStringLiteral(".png"), shown), QString());
+    }
+
+    // The rate and vehicle views have no range totals: every move over the grid shows the find
+    // hint alone.
+    void gridHintIsTheFindHint_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::newRow("average rate") << "frmViewAverageRate" << QStringList { "01-04-2024", "20-06-2024", "" };
+        QTest::newRow("sale lines behind the rate")
+            << "frmViewTrackRates" << QStringList { "01-04-2024", "31-05-2024", "" };
+        QTest::newRow("vehicle-wise sale")
+            << "frmViewVehicleWiseSale" << QStringList { "06-10-2024", "10-10-2024", "PB10 5678" };
+    }
+    void gridHintIsTheFindHint()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        QVERIFY(view);
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        view->setFilterAndLoad(filter.at(0), filter.at(1), filter.at(2));
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() > 1);
+        QStringList shown;
+        for (int i = 0; i < 31; ++i) {
+            const QPoint p = g->cellRect(1, i % 2).center();
+            QMouseEvent e(
+                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(g->viewport(), &e);
+            shown << view->sBar->text();
+        }
+        QCOMPARE(shown, QStringList(31, QStringLiteral("Press N to Find Next When Find Box is not in focus.")));
     }
 };
 
