@@ -301,6 +301,8 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("filter");
         QTest::newRow("ledger list") << "frmViewLedgerList" << QStringList { "", "", "Sundry Debtors" };
+        QTest::newRow("group summary")
+            << "frmAC_ViewGroupSummary" << QStringList { "01-04-2024", "31-03-2025", "Sundry Debtors" };
         QTest::newRow("debtors and creditors")
             << "frmViewListOfDrAndCr" << QStringList { "01-04-2024", "31-03-2025", "" };
     }
