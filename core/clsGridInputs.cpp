@@ -474,8 +474,16 @@ void clsGridInputs::loadCellIntoInputControl()
     QWidget* w = controlOf(m_grid->col());
     if (!w)
         return;
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
-        return; // a drop-down combo is left as it was
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            return; // a drop-down combo is left as it was
+        // A list combo takes only a text it lists; any other keeps its choice.
+        const QString text = m_grid->text();
+        const int found = text.isEmpty() ? -1 : c->findText(text, Qt::MatchFixedString);
+        if (text.isEmpty() || found >= 0)
+            c->setCurrentIndex(found);
+        return;
+    }
     setControlText(w, m_grid->text(), false);
 }
 

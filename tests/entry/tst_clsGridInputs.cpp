@@ -10,6 +10,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -534,6 +535,26 @@ private slots:
         h.gridKey(Qt::Key_Return);
         h.enter(typed);
         QCOMPARE(h.cell(1, 1), stored);
+    }
+
+    // A list combo over a cell shows the cell's entry; a text it does not list leaves its
+    // choice as it was, an empty cell clears it.
+    void listComboLoadsOnlyItsEntries()
+    {
+        GridHost h;
+        auto* combo = new QComboBox(h.form.get());
+        combo->setObjectName(QStringLiteral("cmbPlace_DSFOE"));
+        combo->addItems({ QStringLiteral("Kothi"), QStringLiteral("Bhatta") });
+        for (int c = 8; c <= 10; ++c)
+            h.GI.SetUnset_IC(0, c, combo, true);
+        h.fgItems->setTextMatrix(1, 9, QStringLiteral("Bhatta"));
+        h.fgItems->setTextMatrix(1, 10, QStringLiteral("Pathera"));
+        h.go(1, 9);
+        QCOMPARE(combo->currentText(), QStringLiteral("Bhatta"));
+        h.go(1, 10);
+        QCOMPARE(combo->currentText(), QStringLiteral("Bhatta"));
+        h.go(1, 8);
+        QCOMPARE(combo->currentIndex(), -1);
     }
 
     // A grid taller and wider than its view, with the editor parented to the grid (as the
