@@ -631,6 +631,18 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(h.cell(1, 2), QStringLiteral("42"));
         QCOMPARE(h.changes, 1);
+        // refused as an Enter is: the clerk is back in the cell, which keeps its text
+        h.cancelText = QStringLiteral("7");
+        h.go(1, 3);
+        h.gridKey(Qt::Key_Return);
+        QTest::keyClicks(h.nedoBox(), QStringLiteral("7"));
+        h.txtOther->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, 3), QString());
+        QCOMPARE(h.changes, 1);
+        QVERIFY(h.txtNum->isVisible());
+        QVERIFY(h.nedoBox()->hasFocus());
+        QVERIFY(h.GI.IC_R_Visible);
     }
     void tabMovesToTheNextCell_data()
     {
