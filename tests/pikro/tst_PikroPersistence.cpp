@@ -288,6 +288,19 @@ private slots:
         QCOMPARE(script.shown().first().title, QString("Error - 13"));
     }
 
+    // The list's counts take any 32-bit number from their fields.
+    void pageTakesLongCounts()
+    {
+        ui::TestScript script;
+        PikroHost h(PikroHost::formBag(), false);
+        PikroPropertyPage page;
+        page.setSelectedControls({ h.pikro });
+        page.findChild<QLineEdit*>("txtRows")->setText("40000");
+        page.applyChanges();
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(h.pikro->rows(), 40000);
+    }
+
     void pageFirstControlOnly()
     {
         PikroHost a(PikroHost::formBag(), false);
