@@ -100,6 +100,21 @@ private slots:
         QCOMPARE(h.grid->oleDropMode(), 0);
     }
 
+    // The stored mouse pointer is the grid's and the box's.
+    void mousePointerReachesTheBox()
+    {
+        ui::PropertyBag bag;
+        bag.set("MousePointer", 11);
+        PikroHost h(bag, false);
+        QCOMPARE(h.pikro->mousePointer(), 11);
+        QVERIFY(h.box->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(h.box->cursor().shape(), Qt::WaitCursor);
+        h.pikro->setMousePointer(2);
+        QCOMPARE(h.box->cursor().shape(), Qt::CrossCursor);
+        h.pikro->setMousePointer(0);
+        QCOMPARE(h.box->cursor().shape(), Qt::IBeamCursor);
+    }
+
     void lockedWithEnabled()
     {
         ui::PropertyBag bag = PikroHost::formBag();
