@@ -474,8 +474,16 @@ void clsGridInputs::loadCellIntoInputControl()
     QWidget* w = controlOf(m_grid->col());
     if (!w)
         return;
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
-        return; // a drop-down combo is left as it was
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            return; // a drop-down combo is left as it was
+        // A list combo takes only a text it lists; any other keeps its choice.
+        const QString text = m_grid->text();
+        const int found = text.isEmpty() ? -1 : c->findText(text, Qt::MatchFixedString);
+        if (text.isEmpty() || found >= 0)
+            c->setCurrentIndex(found);
+        return;
+    }
     setControlText(w, m_grid->text(), false);
 }
 
@@ -654,8 +662,24 @@ void clsGridInputs::controlLostFocus(QWidget* control)
     }
     const bool typed = qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control);
     if (typed && m_useTab && (m_lastKey == 13 || m_lastKey == 9)) {
-        if (commitInputControl())
+        // As Enter: moved on when taken, else the clerk is put back in the cell.
+        if (commitInputControl()) {
             GotoNextCell();
+        } else {
+            QMetaObject::invokeMethod(
+                this,
+                [this, c = QPointer<QWidget>(control)] {
+                    if (c && m_grid && controlOf(m_grid->col()) == c && c->isEnabled()) {
+                        ++m_busy;
+                        c->setVisible(true);
+                        c->setFocus(Qt::OtherFocusReason);
+                        IC_R_Visible = true;
+                        --m_busy;
+                    }
+                },
+                Qt::QueuedConnection);
+            return;
+        }
     } else if (m_lastKey == 27) {
         ++m_busy;
         control->setVisible(false);

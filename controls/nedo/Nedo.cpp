@@ -231,7 +231,7 @@ void Nedo::setMousePointer(int pointer)
     checkBoxValue(pointer, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 99 }, "MousePointer");
     m_MousePointer = pointer;
     if (pointer == 0)
-        txtTextBox->unsetCursor();
+        txtTextBox->setCursor(Qt::IBeamCursor); // a text box's own pointer
     else if (pointer == 99)
         txtTextBox->setCursor(m_MouseIcon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(m_MouseIcon));
     else

@@ -1655,11 +1655,13 @@ int Pikro::mousePointer() const { return m_grid->mousePointer(); }
 void Pikro::setMousePointer(int pointer)
 {
     m_grid->setMousePointer(pointer);
-    if (pointer == vbIbeam)
-        m_box->setCursor(Qt::IBeamCursor);
-    else if (pointer == vbDefault)
-        m_box->unsetCursor();
+    pointBox(pointer);
     markChanged("MousePointer");
+}
+void Pikro::pointBox(int pointer)
+{
+    // The default over a text box is its I-beam.
+    m_box->setCursor(pointer == vbDefault ? Qt::IBeamCursor : ui::MousePointer::shapeFor(pointer));
 }
 void Pikro::setOleDropMode(int mode)
 {
@@ -1981,6 +1983,7 @@ void Pikro::readProperties(const ui::PropertyBag& bag)
     m_grid->setMergeCol(0, readBool("MergeCol0", false));
     m_grid->setMergeCells(readInt("MergeCells", 0));
     m_grid->setMousePointer(readInt("MousePointer", 0));
+    pointBox(m_grid->mousePointer());
     m_oleDropMode = readInt("OLEDropMode", 0);
     if (m_oleDropMode == 0 || m_oleDropMode == 1)
         m_grid->setOleDropMode(m_oleDropMode);

@@ -479,6 +479,7 @@ private:
     int measureColumnWidth(int c);
     int rowsPerPage() const;
     void focusBox();
+    void pointBox(int pointer); // the box's mouse pointer, as the grid's
 
     bool isInside(QWidget* w) const;
 

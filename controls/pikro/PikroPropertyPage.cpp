@@ -20,8 +20,10 @@ QRect twipRect(int left, int top, int width, int height)
 }
 
 // A text field gives its text; the property converts it to a number as VB would
-// ("" and "abc" are a type mismatch).
+// ("" and "abc" are a type mismatch), to its own width: the list's counts are 32-bit, its
+// height and width 16-bit.
 int toInt(const QLineEdit* field) { return vb::cint(QVariant(field->text())); }
+int toLong(const QLineEdit* field) { return vb::clng(QVariant(field->text())); }
 
 }
 
@@ -126,11 +128,11 @@ void PikroPropertyPage::applyChanges()
     if (!p)
         return;
     try {
-        p->setRows(toInt(txtRows));
+        p->setRows(toLong(txtRows));
         p->setLocked(chkLocked->isChecked());
         p->setFormatString(txtFormatString->text());
-        p->setFixedRows(toInt(txtFixedRows));
-        p->setCols(toInt(txtCols));
+        p->setFixedRows(toLong(txtFixedRows));
+        p->setCols(toLong(txtCols));
         p->setMakeSearchTip(txtMakeSearchTip->text());
         p->setSpaceSensitive(chkSpaceSensitive->isChecked());
         p->setKeepListOpen(chkKeepListOpen->isChecked());

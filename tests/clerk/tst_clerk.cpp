@@ -557,6 +557,38 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Over every text box of every window the mouse shows the text pointer, the I-beam.
+    void textBoxesShowTheIBeam()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            if (!win)
+                continue;
+            QList<QLineEdit*> boxes;
+            for (Nedo* n : win->findChildren<Nedo*>())
+                boxes << n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+            for (Pikro* p : win->findChildren<Pikro*>())
+                boxes << p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+            for (QLineEdit* box : std::as_const(boxes))
+                if (box && box->cursor().shape() != Qt::IBeamCursor)
+                    faults << QStringLiteral("%1: %2").arg(command, box->parentWidget()->objectName());
+            unloadAll();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+
     // A view's date boxes open on the financial year's first and last day, with nothing loaded
     // before the clerk's OK; Enter through them keeps the year.
     void datesOpenOnTheYear()

@@ -10,6 +10,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -536,6 +537,26 @@ private slots:
         QCOMPARE(h.cell(1, 1), stored);
     }
 
+    // A list combo over a cell shows the cell's entry; a text it does not list leaves its
+    // choice as it was, an empty cell clears it.
+    void listComboLoadsOnlyItsEntries()
+    {
+        GridHost h;
+        auto* combo = new QComboBox(h.form.get());
+        combo->setObjectName(QStringLiteral("cmbPlace_DSFOE"));
+        combo->addItems({ QStringLiteral("Kothi"), QStringLiteral("Bhatta") });
+        for (int c = 8; c <= 10; ++c)
+            h.GI.SetUnset_IC(0, c, combo, true);
+        h.fgItems->setTextMatrix(1, 9, QStringLiteral("Bhatta"));
+        h.fgItems->setTextMatrix(1, 10, QStringLiteral("Pathera"));
+        h.go(1, 9);
+        QCOMPARE(combo->currentText(), QStringLiteral("Bhatta"));
+        h.go(1, 10);
+        QCOMPARE(combo->currentText(), QStringLiteral("Bhatta"));
+        h.go(1, 8);
+        QCOMPARE(combo->currentIndex(), -1);
+    }
+
     // A grid taller and wider than its view, with the editor parented to the grid (as the
     // masters do) or standing beside it: every Enter lands the editor on the visible cell,
     // also past the last visible row and in a column off to the right.
@@ -610,6 +631,18 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(h.cell(1, 2), QStringLiteral("42"));
         QCOMPARE(h.changes, 1);
+        // refused as an Enter is: the clerk is back in the cell, which keeps its text
+        h.cancelText = QStringLiteral("7");
+        h.go(1, 3);
+        h.gridKey(Qt::Key_Return);
+        QTest::keyClicks(h.nedoBox(), QStringLiteral("7"));
+        h.txtOther->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, 3), QString());
+        QCOMPARE(h.changes, 1);
+        QVERIFY(h.txtNum->isVisible());
+        QVERIFY(h.nedoBox()->hasFocus());
+        QVERIFY(h.GI.IC_R_Visible);
     }
     void tabMovesToTheNextCell_data()
     {

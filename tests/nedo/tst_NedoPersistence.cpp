@@ -88,6 +88,18 @@ private slots:
         QCOMPARE(nedo.dataType(), 10);
     }
 
+    // The default pointer over the box is a text box's I-beam; another stored pointer replaces it.
+    void mousePointerOverTheBox()
+    {
+        Nedo nedo;
+        nedo.readProperties(NedoTestForm::bag({}));
+        QCOMPARE(NedoTestForm::box(&nedo)->cursor().shape(), Qt::IBeamCursor);
+        nedo.setMousePointer(11);
+        QCOMPARE(NedoTestForm::box(&nedo)->cursor().shape(), Qt::WaitCursor);
+        nedo.setMousePointer(0);
+        QCOMPARE(NedoTestForm::box(&nedo)->cursor().shape(), Qt::IBeamCursor);
+    }
+
     void storedTextIsTakenAsStored()
     {
         const auto bag = NedoTestForm::bag({ { "Text", "ram lal" }, { "SelText", "x" } });

@@ -100,6 +100,21 @@ private slots:
         QCOMPARE(h.grid->oleDropMode(), 0);
     }
 
+    // The stored mouse pointer is the grid's and the box's.
+    void mousePointerReachesTheBox()
+    {
+        ui::PropertyBag bag;
+        bag.set("MousePointer", 11);
+        PikroHost h(bag, false);
+        QCOMPARE(h.pikro->mousePointer(), 11);
+        QVERIFY(h.box->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(h.box->cursor().shape(), Qt::WaitCursor);
+        h.pikro->setMousePointer(2);
+        QCOMPARE(h.box->cursor().shape(), Qt::CrossCursor);
+        h.pikro->setMousePointer(0);
+        QCOMPARE(h.box->cursor().shape(), Qt::IBeamCursor);
+    }
+
     void lockedWithEnabled()
     {
         ui::PropertyBag bag = PikroHost::formBag();
@@ -286,6 +301,19 @@ private slots:
         page.applyChanges();
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QString("Error - 13"));
+    }
+
+    // The list's counts take any 32-bit number from their fields.
+    void pageTakesLongCounts()
+    {
+        ui::TestScript script;
+        PikroHost h(PikroHost::formBag(), false);
+        PikroPropertyPage page;
+        page.setSelectedControls({ h.pikro });
+        page.findChild<QLineEdit*>("txtRows")->setText("40000");
+        page.applyChanges();
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(h.pikro->rows(), 40000);
     }
 
     void pageFirstControlOnly()
