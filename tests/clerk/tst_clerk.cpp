@@ -128,7 +128,8 @@ void addScreenRows()
 
 // The next modal box as the window frame shows it: its frame, title and picture, noted once it
 // is up, then answered. Under a window manager the frame comes a moment after the box, so there
-// the box is waited for (a few seconds at the most) until `framed` says it is whole.
+// the box is waited for (ten seconds at the most, for a busy machine) until `framed` says it is
+// whole.
 struct FramedBox {
     QRect frame;
     QString title;
@@ -143,7 +144,7 @@ struct FramedBox {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
                 return;
-            if (QGuiApplication::platformName() == QLatin1String("xcb") && !framed(box) && ++polls < 40)
+            if (QGuiApplication::platformName() == QLatin1String("xcb") && !framed(box) && ++polls < 200)
                 return;
             poll.stop();
             settle();

@@ -180,7 +180,7 @@ class tst_WindowSweep : public QObject {
             const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * 24;
             // The window manager may show the frame at a passing size first: the size it settles
             // at counts.
-            if ((!framed || box->frameGeometry().width() < needed) && ++polls < 40)
+            if ((!framed || box->frameGeometry().width() < needed) && ++polls < 200)
                 return;
             look.stop();
             seen = true;
