@@ -20,6 +20,9 @@ ReportViewConfig frmViewSaleAgentSummary::config()
         { { 1, QStringLiteral("Debit"), QStringLiteral("txtDr") },
             { 2, QStringLiteral("Credit"), QStringLiteral("txtCr") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 0);
+    // No chooser, but the widths are kept at every close; no column drag.
+    c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
+    c.columnsMove = false;
     return c;
 }
 
@@ -41,6 +44,9 @@ ReportViewConfig frmViewAgentWisePartyDetails::config()
     c.addSumsAndRangeTotals(
         QStringLiteral("#0.00"), { { 1, QStringLiteral("Debit") }, { 2, QStringLiteral("Credit") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 0);
+    // No chooser, but the widths are kept at every close; no column drag.
+    c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
+    c.columnsMove = false;
     return c;
 }
 

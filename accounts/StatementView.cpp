@@ -106,15 +106,19 @@ void StatementView::formatSheetGrid(
     fGrid->setMergeCells(FlexGrid::MergeFree);
     fGrid->setMergeRow(0, true);
     fGrid->setMergeRow(1, true);
-    if (strColSetting.isEmpty()) {
+    // A kept setting gives the widths it names; one that shows no column is none, and the columns
+    // it does not reach keep their shares. A setting of one element changes no width.
+    const QStringList parts = strColSetting.split(QLatin1Char(','));
+    const bool listed = strColSetting.contains(QLatin1Char(','));
+    const bool kept = listed && settingShowsAColumn(parts);
+    if (strColSetting.isEmpty() || (listed && (!kept || parts.size() < cols))) {
         const double w = ui::twips::fromPixels(fGrid->width());
         for (int c = 0; c < cols; ++c)
             fGrid->setColWidth(c, int(std::lround(w * widthShares[c])));
-    } else if (strColSetting.contains(QLatin1Char(','))) {
-        const QStringList parts = strColSetting.split(QLatin1Char(','));
-        for (int k = 0; k < parts.size() && k < cols; ++k)
-            fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
     }
+    if (kept)
+        for (int k = 0; k < parts.size() && k < cols; ++k)
+            fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
     for (int c = 0; c < cols; ++c) {
         fGrid->setFixedAlignment(c, FlexGrid::AlignCenterCenter);
         fGrid->setColAlignment(c, amount(c) ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);

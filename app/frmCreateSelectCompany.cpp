@@ -20,6 +20,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
+#include "platform/ui/VbKeys.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -277,6 +278,20 @@ void frmCreateSelectCompany::buildUi()
     connect(cmdCompDeatailOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCompDeatailOK_Click);
     connect(cmdCompDetailCancel, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCompDetailCancel_Click);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdBrowse_Click);
+    // Browse alone fills the wallpaper box: Delete empties it, a typed character points to Browse.
+    Nedo* wallpaper = box(QStringLiteral("strWallPaperPath"));
+    connect(wallpaper, &Nedo::keyDown, this, [wallpaper](int& keyCode, int&) {
+        if (keyCode == vbKeyDelete)
+            wallpaper->setText(QString());
+    });
+    connect(wallpaper, &Nedo::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii == 27 || keyAscii == 13)
+            return;
+        keyAscii = 0;
+        ui::MsgBox::show(
+            QStringLiteral("Click on Browse to locate wallpaper or press Delete to disable current wallpaper."));
+        cmdBrowse->setFocus();
+    });
 
     framePassword->hide();
     FrameChangePassword->hide();

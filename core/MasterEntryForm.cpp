@@ -43,6 +43,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kSave = QStringLiteral("&Save");
@@ -708,6 +711,11 @@ void MasterEntryForm::ClearEntryFields()
         lngRetryCounter = 0;
         hideMessageButton();
     }
+    // A list narrowed by a filter shows every record again.
+    if (m_listFiltered) {
+        m_listFiltered = false;
+        FillRecordList();
+    }
 }
 
 bool MasterEntryForm::rowKeyEquals(const QVariant& value, const QString& text) const
@@ -958,6 +966,11 @@ void MasterEntryForm::cmdApplyFilter_Click()
     cmdFirst_Click();
     cmdHideFrameSearch_Click();
     cmdNext->setFocus(Qt::OtherFocusReason);
+    if (fGrid) {
+        m_listFilter = criterion;
+        m_listFiltered = true;
+        FillRecordList();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -965,6 +978,11 @@ void MasterEntryForm::cmdApplyFilter_Click()
 
 bool MasterEntryForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list's widths are parts of the grid's width: they follow it.
+    if (fGrid && watched == fGrid && event->type() == QEvent::Resize) {
+        sizeRecordList();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyRelease)
         m_seenKeyEvent = nullptr;
     if (event->type() != QEvent::KeyPress || m_unloaded)
@@ -1688,29 +1706,71 @@ void MasterEntryForm::FillRecordList()
     fGrid->setRows(fGrid->fixedRows());
     if (rst)
         objADO->PopulateGrid(rst.get(), *fGrid, true, false);
+    if (m_listFiltered) {
+        if (db::Recordset* master = masterRecordset()) {
+            db::Recordset matching = master->clone();
+            matching.setFilter(m_listFilter);
+            QList<QVariant> keys;
+            for (matching.moveFirst(); !matching.eof(); matching.moveNext())
+                keys << matching.value(m_config.keyField);
+            for (int r = fGrid->rows() - 1; r >= fGrid->fixedRows(); --r) {
+                const QString key = fGrid->textMatrix(r, 0);
+                if (std::none_of(keys.cbegin(), keys.cend(), [&](const QVariant& k) { return rowKeyEquals(k, key); }))
+                    fGrid->removeItem(r);
+            }
+        }
+    }
+    formatRecordList();
     fGrid->setRedraw(true);
     highlightListedRecord();
 }
 
-// The row of the record on show is the current one; none while a new record is entered.
+// The list's own headings and widths; an empty list keeps one blank row under them.
+void MasterEntryForm::formatRecordList()
+{
+    if (!fGrid || m_config.recordListFormat.isEmpty())
+        return;
+    const int cols = int(m_config.recordListWidths.size());
+    if (fGrid->rows() <= fGrid->fixedRows()) {
+        fGrid->setCols(cols);
+        fGrid->setRows(fGrid->fixedRows() + 1);
+    }
+    fGrid->setFormatString(m_config.recordListFormat);
+    sizeRecordList();
+}
+
+void MasterEntryForm::sizeRecordList()
+{
+    if (!fGrid || m_config.recordListFormat.isEmpty())
+        return;
+    const int gridTwips = fGrid->width() * 15;
+    for (int c = 0; c < int(m_config.recordListWidths.size()) && c < fGrid->cols(); ++c)
+        fGrid->setColWidth(c, int(std::lround(gridTwips * m_config.recordListWidths.at(c))));
+}
+
+// The row of the record on show is the current one, selected whole; while a new record is
+// entered, the last row (the one a save adds).
 void MasterEntryForm::highlightListedRecord()
 {
     if (!fGrid || fGrid->rows() <= fGrid->fixedRows())
         return;
     const QString key = blnRecordShown ? strKeyValue : QString();
-    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-        if (!key.isEmpty() && rowKeyEquals(fGrid->textMatrix(r, 0), key)) {
-            fGrid->setRow(r);
-            fGrid->setCol(0);
-            fGrid->setColSel(fGrid->cols() - 1);
-            if (!fGrid->rowIsVisible(r))
-                fGrid->setTopRow(r);
-            return;
-        }
+    int row = key.isEmpty() ? fGrid->rows() - 1 : -1;
+    for (int r = fGrid->fixedRows(); row < 0 && r < fGrid->rows(); ++r)
+        if (rowKeyEquals(fGrid->textMatrix(r, 0), key))
+            row = r;
+    if (row < 0) {
+        // A record the list does not hold (a find past a filter): no row of it to mark.
+        fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(0);
+        fGrid->setColSel(0);
+        return;
     }
-    fGrid->setRow(fGrid->fixedRows());
+    fGrid->setRow(row);
     fGrid->setCol(0);
-    fGrid->setColSel(0);
+    fGrid->setColSel(fGrid->cols() - 1);
+    if (!fGrid->rowIsVisible(row))
+        fGrid->setTopRow(row);
 }
 
 void MasterEntryForm::openListedRecord(int row)

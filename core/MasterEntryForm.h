@@ -140,6 +140,11 @@ struct MasterEntryConfig {
     // A list of the stored records on the form (a FlexGrid named fGrid): its SELECT, the key in
     // the first column. Empty: none.
     QString recordListQuery;
+    // Its headings (a FlexGrid format string) and its column widths as parts of the grid's width;
+    // with them an empty list keeps one blank row under its headings. Empty: the query's field
+    // names at the grid's own widths.
+    QString recordListFormat;
+    QList<double> recordListWidths;
     // Added to the message of a save that failed on a duplicate key or another database error
     // ("Nothing was saved."); empty: the message alone.
     QString saveFailedNote;
@@ -388,6 +393,8 @@ private:
     bool gridKey(int& keyCode, QWidget* focus);
     bool numbersFit();
     void highlightListedRecord();
+    void formatRecordList();
+    void sizeRecordList();
     void openListedRecord(int row);
 
     MasterEntryConfig m_config;
@@ -397,6 +404,10 @@ private:
     QList<QWidget*> m_tabFields;
     db::FilterExpression m_masterFilter; // the filter frame's filter, kept to put it back
     bool m_masterFiltered = false;
+    // The record list shows only the records of the filter applied last, until the form is
+    // cleared (a find takes the filter off the records, not off the list).
+    db::FilterExpression m_listFilter;
+    bool m_listFiltered = false;
     std::shared_ptr<SaveLock> m_lock;
     bool m_waitingForLock = false;
     bool m_lockWaitCancelled = false;

@@ -666,7 +666,10 @@ QSize ReportView::sizeHint() const
 
 void ReportView::centreFrame(QWidget* frame)
 {
-    frame->move(width() / 2 - frame->width() / 2, height() / 2 - frame->height() / 2);
+    const int top = m_config.dialogTop >= 0 && (frame == frameFilter || frame == frameFind)
+        ? px(m_config.dialogTop)
+        : height() / 2 - frame->height() / 2;
+    frame->move(width() / 2 - frame->width() / 2, top);
     frame->setProperty("centredAt", frame->pos());
 }
 
@@ -728,7 +731,7 @@ void ReportView::Form_Resize()
     // The two boxes and the progress bar keep their place while hidden: shown later, they would
     // otherwise lie over the first buttons.
     for (QWidget* w : std::as_const(checks))
-        if (!w->isHidden() || w == chkOrientation || w == chkAutoRefresh || w == ProgBar)
+        if (!w->isHidden() || w == chkOrientation || (w == chkAutoRefresh && m_config.autoRefreshBox) || w == ProgBar)
             place(w, px(150), px(10));
     // Check boxes sit centred on their line's buttons.
     for (QWidget* w : std::as_const(checks)) {
@@ -1005,6 +1008,8 @@ void ReportView::cmdOK_Click()
         }
     });
     // Shown the first time, the box takes its place in the button row instead of covering Filter.
+    if (!m_config.autoRefreshBox)
+        return;
     const bool firstShown = chkAutoRefresh->isHidden();
     chkAutoRefresh->show();
     if (firstShown)
@@ -1469,15 +1474,37 @@ void ReportView::applyColumnWidths()
                 fGrid->setColWidth(i, 0);
         return;
     }
-    const double gridWidth = ui::twips::fromPixels(fGrid->width());
     if (widthsFromSetting() && !strColSetting.isEmpty()) {
         if (!strColSetting.contains(QLatin1Char(',')))
             return;
         const QStringList parts = strColSetting.split(QLatin1Char(','));
-        for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k)
-            fGrid->setColWidth(k, qMax(0, int(std::lround(vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1))))));
-        return;
+        // A setting that shows no column at all is no choice a user made: the design widths stand.
+        if (settingShowsAColumn(parts)) {
+            // Columns the setting does not reach (a grid grown since it was kept) start at their
+            // design widths.
+            if (parts.size() < fGrid->cols())
+                applyDesignWidths();
+            for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k)
+                fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
+            return;
+        }
     }
+    applyDesignWidths();
+}
+
+double ReportView::settingWidth(const QString& element) { return vb::val(element.section(QLatin1Char('-'), 1, 1)); }
+
+bool ReportView::settingShowsAColumn(const QStringList& parts)
+{
+    for (const QString& part : parts)
+        if (settingWidth(part) != 0)
+            return true;
+    return false;
+}
+
+void ReportView::applyDesignWidths()
+{
+    const double gridWidth = ui::twips::fromPixels(fGrid->width());
     if (m_config.autoFitWithoutSetting) {
         gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
         return;
@@ -1906,8 +1933,12 @@ void ReportView::fGrid_EnterCell()
                 fGrid->setRow(row);
                 fGrid->setCol(0);
                 fGrid->setColSel(fGrid->cols() - 1);
-                fGrid->setCellForeColor(0x000000);
-                fGrid->setCellBackColor(colour);
+                if (m_config.rowMarkFore != 0) {
+                    fGrid->setCellForeColor(m_config.rowMarkFore);
+                } else {
+                    fGrid->setCellForeColor(0x000000);
+                    fGrid->setCellBackColor(colour);
+                }
                 m_paintedRows.insert(row);
             }
             fGrid->setRow(r);
@@ -2071,11 +2102,20 @@ void ReportView::ApplyColumnSetting()
     const bool variantB = m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB;
     const QStringList parts = strColSetting.split(QLatin1Char(','));
     for (int k = 0; k < parts.size() && k < lstCols->count(); ++k) {
-        const double width = vb::val(parts.at(k).section(QLatin1Char('-'), 1, 1));
+        const double width = settingWidth(parts.at(k));
         QListWidgetItem* item = lstCols->item(k);
         item->setCheckState(width == 0 ? Qt::Unchecked : Qt::Checked);
         if (variantB && width != 0)
             item->setData(Qt::UserRole, int(std::lround(width)));
+    }
+    // Columns the setting does not name stay in view at the width the format gave them, unless
+    // the view hides them; a column the format itself hides stays hidden.
+    if (m_config.unnamedColumnsHidden)
+        return;
+    for (int k = int(parts.size()); k < lstCols->count(); ++k) {
+        QListWidgetItem* item = lstCols->item(k);
+        if (item->data(Qt::UserRole).toInt() > 0)
+            item->setCheckState(Qt::Checked);
     }
 }
 

@@ -177,6 +177,12 @@ protected:
     virtual void FillFilterList();
     virtual QString captionTitle() const;
     virtual void applyColumnWidths();
+    // The widths the view's format gives its columns when no column setting is in force.
+    void applyDesignWidths();
+    // A stored setting element's width ("3-1095": 1095), 0 when it holds no number.
+    static double settingWidth(const QString& element);
+    // Whether any element of a stored setting gives its column a width.
+    static bool settingShowsAColumn(const QStringList& parts);
     // The column a drill-down reads its key from (its heading, else its position); -1: none.
     int drillKeyColumn(const DrillTarget& drill) const;
     // The target of a row's drill-down (Kind::None: the row leads nowhere).

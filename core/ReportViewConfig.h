@@ -226,6 +226,9 @@ struct ReportViewConfig {
     // Variant B: the user's OK still asks before the setting is kept; the report caption is kept with it.
     bool chooserAsksToKeep = false;
     bool chooserKeepsCaption = true;
+    // A stored column setting with fewer elements than the grid has columns hides the columns it
+    // does not name; off: they stay in view at their design widths.
+    bool unnamedColumnsHidden = false;
     // Esc hides the totals frame before the find and filter frames (without emptying it).
     bool escHidesTotalsFirst = false;
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.
@@ -270,6 +273,9 @@ struct ReportViewConfig {
     bool progressBar = false;
     // How the text page prints a right-aligned column's numbers (a zero prints blank).
     QString textNumberFormat = QStringLiteral("#0.00;; ");
+    // The "Auto Refresh" box shows in the button row once the filter is confirmed; off: there is no
+    // box, and every activation after a counted save reloads.
+    bool autoRefreshBox = true;
     // A reload by Auto Refresh checks the filter as OK does (dates inside the financial year) and
     // does not load when the check refuses it; off: only empty boxes stop it.
     bool checkFilterOnEveryLoad = false;
@@ -280,6 +286,9 @@ struct ReportViewConfig {
     bool currentRowBand = true;
     // The current-row band's colour; 0: the frame's own.
     quint32 highlightColour = 0;
+    // The current row is marked by this text colour alone, the rows' back colours left as they
+    // are; 0: the band above.
+    quint32 rowMarkFore = 0;
     // The look of the total row that totalRows adds (plain: as the window).
     RowLook totalRowLook;
     // A sub-total row after each run of equal values in this column (sumColumns summed; the
@@ -336,6 +345,9 @@ struct ReportViewConfig {
         quint32 captionBack = 0xFF0000;
     };
     DialogColours findDialogColours;
+    // The filter and find dialogs open this far down the window (twips), centred across; -1:
+    // centred both ways.
+    int dialogTop = -1;
     // Design sizes of the dialog bodies (twips): filter, find, totals.
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +70,13 @@ int settingWidth(const QString& element)
 {
     const int dash = element.indexOf(QLatin1Char('-'));
     return static_cast<int>(vb::val(dash < 0 ? element : element.mid(dash + 1)));
+}
+
+bool settingShowsAColumn(const QString& setting)
+{
+    const QStringList elements = setting.split(QLatin1Char(','));
+    return std::any_of(
+        elements.begin(), elements.end(), [](const QString& element) { return settingWidth(element) != 0; });
 }
 
 bool isLowerCaseLetter(QChar c) { return c.unicode() >= 'a' && c.unicode() <= 'z'; }
@@ -496,6 +504,9 @@ void frmViewLists::FormatReportGrid(bool MakeCaptions)
     if (MakeCaptions)
         fGrid->setFormatString(FormatString.isEmpty() ? MakeCaptionsFromFieldNames() : FormatString);
     strColSetting = GetOption(QStringLiteral("ColSet_") + ReportTitle);
+    // A setting that shows no column at all is no choice a user made: the list shows as without one.
+    if (!settingShowsAColumn(strColSetting))
+        strColSetting.clear();
     if (strColSetting.isEmpty()) {
         cmdAutoFit_Click();
     } else if (!fGrid->formatString().isEmpty() && strColSetting.contains(QLatin1Char(','))) {
@@ -685,6 +696,10 @@ void frmViewLists::ApplyColumnSetting()
             item->setData(Qt::UserRole, width);
         }
     }
+    // Columns the setting does not name stay in view at the width the format gave them.
+    for (int i = int(elements.size()); i < lstCols->count(); ++i)
+        if (lstCols->item(i)->data(Qt::UserRole).toInt() > 0)
+            lstCols->item(i)->setCheckState(Qt::Checked);
 }
 
 void frmViewLists::cmdColOK_Click(bool confirmedByUser)

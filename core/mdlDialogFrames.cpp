@@ -1,6 +1,7 @@
 #include "core/mdlDialogFrames.h"
 
 #include "core/mdlMessages.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
@@ -214,13 +215,13 @@ bool DialogFrameDragger::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
+        // Any button drags, under the size-all pointer.
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() != Qt::LeftButton)
-            return false;
         m_pressGlobal = e->globalPosition().toPoint();
         m_frameStart = m_frame->pos();
         m_grabbed = w;
         w->grabMouse();
+        ui::MousePointer::set(vbSizePointer);
         return true;
     }
     case QEvent::MouseMove: {
@@ -242,6 +243,7 @@ bool DialogFrameDragger::eventFilter(QObject* watched, QEvent* event)
         if (m_grabbed == w) {
             w->releaseMouse();
             m_grabbed = nullptr;
+            ui::MousePointer::set(vbDefault);
             return true;
         }
         return false;

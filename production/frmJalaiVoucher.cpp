@@ -22,9 +22,12 @@ MasterEntryConfig jalaiConfig()
     c.checkRights = true;
     c.saveLock = true;
     c.renumberNewAtSave = true;
+    c.enterOnlyWhenFilled = { QStringLiteral("datDate"), QStringLiteral("numTotalLinesJalied") };
     c.requeryBeforeDuplicateCheck = true;
     c.recordListQuery = QStringLiteral(
         "SELECT numVoucherNo, datDate, numTotalLinesJalied, strRemarks FROM Jalai ORDER BY numVoucherNo");
+    c.recordListFormat = QStringLiteral("< V No |< Date |> Total Lines Burned |< Remarks");
+    c.recordListWidths = { 680 / 8400.0, 1200 / 8400.0, 1630 / 8400.0, 4470 / 8400.0 };
     return c;
 }
 

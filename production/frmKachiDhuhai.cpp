@@ -50,6 +50,10 @@ MasterEntryConfig carryingConfig()
     c.recordListQuery = QStringLiteral(
         "SELECT numDhuhaiVno, datDate, strLocationName, strCarrierName, numTotalBriks, numTotalTiles, strPatherName, "
         "strRawStorageLocationID FROM KachiDhuhai ORDER BY numDhuhaiVno");
+    c.recordListFormat = QStringLiteral(
+        "< V No |< Date |< Pathai Location |< Carrier |> Briks |> Tiles |< Pather Name |< Unloaded At");
+    for (const int twips : { 1500, 2700, 4250, 4075, 1850, 1925, 3975, 3075 })
+        c.recordListWidths << twips / 24360.0;
     return c;
 }
 
@@ -63,7 +67,6 @@ frmKachiDhuhai::frmKachiDhuhai(QWidget* parent)
 {
     buildUi();
     Form_Load();
-    formatListGrid();
     chkShowRates->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -609,27 +612,4 @@ void frmKachiDhuhai::afterWrites(SaveMode /*mode*/)
     BalanceRefresh::refreshAfterCommit(ledgers);
     m_days.clear();
     m_dayLedgers.clear();
-}
-
-void frmKachiDhuhai::afterCommit(SaveMode /*mode*/) { formatListGrid(); }
-
-// ------------------------------------------------------------------------------ list grid
-
-// Headings and widths of the list; an empty list keeps one empty row under its heading.
-void frmKachiDhuhai::formatListGrid()
-{
-    if (!fGrid)
-        return;
-    fGrid->setRedraw(false);
-    if (fGrid->rows() <= fGrid->fixedRows()) {
-        fGrid->setCols(8);
-        fGrid->setRows(fGrid->fixedRows() + 1);
-    }
-    fGrid->setFormatString(
-        QStringLiteral("< V No |< Date |< Pathai Location |< Carrier |> Briks |> Tiles |< Pather Name |< Unloaded At"));
-    static const int widths[] = { 1500, 2700, 4250, 4075, 1850, 1925, 3975, 3075 };
-    const int gridTwips = std::max(fGrid->width(), 760) * 15;
-    for (int c = 0; c < 8; ++c)
-        fGrid->setColWidth(c, int(std::lround(double(gridTwips) * widths[c] / 24360.0)));
-    fGrid->setRedraw(true);
 }

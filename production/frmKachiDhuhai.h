@@ -87,13 +87,11 @@ protected:
     void beforeWriteMaster(SaveMode mode) override;
     void writeDetails(SaveMode mode) override;
     void afterWrites(SaveMode mode) override;
-    void afterCommit(SaveMode mode) override;
     QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();
     void buildRatesDialog();
-    void formatListGrid();
     void lookUpCarrierRate(bool fromCarrier);
     bool checkCarried(Nedo* box, bool briks);
     // Leaving a carried total: checked (never while a check is on), then the amounts again.

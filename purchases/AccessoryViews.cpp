@@ -23,6 +23,9 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
         0.0889756944444444, 0.110677083333333, 0.0944010416666667 };
     c.mergeColumns = { 0, 1, 2 };
     c.blockKeyColumn = 0;
+    // The date's rows band and move together in the first three columns only; further right the
+    // cursor moves cell by cell and nothing is coloured.
+    c.blockColumns = 3;
     c.printBlankRepeats = { 0, 1, 2 };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     return c;
@@ -41,8 +44,12 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
     c.widthFactors = { 0.119926199261993, 0, 0.298892988929889, 0.177121771217712, 0.20479704797048,
         0.169741697416974 };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.totalRows = false;
     c.rowNumberColumn = 0;
+    // No range totals: the grid shows the find hint alone.
+    c.gridHintAlternates = false;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     return c;
 }
@@ -55,7 +62,11 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     c.query = QStringLiteral("PathaiAccStkSmry");
     c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.totalRows = false;
+    // No range totals: the grid shows the find hint alone.
+    c.gridHintAlternates = false;
     c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");
     c.widthFactors = { 0.31549815498155, 0.265682656826568, 0.219557195571956, 0.16789667896679 };
     return c;
@@ -86,6 +97,8 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
                 QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
                 QStringLiteral(" of ") } }));
     c.query = QStringLiteral("ItemWisePurchase");
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Quantity |< Unit |> Rate "
                                     "|> Gross Amount |> Freight Amount |> Challan |> Other Expenses |> Discount Amount "
                                     "|> Sub Total |> Tax Rate |> Tax Amt |> Net Amount");
@@ -95,8 +108,15 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
         0.0423177083333333, 0.05859375 };
     c.filterSize = { 8070, 5400 };
     c.totalRows = true;
-    for (int col : { 4, 7, 8, 9, 10, 11, 12, 14, 15 })
-        c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
+    // The grid's hint alternates with the range-totals hint.
+    c.gridHintAlternates = true;
+    // The rate columns (unit, rate, tax rate) are never summed.
+    c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
+        { { 4, QStringLiteral("Quantity") }, { 7, QStringLiteral("Gross Amount") },
+            { 8, QStringLiteral("Freight Amount") }, { 9, QStringLiteral("Challan") },
+            { 10, QStringLiteral("Other Expenses") }, { 11, QStringLiteral("Discount Amount") },
+            { 12, QStringLiteral("Sub Total") }, { 14, QStringLiteral("Tax Amt") },
+            { 15, QStringLiteral("Net Amount") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
     return c;
 }
@@ -129,6 +149,8 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
                                            { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") } },
                 .source = QStringLiteral("PurchaseRegisterDet") }));
     c.query = QStringLiteral("PurchaseRegisterDet");
+    // A kept setting that names only the first columns hides the others.
+    c.unnamedColumnsHidden = true;
     c.formatString = QStringLiteral(
         "< Bill Date |< Voucher No |< Bill No |< Supplier Name |< Naration |> Total Gross Amt |< Freight Base "
         "|< Freight Type |> Freight |> Other Charges |> Discount |< Tax Type |> Tax Rate |> Tax Amount "
@@ -140,6 +162,8 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
         0.113932291666667, 0.0965711805555556, 0.0672743055555556, 0.109592013888889, 0.0900607638888889,
         0.0520833333333333, 0.05859375, 0.134548611111111 };
     c.totalRows = true;
+    // The grid's hint alternates with the range-totals hint.
+    c.gridHintAlternates = true;
     // A bill's header repeats on each of its lines: its amounts count once per bill.
     c.billKeyColumn = 1;
     for (int col : { 5, 8, 9, 10, 13, 14, 15, 16, 17 })

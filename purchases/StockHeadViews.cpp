@@ -16,9 +16,13 @@ ReportViewConfig frmViewStockLedger::config()
     // Every column fitted to its texts; the key is never shown.
     c.fitWidths = true;
     c.widthFactors = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 };
-    // Quantities of a stock head carry two decimals: every total keeps them.
+    // The total row gives purchase and issue as whole numbers, consumption and return with two
+    // decimals; the balances and the range boxes keep the decimals.
+    const QString whole = StockLedgerView::quantityFormat(0);
     const QString fmt = StockLedgerView::quantityFormat(2);
-    c.sumColumns = { { 4, fmt }, { 5, fmt }, { 6, fmt }, { 7, fmt } };
+    c.sumColumns = { { 4, whole }, { 5, whole }, { 6, fmt }, { 7, fmt } };
+    // Every activation after a counted save reloads: there is no box to stop it.
+    c.autoRefreshBox = false;
     // Each box sums the column it is named after.
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase") },
         { 5, QStringLiteral("txtIssue"), QStringLiteral("Issue") } };
@@ -30,6 +34,9 @@ ReportViewConfig frmViewStockLedger::config()
         { QStringLiteral("S"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 9) },
         { QStringLiteral("C"), DrillTarget::entryForm(QStringLiteral("frmRecordPathai"), 9) } };
     c.filterSize = { 5970, 2280 };
+    // The "Select" dialog and the find box open 2000 twips down, centred across.
+    c.filterCaption = QStringLiteral(" Select ");
+    c.dialogTop = 2000;
     return c;
 }
 

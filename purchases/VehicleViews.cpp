@@ -33,7 +33,8 @@ ReportViewConfig frmViewMittiTransaction::config()
         .source = QStringLiteral("View_Mitti_Transaction") }));
     c.formatString = QStringLiteral("> Voucher No |< Date |< Location From |< Vehicle No |< Challan No |< Material "
                                     "Type |< Time |> Material Feet |< Unloaded Location |< loadedby |< Remarks");
-    c.fitWidths = true;
+    // Without kept widths the columns fit their texts; kept widths apply at every format.
+    c.autoFitWithoutSetting = true;
     c.totalRows = true;
     c.addSumAndRangeTotal(7, QStringLiteral("#0.00"), QStringLiteral("Material Feet"));
     // A voucher's loads are one block: painted together, the arrows step from voucher to voucher.
@@ -49,6 +50,8 @@ ReportViewConfig frmViewVehicleInsuranceReminder::config()
     c.query = QStringLiteral("VehicleInsuranceReminder");
     c.filter = OneDateFilter::boundFactory(QStringLiteral("datStartDate"), QStringLiteral(" for "));
     c.filterShownAtLoad = true;
+    // The second generation's row with "Fil&ter", which opens the date box again.
+    c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.formatString = QStringLiteral("< Vehicle No |< Type |< Driver Name |< Insurance Date |< Service Date");
     c.widthFactors = { 0.15, 0.12, 0.2, 0.13, 0.13 };
     return c;
@@ -156,7 +159,9 @@ ReportViewConfig frmViewDateWiseVehicleRound::config()
         .nameList = locations,
         .nameAfterPeriod = true }));
     c.headingsFromQuery = true;
-    c.fitWidths = true;
+    // Without kept widths the date, total and location columns take their shares of the grid and
+    // each vehicle column the width of its heading; kept widths apply at every format.
+    c.widthFactors = { 0.106310481123075, 0.158443505519967, 0.185021125800736 };
     c.totalRows = true;
     c.rangeTotals = { { 1, QStringLiteral("txtTotalMaterial"), QStringLiteral("Total Material") } };
     return c;

@@ -20,10 +20,15 @@ ReportViewConfig frmViewPartyWisePurchReg::config()
     for (int w : { 380, 400, 240, 210, 360, 290, 160, 250, 470, 540, 430, 590, 250, 450, 440, 520, 490, 310, 330, 320,
              400, 380, 300, 470 })
         c.widthFactors << w / 9216.0;
-    c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The chooser keeps a choice at once; closing keeps the widths as they stand.
+    c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // The full row with "&Highlighted" after Auto Fit: a right click marks a row.
+    c.buttons = ReportViewConfig::standardButtons(true);
+    c.buttons.insert(5, ReportViewConfig::highlightedButton());
     // The voucher number is read by the drill-down, never shown once the chooser has applied.
     c.hiddenByChooser = { 23 };
-    c.print.keepOrientation = true;
+    // The common report shares 11000 twips in portrait, 16000 in landscape; the box is kept.
+    c.print = { 11000, 16000, true };
     for (int col : { 5, 8, 9, 12, 15, 16, 17, 20, 21 })
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
     c.rangeTotals = { { 5, QStringLiteral("txtQuantity"), QStringLiteral("Quantity") },

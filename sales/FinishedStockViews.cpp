@@ -372,6 +372,13 @@ ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
     const QString whole = QStringLiteral("0");
     c.sumColumns = { { 2, whole }, { 3, whole }, { 4, whole }, { 5, whole }, { 6, whole } };
     c.mergeColumns = { 0 };
+    // Both prints give an item's name once over its run of chakkas, as the merged grid shows it,
+    // and the quantities whole.
+    c.printBlankRepeats = { 0 };
+    c.textNumberFormat = QStringLiteral("0;; ");
+    // No range totals and no column drag.
+    c.gridHintAlternates = false;
+    c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
     return c;
 }

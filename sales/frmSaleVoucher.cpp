@@ -47,20 +47,23 @@ DetailGridSetup itemLines()
             serialColumn(QStringLiteral(">Sr"), 5.03),
             { .field = QStringLiteral("strItemName"), .heading = QStringLiteral("<Item Name"), .width = 33.0,
                 .editor = C::PikroEditor, .editorName = QStringLiteral("strItemName_DSFOE"), .required = true },
-            { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral("> Loaded Qty") },
+            { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral("> Loaded Qty"),
+                .format = QStringLiteral("#0.00") },
             { .field = QStringLiteral("numBreakage"), .heading = QStringLiteral("> Breakage ") },
             // Quantity and amount are checked by the form, which refuses the line with its message.
-            { .field = QStringLiteral("numTotalQuantity"), .heading = QStringLiteral("> Act Qty"), .width = 12.0,
-                .editor = C::NedoEditor, .editorName = numbers },
+            { .field = QStringLiteral("numTotalQuantity"), .heading = QStringLiteral("> Act Qty"),
+                .format = QStringLiteral("0"), .width = 12.0, .editor = C::NedoEditor, .editorName = numbers },
             { .field = QStringLiteral("strUnit"), .heading = QStringLiteral("<Unit"), .width = 7.83 },
-            { .field = QStringLiteral("numRate"), .heading = QStringLiteral(">Rate"), .width = 10.21,
-                .editor = C::NedoEditor, .editorName = numbers },
-            { .field = QStringLiteral("numRatePerItems"), .heading = QStringLiteral(">Rate Per Items") },
-            { .field = QStringLiteral("numFreight"), .heading = QStringLiteral(">Freight") },
-            { .field = QStringLiteral("numNetRate"), .heading = QStringLiteral(">Net Rate"), .width = 13.84,
-                .editor = C::NedoEditor, .editorName = numbers },
-            { .field = QStringLiteral("numAmount"), .heading = QStringLiteral(">Amount"), .width = 13.56,
-                .editor = C::NedoEditor, .editorName = numbers },
+            { .field = QStringLiteral("numRate"), .heading = QStringLiteral(">Rate"), .format = QStringLiteral("#0.00"),
+                .width = 10.21, .editor = C::NedoEditor, .editorName = numbers },
+            { .field = QStringLiteral("numRatePerItems"), .heading = QStringLiteral(">Rate Per Items"),
+                .format = QStringLiteral("0") },
+            { .field = QStringLiteral("numFreight"), .heading = QStringLiteral(">Freight"),
+                .format = QStringLiteral("#0.00") },
+            { .field = QStringLiteral("numNetRate"), .heading = QStringLiteral(">Net Rate"),
+                .format = QStringLiteral("#0.00"), .width = 13.84, .editor = C::NedoEditor, .editorName = numbers },
+            { .field = QStringLiteral("numAmount"), .heading = QStringLiteral(">Amount"), .format = QStringLiteral("#0.00"),
+                .width = 13.56, .editor = C::NedoEditor, .editorName = numbers },
             { .field = QStringLiteral("strItemType_DontUse"), .heading = QStringLiteral(" Item Type") },
             { .heading = QStringLiteral(" Freight Amt") },
         },
@@ -94,6 +97,8 @@ MasterEntryConfig saleConfig()
               QStringLiteral("strCity"), QStringLiteral("strVillage"), QStringLiteral("strVehicleNumber"),
               QStringLiteral("strDriverName"), QStringLiteral("strLoadingBy"), QStringLiteral("strUnloadingBy") };
     c.movementSource = QStringLiteral("InvoiceMaster");
+    // Esc closes an open options frame before anything else, wherever the focus is.
+    c.escHidesFirst = { QStringLiteral("frameOptions") };
     c.saveFailedNote = QStringLiteral("Nothing was saved.");
     c.listTitle = QStringLiteral("List Of Sale Vouchers");
     c.listQuery = QStringLiteral(
@@ -177,6 +182,7 @@ void frmSaleVoucher::buildUi()
     strVillage = list(9, QStringLiteral("&9 Village "), QStringLiteral("strVillage"), QString(), 3, 0);
     numDistance = number(
         12, QStringLiteral("&G Distance (KM)"), QStringLiteral("numDistance"), QStringLiteral("Distance"), 3, 1);
+    numDistance->setToolTip(QStringLiteral("Distance of Target Location from the Kiln"));
     strVehicleNumber
         = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 3, 2);
     strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);
@@ -849,28 +855,39 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
 {
     db::Connection& cn = objADO->CmnConection();
     FormatSideGrids();
-    auto fill = [&](FlexGrid* g, const QList<QVariantList>& rows) {
+    // Each column in its display format (empty: as stored).
+    auto fill = [&](FlexGrid* g, const QList<QVariantList>& rows, const QStringList& formats) {
         if (rows.isEmpty())
             return;
         g->setRows(g->fixedRows() + int(rows.size()));
         for (int i = 0; i < rows.size(); ++i)
-            for (int c = 0; c < rows[i].size(); ++c)
-                g->setTextMatrix(g->fixedRows() + i, c, rows[i][c].toString());
+            for (int c = 0; c < rows[i].size(); ++c) {
+                const QVariant& v = rows[i][c];
+                const QString format = formats.value(c);
+                g->setTextMatrix(g->fixedRows() + i, c,
+                    format.isEmpty() || v.isNull() ? v.toString() : vb::format(v.toDouble(), format));
+            }
     };
     fill(fgChakkaDet,
         cn.rows(QStringLiteral("SELECT strItemName, strChakkaNo, numQuantity, numRoraWaste FROM Invoice_Chakka_Details "
                                "WHERE numSaleVoucherNo = ? ORDER BY rowid"),
-            { key }));
+            { key }),
+        { QString(), QString(), QStringLiteral("0"), QStringLiteral("0") });
+    const QStringList labour { QString(), QString(), QStringLiteral("0.00"), QStringLiteral("0"),
+        QStringLiteral("0.00") };
     fill(fgLoading_DSFOE,
         cn.rows(QStringLiteral(
                     "SELECT numSrNo, strLabourName, numLoadingRate, numTotalLabour, numLabourAmt FROM "
                     "InvoiceLoadingDetail WHERE numSaleVoucherNo = ? AND strLoading = 'Loading' ORDER BY numSrNo"),
-            { key }));
+            { key }),
+        labour);
+    // Every line that is not a loading line is an unloading line, whatever its text says.
     fill(fGUnloading_DSFOE,
         cn.rows(QStringLiteral("SELECT numSrNo, strLabourName, numLoadingRate, numTotalLabour, numLabourAmt FROM "
-                               "InvoiceLoadingDetail WHERE numSaleVoucherNo = ? AND strLoading = 'UnLoading' ORDER BY "
-                               "numSrNo"),
-            { key }));
+                               "InvoiceLoadingDetail WHERE numSaleVoucherNo = ? AND strLoading IS NOT 'Loading' ORDER "
+                               "BY numSrNo"),
+            { key }),
+        labour);
     const auto reading = cn.rows(QStringLiteral("SELECT numVoucherNo, numOldReading, numNewReading FROM "
                                                 "HourBaseVehicleDetail WHERE numSaleVoucherNo = ?"),
         { key });

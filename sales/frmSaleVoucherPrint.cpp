@@ -19,6 +19,8 @@ void frmSaleVoucher::buildPrintButtons(QBoxLayout* row)
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPreview = new QPushButton(QStringLiteral("Pr&eview"), this);
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
+    for (QPushButton* b : { cmdPrint, cmdPreview })
+        b->setToolTip(QStringLiteral("Prints Current Record"));
     row->addWidget(cmdPrint);
     row->addWidget(cmdPreview);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSaleVoucher::cmdPrint_Click);

@@ -98,6 +98,12 @@ ReportViewConfig frmViewPerchaPart1::config()
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewPerchaPart1"), QStringLiteral("Percha Part 1"));
     c.totalRows = false;
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
+    // Preview (the common report) has no button; the current row shows in red text over the
+    // blocks' own colours; the columns stay where the sheet lays them.
+    c.buttons = ReportViewConfig::standardButtons(false);
+    c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdPreview"); });
+    c.rowMarkFore = 0x0000FF;
+    c.columnsMove = false;
     ReportViewConfig::RangeTotal clicked;
     clicked.column = -1;
     clicked.box = QStringLiteral("txtGrossAmount");

@@ -26,6 +26,7 @@
 #include "tests/support/TestMain.h"
 
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/QueryCatalog.h"
 
@@ -540,6 +541,36 @@ private slots:
         else
             QCOMPARE(rowWith(s, 0, kDifferenceInOpenings) + rowWith(s, 5, kDifferenceInOpenings), -2);
         QCOMPARE(script.shownTexts().join(QLatin1Char('|')), QString());
+    }
+
+    // The balance sheet's kept widths: the columns a setting names take its widths, the others
+    // their shares of the grid; a setting that shows no column leaves every column at its share.
+    void sheetKeepsItsWidths_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("widths"); // -1: the column's share
+        QTest::newRow("first columns named") << "0-1500,1-0" << QList<int> { 1500, 0, -1, -1, -1, -1, -1, -1, -1, -1 };
+        QTest::newRow("every width 0") << "0-0,1-0,2-0,3-0,4-0,5-0,6-0,7-0,8-0,9-0" << QList<int>(10, -1);
+    }
+    void sheetKeepsItsWidths()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, widths);
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Owner"), 100, QStringLiteral("Cr"), QStringLiteral("Capital Account"));
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewBalanceSheet"), setting);
+        ui::TestScript script;
+        PL* pl = buildPL();
+        pl->cmdBalanceSheet_Click();
+        auto* sheet = qobject_cast<BS*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewBalanceSheet")));
+        QVERIFY(sheet);
+        const QList<double> shares
+            = { 0.0904088050314465, 0.0904088050314465, 0.140723270440252, 0.0691823899371069, 0.0676100628930818,
+                  0.0864779874213836, 0.125786163522013, 0.172169811320755, 0.0715408805031447, 0.0707547169811321 };
+        const double gridWidth = ui::twips::fromPixels(sheet->fGrid->width());
+        for (int c = 0; c < widths.size(); ++c)
+            QCOMPARE(sheet->fGrid->colWidth(c),
+                widths.at(c) < 0 ? int(std::lround(gridWidth * shares.at(c))) : widths.at(c));
     }
 
     // The annexure: serial numbers, the rule, totals; opened from a sub group of the sheet.

@@ -4,6 +4,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -155,6 +156,37 @@ private slots:
         QCOMPARE(d.frameFind->pos(),
             QPoint(d.form->width() - d.frameFind->width(), d.form->height() - d.frameFind->height()));
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    // Any mouse button held on the dialog's labels drags it, under the size-all pointer, which
+    // gives way to the default pointer at the release.
+    void anyButtonDrags_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void anyButtonDrags()
+    {
+        QFETCH(Qt::MouseButton, button);
+        FindDialogForm d;
+        FitFrameToDialogLabel(d.lblDialogFind, d.frameFind);
+        MakeDialogOfLabel(d.lblDialogFind, QStringLiteral(" Find"), 225, 225, 225, 0xFF0000, 0xFFFFFF);
+        MakeDialogDraggable(d.lblDialogFind, d.frameFind);
+        d.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.form.get()));
+        QLabel* body = d.layer(0);
+        const QPoint start = d.frameFind->pos();
+        QTest::mousePress(body, button, {}, QPoint(5, 5));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::SizeAllCursor);
+        QMouseEvent move(
+            QEvent::MouseMove, QPointF(25, 15), body->mapToGlobal(QPointF(25, 15)), Qt::NoButton, button, {});
+        QApplication::sendEvent(body, &move);
+        QCOMPARE(d.frameFind->pos(), start + QPoint(20, 10));
+        QTest::mouseRelease(body, button, {}, QPoint(25, 15));
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

@@ -293,6 +293,9 @@ private slots:
             << "9-500,9-2000,9-0,9-900,9-1100" << QList<int> { 500, 2000, 0, 900, 1100 };
         QTest::newRow("extra elements ignored")
             << "0-500,1-2000,2-700,3-900,4-1100,5-3000,6-3000" << QList<int> { 500, 2000, 700, 900, 1100 };
+        // -1: shown, at the width the list's format gives it.
+        QTest::newRow("fewer elements keep the rest in view") << "0-500,1-0" << QList<int> { 500, 0, -1, -1, -1 };
+        QTest::newRow("every width 0 shows every column") << "0-0,1-0,2-0,3-0,4-0" << QList<int> { -1, -1, -1, -1, -1 };
     }
 
     void storedSettingByPosition()
@@ -301,8 +304,12 @@ private slots:
         QFETCH(QList<int>, widths);
         fx.company->setOption(QStringLiteral("ColSet_List Of Cities"), setting);
         frmViewLists* list = fx.openList();
-        for (int c = 0; c < widths.size(); ++c)
-            QCOMPARE(list->fGrid->colWidth(c), widths[c]);
+        for (int c = 0; c < widths.size(); ++c) {
+            if (widths[c] < 0)
+                QVERIFY2(list->fGrid->colWidth(c) > 0, qPrintable(QString::number(c)));
+            else
+                QCOMPARE(list->fGrid->colWidth(c), widths[c]);
+        }
     }
 
     // A resize puts the stored widths back and keeps the number column right-aligned.

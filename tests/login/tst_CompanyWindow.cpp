@@ -12,8 +12,10 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -337,6 +339,43 @@ private slots:
         // The folder still blocks the number.
         create(form, script, QStringLiteral("Gamma"));
         QVERIFY(QFileInfo(inst.dataFolder() + QStringLiteral("3000.CMP")).isDir());
+    }
+
+    // The wallpaper box is filled by Browse alone: Delete empties it, a typed character asks for
+    // Browse and leaves the box as it was.
+    void wallpaperBoxTakesOnlyDelete_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("Delete empties the box") << int(Qt::Key_Delete) << "" << QStringList();
+        QTest::newRow("a letter asks for Browse")
+            << int(Qt::Key_X) << "/pictures/kiln.jpg"
+            << QStringList { "Click on Browse to locate wallpaper or press Delete to disable current wallpaper." };
+    }
+    void wallpaperBoxTakesOnlyDelete()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QStringList, messages);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        frmCreateSelectCompany* form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
+        Nedo* wallpaper = form->box(QStringLiteral("strWallPaperPath"));
+        wallpaper->setText(QStringLiteral("/pictures/kiln.jpg"));
+        QLineEdit* line = testsupport::boxOf(wallpaper);
+        line->setFocus(Qt::OtherFocusReason);
+        ui::TestScript script;
+        QTest::keyClick(line, Qt::Key(key));
+        QCOMPARE(script.shownTexts(), messages);
+        QCOMPARE(wallpaper->text(), text);
+        if (!messages.isEmpty()) {
+            QCOMPARE(script.shown().first().title, QStringLiteral("Tejora"));
+            QCOMPARE(QApplication::focusWidget(), form->cmdBrowse);
+        }
     }
 
     void selectWithNothingSelected()

@@ -82,8 +82,8 @@ private slots:
         f.reset();
     }
 
-    // Another machine saves number 1 while this one waits: the number typed here is kept and the
-    // following save takes the one after it.
+    // Another machine saves number 1 while this one waits: the number typed here (40, free) is
+    // replaced at the save by the highest stored number plus one, 2, and the following save takes 3.
     void savesTakeConsecutiveNumbersUnderTheLock()
     {
         SaveLock::setRetryPauseMs(1);
@@ -103,16 +103,39 @@ private slots:
         enter(QStringLiteral("Tile A"), QStringLiteral("C-2"), 0, QStringLiteral("5"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(stored(), QStringLiteral("1:Tile A:Plus:10.0,40:First Class:Minus:250.0,41:Tile A:Plus:5.0"));
+        QCOMPARE(stored(), QStringLiteral("1:Tile A:Plus:10.0,2:First Class:Minus:250.0,3:Tile A:Plus:5.0"));
         QVERIFY(lockFree());
 
         // Page Up and Page Down walk the vouchers.
-        form->FindKeyFieldOfMaster(40);
+        form->FindKeyFieldOfMaster(2);
         QTest::keyClick(form->cmdSave, Qt::Key_PageDown);
-        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("41"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("3"));
         QTest::keyClick(form->cmdSave, Qt::Key_PageUp);
         QTest::keyClick(form->cmdSave, Qt::Key_PageUp);
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+    }
+
+    // With vouchers 1 and 2 stored, a new voucher is saved as 3 whatever was typed over the
+    // proposal: a free number as well as a taken one, without a word.
+    void aTypedNumberIsReplacedAtSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("free") << QStringLiteral("9");
+        QTest::newRow("taken") << QStringLiteral("1");
+    }
+    void aTypedNumberIsReplacedAtSave()
+    {
+        QFETCH(QString, typed);
+        f->execute(QStringLiteral("INSERT INTO StockAdjustment (numVoucherNo, strItemName, strChakkarNo, strAdjType, "
+                                  "numQty, datDate) VALUES (1, 'Tile A', 'C-1', 'Plus', 10, '2026-05-13'), "
+                                  "(2, 'Tile A', 'C-1', 'Minus', 4, '2026-05-13')"));
+        open();
+        enter(QStringLiteral("First Class"), QStringLiteral("C-4"), 0, QStringLiteral("250"));
+        form->numVoucherNo->setText(typed);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(stored(), QStringLiteral("1:Tile A:Plus:10.0,2:Tile A:Minus:4.0,3:First Class:Plus:250.0"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("4"));
     }
 
     void aHeldLockWaitsThenRefuses()

@@ -9,14 +9,19 @@
 #include "core/SaveLock.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmJalaiVoucher.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using testsupport::showActive;
 
@@ -139,6 +144,89 @@ private slots:
         QCOMPARE(row.value(0),
             (QVariantList { 6.0, QStringLiteral("Double"), QStringLiteral("Gher 1"), QStringLiteral("Coal"),
                 QStringLiteral("Yard"), QStringLiteral("Finished"), 5 }));
+    }
+
+    // The voucher list: its own headings and widths (680, 1200, 1630 and 4470 of 8400 parts of the
+    // grid's width), one blank row under them without vouchers; a filter narrows it to the
+    // matching vouchers and Clear shows every voucher again.
+    void theListHasItsHeadingsAndFollowsTheFilter()
+    {
+        open();
+        QCOMPARE(form->fGrid->rows(), 2);
+        QStringList headings;
+        for (int c = 0; c < form->fGrid->cols(); ++c)
+            headings << form->fGrid->textMatrix(0, c).trimmed();
+        QCOMPARE(headings, QStringList({ "V No", "Date", "Total Lines Burned", "Remarks" }));
+        const double twips = form->fGrid->width() * 15;
+        QCOMPARE(form->fGrid->colWidth(0), int(std::lround(twips * 680 / 8400)));
+        QCOMPARE(form->fGrid->colWidth(1), int(std::lround(twips * 1200 / 8400)));
+        QCOMPARE(form->fGrid->colWidth(2), int(std::lround(twips * 1630 / 8400)));
+        QCOMPARE(form->fGrid->colWidth(3), int(std::lround(twips * 4470 / 8400)));
+        delete form;
+        form = nullptr;
+
+        f->execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks) VALUES "
+                                  "(1, '2026-05-10', 3, 'Night'), (2, '2026-05-11', 4, 'Day'), "
+                                  "(3, '2026-05-12', 5, 'Late Night')"));
+        open();
+        auto listed = [this] {
+            QStringList keys;
+            for (int r = form->fGrid->fixedRows(); r < form->fGrid->rows(); ++r)
+                keys << form->fGrid->textMatrix(r, 0);
+            return keys;
+        };
+        QCOMPARE(listed(), QStringList({ "1", "2", "3" }));
+        // While a new voucher is entered the last row is the current one, selected whole.
+        QCOMPARE(form->fGrid->row(), 3);
+        QCOMPARE(form->fGrid->colSel(), 3);
+        form->lstSearch->setCurrentIndex(form->lstSearch->findText(QStringLiteral("Remarks")));
+        form->txtSearchCriteria->setText(QStringLiteral("Night"));
+        form->cmdApplyFilter_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(listed(), QStringList({ "1", "3" }));
+        QCOMPARE(form->fGrid->textMatrix(0, 2).trimmed(), QStringLiteral("Total Lines Burned"));
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QCOMPARE(listed(), QStringList({ "1", "2", "3" }));
+        // A saved voucher's row is added at the bottom and is the current one.
+        enter(QStringLiteral("6"), QString());
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(listed(), QStringList({ "1", "2", "3", "4" }));
+        QCOMPARE(form->fGrid->row(), 4);
+        QCOMPARE(form->fGrid->colSel(), 3);
+    }
+
+    // Enter stays in an empty date box and an empty lines box, and moves on from the others.
+    void enterStaysInEmptyDateAndLines_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("empty date") << "datDate"
+                                    << "" << true;
+        QTest::newRow("date") << "datDate"
+                              << "12-05-2026" << false;
+        QTest::newRow("empty lines") << "numTotalLinesJalied"
+                                     << "" << true;
+        QTest::newRow("lines") << "numTotalLinesJalied"
+                               << "4" << false;
+        QTest::newRow("empty remarks") << "strRemarks"
+                                       << "" << false;
+    }
+    void enterStaysInEmptyDateAndLines()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, stays);
+        open();
+        QLineEdit* edit = testsupport::boxOf(form->findChild<QWidget*>(box));
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(edit->hasFocus(), stays);
     }
 
     void deletingTheFinishingRowReopensItsBatch()

@@ -146,6 +146,30 @@ private slots:
             QStringLiteral("Driver One"));
     }
 
+    // A new absence is saved under the highest stored number plus one, whatever number was typed
+    // over the proposal, a free one or one in use.
+    void typedNumberGivesWayToTheNext_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a free number") << "50";
+        QTest::newRow("a number in use") << "2";
+    }
+    void typedNumberGivesWayToTheNext()
+    {
+        QFETCH(QString, typed);
+        for (int n : { 1, 2, 7 })
+            f->execute(QStringLiteral("INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName) VALUES (?, ?, ?)"),
+                { n, QDate(2026, 12, n), QStringLiteral("Muneem Ji") });
+        open();
+        enter(QStringLiteral("16-12-2026"), QStringLiteral("Driver"), 0);
+        form->numVoucherNo->setText(typed);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strLedgerName FROM MarkAbsent WHERE numVoucherNo = 8")).toString(),
+            QStringLiteral("Driver One"));
+        QCOMPARE(absences(), 4);
+    }
+
     void employeeWithoutSalaryIsRefused()
     {
         open();

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,6 +211,41 @@ private slots:
             QVERIFY(g->cellBackColor() != 0 && (g->cellBackColor() & 0xFFFFFF) < 0x101010);
             QVERIFY(g->cellFontBold());
         }
+    }
+
+    // The current row shows in red text over the blocks' own colours, and the mark moves with the
+    // current cell; the button row has no Preview; a heading dropped elsewhere moves nothing.
+    void rowMarkInRedTextOverTheBlocks()
+    {
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = sheet->fGrid;
+        const int top = g->fixedRows();
+        auto look = [&](int row, int col) {
+            const bool was = sheet->blnEnterCellOn;
+            sheet->blnEnterCellOn = false;
+            const int r = g->row(), c = g->col();
+            g->setRow(row);
+            g->setCol(col);
+            const QPair<quint32, quint32> colours { g->cellForeColor(), g->cellBackColor() };
+            g->setRow(r);
+            g->setCol(c);
+            sheet->blnEnterCellOn = was;
+            return colours;
+        };
+        testsupport::clickCell(g, top + 1, 1);
+        testsupport::clickCell(g, top, 1);
+        QCOMPARE(look(top, 0), (QPair<quint32, quint32> { 0xFF, 0xE4FBFE })); // the cash sale's tint
+        QCOMPARE(look(top, 3).first, quint32(0xFF));
+        testsupport::clickCell(g, top + 1, 1);
+        QCOMPARE(look(top + 1, 0).first, quint32(0xFF));
+        QVERIFY(look(top, 0).first != 0xFF);
+        QCOMPARE(look(top, 0).second, quint32(0xE4FBFE));
+
+        QVERIFY(!sheet->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
+        const QString first = g->textMatrix(1, 0);
+        g->setTag(QStringLiteral(" 0"));
+        emit g->dragDrop(nullptr, 0, 0);
+        QCOMPARE(g->textMatrix(1, 0), first);
     }
 
     // A shorter sheet loaded over a longer one keeps none of its colours.

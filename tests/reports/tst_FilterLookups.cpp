@@ -90,6 +90,14 @@ private slots:
                                                  << "strPather"
                                                  << ""
                                                  << "Enter Pather";
+        QTest::newRow("register of pathers, carried items") << "mnuRegisterOfPathers"
+                                                            << "strPather"
+                                                            << ""
+                                                            << "Enter Pather";
+        QTest::newRow("register of pathers, actual moulding") << "mnuRegisterOfPathersActualPathai"
+                                                              << "strPather"
+                                                              << ""
+                                                              << "Enter Pather";
         QTest::newRow("party-wise purchase register, cleared") << "mnuPartyWisePurchaseRegister"
                                                                << "strPartyName"
                                                                << "Jain"

@@ -6,10 +6,13 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/clsZarelsReporting.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
@@ -21,6 +24,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 using Rows = QList<QStringList>;
@@ -296,6 +300,68 @@ private slots:
         QVERIFY(lines.size() >= 2);
         QVERIFY(lines.at(0).trimmed().startsWith("Brick A"));
         QVERIFY(!lines.at(1).contains("Brick A"));
+    }
+
+    // The older chakka-wise summary prints an item's name on the first of its rows only, in both
+    // prints, and its quantities whole: Brick A's chakka 1 (1200 heaped, 3000 sold, -1800) and 2
+    // (800 heaped), Brick B's 1 to 3, Tile T's 1 and 3 (season/FinishedStock.h).
+    void oldChakkaSummaryPrintsEachItemOnce()
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewChakkeWiseStkSmry_Old")));
+        QVERIFY(view);
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        QCOMPARE(view->fGrid->rows(), 1 + 7 + 2);
+        QCOMPARE(view->fGrid->textMatrix(2, 0), QStringLiteral("Brick A"));
+
+        QStringList names;
+        {
+            ui::TestScript script;
+            script.answerInput(QStringLiteral("1"));
+            view->ChoosePrintMode(true);
+            db::Recordset* data = rptCommon::shared().dataSource();
+            QVERIFY(data);
+            for (data->moveFirst(); !data->eof(); data->moveNext())
+                names << data->field(0).text();
+        }
+        QCOMPARE(names, QStringList({ "Brick A", "", "Brick B", "", "", "Tile T", "", QString(50, '='), "Total" }));
+
+        // A zero prints blank.
+        QList<QByteArrayList> rows;
+        for (const QByteArray& line : textPage(view).split('\n')) {
+            QByteArrayList cells = line.split('|');
+            for (QByteArray& cell : cells)
+                cell = cell.trimmed();
+            if (cells.size() == 7 && (cells.at(1) == "1" || cells.at(1) == "2"))
+                rows << cells;
+        }
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.at(0), QByteArrayList({ "Brick A", "1", "", "1200", "3000", "", "-1800" }));
+        QCOMPARE(rows.at(1), QByteArrayList({ "", "2", "", "800", "", "", "" }));
+    }
+
+    // The older chakka-wise summary has no range totals and no column drag: the grid's hint is
+    // the find hint alone, and a heading dropped on another column moves nothing.
+    void oldChakkaSummaryNeitherTotalsNorMovesColumns()
+    {
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewChakkeWiseStkSmry_Old")));
+        QVERIFY(view);
+        view->resize(1100, 600);
+        view->show();
+        view->Form_Activate();
+        FlexGrid* g = view->fGrid;
+        for (int i = 0; i < 25; ++i) {
+            const QPoint p = g->cellRect(1 + i % 3, 2).center();
+            QMouseEvent e(
+                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(g->viewport(), &e);
+            QCOMPARE(view->sBar->text(), QStringLiteral("Press N to Find Next When Find Box is not in focus."));
+        }
+        g->setTag(QStringLiteral(" 3")); // as a press on the Quantity Sold heading would leave it
+        emit g->dragDrop(nullptr, 0, 0);
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Opening Quantity"));
+        QCOMPARE(g->textMatrix(0, 3), QStringLiteral("Nikasi"));
     }
 
     // The overall summary's stages add up along the chain, and a load that fails leaves nothing

@@ -21,7 +21,9 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -229,6 +231,100 @@ private slots:
         QCOMPARE(shown, boxes);
     }
 
+    // The item-wise register of Coal on JC-3's day: its three lines, the separator and the total.
+    // Each line's share of the bill is its gross over 30500: freight 600 gives 196.72, 295.08 and
+    // 108.20, the discount 500 gives 163.93, 245.90 and 90.16, the sub total and the bill (30600)
+    // give 10032.79, 15049.18 and 5518.03. Boxes: quantity, gross, freight, challan, other
+    // expenses, discount, sub total, tax, net.
+    void itemWiseRangeTotals_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList wholeBill { "6.00", "30,500.00", "600.00", "0.00", "0.00", "499.99", "30,600.00", "0.00",
+            "30,600.00" };
+        QTest::newRow("the three lines") << 1 << 3 << wholeBill;
+        QTest::newRow("upwards") << 3 << 1 << wholeBill;
+        QTest::newRow("one line") << 2 << 2
+                                  << QStringList { "3.00", "15,000.00", "295.08", "0.00", "0.00", "245.90", "15,049.18",
+                                         "0.00", "15,049.18" };
+        QTest::newRow("the later lines") << 2 << 3
+                                         << QStringList { "4.00", "20,500.00", "403.28", "0.00", "0.00", "336.06",
+                                                "20,567.21", "0.00", "20,567.21" };
+        // The total row counts again.
+        QTest::newRow("down to the total") << 1 << 5
+                                           << QStringList { "12.00", "61,000.00", "1,200.00", "0.00", "0.00", "999.98",
+                                                  "61,200.00", "0.00", "61,200.00" };
+    }
+    void itemWiseRangeTotals()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QStringList, boxes);
+        purchasebills::saveThreeLineBill();
+        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewItemWisePurchRegr"));
+        QVERIFY(v);
+        v->setFilterAndLoad(QStringLiteral("02-08-2024"), QStringLiteral("02-08-2024"), QStringLiteral("Coal"));
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), 6);
+        testsupport::clickCell(g, first, 3);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, last, 3, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QVERIFY(v->frameTotals->isVisible());
+        QStringList names, shown;
+        for (QLineEdit* box : v->totalBoxes) {
+            names << box->objectName();
+            shown << box->text();
+        }
+        QCOMPARE(names,
+            QStringList({ "txtQuantity", "txtGrossAmount", "txtFreightAmount", "txtChallan", "txtOtherExpenses",
+                "txtDiscountAmount", "txtSubTotal", "txtTaxAmt", "txtNetAmount" }));
+        QCOMPARE(shown, boxes);
+    }
+
+    // Over the grid the first 15 moves show the find hint, the next 15 the range-totals hint;
+    // a view without range totals shows the find hint alone.
+    void gridHintsAlternate_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("alternates");
+        QTest::newRow("item-wise") << "frmViewItemWisePurchRegr"
+                                   << "Coal" << true;
+        QTest::newRow("all-in-one") << "frmViewPurchRegAllInOne"
+                                    << "" << true;
+        // The accessory reports have no range totals.
+        QTest::newRow("party-wise accessory issues") << "frmViewPartyWiseIssueofMiscItems"
+                                                     << "Ram Lal Pather" << false;
+        QTest::newRow("accessory stock summary") << "frmViewPathaiAccStkSmry"
+                                                 << "" << false;
+    }
+    void gridHintsAlternate()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, item);
+        QFETCH(bool, alternates);
+        ReportView* v = open(form, item);
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        QCoreApplication::processEvents();
+        QStringList shown;
+        for (int i = 0; i < 31; ++i) {
+            const QPoint p = g->cellRect(1, i % 2).center();
+            QMouseEvent e(
+                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(g->viewport(), &e);
+            shown << v->sBar->text();
+        }
+        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
+        const QString totals = QStringLiteral(
+            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        QCOMPARE(shown.mid(0, 15), QStringList(15, find));
+        QCOMPARE(shown.mid(15, 15), QStringList(15, alternates ? totals : find));
+        QCOMPARE(shown.at(30), alternates ? totals : find); // the 31st move changes nothing
+    }
+
     // A period outside 2024-25 or a condition date that is no date loads nothing: the message
     // says why and the register stays as it stood.
     void refusedFilterKeepsTheRegister_data()
@@ -342,6 +438,33 @@ private slots:
     }
 
     // The accessory issue register over the base: Ram Lal Pather's Sancha.
+    // The issue register bands the current date's rows from its first three columns; entering a
+    // cell further right colours nothing.
+    void issueRegisterBandsInItsFirstColumns_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("banded");
+        QTest::newRow("Issued To") << 2 << true;
+        QTest::newRow("Sr No") << 3 << false;
+        QTest::newRow("Remarks") << 7 << false;
+    }
+    void issueRegisterBandsInItsFirstColumns()
+    {
+        QFETCH(int, col);
+        QFETCH(bool, banded);
+        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewPathaiAssIsuReg"));
+        QVERIFY(v);
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), 2);
+        testsupport::clickCell(g, 1, 5);
+        v->cmdClearBookmarks_Click();
+        testsupport::clickCell(g, 1, col);
+        v->blnEnterCellOn = false; // reading a cell must not move the band
+        g->setCol(0);
+        QCOMPARE(g->cellBackColor() == 0xD5F9E2, banded);
+    }
+
     void issueRegisterPicture()
     {
         ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewPathaiAssIsuReg"));

@@ -6,13 +6,14 @@
 #include "PurchaseBills.h"
 #include "ReportsFixture.h"
 
-#include "core/ReportFilterCondition.h"
 #include "app/CommandRegistry.h"
 #include "app/StartupReminders.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ReportFilterCondition.h"
 #include "core/ReportWidgets.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -25,6 +26,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QMdiArea>
+#include <QPushButton>
 
 #include <QTest>
 
@@ -208,6 +210,13 @@ private slots:
         // Before the due date nothing is due.
         v->setFilterAndLoad(QStringLiteral("09-05-2024"), {});
         QCOMPARE(g->rows(), 1);
+        // "Fil&ter" leads the button row and opens the date box again.
+        QVERIFY(v->cmdFilter);
+        QCOMPARE(v->cmdFilter->text(), QStringLiteral("Fil&ter"));
+        QVERIFY(v->cmdFilter->x() < v->cmdFind->x());
+        QVERIFY(v->frameFilter->isHidden());
+        QTest::mouseClick(v->cmdFilter, Qt::LeftButton);
+        QVERIFY(v->frameFilter->isVisible());
     }
 
     void vehicleReminderSkippedOutsideTheYear_data()
@@ -311,6 +320,139 @@ private slots:
         QCOMPARE(v->strColSetting.split(QLatin1Char(',')).value(23),
             QStringLiteral("23-%1").arg(ticked ? keptWidth : 0));
         QVERIFY(v->frameCols->isHidden());
+    }
+
+    // The common report shares 11000 twips among the register's columns in portrait and 16000
+    // in landscape.
+    void commonReportWidths_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("width");
+        QTest::newRow("date-wise, portrait") << "frmViewPurchRegisterSummarized"
+                                             << "" << false << 11000;
+        QTest::newRow("date-wise, landscape") << "frmViewPurchRegisterSummarized"
+                                              << "" << true << 16000;
+        QTest::newRow("party-wise, portrait") << "frmViewPartyWisePurchReg"
+                                              << "Jain Coal Co" << false << 11000;
+        QTest::newRow("party-wise, landscape") << "frmViewPartyWisePurchReg"
+                                               << "Jain Coal Co" << true << 16000;
+    }
+    void commonReportWidths()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        QFETCH(bool, landscape);
+        QFETCH(int, width);
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        v->chkOrientation->setChecked(landscape);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        v->ChoosePrintMode(true);
+        // Each column's share is rounded down to whole twips.
+        const int placed = rptCommon::shared().line(QStringLiteral("HLine0"))->width();
+        QVERIFY2(placed <= width && placed > width - v->fGrid->cols(), qPrintable(QString::number(placed)));
+    }
+
+    // The registers' button row holds "&Highlighted" after Auto Fit; a right click marks a bill
+    // (bold, italic, raised) and "&Highlighted" then keeps the marked rows alone.
+    void highlightedRowsOfTheRegister_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized"
+                                   << "";
+        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg"
+                                    << "Jain Coal Co";
+    }
+    void highlightedRowsOfTheRegister()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        purchasebills::saveThreeLineBill();
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        QStringList names;
+        for (QPushButton* b : v->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (b->parentWidget() == v)
+                names << b->objectName();
+        const QStringList row { "cmdFilter", "cmdFind", "cmdClearBookmarks", "cmdColumns", "cmdAutoFit",
+            "cmdShowSelected", "cmdPrint", "cmdPreview", "cmdReturn" };
+        QStringList inRow;
+        for (const QString& name : row)
+            if (names.contains(name))
+                inRow << name;
+        QCOMPARE(inRow, row);
+        QVERIFY(v->cmdShowSelected);
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        for (int i = 1; i < row.size(); ++i)
+            QVERIFY(v->findChild<QPushButton*>(row.at(i - 1))->x() < v->findChild<QPushButton*>(row.at(i))->x());
+
+        FlexGrid* g = v->fGrid;
+        const int dataRows = g->rows() - 3;
+        QVERIFY(dataRows >= 2);
+        const QString kept = g->textMatrix(2, 2);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(2, 2).center());
+        QTest::mouseClick(v->cmdShowSelected, Qt::LeftButton);
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), kept);
+        QTest::mouseClick(v->cmdShowSelected, Qt::LeftButton);
+        QCOMPARE(g->rows(), dataRows + 3);
+    }
+
+    // The chooser's OK keeps the setting and the caption at once, without a question; closing
+    // keeps the widths as they stand, so the party-wise "Filter Voucher", hidden by that OK,
+    // stays hidden at the next opening, and the kept widths come back.
+    void chooserKeepsAtOnceAndClosingKeepsWidths_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized"
+                                   << "";
+        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg"
+                                    << "Jain Coal Co";
+    }
+    void chooserKeepsAtOnceAndClosingKeepsWidths()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        const QString key = QStringLiteral("ColSet_") + form;
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        const int columns = v->fGrid->cols();
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        for (int i = 0; i < columns; ++i)
+            v->lstCols->item(i)->setCheckState(i == 1 ? Qt::Unchecked : Qt::Checked);
+        v->txtReportCaption->setText(QStringLiteral("Coal Bills"));
+        {
+            ui::TestScript script;
+            QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+            QCOMPARE(script.shownTexts(), QStringList());
+        }
+        QVERIFY(v->frameCols->isHidden());
+        QCOMPARE(GetOption(QStringLiteral("RptCap_") + form, true), QStringLiteral("Coal Bills"));
+        QCOMPARE(GetOption(key, true).split(QLatin1Char(',')).value(1), QStringLiteral("1-0"));
+
+        // Column 0 narrowed by hand; closing keeps it with the rest.
+        v->fGrid->setColWidth(0, 1500);
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(GetOption(key, true).split(QLatin1Char(',')).value(0), QStringLiteral("0-1500"));
+        SaveOption(key, QStringLiteral("0-1500,1-0,2-2400,") + GetOption(key, true).section(QLatin1Char(','), 3));
+        v = open(form, party);
+        QVERIFY(v);
+        QCOMPARE(v->fGrid->colWidth(0), 1500);
+        QCOMPARE(v->fGrid->colWidth(1), 0);
+        QCOMPARE(v->fGrid->colWidth(2), 2400);
+        QCOMPARE(v->lstCols->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(v->lstCols->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(v->lstCols->item(2)->data(Qt::UserRole).toInt(), 2400);
+        if (form == QLatin1String("frmViewPartyWisePurchReg"))
+            QCOMPARE(v->fGrid->colWidth(23), 0);
     }
 
     // A report caption typed in the chooser and kept by OK heads the register when it next

@@ -7,8 +7,10 @@
 
 #include "accounts/AccountsWindows.h"
 #include "core/ReportFilterCondition.h"
+#include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "production/ProductionWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
@@ -17,8 +19,10 @@
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 namespace viewrows {
 
@@ -122,6 +126,78 @@ private slots:
         QCOMPARE(view->windowTitle(), caption);
         QVERIFY(view->frameFilter->isVisible());
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A view that keeps its widths stores them at every close and shows them at the next
+    // opening; a view without column drag keeps its columns where a heading is dropped.
+    void widthsKeptAndColumnsDragged_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter"); // start date, end date, name; empty: no filter
+        QTest::addColumn<bool>("keepsWidths");
+        QTest::addColumn<bool>("columnsMove");
+        QTest::newRow("sale agent summary") << "frmViewSaleAgentSummary" << QStringList {} << true << false;
+        QTest::newRow("parties of a sale agent")
+            << "frmViewAgentWisePartyDetails" << QStringList { "", "", "Suresh Broker" } << true << false;
+        QTest::newRow("raw-material transport register")
+            << "frmViewMittiTransaction" << QStringList { "01-04-2024", "31-05-2024" } << true << true;
+        QTest::newRow("date-wise vehicle rounds")
+            << "frmViewDateWiseVehicleRound" << QStringList { "01-04-2024", "31-05-2024", "Khet A" } << true << true;
+    }
+    void widthsKeptAndColumnsDragged()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(bool, keepsWidths);
+        QFETCH(bool, columnsMove);
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        ReportsFixture::restoreStubs();
+        seed(QStringLiteral("season"));
+        auto open = [&] {
+            ReportView* v = ReportsFixture::openView(form);
+            if (v && !filter.isEmpty())
+                v->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+            return v;
+        };
+        ReportView* view = open();
+        QVERIFY2(view, qPrintable(form));
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() > g->fixedRows() + 2);
+        const QString first = g->textMatrix(0, 0), second = g->textMatrix(0, 1);
+        g->setTag(QStringLiteral(" 0")); // as a press on the first heading leaves it
+        const QPoint p = g->cellRect(1, 1).center();
+        QMouseEvent move(
+            QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g->viewport(), &move);
+        emit g->dragDrop(nullptr, 0, 0);
+        QCOMPARE(g->textMatrix(0, 0), columnsMove ? second : first);
+
+        g->setColWidth(0, 1234);
+        ui::FormRegistry::unload(view);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(GetOption(QStringLiteral("ColSet_") + form, true).startsWith(QStringLiteral("0-1234,")), keepsWidths);
+        view = open();
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(0) == 1234, keepsWidths);
+    }
+
+    // Without kept widths the date-wise vehicle rounds give the date, the total material and the
+    // location their shares of the grid's width.
+    void vehicleRoundsShareTheWidth()
+    {
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        ReportsFixture::restoreStubs();
+        seed(QStringLiteral("season"));
+        ReportView* view = ReportsFixture::openView(QStringLiteral("frmViewDateWiseVehicleRound"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Khet A"));
+        FlexGrid* g = view->fGrid;
+        const double width = ui::twips::fromPixels(g->width());
+        const QList<double> shares { 0.106310481123075, 0.158443505519967, 0.185021125800736 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
     }
 
     void viewShowsItsRows_data()

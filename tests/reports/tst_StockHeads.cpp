@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "purchases/PurchasesWindows.h"
 #include "purchases/frmMaterialIssueVoucher.h"
 #include "purchases/frmPurchaseVoucher.h"
@@ -83,8 +84,9 @@ private slots:
     void cleanup() { fx.finish(); }
 
     // Opening 6 (10 bought, 4 issued in April); in the period 2.5 in, 1.25 out, 0.5 back (the issue
-    // voucher numbered after the tractor's two fills of September). Every
-    // total and box keeps the two decimals, and each box is named after the column it sums.
+    // voucher numbered after the tractor's two fills of September). The total row gives purchase
+    // and issue whole (2.5 to 3, 1.25 to 1), consumption and return with two decimals; the boxes
+    // keep the decimals, and each box is named after the column it sums.
     void ledgerTotalsKeepTheirDecimals()
     {
         saveFractions();
@@ -101,7 +103,7 @@ private slots:
             QStringList({ "08/09/2024", "Issue: Ramesh Agent", "Ton", "8.50", "0", "1.25", "0", "0", "7.25", "4I" }));
         QCOMPARE(gridRow(g, 3),
             QStringList({ "08/09/2024", "Return: Ramesh Agent", "Ton", "7.25", "0", "0", "0", "0.5", "7.75", "4I" }));
-        QCOMPARE(gridRow(g, 5), QStringList({ "Total", "", "", "", "2.50", "1.25", "0.00", "0.50", "", "" }));
+        QCOMPARE(gridRow(g, 5), QStringList({ "Total", "", "", "", "3", "1", "0.00", "0.50", "", "" }));
 
         rangeTotal(g, 1, 3);
         QCOMPARE(view->totalBoxes.size(), 2);
@@ -113,6 +115,42 @@ private slots:
             QCOMPARE(caption->text(), g->textMatrix(0, columns.at(k)).trimmed());
             QCOMPARE(view->totalBoxes.at(k)->text(), sums.at(k));
         }
+    }
+
+    // The ledger has no "Auto Refresh" box, loaded or not; every activation after a counted save
+    // loads again: September's bill and issue show without OK.
+    void reloadsAfterASaveWithoutAutoRefreshBox()
+    {
+        ReportView* view = open(QStringLiteral("frmViewStockLedger"));
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("06-09-2024"), QStringLiteral("10-09-2024"), QStringLiteral("Coal"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 2);
+        QVERIFY(view->chkAutoRefresh->isHidden());
+        saveFractions();
+        view->Form_Activate();
+        QCOMPARE(g->rows(), 1 + 3 + 2);
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("Purchase: Jain Coal Co"));
+        QVERIFY(view->chkAutoRefresh->isHidden());
+    }
+
+    // The ledger's filter dialog is captioned " Select "; it and the find box open 2000 twips
+    // down the window, centred across.
+    void dialogsOpenBelowTheTop()
+    {
+        ReportView* view = open(QStringLiteral("frmViewStockLedger"));
+        QVERIFY(view);
+        QStringList texts;
+        for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+            texts << l->text();
+        QVERIFY2(texts.contains(QStringLiteral(" Select ")), qPrintable(texts.join(QLatin1Char('|'))));
+        const int top = ui::twips::toPixels(2000);
+        QCOMPARE(view->frameFilter->y(), top);
+        QCOMPARE(view->frameFilter->x(), view->width() / 2 - view->frameFilter->width() / 2);
+        view->cmdFind_Click();
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(view->frameFind->y(), top);
+        QCOMPARE(view->frameFind->x(), view->width() / 2 - view->frameFind->width() / 2);
     }
 
     // A head that never moved shows one row, dated with the start box's text, its opening 12.5 as
@@ -127,7 +165,7 @@ private slots:
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->rows(), 1 + 1 + 2);
         QCOMPARE(gridRow(g, 1), QStringList({ "01-04-2024", "", "", "13", "", "", "", "", "13", "" }));
-        QCOMPARE(gridRow(g, 3), QStringList({ "Total", "", "", "", "0.00", "0.00", "0.00", "0.00", "", "" }));
+        QCOMPARE(gridRow(g, 3), QStringList({ "Total", "", "", "", "0", "0", "0.00", "0.00", "", "" }));
     }
 
     // A head consumed by moulding, half a litre per 1000 items: the April vouchers moulded 2000
@@ -149,7 +187,7 @@ private slots:
             QStringList({ "02/04/2024", "Pathai: Field North", "Ltr", "0.00", "0", "0", "1", "0", "-1.00", "1C" }));
         QCOMPARE(gridRow(g, 2),
             QStringList({ "20/04/2024", "Pathai: Field South", "Ltr", "-1.00", "0", "0", "0.75", "0", "-1.75", "2C" }));
-        QCOMPARE(gridRow(g, 4), QStringList({ "Total", "", "", "", "0.00", "0.00", "1.75", "0.00", "", "" }));
+        QCOMPARE(gridRow(g, 4), QStringList({ "Total", "", "", "", "0", "0", "1.75", "0.00", "", "" }));
         g->setRow(2);
         view->fGrid_DblClick();
         auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
@@ -221,7 +259,8 @@ private slots:
         QCOMPARE(view->totalBoxes.first()->text(), box);
     }
 
-    // Coal's ledger over the year, its movements in parts of a ton included.
+    // Coal's ledger over the year, its movements in parts of a ton included; the purchase total
+    // 12.5 shows whole.
     void pictureOfTheLedger()
     {
         saveFractions();
@@ -233,7 +272,7 @@ private slots:
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewStockLedger.png"),
                      testsupport::buttonsOf(view)
                          + QList<testsupport::Shown> { { "fGrid[1,1]", "Purchase: Jain Coal Co" },
-                             { "fGrid[5,8]", "7.75" }, { "fGrid[7,0]", "Total" }, { "fGrid[7,4]", "12.50" } }),
+                             { "fGrid[5,8]", "7.75" }, { "fGrid[7,0]", "Total" }, { "fGrid[7,4]", "13" } }),
             QString());
     }
 };

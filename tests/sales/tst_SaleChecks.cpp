@@ -770,6 +770,21 @@ private slots:
             form->grab().save(dir + QStringLiteral("/frmSaleVoucher_options.png"));
     }
 
+    // Esc hides an open options frame first, wherever the focus is; it asks nothing.
+    void escapeHidesTheOptionsFirst()
+    {
+        open();
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        QVERIFY(form->frameOptions->isVisible());
+        QLineEdit* date = testsupport::boxOf(form->datDate);
+        date->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(date, Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!form->frameOptions->isVisible());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(form->isVisible());
+    }
+
     // Payment mode: a chosen bank stays when the cash box is left; no cash empties it.
     void paymentModeAndSmsText()
     {

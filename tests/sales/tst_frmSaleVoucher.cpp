@@ -169,6 +169,9 @@ private slots:
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(0, frmSaleVoucher::colItem), QStringLiteral("Item Name"));
         QCOMPARE(form->fgChakkaDet->textMatrix(0, 1).trimmed(), QStringLiteral("Chakka No"));
+        QCOMPARE(form->numDistance->toolTip(), QStringLiteral("Distance of Target Location from the Kiln"));
+        QCOMPARE(form->cmdPrint->toolTip(), QStringLiteral("Prints Current Record"));
+        QCOMPARE(form->cmdPreview->toolTip(), QStringLiteral("Prints Current Record"));
         form->FindKeyFieldOfMaster(7);
         QCOMPARE(script->shown().last().text, QStringLiteral("No Record entered yet."));
         env->addBill({ .no = 4, .party = QStringLiteral("Ram Traders"), .gross = 100 });
@@ -361,6 +364,44 @@ private slots:
         for (QCheckBox* c : form->findChildren<QCheckBox*>())
             if (c->objectName().startsWith(QLatin1String("chk")))
                 QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    }
+
+    // A stored bill's lines show in their formats, and a labour line that is not "Loading" shows
+    // in the unloading grid whatever its text.
+    void storedLinesShowInTheirFormats()
+    {
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        env->exec(QStringLiteral(
+            "INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, numQuantity, numBreakage, "
+            "numTotalQuantity, strUnit, numRate, numRatePerItems, numFreight, numNetRate, numAmount, "
+            "strItemType_DontUse) VALUES (3, 1, 'Brick A', 1000, 0, 1000, 'Nos', 5000, 1000, 40, 5040, 5040, "
+            "'Brik')"));
+        env->exec(QStringLiteral("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, strChakkaNo, "
+                                 "numQuantity, numRoraWaste) VALUES (3, 'Brick A', 'C1', 1000, 2)"));
+        env->exec(QStringLiteral(
+            "INSERT INTO InvoiceLoadingDetail (numSaleVoucherNo, strLoading, numSrNo, strLabourName, numLoadingRate, "
+            "numTotalLabour, numLabourAmt) VALUES (3, 'Loading', 1, 'Ram Traders', 100, 2, 50), "
+            "(3, 'UnLoading', 1, 'Sham & Co', 80, 2, 40), (3, NULL, 2, 'State Bank', 60, 2, 30)"));
+        open();
+        form->FindKeyFieldOfMaster(3);
+        QStringList line;
+        for (int c = 0; c <= frmSaleVoucher::colFreightAmt; ++c)
+            line << cell(1, c);
+        QCOMPARE(line,
+            QStringList({ "1", "Brick A", "1000.00", "0", "1000", "Nos", "5000.00", "1000", "40.00", "5040.00",
+                "5040.00", "Brik", "40.00" }));
+        auto row = [](FlexGrid* g, int r) {
+            QStringList cells;
+            for (int c = 0; c < g->cols(); ++c)
+                cells << g->textMatrix(r, c);
+            return cells.join(QLatin1Char('|'));
+        };
+        QCOMPARE(row(form->fgChakkaDet, 1), QStringLiteral("Brick A|C1|1000|2"));
+        QCOMPARE(form->fgLoading_DSFOE->rows(), 2);
+        QCOMPARE(row(form->fgLoading_DSFOE, 1), QStringLiteral("1|Ram Traders|100.00|2|50.00"));
+        QCOMPARE(form->fGUnloading_DSFOE->rows(), 3);
+        QCOMPARE(row(form->fGUnloading_DSFOE, 1), QStringLiteral("1|Sham & Co|80.00|2|40.00"));
+        QCOMPARE(row(form->fGUnloading_DSFOE, 2), QStringLiteral("2|State Bank|60.00|2|30.00"));
     }
 
     // A stored name the look-up list does not hold (a city taken from the ledger, an agent since

@@ -32,15 +32,13 @@ TEJORA_VIEW_ROWS(stockHeadRows)
         "Stock Ledger of Coal From 01-04-2024 To 31-05-2024", ledgerHeadings,
         Rows { { "08/04/2024", "Purchase: Jain Coal Co", "Ton", "0.00", "10", "0", "0", "0", "10.00", "1P" },
             { "14/04/2024", "Issue: Ramesh Agent", "Ton", "10.00", "0", "4", "0", "0", "6.00", "1I" } },
-        { "Total", "", "", "", "10.00", "4.00", "0.00", "0.00", "", "" }, { 9 }, {},
-        { "1", "frmPurchaseVoucher", "1" });
+        { "Total", "", "", "", "10", "4", "0.00", "0.00", "", "" }, { 9 }, {}, { "1", "frmPurchaseVoucher", "1" });
 
     // The purchase before the period carries into the issue's opening.
     viewrows::row("stock-head ledger, carried opening", "frmViewStockLedger", "season",
         { "10-04-2024", "31-05-2024", "Coal" }, "Stock Ledger of Coal From 10-04-2024 To 31-05-2024", ledgerHeadings,
         Rows { { "14/04/2024", "Issue: Ramesh Agent", "Ton", "10.00", "0", "4", "0", "0", "6.00", "1I" } },
-        { "Total", "", "", "", "0.00", "4.00", "0.00", "0.00", "", "" }, { 9 }, {},
-        { "1", "frmMaterialIssueVoucher", "1" });
+        { "Total", "", "", "", "0", "4", "0.00", "0.00", "", "" }, { 9 }, {}, { "1", "frmMaterialIssueVoucher", "1" });
 
     // No period: every movement the company holds (no stock head moves outside the base). Coal:
     // 10 bought at 5500 (55000), 4 issued, 6 left at the average 5500 = 33000. Deisel has its
