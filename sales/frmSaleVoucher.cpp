@@ -455,6 +455,12 @@ void frmSaleVoucher::FormatEntryGrid()
         GI->SetUnset_IC(1, colLoaded, nedoGrdSrc_DSFOE, true);
         GI->SetUnset_IC(1, colBreakage, nedoGrdSrc_DSFOE, true);
     }
+    ShowFreightColumn();
+    FormatSideGrids();
+}
+
+void frmSaleVoucher::ShowFreightColumn()
+{
     // The freight column takes its width from the item name's, so the lines keep the grid's width.
     if (chkShowFreightColumn->isChecked()) {
         lines->setColumnWidth(colItem, 33.0 - 9.368);
@@ -465,7 +471,6 @@ void frmSaleVoucher::FormatEntryGrid()
         lines->setColumnWidth(colFreight, 0);
         GI->SetUnset_IC(1, colFreight, nedoGrdSrc_DSFOE, true);
     }
-    FormatSideGrids();
 }
 
 void frmSaleVoucher::FormatSideGrids()

@@ -586,6 +586,57 @@ private slots:
         QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.33) < 0.002);
     }
 
+    // Ticking "Show Loaded Quantity and Breakage Columns" by hand stores the option and leaves the
+    // lines typed so far as they are; the columns come with the next bill.
+    void breakageOptionKeepsTheTypedLines()
+    {
+        open();
+        header();
+        startGrid();
+        enterLine(QStringLiteral("BA"), QStringLiteral("500"));
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colLoaded), 0);
+        form->chkShowBreakageAndLoadedQty->click();
+        QVERIFY(form->chkShowBreakageAndLoadedQty->isChecked());
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = "
+                                            "'chkShowBreakageAndLoadedQty'"))
+                     .toString(),
+            QStringLiteral("1"));
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(vb::val(cell(1, frmSaleVoucher::colActQty)), 500.0);
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colLoaded), 0);
+        form->cmdClear_Click();
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colLoaded) > 0);
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colBreakage) > 0);
+    }
+
+    // Showing or hiding the freight column by hand leaves the lines where they are: the ones
+    // typed into a new bill and the ones of a bill on view.
+    void freightColumnKeepsTheLines()
+    {
+        open();
+        header();
+        startGrid();
+        enterLine(QStringLiteral("BA"), QStringLiteral("500"));
+        form->chkShowFreightColumn->click();
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight) > 0);
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(vb::val(cell(1, frmSaleVoucher::colAmount)), 2800.0);
+
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 2500 });
+        env->exec(
+            QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, numTotalQuantity, "
+                           "strUnit, numRate, numRatePerItems, numNetRate, numAmount, strItemType_DontUse) VALUES "
+                           "(3, 1, 'Tile B', 250, 'Nos', 8000, 1000, 8000, 2000, 'Tile')"));
+        form->cmdClear_Click();
+        form->FindKeyFieldOfMaster(3);
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Tile B"));
+        form->chkShowFreightColumn->click();
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight), 0);
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Tile B"));
+        QCOMPARE(vb::val(cell(1, frmSaleVoucher::colAmount)), 2000.0);
+    }
+
     // A refusal at the last write leaves the bill, the balances and the buffer as they were, and
     // sends nothing; a committed new or modified bill sends one message, a deletion none.
     void failedSaveChangesNothingAndSendsNothing()
