@@ -208,10 +208,11 @@ void frmSaleVoucher::cmdOptionsOK_Click()
 void frmSaleVoucher::chkDetail_Click()
 {
     if (chkDetail->isChecked()) {
+        // The tax boxes stand on the form: a locked tax type passes on to the tax rate.
         if (strTaxType->isEnabled())
             strTaxType->setFocus(Qt::OtherFocusReason);
         else
-            numCashReceived->setFocus(Qt::OtherFocusReason);
+            numTaxRate->setFocus(Qt::OtherFocusReason);
     }
     // A push button in the look of a check box: never left ticked.
     if (chkDetail->isChecked())

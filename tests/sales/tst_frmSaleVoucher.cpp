@@ -637,6 +637,33 @@ private slots:
         QCOMPARE(vb::val(cell(1, frmSaleVoucher::colAmount)), 2000.0);
     }
 
+    // "Detail" goes to the tax type, or to the tax rate while the tax type is locked with a bill
+    // on view, and is never left ticked.
+    void detailGoesToTheTaxBoxes_data()
+    {
+        QTest::addColumn<bool>("onView");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("new bill") << false << QStringLiteral("strTaxType");
+        QTest::newRow("bill on view") << true << QStringLiteral("numTaxRate");
+    }
+    void detailGoesToTheTaxBoxes()
+    {
+        QFETCH(bool, onView);
+        QFETCH(QString, focus);
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 2500 });
+        open();
+        if (onView)
+            form->FindKeyFieldOfMaster(3);
+        QCOMPARE(form->strTaxType->isEnabled(), !onView);
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(!form->chkDetail->isChecked());
+        QWidget* f = QApplication::focusWidget();
+        while (f && f->objectName() != focus && f->parentWidget())
+            f = f->parentWidget();
+        QVERIFY2(f && f->objectName() == focus, qPrintable(QApplication::focusWidget()->objectName()));
+    }
+
     // A refusal at the last write leaves the bill, the balances and the buffer as they were, and
     // sends nothing; a committed new or modified bill sends one message, a deletion none.
     void failedSaveChangesNothingAndSendsNothing()
