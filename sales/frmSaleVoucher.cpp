@@ -893,12 +893,16 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
                                "BY numSrNo"),
             { key }),
         labour);
-    const auto reading = cn.rows(QStringLiteral("SELECT numVoucherNo, numOldReading, numNewReading FROM "
-                                                "HourBaseVehicleDetail WHERE numSaleVoucherNo = ?"),
+    // Of several reading rows (the save keeps one) the last in number order stands; a reading never
+    // stored shows as 0.
+    const auto reading = cn.rows(QStringLiteral("SELECT numVoucherNo, ifnull(numOldReading, 0), "
+                                                "ifnull(numNewReading, 0) FROM HourBaseVehicleDetail WHERE "
+                                                "numSaleVoucherNo = ? ORDER BY numVoucherNo"),
         { key });
-    ReadingVoucherNo = reading.isEmpty() ? -1 : reading[0][0].toInt();
-    numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][1]));
-    numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][2]));
+    const QVariantList last = reading.isEmpty() ? QVariantList() : reading.last();
+    ReadingVoucherNo = reading.isEmpty() ? -1 : int(std::lround(last[0].toDouble()));
+    numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[1]));
+    numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[2]));
     // A bill with a reading keeps it through a modification.
     if (!reading.isEmpty())
         ShowMeterReadings(true);

@@ -404,6 +404,35 @@ private slots:
         QCOMPARE(row(form->fGUnloading_DSFOE, 2), QStringLiteral("2|State Bank|60.00|2|30.00"));
     }
 
+    // The meter reading of a bill on view: the last of its reading rows, a reading never stored
+    // as 0.
+    void meterReadingShowsTheLastRow_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<double>("oldReading");
+        QTest::addColumn<double>("newReading");
+        QTest::newRow("one row") << "(5, 100, 104, 3)" << 100.0 << 104.0;
+        QTest::newRow("the last of two") << "(5, 100, 104, 3), (8, 104, 110, 3)" << 104.0 << 110.0;
+        QTest::newRow("old reading never stored") << "(5, NULL, 120, 3)" << 0.0 << 120.0;
+    }
+    void meterReadingShowsTheLastRow()
+    {
+        QFETCH(QString, rows);
+        QFETCH(double, oldReading);
+        QFETCH(double, newReading);
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        env->exec(QStringLiteral("INSERT INTO HourBaseVehicleDetail (numVoucherNo, numOldReading, numNewReading, "
+                                 "numSaleVoucherNo) VALUES ")
+            + rows);
+        open();
+        form->FindKeyFieldOfMaster(3);
+        // Both figures show, a reading never stored as a figure too.
+        QVERIFY(!form->numOldReading->text().isEmpty());
+        QVERIFY(!form->numNewReading->text().isEmpty());
+        QCOMPARE(vb::val(form->numOldReading->text()), oldReading);
+        QCOMPARE(vb::val(form->numNewReading->text()), newReading);
+    }
+
     // A stored name the look-up list does not hold (a city taken from the ledger, an agent since
     // removed) is shown whole on reopening, after the lists are refilled as a dialog closes, after
     // the clerk passes through the box, and is saved back unchanged by Modify.
