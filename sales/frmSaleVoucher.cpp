@@ -45,14 +45,17 @@ DetailGridSetup itemLines()
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
             serialColumn(QStringLiteral(">Sr"), 5.03),
+            // The item name gives 300 twips of its share to the quantity.
             { .field = QStringLiteral("strItemName"), .heading = QStringLiteral("<Item Name"), .width = 33.0,
-                .editor = C::PikroEditor, .editorName = QStringLiteral("strItemName_DSFOE"), .required = true },
+                .widthTwips = -300, .editor = C::PikroEditor, .editorName = QStringLiteral("strItemName_DSFOE"),
+                .required = true },
             { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral("> Loaded Qty"),
                 .format = QStringLiteral("#0.00") },
             { .field = QStringLiteral("numBreakage"), .heading = QStringLiteral("> Breakage ") },
             // Quantity and amount are checked by the form, which refuses the line with its message.
             { .field = QStringLiteral("numTotalQuantity"), .heading = QStringLiteral("> Act Qty"),
-                .format = QStringLiteral("0"), .width = 12.0, .editor = C::NedoEditor, .editorName = numbers },
+                .format = QStringLiteral("0"), .width = 10.91, .widthTwips = 300, .editor = C::NedoEditor,
+                .editorName = numbers },
             { .field = QStringLiteral("strUnit"), .heading = QStringLiteral("<Unit"), .width = 7.83 },
             { .field = QStringLiteral("numRate"), .heading = QStringLiteral(">Rate"), .format = QStringLiteral("#0.00"),
                 .width = 10.21, .editor = C::NedoEditor, .editorName = numbers },

@@ -589,7 +589,7 @@ private slots:
 
     // The freight column beside the rate takes its width from the item name: the shown lines
     // keep within the grid's width either way (item 23.63 % and freight 9.37 % of it when shown,
-    // item 33 % when hidden).
+    // item 33 % when hidden, the item less 300 twips and Act Qty 10.91 % plus 300 twips).
     void freightColumnTakesItsWidthFromTheItemName()
     {
         open();
@@ -601,18 +601,21 @@ private slots:
                 sum += g->colWidth(c);
             return sum;
         };
+        const double grid = ui::twips::fromPixels(g->width());
+        const auto twipsOf = [grid](double percent, int twips) { return (grid * percent / 100 + twips) / grid; };
         QVERIFY(!form->chkShowFreightColumn->isChecked());
         QCOMPARE(g->colWidth(frmSaleVoucher::colFreight), 0);
-        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.33) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - twipsOf(33, -300)) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colActQty) - twipsOf(10.91, 300)) < 0.002);
         const int hidden = total();
         form->chkShowFreightColumn->click();
         QVERIFY(form->chkShowFreightColumn->isChecked());
         QVERIFY(qAbs(share(frmSaleVoucher::colFreight) - 0.09368) < 0.002);
-        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.23632) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - twipsOf(23.632, -300)) < 0.002);
         QVERIFY(qAbs(total() - hidden) <= 2);
         QVERIFY(total() <= ui::twips::fromPixels(g->width()));
         form->chkShowFreightColumn->click();
-        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.33) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - twipsOf(33, -300)) < 0.002);
     }
 
     // Ticking "Show Loaded Quantity and Breakage Columns" by hand stores the option and leaves the
