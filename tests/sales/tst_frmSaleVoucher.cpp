@@ -183,6 +183,30 @@ private slots:
         QCOMPARE(script->shown().last().title, QStringLiteral("Find Bill No"));
     }
 
+    // The name each header box goes by in the messages that name a box.
+    void boxesGoByTheirNames_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        const QStringList rows = { "numSaleVoucherNo|Bill No", "strBillNo|Bill No", "datDate|Date",
+            "strPartyName|Party Name", "strPartyAddress|Party Address", "strContactNos|Contact Nos",
+            "strTargetLocation|Target Location", "numDistance|Distance", "numGatePassNo|GP No",
+            "strGatePassPrefix|GP Suffix", "datPayReminder|Date", "strNaration|Naration",
+            "numDrvrLbrRate|Drvr Lbr Rate", "numDrvrLbrRatePerItems|Drvr Lbr Rate Per Items",
+            "numGrossAmount|Gross Amount", "numNetAmount|Net Amount", "numReceiptNo|Receipt No" };
+        for (const QString& r : rows)
+            QTest::newRow(qPrintable(r.section(u'|', 0, 0))) << r.section(u'|', 0, 0) << r.section(u'|', 1);
+    }
+    void boxesGoByTheirNames()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        open();
+        QWidget* w = form->findChild<QWidget*>(box);
+        QVERIFY(w);
+        QCOMPARE(w->property("Tag").toString(), name);
+    }
+
     // The bill of the issue keyed through the grid editor: its tables, balances and buffer.
     void keyedBillIsSavedAndReachesEveryBalance()
     {
