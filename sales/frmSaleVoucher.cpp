@@ -164,8 +164,9 @@ void frmSaleVoucher::buildUi()
         place(p, index, caption, row, column);
         return p;
     };
-    // The lists carry no tag: their messages name the control.
-    strAgentName = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QString(), 0, 1);
+    // The lists carry no tag but the agent's: their messages name the control.
+    strAgentName
+        = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QStringLiteral("Agent Name"), 0, 1);
     numOrderNo = list(35, QStringLiteral("Order No"), QStringLiteral("numOrderNo"), QString(), 0, 2);
     strGatePassPrefix = text(
         11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);

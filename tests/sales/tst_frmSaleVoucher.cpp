@@ -189,9 +189,9 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
         const QStringList rows = { "numSaleVoucherNo|Bill No", "strBillNo|Bill No", "datDate|Date",
-            "strPartyName|Party Name", "strPartyAddress|Party Address", "strContactNos|Contact Nos",
-            "strTargetLocation|Target Location", "numDistance|Distance", "numGatePassNo|GP No",
-            "strGatePassPrefix|GP Suffix", "datPayReminder|Date", "strNaration|Naration",
+            "strAgentName|Agent Name", "strPartyName|Party Name", "strPartyAddress|Party Address",
+            "strContactNos|Contact Nos", "strTargetLocation|Target Location", "numDistance|Distance",
+            "numGatePassNo|GP No", "strGatePassPrefix|GP Suffix", "datPayReminder|Date", "strNaration|Naration",
             "numDrvrLbrRate|Drvr Lbr Rate", "numDrvrLbrRatePerItems|Drvr Lbr Rate Per Items",
             "numGrossAmount|Gross Amount", "numNetAmount|Net Amount", "numReceiptNo|Receipt No" };
         for (const QString& r : rows)
