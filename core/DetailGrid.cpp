@@ -245,6 +245,11 @@ void DetailGrid::applyWidths()
     for (const DetailColumn& column : m_setup.columns)
         percents << column.width;
     setColumnShares(*m_grid, ui::twips::fromPixels(std::max(m_grid->width(), 300)), percents);
+    for (int c = 0; c < m_setup.columns.size() && c < m_grid->cols(); ++c) {
+        const DetailColumn& column = m_setup.columns[c];
+        if (column.width > 0 && column.widthTwips != 0)
+            m_grid->setColWidth(c, std::max(0, m_grid->colWidth(c) + column.widthTwips));
+    }
 }
 
 void DetailGrid::askForFiveLines()

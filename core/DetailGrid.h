@@ -62,6 +62,7 @@ struct DetailColumn {
     QString heading {}; // "<Pather Name": alignment sign and heading, as in a grid format string
     QString format {}; // display format of stored values ("0.00"); empty: as stored
     double width = 0; // share of the grid's width, percent; 0 keeps the column hidden
+    int widthTwips = 0; // twips added to a shown column's share (negative: taken from it)
     Editor editor = NoEditor;
     QString editorName {}; // objectName of the editor; columns naming one editor share it
     QString formula {}; // a calculated column: "<fieldA> * <fieldB>"

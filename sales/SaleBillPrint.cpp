@@ -207,7 +207,7 @@ void SaleBillReport::buildFormat1()
     caption(gf, "lblCurrentBalance", 259, 1444, 6103, {}, false)->setHeight(197);
     vLines(gf, { 0, 5197, 10394 }, 0, 255);
     hLine(gf, 255);
-    hLine(gf, 1672);
+    hLine(gf, 1676);
 }
 
 void SaleBillReport::buildCopies()
@@ -314,9 +314,9 @@ void SaleBillReport::buildCopies()
         caption(gf, "Label1", 3885, 58, 539, QStringLiteral("Total"));
         total(gf, "funGF_numTotalQuantity", 4506, 29, 1085);
         total(gf, "funGF_numAmount", 8949, 29, 1375);
-        caption(gf, "lblGF_GrossAmount", 27, 374, 1230, QStringLiteral("Gross Amount"), false);
+        caption(gf, "lblGF_GrossAmount", 27, 374, 1230, QStringLiteral("Gross Amount"));
         field(gf, "txtGF_numGrossAmount", 1323, 374, 1230, ReportControl::AlignRight, Amount);
-        caption(gf, "lblGF_FreightAmount", 2649, 374, 1230, QStringLiteral("Freight Amount"), false);
+        caption(gf, "lblGF_FreightAmount", 2649, 374, 1230, QStringLiteral("Freight Amount"));
         field(gf, "txtGF_numFreightAmount", 3392, 374, 1230, ReportControl::AlignRight, Amount);
     } else {
         caption(gf, "Label1", 5016, 58, 539, QStringLiteral("Total"));

@@ -45,14 +45,17 @@ DetailGridSetup itemLines()
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
             serialColumn(QStringLiteral(">Sr"), 5.03),
+            // The item name gives 300 twips of its share to the quantity.
             { .field = QStringLiteral("strItemName"), .heading = QStringLiteral("<Item Name"), .width = 33.0,
-                .editor = C::PikroEditor, .editorName = QStringLiteral("strItemName_DSFOE"), .required = true },
+                .widthTwips = -300, .editor = C::PikroEditor, .editorName = QStringLiteral("strItemName_DSFOE"),
+                .required = true },
             { .field = QStringLiteral("numQuantity"), .heading = QStringLiteral("> Loaded Qty"),
                 .format = QStringLiteral("#0.00") },
             { .field = QStringLiteral("numBreakage"), .heading = QStringLiteral("> Breakage ") },
             // Quantity and amount are checked by the form, which refuses the line with its message.
             { .field = QStringLiteral("numTotalQuantity"), .heading = QStringLiteral("> Act Qty"),
-                .format = QStringLiteral("0"), .width = 12.0, .editor = C::NedoEditor, .editorName = numbers },
+                .format = QStringLiteral("0"), .width = 10.91, .widthTwips = 300, .editor = C::NedoEditor,
+                .editorName = numbers },
             { .field = QStringLiteral("strUnit"), .heading = QStringLiteral("<Unit"), .width = 7.83 },
             { .field = QStringLiteral("numRate"), .heading = QStringLiteral(">Rate"), .format = QStringLiteral("#0.00"),
                 .width = 10.21, .editor = C::NedoEditor, .editorName = numbers },
@@ -161,8 +164,9 @@ void frmSaleVoucher::buildUi()
         place(p, index, caption, row, column);
         return p;
     };
-    // The lists carry no tag: their messages name the control.
-    strAgentName = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QString(), 0, 1);
+    // The lists carry no tag but the agent's: their messages name the control.
+    strAgentName
+        = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QStringLiteral("Agent Name"), 0, 1);
     numOrderNo = list(35, QStringLiteral("Order No"), QStringLiteral("numOrderNo"), QString(), 0, 2);
     strGatePassPrefix = text(
         11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
@@ -187,9 +191,9 @@ void frmSaleVoucher::buildUi()
         = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 3, 2);
     strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);
     numDrvrLbrRate = number(
-        28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Driver Rate"), 4, 0);
-    numDrvrLbrRatePerItems = number(
-        29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"), QStringLiteral("Per Items"), 4, 1);
+        28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Drvr Lbr Rate"), 4, 0);
+    numDrvrLbrRatePerItems = number(29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"),
+        QStringLiteral("Drvr Lbr Rate Per Items"), 4, 1);
     numDeiselQty = number(22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"),
         QStringLiteral("Diesel (Liters)"), 4, 2);
     numCurDeiselRate = number(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),
@@ -273,6 +277,7 @@ void frmSaleVoucher::buildUi()
     numReceiptNo->setProperty("Tag", QStringLiteral("Receipt No"));
     strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 3);
     strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 4);
+    strNaration->setProperty("Tag", QStringLiteral("Naration"));
     cmdOK = new QPushButton(QStringLiteral("OK"), frameDetail);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     connect(cmdOK, &QPushButton::clicked, this, &frmSaleVoucher::cmdOK_Click);
@@ -455,6 +460,12 @@ void frmSaleVoucher::FormatEntryGrid()
         GI->SetUnset_IC(1, colLoaded, nedoGrdSrc_DSFOE, true);
         GI->SetUnset_IC(1, colBreakage, nedoGrdSrc_DSFOE, true);
     }
+    ShowFreightColumn();
+    FormatSideGrids();
+}
+
+void frmSaleVoucher::ShowFreightColumn()
+{
     // The freight column takes its width from the item name's, so the lines keep the grid's width.
     if (chkShowFreightColumn->isChecked()) {
         lines->setColumnWidth(colItem, 33.0 - 9.368);
@@ -465,7 +476,6 @@ void frmSaleVoucher::FormatEntryGrid()
         lines->setColumnWidth(colFreight, 0);
         GI->SetUnset_IC(1, colFreight, nedoGrdSrc_DSFOE, true);
     }
-    FormatSideGrids();
 }
 
 void frmSaleVoucher::FormatSideGrids()
@@ -888,12 +898,16 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
                                "BY numSrNo"),
             { key }),
         labour);
-    const auto reading = cn.rows(QStringLiteral("SELECT numVoucherNo, numOldReading, numNewReading FROM "
-                                                "HourBaseVehicleDetail WHERE numSaleVoucherNo = ?"),
+    // Of several reading rows (the save keeps one) the last in number order stands; a reading never
+    // stored shows as 0.
+    const auto reading = cn.rows(QStringLiteral("SELECT numVoucherNo, ifnull(numOldReading, 0), "
+                                                "ifnull(numNewReading, 0) FROM HourBaseVehicleDetail WHERE "
+                                                "numSaleVoucherNo = ? ORDER BY numVoucherNo"),
         { key });
-    ReadingVoucherNo = reading.isEmpty() ? -1 : reading[0][0].toInt();
-    numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][1]));
-    numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][2]));
+    const QVariantList last = reading.isEmpty() ? QVariantList() : reading.last();
+    ReadingVoucherNo = reading.isEmpty() ? -1 : int(std::lround(last[0].toDouble()));
+    numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[1]));
+    numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[2]));
     // A bill with a reading keeps it through a modification.
     if (!reading.isEmpty())
         ShowMeterReadings(true);

@@ -158,6 +158,9 @@ public:
     // The bill options stored as settings under their own names.
     void LoadBillOptions();
     void FormatEntryGrid();
+    // The item grid's freight column shown (with its editor) or hidden as its option says; the
+    // lines stay.
+    void ShowFreightColumn();
     // The chakka and labour grids, each with one empty line.
     void FormatSideGrids();
     void GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel);

@@ -97,9 +97,10 @@ void frmSaleVoucher::buildOptions()
 
     options = new OptionBoxes(this);
     auto vehicleFrame = [this] { ShowVehicleDetailsFrame(); };
+    // The column follows the box at once; the lines on screen, typed or shown, stay.
     options->addCheckBox(chkShowFreightColumn, [this](bool byHand) {
         if (byHand)
-            FormatEntryGrid();
+            ShowFreightColumn();
     });
     options->addCheckBox(chkShowFooterFreight, [this, vehicleFrame](bool) {
         if (!chkShowFooterFreight->isChecked()) {
@@ -154,10 +155,8 @@ void frmSaleVoucher::buildOptions()
         lblCaption(0)->setText(manual ? QStringLiteral("&0 Bill No *") : QStringLiteral("&0 Voucher No *"));
         lblCaption(0)->setBuddy(manual ? static_cast<QWidget*>(strBillNo) : numSaleVoucherNo);
     });
-    options->addCheckBox(chkShowBreakageAndLoadedQty, [this](bool byHand) {
-        if (byHand)
-            FormatEntryGrid();
-    });
+    // Read where it acts: the columns come with the next bill, the lines typed so far stay.
+    options->addCheckBox(chkShowBreakageAndLoadedQty);
     options->addCheckBox(chkShowVat);
     options->addCheckBox(chkCalcuateFreightOnThousand, [this](bool byHand) {
         if (byHand)
@@ -209,10 +208,11 @@ void frmSaleVoucher::cmdOptionsOK_Click()
 void frmSaleVoucher::chkDetail_Click()
 {
     if (chkDetail->isChecked()) {
+        // The tax boxes stand on the form: a locked tax type passes on to the tax rate.
         if (strTaxType->isEnabled())
             strTaxType->setFocus(Qt::OtherFocusReason);
         else
-            numCashReceived->setFocus(Qt::OtherFocusReason);
+            numTaxRate->setFocus(Qt::OtherFocusReason);
     }
     // A push button in the look of a check box: never left ticked.
     if (chkDetail->isChecked())

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +92,265 @@ QList<int> rowsPerGroup(const QString& list)
             ++out.last();
     }
     return out;
+}
+
+// One control of a bill layout as designed: place and size in twips (-1 where the design leaves
+// it open), alignment ('L', 'C', 'R'; 0 open), font ("9", "9B", "12BU"; nullptr for a picture),
+// the caption of a label or the column a field reads (nullptr: set from the bill), the format.
+struct Designed {
+    const char* section;
+    const char* name;
+    int left, top, width, height;
+    char align;
+    const char* font;
+    const char* text;
+    const char* format;
+};
+
+const char* const Money = "#0.00;; ";
+const char* const Sum = "#0.00";
+
+std::vector<Designed> designedFormat1()
+{
+    std::vector<Designed> d = {
+        { "RH", "lblCompanyName", 112, 44, 10274, -1, 'C', "12BU", "Shree Ram Bricks", nullptr },
+        { "RH", "lblAddress", 112, 419, 10274, -1, 'C', "9", "G T Road, Distt. Ludhiana", nullptr },
+        { "PH", "lblReportTitle", 0, 0, 10397, -1, 'C', "11.25B", "Sale Invoice", nullptr },
+        { "GH", "lblGH_VoucherNo", 50, 0, 1230, -1, 'L', "9B", "Voucher No", nullptr },
+        { "GH", "txtGH_numSaleVoucherNo", 1373, 7, 1230, -1, 'L', "9", "numSaleVoucherNo", "" },
+        { "GH", "lblGH_Date", 7242, 10, 1230, -1, 'L', "9B", "Date", nullptr },
+        { "GH", "txtGH_datDate", 8275, 17, 2100, -1, 'L', "9", "datDate", "" },
+        { "GH", "lblGH_LedgerName", 50, 252, 1230, -1, 'L', "9B", "Ledger Name", nullptr },
+        { "GH", "txtGH_strLedgerName", 1344, 259, 8882, -1, 'L', "9", "strLedgerName", "" },
+        { "GH", "Label2", 50, 484, 1230, -1, 'L', "9B", "Party Name", nullptr },
+        { "GH", "txtGH_strPartyName", 1344, 501, 8908, -1, 'L', "9", "strPartyName", "" },
+        { "GH", "Label3", 50, 716, 1230, -1, 'L', "9B", "Address", nullptr },
+        { "GH", "txtGH_strPartyAddress", 1344, 743, 8908, -1, 'L', "9", "strPartyAddress", "" },
+        { "GH", "lblGH_Village", 50, 988, 1230, -1, 'L', "9B", "Village", nullptr },
+        { "GH", "txtGH_strVillage", 1344, 995, 2854, -1, 'L', "9", "strVillage", "" },
+        { "GH", "lblGH_City", 4255, 969, 389, -1, 'L', "9B", "City", nullptr },
+        { "GH", "txtGH_strCity", 4708, 976, 2448, -1, 'L', "9", "strCity", "" },
+        { "GH", "lblGH_ContactNo", 7242, 978, 1027, -1, 'L', "9B", "Contact No", nullptr },
+        { "GH", "txtGH_strContactNos", 8275, 985, 2100, -1, 'L', "9", "strContactNos", "" },
+        { "GH", "lblGH_Distance_Km_", 50, 1501, 1288, -1, 'L', "9B", "Distance (Km)", nullptr },
+        { "GH", "txtGH_numDistance", 1402, 1501, 824, -1, 'L', "9", "numDistance", "" },
+        { "GH", "lblGH_OrderNo", 3646, 1501, 882, -1, 'L', "9B", "Order No", nullptr },
+        { "GH", "txtGH_numOrderNo", 4679, 1501, 1230, -1, 'L', "9", "numOrderNo", "" },
+        { "GH", "lblGH_GPNo", 7242, 1501, 708, -1, 'L', "9B", "G P No", nullptr },
+        { "GH", "txtGH_strGatePassPrefix", 8275, 1501, 708, -1, 'L', "9", "strGatePassPrefix", "" },
+        { "GH", "txtGH_numGatePassNo", 9029, 1501, 824, -1, 'L', "9", "numGatePassNo", "" },
+        { "GH", "lblGH_SrNo", 50, 1931, 563, -1, 'C', "9B", "Sr No", nullptr },
+        { "GH", "lblGH_ItemName", 646, 1931, 2825, -1, 'C', "9B", "Item Name", nullptr },
+        { "GH", "lblGH_Unit", 3620, 1931, 534, -1, 'C', "9B", "Unit", nullptr },
+        { "GH", "lblGH_Quantity", 4187, 1931, 998, -1, 'C', "9B", "Quantity", nullptr },
+        { "GH", "lblGH_Rate", 5189, 1931, 1230, -1, 'C', "9B", "Rate", nullptr },
+        { "GH", "lblGH_FrRate", 6452, 1931, 1230, -1, 'C', "9B", "Fr. Rate", nullptr },
+        { "GH", "lblGH_NetRate", 7715, 1931, 1230, -1, 'C', "9B", "Net Rate", nullptr },
+        { "GH", "lblGH_Amount", 8949, 1931, 1433, -1, 'C', "9B", "Amount", nullptr },
+        { "Det", "txtDet_numSrNo", 50, 0, 563, 240, 'C', "9", "numSrNo", "" },
+        { "Det", "txtDet_strItemName", 704, 0, 2738, 240, 'L', "9", "strItemName", "" },
+        { "Det", "txtDet_strUnit", 3591, 0, 534, 240, 'L', "9", "strUnit", "" },
+        { "Det", "txtDet_numTotalQuantity", 4216, 0, 940, 240, 'R', "9", "numTotalQuantity", Money },
+        { "Det", "txtDet_numRate", 5189, 0, 1201, 240, 'R', "9", "numRate", Money },
+        { "Det", "txtDet_numFreight", 6452, 0, 1201, 240, 'R', "9", "numFreight", Money },
+        { "Det", "txtDet_numNetRate", 7715, 0, 1201, 240, 'R', "9", "numNetRate", Money },
+        { "Det", "txtDet_numAmount", 8949, 0, 1375, 240, 'R', "9", "numAmount", Money },
+        { "GF", "Label1", 2985, 0, 505, -1, 0, "9B", "Total", nullptr },
+        { "GF", "funGF_numTotalQuantity", 3897, 0, 1230, -1, 'R', "9B", "numTotalQuantity", Sum },
+        { "GF", "funGF_numAmount", 9094, 0, 1230, -1, 'R', "9B", "numAmount", Sum },
+        { "GF", "lblGF_GrossAmount", 288, 374, 1230, -1, 0, "9", "Gross Amount", nullptr },
+        { "GF", "txtGF_numGrossAmount", 1584, 403, 1230, -1, 'R', "9", "numGrossAmount", Money },
+        { "GF", "lblGF_FreightAmount", 288, 661, 1230, -1, 0, "9", "Freight Amount", nullptr },
+        { "GF", "txtGF_numFreightAmount", 1584, 661, 1230, -1, 'R', "9", "numFreightAmount", Money },
+        { "GF", "lblGF_Tax", 6970, 461, 418, -1, 0, "9", "Tax", nullptr },
+        { "GF", "txtGF_strTaxType", 7425, 461, 870, -1, 0, "9", "strTaxType", "" },
+        { "GF", "txtGF_numTaxRate", 8347, 461, 795, -1, 'R', "9", "numTaxRate", Money },
+        { "GF", "txtGF_numTaxAmount", 9130, 461, 1230, -1, 'R', "9", "numTaxAmount", Money },
+        { "GF", "lblGF_Discount", 6970, 835, 1230, -1, 0, "9", "Discount", nullptr },
+        { "GF", "txtGF_numDiscount", 9130, 806, 1230, -1, 'R', "9", "numDiscount", Money },
+        { "GF", "lblGH_strNaration", 288, 922, 853, -1, 0, "9", "Narration:", nullptr },
+        { "GF", "lblGF_strNaration", 1158, 922, 5204, 516, 0, "9", nullptr, nullptr },
+        { "GF", "lblGF_NetAmount", 6970, 1210, 1230, -1, 0, "9B", "Net Amount", nullptr },
+        { "GF", "txtGF_numNetAmount", 9158, 1181, 1230, -1, 'R', "9B", "numNetAmount", Money },
+        { "GF", "lblCurrentBalance", 259, 1444, 6103, 197, 0, "9", nullptr, nullptr },
+    };
+    return d;
+}
+
+std::vector<Designed> designedFormat2()
+{
+    return {
+        { "GH", "lblVatNo", 173, 26, 3658, -1, 'L', "9", "VAT No.: 03ABC12345", nullptr },
+        { "GH", "txtGH_strGroup", 4090, 29, 2325, -1, 'C', "9.75B", "strGroup", "" },
+        { "GH", "lblPhoneNo", 6727, 26, 3600, -1, 'R', "9", "Ph. 0161-2500000", nullptr },
+        { "GH", "lblReportTitle", 28, 578, 10308, -1, 'C', "11.25B", "Sale Invoice", nullptr },
+        { "GH", "lblCompanyName", 25, 943, 10332, -1, 'C', "12BU", "Shree Ram Bricks", nullptr },
+        { "GH", "lblAddress", 25, 1318, 10332, -1, 'C', "9", "G T Road, Distt. Ludhiana", nullptr },
+        { "GH", "imgCompanyLogo", 9367, 1131, 944, 1270, 0, nullptr, nullptr, nullptr },
+        { "GH", "lblGH_VoucherNo", 50, 2465, 1230, -1, 0, "9B", "Voucher No", nullptr },
+        { "GH", "txtGH_numSaleVoucherNo", 1344, 2465, 1230, -1, 0, "9", "numSaleVoucherNo", "" },
+        { "GH", "lblGH_Date", 7242, 2475, 1230, -1, 0, "9B", "Bill Date", nullptr },
+        { "GH", "txtGH_datDate", 8275, 2475, 2100, -1, 0, "9", "datDate", "" },
+        { "GH", "lblGH_LedgerName", 50, 2717, 1230, -1, 0, "9B", "Ledger Name", nullptr },
+        { "GH", "txtGH_strLedgerName", 1344, 2717, 8882, -1, 0, "9", "strLedgerName", "" },
+        { "GH", "Label3", 50, 2978, 1230, -1, 0, "9B", "Party Name", nullptr },
+        { "GH", "txtGH_strPartyName", 1344, 2978, 8908, -1, 0, "9", "strPartyName", "" },
+        { "GH", "Label5", 50, 3208, 1230, -1, 0, "9B", "Address", nullptr },
+        { "GH", "txtGH_strPartyAddress", 1344, 3208, 8908, -1, 0, "9", "strPartyAddress", "" },
+        { "GH", "lblGH_Village", 50, 3453, 1230, -1, 0, "9B", "Village", nullptr },
+        { "GH", "txtGH_strVillage", 1344, 3453, 2854, -1, 0, "9", "strVillage", "" },
+        { "GH", "lblGH_City", 4255, 3434, 389, -1, 0, "9B", "City", nullptr },
+        { "GH", "txtGH_strCity", 4708, 3434, 2448, -1, 0, "9", "strCity", "" },
+        { "GH", "lblGH_ContactNo", 7242, 3443, 1027, -1, 0, "9B", "Contact No", nullptr },
+        { "GH", "txtGH_strContactNos", 8275, 3443, 2100, -1, 0, "9", "strContactNos", "" },
+        { "GH", "lblGH_Distance_Km_", 50, 3792, 1288, -1, 0, "9B", "Distance (Km)", nullptr },
+        { "GH", "txtGH_numDistance", 1402, 3792, 824, -1, 0, "9", "numDistance", "" },
+        { "GH", "lblGH_OrderNo", 3646, 3792, 882, -1, 0, "9B", "Order No", nullptr },
+        { "GH", "txtGH_numOrderNo", 4679, 3792, 1230, -1, 0, "9", "numOrderNo", "" },
+        { "GH", "lblGH_GPNo", 7242, 3792, 708, -1, 0, "9B", "G P No", nullptr },
+        { "GH", "txtGH_strGatePassPrefix", 8275, 3792, 708, -1, 0, "9", "strGatePassPrefix", "" },
+        { "GH", "txtGH_numGatePassNo", 9029, 3792, 824, -1, 0, "9", "numGatePassNo", "" },
+        { "GH", "lblGH_SrNo", 50, 4077, 563, -1, 'C', "9B", "Sr No", nullptr },
+        { "GH", "lblGH_ItemName", 646, 4077, 3492, -1, 'C', "9B", "Item Name", nullptr },
+        { "GH", "lblGH_Unit", 4200, 4077, 1404, -1, 'C', "9B", "Unit", nullptr },
+        { "GH", "lblGH_Quantity", 5724, 4077, 1868, -1, 'C', "9B", "Quantity", nullptr },
+        { "GH", "lblGH_NetRate", 7715, 4077, 1230, -1, 'C', "9B", "Rate", nullptr },
+        { "GH", "lblGH_Amount", 8949, 4077, 1433, -1, 'C', "9B", "Amount", nullptr },
+        { "Det", "txtDet_numSrNo", 50, 0, 563, 240, 'C', "9", "numSrNo", "" },
+        { "Det", "txtDet_strItemName", 704, 0, 3405, 240, 'L', "9", "strItemName", "" },
+        { "Det", "txtDet_strUnit", 4209, 0, 1414, 240, 'C', "9", "strUnit", "" },
+        { "Det", "txtDet_numTotalQuantity", 5724, 0, 1868, 240, 'R', "9", "numTotalQuantity", Money },
+        { "Det", "txtDet_numNetRate", 7715, 0, 1201, 240, 'R', "9", "numNetRate", Money },
+        { "Det", "txtDet_numAmount", 8949, 0, 1375, 240, 'R', "9", "numAmount", Money },
+        { "GF", "Label1", 5016, 58, 539, -1, 0, "9B", "Total", nullptr },
+        { "GF", "funGF_numTotalQuantity", 5724, 29, 1868, -1, 'R', "9B", "numTotalQuantity", Sum },
+        { "GF", "funGF_numAmount", 8949, 29, 1375, -1, 'R', "9B", "numAmount", Sum },
+        { "GF", "lblGH_strNaration", 28, 375, 910, -1, 0, "9", "Narration :", nullptr },
+        { "GF", "lblGF_strNaration", 955, 375, 5204, 632, 0, "9", nullptr, nullptr },
+        { "GF", "lblGF_Tax", 6709, 374, 418, -1, 0, "9", "Tax", nullptr },
+        { "GF", "txtGF_strTaxType", 7164, 374, 870, -1, 0, "9", "strTaxType", "" },
+        { "GF", "txtGF_numTaxRate", 8086, 374, 795, -1, 'R', "9", "numTaxRate", Money },
+        { "GF", "txtGF_numTaxAmount", 8949, 374, 1375, -1, 'R', "9", "numTaxAmount", Money },
+        { "GF", "lblGF_Discount", 6709, 748, 1230, -1, 0, "9", "Discount", nullptr },
+        { "GF", "txtGF_numDiscount", 8949, 719, 1375, -1, 'R', "9", "numDiscount", Money },
+        { "GF", "lblGF_NetAmount", 6709, 1123, 1230, -1, 0, "9B", "Net Amount", nullptr },
+        { "GF", "txtGF_numNetAmount", 8949, 1094, 1375, -1, 'R', "9B", "numNetAmount", Money },
+        { "GF", "lblCurrBal", 103, 1150, 5626, -1, 0, "9", nullptr, nullptr },
+        { "GF", "Label2", 86, 1476, 2391, -1, 0, "9B", "Term And Conditions :", nullptr },
+        { "GF", "lblFor", 6019, 1498, 4350, -1, 'R', "9B", "For Shree Ram Bricks", nullptr },
+        { "GF", "lblTerms", 86, 1760, 5640, 1494, 0, "9", nullptr, nullptr },
+        { "GF", "Label4", 7488, 2951, 2857, -1, 'R', "9B", "Authorized Signatory", nullptr },
+    };
+}
+
+// Format 3 is format 2 with its own columns and footer rows.
+std::vector<Designed> designedFormat3()
+{
+    std::vector<Designed> d = designedFormat2();
+    const std::vector<Designed> changes = {
+        { "GH", "txtGH_numSaleVoucherNo", 1373, 2465, 1230, -1, 0, "9", "numSaleVoucherNo", "" },
+        { "GH", "lblGH_ItemName", 704, 4077, 2825, -1, 'C', "9B", "Item Name", nullptr },
+        { "GH", "lblGH_Unit", 3562, 4077, 795, -1, 'C', "9B", "Unit", nullptr },
+        { "GH", "lblGH_Quantity", 4419, 4077, 1143, -1, 'C', "9B", "Quantity", nullptr },
+        { "GH", "lblGH_NetRate", 5685, 4077, 853, -1, 'C', "9B", "Rate", nullptr },
+        { "GH", "lblGH_FrRate", 6674, 4077, 960, -1, 'C', "9B", "Fr. Rate", nullptr },
+        { "GH", "Label7", 7744, 4077, 1201, -1, 'C', "9B", "Net Rate", nullptr },
+        { "GH", "lblGH_Amount", 9355, 4077, 998, -1, 'C', "9B", "Amount", nullptr },
+        { "Det", "txtDet_strItemName", 704, 0, 2767, 240, 'L', "9", "strItemName", "" },
+        { "Det", "txtDet_strUnit", 3542, 0, 795, 240, 'C', "9", "strUnit", "" },
+        { "Det", "txtDet_numTotalQuantity", 4419, 0, 1143, 240, 'R', "9", "numTotalQuantity", Money },
+        { "Det", "txtDet_numRate", 5685, 0, 853, 240, 'R', "9", "numRate", Money },
+        { "Det", "txtDet_numFreight", 6654, 0, 968, 240, 'R', "9", "numFreight", Money },
+        { "Det", "txtDet_numAmount", 9355, 0, 969, 240, 'R', "9", "numAmount", Money },
+        { "GF", "Label1", 3885, 58, 539, -1, 0, "9B", "Total", nullptr },
+        { "GF", "funGF_numTotalQuantity", 4506, 29, 1085, -1, 'R', "9B", "numTotalQuantity", Sum },
+        { "GF", "lblGF_GrossAmount", 27, 374, -1, -1, 0, "9B", "Gross Amount", nullptr },
+        { "GF", "txtGF_numGrossAmount", 1323, 374, 1230, -1, 'R', "9", "numGrossAmount", Money },
+        { "GF", "lblGF_FreightAmount", 2649, 374, -1, -1, 0, "9B", "Freight Amount", nullptr },
+        { "GF", "txtGF_numFreightAmount", 3392, 374, 1230, -1, 'R', "9", "numFreightAmount", Money },
+        { "GF", "lblGH_strNaration", 28, 636, 910, -1, 0, "9", "Narration :", nullptr },
+        { "GF", "lblGF_strNaration", 955, 636, 5668, 545, 0, "9", nullptr, nullptr },
+        { "GF", "lblCurrBal", 45, 1179, 6583, -1, 0, "9", nullptr, nullptr },
+        { "GF", "Label4", 7488, 2922, 2857, -1, 'R', "9B", "Authorized Signatory", nullptr },
+    };
+    for (const Designed& c : changes) {
+        auto it = std::find_if(d.begin(), d.end(), [&](const Designed& e) { return qstrcmp(e.name, c.name) == 0; });
+        if (it != d.end())
+            *it = c;
+        else
+            d.push_back(c);
+    }
+    return d;
+}
+
+std::vector<Designed> designed(int format)
+{
+    return format == 0 ? designedFormat1() : format == 1 ? designedFormat2() : designedFormat3();
+}
+
+// The control described in the terms of its design row: only what the row fixes.
+QString describe(const ReportControl& c, const Designed& d)
+{
+    QString s = QStringLiteral("%1 at %2,%3").arg(c.name()).arg(c.left()).arg(c.top());
+    if (d.width >= 0)
+        s += QStringLiteral(" width %1").arg(c.width());
+    if (d.height >= 0)
+        s += QStringLiteral(" height %1").arg(c.height());
+    if (d.align)
+        s += QStringLiteral(" align ")
+            + QLatin1Char(c.alignment() == ReportControl::AlignRight ? 'R'
+                    : c.alignment() == ReportControl::AlignCenter    ? 'C'
+                                                                     : 'L');
+    if (d.font) {
+        const QFont f = c.font();
+        s += QStringLiteral(" %1 %2%3%4")
+                 .arg(f.family())
+                 .arg(f.pointSizeF())
+                 .arg(f.bold() ? QStringLiteral("B") : QString())
+                 .arg(f.underline() ? QStringLiteral("U") : QString());
+    }
+    if (d.text) {
+        if (auto* l = dynamic_cast<const ReportLabel*>(&c))
+            s += QStringLiteral(" \"%1\"").arg(l->caption());
+        if (auto* t = dynamic_cast<const ReportTextBox*>(&c))
+            s += QStringLiteral(" reads %1.%2").arg(t->dataMember(), t->dataField());
+    }
+    if (d.format)
+        if (auto* t = dynamic_cast<const ReportTextBox*>(&c))
+            s += QStringLiteral(" format \"%1\"").arg(t->dataFormat());
+    return s;
+}
+
+QString describe(const Designed& d)
+{
+    QString s = QStringLiteral("%1 at %2,%3").arg(QLatin1String(d.name)).arg(d.left).arg(d.top);
+    if (d.width >= 0)
+        s += QStringLiteral(" width %1").arg(d.width);
+    if (d.height >= 0)
+        s += QStringLiteral(" height %1").arg(d.height);
+    if (d.align)
+        s += QStringLiteral(" align ") + QLatin1Char(d.align);
+    if (d.font) {
+        const QString f = QLatin1String(d.font);
+        const qsizetype letters = f.indexOf(QRegularExpression(QStringLiteral("[BU]")));
+        s += QStringLiteral(" Arial %1%2")
+                 .arg(f.left(letters < 0 ? f.size() : letters).toDouble())
+                 .arg(letters < 0 ? QString() : f.mid(letters));
+    }
+    if (d.text) {
+        const QString name = QLatin1String(d.name);
+        if (name.startsWith(QLatin1String("txt")) || name.startsWith(QLatin1String("fun"))) {
+            // Line fields and the two sums read the copy's lines, the rest its head row.
+            const bool line = name.startsWith(QLatin1String("txtDet_")) || name.startsWith(QLatin1String("funGF_"));
+            s += QStringLiteral(" reads %1.%2")
+                     .arg(line ? QStringLiteral("rstGrouped") : QString(), QLatin1String(d.text));
+        } else {
+            s += QStringLiteral(" \"%1\"").arg(QLatin1String(d.text));
+        }
+    }
+    if (d.format)
+        s += QStringLiteral(" format \"%1\"").arg(QLatin1String(d.format));
+    return s;
 }
 
 QString goldenPath(const QString& name)
@@ -238,6 +498,144 @@ private slots:
         QFile written(pdf);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
+    }
+
+    // Every control of each layout where its design puts it, in its size, alignment and font,
+    // with its caption or the column it reads and its format.
+    void controlsFollowTheDesign_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("control");
+        for (int format = 0; format < 3; ++format) {
+            const std::vector<Designed> d = designed(format);
+            for (int i = 0; i < int(d.size()); ++i)
+                QTest::addRow("format %d, %s %s", format + 1, d[size_t(i)].section, d[size_t(i)].name) << format << i;
+        }
+    }
+    void controlsFollowTheDesign()
+    {
+        QFETCH(int, format);
+        QFETCH(int, control);
+        const Designed d = designed(format)[size_t(control)];
+        addBill({ .no = 7, .narration = QStringLiteral("Delivered at the site gate"), .order = 12 });
+        SaleBillOptions options;
+        options.partyDetail = 2;
+        options.showVat = true;
+        QVERIFY(print(SaleBillFormat(format), 7, options));
+        SaleBillReport* rpt = SaleBillReport::loaded(SaleBillFormat(format));
+        const ReportSection* section = nullptr;
+        for (const ReportSection& s : rpt->sections())
+            if (s.key() == QLatin1String(d.section))
+                section = &s;
+        QVERIFY(section && section->isVisible());
+        const ReportControl* c = section->control(QLatin1String(d.name));
+        QVERIFY2(c, d.name);
+        QCOMPARE(describe(*c, d), describe(d));
+    }
+
+    // The sections' heights, and no control on the bill that its design does not hold.
+    void sectionsHoldTheDesignOnly_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("heights");
+        QTest::newRow("format 1") << 0 << QStringList { "RH 705", "PH 314", "GH 2191", "Det 255", "GF 1680" };
+        QTest::newRow("format 2") << 1 << QStringList { "GH 4335", "Det 255", "GF 3580" };
+        QTest::newRow("format 3") << 2 << QStringList { "GH 4335", "Det 255", "GF 3540" };
+    }
+    void sectionsHoldTheDesignOnly()
+    {
+        QFETCH(int, format);
+        QFETCH(QStringList, heights);
+        addBill({ .no = 7 });
+        QVERIFY(print(SaleBillFormat(format), 7));
+        SaleBillReport* rpt = SaleBillReport::loaded(SaleBillFormat(format));
+        QStringList shown, names;
+        for (const ReportSection& s : rpt->sections()) {
+            if (!s.isVisible() || s.height() == 0)
+                continue;
+            shown << QStringLiteral("%1 %2").arg(s.key()).arg(s.height());
+            for (const auto& c : s.controls())
+                if (c->kind() != ReportControl::Kind::Line)
+                    names << s.key() + QLatin1Char(' ') + c->name();
+        }
+        QCOMPARE(shown, heights);
+        QStringList expected;
+        for (const Designed& d : designed(format))
+            expected << QLatin1String(d.section) + QLatin1Char(' ') + QLatin1String(d.name);
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
+    }
+
+    // The ruling of each layout: horizontal lines across the width ("H top"), vertical ones as
+    // "V left top-bottom"; the frame's right edge reads "V edge"; under a line row "H under".
+    void rulingFollowsTheDesign_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("lines");
+        const auto columns = [](const QList<int>& lefts, const QString& span) {
+            QStringList out;
+            for (int x : lefts)
+                out << QStringLiteral("V %1 %2").arg(x).arg(span);
+            return out;
+        };
+        const QList<int> one = { 0, 625, 3512, 4166, 5197, 6431, 7694, 8957, 10394 };
+        QTest::newRow("format 1, group header")
+            << 0 << "GH" << QStringList { "H 0", "H 1380", "H 1931", "H 2186" } + columns(one, "1931-2186");
+        QTest::newRow("format 1, line row") << 0 << "Det" << QStringList { "H under" } + columns(one, "0-255");
+        QTest::newRow("format 1, group footer")
+            << 0 << "GF" << QStringList { "H 255", "H 1676" } + columns({ 0, 5197, 10394 }, "0-255");
+        const QList<int> two = { 625, 4179, 5674, 7662, 8957 };
+        const QList<int> three = { 625, 3512, 4398, 5632, 6608, 7681, 8957 };
+        for (int format : { 1, 2 }) {
+            const QList<int>& seps = format == 1 ? two : three;
+            const QString f = QStringLiteral("format %1, ").arg(format + 1);
+            const int footer = format == 1 ? 3580 : 3540;
+            QTest::newRow(qPrintable(f + "group header"))
+                << format << "GH"
+                << QStringList { "H 0", "H 3729", "H 4077", "H 4332", "V 0 0-4335", "V edge 0-4335" }
+                    + columns(seps, "4077-4332");
+            QTest::newRow(qPrintable(f + "line row"))
+                << format << "Det" << QStringList { "V 0 0-255", "V edge 0-255" } + columns(seps, "0-255");
+            QTest::newRow(qPrintable(f + "group footer"))
+                << format << "GF"
+                << QStringList { "H 0", "H 313", "H 1444", QStringLiteral("H %1").arg(format == 1 ? 3300 : 3242),
+                       QStringLiteral("V 0 0-%1").arg(footer), QStringLiteral("V edge 0-%1").arg(footer),
+                       QStringLiteral("V %1 0-313").arg(format == 1 ? 7662 : 7681), "V 8957 0-1444" };
+        }
+    }
+    void rulingFollowsTheDesign()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, section);
+        QFETCH(QStringList, lines);
+        addBill({ .no = 7 });
+        QVERIFY(print(SaleBillFormat(format), 7));
+        SaleBillReport* rpt = SaleBillReport::loaded(SaleBillFormat(format));
+        const ReportSection* s = rpt->section(section);
+        QStringList drawn;
+        for (const auto& c : s->controls()) {
+            if (c->kind() != ReportControl::Kind::Line)
+                continue;
+            if (c->height() == 0) {
+                const bool across = c->left() == 0 && c->width() == 10400;
+                const bool under = section == QLatin1String("Det") && c->top() >= 240 && c->top() <= s->height();
+                drawn << (!across
+                        ? QStringLiteral("H %1 from %2 to %3").arg(c->top()).arg(c->left()).arg(c->left() + c->width())
+                        : under ? QStringLiteral("H under")
+                                : QStringLiteral("H %1").arg(c->top()));
+            } else {
+                const bool edge = format != 0 && c->left() > 10380 && c->left() <= 10400;
+                drawn << QStringLiteral("V %1 %2-%3")
+                             .arg(edge ? QStringLiteral("edge") : QString::number(c->left()))
+                             .arg(c->top())
+                             .arg(c->top() + c->height());
+            }
+        }
+        drawn.sort();
+        lines.sort();
+        QCOMPARE(drawn, lines);
     }
 
     // Copies of 20 lines or fewer are filled to 21 rows; the totals count the real lines only.

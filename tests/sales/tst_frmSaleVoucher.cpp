@@ -183,6 +183,30 @@ private slots:
         QCOMPARE(script->shown().last().title, QStringLiteral("Find Bill No"));
     }
 
+    // The name each header box goes by in the messages that name a box.
+    void boxesGoByTheirNames_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        const QStringList rows = { "numSaleVoucherNo|Bill No", "strBillNo|Bill No", "datDate|Date",
+            "strAgentName|Agent Name", "strPartyName|Party Name", "strPartyAddress|Party Address",
+            "strContactNos|Contact Nos", "strTargetLocation|Target Location", "numDistance|Distance",
+            "numGatePassNo|GP No", "strGatePassPrefix|GP Suffix", "datPayReminder|Date", "strNaration|Naration",
+            "numDrvrLbrRate|Drvr Lbr Rate", "numDrvrLbrRatePerItems|Drvr Lbr Rate Per Items",
+            "numGrossAmount|Gross Amount", "numNetAmount|Net Amount", "numReceiptNo|Receipt No" };
+        for (const QString& r : rows)
+            QTest::newRow(qPrintable(r.section(u'|', 0, 0))) << r.section(u'|', 0, 0) << r.section(u'|', 1);
+    }
+    void boxesGoByTheirNames()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        open();
+        QWidget* w = form->findChild<QWidget*>(box);
+        QVERIFY(w);
+        QCOMPARE(w->property("Tag").toString(), name);
+    }
+
     // The bill of the issue keyed through the grid editor: its tables, balances and buffer.
     void keyedBillIsSavedAndReachesEveryBalance()
     {
@@ -404,6 +428,35 @@ private slots:
         QCOMPARE(row(form->fGUnloading_DSFOE, 2), QStringLiteral("2|State Bank|60.00|2|30.00"));
     }
 
+    // The meter reading of a bill on view: the last of its reading rows, a reading never stored
+    // as 0.
+    void meterReadingShowsTheLastRow_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<double>("oldReading");
+        QTest::addColumn<double>("newReading");
+        QTest::newRow("one row") << "(5, 100, 104, 3)" << 100.0 << 104.0;
+        QTest::newRow("the last of two") << "(5, 100, 104, 3), (8, 104, 110, 3)" << 104.0 << 110.0;
+        QTest::newRow("old reading never stored") << "(5, NULL, 120, 3)" << 0.0 << 120.0;
+    }
+    void meterReadingShowsTheLastRow()
+    {
+        QFETCH(QString, rows);
+        QFETCH(double, oldReading);
+        QFETCH(double, newReading);
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        env->exec(QStringLiteral("INSERT INTO HourBaseVehicleDetail (numVoucherNo, numOldReading, numNewReading, "
+                                 "numSaleVoucherNo) VALUES ")
+            + rows);
+        open();
+        form->FindKeyFieldOfMaster(3);
+        // Both figures show, a reading never stored as a figure too.
+        QVERIFY(!form->numOldReading->text().isEmpty());
+        QVERIFY(!form->numNewReading->text().isEmpty());
+        QCOMPARE(vb::val(form->numOldReading->text()), oldReading);
+        QCOMPARE(vb::val(form->numNewReading->text()), newReading);
+    }
+
     // A stored name the look-up list does not hold (a city taken from the ledger, an agent since
     // removed) is shown whole on reopening, after the lists are refilled as a dialog closes, after
     // the clerk passes through the box, and is saved back unchanged by Modify.
@@ -560,7 +613,7 @@ private slots:
 
     // The freight column beside the rate takes its width from the item name: the shown lines
     // keep within the grid's width either way (item 23.63 % and freight 9.37 % of it when shown,
-    // item 33 % when hidden).
+    // item 33 % when hidden, the item less 300 twips and Act Qty 10.91 % plus 300 twips).
     void freightColumnTakesItsWidthFromTheItemName()
     {
         open();
@@ -572,18 +625,99 @@ private slots:
                 sum += g->colWidth(c);
             return sum;
         };
+        const double grid = ui::twips::fromPixels(g->width());
+        const auto twipsOf = [grid](double percent, int twips) { return (grid * percent / 100 + twips) / grid; };
         QVERIFY(!form->chkShowFreightColumn->isChecked());
         QCOMPARE(g->colWidth(frmSaleVoucher::colFreight), 0);
-        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.33) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - twipsOf(33, -300)) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colActQty) - twipsOf(10.91, 300)) < 0.002);
         const int hidden = total();
         form->chkShowFreightColumn->click();
         QVERIFY(form->chkShowFreightColumn->isChecked());
         QVERIFY(qAbs(share(frmSaleVoucher::colFreight) - 0.09368) < 0.002);
-        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.23632) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - twipsOf(23.632, -300)) < 0.002);
         QVERIFY(qAbs(total() - hidden) <= 2);
         QVERIFY(total() <= ui::twips::fromPixels(g->width()));
         form->chkShowFreightColumn->click();
-        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - 0.33) < 0.002);
+        QVERIFY(qAbs(share(frmSaleVoucher::colItem) - twipsOf(33, -300)) < 0.002);
+    }
+
+    // Ticking "Show Loaded Quantity and Breakage Columns" by hand stores the option and leaves the
+    // lines typed so far as they are; the columns come with the next bill.
+    void breakageOptionKeepsTheTypedLines()
+    {
+        open();
+        header();
+        startGrid();
+        enterLine(QStringLiteral("BA"), QStringLiteral("500"));
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colLoaded), 0);
+        form->chkShowBreakageAndLoadedQty->click();
+        QVERIFY(form->chkShowBreakageAndLoadedQty->isChecked());
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = "
+                                            "'chkShowBreakageAndLoadedQty'"))
+                     .toString(),
+            QStringLiteral("1"));
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(vb::val(cell(1, frmSaleVoucher::colActQty)), 500.0);
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colLoaded), 0);
+        form->cmdClear_Click();
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colLoaded) > 0);
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colBreakage) > 0);
+    }
+
+    // Showing or hiding the freight column by hand leaves the lines where they are: the ones
+    // typed into a new bill and the ones of a bill on view.
+    void freightColumnKeepsTheLines()
+    {
+        open();
+        header();
+        startGrid();
+        enterLine(QStringLiteral("BA"), QStringLiteral("500"));
+        form->chkShowFreightColumn->click();
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight) > 0);
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(vb::val(cell(1, frmSaleVoucher::colAmount)), 2800.0);
+
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 2500 });
+        env->exec(
+            QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, numTotalQuantity, "
+                           "strUnit, numRate, numRatePerItems, numNetRate, numAmount, strItemType_DontUse) VALUES "
+                           "(3, 1, 'Tile B', 250, 'Nos', 8000, 1000, 8000, 2000, 'Tile')"));
+        form->cmdClear_Click();
+        form->FindKeyFieldOfMaster(3);
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Tile B"));
+        form->chkShowFreightColumn->click();
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight), 0);
+        QCOMPARE(cell(1, frmSaleVoucher::colItem), QStringLiteral("Tile B"));
+        QCOMPARE(vb::val(cell(1, frmSaleVoucher::colAmount)), 2000.0);
+    }
+
+    // "Detail" goes to the tax type, or to the tax rate while the tax type is locked with a bill
+    // on view, and is never left ticked.
+    void detailGoesToTheTaxBoxes_data()
+    {
+        QTest::addColumn<bool>("onView");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("new bill") << false << QStringLiteral("strTaxType");
+        QTest::newRow("bill on view") << true << QStringLiteral("numTaxRate");
+    }
+    void detailGoesToTheTaxBoxes()
+    {
+        QFETCH(bool, onView);
+        QFETCH(QString, focus);
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 2500 });
+        open();
+        if (onView)
+            form->FindKeyFieldOfMaster(3);
+        QCOMPARE(form->strTaxType->isEnabled(), !onView);
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(!form->chkDetail->isChecked());
+        QWidget* f = QApplication::focusWidget();
+        while (f && f->objectName() != focus && f->parentWidget())
+            f = f->parentWidget();
+        QVERIFY2(f && f->objectName() == focus, qPrintable(QApplication::focusWidget()->objectName()));
     }
 
     // A refusal at the last write leaves the bill, the balances and the buffer as they were, and
