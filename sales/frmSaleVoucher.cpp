@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -248,22 +249,38 @@ void frmSaleVoucher::buildUi()
     strFreightBase = new QComboBox(frameDetail);
     strFreightBase->setObjectName(QStringLiteral("strFreightBase"));
     strFreightBase->addItems({ QStringLiteral("Per Kilometer"), QStringLiteral("Per Thousand") });
-    strFreightBase->setCurrentIndex(-1);
-    amounts->addWidget(new QLabel(QStringLiteral("Freight Base"), frameDetail), row, 4);
+    strFreightBase->setCurrentIndex(0);
+    lblFreightBase = new QLabel(QStringLiteral("Freight Base"), frameDetail);
+    lblFreightBase->setBuddy(strFreightBase);
+    amounts->addWidget(lblFreightBase, row, 4);
     amounts->addWidget(strFreightBase, row, 5);
     numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 3);
+    lblFreightRate = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 6)->widget());
+    // Stands in the place of the freight base and rate while the footer freight is off.
+    lblFreightOff = new QLabel(QStringLiteral("Freight Section has been turned off"), frameDetail);
+    lblFreightOff->setObjectName(QStringLiteral("lblFreightOff"));
+    lblFreightOff->setAlignment(Qt::AlignCenter);
+    amounts->addWidget(lblFreightOff, row, 4, 1, 4);
     numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 4);
     ++row;
     strTaxType = new QComboBox(frameDetail);
     strTaxType->setObjectName(QStringLiteral("strTaxType"));
     strTaxType->addItems({ QStringLiteral("NA"), QStringLiteral("VAT"), QStringLiteral("CST") });
-    amounts->addWidget(new QLabel(QStringLiteral("Tax Type"), frameDetail), row, 0);
+    strTaxType->setCurrentIndex(-1);
+    auto* taxCaption = new QLabel(QStringLiteral("Tax"), frameDetail);
+    taxCaption->setObjectName(QStringLiteral("lblTax"));
+    taxCaption->setBuddy(strTaxType);
+    amounts->addWidget(taxCaption, row, 0);
     amounts->addWidget(strTaxType, row, 1);
     numTaxRate = amountBox(QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate"), 1);
     numTaxAmount = amountBox(QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount"), 2, true);
     numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 3);
     numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 4, true);
     numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
+    ++row;
+    auto* taxNote = new QLabel(QStringLiteral("(Tax is calculate on total quantity)"), frameDetail);
+    taxNote->setObjectName(QStringLiteral("lblTaxNote"));
+    amounts->addWidget(taxNote, row, 0, 1, 6);
     ++row;
     numCashReceived = amountBox(QStringLiteral("Amount Received"), QStringLiteral("numCashReceived"), 0);
     numBalance = amountBox(QStringLiteral("Balance of this bill"), QStringLiteral("numBalance"), 1, true);
@@ -888,14 +905,22 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
                                "BY numSrNo"),
             { key }),
         labour);
-    const auto reading = cn.rows(QStringLiteral("SELECT numVoucherNo, numOldReading, numNewReading FROM "
-                                                "HourBaseVehicleDetail WHERE numSaleVoucherNo = ?"),
+    // Of several reading rows the last one stands.
+    const auto readings = cn.rows(QStringLiteral("SELECT numVoucherNo, numOldReading, numNewReading FROM "
+                                                 "HourBaseVehicleDetail WHERE numSaleVoucherNo = ? ORDER BY rowid"),
         { key });
-    ReadingVoucherNo = reading.isEmpty() ? -1 : reading[0][0].toInt();
-    numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][1]));
-    numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(reading[0][2]));
+    if (readings.isEmpty()) {
+        ReadingVoucherNo = -1;
+        numOldReading->setText(QString());
+        numNewReading->setText(QString());
+    } else {
+        const QVariantList& reading = readings.last();
+        ReadingVoucherNo = int(std::lround(reading[0].toDouble()));
+        numOldReading->setText(vb::cstr(reading[1].toDouble()));
+        numNewReading->setText(vb::cstr(reading[2].toDouble()));
+    }
     // A bill with a reading keeps it through a modification.
-    if (!reading.isEmpty())
+    if (!readings.isEmpty())
         ShowMeterReadings(true);
 }
 
@@ -946,8 +971,7 @@ void frmSaleVoucher::ClearEntryFields()
     const QString sms = strSMSMessage->toPlainText();
     VoucherEntryForm::ClearEntryFields();
     strSMSMessage->setPlainText(sms);
-    strTaxType->setCurrentIndex(0);
-    strFreightBase->setCurrentIndex(-1);
+    // The tax type and freight base stay as chosen for the next bill.
     numOldReading->setText(QString());
     numNewReading->setText(QString());
     ShowMeterReadings(false);
@@ -1103,8 +1127,11 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
     // The total quantity is that of the lines as they stand now; a gross amount typed after the
     // last line was edited stands (the lines' change sets it otherwise).
     numTotalQuantity->setText(plain(GI->Sum(colActQty, 1, 2)));
-    if (strTaxType->currentIndex() < 0)
+    // No tax type chosen is "NA"; the bill's figures stand as they are.
+    if (strTaxType->currentIndex() < 0) {
+        const QSignalBlocker quiet(strTaxType);
         strTaxType->setCurrentIndex(0);
+    }
     if (vb::val(numTaxAmount->text()) > 0 && strTaxType->currentText() == QLatin1String("NA")) {
         frameDetail->setVisible(true);
         return fail(QStringLiteral("You cannot impose tax if Tax Type is 'NA'"), strTaxType);

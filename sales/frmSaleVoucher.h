@@ -80,6 +80,9 @@ public:
     Nedo* numTotalQuantity = nullptr;
     Nedo* numGrossAmount = nullptr;
     QComboBox* strFreightBase = nullptr;
+    QLabel* lblFreightBase = nullptr;
+    QLabel* lblFreightRate = nullptr;
+    QLabel* lblFreightOff = nullptr; // "Freight Section has been turned off"
     Nedo* numFreightRate = nullptr;
     Nedo* numFreightAmount = nullptr;
     QComboBox* strTaxType = nullptr;
@@ -167,6 +170,8 @@ public:
     void strItemName_DSFOE_KeyPress(int& KeyAscii);
     void CalculateBillTotals();
     void CalculateFooterFreight();
+    // The footer freight's base and rate, or the note that it is off.
+    void ShowFreightSection();
     void ShowBillSummary();
     void SplitLabourAmounts();
     void numBalance_Refresh();

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -556,6 +557,76 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!form->strFreightBase->hasFocus());
         QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+    }
+
+    // The freight base opens on "Per Kilometer" and the tax type with nothing chosen; both keep
+    // what the clerk chose for the next bill, after Clear and after a save. With the footer freight
+    // on, 15 km takes the 20 km slab's rate, 120, without the base being picked.
+    void theListsKeepTheirChoiceForTheNextBill()
+    {
+        open();
+        QCOMPARE(form->strFreightBase->currentText(), QStringLiteral("Per Kilometer"));
+        QCOMPARE(form->strTaxType->currentIndex(), -1);
+        form->chkShowFooterFreight->setChecked(true);
+        form->numDistance->setText(QStringLiteral("15"));
+        form->CalculateBillTotals();
+        QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+        form->strTaxType->setCurrentIndex(2);
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QCOMPARE(form->strFreightBase->currentText(), QStringLiteral("Per Kilometer"));
+        QCOMPARE(form->strTaxType->currentText(), QStringLiteral("CST"));
+        form->numDistance->setText(QStringLiteral("15"));
+        form->CalculateBillTotals();
+        QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        keyBill(); // tax type VAT
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(form->strTaxType->currentText(), QStringLiteral("VAT"));
+        QCOMPARE(form->strFreightBase->currentText(), QStringLiteral("Per Kilometer"));
+        QCOMPARE(env->scalar(QStringLiteral("SELECT strFreightBase || ':' || strTaxType FROM InvoiceMaster")).toString(),
+            QStringLiteral("Per Kilometer:VAT"));
+    }
+
+    // The summary's labels: "Tax" by the tax type, the note under the tax boxes, and in the place
+    // of the freight base and rate "Freight Section has been turned off" while the footer freight
+    // is off; the clerk's tick in the options brings the base and rate back.
+    void theSummaryCarriesItsLabels()
+    {
+        open();
+        auto label = [this](const char* name) { return form->frameDetail->findChild<QLabel*>(QLatin1String(name)); };
+        QVERIFY(label("lblTax") && label("lblTaxNote") && label("lblFreightOff"));
+        QCOMPARE(label("lblTax")->text(), QStringLiteral("Tax"));
+        QCOMPARE(label("lblTaxNote")->text(), QStringLiteral("(Tax is calculate on total quantity)"));
+        QCOMPARE(label("lblFreightOff")->text(), QStringLiteral("Freight Section has been turned off"));
+        QVERIFY(label("lblTax")->isVisible() && label("lblTaxNote")->isVisible());
+        QVERIFY(!form->chkShowFooterFreight->isChecked());
+        QVERIFY(label("lblFreightOff")->isVisible());
+        QVERIFY(!form->strFreightBase->isVisible() && !form->numFreightRate->isVisible());
+        QVERIFY(form->numFreightAmount->isVisible());
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        QVERIFY(form->chkShowFooterFreight->isVisible());
+        QTest::mouseClick(form->chkShowFooterFreight, Qt::LeftButton, {}, QPoint(5, form->chkShowFooterFreight->height() / 2));
+        QVERIFY(form->chkShowFooterFreight->isChecked());
+        QVERIFY(!label("lblFreightOff")->isVisible());
+        QVERIFY(form->strFreightBase->isVisible() && form->numFreightRate->isVisible());
+    }
+
+    // Of two reading rows of a bill the last one read is shown: 150 to 180, not 100 to 150.
+    void theLastReadingRowIsShown()
+    {
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        env->exec(QStringLiteral(
+            "INSERT INTO HourBaseVehicleDetail (numVoucherNo, datDate, strVehicle, strLedgerName, numOldReading, "
+            "numNewReading, numTotalHr, numHourRate, numAmount, strRemarks, numSaleVoucherNo) VALUES "
+            "(4, '2024-05-10', 'PB10 1234', 'NA', 100, 150, 50, 0, 0, 'Sale Voucher No : 3', 3), "
+            "(5, '2024-05-10', 'PB10 1234', 'NA', 150, 180, 30, 0, 0, 'Sale Voucher No : 3', 3)"));
+        open();
+        form->FindKeyFieldOfMaster(3);
+        QVERIFY(form->recordShown());
+        QCOMPARE(vb::val(form->numOldReading->text()), 150.0);
+        QCOMPARE(vb::val(form->numNewReading->text()), 180.0);
     }
 
     // The freight column beside the rate takes its width from the item name: the shown lines
