@@ -33,7 +33,8 @@ void frmSaleVoucher::setVisibleWithCaption(QWidget* box, bool on)
 void frmSaleVoucher::ShowFreightSection()
 {
     const bool on = chkShowFooterFreight->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*> { lblFreightBase, strFreightBase, lblFreightRate, numFreightRate })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { lblFreightBase, strFreightBase, lblFreightRate, numFreightRate })
         w->setVisible(on);
     lblFreightOff->setVisible(!on);
 }

@@ -585,7 +585,8 @@ private slots:
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
         QCOMPARE(form->strTaxType->currentText(), QStringLiteral("VAT"));
         QCOMPARE(form->strFreightBase->currentText(), QStringLiteral("Per Kilometer"));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT strFreightBase || ':' || strTaxType FROM InvoiceMaster")).toString(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strFreightBase || ':' || strTaxType FROM InvoiceMaster")).toString(),
             QStringLiteral("Per Kilometer:VAT"));
     }
 
@@ -607,7 +608,8 @@ private slots:
         QVERIFY(form->numFreightAmount->isVisible());
         QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
         QVERIFY(form->chkShowFooterFreight->isVisible());
-        QTest::mouseClick(form->chkShowFooterFreight, Qt::LeftButton, {}, QPoint(5, form->chkShowFooterFreight->height() / 2));
+        QTest::mouseClick(
+            form->chkShowFooterFreight, Qt::LeftButton, {}, QPoint(5, form->chkShowFooterFreight->height() / 2));
         QVERIFY(form->chkShowFooterFreight->isChecked());
         QVERIFY(!label("lblFreightOff")->isVisible());
         QVERIFY(form->strFreightBase->isVisible() && form->numFreightRate->isVisible());
