@@ -188,9 +188,10 @@ void frmSaleVoucher::buildUi()
         = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 3, 2);
     strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);
     numDrvrLbrRate = number(
-        28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Driver Rate"), 4, 0);
+        28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Drvr Lbr Rate"), 4, 0);
     numDrvrLbrRatePerItems = number(
-        29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"), QStringLiteral("Per Items"), 4, 1);
+        29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"),
+        QStringLiteral("Drvr Lbr Rate Per Items"), 4, 1);
     numDeiselQty = number(22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"),
         QStringLiteral("Diesel (Liters)"), 4, 2);
     numCurDeiselRate = number(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),

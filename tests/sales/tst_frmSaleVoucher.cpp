@@ -14,6 +14,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/DetailGrid.h"
 #include "core/clsGridInputs.h"
+#include "core/mdlLocal.h"
 #include "core/mdlSms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -733,11 +734,18 @@ private slots:
                                   << "Discount (if any) is too large to be stored.";
         QTest::newRow("cash received") << "numCashReceived"
                                        << "Amount Received is too large to be stored.";
+        QTest::newRow("driver's labour rate") << "numDrvrLbrRate"
+                                              << "Drvr Lbr Rate is too large to be stored.";
+        QTest::newRow("driver's items") << "numDrvrLbrRatePerItems"
+                                        << "Drvr Lbr Rate Per Items is too large to be stored.";
     }
     void hugeNumbersRefusedInEveryBox()
     {
         QFETCH(QString, box);
         QFETCH(QString, told);
+        // The driver's boxes show with the driver's name.
+        if (box.startsWith(QLatin1String("numDrvr")))
+            SaveOption(QStringLiteral("chkShowDriverName"), QStringLiteral("1"));
         mdiMain main;
         QVERIFY(testsupport::showMainWindow(main));
         const auto unload = qScopeGuard([this] {
