@@ -1021,6 +1021,13 @@ void frmSaleVoucher::LockDataControls(bool locked)
     strSMSMessage->setReadOnly(locked);
 }
 
+QWidget* frmSaleVoucher::keyFocusTarget() const
+{
+    if (chkMannualBilling && chkMannualBilling->isChecked())
+        return strBillNo;
+    return VoucherEntryForm::keyFocusTarget();
+}
+
 bool frmSaleVoucher::handleKey(int& keyCode, int shift)
 {
     QWidget* focus = QApplication::focusWidget();

@@ -253,6 +253,8 @@ protected:
     bool validateFields() override;
     void writeDetails(SaveMode mode) override;
     bool handleKey(int& keyCode, int shift) override;
+    // The bill number with manual billing, else the date.
+    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

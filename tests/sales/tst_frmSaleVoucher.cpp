@@ -616,6 +616,38 @@ private slots:
         QVERIFY(form->strFreightBase->isVisible() && form->numFreightRate->isVisible());
     }
 
+    // With manual billing the cursor goes to the bill number wherever it goes to the first field:
+    // Clear, New and Modify; without it to the date.
+    void manualBillingPutsTheCursorInTheBillNo_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual billing") << true;
+        QTest::newRow("numbered bills") << false;
+    }
+    void manualBillingPutsTheCursorInTheBillNo()
+    {
+        QFETCH(bool, manual);
+        SaveOption(QStringLiteral("chkMannualBilling"), manual ? QStringLiteral("1") : QStringLiteral("0"));
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        open();
+        QWidget* first = manual ? static_cast<QWidget*>(form->strBillNo) : form->datDate;
+        auto focusIsFirst = [first] {
+            QApplication::processEvents();
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == first || first->isAncestorOf(f));
+        };
+        form->strPartyName->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QVERIFY(focusIsFirst());
+        form->FindKeyFieldOfMaster(3);
+        QVERIFY(form->recordShown());
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY(focusIsFirst());
+        form->strPartyName->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton); // "&New"
+        QVERIFY(focusIsFirst());
+    }
+
     // Of two reading rows of a bill the last one read is shown: 150 to 180, not 100 to 150.
     void theLastReadingRowIsShown()
     {
