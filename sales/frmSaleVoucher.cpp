@@ -866,7 +866,7 @@ void frmSaleVoucher::afterRecordsetsOpened()
     VoucherEntryForm::afterRecordsetsOpened();
     ProposeGatePass();
     FormatEntryGrid();
-    ShowBillSummary();
+    ClearBillSummary();
 }
 
 void frmSaleVoucher::loadSideRows(const QVariant& key)
@@ -989,7 +989,15 @@ void frmSaleVoucher::ClearEntryFields()
         ProposeGatePass();
     dblFreightRate = 0;
     FormatEntryGrid();
-    ShowBillSummary();
+    ClearBillSummary();
+}
+
+void frmSaleVoucher::ClearBillSummary()
+{
+    // A new bill's summary is one empty row until its figures come in.
+    fDetail->setRows(0);
+    fDetail->setRows(1);
+    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 }, true);
 }
 
 void frmSaleVoucher::ProposeGatePass()

@@ -173,6 +173,7 @@ public:
     // The footer freight's base and rate, or the note that it is off.
     void ShowFreightSection();
     void ShowBillSummary();
+    void ClearBillSummary();
     void SplitLabourAmounts();
     void numBalance_Refresh();
     void strCity_Change();

@@ -648,6 +648,32 @@ private slots:
         QVERIFY(focusIsFirst());
     }
 
+    // A new bill's summary is one empty row, at opening, after Clear and after a save; the figures
+    // of a bill fill it as they come in.
+    void aNewBillStartsWithAnEmptySummary()
+    {
+        auto empty = [this] {
+            if (form->fDetail->rows() != 1)
+                return false;
+            for (int c = 0; c < form->fDetail->cols(); ++c)
+                if (!form->fDetail->textMatrix(0, c).isEmpty())
+                    return false;
+            return true;
+        };
+        open();
+        QVERIFY(empty());
+        keyBill();
+        QCOMPARE(form->fDetail->textMatrix(0, 0), QStringLiteral("Total Quantity"));
+        QCOMPARE(form->fDetail->textMatrix(0, 1), QStringLiteral("500"));
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QVERIFY(empty());
+        keyBill();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QVERIFY(empty());
+    }
+
     // Of two reading rows of a bill the last one read is shown: 150 to 180, not 100 to 150.
     void theLastReadingRowIsShown()
     {
