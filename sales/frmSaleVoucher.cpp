@@ -873,6 +873,9 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
 {
     db::Connection& cn = objADO->CmnConection();
     FormatSideGrids();
+    // A stored bill's grids hold its rows only: none, no empty line.
+    for (FlexGrid* g : { fgChakkaDet, fgLoading_DSFOE, fGUnloading_DSFOE })
+        g->setRows(g->fixedRows());
     // Each column in its display format (empty: as stored).
     auto fill = [&](FlexGrid* g, const QList<QVariantList>& rows, const QStringList& formats) {
         if (rows.isEmpty())
@@ -1027,6 +1030,14 @@ void frmSaleVoucher::LockDataControls(bool locked)
         w->setEnabled(true);
     strSMSMessage->setEnabled(chkSendSms->isChecked());
     strSMSMessage->setReadOnly(locked);
+}
+
+void frmSaleVoucher::afterModifyStarted()
+{
+    // A gang without labourers gets a line to name one in.
+    for (FlexGrid* g : { fgLoading_DSFOE, fGUnloading_DSFOE })
+        if (g->rows() == g->fixedRows())
+            g->setRows(g->fixedRows() + 1);
 }
 
 QWidget* frmSaleVoucher::keyFocusTarget() const

@@ -254,6 +254,7 @@ protected:
     bool validateFields() override;
     void writeDetails(SaveMode mode) override;
     bool handleKey(int& keyCode, int shift) override;
+    void afterModifyStarted() override;
     // The bill number with manual billing, else the date.
     QWidget* keyFocusTarget() const override;
 

@@ -406,6 +406,21 @@ private slots:
         QCOMPARE(row(form->fGUnloading_DSFOE, 2), QStringLiteral("2|State Bank|60.00|2|30.00"));
     }
 
+    // A stored bill without lines shows each grid with its heading only; Modify gives the item
+    // grid and each gang one empty line to enter in.
+    void aBillWithoutLinesShowsHeadingsOnly()
+    {
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        open();
+        form->FindKeyFieldOfMaster(3);
+        QVERIFY(form->recordShown());
+        for (FlexGrid* g : { form->fGrid_DSFOE, form->fgChakkaDet, form->fgLoading_DSFOE, form->fGUnloading_DSFOE })
+            QVERIFY2(g->rows() == 1, qPrintable(g->objectName()));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        for (FlexGrid* g : { form->fGrid_DSFOE, form->fgLoading_DSFOE, form->fGUnloading_DSFOE })
+            QVERIFY2(g->rows() == 2, qPrintable(g->objectName()));
+    }
+
     // A stored name the look-up list does not hold (a city taken from the ledger, an agent since
     // removed) is shown whole on reopening, after the lists are refilled as a dialog closes, after
     // the clerk passes through the box, and is saved back unchanged by Modify.
