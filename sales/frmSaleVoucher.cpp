@@ -201,6 +201,8 @@ void frmSaleVoucher::buildUi()
     numOtherVehicleExp = number(25, QStringLiteral("&Y Other Vehicle Exp"), QStringLiteral("numOtherVehicleExp"),
         QStringLiteral("Other Vehicle Exp"), 5, 1);
     numOldReading = number(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 5, 2);
+    // The old reading is the vehicle's last one, never typed.
+    numOldReading->setEnabled(false);
     numNewReading = number(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 5, 3);
     lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).

@@ -703,6 +703,9 @@ private slots:
         QVERIFY(form->recordShown());
         QCOMPARE(vb::val(form->numOldReading->text()), 150.0);
         QCOMPARE(vb::val(form->numNewReading->text()), 180.0);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY(!form->numOldReading->isEnabled());
+        QVERIFY(form->numNewReading->isEnabled() && !form->numNewReading->locked());
     }
 
     // The freight column beside the rate takes its width from the item name: the shown lines
