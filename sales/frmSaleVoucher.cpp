@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -203,6 +204,8 @@ void frmSaleVoucher::buildUi()
     numOtherVehicleExp = number(25, QStringLiteral("&Y Other Vehicle Exp"), QStringLiteral("numOtherVehicleExp"),
         QStringLiteral("Other Vehicle Exp"), 5, 1);
     numOldReading = number(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 5, 2);
+    // The old reading is the vehicle's last one, never typed.
+    numOldReading->setEnabled(false);
     numNewReading = number(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 5, 3);
     lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).
@@ -252,22 +255,38 @@ void frmSaleVoucher::buildUi()
     strFreightBase = new QComboBox(frameDetail);
     strFreightBase->setObjectName(QStringLiteral("strFreightBase"));
     strFreightBase->addItems({ QStringLiteral("Per Kilometer"), QStringLiteral("Per Thousand") });
-    strFreightBase->setCurrentIndex(-1);
-    amounts->addWidget(new QLabel(QStringLiteral("Freight Base"), frameDetail), row, 4);
+    strFreightBase->setCurrentIndex(0);
+    lblFreightBase = new QLabel(QStringLiteral("Freight Base"), frameDetail);
+    lblFreightBase->setBuddy(strFreightBase);
+    amounts->addWidget(lblFreightBase, row, 4);
     amounts->addWidget(strFreightBase, row, 5);
     numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 3);
+    lblFreightRate = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 6)->widget());
+    // Stands in the place of the freight base and rate while the footer freight is off.
+    lblFreightOff = new QLabel(QStringLiteral("Freight Section has been turned off"), frameDetail);
+    lblFreightOff->setObjectName(QStringLiteral("lblFreightOff"));
+    lblFreightOff->setAlignment(Qt::AlignCenter);
+    amounts->addWidget(lblFreightOff, row, 4, 1, 4);
     numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 4);
     ++row;
     strTaxType = new QComboBox(frameDetail);
     strTaxType->setObjectName(QStringLiteral("strTaxType"));
     strTaxType->addItems({ QStringLiteral("NA"), QStringLiteral("VAT"), QStringLiteral("CST") });
-    amounts->addWidget(new QLabel(QStringLiteral("Tax Type"), frameDetail), row, 0);
+    strTaxType->setCurrentIndex(-1);
+    auto* taxCaption = new QLabel(QStringLiteral("Tax"), frameDetail);
+    taxCaption->setObjectName(QStringLiteral("lblTax"));
+    taxCaption->setBuddy(strTaxType);
+    amounts->addWidget(taxCaption, row, 0);
     amounts->addWidget(strTaxType, row, 1);
     numTaxRate = amountBox(QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate"), 1);
     numTaxAmount = amountBox(QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount"), 2, true);
     numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 3);
     numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 4, true);
     numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
+    ++row;
+    auto* taxNote = new QLabel(QStringLiteral("(Tax is calculate on total quantity)"), frameDetail);
+    taxNote->setObjectName(QStringLiteral("lblTaxNote"));
+    amounts->addWidget(taxNote, row, 0, 1, 6);
     ++row;
     numCashReceived = amountBox(QStringLiteral("Amount Received"), QStringLiteral("numCashReceived"), 0);
     numBalance = amountBox(QStringLiteral("Balance of this bill"), QStringLiteral("numBalance"), 1, true);
@@ -858,13 +877,16 @@ void frmSaleVoucher::afterRecordsetsOpened()
     VoucherEntryForm::afterRecordsetsOpened();
     ProposeGatePass();
     FormatEntryGrid();
-    ShowBillSummary();
+    ClearBillSummary();
 }
 
 void frmSaleVoucher::loadSideRows(const QVariant& key)
 {
     db::Connection& cn = objADO->CmnConection();
     FormatSideGrids();
+    // A stored bill's grids hold its rows only: none, no empty line.
+    for (FlexGrid* g : { fgChakkaDet, fgLoading_DSFOE, fGUnloading_DSFOE })
+        g->setRows(g->fixedRows());
     // Each column in its display format (empty: as stored).
     auto fill = [&](FlexGrid* g, const QList<QVariantList>& rows, const QStringList& formats) {
         if (rows.isEmpty())
@@ -909,7 +931,7 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
     numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[1]));
     numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[2]));
     // A bill with a reading keeps it through a modification.
-    if (!reading.isEmpty())
+    if (!readings.isEmpty())
         ShowMeterReadings(true);
 }
 
@@ -960,8 +982,7 @@ void frmSaleVoucher::ClearEntryFields()
     const QString sms = strSMSMessage->toPlainText();
     VoucherEntryForm::ClearEntryFields();
     strSMSMessage->setPlainText(sms);
-    strTaxType->setCurrentIndex(0);
-    strFreightBase->setCurrentIndex(-1);
+    // The tax type and freight base stay as chosen for the next bill.
     numOldReading->setText(QString());
     numNewReading->setText(QString());
     ShowMeterReadings(false);
@@ -978,7 +999,15 @@ void frmSaleVoucher::ClearEntryFields()
         ProposeGatePass();
     dblFreightRate = 0;
     FormatEntryGrid();
-    ShowBillSummary();
+    ClearBillSummary();
+}
+
+void frmSaleVoucher::ClearBillSummary()
+{
+    // A new bill's summary is one empty row until its figures come in.
+    fDetail->setRows(0);
+    fDetail->setRows(1);
+    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 }, true);
 }
 
 void frmSaleVoucher::ProposeGatePass()
@@ -1008,6 +1037,21 @@ void frmSaleVoucher::LockDataControls(bool locked)
         w->setEnabled(true);
     strSMSMessage->setEnabled(chkSendSms->isChecked());
     strSMSMessage->setReadOnly(locked);
+}
+
+void frmSaleVoucher::afterModifyStarted()
+{
+    // A gang without labourers gets a line to name one in.
+    for (FlexGrid* g : { fgLoading_DSFOE, fGUnloading_DSFOE })
+        if (g->rows() == g->fixedRows())
+            g->setRows(g->fixedRows() + 1);
+}
+
+QWidget* frmSaleVoucher::keyFocusTarget() const
+{
+    if (chkMannualBilling && chkMannualBilling->isChecked())
+        return strBillNo;
+    return VoucherEntryForm::keyFocusTarget();
 }
 
 bool frmSaleVoucher::handleKey(int& keyCode, int shift)
@@ -1117,8 +1161,11 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
     // The total quantity is that of the lines as they stand now; a gross amount typed after the
     // last line was edited stands (the lines' change sets it otherwise).
     numTotalQuantity->setText(plain(GI->Sum(colActQty, 1, 2)));
-    if (strTaxType->currentIndex() < 0)
+    // No tax type chosen is "NA"; the bill's figures stand as they are.
+    if (strTaxType->currentIndex() < 0) {
+        const QSignalBlocker quiet(strTaxType);
         strTaxType->setCurrentIndex(0);
+    }
     if (vb::val(numTaxAmount->text()) > 0 && strTaxType->currentText() == QLatin1String("NA")) {
         frameDetail->setVisible(true);
         return fail(QStringLiteral("You cannot impose tax if Tax Type is 'NA'"), strTaxType);

@@ -80,6 +80,9 @@ public:
     Nedo* numTotalQuantity = nullptr;
     Nedo* numGrossAmount = nullptr;
     QComboBox* strFreightBase = nullptr;
+    QLabel* lblFreightBase = nullptr;
+    QLabel* lblFreightRate = nullptr;
+    QLabel* lblFreightOff = nullptr; // "Freight Section has been turned off"
     Nedo* numFreightRate = nullptr;
     Nedo* numFreightAmount = nullptr;
     QComboBox* strTaxType = nullptr;
@@ -170,7 +173,10 @@ public:
     void strItemName_DSFOE_KeyPress(int& KeyAscii);
     void CalculateBillTotals();
     void CalculateFooterFreight();
+    // The footer freight's base and rate, or the note that it is off.
+    void ShowFreightSection();
     void ShowBillSummary();
+    void ClearBillSummary();
     void SplitLabourAmounts();
     void numBalance_Refresh();
     void strCity_Change();
@@ -251,6 +257,9 @@ protected:
     bool validateFields() override;
     void writeDetails(SaveMode mode) override;
     bool handleKey(int& keyCode, int shift) override;
+    void afterModifyStarted() override;
+    // The bill number with manual billing, else the date.
+    QWidget* keyFocusTarget() const override;
 
 private:
     void buildUi();

@@ -30,6 +30,15 @@ void frmSaleVoucher::setVisibleWithCaption(QWidget* box, bool on)
         label->setVisible(on);
 }
 
+void frmSaleVoucher::ShowFreightSection()
+{
+    const bool on = chkShowFooterFreight->isChecked();
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { lblFreightBase, strFreightBase, lblFreightRate, numFreightRate })
+        w->setVisible(on);
+    lblFreightOff->setVisible(!on);
+}
+
 void frmSaleVoucher::buildOptions()
 {
     frameOptions = new QFrame(this);
@@ -102,6 +111,9 @@ void frmSaleVoucher::buildOptions()
         if (byHand)
             ShowFreightColumn();
     });
+    // The freight section follows the box however it is set.
+    connect(chkShowFooterFreight, &QCheckBox::toggled, this, &frmSaleVoucher::ShowFreightSection);
+    ShowFreightSection();
     options->addCheckBox(chkShowFooterFreight, [this, vehicleFrame](bool) {
         if (!chkShowFooterFreight->isChecked()) {
             numFreightRate->setText(QString());

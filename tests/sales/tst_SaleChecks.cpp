@@ -697,6 +697,8 @@ private slots:
         QApplication::processEvents();
         QVERIFY(form->numOldReading->isVisibleTo(form));
         QCOMPARE(vb::val(form->numOldReading->text()), 15230.0);
+        // Shown, not typed.
+        QVERIFY(!form->numOldReading->isEnabled());
         QCOMPARE(form->strDriverName->text(), QStringLiteral("Raju Driver"));
         QCOMPARE(vb::val(form->numDrvrLbrRate->text()), 300.0);
         typeInto(form->strVehicleNumber, QStringLiteral("NEW"));

@@ -14,6 +14,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/DetailGrid.h"
 #include "core/clsGridInputs.h"
+#include "core/mdlLocal.h"
 #include "core/mdlSms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -457,6 +459,21 @@ private slots:
         QCOMPARE(vb::val(form->numNewReading->text()), newReading);
     }
 
+    // A stored bill without lines shows each grid with its heading only; Modify gives the item
+    // grid and each gang one empty line to enter in.
+    void aBillWithoutLinesShowsHeadingsOnly()
+    {
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        open();
+        form->FindKeyFieldOfMaster(3);
+        QVERIFY(form->recordShown());
+        for (FlexGrid* g : { form->fGrid_DSFOE, form->fgChakkaDet, form->fgLoading_DSFOE, form->fGUnloading_DSFOE })
+            QVERIFY2(g->rows() == 1, qPrintable(g->objectName()));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        for (FlexGrid* g : { form->fGrid_DSFOE, form->fgLoading_DSFOE, form->fGUnloading_DSFOE })
+            QVERIFY2(g->rows() == 2, qPrintable(g->objectName()));
+    }
+
     // A stored name the look-up list does not hold (a city taken from the ledger, an agent since
     // removed) is shown whole on reopening, after the lists are refilled as a dialog closes, after
     // the clerk passes through the box, and is saved back unchanged by Modify.
@@ -609,6 +626,139 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!form->strFreightBase->hasFocus());
         QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+    }
+
+    // The freight base opens on "Per Kilometer" and the tax type with nothing chosen; both keep
+    // what the clerk chose for the next bill, after Clear and after a save. With the footer freight
+    // on, 15 km takes the 20 km slab's rate, 120, without the base being picked.
+    void theListsKeepTheirChoiceForTheNextBill()
+    {
+        open();
+        QCOMPARE(form->strFreightBase->currentText(), QStringLiteral("Per Kilometer"));
+        QCOMPARE(form->strTaxType->currentIndex(), -1);
+        form->chkShowFooterFreight->setChecked(true);
+        form->numDistance->setText(QStringLiteral("15"));
+        form->CalculateBillTotals();
+        QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+        form->strTaxType->setCurrentIndex(2);
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QCOMPARE(form->strFreightBase->currentText(), QStringLiteral("Per Kilometer"));
+        QCOMPARE(form->strTaxType->currentText(), QStringLiteral("CST"));
+        form->numDistance->setText(QStringLiteral("15"));
+        form->CalculateBillTotals();
+        QCOMPARE(form->numFreightRate->text(), QStringLiteral("120.00"));
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        keyBill(); // tax type VAT
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(form->strTaxType->currentText(), QStringLiteral("VAT"));
+        QCOMPARE(form->strFreightBase->currentText(), QStringLiteral("Per Kilometer"));
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strFreightBase || ':' || strTaxType FROM InvoiceMaster")).toString(),
+            QStringLiteral("Per Kilometer:VAT"));
+    }
+
+    // The summary's labels: "Tax" by the tax type, the note under the tax boxes, and in the place
+    // of the freight base and rate "Freight Section has been turned off" while the footer freight
+    // is off; the clerk's tick in the options brings the base and rate back.
+    void theSummaryCarriesItsLabels()
+    {
+        open();
+        auto label = [this](const char* name) { return form->frameDetail->findChild<QLabel*>(QLatin1String(name)); };
+        QVERIFY(label("lblTax") && label("lblTaxNote") && label("lblFreightOff"));
+        QCOMPARE(label("lblTax")->text(), QStringLiteral("Tax"));
+        QCOMPARE(label("lblTaxNote")->text(), QStringLiteral("(Tax is calculate on total quantity)"));
+        QCOMPARE(label("lblFreightOff")->text(), QStringLiteral("Freight Section has been turned off"));
+        QVERIFY(label("lblTax")->isVisible() && label("lblTaxNote")->isVisible());
+        QVERIFY(!form->chkShowFooterFreight->isChecked());
+        QVERIFY(label("lblFreightOff")->isVisible());
+        QVERIFY(!form->strFreightBase->isVisible() && !form->numFreightRate->isVisible());
+        QVERIFY(form->numFreightAmount->isVisible());
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        QVERIFY(form->chkShowFooterFreight->isVisible());
+        QTest::mouseClick(
+            form->chkShowFooterFreight, Qt::LeftButton, {}, QPoint(5, form->chkShowFooterFreight->height() / 2));
+        QVERIFY(form->chkShowFooterFreight->isChecked());
+        QVERIFY(!label("lblFreightOff")->isVisible());
+        QVERIFY(form->strFreightBase->isVisible() && form->numFreightRate->isVisible());
+    }
+
+    // With manual billing the cursor goes to the bill number wherever it goes to the first field:
+    // Clear, New and Modify; without it to the date.
+    void manualBillingPutsTheCursorInTheBillNo_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual billing") << true;
+        QTest::newRow("numbered bills") << false;
+    }
+    void manualBillingPutsTheCursorInTheBillNo()
+    {
+        QFETCH(bool, manual);
+        SaveOption(QStringLiteral("chkMannualBilling"), manual ? QStringLiteral("1") : QStringLiteral("0"));
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        open();
+        QWidget* first = manual ? static_cast<QWidget*>(form->strBillNo) : form->datDate;
+        auto focusIsFirst = [first] {
+            QApplication::processEvents();
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == first || first->isAncestorOf(f));
+        };
+        form->strPartyName->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QVERIFY(focusIsFirst());
+        form->FindKeyFieldOfMaster(3);
+        QVERIFY(form->recordShown());
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY(focusIsFirst());
+        form->strPartyName->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton); // "&New"
+        QVERIFY(focusIsFirst());
+    }
+
+    // A new bill's summary is one empty row, at opening, after Clear and after a save; the figures
+    // of a bill fill it as they come in.
+    void aNewBillStartsWithAnEmptySummary()
+    {
+        auto empty = [this] {
+            if (form->fDetail->rows() != 1)
+                return false;
+            for (int c = 0; c < form->fDetail->cols(); ++c)
+                if (!form->fDetail->textMatrix(0, c).isEmpty())
+                    return false;
+            return true;
+        };
+        open();
+        QVERIFY(empty());
+        keyBill();
+        QCOMPARE(form->fDetail->textMatrix(0, 0), QStringLiteral("Total Quantity"));
+        QCOMPARE(form->fDetail->textMatrix(0, 1), QStringLiteral("500"));
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QVERIFY(empty());
+        keyBill();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QVERIFY(empty());
+    }
+
+    // Of two reading rows of a bill the last one read is shown: 150 to 180, not 100 to 150.
+    void theLastReadingRowIsShown()
+    {
+        env->addBill({ .no = 3, .party = QStringLiteral("Ram Traders"), .gross = 5000 });
+        env->exec(QStringLiteral(
+            "INSERT INTO HourBaseVehicleDetail (numVoucherNo, datDate, strVehicle, strLedgerName, numOldReading, "
+            "numNewReading, numTotalHr, numHourRate, numAmount, strRemarks, numSaleVoucherNo) VALUES "
+            "(4, '2024-05-10', 'PB10 1234', 'NA', 100, 150, 50, 0, 0, 'Sale Voucher No : 3', 3), "
+            "(5, '2024-05-10', 'PB10 1234', 'NA', 150, 180, 30, 0, 0, 'Sale Voucher No : 3', 3)"));
+        open();
+        form->FindKeyFieldOfMaster(3);
+        QVERIFY(form->recordShown());
+        QCOMPARE(vb::val(form->numOldReading->text()), 150.0);
+        QCOMPARE(vb::val(form->numNewReading->text()), 180.0);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY(!form->numOldReading->isEnabled());
+        QVERIFY(form->numNewReading->isEnabled() && !form->numNewReading->locked());
     }
 
     // The freight column beside the rate takes its width from the item name: the shown lines
@@ -794,11 +944,18 @@ private slots:
                                   << "Discount (if any) is too large to be stored.";
         QTest::newRow("cash received") << "numCashReceived"
                                        << "Amount Received is too large to be stored.";
+        QTest::newRow("driver's labour rate") << "numDrvrLbrRate"
+                                              << "Drvr Lbr Rate is too large to be stored.";
+        QTest::newRow("driver's items") << "numDrvrLbrRatePerItems"
+                                        << "Drvr Lbr Rate Per Items is too large to be stored.";
     }
     void hugeNumbersRefusedInEveryBox()
     {
         QFETCH(QString, box);
         QFETCH(QString, told);
+        // The driver's boxes show with the driver's name.
+        if (box.startsWith(QLatin1String("numDrvr")))
+            SaveOption(QStringLiteral("chkShowDriverName"), QStringLiteral("1"));
         mdiMain main;
         QVERIFY(testsupport::showMainWindow(main));
         const auto unload = qScopeGuard([this] {
