@@ -931,7 +931,7 @@ void frmSaleVoucher::loadSideRows(const QVariant& key)
     numOldReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[1]));
     numNewReading->setText(reading.isEmpty() ? QString() : vb::cstr(last[2]));
     // A bill with a reading keeps it through a modification.
-    if (!readings.isEmpty())
+    if (!reading.isEmpty())
         ShowMeterReadings(true);
 }
 
