@@ -31,6 +31,8 @@ ReportViewConfig frmViewPartyWisePurchReg::config()
     // the district; the box is kept.
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
+    // The text page: landscape 120 by 35, top and bottom margins as set, never widened.
+    c.print.secondGenerationText = true;
     for (int col : { 5, 8, 9, 12, 15, 16, 17, 20, 21 })
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
     c.rangeTotals = { { 5, QStringLiteral("txtQuantity"), QStringLiteral("Quantity") },

@@ -59,6 +59,8 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     // the district; the box is kept.
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
+    // The text page: landscape 120 by 35, top and bottom margins as set, never widened.
+    c.print.secondGenerationText = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
         { { 4, QStringLiteral("Total Gross Amt") }, { 7, QStringLiteral("Freight") },
             { 10, QStringLiteral("Challan Amount") }, { 11, QStringLiteral("Other Charges") },

@@ -12,7 +12,9 @@
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
 #include "core/ReportWidgets.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
@@ -26,10 +28,12 @@
 #include "tests/support/TestUser.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QMdiArea>
 #include <QPushButton>
 
 #include <QTest>
+#include <tuple>
 
 class tst_PurchaseRegisters : public QObject {
     Q_OBJECT
@@ -457,6 +461,56 @@ private slots:
         QVERIFY2(placed <= width && placed > width - v->fGrid->cols(), qPrintable(QString::number(placed)));
         QCOMPARE(rptCommon::shared().label(QStringLiteral("lblAddress"))->caption(),
             QStringLiteral("Kiln Road, Distt. Sonipat"));
+    }
+
+    // The text page of both registers in landscape with the paper options 80 by 70, margins left
+    // 2, right 1, top and bottom 0: the page is 120 by 35, so the rules span 120 - 2 - 1 = 117
+    // characters; the head takes lines 1 to 8 (name, address with its district, two blanks, the
+    // title, a rule, the captions, a rule), the rows lines 9 to 32 (the page breaks once the next
+    // line is 35 - 0 - 2 = 33), then a rule on line 33 and "Page 1" on line 34.
+    void textPageOfTheRegisters_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized"
+                                   << "";
+        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg"
+                                    << "Jain Coal Co";
+    }
+    void textPageOfTheRegisters()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 0;
+        intPrnBottomMargin = 0;
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        for (int k = 0; k < 40; ++k)
+            v->fGrid->addItem(QString());
+        v->chkOrientation->setChecked(true);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("3"));
+        v->ChoosePrintMode(true);
+        std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+            intPrnBottomMargin)
+            = kept;
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.size() > 34);
+        QCOMPARE(lines.at(1).trimmed(), QByteArray("Kiln Road, Distt. Sonipat"));
+        const QByteArray rule = QByteArray("  ") + QByteArray(117, '-') + "\r";
+        QCOMPARE(lines.at(5), rule);
+        QCOMPARE(lines.at(7), rule);
+        QCOMPARE(lines.at(32), rule);
+        QCOMPARE(lines.at(33), QByteArray("  Page 1\r"));
     }
 
     // The registers' button row holds "&Highlighted" after Auto Fit; a right click marks a bill
