@@ -324,10 +324,12 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     // Under the cash sales: the cash account. The cash in hand is the opening balance, the
     // receipts and the cash sales less the payments, whether the period had receipts or
     // payments or neither.
+    // The account's amounts are the numbers' plain text (1500, 1250.5, -300), where the sale
+    // blocks above keep two decimals.
     auto label = [&](const QString& text, double value, bool withValue = true) {
         sheet.cell(cashRow, CSPartyName) = text;
         if (withValue)
-            sheet.cell(cashRow, CSAmount) = amountText(value);
+            sheet.cell(cashRow, CSAmount) = vb::cstr(value);
         return cashRow++;
     };
     label(QStringLiteral("."), 0, false);
