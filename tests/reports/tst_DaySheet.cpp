@@ -247,6 +247,41 @@ private slots:
         QCOMPARE(g->textMatrix(1, 0), first);
     }
 
+    // The cash account's parts are shaded in its party and amount columns only; their totals are
+    // bold. April and May: receipts &HE4FEEA, the opening lines &HE3EBFF, the payments &HECF9CA.
+    void cashAccountShadedInItsTwoColumns_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<quint32>("colour");
+        QTest::newRow("Total Receipts") << "Total Receipts" << quint32(0xE4FEEA);
+        QTest::newRow("Total") << "Total" << quint32(0xE3EBFF);
+        QTest::newRow("Total Payments") << "Total Payments" << quint32(0xECF9CA);
+    }
+    void cashAccountShadedInItsTwoColumns()
+    {
+        QFETCH(QString, label);
+        QFETCH(quint32, colour);
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = sheet->fGrid;
+        // The cash account's "Total" is the one below "Add Total Cash Sale".
+        int row = sheet->cashAccountRow(label);
+        if (label == QLatin1String("Total"))
+            row = sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")) + 1;
+        QVERIFY(row > 0);
+        QCOMPARE(g->textMatrix(row, frmViewPerchaPart1::CSPartyName), label);
+        sheet->blnEnterCellOn = false;
+        for (int col : { 1, 2 }) {
+            g->setRow(row);
+            g->setCol(col);
+            QCOMPARE(g->cellBackColor(), colour);
+            QVERIFY(g->cellFontBold());
+        }
+        g->setRow(row);
+        g->setCol(0);
+        QVERIFY2(g->cellBackColor() == 0 || g->cellBackColor() == 0x80000005u,
+            qPrintable(QString::number(g->cellBackColor(), 16)));
+    }
+
     // A shorter sheet loaded over a longer one keeps none of its colours.
     void reloadLeavesNoOldColours()
     {
