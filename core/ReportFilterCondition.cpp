@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -230,6 +231,30 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
             m_escapeTaken = true;
             QTimer::singleShot(0, frame, [this] { m_escapeTaken = false; });
         });
+    // Enter on an empty Filter On chooses no field (the list would take its first entry): the
+    // key goes no further and the focus moves on, which closes the editor.
+    QObject::connect(strCriteria, &Pikro::keyDown, frame, [this](int& keyCode, int&) {
+        if (keyCode != vbKeyReturn || fgCondition->col() != colCaption || !strCriteria->text().isEmpty())
+            return;
+        keyCode = 0;
+        m_emptyEnter = true;
+    });
+    QObject::connect(strCriteria, &Pikro::keyPress, frame, [this, frame](int& keyAscii) {
+        if (!m_emptyEnter)
+            return;
+        m_emptyEnter = false;
+        if (keyAscii != 13)
+            return;
+        keyAscii = 0;
+        QTimer::singleShot(0, frame, [this] {
+            GI->HideControls();
+            QWidget* next = fgCondition->nextInFocusChain();
+            while (next && next != fgCondition
+                && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+                next = next->nextInFocusChain();
+            (next ? next : fgCondition)->setFocus(Qt::TabFocusReason);
+        });
+    });
     GI->setGrid(fgCondition);
     FormatConditionGrid();
     FillCriteriaList();
@@ -278,15 +303,16 @@ void ConditionFilter::FillCriteriaList()
         strCriteria->addItem(c.caption + QLatin1Char('\t')
             + (equalities() ? QLatin1Char('[') + c.field + QLatin1Char(']') + QLatin1Char('\t') + c.tableField
                             : c.field));
+    // The list keeps the host's column order, not sorted: it is searched row by row.
+    strCriteria->setSearchType(Pikro::stNumber);
     strCriteria->setRedraw(true);
     strCriteria->setListWidth(4000);
     strCriteria->setListHeight(2000);
     strCriteria->setColWidth(0, 1700);
     strCriteria->setColWidth(1, 0);
-    if (equalities()) {
+    if (equalities())
         strCriteria->setColWidth(2, 0);
-        strCriteria->setColAlignment(0, 1);
-    }
+    strCriteria->setColAlignment(0, 1);
 }
 
 const Criterion* ConditionFilter::criterionOf(const QString& field) const
@@ -376,8 +402,14 @@ void ConditionFilter::strValue_GotFocus()
         for (; !rst->eof(); rst->moveNext(), ++n)
             strValue->addItem(rst->value(0).toString());
         strValue->setRedraw(true);
-        if (n == 0)
+        if (n == 0) {
             freeTyping();
+            if (m_setup.freeEntryOnEmptyList)
+                return;
+        } else {
+            // A free-entry field before this one switched the drop-down off.
+            strValue->setShowList(true);
+        }
     } catch (...) {
         // Typing stays open, but the clerk is told why no values are offered.
         freeTyping();
@@ -385,6 +417,7 @@ void ConditionFilter::strValue_GotFocus()
             vbOKOnly | vbInformation, QStringLiteral("Information!"));
         return;
     }
+    strValue->setColAlignment(0, 1);
     strValue->setLimitToList(fgCondition->textMatrix(row, colComparison).trimmed() != QLatin1String("Like"));
     strValue->setText(QStringLiteral("~"));
     strValue->setText(fgCondition->textMatrix(row, colValue));

@@ -83,6 +83,9 @@ public:
         // Value lists for every text field, not only those named "str…" (a host whose fields
         // are its captioned column names).
         bool listsForEveryTextField = false;
+        // A text field whose period holds no values is typed freely whatever the comparison;
+        // without it the empty list still limits entry unless the comparison is Like.
+        bool freeEntryOnEmptyList = false;
         // The grid of equalities all joined by And: criterion, the query's field in brackets, the
         // table's field and the value, with no comparison or And/Or of their own; each value
         // list reads the distinct values of the criterion's tableField in this table. The title
@@ -137,6 +140,7 @@ private:
     QFrame* m_frame = nullptr;
     Pikro* m_names = nullptr;
     bool m_escapeTaken = false;
+    bool m_emptyEnter = false;
 };
 
 // A second-generation view filtered on conditions (its ConditionFilter given): the filter shown at

@@ -95,7 +95,9 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
             .source = QStringLiteral("ItemWisePurchase"),
             .nameList = { QStringLiteral("strItemName"), QStringLiteral("Item Name"), QStringLiteral("Enter Item Name"),
                 QStringLiteral("SELECT DISTINCT strItemNameOther FROM ItemMaster ORDER BY strItemNameOther"),
-                QStringLiteral(" of ") } }));
+                QStringLiteral(" of ") },
+            // A period without bills leaves a text field's value typed freely.
+            .freeEntryOnEmptyList = true }));
     c.query = QStringLiteral("ItemWisePurchase");
     // A kept setting that names only the first columns hides the others.
     c.unnamedColumnsHidden = true;
@@ -147,7 +149,9 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
                                            { QStringLiteral("Unit"), QStringLiteral("strUnit") },
                                            { QStringLiteral("Rate"), QStringLiteral("numRate") },
                                            { QStringLiteral("Gross Amount"), QStringLiteral("numGrossAmount") } },
-                .source = QStringLiteral("PurchaseRegisterDet") }));
+                .source = QStringLiteral("PurchaseRegisterDet"),
+                // A period without bills leaves a text field's value typed freely.
+                .freeEntryOnEmptyList = true }));
     c.query = QStringLiteral("PurchaseRegisterDet");
     // A kept setting that names only the first columns hides the others.
     c.unnamedColumnsHidden = true;

@@ -27,8 +27,12 @@ ReportViewConfig frmViewPartyWisePurchReg::config()
     c.buttons.insert(5, ReportViewConfig::highlightedButton());
     // The voucher number is read by the drill-down, never shown once the chooser has applied.
     c.hiddenByChooser = { 23 };
-    // The common report shares 11000 twips in portrait, 16000 in landscape; the box is kept.
+    // The common report shares 11000 twips in portrait, 16000 in landscape, its address line names
+    // the district; the box is kept.
     c.print = { 11000, 16000, true };
+    c.print.addressNamesDistrict = true;
+    // The text page: landscape 120 by 35, top and bottom margins as set, never widened.
+    c.print.secondGenerationText = true;
     for (int col : { 5, 8, 9, 12, 15, 16, 17, 20, 21 })
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("#0.00") };
     c.rangeTotals = { { 5, QStringLiteral("txtQuantity"), QStringLiteral("Quantity") },

@@ -45,15 +45,22 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     // Design widths over the grid's 9216.
     for (int w : { 440, 450, 270, 1310, 610, 490, 670, 280, 510, 500, 600, 560, 350, 370, 360, 460, 430, 340 })
         c.widthFactors << w / 9216.0;
-    c.filter = ConditionFilter::factory({ .criteria = registerColumns(), .source = QStringLiteral("PurchaseRegDateWise") });
+    // A period without bills leaves a text field's value typed freely.
+    c.filter = ConditionFilter::factory({ .criteria = registerColumns(),
+        .source = QStringLiteral("PurchaseRegDateWise"),
+        .freeEntryOnEmptyList = true });
     // The chooser keeps a choice at once; closing keeps the widths as they stand.
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     // The full row with "&Highlighted" after Auto Fit: a right click marks a row.
     c.buttons = ReportViewConfig::standardButtons(true);
     c.buttons.insert(5, ReportViewConfig::highlightedButton());
     c.filterSize = { 8070, 4860 };
-    // The common report shares 11000 twips in portrait, 16000 in landscape; the box is kept.
+    // The common report shares 11000 twips in portrait, 16000 in landscape, its address line names
+    // the district; the box is kept.
     c.print = { 11000, 16000, true };
+    c.print.addressNamesDistrict = true;
+    // The text page: landscape 120 by 35, top and bottom margins as set, never widened.
+    c.print.secondGenerationText = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
         { { 4, QStringLiteral("Total Gross Amt") }, { 7, QStringLiteral("Freight") },
             { 10, QStringLiteral("Challan Amount") }, { 11, QStringLiteral("Other Charges") },

@@ -321,13 +321,15 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         }
     }
 
-    // Under the cash sales: the cash account. The cash in hand is the opening balance, the
-    // receipts and the cash sales less the payments, whether the period had receipts or
-    // payments or neither.
+    // Under the cash sales: the cash account, each part shaded in its party and amount columns.
+    // The cash in hand is the opening balance, the receipts and the cash sales less the payments,
+    // whether the period had receipts or payments or neither.
+    // The account's amounts are the numbers' plain text (1500, 1250.5, -300), where the sale
+    // blocks above keep two decimals.
     auto label = [&](const QString& text, double value, bool withValue = true) {
         sheet.cell(cashRow, CSPartyName) = text;
         if (withValue)
-            sheet.cell(cashRow, CSAmount) = amountText(value);
+            sheet.cell(cashRow, CSAmount) = vb::cstr(value);
         return cashRow++;
     };
     label(QStringLiteral("."), 0, false);
@@ -344,7 +346,7 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         sheet.tint(receiptsHead + 1, cashRow - 1, CSPartyName, CSAmount, kReceipts);
     }
     const int receiptsTotal = label(QStringLiteral("Total Receipts"), receiptsPaise / 100.0);
-    sheet.look(receiptsTotal, CSVno, CSAmount, kReceipts, true);
+    sheet.look(receiptsTotal, CSPartyName, CSAmount, kReceipts, true);
     double opening = 0;
     {
         QList<db::QueryParameter> day { params.value(0) };
@@ -357,7 +359,7 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     const qint64 totalPaise = paise(opening) + receiptsPaise + cashSalePaise;
     sheet.look(label(QStringLiteral("Add Opening Balance"), opening), CSPartyName, CSAmount, kOpening);
     sheet.look(label(QStringLiteral("Add Total Cash Sale"), cashSalePaise / 100.0), CSPartyName, CSAmount, kOpening);
-    sheet.look(label(QStringLiteral("Total"), totalPaise / 100.0), CSVno, CSAmount, kOpening, true);
+    sheet.look(label(QStringLiteral("Total"), totalPaise / 100.0), CSPartyName, CSAmount, kOpening, true);
     sheet.look(label(QStringLiteral("."), 0, false), CSPartyName, CSAmount, kPayments);
     const int paymentsHead = label(QStringLiteral("Cash Payments"), 0, false);
     sheet.look(paymentsHead, CSPartyName, CSAmount, kPayments, true);
@@ -371,7 +373,7 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         }
         sheet.tint(paymentsHead + 1, cashRow - 1, CSPartyName, CSAmount, kPayments);
     }
-    sheet.look(label(QStringLiteral("Total Payments"), paymentsPaise / 100.0), CSVno, CSAmount, kPayments, true);
+    sheet.look(label(QStringLiteral("Total Payments"), paymentsPaise / 100.0), CSPartyName, CSAmount, kPayments, true);
     m_cashInHand = (totalPaise - paymentsPaise) / 100.0;
     sheet.look(label(QStringLiteral("Cash in Hand"), m_cashInHand), CSPartyName, CSAmount, kBlack, true, kWhite);
 

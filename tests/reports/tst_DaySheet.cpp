@@ -93,29 +93,29 @@ private slots:
         // Cash before 25-04: 5000 + 4000 - 1500 = 7500; bill 1 brings 5000 in cash, nothing else.
         QTest::newRow("neither receipts nor payments") << "25-04-2024"
                                                        << "25-04-2024"
-                                                       << "0.00"
-                                                       << "0.00"
-                                                       << "12500.00";
+                                                       << "0"
+                                                       << "0"
+                                                       << "12500";
         // Before 20-05: 7500 + 5000 = 12500; receipt 1 brings 3000 from Ram Traders.
         QTest::newRow("receipts, no payments") << "20-05-2024"
                                                << "20-05-2024"
-                                               << "3000.00"
-                                               << "0.00"
-                                               << "15500.00";
+                                               << "3000"
+                                               << "0"
+                                               << "15500";
         // Before 25-05: 15500; payment 1 takes 700 to Mohan Carrier.
         QTest::newRow("payments, no receipts") << "25-05-2024"
                                                << "25-05-2024"
-                                               << "0.00"
-                                               << "700.00"
-                                               << "14800.00";
+                                               << "0"
+                                               << "700"
+                                               << "14800";
         // April and May: opening 5000; receipts 4000 (voucher 2) + 3000 (receipt 1); cash sales
         // 5000; payments 1500 (voucher 1) + 2000 (voucher 7) + 700 (payment 1) + 400 (cash
         // return 1): the closing 12400 of the season's table.
         QTest::newRow("the base season") << "01-04-2024"
                                          << "31-05-2024"
-                                         << "7000.00"
-                                         << "4600.00"
-                                         << "12400.00";
+                                         << "7000"
+                                         << "4600"
+                                         << "12400";
     }
     void cashInHandIsTheCashBookClosing()
     {
@@ -171,12 +171,11 @@ private slots:
         QCOMPARE(gridRow(g, top + 4).mid(3, 3), (QStringList { "", "Total", "2620.00" }));
         const int amount = frmViewPerchaPart1::CSAmount;
         QCOMPARE(g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Opening Balance")), amount),
-            QStringLiteral("15500.00"));
-        QCOMPARE(g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")), amount),
-            QStringLiteral("500.00"));
+            QStringLiteral("15500"));
         QCOMPARE(
-            g->textMatrix(sheet->cashAccountRow(QStringLiteral("Cash in Hand")), amount), QStringLiteral("16000.00"));
-        cashBookClosesOn(QStringLiteral("21-05-2024"), QStringLiteral("21-05-2024"), QStringLiteral("16000.00"));
+            g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")), amount), QStringLiteral("500"));
+        QCOMPARE(g->textMatrix(sheet->cashAccountRow(QStringLiteral("Cash in Hand")), amount), QStringLiteral("16000"));
+        cashBookClosesOn(QStringLiteral("21-05-2024"), QStringLiteral("21-05-2024"), QStringLiteral("16000"));
     }
 
     // Labels of the cash block go below its entries, even below one without a party name.
@@ -190,7 +189,7 @@ private slots:
         QCOMPARE(gridRow(g, top).mid(0, 3), (QStringList { "1", "", "5000.00" }));
         QCOMPARE(gridRow(g, top + 1).mid(0, 3), (QStringList { "", "Total", "5000.00" }));
         QCOMPARE(
-            g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")), 2), QStringLiteral("5000.00"));
+            g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")), 2), QStringLiteral("5000"));
     }
 
     // White bold text on the black bar, kept when the current-row band has passed over the row.
@@ -246,6 +245,41 @@ private slots:
         g->setTag(QStringLiteral(" 0"));
         emit g->dragDrop(nullptr, 0, 0);
         QCOMPARE(g->textMatrix(1, 0), first);
+    }
+
+    // The cash account's parts are shaded in its party and amount columns only; their totals are
+    // bold. April and May: receipts &HE4FEEA, the opening lines &HE3EBFF, the payments &HECF9CA.
+    void cashAccountShadedInItsTwoColumns_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<quint32>("colour");
+        QTest::newRow("Total Receipts") << "Total Receipts" << quint32(0xE4FEEA);
+        QTest::newRow("Total") << "Total" << quint32(0xE3EBFF);
+        QTest::newRow("Total Payments") << "Total Payments" << quint32(0xECF9CA);
+    }
+    void cashAccountShadedInItsTwoColumns()
+    {
+        QFETCH(QString, label);
+        QFETCH(quint32, colour);
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = sheet->fGrid;
+        // The cash account's "Total" is the one below "Add Total Cash Sale".
+        int row = sheet->cashAccountRow(label);
+        if (label == QLatin1String("Total"))
+            row = sheet->cashAccountRow(QStringLiteral("Add Total Cash Sale")) + 1;
+        QVERIFY(row > 0);
+        QCOMPARE(g->textMatrix(row, frmViewPerchaPart1::CSPartyName), label);
+        sheet->blnEnterCellOn = false;
+        for (int col : { 1, 2 }) {
+            g->setRow(row);
+            g->setCol(col);
+            QCOMPARE(g->cellBackColor(), colour);
+            QVERIFY(g->cellFontBold());
+        }
+        g->setRow(row);
+        g->setCol(0);
+        QVERIFY2(g->cellBackColor() == 0 || g->cellBackColor() == 0x80000005u,
+            qPrintable(QString::number(g->cellBackColor(), 16)));
     }
 
     // A shorter sheet loaded over a longer one keeps none of its colours.

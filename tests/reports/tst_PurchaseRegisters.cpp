@@ -12,7 +12,9 @@
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
 #include "core/ReportWidgets.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
@@ -25,10 +27,13 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QMdiArea>
 #include <QPushButton>
 
 #include <QTest>
+#include <tuple>
 
 class tst_PurchaseRegisters : public QObject {
     Q_OBJECT
@@ -99,6 +104,106 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList { message });
         QCOMPARE(billNos(v->fGrid), QStringList { "JC-1" });
         QCOMPARE(v->windowTitle(), before);
+    }
+
+    // The value of a text condition in a period without rows: the date-wise, item-wise and
+    // all-in-one registers take any text, the accessory issue register keeps entry to its (empty)
+    // list unless the comparison is Like.
+    void emptyPeriodValueEntry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("comparison");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("date-wise =") << "frmViewPurchRegisterSummarized"
+                                     << ""
+                                     << "strSupplierName"
+                                     << " = " << false;
+        QTest::newRow("item-wise <>") << "frmViewItemWisePurchRegr"
+                                      << "Coal"
+                                      << "strBillNo"
+                                      << " <> " << false;
+        QTest::newRow("all-in-one =") << "frmViewPurchRegAllInOne"
+                                      << ""
+                                      << "strItemName"
+                                      << " = " << false;
+        QTest::newRow("accessory issues =") << "frmViewPathaiAssIsuReg"
+                                            << ""
+                                            << "strIssuedTo"
+                                            << " = " << true;
+        QTest::newRow("accessory issues Like") << "frmViewPathaiAssIsuReg"
+                                               << ""
+                                               << "strIssuedTo"
+                                               << " Like " << false;
+    }
+    void emptyPeriodValueEntry()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, item);
+        QFETCH(QString, field);
+        QFETCH(QString, comparison);
+        QFETCH(bool, limited);
+        ReportView* v = ReportsFixture::openView(form);
+        QVERIFY(v);
+        auto* f = dynamic_cast<ConditionFilter*>(v->filter());
+        QVERIFY(f);
+        v->setFilter(QStringLiteral("01-01-2020"), QStringLiteral("31-01-2020"), item);
+        f->setRows({ reportcondition::Row { {}, field, comparison, {}, {} } });
+        testsupport::startGrid(f->fgCondition, 1, 3);
+        QVERIFY(f->strValue->isVisible());
+        QCOMPARE(f->strValue->limitToList(), limited);
+        QVERIFY(!f->strValue->showList());
+    }
+
+    // The date-wise register's condition grid: each listed field is found by its caption in the
+    // unsorted list, and a text field's values drop down again after a number field was typed
+    // freely.
+    void conditionGridOfTheDateWiseRegister()
+    {
+        ReportView* v = openRegister();
+        QVERIFY(v);
+        auto* f = dynamic_cast<ConditionFilter*>(v->filter());
+        QVERIFY(f);
+        FlexGrid* g = f->fgCondition;
+        v->cmdFilter->click();
+        QApplication::processEvents();
+        QVERIFY(g->isVisible());
+
+        const QList<QPair<QString, QString>> chosen = { { "Naration", "strNaration" }, { "Bill Date", "datBillDate" },
+            { "Tax Amount", "numTaxAmount" }, { "Challan Rate", "numChallanRate" }, { "Voucher No", "numVoucherNo" },
+            { "Supplier Name", "strSupplierName" } };
+        for (const auto& [caption, field] : chosen) {
+            testsupport::startGrid(g, 1, 0);
+            QVERIFY(f->strCriteria->isVisible());
+            testsupport::typeInto(f->strCriteria, caption);
+            QCOMPARE(g->textMatrix(1, 0), caption);
+            QCOMPARE(g->textMatrix(1, 1), field);
+            if (f->strComparison->isVisible())
+                QTest::keyClick(f->strComparison, Qt::Key_Escape);
+        }
+        // Remove Filter leaves one empty row; Enter on its empty Filter On chooses nothing and
+        // leaves the list.
+        f->cmdRemoveFilter->click();
+        QCOMPARE(g->rows(), 2);
+        for (int c = 0; c < 5; ++c)
+            QVERIFY(g->textMatrix(1, c).isEmpty());
+        testsupport::startGrid(g, 1, 0);
+        QVERIFY(f->strCriteria->isVisible());
+        testsupport::typeInto(f->strCriteria, QString());
+        QVERIFY(!f->strCriteria->isVisible());
+        QVERIFY(g->textMatrix(1, 0).isEmpty() && g->textMatrix(1, 1).isEmpty());
+
+        f->setRows({ reportcondition::Row { {}, QStringLiteral("numVoucherNo"), QStringLiteral(" = "), {}, {} },
+            reportcondition::Row { {}, QStringLiteral("strSupplierName"), QStringLiteral(" = "), {}, {} } });
+        testsupport::startGrid(g, 1, 3);
+        QVERIFY(!f->strValue->showList());
+        QTest::keyClick(testsupport::boxOf(f->strValue), Qt::Key_Escape);
+        testsupport::startGrid(g, 2, 3);
+        QVERIFY(f->strValue->showList());
+        QCOMPARE(f->strValue->rows(), 1);
+        QCOMPARE(f->strValue->textMatrix(0, 0), QStringLiteral("Jain Coal Co"));
+        QVERIFY(f->strValue->limitToList());
     }
 
     // JC-1 55000 and JC-3 30600: both registers total 85600, the supplier's purchase credits.
@@ -354,6 +459,58 @@ private slots:
         // Each column's share is rounded down to whole twips.
         const int placed = rptCommon::shared().line(QStringLiteral("HLine0"))->width();
         QVERIFY2(placed <= width && placed > width - v->fGrid->cols(), qPrintable(QString::number(placed)));
+        QCOMPARE(rptCommon::shared().label(QStringLiteral("lblAddress"))->caption(),
+            QStringLiteral("Kiln Road, Distt. Sonipat"));
+    }
+
+    // The text page of both registers in landscape with the paper options 80 by 70, margins left
+    // 2, right 1, top and bottom 0: the page is 120 by 35, so the rules span 120 - 2 - 1 = 117
+    // characters; the head takes lines 1 to 8 (name, address with its district, two blanks, the
+    // title, a rule, the captions, a rule), the rows lines 9 to 32 (the page breaks once the next
+    // line is 35 - 0 - 2 = 33), then a rule on line 33 and "Page 1" on line 34.
+    void textPageOfTheRegisters_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "frmViewPurchRegisterSummarized"
+                                   << "";
+        QTest::newRow("party-wise") << "frmViewPartyWisePurchReg"
+                                    << "Jain Coal Co";
+    }
+    void textPageOfTheRegisters()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 0;
+        intPrnBottomMargin = 0;
+        ReportView* v = open(form, party);
+        QVERIFY(v);
+        for (int k = 0; k < 40; ++k)
+            v->fGrid->addItem(QString());
+        v->chkOrientation->setChecked(true);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("3"));
+        v->ChoosePrintMode(true);
+        std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+            intPrnBottomMargin)
+            = kept;
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.size() > 34);
+        QCOMPARE(lines.at(1).trimmed(), QByteArray("Kiln Road, Distt. Sonipat"));
+        const QByteArray rule = QByteArray("  ") + QByteArray(117, '-') + "\r";
+        QCOMPARE(lines.at(5), rule);
+        QCOMPARE(lines.at(7), rule);
+        QCOMPARE(lines.at(32), rule);
+        QCOMPARE(lines.at(33), QByteArray("  Page 1\r"));
     }
 
     // The registers' button row holds "&Highlighted" after Auto Fit; a right click marks a bill
