@@ -256,6 +256,7 @@ void frmCreateSelectCompany::buildUi()
     }
     outer->addWidget(FramePBar, 0, 0, Qt::AlignCenter);
 
+    listSelectCompany->installEventFilter(this);
     connect(listSelectCompany, &QListWidget::itemSelectionChanged, this, &frmCreateSelectCompany::listSelectCompany_Click);
     connect(listSelectCompany, &QListWidget::itemDoubleClicked, this, &frmCreateSelectCompany::cmdSelect_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdSelect_Click);
@@ -368,6 +369,14 @@ void frmCreateSelectCompany::showEvent(QShowEvent *event)
     } catch (const std::exception &) {
         ShowErrorMessage();
     }
+}
+
+bool frmCreateSelectCompany::eventFilter(QObject* watched, QEvent* event)
+{
+    // Back in the list, the caption reads "Select" again, whatever frame set it.
+    if (watched == listSelectCompany && event->type() == QEvent::FocusIn)
+        setSelectCaption();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool frmCreateSelectCompany::event(QEvent* event)

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -376,6 +377,45 @@ private slots:
             QCOMPARE(script.shown().first().title, QStringLiteral("Tejora"));
             QCOMPARE(QApplication::focusWidget(), form->cmdBrowse);
         }
+    }
+
+    // The caption tells what the window is doing; back in the list it reads "Select" again.
+    void listFocusRestoresTheCaption_data()
+    {
+        QTest::addColumn<QString>("way"); // how the clerk leaves the other frame
+        QTest::addColumn<QString>("before"); // the caption then
+        QTest::newRow("password of Modify Details cancelled") << "cancel password"
+                                                              << "Modify Company Detail";
+        QTest::newRow("details frame cancelled") << "cancel details"
+                                                 << "Select Company";
+    }
+    void listFocusRestoresTheCaption()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, before);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        create(form, script, QStringLiteral("Alpha"));
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
+        if (way == QLatin1String("cancel password")) {
+            QTest::mouseClick(form->cmdEnterPasswordCancel, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton); // no password
+            QVERIFY(form->frameCompDetail->isVisible());
+            QTest::mouseClick(form->cmdCompDetailCancel, Qt::LeftButton);
+        }
+        QCOMPARE(form->windowTitle(), before);
+        QVERIFY(form->frameSelectCompany->isEnabled());
+        form->cmdExit->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->listSelectCompany->viewport(), Qt::LeftButton, {},
+            form->listSelectCompany->visualItemRect(form->listSelectCompany->item(0)).center());
+        QCOMPARE(QApplication::focusWidget(), form->listSelectCompany);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tejora - Select Company"));
     }
 
     void selectWithNothingSelected()
