@@ -1064,7 +1064,8 @@ void frmCreateSelectCompany::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         if (framePassword->isVisible() || frameCompDetail->isVisible()) {
             hidePasswordFrame();
-        } else if (cmdExit->isEnabled() && cmdExit->isVisible()) {
+        } else if (cmdExit->isEnabled()) {
+            // Exit hidden (the open company was removed): leaving ends the program.
             cmdExit_Click();
         }
         return;

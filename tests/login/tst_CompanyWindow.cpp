@@ -418,6 +418,36 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Tejora - Select Company"));
     }
 
+    // With the open company removed, Exit is hidden and leaving the window ends the program:
+    // Esc does so as Exit would.
+    void escapeAfterRemovingTheOpenCompanyEnds()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany *form = openWindow();
+        create(form, script, QStringLiteral("Alpha"));
+        create(form, script, QStringLiteral("Beta"));
+        selectRow(form, QStringLiteral("Beta"));
+        QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton); // no password: Beta opens
+        QCOMPARE(CurrentCompany.strCompName, QStringLiteral("Beta"));
+        QVERIFY(!ProgramEndRequested());
+
+        form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        selectRow(form, QStringLiteral("Beta"));
+        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
+        script.answer(vbYes);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(form->listSelectCompany->count(), 1);
+        QVERIFY(form->cmdExit->isHidden());
+        QVERIFY(!ProgramEndRequested());
+        QTest::keyClick(form->listSelectCompany, Qt::Key_Escape);
+        QVERIFY(ProgramEndRequested());
+    }
+
     void selectWithNothingSelected()
     {
         Installation inst;
