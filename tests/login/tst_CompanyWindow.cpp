@@ -17,8 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFrame>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -397,7 +397,7 @@ private slots:
         inst.addUser(QStringLiteral("Admin"), QVariant(), true);
         inst.logIn(QStringLiteral("Admin"));
         ui::TestScript script;
-        frmCreateSelectCompany *form = openWindow();
+        frmCreateSelectCompany* form = openWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         create(form, script, QStringLiteral("Alpha"));
         selectRow(form, QStringLiteral("Alpha"));
@@ -426,7 +426,7 @@ private slots:
         inst.addUser(QStringLiteral("Admin"), QVariant(), true);
         inst.logIn(QStringLiteral("Admin"));
         ui::TestScript script;
-        frmCreateSelectCompany *form = openWindow();
+        frmCreateSelectCompany* form = openWindow();
         create(form, script, QStringLiteral("Alpha"));
         create(form, script, QStringLiteral("Beta"));
         selectRow(form, QStringLiteral("Beta"));
