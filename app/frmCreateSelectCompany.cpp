@@ -864,6 +864,7 @@ void frmCreateSelectCompany::SaveCompanyDetails()
     frameSelectCompany->setEnabled(true);
     frameSelectCompany->show();
     FillCompanyList();
+    listSelectCompany->setFocus(); // no focus left in the hidden boxes
 }
 
 bool frmCreateSelectCompany::CreateCompany()
@@ -931,6 +932,7 @@ bool frmCreateSelectCompany::CreateCompany()
     frameSelectCompany->show();
     FillCompanyList();
     FramePBar->hide();
+    listSelectCompany->setFocus(); // no focus left in the hidden boxes
     return true;
 }
 
@@ -1025,6 +1027,7 @@ void frmCreateSelectCompany::cmdCompDetailCancel_Click()
     frameCompDetail->hide();
     frameSelectCompany->show();
     frameSelectCompany->setEnabled(true);
+    listSelectCompany->setFocus(); // no focus left in the hidden boxes
     setWindowTitle(QStringLiteral("Select ") + OrganizationName);
 }
 

@@ -448,6 +448,43 @@ private slots:
         QVERIFY(ProgramEndRequested());
     }
 
+    // Leaving the details frame leaves no focus in its hidden boxes: the list has it, and a key
+    // typed next reaches no hidden box.
+    void leavingTheDetailsFrameFocusesTheList_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel clicked") << "click";
+        QTest::newRow("OK of a change of details") << "ok";
+    }
+    void leavingTheDetailsFrameFocusesTheList()
+    {
+        QFETCH(QString, way);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany* form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        create(form, script, QStringLiteral("Alpha"));
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton); // no password
+        QVERIFY(form->frameCompDetail->isVisible());
+        QLineEdit* nick = form->box(QStringLiteral("strNickName"))->findChild<QLineEdit*>();
+        nick->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), nick);
+        if (way == QLatin1String("click"))
+            QTest::mouseClick(form->cmdCompDetailCancel, Qt::LeftButton);
+        else
+            QTest::mouseClick(form->cmdCompDeatailOK, Qt::LeftButton);
+        QVERIFY(!form->frameCompDetail->isVisible());
+        QVERIFY(form->frameSelectCompany->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->listSelectCompany);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QCOMPARE(form->box(QStringLiteral("strNickName"))->text(), QString());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+    }
+
     void selectWithNothingSelected()
     {
         Installation inst;
