@@ -514,6 +514,9 @@ void frmCreateSelectCompany::hidePasswordFrame()
 {
     framePassword->hide();
     frameSelectCompany->setEnabled(true);
+    // No focus left in the hidden frame, whose OK would carry out the action left pending.
+    if (frameSelectCompany->isVisible())
+        listSelectCompany->setFocus();
 }
 
 void frmCreateSelectCompany::cmdSelect_Click()

@@ -384,8 +384,9 @@ private slots:
     {
         QTest::addColumn<QString>("way"); // how the clerk leaves the other frame
         QTest::addColumn<QString>("before"); // the caption then
+        // Cancel gives the list the focus at once.
         QTest::newRow("password of Modify Details cancelled") << "cancel password"
-                                                              << "Modify Company Detail";
+                                                              << "Tejora - Select Company";
         QTest::newRow("details frame cancelled") << "cancel details"
                                                  << "Select Company";
     }
@@ -483,6 +484,41 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
         QCOMPARE(form->box(QStringLiteral("strNickName"))->text(), QString());
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+    }
+
+    // Leaving the password frame leaves no focus in it: Enter then is the list's (Select), never
+    // the hidden frame's OK carrying out the action left.
+    void leavingThePasswordFrameFocusesTheList_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Cancel clicked") << false;
+    }
+    void leavingThePasswordFrameFocusesTheList()
+    {
+        QFETCH(bool, byEscape);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany* form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        create(form, script, QStringLiteral("Alpha"));
+        script.clearRecords();
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), form->txtPass);
+        if (byEscape)
+            QTest::keyClick(form->txtPass, Qt::Key_Escape);
+        else
+            QTest::mouseClick(form->cmdEnterPasswordCancel, Qt::LeftButton);
+        QVERIFY(!form->framePassword->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->listSelectCompany);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|'))); // no removal asked
+        QCOMPARE(form->listSelectCompany->count(), 1);
+        QVERIFY(form->framePassword->isVisible()); // Select's password frame
+        QCOMPARE(form->Action, 3);
     }
 
     void selectWithNothingSelected()
