@@ -307,7 +307,7 @@ bool frmBackupAndRestore::RunRestore()
     }
     const QString shown = QDir::toNativeSeparators(chosen);
     const QString dateText = QFileInfo(chosen).fileName().remove(QLatin1Char('~'));
-    if (!QFileInfo(chosen).isDir() || !vb::isDate(dateText)) {
+    if (!vb::isDate(dateText)) {
         ui::MsgBox::show(QStringLiteral("No backedup data found in ") + shown, vbOKOnly, QString());
         return false;
     }

@@ -256,6 +256,7 @@ void frmCreateSelectCompany::buildUi()
     }
     outer->addWidget(FramePBar, 0, 0, Qt::AlignCenter);
 
+    listSelectCompany->installEventFilter(this);
     connect(listSelectCompany, &QListWidget::itemSelectionChanged, this, &frmCreateSelectCompany::listSelectCompany_Click);
     connect(listSelectCompany, &QListWidget::itemDoubleClicked, this, &frmCreateSelectCompany::cmdSelect_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdSelect_Click);
@@ -368,6 +369,14 @@ void frmCreateSelectCompany::showEvent(QShowEvent *event)
     } catch (const std::exception &) {
         ShowErrorMessage();
     }
+}
+
+bool frmCreateSelectCompany::eventFilter(QObject* watched, QEvent* event)
+{
+    // Back in the list, the caption reads "Select" again, whatever frame set it.
+    if (watched == listSelectCompany && event->type() == QEvent::FocusIn)
+        setSelectCaption();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool frmCreateSelectCompany::event(QEvent* event)
@@ -505,6 +514,9 @@ void frmCreateSelectCompany::hidePasswordFrame()
 {
     framePassword->hide();
     frameSelectCompany->setEnabled(true);
+    // No focus left in the hidden frame, whose OK would carry out the action left pending.
+    if (frameSelectCompany->isVisible())
+        listSelectCompany->setFocus();
 }
 
 void frmCreateSelectCompany::cmdSelect_Click()
@@ -855,6 +867,7 @@ void frmCreateSelectCompany::SaveCompanyDetails()
     frameSelectCompany->setEnabled(true);
     frameSelectCompany->show();
     FillCompanyList();
+    listSelectCompany->setFocus(); // no focus left in the hidden boxes
 }
 
 bool frmCreateSelectCompany::CreateCompany()
@@ -922,6 +935,7 @@ bool frmCreateSelectCompany::CreateCompany()
     frameSelectCompany->show();
     FillCompanyList();
     FramePBar->hide();
+    listSelectCompany->setFocus(); // no focus left in the hidden boxes
     return true;
 }
 
@@ -1016,6 +1030,7 @@ void frmCreateSelectCompany::cmdCompDetailCancel_Click()
     frameCompDetail->hide();
     frameSelectCompany->show();
     frameSelectCompany->setEnabled(true);
+    listSelectCompany->setFocus(); // no focus left in the hidden boxes
     setWindowTitle(QStringLiteral("Select ") + OrganizationName);
 }
 
@@ -1055,7 +1070,8 @@ void frmCreateSelectCompany::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         if (framePassword->isVisible() || frameCompDetail->isVisible()) {
             hidePasswordFrame();
-        } else if (cmdExit->isEnabled() && cmdExit->isVisible()) {
+        } else if (cmdExit->isEnabled()) {
+            // Exit hidden (the open company was removed): leaving ends the program.
             cmdExit_Click();
         }
         return;

@@ -99,6 +99,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -643,6 +643,8 @@ bool frmManageUsers::Form_KeyDown(QWidget* target, QKeyEvent* event)
         return true;
     }
     switch (key) {
+    case Qt::Key_Tab: // moving on is no change: the focus leaves a locked box freely
+    case Qt::Key_Backtab:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:

@@ -180,11 +180,18 @@ void frmRecordPathai::buildUi()
     connect(GI, &clsGridInputs::AddText, this, &frmRecordPathai::GI_AddText, Qt::DirectConnection);
     connect(GI, &clsGridInputs::Change, this, &frmRecordPathai::GI_Change);
 
-    // After an add the date's agent sums are fetched again (the number is proposed by the clearing).
-    connect(cmdSave, &QPushButton::pressed, this, [this] { m_saveCaptionPressed = cmdSave->text(); });
+    // After an add the date's agent sums are fetched again; an add the database refused leaves
+    // a fresh number in the box, as a saved one does.
+    connect(cmdSave, &QPushButton::pressed, this, [this] {
+        m_saveCaptionPressed = cmdSave->text();
+        m_addAttempted = false;
+    });
     connect(cmdSave, &QPushButton::clicked, this, [this] {
-        if (m_saveCaptionPressed == QLatin1String("&Save"))
-            datDate_LostFocus();
+        if (m_saveCaptionPressed != QLatin1String("&Save"))
+            return;
+        datDate_LostFocus();
+        if (m_addAttempted)
+            NextVoucherNo();
     });
 }
 
@@ -350,6 +357,15 @@ void frmRecordPathai::reportFaultyLine(int row, const QString& message)
     if (!fGrid_DSFOE->rowIsVisible(row))
         fGrid_DSFOE->setTopRow(row);
     fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRecordPathai::claimKeys(SaveMode mode)
+{
+    // A typed number found taken here stays in the box to be changed; once the number is
+    // claimed, the add is being written.
+    VoucherEntryForm::claimKeys(mode);
+    if (mode == SaveMode::Add)
+        m_addAttempted = true;
 }
 
 bool frmRecordPathai::validateBeforeKeyCheck()

@@ -52,6 +52,7 @@ protected:
     void DisplayRecord() override;
     void ClearEntryFields() override;
     bool validateBeforeKeyCheck() override;
+    void claimKeys(SaveMode mode) override;
 
 private:
     void buildUi();
@@ -61,4 +62,5 @@ private:
 
     std::unique_ptr<db::Recordset> rstAgentSums;
     QString m_saveCaptionPressed;
+    bool m_addAttempted = false; // the checks passed and the add was written or refused
 };

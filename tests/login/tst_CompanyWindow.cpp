@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -376,6 +377,148 @@ private slots:
             QCOMPARE(script.shown().first().title, QStringLiteral("Tejora"));
             QCOMPARE(QApplication::focusWidget(), form->cmdBrowse);
         }
+    }
+
+    // The caption tells what the window is doing; back in the list it reads "Select" again.
+    void listFocusRestoresTheCaption_data()
+    {
+        QTest::addColumn<QString>("way"); // how the clerk leaves the other frame
+        QTest::addColumn<QString>("before"); // the caption then
+        // Cancel gives the list the focus at once.
+        QTest::newRow("password of Modify Details cancelled") << "cancel password"
+                                                              << "Tejora - Select Company";
+        QTest::newRow("details frame cancelled") << "cancel details"
+                                                 << "Select Company";
+    }
+    void listFocusRestoresTheCaption()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, before);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany* form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        create(form, script, QStringLiteral("Alpha"));
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
+        if (way == QLatin1String("cancel password")) {
+            QTest::mouseClick(form->cmdEnterPasswordCancel, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton); // no password
+            QVERIFY(form->frameCompDetail->isVisible());
+            QTest::mouseClick(form->cmdCompDetailCancel, Qt::LeftButton);
+        }
+        QCOMPARE(form->windowTitle(), before);
+        QVERIFY(form->frameSelectCompany->isEnabled());
+        form->cmdExit->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(form->listSelectCompany->viewport(), Qt::LeftButton, {},
+            form->listSelectCompany->visualItemRect(form->listSelectCompany->item(0)).center());
+        QCOMPARE(QApplication::focusWidget(), form->listSelectCompany);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tejora - Select Company"));
+    }
+
+    // With the open company removed, Exit is hidden and leaving the window ends the program:
+    // Esc does so as Exit would.
+    void escapeAfterRemovingTheOpenCompanyEnds()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany* form = openWindow();
+        create(form, script, QStringLiteral("Alpha"));
+        create(form, script, QStringLiteral("Beta"));
+        selectRow(form, QStringLiteral("Beta"));
+        QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton); // no password: Beta opens
+        QCOMPARE(CurrentCompany.strCompName, QStringLiteral("Beta"));
+        QVERIFY(!ProgramEndRequested());
+
+        form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        selectRow(form, QStringLiteral("Beta"));
+        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
+        script.answer(vbYes);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(form->listSelectCompany->count(), 1);
+        QVERIFY(form->cmdExit->isHidden());
+        QVERIFY(!ProgramEndRequested());
+        QTest::keyClick(form->listSelectCompany, Qt::Key_Escape);
+        QVERIFY(ProgramEndRequested());
+    }
+
+    // Leaving the details frame leaves no focus in its hidden boxes: the list has it, and a key
+    // typed next reaches no hidden box.
+    void leavingTheDetailsFrameFocusesTheList_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel clicked") << "click";
+        QTest::newRow("OK of a change of details") << "ok";
+    }
+    void leavingTheDetailsFrameFocusesTheList()
+    {
+        QFETCH(QString, way);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany* form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        create(form, script, QStringLiteral("Alpha"));
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton); // no password
+        QVERIFY(form->frameCompDetail->isVisible());
+        QLineEdit* nick = form->box(QStringLiteral("strNickName"))->findChild<QLineEdit*>();
+        nick->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), nick);
+        if (way == QLatin1String("click"))
+            QTest::mouseClick(form->cmdCompDetailCancel, Qt::LeftButton);
+        else
+            QTest::mouseClick(form->cmdCompDeatailOK, Qt::LeftButton);
+        QVERIFY(!form->frameCompDetail->isVisible());
+        QVERIFY(form->frameSelectCompany->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->listSelectCompany);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QCOMPARE(form->box(QStringLiteral("strNickName"))->text(), QString());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+    }
+
+    // Leaving the password frame leaves no focus in it: Enter then is the list's (Select), never
+    // the hidden frame's OK carrying out the action left.
+    void leavingThePasswordFrameFocusesTheList_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Cancel clicked") << false;
+    }
+    void leavingThePasswordFrameFocusesTheList()
+    {
+        QFETCH(bool, byEscape);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        ui::TestScript script;
+        frmCreateSelectCompany* form = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        create(form, script, QStringLiteral("Alpha"));
+        script.clearRecords();
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), form->txtPass);
+        if (byEscape)
+            QTest::keyClick(form->txtPass, Qt::Key_Escape);
+        else
+            QTest::mouseClick(form->cmdEnterPasswordCancel, Qt::LeftButton);
+        QVERIFY(!form->framePassword->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->listSelectCompany);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|'))); // no removal asked
+        QCOMPARE(form->listSelectCompany->count(), 1);
+        QVERIFY(form->framePassword->isVisible()); // Select's password frame
+        QCOMPARE(form->Action, 3);
     }
 
     void selectWithNothingSelected()

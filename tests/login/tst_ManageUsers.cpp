@@ -13,6 +13,7 @@
 #include "tests/login/LoginFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -497,6 +498,40 @@ private slots:
         QTest::keyClick(f->strPassword, Qt::Key_Return);
         QCOMPARE(f->focusWidget(), f->strConfirmPassword);
         QCOMPARE(f->strPassword->text(), QStringLiteral("y"));
+    }
+
+    // Tab and Shift+Tab move on from a locked box in the view state, as in every entry window;
+    // only a key that would type asks for Modify.
+    void tabLeavesALockedBox_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab from the name") << false;
+        QTest::newRow("Shift+Tab from the password") << true;
+    }
+    void tabLeavesALockedBox()
+    {
+        QFETCH(bool, backwards);
+        threeUsers();
+        mdiMain main;
+        main.resize(1366, 768);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.menuItem(QStringLiteral("mnuManageUsers"))->trigger();
+        auto* f = qobject_cast<frmManageUsers*>(ui::FormRegistry::find(QStringLiteral("frmManageUsers")));
+        QVERIFY(f);
+        click(f->cmdNext); // Bala, in the view state
+        QCOMPARE(f->strUserName->text(), QStringLiteral("Bala"));
+        ui::TestScript script;
+        QWidget* from = backwards ? static_cast<QWidget*>(f->strPassword) : f->strUserName->findChild<QLineEdit*>();
+        QWidget* to = backwards ? f->strUserName->findChild<QLineEdit*>() : static_cast<QWidget*>(f->strPassword);
+        from->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keyClick(
+            from, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QCOMPARE(QApplication::focusWidget(), to);
+        f->cmdReturn_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void escapeAsksBeforeClosing()

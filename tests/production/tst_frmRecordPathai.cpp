@@ -480,6 +480,42 @@ private slots:
         QCOMPARE(form->numID->text(), QStringLiteral("3"));
     }
 
+    // After an add that the database refused, the number box offers a fresh number (nothing was
+    // saved); a check that refuses the voucher leaves the box as typed.
+    void failedAddProposesANewNumber_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("number"); // in the box afterwards
+        QTest::newRow("the database refuses the lines") << "Bhatta Road"
+                                                        << "Message Code 1811\ndisk full"
+                                                        << "3";
+        QTest::newRow("a check refuses the voucher") << ""
+                                                     << "Enter Location Name"
+                                                     << "9";
+    }
+    void failedAddProposesANewNumber()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, message);
+        QFETCH(QString, number);
+        f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });
+        f->addVoucher(2, QDate(2026, 12, 11), QStringLiteral("Bhatta Road"), { { "Ramu", 2, 0 } });
+        f->execute(QStringLiteral("CREATE TRIGGER boom BEFORE INSERT ON PathaiDetails WHEN NEW.strPatherName = 'Gopal' "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        open();
+        QCOMPARE(form->numID->text(), QStringLiteral("3"));
+        form->strLocationName->setText(location);
+        putLine(1, "Gopal", "30", "0", { "200", "1000", "0", "0" }, "Agent B");
+        form->numID->setText(QStringLiteral("9"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Pathai_Master")).toInt(), 2);
+        QCOMPARE(form->numID->text(), number);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Gopal")); // the lines are kept
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+    }
+
     void deleteTakesTheLinesAlong()
     {
         f->addVoucher(1, QDate(2026, 12, 10), QStringLiteral("Bhatta Road"), { { "Ramu", 1, 0 } });

@@ -495,6 +495,12 @@ private slots:
         QDir().mkpath(backupDir->path() + QStringLiteral("/~Tejora~/~6-3-2014~"));
         QVERIFY(!restore(backupDir->path() + QStringLiteral("/~Tejora~/~6-3-2014~")));
         QVERIFY(script.shown().last().text.startsWith(QStringLiteral("No data found in ")));
+        // A dated name whose folder is missing holds no company either.
+        QVERIFY(!restore(backupDir->path() + QStringLiteral("/~Tejora~/~7-3-2014~")));
+        QCOMPARE(script.shown().last().text,
+            QStringLiteral("No data found in ")
+                + QDir::toNativeSeparators(backupDir->path() + QStringLiteral("/~Tejora~/~7-3-2014~")));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
 
         // Declining the question.
         script.answer(vbNo);
