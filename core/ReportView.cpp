@@ -2317,7 +2317,7 @@ int ReportView::longestDate(int col) const
 
 void ReportView::PrintPreviewToDos(bool Preview, int Output)
 {
-    if (m_config.secondGen()) {
+    if (m_config.secondGen() || m_config.print.secondGenerationText) {
         printSecondGenerationText(Preview, Output);
         return;
     }

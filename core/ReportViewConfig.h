@@ -180,6 +180,9 @@ struct ReportViewConfig {
         bool footerRuleToWidth = false;
         // "Landscape Printing" is ticked when the view opens (a kept box follows its key instead).
         bool landscapeAtOpen = false;
+        // The text page is the second generation's (top and bottom margins as set, landscape 120 by
+        // 35, never widened to its columns, the district named) though the view is of the first.
+        bool secondGenerationText = false;
     };
 
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking
