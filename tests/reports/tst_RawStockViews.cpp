@@ -640,9 +640,8 @@ private slots:
         QTest::addColumn<int>("firstPageRows");
         QTest::newRow("ledger, landscape")
             << "frmViewPthWiseRawStockLedger" << true << 80 << QList<int> { 23, 47, 23, 23 } << 119 << ", " << 38 - 10;
-        QTest::newRow("summary, landscape")
-            << "frmViewPatherWiseRawStockSummary" << true << 80 << QList<int> { 22, 46, 22, 22 } << 117 << ", Distt. "
-            << 33 - 10;
+        QTest::newRow("summary, landscape") << "frmViewPatherWiseRawStockSummary" << true << 80
+                                            << QList<int> { 22, 46, 22, 22 } << 117 << ", Distt. " << 33 - 10;
         QTest::newRow("summary, portrait, no paper width")
             << "frmViewPatherWiseRawStockSummary" << false << 0 << QList<int> { 14, 30, 14, 14 } << 77 << ", Distt. "
             << 68 - 10;
@@ -667,8 +666,8 @@ private slots:
         ReportView* view = open(form);
         QVERIFY(view);
         const bool ledger = form == QLatin1String("frmViewPthWiseRawStockLedger");
-        view->setFilterAndLoad(
-            QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), ledger ? QStringLiteral("Ram Lal Pather") : QString());
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"),
+            ledger ? QStringLiteral("Ram Lal Pather") : QString());
         FlexGrid* g = view->fGrid;
         for (int c = 0; c < g->cols(); ++c)
             g->setColWidth(c, 0);
@@ -692,8 +691,8 @@ private slots:
         const QList<QByteArray> lines = f.readAll().split('\n');
         QVERIFY(lines.size() > 12);
         const CompanyHeading company = CurrentCompanyHeading();
-        QCOMPARE(lines.at(1).trimmed(),
-            (company.strAddress.trimmed() + joint + company.strDistrict.trimmed()).toLatin1());
+        QCOMPARE(
+            lines.at(1).trimmed(), (company.strAddress.trimmed() + joint + company.strDistrict.trimmed()).toLatin1());
         QCOMPARE(lines.at(5), QByteArray("  ") + QByteArray(rule, '-') + "\r");
         QByteArray separator = "  ";
         for (int width : widths)
