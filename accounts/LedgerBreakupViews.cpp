@@ -298,6 +298,8 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.widthFactors = { 0.2, 0.2, 0.2, 0.2, 0.2 };
     c.widthOffsets = { { 0, -300 } };
     c.totalRows = false;
+    c.columnsMove = false;
+    c.findTickEnterMovesOn = false;
     // A run of months adds up to whole rupees, a nil sum left blank.
     c.rangeTotals = {
         { colDebit, QStringLiteral("txtDrTotal"), QStringLiteral("Dr Total"), false, QStringLiteral("###,#") },
@@ -416,6 +418,8 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.widthFactors = { 0.2, 0.2, 0.2, 0.2, 0.2 };
     c.widthOffsets = { { 0, -350 } };
     c.totalRows = false;
+    c.columnsMove = false;
+    c.findTickEnterMovesOn = false;
     c.rangeTotals.clear();
     return c;
 }

@@ -111,6 +111,7 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total | Mnth |> Balance");
     c.autoFitWithoutSetting = true;
     c.widthFactors = { -1, -1, -1, -1, 0, -1 };
+    c.columnsMove = false;
     return c;
 }
 

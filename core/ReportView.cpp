@@ -855,6 +855,8 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
             keyPressEvent(key);
             return true;
         }
+        if (enter && watched == chkFindWholeWord && !m_config.findTickEnterMovesOn)
+            return true;
         if (enter
             && (watched == lstFind || watched == txtFind || watched == chkFindWholeWord || watched == lstCols
                 || watched == txtReportCaption)) {

@@ -268,6 +268,8 @@ struct ReportViewConfig {
     // A heading pressed and dropped on another column moves its column there; off: the columns
     // keep the order the format gives them.
     bool columnsMove = true;
+    // Enter on the find box's "Find Whole Word" moves the focus on; off: Enter does nothing there.
+    bool findTickEnterMovesOn = true;
     // A progress bar at the end of the button row, shown while a load works (the view's load
     // advances it) and hidden otherwise.
     bool progressBar = false;

@@ -25,11 +25,14 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -675,6 +678,58 @@ private slots:
         for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
             texts << l->text();
         QVERIFY2(texts.contains(caption), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    // The find box and the column move as each view has them: the first heading dropped on the
+    // third column moves the first column there in the group summary and the ledger list only, and Enter on "Find
+    // Whole Word" moves the focus on to "Find First" except in the two breakups, where it does
+    // nothing.
+    void findBoxAndColumnMove_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("moves");
+        QTest::addColumn<bool>("enterMovesOn");
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary" << true << true;
+        QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly" << false << true;
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << false << false;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << false << false;
+        QTest::newRow("ledger list") << "frmViewLedgerList" << true << true;
+    }
+    void findBoxAndColumnMove()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, moves);
+        QFETCH(bool, enterMovesOn);
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        view->frameFilter->hide();
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->cols() >= 3);
+        for (int c = 0; c < 3; ++c)
+            g->setColWidth(c, 1500);
+        const QString first = g->textMatrix(0, 0);
+        const QString third = g->textMatrix(0, 2);
+        QVERIFY(first != third);
+
+        // The press on the first heading keeps its column in the grid's tag; the drop lands on
+        // the third heading.
+        g->setTag(QStringLiteral(" 0"));
+        const QPoint over(ui::twips::toPixels(g->colPos(2) + 750), ui::twips::toPixels(g->rowHeight(0) / 2));
+        QMouseEvent move(QEvent::MouseMove, over, g->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(g->viewport(), &move);
+        // The drop as the grid raises it at the end of a drag of its own.
+        emit g->dragDrop(g, float(ui::twips::fromPixels(over.x())), float(ui::twips::fromPixels(over.y())));
+        QCOMPARE(g->textMatrix(0, 2), moves ? first : third);
+
+        view->cmdFind_Click();
+        QVERIFY(view->frameFind->isVisible());
+        view->chkFindWholeWord->setFocus();
+        QTest::keyClick(view->chkFindWholeWord, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(),
+            enterMovesOn ? static_cast<QWidget*>(view->cmdFindFirst) : static_cast<QWidget*>(view->chkFindWholeWord));
+        QVERIFY(!view->chkFindWholeWord->isChecked());
     }
 
     // A fill that lets events run, during which another fill of the same connection runs (a
