@@ -273,6 +273,17 @@ QList<ReportButton> breakupButtons(const ReportButton& filterButton)
     return row;
 }
 
+// The breakups' text page: no margins, always portrait, columns over 20 twips shared out of the
+// grid's own width, the last page left open.
+void breakupTextPage(ReportViewConfig& c)
+{
+    c.print.secondGenerationText = true;
+    c.print.textWithoutMargins = true;
+    c.print.textLandscape = false;
+    c.print.textColumnMinWidth = 20;
+    c.print.textSharesOfGridWidth = true;
+    c.textPageEndsOpen = true;
+}
 }
 
 // ---------------------------------------------------------------- month by month
@@ -300,6 +311,7 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.totalRows = false;
     c.columnsMove = false;
     c.findTickEnterMovesOn = false;
+    breakupTextPage(c);
     // A run of months adds up to whole rupees, a nil sum left blank.
     c.rangeTotals = {
         { colDebit, QStringLiteral("txtDrTotal"), QStringLiteral("Dr Total"), false, QStringLiteral("###,#") },
@@ -420,6 +432,7 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.totalRows = false;
     c.columnsMove = false;
     c.findTickEnterMovesOn = false;
+    breakupTextPage(c);
     c.rangeTotals.clear();
     return c;
 }

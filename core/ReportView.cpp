@@ -2215,12 +2215,17 @@ void ReportView::WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading
     WriteReportHeaderLine(rpt);
 }
 
+int ReportView::textColumnMinWidth() const
+{
+    return m_config.secondGen() || m_config.print.secondGenerationText ? m_config.print.textColumnMinWidth : 30;
+}
+
 void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
 {
     writeBandLine(rpt);
     qint16 c = 1;
     for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
-        if (fGrid->colWidth(col) <= 30)
+        if (fGrid->colWidth(col) <= textColumnMinWidth())
             continue;
         rpt.WriteColumns(c, fGrid->textMatrix(headingRow(), col), 2, false);
         ++c;
@@ -2255,7 +2260,7 @@ void ReportView::writeBandLine(clsZarelsReporting& rpt)
     qint16 slot = 1;
     bool firstColumn = true;
     for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
-        if (fGrid->colWidth(col) <= 30)
+        if (fGrid->colWidth(col) <= textColumnMinWidth())
             continue;
         const QString band = fGrid->textMatrix(0, col);
         const int separator = slot > 1 ? rpt.ColWidth(qint16(slot - 1)) : 0;
@@ -2481,17 +2486,19 @@ void ReportView::cmdShowSelected_Click()
 
 void ReportView::printSecondGenerationText(bool Preview, int Output)
 {
+    const ReportViewConfig::PrintPolicy& policy = m_config.print;
     clsZarelsReporting rpt;
-    SetUpTextPage(rpt, TextPageMargins::SidesSetOrUsual);
-    if (chkOrientation->isChecked()) {
+    SetUpTextPage(rpt, policy.textWithoutMargins ? TextPageMargins::None : TextPageMargins::SidesSetOrUsual);
+    if (policy.textLandscape && chkOrientation->isChecked()) {
         // Landscape is a fixed wide, short page whatever the page setup says.
         rpt.setReportWidth(120);
         rpt.PageLength = 35;
     }
     int page = 1;
 
-    const QList<int> printable = PrintableColumns(*fGrid);
-    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt));
+    const QList<int> printable = PrintableColumns(*fGrid, policy.textColumnMinWidth);
+    const double base = policy.textSharesOfGridWidth ? ui::twips::fromPixels(fGrid->width()) : 0;
+    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt, base));
 
     const CompanyHeading company = CurrentCompanyHeading();
     rpt.WriteLine(company.strCompName.trimmed(), false, 2);

@@ -226,6 +226,8 @@ protected:
     // same text.
     virtual QString textPrintCell(int row, int col, const QString& text) const;
     void printSecondGenerationText(bool Preview, int Output);
+    // The width in twips a column must exceed to stand on the text page.
+    int textColumnMinWidth() const;
     // On a full text page: its foot and number, then a new page headed by the title and the
     // header line.
     void breakTextPageWhenFull(clsZarelsReporting& rpt, int& page);

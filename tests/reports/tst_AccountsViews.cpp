@@ -11,7 +11,10 @@
 #include "accounts/mdlMovements.h"
 #include "accounts/rptBreakups.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportFilter.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -730,6 +735,93 @@ private slots:
         QCOMPARE(QApplication::focusWidget(),
             enterMovesOn ? static_cast<QWidget*>(view->cmdFindFirst) : static_cast<QWidget*>(view->chkFindWholeWord));
         QVERIFY(!view->chkFindWholeWord->isChecked());
+    }
+
+    // The text page of each view, the page set up 80 by 70 with margins left 2, right 1, top and
+    // bottom 5. Group summary and its month-wise view print without margins over 80 (W 80):
+    // columns of 2000, 1000, 1000 and 1000 twips get 31, 15, 15 and 15; the group summary in
+    // landscape 120 (47, 23, 23, 23), the month-wise view ignores the box. The ledger list keeps
+    // its sides, W 77: 30, 14, 14, 14; landscape W 117: 46, 22, 22, 22. The breakups share out
+    // the grid's own width and print columns over 20 twips: a quarter, a quarter, 25 twips and a
+    // half of it give 19, 19, 0 and 39. Only the group summary and the ledger list end with a
+    // form feed.
+    void textPagesOfTheAccountViews_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths"); // -1: a quarter of the grid, -2: half of it
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<QList<int>>("bars");
+        QTest::addColumn<int>("dashes");
+        QTest::addColumn<bool>("formFeedAtEnd");
+        const QList<int> four { 2000, 1000, 1000, 1000 };
+        const QList<int> ofGrid { -1, -1, 25, -2 };
+        QTest::newRow("group summary, portrait")
+            << "frmAC_ViewGroupSummary" << false << four << 0 << QList<int> { 31, 47, 63 } << 80 << true;
+        QTest::newRow("group summary, landscape")
+            << "frmAC_ViewGroupSummary" << true << four << 0 << QList<int> { 47, 71, 95 } << 120 << true;
+        QTest::newRow("group month-wise, box ticked")
+            << "frmAC_ViewGrpSmryMnthly" << true << four << 0 << QList<int> { 31, 47, 63 } << 80 << false;
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << false << ofGrid << 0
+                                         << QList<int> { 19, 39, 40 } << 80 << false;
+        QTest::newRow("ledger by day, box ticked")
+            << "frmAc_ViewLedgersDailyBreakup" << true << ofGrid << 0 << QList<int> { 19, 39, 40 } << 80 << false;
+        QTest::newRow("ledger list, portrait")
+            << "frmViewLedgerList" << false << four << 2 << QList<int> { 32, 47, 62 } << 77 << true;
+        QTest::newRow("ledger list, landscape")
+            << "frmViewLedgerList" << true << four << 2 << QList<int> { 48, 71, 94 } << 117 << true;
+    }
+    void textPagesOfTheAccountViews()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, margin);
+        QFETCH(QList<int>, bars);
+        QFETCH(int, dashes);
+        QFETCH(bool, formFeedAtEnd);
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 5;
+        intPrnBottomMargin = 5;
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        const int grid = int(ui::twips::fromPixels(g->width()));
+        for (int c = 0; c < g->cols(); ++c)
+            g->setColWidth(c, 0);
+        for (int c = 0; c < widths.size(); ++c)
+            g->setColWidth(c, widths.at(c) == -1 ? qRound(grid / 4.0) : widths.at(c) == -2 ? grid / 2 : widths.at(c));
+        view->chkOrientation->setChecked(landscape);
+        {
+            ui::TestScript script;
+            view->PrintPreviewToDos(true, 1);
+        }
+        std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+            intPrnBottomMargin)
+            = kept;
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray page = f.readAll();
+        const QList<QByteArray> lines = page.split('\n');
+        const CompanyHeading company = CurrentCompanyHeading();
+        QCOMPARE(lines.value(1).trimmed(),
+            (company.strAddress.trimmed() + QStringLiteral(", Distt. ") + company.strDistrict.trimmed()).toLatin1());
+        const QByteArray rule = QByteArray(margin, ' ') + QByteArray(dashes, '-') + "\r";
+        const int first = int(lines.indexOf(rule));
+        QVERIFY2(first > 0, page.constData());
+        QList<int> shown;
+        const QByteArray heading = lines.value(first + 1);
+        for (int k = 0; k < heading.size(); ++k)
+            if (heading.at(k) == '|')
+                shown << k;
+        QCOMPARE(shown, bars);
+        QCOMPARE(page.endsWith('\f'), formFeedAtEnd);
     }
 
     // A fill that lets events run, during which another fill of the same connection runs (a
