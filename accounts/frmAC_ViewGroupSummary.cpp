@@ -84,6 +84,8 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
     c.print.footerRuleToWidth = true;
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
+    // No range totals here, so the grid's hint is the find hint alone.
+    c.gridHintAlternates = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
     return c;
 }

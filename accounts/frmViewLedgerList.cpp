@@ -29,5 +29,7 @@ ReportViewConfig frmViewLedgerList::config()
     c.print.addressNamesDistrict = true;
     c.print.footerRuleToWidth = true;
     c.print.secondGenerationText = true;
+    // No range totals here, so the grid's hint is the find hint alone.
+    c.gridHintAlternates = false;
     return c;
 }

@@ -737,6 +737,42 @@ private slots:
         QVERIFY(!view->chkFindWholeWord->isChecked());
     }
 
+    // The grid's hint: the month-wise group summary and the ledger by month show the find hint
+    // for moves 1 to 15, the totals hint for 16 to 30, leave it at 31 and show the find hint
+    // again at 32; the other three show the find hint at every move.
+    void gridHintAlternatesWhereTotalsAre_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<bool>("totalsHint");
+        QTest::newRow("group summary, 16") << "frmAC_ViewGroupSummary" << 16 << false;
+        QTest::newRow("group month-wise, 15") << "frmAC_ViewGrpSmryMnthly" << 15 << false;
+        QTest::newRow("group month-wise, 16") << "frmAC_ViewGrpSmryMnthly" << 16 << true;
+        QTest::newRow("group month-wise, 31") << "frmAC_ViewGrpSmryMnthly" << 31 << true;
+        QTest::newRow("group month-wise, 32") << "frmAC_ViewGrpSmryMnthly" << 32 << false;
+        QTest::newRow("ledger by month, 16") << "frmAC_ViewLedgerMonthly" << 16 << true;
+        QTest::newRow("ledger by day, 16") << "frmAc_ViewLedgersDailyBreakup" << 16 << false;
+        QTest::newRow("ledger list, 16") << "frmViewLedgerList" << 16 << false;
+    }
+    void gridHintAlternatesWhereTotalsAre()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, moves);
+        QFETCH(bool, totalsHint);
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        for (int k = 0; k < moves; ++k) {
+            const QPoint at(10 + k % 5, 10);
+            QMouseEvent move(QEvent::MouseMove, at, g->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+            QCoreApplication::sendEvent(g->viewport(), &move);
+        }
+        QCOMPARE(view->sBar->text(),
+            totalsHint ? QStringLiteral("To calculate Totals click on the top of start row, hold down Cntr key and "
+                                        "click on the bottom of end row")
+                       : QStringLiteral("Press N to Find Next When Find Box is not in focus."));
+    }
+
     // The text page of each view, the page set up 80 by 70 with margins left 2, right 1, top and
     // bottom 5. Group summary and its month-wise view print without margins over 80 (W 80):
     // columns of 2000, 1000, 1000 and 1000 twips get 31, 15, 15 and 15; the group summary in
