@@ -291,6 +291,8 @@ void breakupTextPage(ReportViewConfig& c)
 frmAC_ViewLedgerMonthly::frmAC_ViewLedgerMonthly(QWidget* parent)
     : ReportView(config(), parent)
 {
+    // Its own data report has one layout: no "Landscape Printing" box.
+    chkOrientation->hide();
 }
 
 ReportViewConfig frmAC_ViewLedgerMonthly::config()
@@ -410,6 +412,8 @@ void frmAC_ViewLedgerMonthly::fGrid_DblClick()
 frmAc_ViewLedgersDailyBreakup::frmAc_ViewLedgersDailyBreakup(QWidget* parent)
     : ReportView(config(), parent)
 {
+    // Its own data report has one layout: no "Landscape Printing" box.
+    chkOrientation->hide();
 }
 
 ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()

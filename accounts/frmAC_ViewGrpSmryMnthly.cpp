@@ -95,6 +95,8 @@ QString balanceText(double b)
 frmAC_ViewGrpSmryMnthly::frmAC_ViewGrpSmryMnthly(QWidget* parent)
     : ReportView(config(), parent)
 {
+    // Its own data report has one layout: no "Landscape Printing" box.
+    chkOrientation->hide();
 }
 
 ReportViewConfig frmAC_ViewGrpSmryMnthly::config()

@@ -685,7 +685,7 @@ private slots:
         QVERIFY2(texts.contains(caption), qPrintable(texts.join(QLatin1Char('|'))));
     }
 
-    // The find box and the column move as each view has them: the first heading dropped on the
+    // The find box, the column move and the landscape box as each view has them: the first heading dropped on the
     // third column moves the first column there in the group summary and the ledger list only, and Enter on "Find
     // Whole Word" moves the focus on to "Find First" except in the two breakups, where it does
     // nothing.
@@ -694,19 +694,23 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("moves");
         QTest::addColumn<bool>("enterMovesOn");
-        QTest::newRow("group summary") << "frmAC_ViewGroupSummary" << true << true;
-        QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly" << false << true;
-        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << false << false;
-        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << false << false;
-        QTest::newRow("ledger list") << "frmViewLedgerList" << true << true;
+        QTest::addColumn<bool>("landscapeBox");
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary" << true << true << true;
+        QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly" << false << true << false;
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << false << false << false;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << false << false << false;
+        QTest::newRow("ledger list") << "frmViewLedgerList" << true << true << true;
     }
     void findBoxAndColumnMove()
     {
         QFETCH(QString, form);
         QFETCH(bool, moves);
         QFETCH(bool, enterMovesOn);
+        QFETCH(bool, landscapeBox);
         ReportView* view = openView(form);
         QVERIFY(view);
+        // Only the views printing the common report have "Landscape Printing".
+        QCOMPARE(view->chkOrientation->isVisible(), landscapeBox);
         view->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(view));
         view->frameFilter->hide();
