@@ -80,12 +80,11 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
     c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
     c.separatorFirstColumn = 1;
     c.progressBar = true; // the work table's fill advances it
+    c.gridHintAlternates = false;
     c.print.addressNamesDistrict = true;
     c.print.footerRuleToWidth = true;
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
-    // No range totals here, so the grid's hint is the find hint alone.
-    c.gridHintAlternates = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
     return c;
 }
