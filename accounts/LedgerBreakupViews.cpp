@@ -273,10 +273,12 @@ QList<ReportButton> breakupButtons(const ReportButton& filterButton)
     return row;
 }
 
-// The breakups' text page: no margins, always portrait, columns over 20 twips shared out of the
-// grid's own width, the last page left open.
+// The breakups' band stays put while the current cell moves along its row; their text page: no
+// margins, always portrait, columns over 20 twips shared out of the grid's own width, the last
+// page left open.
 void breakupTextPage(ReportViewConfig& c)
 {
+    c.bandStaysOnTheRow = true;
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
     c.print.textLandscape = false;

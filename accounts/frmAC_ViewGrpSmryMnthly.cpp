@@ -114,6 +114,7 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.autoFitWithoutSetting = true;
     c.widthFactors = { -1, -1, -1, -1, 0, -1 };
     c.columnsMove = false;
+    c.bandStaysOnTheRow = true;
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
     c.print.textLandscape = false;

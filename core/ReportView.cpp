@@ -1042,6 +1042,7 @@ void ReportView::FillReportGrid()
 {
     blnEnterCellOn = true;
     blnHighlightRow = true;
+    m_bandRow = -1;
     if (chkAutoRefresh->isChecked())
         lngKeptRow = fGrid->row();
     if (cmdShowSelected)
@@ -1861,6 +1862,7 @@ void ReportView::cmdFindFirst_Click()
     m_paintedRows.insert(fGrid->row());
     // The grid's enter-cell notice came before the hit was painted; paint the row around it again.
     if (fGrid->colWidth(lstFind->currentData().toInt()) > 0) {
+        m_bandRow = -1;
         fGrid_EnterCell();
         fGrid->setCellBackColor(kBookmarkBack);
         fGrid->setCellForeColor(kBookmarkFore);
@@ -1882,6 +1884,7 @@ void ReportView::cmdFindNext_Click()
 void ReportView::cmdClearBookmarks_Click()
 {
     blnHighlightRow = true;
+    m_bandRow = -1; // the band goes with the marks; the next entry puts it back
     if (fGrid->rows() == fGrid->fixedRows())
         return;
     const bool wasVisible = !fGrid->isHidden();
@@ -1894,6 +1897,9 @@ void ReportView::fGrid_EnterCell()
 {
     if (!blnEnterCellOn || !m_config.currentRowBand || !inBlockColumns())
         return;
+    if (m_config.bandStaysOnTheRow && fGrid->row() == m_bandRow)
+        return;
+    m_bandRow = fGrid->row();
     blnEnterCellOn = false;
     try {
         fGrid->setRedraw(false);

@@ -293,6 +293,7 @@ private:
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
     int m_hintCounter = 0;
     QSet<int> m_paintedRows; // rows holding colours other than the window's
+    int m_bandRow = -1; // the row the current-row band was last put on (bandStaysOnTheRow)
     QHash<int, ReportViewConfig::RowLook> m_rowLooks;
     struct CellLook {
         int first = 0;

@@ -291,6 +291,9 @@ struct ReportViewConfig {
     bool filterShownAtLoad = true;
     // Entering a data row paints it in the current-row band.
     bool currentRowBand = true;
+    // Entering another column of the row the band stands on repaints nothing, so a find's mark
+    // on that row stays; off: every entry repaints the band.
+    bool bandStaysOnTheRow = false;
     // The current-row band's colour; 0: the frame's own.
     quint32 highlightColour = 0;
     // The look of the total row that totalRows adds (plain: as the window).

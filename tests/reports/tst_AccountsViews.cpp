@@ -777,6 +777,51 @@ private slots:
                        : QStringLiteral("Press N to Find Next When Find Box is not in focus."));
     }
 
+    // After Find First the found cell is white on blue inside the current row's band. In the
+    // row views the next move, also along the same row, repaints the band over it; in the block
+    // views a move along the row changes nothing, so the mark stays.
+    void findMarkAlongTheRow_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("markStays");
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary"
+                                       << QStringList { "01-04-2024", "31-03-2025", "Sundry Debtors" } << "Ram"
+                                       << false;
+        QTest::newRow("group month-wise")
+            << "frmAC_ViewGrpSmryMnthly" << QStringList { "April 2024", "May 2024", "Sundry Debtors" } << "May" << true;
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly"
+                                         << QStringList { "April 2024", "May 2024", "Ram Traders" } << "May" << true;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup"
+                                       << QStringList { "01-04-2024", "30-04-2024", "Ram Traders" } << "15-04" << true;
+    }
+    void findMarkAlongTheRow()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(QString, text);
+        QFETCH(bool, markStays);
+        ui::TestScript script;
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        view->cmdFind_Click();
+        view->lstFind->setCurrentIndex(0);
+        view->txtFind->setText(text);
+        view->cmdFindFirst_Click();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        const int row = g->row();
+        QVERIFY(g->textMatrix(row, 0).contains(text));
+        QCOMPARE(g->col(), 0);
+        QCOMPARE(g->cellBackColor(), quint32(0xFF0000));
+        g->setCol(2);
+        g->setCol(0);
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->cellBackColor() == quint32(0xFF0000), markStays);
+    }
+
     // The text page of each view, the page set up 80 by 70 with margins left 2, right 1, top and
     // bottom 5. Group summary and its month-wise view print without margins over 80 (W 80):
     // columns of 2000, 1000, 1000 and 1000 twips get 31, 15, 15 and 15; the group summary in
