@@ -291,9 +291,6 @@ struct ReportViewConfig {
     bool filterShownAtLoad = true;
     // Entering a data row paints it in the current-row band.
     bool currentRowBand = true;
-    // Entering another column of the row the band stands on repaints nothing, so a find's mark
-    // on that row stays; off: every entry repaints the band.
-    bool bandStaysOnTheRow = false;
     // The current-row band's colour; 0: the frame's own.
     quint32 highlightColour = 0;
     // The look of the total row that totalRows adds (plain: as the window).
@@ -317,6 +314,9 @@ struct ReportViewConfig {
     // The block band and block moves work only while the current column is one of the first this
     // many; in the others entering a cell repaints nothing and the keys move row by row. -1: all.
     int blockColumns = -1;
+    // Entering another column of the row the band stands on repaints nothing, so a find's mark
+    // on that row stays; off: every entry repaints the band.
+    bool bandStaysOnTheRow = false;
     // Band captions over the headings: the grid gets two fixed rows (bands above, headings
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.
