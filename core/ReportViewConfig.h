@@ -173,6 +173,14 @@ struct ReportViewConfig {
         int portraitWidth = 10400;
         int landscapeWidth = 15090;
         bool keepOrientation = false;
+        // On the second-generation text page: the writer's margins left at 0 (off: the sides as
+        // set or usual, top and bottom as set); whether the landscape box counts; the width in
+        // twips a column must exceed to print; and the columns' shares taken of the grid's own
+        // width instead of the printed columns' total.
+        bool textWithoutMargins = false;
+        bool textLandscape = true;
+        int textColumnMinWidth = 30;
+        bool textSharesOfGridWidth = false;
         // The address line names the district ("<address>, Distt. <district>"), as the second
         // generation's always does.
         bool addressNamesDistrict = false;
@@ -183,14 +191,6 @@ struct ReportViewConfig {
         // The text page is the second generation's (top and bottom margins as set, landscape 120 by
         // 35, never widened to its columns, the district named) though the view is of the first.
         bool secondGenerationText = false;
-        // On that page: the writer's margins left at 0 (off: the sides as set or usual, top and
-        // bottom as set); whether the landscape box counts; the width in twips a column must
-        // exceed to print; and the columns' shares taken of the grid's own width instead of the
-        // printed columns' total.
-        bool textWithoutMargins = false;
-        bool textLandscape = true;
-        int textColumnMinWidth = 30;
-        bool textSharesOfGridWidth = false;
     };
 
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking
