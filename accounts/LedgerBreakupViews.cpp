@@ -273,6 +273,19 @@ QList<ReportButton> breakupButtons(const ReportButton& filterButton)
     return row;
 }
 
+// The breakups' band stays put while the current cell moves along its row; their text page: no
+// margins, always portrait, columns over 20 twips shared out of the grid's own width, the last
+// page left open.
+void breakupTextPage(ReportViewConfig& c)
+{
+    c.bandStaysOnTheRow = true;
+    c.print.secondGenerationText = true;
+    c.print.textWithoutMargins = true;
+    c.print.textLandscape = false;
+    c.print.textColumnMinWidth = 20;
+    c.print.textSharesOfGridWidth = true;
+    c.textPageEndsOpen = true;
+}
 }
 
 // ---------------------------------------------------------------- month by month
@@ -280,6 +293,8 @@ QList<ReportButton> breakupButtons(const ReportButton& filterButton)
 frmAC_ViewLedgerMonthly::frmAC_ViewLedgerMonthly(QWidget* parent)
     : ReportView(config(), parent)
 {
+    // Its own data report has one layout: no "Landscape Printing" box.
+    chkOrientation->hide();
 }
 
 ReportViewConfig frmAC_ViewLedgerMonthly::config()
@@ -298,6 +313,9 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.widthFactors = { 0.2, 0.2, 0.2, 0.2, 0.2 };
     c.widthOffsets = { { 0, -300 } };
     c.totalRows = false;
+    c.columnsMove = false;
+    c.findTickEnterMovesOn = false;
+    breakupTextPage(c);
     // A run of months adds up to whole rupees, a nil sum left blank.
     c.rangeTotals = {
         { colDebit, QStringLiteral("txtDrTotal"), QStringLiteral("Dr Total"), false, QStringLiteral("###,#") },
@@ -396,6 +414,8 @@ void frmAC_ViewLedgerMonthly::fGrid_DblClick()
 frmAc_ViewLedgersDailyBreakup::frmAc_ViewLedgersDailyBreakup(QWidget* parent)
     : ReportView(config(), parent)
 {
+    // Its own data report has one layout: no "Landscape Printing" box.
+    chkOrientation->hide();
 }
 
 ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
@@ -416,6 +436,9 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.widthFactors = { 0.2, 0.2, 0.2, 0.2, 0.2 };
     c.widthOffsets = { { 0, -350 } };
     c.totalRows = false;
+    c.columnsMove = false;
+    c.findTickEnterMovesOn = false;
+    breakupTextPage(c);
     c.rangeTotals.clear();
     return c;
 }

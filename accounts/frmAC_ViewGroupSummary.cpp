@@ -83,6 +83,8 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
     c.gridHintAlternates = false;
     c.print.addressNamesDistrict = true;
     c.print.footerRuleToWidth = true;
+    c.print.secondGenerationText = true;
+    c.print.textWithoutMargins = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
     return c;
 }

@@ -95,6 +95,8 @@ QString balanceText(double b)
 frmAC_ViewGrpSmryMnthly::frmAC_ViewGrpSmryMnthly(QWidget* parent)
     : ReportView(config(), parent)
 {
+    // Its own data report has one layout: no "Landscape Printing" box.
+    chkOrientation->hide();
 }
 
 ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
@@ -111,6 +113,12 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total | Mnth |> Balance");
     c.autoFitWithoutSetting = true;
     c.widthFactors = { -1, -1, -1, -1, 0, -1 };
+    c.columnsMove = false;
+    c.bandStaysOnTheRow = true;
+    c.print.secondGenerationText = true;
+    c.print.textWithoutMargins = true;
+    c.print.textLandscape = false;
+    c.textPageEndsOpen = true;
     return c;
 }
 

@@ -30,5 +30,6 @@ ReportViewConfig frmViewLedgerList::config()
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
     c.print.footerRuleToWidth = true;
+    c.print.secondGenerationText = true;
     return c;
 }

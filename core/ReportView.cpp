@@ -858,6 +858,8 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
             keyPressEvent(key);
             return true;
         }
+        if (enter && watched == chkFindWholeWord && !m_config.findTickEnterMovesOn)
+            return true;
         if (enter
             && (watched == lstFind || watched == txtFind || watched == chkFindWholeWord || watched == lstCols
                 || watched == txtReportCaption)) {
@@ -1045,6 +1047,7 @@ void ReportView::FillReportGrid()
 {
     blnEnterCellOn = true;
     blnHighlightRow = true;
+    m_bandRow = -1;
     if (chkAutoRefresh->isChecked())
         lngKeptRow = fGrid->row();
     if (cmdShowSelected)
@@ -1886,6 +1889,7 @@ void ReportView::cmdFindFirst_Click()
     m_paintedRows.insert(fGrid->row());
     // The grid's enter-cell notice came before the hit was painted; paint the row around it again.
     if (fGrid->colWidth(lstFind->currentData().toInt()) > 0) {
+        m_bandRow = -1;
         fGrid_EnterCell();
         fGrid->setCellBackColor(kBookmarkBack);
         fGrid->setCellForeColor(kBookmarkFore);
@@ -1907,6 +1911,7 @@ void ReportView::cmdFindNext_Click()
 void ReportView::cmdClearBookmarks_Click()
 {
     blnHighlightRow = true;
+    m_bandRow = -1; // the band goes with the marks; the next entry puts it back
     if (fGrid->rows() == fGrid->fixedRows())
         return;
     const bool wasVisible = !fGrid->isHidden();
@@ -1919,6 +1924,9 @@ void ReportView::fGrid_EnterCell()
 {
     if (!blnEnterCellOn || !m_config.currentRowBand || !inBlockColumns())
         return;
+    if (m_config.bandStaysOnTheRow && fGrid->row() == m_bandRow)
+        return;
+    m_bandRow = fGrid->row();
     blnEnterCellOn = false;
     try {
         fGrid->setRedraw(false);
@@ -2253,12 +2261,17 @@ void ReportView::WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading
     WriteReportHeaderLine(rpt);
 }
 
+int ReportView::textColumnMinWidth() const
+{
+    return m_config.secondGen() || m_config.print.secondGenerationText ? m_config.print.textColumnMinWidth : 30;
+}
+
 void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
 {
     writeBandLine(rpt);
     qint16 c = 1;
     for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
-        if (fGrid->colWidth(col) <= 30)
+        if (fGrid->colWidth(col) <= textColumnMinWidth())
             continue;
         rpt.WriteColumns(c, fGrid->textMatrix(headingRow(), col), 2, false);
         ++c;
@@ -2293,7 +2306,7 @@ void ReportView::writeBandLine(clsZarelsReporting& rpt)
     qint16 slot = 1;
     bool firstColumn = true;
     for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
-        if (fGrid->colWidth(col) <= 30)
+        if (fGrid->colWidth(col) <= textColumnMinWidth())
             continue;
         const QString band = fGrid->textMatrix(0, col);
         const int separator = slot > 1 ? rpt.ColWidth(qint16(slot - 1)) : 0;
@@ -2519,17 +2532,19 @@ void ReportView::cmdShowSelected_Click()
 
 void ReportView::printSecondGenerationText(bool Preview, int Output)
 {
+    const ReportViewConfig::PrintPolicy& policy = m_config.print;
     clsZarelsReporting rpt;
-    SetUpTextPage(rpt, TextPageMargins::SidesSetOrUsual);
-    if (chkOrientation->isChecked()) {
+    SetUpTextPage(rpt, policy.textWithoutMargins ? TextPageMargins::None : TextPageMargins::SidesSetOrUsual);
+    if (policy.textLandscape && chkOrientation->isChecked()) {
         // Landscape is a fixed wide, short page whatever the page setup says.
         rpt.setReportWidth(120);
         rpt.PageLength = 35;
     }
     int page = 1;
 
-    const QList<int> printable = PrintableColumns(*fGrid);
-    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt));
+    const QList<int> printable = PrintableColumns(*fGrid, policy.textColumnMinWidth);
+    const double base = policy.textSharesOfGridWidth ? ui::twips::fromPixels(fGrid->width()) : 0;
+    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt, base));
 
     const CompanyHeading company = CurrentCompanyHeading();
     rpt.WriteLine(company.strCompName.trimmed(), false, 2);

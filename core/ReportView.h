@@ -232,6 +232,8 @@ protected:
     // same text.
     virtual QString textPrintCell(int row, int col, const QString& text) const;
     void printSecondGenerationText(bool Preview, int Output);
+    // The width in twips a column must exceed to stand on the text page.
+    int textColumnMinWidth() const;
     // On a full text page: its foot and number, then a new page headed by the title and the
     // header line.
     void breakTextPageWhenFull(clsZarelsReporting& rpt, int& page);
@@ -297,6 +299,7 @@ private:
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
     int m_hintCounter = 0;
     QSet<int> m_paintedRows; // rows holding colours other than the window's
+    int m_bandRow = -1; // the row the current-row band was last put on (bandStaysOnTheRow)
     QHash<int, ReportViewConfig::RowLook> m_rowLooks;
     struct CellLook {
         int first = 0;

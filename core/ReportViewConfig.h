@@ -173,6 +173,14 @@ struct ReportViewConfig {
         int portraitWidth = 10400;
         int landscapeWidth = 15090;
         bool keepOrientation = false;
+        // On the second-generation text page: the writer's margins left at 0 (off: the sides as
+        // set or usual, top and bottom as set); whether the landscape box counts; the width in
+        // twips a column must exceed to print; and the columns' shares taken of the grid's own
+        // width instead of the printed columns' total.
+        bool textWithoutMargins = false;
+        bool textLandscape = true;
+        int textColumnMinWidth = 30;
+        bool textSharesOfGridWidth = false;
         // The address line names the district ("<address>, Distt. <district>"), as the second
         // generation's always does.
         bool addressNamesDistrict = false;
@@ -271,6 +279,8 @@ struct ReportViewConfig {
     // A heading pressed and dropped on another column moves its column there; off: the columns
     // keep the order the format gives them.
     bool columnsMove = true;
+    // Enter on the find box's "Find Whole Word" moves the focus on; off: Enter does nothing there.
+    bool findTickEnterMovesOn = true;
     // A progress bar at the end of the button row, shown while a load works (the view's load
     // advances it) and hidden otherwise.
     bool progressBar = false;
@@ -313,6 +323,9 @@ struct ReportViewConfig {
     // The block band and block moves work only while the current column is one of the first this
     // many; in the others entering a cell repaints nothing and the keys move row by row. -1: all.
     int blockColumns = -1;
+    // Entering another column of the row the band stands on repaints nothing, so a find's mark
+    // on that row stays; off: every entry repaints the band.
+    bool bandStaysOnTheRow = false;
     // Band captions over the headings: the grid gets two fixed rows (bands above, headings
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.

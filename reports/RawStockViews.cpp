@@ -427,6 +427,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
     c.print.footerRuleToWidth = true;
+    c.print.secondGenerationText = true;
     firstCellKeepingReloadRow(c);
     return c;
 }

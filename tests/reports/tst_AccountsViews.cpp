@@ -11,7 +11,10 @@
 #include "accounts/mdlMovements.h"
 #include "accounts/rptBreakups.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportFilter.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
@@ -25,16 +28,20 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -706,6 +713,230 @@ private slots:
         for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
             texts << l->text();
         QVERIFY2(texts.contains(caption), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    // The find box, the column move and the landscape box as each view has them: the first heading dropped on the
+    // third column moves the first column there in the group summary and the ledger list only, and Enter on "Find
+    // Whole Word" moves the focus on to "Find First" except in the two breakups, where it does
+    // nothing.
+    void findBoxAndColumnMove_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("moves");
+        QTest::addColumn<bool>("enterMovesOn");
+        QTest::addColumn<bool>("landscapeBox");
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary" << true << true << true;
+        QTest::newRow("group month-wise") << "frmAC_ViewGrpSmryMnthly" << false << true << false;
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << false << false << false;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << false << false << false;
+        QTest::newRow("ledger list") << "frmViewLedgerList" << true << true << true;
+    }
+    void findBoxAndColumnMove()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, moves);
+        QFETCH(bool, enterMovesOn);
+        QFETCH(bool, landscapeBox);
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        // Only the views printing the common report have "Landscape Printing".
+        QCOMPARE(view->chkOrientation->isVisible(), landscapeBox);
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        view->frameFilter->hide();
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->cols() >= 3);
+        for (int c = 0; c < 3; ++c)
+            g->setColWidth(c, 1500);
+        const QString first = g->textMatrix(0, 0);
+        const QString third = g->textMatrix(0, 2);
+        QVERIFY(first != third);
+
+        // The press on the first heading keeps its column in the grid's tag; the drop lands on
+        // the third heading.
+        g->setTag(QStringLiteral(" 0"));
+        const QPoint over(ui::twips::toPixels(g->colPos(2) + 750), ui::twips::toPixels(g->rowHeight(0) / 2));
+        QMouseEvent move(QEvent::MouseMove, over, g->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(g->viewport(), &move);
+        // The drop as the grid raises it at the end of a drag of its own.
+        emit g->dragDrop(g, float(ui::twips::fromPixels(over.x())), float(ui::twips::fromPixels(over.y())));
+        QCOMPARE(g->textMatrix(0, 2), moves ? first : third);
+
+        view->cmdFind_Click();
+        QVERIFY(view->frameFind->isVisible());
+        view->chkFindWholeWord->setFocus();
+        QTest::keyClick(view->chkFindWholeWord, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(),
+            enterMovesOn ? static_cast<QWidget*>(view->cmdFindFirst) : static_cast<QWidget*>(view->chkFindWholeWord));
+        QVERIFY(!view->chkFindWholeWord->isChecked());
+    }
+
+    // The grid's hint: the month-wise group summary and the ledger by month show the find hint
+    // for moves 1 to 15, the totals hint for 16 to 30, leave it at 31 and show the find hint
+    // again at 32; the other three show the find hint at every move.
+    void gridHintAlternatesWhereTotalsAre_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<bool>("totalsHint");
+        QTest::newRow("group summary, 16") << "frmAC_ViewGroupSummary" << 16 << false;
+        QTest::newRow("group month-wise, 15") << "frmAC_ViewGrpSmryMnthly" << 15 << false;
+        QTest::newRow("group month-wise, 16") << "frmAC_ViewGrpSmryMnthly" << 16 << true;
+        QTest::newRow("group month-wise, 31") << "frmAC_ViewGrpSmryMnthly" << 31 << true;
+        QTest::newRow("group month-wise, 32") << "frmAC_ViewGrpSmryMnthly" << 32 << false;
+        QTest::newRow("ledger by month, 16") << "frmAC_ViewLedgerMonthly" << 16 << true;
+        QTest::newRow("ledger by day, 16") << "frmAc_ViewLedgersDailyBreakup" << 16 << false;
+        QTest::newRow("ledger list, 16") << "frmViewLedgerList" << 16 << false;
+    }
+    void gridHintAlternatesWhereTotalsAre()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, moves);
+        QFETCH(bool, totalsHint);
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        for (int k = 0; k < moves; ++k) {
+            const QPoint at(10 + k % 5, 10);
+            QMouseEvent move(QEvent::MouseMove, at, g->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+            QCoreApplication::sendEvent(g->viewport(), &move);
+        }
+        QCOMPARE(view->sBar->text(),
+            totalsHint ? QStringLiteral("To calculate Totals click on the top of start row, hold down Cntr key and "
+                                        "click on the bottom of end row")
+                       : QStringLiteral("Press N to Find Next When Find Box is not in focus."));
+    }
+
+    // After Find First the found cell is white on blue inside the current row's band. In the
+    // row views the next move, also along the same row, repaints the band over it; in the block
+    // views a move along the row changes nothing, so the mark stays.
+    void findMarkAlongTheRow_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("markStays");
+        QTest::newRow("group summary") << "frmAC_ViewGroupSummary"
+                                       << QStringList { "01-04-2024", "31-03-2025", "Sundry Debtors" } << "Ram"
+                                       << false;
+        QTest::newRow("group month-wise")
+            << "frmAC_ViewGrpSmryMnthly" << QStringList { "April 2024", "May 2024", "Sundry Debtors" } << "May" << true;
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly"
+                                         << QStringList { "April 2024", "May 2024", "Ram Traders" } << "May" << true;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup"
+                                       << QStringList { "01-04-2024", "30-04-2024", "Ram Traders" } << "15-04" << true;
+    }
+    void findMarkAlongTheRow()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(QString, text);
+        QFETCH(bool, markStays);
+        ui::TestScript script;
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
+        FlexGrid* g = view->fGrid;
+        view->cmdFind_Click();
+        view->lstFind->setCurrentIndex(0);
+        view->txtFind->setText(text);
+        view->cmdFindFirst_Click();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        const int row = g->row();
+        QVERIFY(g->textMatrix(row, 0).contains(text));
+        QCOMPARE(g->col(), 0);
+        QCOMPARE(g->cellBackColor(), quint32(0xFF0000));
+        g->setCol(2);
+        g->setCol(0);
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->cellBackColor() == quint32(0xFF0000), markStays);
+    }
+
+    // The text page of each view, the page set up 80 by 70 with margins left 2, right 1, top and
+    // bottom 5. Group summary and its month-wise view print without margins over 80 (W 80):
+    // columns of 2000, 1000, 1000 and 1000 twips get 31, 15, 15 and 15; the group summary in
+    // landscape 120 (47, 23, 23, 23), the month-wise view ignores the box. The ledger list keeps
+    // its sides, W 77: 30, 14, 14, 14; landscape W 117: 46, 22, 22, 22. The breakups share out
+    // the grid's own width and print columns over 20 twips: a quarter, a quarter, 25 twips and a
+    // half of it give 19, 19, 0 and 39. Only the group summary and the ledger list end with a
+    // form feed.
+    void textPagesOfTheAccountViews_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths"); // -1: a quarter of the grid, -2: half of it
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<QList<int>>("bars");
+        QTest::addColumn<int>("dashes");
+        QTest::addColumn<bool>("formFeedAtEnd");
+        const QList<int> four { 2000, 1000, 1000, 1000 };
+        const QList<int> ofGrid { -1, -1, 25, -2 };
+        QTest::newRow("group summary, portrait")
+            << "frmAC_ViewGroupSummary" << false << four << 0 << QList<int> { 31, 47, 63 } << 80 << true;
+        QTest::newRow("group summary, landscape")
+            << "frmAC_ViewGroupSummary" << true << four << 0 << QList<int> { 47, 71, 95 } << 120 << true;
+        QTest::newRow("group month-wise, box ticked")
+            << "frmAC_ViewGrpSmryMnthly" << true << four << 0 << QList<int> { 31, 47, 63 } << 80 << false;
+        QTest::newRow("ledger by month") << "frmAC_ViewLedgerMonthly" << false << ofGrid << 0
+                                         << QList<int> { 19, 39, 40 } << 80 << false;
+        QTest::newRow("ledger by day, box ticked")
+            << "frmAc_ViewLedgersDailyBreakup" << true << ofGrid << 0 << QList<int> { 19, 39, 40 } << 80 << false;
+        QTest::newRow("ledger list, portrait")
+            << "frmViewLedgerList" << false << four << 2 << QList<int> { 32, 47, 62 } << 77 << true;
+        QTest::newRow("ledger list, landscape")
+            << "frmViewLedgerList" << true << four << 2 << QList<int> { 48, 71, 94 } << 117 << true;
+    }
+    void textPagesOfTheAccountViews()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, margin);
+        QFETCH(QList<int>, bars);
+        QFETCH(int, dashes);
+        QFETCH(bool, formFeedAtEnd);
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 5;
+        intPrnBottomMargin = 5;
+        ReportView* view = openView(form);
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        const int grid = int(ui::twips::fromPixels(g->width()));
+        for (int c = 0; c < g->cols(); ++c)
+            g->setColWidth(c, 0);
+        for (int c = 0; c < widths.size(); ++c)
+            g->setColWidth(c, widths.at(c) == -1 ? qRound(grid / 4.0) : widths.at(c) == -2 ? grid / 2 : widths.at(c));
+        view->chkOrientation->setChecked(landscape);
+        {
+            ui::TestScript script;
+            view->PrintPreviewToDos(true, 1);
+        }
+        std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+            intPrnBottomMargin)
+            = kept;
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray page = f.readAll();
+        const QList<QByteArray> lines = page.split('\n');
+        const CompanyHeading company = CurrentCompanyHeading();
+        QCOMPARE(lines.value(1).trimmed(),
+            (company.strAddress.trimmed() + QStringLiteral(", Distt. ") + company.strDistrict.trimmed()).toLatin1());
+        const QByteArray rule = QByteArray(margin, ' ') + QByteArray(dashes, '-') + "\r";
+        const int first = int(lines.indexOf(rule));
+        QVERIFY2(first > 0, page.constData());
+        QList<int> shown;
+        const QByteArray heading = lines.value(first + 1);
+        for (int k = 0; k < heading.size(); ++k)
+            if (heading.at(k) == '|')
+                shown << k;
+        QCOMPARE(shown, bars);
+        QCOMPARE(page.endsWith('\f'), formFeedAtEnd);
     }
 
     // A fill that lets events run, during which another fill of the same connection runs (a

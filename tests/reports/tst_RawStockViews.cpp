@@ -3,8 +3,11 @@
 
 #include "ReportsFixture.h"
 
+#include "core/CompanyHeading.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
@@ -16,6 +19,7 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -613,6 +618,90 @@ private slots:
             QCOMPARE(rpt.label(QLatin1String(heading))->left(), headingLeft);
         QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), address);
         QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), footerRule);
+    }
+
+    // The text page of the pather views over four shown columns of 1000, 2000, 1000 and 1000
+    // twips, margins left 2 and right 1. The ledger (first generation) widens landscape to 124
+    // by 45: W = 121, columns 23, 47, 23, 23 and three separators, 119 > 80, so the page is 122
+    // and its rules 119; its bottom margin unset counts as 5, so a page breaks at line 38. The
+    // summary (second generation) lands on 120 by 35: W = 117, 22, 46, 22, 22 and rules of 117;
+    // in portrait with no paper width set it stays 80: W = 77, 14, 30, 14, 14, rules of 77 (the
+    // ledger's would be 75 on a page of 78); its unset bottom margin stays 0, so landscape breaks
+    // at 33, portrait at 68. The head (name, address, two blanks, title, rule, band line,
+    // headings, rule) leaves the line counter at 10.
+    void patherTextPagesByGeneration_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("paperWidth");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("joint");
+        QTest::addColumn<int>("firstPageRows");
+        QTest::newRow("ledger, landscape")
+            << "frmViewPthWiseRawStockLedger" << true << 80 << QList<int> { 23, 47, 23, 23 } << 119 << ", " << 38 - 10;
+        QTest::newRow("summary, landscape") << "frmViewPatherWiseRawStockSummary" << true << 80
+                                            << QList<int> { 22, 46, 22, 22 } << 117 << ", Distt. " << 33 - 10;
+        QTest::newRow("summary, portrait, no paper width")
+            << "frmViewPatherWiseRawStockSummary" << false << 0 << QList<int> { 14, 30, 14, 14 } << 77 << ", Distt. "
+            << 68 - 10;
+    }
+    void patherTextPagesByGeneration()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, landscape);
+        QFETCH(int, paperWidth);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, rule);
+        QFETCH(QString, joint);
+        QFETCH(int, firstPageRows);
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        intPrnPaperWidth = paperWidth;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 0;
+        intPrnBottomMargin = 0;
+        ReportView* view = open(form);
+        QVERIFY(view);
+        const bool ledger = form == QLatin1String("frmViewPthWiseRawStockLedger");
+        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"),
+            ledger ? QStringLiteral("Ram Lal Pather") : QString());
+        FlexGrid* g = view->fGrid;
+        for (int c = 0; c < g->cols(); ++c)
+            g->setColWidth(c, 0);
+        g->setColWidth(1, 1000);
+        g->setColWidth(2, 2000);
+        g->setColWidth(3, 1000);
+        g->setColWidth(4, 1000);
+        for (int k = 0; k < 80; ++k)
+            g->addItem(QString());
+        if (view->chkOrientation->isChecked() != landscape)
+            QTest::mouseClick(view->chkOrientation, Qt::LeftButton, {}, QPoint(5, view->chkOrientation->height() / 2));
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("3"));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
+        std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+            intPrnBottomMargin)
+            = kept;
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.size() > 12);
+        const CompanyHeading company = CurrentCompanyHeading();
+        QCOMPARE(
+            lines.at(1).trimmed(), (company.strAddress.trimmed() + joint + company.strDistrict.trimmed()).toLatin1());
+        QCOMPARE(lines.at(5), QByteArray("  ") + QByteArray(rule, '-') + "\r");
+        QByteArray separator = "  ";
+        for (int width : widths)
+            separator += QByteArray(width, '=') + "|";
+        separator.chop(1);
+        QVERIFY(lines.contains(separator + "\r"));
+        const int pageLine = int(lines.indexOf(QByteArray("  Page 1\r")));
+        QVERIFY(pageLine > 0);
+        QCOMPARE(pageLine - 1 - 9, firstPageRows);
     }
 
     void screenshotOfThePatherSummary()
