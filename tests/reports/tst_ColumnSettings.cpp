@@ -5,6 +5,7 @@
 
 #include "ReportsFixture.h"
 
+#include "accounts/AccountsWindows.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 #include "production/ProductionWindows.h"
@@ -71,6 +72,7 @@ private slots:
     {
         fx.start();
         WindowRow::registerForms(reportsWindows());
+        WindowRow::registerForms(accountsWindows());
         WindowRow::registerForms(productionWindows());
         WindowRow::registerForms(purchasesWindows());
         testsupport::SeasonFixture::build();
@@ -110,6 +112,17 @@ private slots:
         QTest::newRow("pather-wise raw stock summary, later columns hidden")
             << "frmViewPatherWiseRawStockSummary" << QStringList { "01-04-2024", "31-05-2024" } << "0-1500,1-900"
             << firstTwo << QList<int> { 0, 1 };
+
+        QList<Width> ledgerFirstTwo = { at(2000), at(800) };
+        while (ledgerFirstTwo.size() < 14)
+            ledgerFirstTwo << at(0);
+        QTest::newRow("ledger list, later columns hidden")
+            << "frmViewLedgerList" << QStringList { "", "", "Sundry Debtors" } << "0-2000,1-800" << ledgerFirstTwo
+            << QList<int> { 0, 1 };
+        QList<Width> groupFirstTwo = { at(2500), at(1200), at(0), at(0), at(0), at(0), at(0) };
+        QTest::newRow("group summary, later columns hidden")
+            << "frmAC_ViewGroupSummary" << QStringList { "01-04-2024", "31-03-2025", "Sundry Debtors" }
+            << "0-2500,1-1200" << groupFirstTwo << QList<int> { 0, 1 };
     }
     void storedSettingApplied()
     {
