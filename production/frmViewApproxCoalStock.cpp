@@ -5,6 +5,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/VbColor.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -26,6 +27,9 @@ frmViewApproxCoalStock::frmViewApproxCoalStock(QWidget* parent)
         b->setReadOnly(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(bold);
+        QPalette face = b->palette();
+        face.setColor(QPalette::Base, ui::vbColor(vbButtonFace, face));
+        b->setPalette(face);
         if (right)
             b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(b, row, col);

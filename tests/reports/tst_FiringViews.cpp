@@ -325,6 +325,14 @@ private slots:
         QCOMPARE((QStringList { w->txtDpurchase->text(), w->txtQpurchased->text(), w->txtDused->text(),
                      w->txtQused->text(), w->txtDbalance->text(), w->txtQbalance->text() }),
             shown);
+        // Bold "MS Sans Serif" on the button face, the quantities right-aligned.
+        for (QLineEdit* box :
+            { w->txtDpurchase, w->txtQpurchased, w->txtDused, w->txtQused, w->txtDbalance, w->txtQbalance }) {
+            QCOMPARE(box->palette().color(QPalette::Base), w->palette().color(QPalette::Button));
+            QVERIFY(box->font().bold());
+            QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
+        }
+        QCOMPARE(w->txtQbalance->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 
     // Pictures of the pamayash detail and of the fuel stock report on the season, kept only when
