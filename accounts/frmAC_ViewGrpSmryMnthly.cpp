@@ -115,6 +115,11 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.widthFactors = { -1, -1, -1, -1, 0, -1 };
     c.columnsMove = false;
     c.bandStaysOnTheRow = true;
+    // A run of months totals its debits and credits to the paisa.
+    c.rangeTotals = {
+        { 2, QStringLiteral("txtDrAmount"), QStringLiteral("Dr Amount"), false, QStringLiteral("###,0.00") },
+        { 3, QStringLiteral("txtCrAmount"), QStringLiteral("Cr Amount"), false, QStringLiteral("###,0.00") },
+    };
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
     c.print.textLandscape = false;

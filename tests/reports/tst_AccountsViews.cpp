@@ -34,6 +34,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -562,6 +563,31 @@ private slots:
         QVERIFY(dr && cr);
         QCOMPARE((QStringList { dr->text(), cr->text() }), boxes);
         QVERIFY(view->frameTotals->isVisible());
+    }
+
+    // A run of the month-wise group summary's months totals the Debit Total and Credit Total
+    // cells of the rows it spans, with thousands separators and two decimals, a nil sum 0.00.
+    void groupMonthRangeTotals()
+    {
+        ReportView* view = openView(QStringLiteral("frmAC_ViewGrpSmryMnthly"));
+        view->setFilterAndLoad(QStringLiteral("April 2024"), QStringLiteral("May 2024"), QStringLiteral("Sundry Debtors"));
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() > 2);
+        testsupport::clickCell(g, 2, 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 1, 2, Qt::ControlModifier);
+        auto* dr = view->findChild<QLineEdit*>(QStringLiteral("txtDrAmount"));
+        auto* cr = view->findChild<QLineEdit*>(QStringLiteral("txtCrAmount"));
+        QVERIFY(dr && cr);
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList captions;
+        for (int k : { 1, 2 })
+            captions << view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k))->text();
+        QCOMPARE(captions, QStringList({ "Dr Amount", "Cr Amount" }));
+        const auto sum = [&](int column) {
+            return QLocale(QLocale::English).toString(vb::val(g->textMatrix(1, column)) + vb::val(g->textMatrix(2, column)), 'f', 2);
+        };
+        QCOMPARE((QStringList { dr->text(), cr->text() }), (QStringList { sum(2), sum(3) }));
     }
 
     // Ram Traders month by month from May, as a clerk sees it: April's balance carried in.
