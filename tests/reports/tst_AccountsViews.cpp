@@ -570,7 +570,8 @@ private slots:
     void groupMonthRangeTotals()
     {
         ReportView* view = openView(QStringLiteral("frmAC_ViewGrpSmryMnthly"));
-        view->setFilterAndLoad(QStringLiteral("April 2024"), QStringLiteral("May 2024"), QStringLiteral("Sundry Debtors"));
+        view->setFilterAndLoad(
+            QStringLiteral("April 2024"), QStringLiteral("May 2024"), QStringLiteral("Sundry Debtors"));
         FlexGrid* g = view->fGrid;
         QVERIFY(g->rows() > 2);
         testsupport::clickCell(g, 2, 2);
@@ -585,7 +586,8 @@ private slots:
             captions << view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k))->text();
         QCOMPARE(captions, QStringList({ "Dr Amount", "Cr Amount" }));
         const auto sum = [&](int column) {
-            return QLocale(QLocale::English).toString(vb::val(g->textMatrix(1, column)) + vb::val(g->textMatrix(2, column)), 'f', 2);
+            return QLocale(QLocale::English)
+                .toString(vb::val(g->textMatrix(1, column)) + vb::val(g->textMatrix(2, column)), 'f', 2);
         };
         QCOMPARE((QStringList { dr->text(), cr->text() }), (QStringList { sum(2), sum(3) }));
     }
