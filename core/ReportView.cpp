@@ -2123,10 +2123,12 @@ void ReportView::cmdColOK_Click() { applyColumnChoice(QApplication::focusWidget(
 
 void ReportView::applyColumnChoice(bool byUser)
 {
+    // The setting is rebuilt from the ticks; with nothing ticked it stays empty, so the next
+    // format lays the columns out as for a view without a setting.
+    strColSetting.clear();
     bool anyTicked = false;
     for (int i = 0; i < lstCols->count(); ++i)
         anyTicked = anyTicked || lstCols->item(i)->checkState() == Qt::Checked;
-    // With nothing ticked the setting in force stays, so a later format still applies it.
     if (!anyTicked)
         return;
     const bool variantB = m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB;

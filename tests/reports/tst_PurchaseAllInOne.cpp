@@ -299,6 +299,8 @@ private slots:
                                                      << "Ram Lal Pather" << false;
         QTest::newRow("accessory stock summary") << "frmViewPathaiAccStkSmry"
                                                  << "" << false;
+        QTest::newRow("stock summary") << "frmViewStockSummary"
+                                       << "" << true;
     }
     void gridHintsAlternate()
     {
