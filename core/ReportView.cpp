@@ -1450,7 +1450,10 @@ void ReportView::paintRowLook(int row)
 
 QString ReportView::textPrintCell(int row, int col, const QString& text) const
 {
-    if (m_config.printBlankRepeats.contains(col) && row > fGrid->fixedRows() && fGrid->textMatrix(row - 1, col) == text)
+    const bool listed = m_config.printBlankRepeats.contains(col)
+        || (!m_config.printBlankRepeatHeadings.isEmpty()
+            && m_config.printBlankRepeatHeadings.contains(fGrid->textMatrix(0, col).trimmed()));
+    if (listed && row > fGrid->fixedRows() && fGrid->textMatrix(row - 1, col) == text)
         return {};
     return text;
 }

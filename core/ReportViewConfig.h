@@ -317,6 +317,8 @@ struct ReportViewConfig {
     // Columns whose value is printed only where it differs from the row above (text prints and
     // the common report).
     QList<int> printBlankRepeats;
+    // The same, for the columns under these headings wherever a drag has put them.
+    QStringList printBlankRepeatHeadings;
     // With no column setting kept, the columns are sized to their longest text (as Auto Fit)
     // instead of by widthFactors.
     bool autoFitWithoutSetting = false;

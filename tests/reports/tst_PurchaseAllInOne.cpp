@@ -425,6 +425,47 @@ private slots:
                 { "", "", "", "0", "5500" }, { rule, rule, rule, rule, rule }, { "Total", "", "", "0.00", "" } }));
     }
 
+    // The bill-level columns are known by their headings: after "Rate" is dragged to the front,
+    // the rates 5500, 5000, 5000, 5500 all print (a line's own figure), while "Tax Amount", now
+    // one place further right, still prints its 0 on the first line only (JC-1's, then JC-3's
+    // lines repeat it) and the total row's 0.00.
+    void printBlanksRepeatsByHeadingAfterADrag()
+    {
+        purchasebills::saveThreeLineBill();
+        ReportView* v = openAllInOne();
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        g->setColPosition(22, 0);
+        QCOMPARE(g->textMatrix(0, 0).trimmed(), QStringLiteral("Rate"));
+        const auto field = [g](const QString& heading) {
+            int printable = 0;
+            for (int c = 0; c < g->cols(); ++c) {
+                if (g->colWidth(c) <= 30)
+                    continue;
+                if (g->textMatrix(0, c).trimmed() == heading)
+                    return printable;
+                ++printable;
+            }
+            return -1;
+        };
+        const int rate = field(QStringLiteral("Rate"));
+        const int tax = field(QStringLiteral("Tax Amount"));
+        QCOMPARE(rate, 0);
+        QVERIFY(tax > 0);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        v->ChoosePrintMode(true);
+        db::Recordset* data = rptCommon::shared().dataSource();
+        QVERIFY(data);
+        QList<QStringList> printed;
+        for (data->moveFirst(); !data->eof(); data->moveNext())
+            printed << QStringList { data->field(rate).text(), data->field(tax).text() };
+        const QString rule(50, QLatin1Char('='));
+        QCOMPARE(printed,
+            QList<QStringList>({ { "5500", "0" }, { "5000", "" }, { "5000", "" }, { "5500", "" }, { rule, rule },
+                { "", "0.00" } }));
+    }
+
     // The register as a clerk sees it, kept only when it shows both bills and their total.
     void picture()
     {
