@@ -26,7 +26,7 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
     // The date's rows band and move together in the first three columns only; further right the
     // cursor moves cell by cell and nothing is coloured.
     c.blockColumns = 3;
-    c.printBlankRepeats = { 0, 1, 2 };
+    c.printBlankRepeatHeadings = { QStringLiteral("Date"), QStringLiteral("Entry No"), QStringLiteral("Issued To") };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     return c;
 }
