@@ -602,7 +602,7 @@ void ReportView::Form_Load()
     };
     for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString(), {} },
              Dress { &m_lblDialogFind, frameFind, QStringLiteral(" Find"), m_config.findDialogColours },
-             Dress { &m_lblDialogFilter, frameFilter, m_config.filterCaption, {} } }) {
+             Dress { &m_lblDialogFilter, frameFilter, m_config.filterCaption, m_config.filterDialogColours } }) {
         // Enlarged fonts make the controls taller than the design: the dialog grows to hold them.
         if (!d.labels->isEmpty()) {
             QLabel* body = d.labels->first();

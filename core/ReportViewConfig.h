@@ -347,6 +347,7 @@ struct ReportViewConfig {
         quint32 captionBack = 0xFF0000;
     };
     DialogColours findDialogColours;
+    DialogColours filterDialogColours;
     // The filter and find dialogs open this far down the window (twips), centred across; -1:
     // centred both ways.
     int dialogTop = -1;

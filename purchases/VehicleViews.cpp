@@ -285,6 +285,8 @@ ReportViewConfig frmViewVehicleAverage::config()
         = QStringLiteral("< Vehicle No |< Date |> Deisel (L) |> Meter Reading |> Hr Work |> Hr / L |> L / Hr");
     c.autoFitWithoutSetting = true;
     c.totalRows = false;
+    c.findDialogColours = { 236, 234, 239, 0xFF0000 };
+    c.filterDialogColours = c.findDialogColours;
     return c;
 }
 

@@ -18,7 +18,9 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHash>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -299,6 +301,33 @@ private slots:
                          + QList<testsupport::Shown> { { "fGrid[0,4]", "PB65 0001" }, { "fGrid[1,2]", "Field North" },
                              { "fGrid[6,1]", "1300.00" } }),
             QString());
+    }
+
+    // The diesel average dresses its find box and its filter dialog on a face of red 236, green
+    // 234, blue 239 under a blue caption strip.
+    void dieselAverageDialogFaces_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("find") << "frameFind" << "lblDialogFind" << " Find";
+        QTest::newRow("filter") << "frameFilter" << "lblDialogFilter" << " Filter ";
+    }
+    void dieselAverageDialogFaces()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewVehicleAverage"));
+        QVERIFY(v);
+        auto* box = v->findChild<QFrame*>(frame);
+        QVERIFY(box);
+        auto* face = box->findChild<QLabel*>(label);
+        auto* strip = box->findChild<QLabel*>(label + QStringLiteral("(5)"));
+        QVERIFY(face && strip);
+        QCOMPARE(face->property("BackColor").toUInt(), quint32(236 + 234 * 256 + 239 * 65536));
+        QCOMPARE(strip->property("BackColor").toUInt(), quint32(0xFF0000));
+        QCOMPARE(strip->text(), caption);
     }
 };
 
