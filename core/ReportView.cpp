@@ -600,7 +600,7 @@ void ReportView::Form_Load()
         QString caption;
         ReportViewConfig::DialogColours colours;
     };
-    for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString(), {} },
+    for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString(), m_config.totalsDialogColours },
              Dress { &m_lblDialogFind, frameFind, QStringLiteral(" Find"), m_config.findDialogColours },
              Dress { &m_lblDialogFilter, frameFilter, m_config.filterCaption, m_config.filterDialogColours } }) {
         // Enlarged fonts make the controls taller than the design: the dialog grows to hold them.

@@ -348,6 +348,12 @@ struct ReportViewConfig {
     };
     DialogColours findDialogColours;
     DialogColours filterDialogColours;
+    DialogColours totalsDialogColours;
+    // The views that dress their dialogs on their own rose-grey face instead of the dialog grey.
+    void dialogsOnRoseGrey()
+    {
+        findDialogColours = filterDialogColours = totalsDialogColours = { 236, 234, 239, 0xFF0000 };
+    }
     // The filter and find dialogs open this far down the window (twips), centred across; -1:
     // centred both ways.
     int dialogTop = -1;

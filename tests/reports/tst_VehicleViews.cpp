@@ -303,29 +303,48 @@ private slots:
             QString());
     }
 
-    // The diesel average dresses its find box and its filter dialog on a face of red 236, green
-    // 234, blue 239 under a blue caption strip.
-    void dieselAverageDialogFaces_data()
+    // These views dress their floating dialogs on a face of red 236, green 234, blue 239 (not the
+    // dialog grey), a captioned one under a blue strip.
+    void dialogFacesOfTheVehicleViews_data()
     {
+        QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("find") << "frameFind" << "lblDialogFind" << " Find";
-        QTest::newRow("filter") << "frameFilter" << "lblDialogFilter" << " Filter ";
+        QTest::newRow("diesel average, find") << "frmViewVehicleAverage" << "frameFind" << "lblDialogFind" << " Find";
+        QTest::newRow("diesel average, filter")
+            << "frmViewVehicleAverage" << "frameFilter" << "lblDialogFilter" << " Filter ";
+        QTest::newRow("work register, find") << "frmViewVehicleWiseWork" << "frameFind" << "lblDialogFind" << " Find";
+        QTest::newRow("work register, filter")
+            << "frmViewVehicleWiseWork" << "frameFilter" << "lblDialogFilter" << " Filter ";
+        QTest::newRow("work register, totals") << "frmViewVehicleWiseWork" << "frameTotals" << "lblTotals" << "";
+        QTest::newRow("insurance reminder, find")
+            << "frmViewVehicleInsuranceReminder" << "frameFind" << "lblDialogFind" << " Find";
+        QTest::newRow("insurance reminder, filter")
+            << "frmViewVehicleInsuranceReminder" << "frameFilter" << "lblDialogFilter" << " Filter ";
+        QTest::newRow("transport register, find")
+            << "frmViewMittiTransaction" << "frameFind" << "lblDialogFind" << " Find";
+        QTest::newRow("transport register, filter")
+            << "frmViewMittiTransaction" << "frameFilter" << "lblDialogFilter" << " Filter ";
+        QTest::newRow("transport register, totals") << "frmViewMittiTransaction" << "frameTotals" << "lblTotals" << "";
     }
-    void dieselAverageDialogFaces()
+    void dialogFacesOfTheVehicleViews()
     {
+        QFETCH(QString, form);
         QFETCH(QString, frame);
         QFETCH(QString, label);
         QFETCH(QString, caption);
-        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewVehicleAverage"));
+        ReportView* v = ReportsFixture::openView(form);
         QVERIFY(v);
         auto* box = v->findChild<QFrame*>(frame);
         QVERIFY(box);
         auto* face = box->findChild<QLabel*>(label);
-        auto* strip = box->findChild<QLabel*>(label + QStringLiteral("(5)"));
-        QVERIFY(face && strip);
+        QVERIFY(face);
         QCOMPARE(face->property("BackColor").toUInt(), quint32(236 + 234 * 256 + 239 * 65536));
+        if (caption.isEmpty())
+            return;
+        auto* strip = box->findChild<QLabel*>(label + QStringLiteral("(5)"));
+        QVERIFY(strip);
         QCOMPARE(strip->property("BackColor").toUInt(), quint32(0xFF0000));
         QCOMPARE(strip->text(), caption);
     }
