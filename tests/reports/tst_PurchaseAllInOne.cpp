@@ -463,8 +463,8 @@ private slots:
             printed << QStringList { data->field(rate).text(), data->field(tax).text() };
         const QString rule(50, QLatin1Char('='));
         QCOMPARE(printed,
-            QList<QStringList>({ { "5500", "0" }, { "5000", "" }, { "5000", "" }, { "5500", "" }, { rule, rule },
-                { "", "0.00" } }));
+            QList<QStringList>(
+                { { "5500", "0" }, { "5000", "" }, { "5000", "" }, { "5500", "" }, { rule, rule }, { "", "0.00" } }));
     }
 
     // The register as a clerk sees it, kept only when it shows both bills and their total.

@@ -311,22 +311,46 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("diesel average, find") << "frmViewVehicleAverage" << "frameFind" << "lblDialogFind" << " Find";
-        QTest::newRow("diesel average, filter")
-            << "frmViewVehicleAverage" << "frameFilter" << "lblDialogFilter" << " Filter ";
-        QTest::newRow("work register, find") << "frmViewVehicleWiseWork" << "frameFind" << "lblDialogFind" << " Find";
-        QTest::newRow("work register, filter")
-            << "frmViewVehicleWiseWork" << "frameFilter" << "lblDialogFilter" << " Filter ";
-        QTest::newRow("work register, totals") << "frmViewVehicleWiseWork" << "frameTotals" << "lblTotals" << "";
-        QTest::newRow("insurance reminder, find")
-            << "frmViewVehicleInsuranceReminder" << "frameFind" << "lblDialogFind" << " Find";
-        QTest::newRow("insurance reminder, filter")
-            << "frmViewVehicleInsuranceReminder" << "frameFilter" << "lblDialogFilter" << " Filter ";
-        QTest::newRow("transport register, find")
-            << "frmViewMittiTransaction" << "frameFind" << "lblDialogFind" << " Find";
-        QTest::newRow("transport register, filter")
-            << "frmViewMittiTransaction" << "frameFilter" << "lblDialogFilter" << " Filter ";
-        QTest::newRow("transport register, totals") << "frmViewMittiTransaction" << "frameTotals" << "lblTotals" << "";
+        QTest::newRow("diesel average, find") << "frmViewVehicleAverage"
+                                              << "frameFind"
+                                              << "lblDialogFind"
+                                              << " Find";
+        QTest::newRow("diesel average, filter") << "frmViewVehicleAverage"
+                                                << "frameFilter"
+                                                << "lblDialogFilter"
+                                                << " Filter ";
+        QTest::newRow("work register, find") << "frmViewVehicleWiseWork"
+                                             << "frameFind"
+                                             << "lblDialogFind"
+                                             << " Find";
+        QTest::newRow("work register, filter") << "frmViewVehicleWiseWork"
+                                               << "frameFilter"
+                                               << "lblDialogFilter"
+                                               << " Filter ";
+        QTest::newRow("work register, totals") << "frmViewVehicleWiseWork"
+                                               << "frameTotals"
+                                               << "lblTotals"
+                                               << "";
+        QTest::newRow("insurance reminder, find") << "frmViewVehicleInsuranceReminder"
+                                                  << "frameFind"
+                                                  << "lblDialogFind"
+                                                  << " Find";
+        QTest::newRow("insurance reminder, filter") << "frmViewVehicleInsuranceReminder"
+                                                    << "frameFilter"
+                                                    << "lblDialogFilter"
+                                                    << " Filter ";
+        QTest::newRow("transport register, find") << "frmViewMittiTransaction"
+                                                  << "frameFind"
+                                                  << "lblDialogFind"
+                                                  << " Find";
+        QTest::newRow("transport register, filter") << "frmViewMittiTransaction"
+                                                    << "frameFilter"
+                                                    << "lblDialogFilter"
+                                                    << " Filter ";
+        QTest::newRow("transport register, totals") << "frmViewMittiTransaction"
+                                                    << "frameTotals"
+                                                    << "lblTotals"
+                                                    << "";
     }
     void dialogFacesOfTheVehicleViews()
     {
