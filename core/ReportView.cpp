@@ -600,9 +600,9 @@ void ReportView::Form_Load()
         QString caption;
         ReportViewConfig::DialogColours colours;
     };
-    for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString(), {} },
+    for (const Dress& d : { Dress { &m_lblTotals, frameTotals, QString(), m_config.totalsDialogColours },
              Dress { &m_lblDialogFind, frameFind, QStringLiteral(" Find"), m_config.findDialogColours },
-             Dress { &m_lblDialogFilter, frameFilter, m_config.filterCaption, {} } }) {
+             Dress { &m_lblDialogFilter, frameFilter, m_config.filterCaption, m_config.filterDialogColours } }) {
         // Enlarged fonts make the controls taller than the design: the dialog grows to hold them.
         if (!d.labels->isEmpty()) {
             QLabel* body = d.labels->first();
@@ -1453,7 +1453,10 @@ void ReportView::paintRowLook(int row)
 
 QString ReportView::textPrintCell(int row, int col, const QString& text) const
 {
-    if (m_config.printBlankRepeats.contains(col) && row > fGrid->fixedRows() && fGrid->textMatrix(row - 1, col) == text)
+    const bool listed = m_config.printBlankRepeats.contains(col)
+        || (!m_config.printBlankRepeatHeadings.isEmpty()
+            && m_config.printBlankRepeatHeadings.contains(fGrid->textMatrix(0, col).trimmed()));
+    if (listed && row > fGrid->fixedRows() && fGrid->textMatrix(row - 1, col) == text)
         return {};
     return text;
 }
@@ -2131,10 +2134,12 @@ void ReportView::cmdColOK_Click() { applyColumnChoice(QApplication::focusWidget(
 
 void ReportView::applyColumnChoice(bool byUser)
 {
+    // The setting is rebuilt from the ticks; with nothing ticked it stays empty, so the next
+    // format lays the columns out as for a view without a setting.
+    strColSetting.clear();
     bool anyTicked = false;
     for (int i = 0; i < lstCols->count(); ++i)
         anyTicked = anyTicked || lstCols->item(i)->checkState() == Qt::Checked;
-    // With nothing ticked the setting in force stays, so a later format still applies it.
     if (!anyTicked)
         return;
     const bool variantB = m_config.columnChooser == ReportViewConfig::ColumnChooser::VariantB;

@@ -333,6 +333,8 @@ struct ReportViewConfig {
     // Columns whose value is printed only where it differs from the row above (text prints and
     // the common report).
     QList<int> printBlankRepeats;
+    // The same, for the columns under these headings wherever a drag has put them.
+    QStringList printBlankRepeatHeadings;
     // With no column setting kept, the columns are sized to their longest text (as Auto Fit)
     // instead of by widthFactors.
     bool autoFitWithoutSetting = false;
@@ -361,6 +363,13 @@ struct ReportViewConfig {
         quint32 captionBack = 0xFF0000;
     };
     DialogColours findDialogColours;
+    DialogColours filterDialogColours;
+    DialogColours totalsDialogColours;
+    // The views that dress their dialogs on their own rose-grey face instead of the dialog grey.
+    void dialogsOnRoseGrey()
+    {
+        findDialogColours = filterDialogColours = totalsDialogColours = { 236, 234, 239, 0xFF0000 };
+    }
     // The filter and find dialogs open this far down the window (twips), centred across; -1:
     // centred both ways.
     int dialogTop = -1;

@@ -26,7 +26,7 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
     // The date's rows band and move together in the first three columns only; further right the
     // cursor moves cell by cell and nothing is coloured.
     c.blockColumns = 3;
-    c.printBlankRepeats = { 0, 1, 2 };
+    c.printBlankRepeatHeadings = { QStringLiteral("Date"), QStringLiteral("Entry No"), QStringLiteral("Issued To") };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     return c;
 }
@@ -186,8 +186,12 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
         c.mergeColumns << col;
     c.blockKeyColumn = 0;
     c.blockColumns = 15; // the bill's columns up to its loading amount
-    // Loading, unloading and gross purchase print on every line.
-    c.printBlankRepeats = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16 };
+    // The bill's own values, by heading; loading, unloading and gross purchase print on every line.
+    c.printBlankRepeatHeadings = { QStringLiteral("Bill Date"), QStringLiteral("Voucher No"), QStringLiteral("Bill No"),
+        QStringLiteral("Supplier Name"), QStringLiteral("Naration"), QStringLiteral("Total Gross Amt"),
+        QStringLiteral("Freight Base"), QStringLiteral("Freight Type"), QStringLiteral("Freight"),
+        QStringLiteral("Other Charges"), QStringLiteral("Discount"), QStringLiteral("Tax Type"),
+        QStringLiteral("Tax Rate"), QStringLiteral("Tax Amount"), QStringLiteral("Bill Amount") };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 1);
     return c;
 }

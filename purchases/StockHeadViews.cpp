@@ -59,6 +59,7 @@ ReportViewConfig frmViewStockSummary::config()
                                     "|> Consumption |> Return |> Closing Stock |> Average Rate |> Stock Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.autoFitWithoutSetting = true;
+    c.gridHintAlternates = true;
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     // The values stay out of sight; the total and the range box both sum the stock value.
     c.hiddenAfterFormat = { 3, 9, 10 };

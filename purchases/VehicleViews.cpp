@@ -37,6 +37,7 @@ ReportViewConfig frmViewMittiTransaction::config()
     c.autoFitWithoutSetting = true;
     c.totalRows = true;
     c.addSumAndRangeTotal(7, QStringLiteral("#0.00"), QStringLiteral("Material Feet"));
+    c.dialogsOnRoseGrey();
     // A voucher's loads are one block: painted together, the arrows step from voucher to voucher.
     c.blockKeyColumn = 0;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmMitti_Master"), 0);
@@ -54,6 +55,7 @@ ReportViewConfig frmViewVehicleInsuranceReminder::config()
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.formatString = QStringLiteral("< Vehicle No |< Type |< Driver Name |< Insurance Date |< Service Date");
     c.widthFactors = { 0.15, 0.12, 0.2, 0.13, 0.13 };
+    c.dialogsOnRoseGrey();
     return c;
 }
 
@@ -72,6 +74,7 @@ ReportViewConfig frmViewVehicleWiseWork::config()
     c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945, 0.104266048793785 };
     c.totalRows = true;
     c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("Total Hr"));
+    c.dialogsOnRoseGrey();
     return c;
 }
 
@@ -285,6 +288,7 @@ ReportViewConfig frmViewVehicleAverage::config()
         = QStringLiteral("< Vehicle No |< Date |> Deisel (L) |> Meter Reading |> Hr Work |> Hr / L |> L / Hr");
     c.autoFitWithoutSetting = true;
     c.totalRows = false;
+    c.dialogsOnRoseGrey();
     return c;
 }
 

@@ -11,6 +11,8 @@ ReportViewConfig frmViewNextOrderDateReminder::config()
         0.136976966062423, 0.125732588251329 };
     c.windowSize = QSize(18000, 7555);
     c.windowTop = 400;
+    // The find box alone; the reminder has no filter or totals dialog.
+    c.dialogsOnRoseGrey();
     c.drillDown.kindColumn = 6;
     c.drillDown.exactKind = true;
     c.drillDown.choices = { { QStringLiteral("Purchase"), DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 0) } };

@@ -12,6 +12,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "reports/ReportsWindows.h"
 #include "reports/frmViewPatherRegister.h"
 #include "tests/support/Pictures.h"
@@ -284,6 +285,50 @@ private slots:
         ReportView* again = load(QStringLiteral("frmViewPatherRegister"), kAgent);
         QCOMPARE(again->fGrid->colWidth(2), 0);
         QVERIFY(again->fGrid->colWidth(1) > 0);
+    }
+
+    // The chooser's OK with nothing ticked first empties the setting in force: the grid keeps its
+    // widths and the chooser stays open, but the next layout pass gives the columns their default
+    // shares of the grid's width, the column hidden before included.
+    void emptyChoiceLeavesDefaultWidths_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("pather register") << "frmViewPatherRegister" << kAgent << 2 << 0.09 << true;
+        QTest::newRow("labour on pending stock")
+            << "frmViewLbrOnPendingStock" << QString() << 1 << 0.175041937130771 << false;
+    }
+    void emptyChoiceLeavesDefaultWidths()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(int, hidden);
+        QFETCH(double, share);
+        QFETCH(bool, asks);
+        ReportView* v = load(form, name);
+        FlexGrid* g = v->fGrid;
+        ui::TestScript script;
+        if (asks)
+            script.answer(vbYes);
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        for (int i = 0; i < v->lstCols->count(); ++i)
+            v->lstCols->item(i)->setCheckState(i == hidden ? Qt::Unchecked : Qt::Checked);
+        QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        QCOMPARE(g->colWidth(hidden), 0);
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        for (int i = 0; i < v->lstCols->count(); ++i)
+            v->lstCols->item(i)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        QVERIFY(v->frameCols->isVisible());
+        QCOMPARE(g->colWidth(hidden), 0);
+        v->resize(1000, 600);
+        QApplication::processEvents();
+        QVERIFY(!v->frameCols->isVisible());
+        const double width = ui::twips::fromPixels(g->width());
+        QCOMPARE(g->colWidth(hidden), int(vb::roundHalfEven(width * share)));
     }
 
     // The agent summary's text page, with every page-setup option 0: 80 characters with 2 on the

@@ -16,6 +16,7 @@
 #include "platform/report/ReportParts.h"
 #include "platform/ui/TestScript.h"
 #include "purchases/PurchasesWindows.h"
+#include "purchases/frmIssueMiscItems.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
@@ -299,6 +300,8 @@ private slots:
                                                      << "Ram Lal Pather" << false;
         QTest::newRow("accessory stock summary") << "frmViewPathaiAccStkSmry"
                                                  << "" << false;
+        QTest::newRow("stock summary") << "frmViewStockSummary"
+                                       << "" << true;
     }
     void gridHintsAlternate()
     {
@@ -423,6 +426,47 @@ private slots:
                 { "", "", "", "0", "5500" }, { rule, rule, rule, rule, rule }, { "Total", "", "", "0.00", "" } }));
     }
 
+    // The bill-level columns are known by their headings: after "Rate" is dragged to the front,
+    // the rates 5500, 5000, 5000, 5500 all print (a line's own figure), while "Tax Amount", now
+    // one place further right, still prints its 0 on the first line only (JC-1's, then JC-3's
+    // lines repeat it) and the total row's 0.00.
+    void printBlanksRepeatsByHeadingAfterADrag()
+    {
+        purchasebills::saveThreeLineBill();
+        ReportView* v = openAllInOne();
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        g->setColPosition(22, 0);
+        QCOMPARE(g->textMatrix(0, 0).trimmed(), QStringLiteral("Rate"));
+        const auto field = [g](const QString& heading) {
+            int printable = 0;
+            for (int c = 0; c < g->cols(); ++c) {
+                if (g->colWidth(c) <= 30)
+                    continue;
+                if (g->textMatrix(0, c).trimmed() == heading)
+                    return printable;
+                ++printable;
+            }
+            return -1;
+        };
+        const int rate = field(QStringLiteral("Rate"));
+        const int tax = field(QStringLiteral("Tax Amount"));
+        QCOMPARE(rate, 0);
+        QVERIFY(tax > 0);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        v->ChoosePrintMode(true);
+        db::Recordset* data = rptCommon::shared().dataSource();
+        QVERIFY(data);
+        QList<QStringList> printed;
+        for (data->moveFirst(); !data->eof(); data->moveNext())
+            printed << QStringList { data->field(rate).text(), data->field(tax).text() };
+        const QString rule(50, QLatin1Char('='));
+        QCOMPARE(printed,
+            QList<QStringList>(
+                { { "5500", "0" }, { "5000", "" }, { "5000", "" }, { "5500", "" }, { rule, rule }, { "", "0.00" } }));
+    }
+
     // The register as a clerk sees it, kept only when it shows both bills and their total.
     void picture()
     {
@@ -463,6 +507,43 @@ private slots:
         v->blnEnterCellOn = false; // reading a cell must not move the band
         g->setCol(0);
         QCOMPARE(g->cellBackColor() == 0xD5F9E2, banded);
+    }
+
+    // A second issue the same day to Ram Lal Pather, Sancha 2 and Tarpal 1, under the base's
+    // Sancha 3. With "Sr No" dragged to the front, the print leaves the date, the entry number and
+    // the receiver blank where they repeat the line above, by their headings; the serial numbers
+    // 1, 1, 2 all print.
+    void issueRegisterPrintBlanksRepeatsByHeading()
+    {
+        {
+            ui::TestScript script;
+            auto* form = testsupport::SeasonFixture::openAt<frmIssueMiscItems>(QDate(2024, 4, 2), 1100, 650);
+            testsupport::typeInto(form->strLedgerName, QStringLiteral("Ram Lal Pather"));
+            testsupport::putRows(form->fGrid_DSFOE,
+                { { "1", "Sancha", "2", "02-04-2024", "NA" }, { "2", "Tarpal", "1", "02-04-2024", "NA" } });
+            testsupport::SeasonFixture::saveAndClose(form, form->cmdSave, script, "accessory issue");
+        }
+        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewPathaiAssIsuReg"));
+        QVERIFY(v);
+        v->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), 4);
+        const QString day = g->textMatrix(1, 0);
+        QVERIFY(!day.isEmpty());
+        g->setColPosition(3, 0);
+        QCOMPARE(g->textMatrix(0, 0).trimmed(), QStringLiteral("Sr No"));
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        v->ChoosePrintMode(true);
+        db::Recordset* data = rptCommon::shared().dataSource();
+        QVERIFY(data);
+        QList<QStringList> printed;
+        for (data->moveFirst(); !data->eof(); data->moveNext())
+            printed << QStringList { data->field(0).text(), data->field(1).text(), data->field(2).text(),
+                data->field(3).text(), data->field(4).text() };
+        QCOMPARE(printed,
+            QList<QStringList>({ { "1", day, "1", "Ram Lal Pather", "Sancha" }, { "1", "", "2", "", "Sancha" },
+                { "2", "", "", "", "Tarpal" } }));
     }
 
     void issueRegisterPicture()

@@ -29,6 +29,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 
@@ -674,6 +675,20 @@ private slots:
         QCOMPARE(v->width(), reportui::px(18000));
         ui::FormRegistry::unload(v);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The reminder's find box is dressed on a face of red 236, green 234, blue 239 (the registers
+    // keep the dialog grey) under a blue caption strip.
+    void reminderFindBoxFace()
+    {
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewNextOrderDateReminder")));
+        QVERIFY(v);
+        auto* face = v->frameFind->findChild<QLabel*>(QStringLiteral("lblDialogFind"));
+        auto* strip = v->frameFind->findChild<QLabel*>(QStringLiteral("lblDialogFind(5)"));
+        QVERIFY(face && strip);
+        QCOMPARE(face->property("BackColor").toUInt(), quint32(236 + 234 * 256 + 239 * 65536));
+        QCOMPARE(strip->property("BackColor").toUInt(), quint32(0xFF0000));
+        QCOMPARE(strip->text(), QStringLiteral(" Find"));
     }
 
     // The name lists of the registers and of the stock ledger show their first column over the

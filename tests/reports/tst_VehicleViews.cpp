@@ -18,7 +18,9 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHash>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -299,6 +301,76 @@ private slots:
                          + QList<testsupport::Shown> { { "fGrid[0,4]", "PB65 0001" }, { "fGrid[1,2]", "Field North" },
                              { "fGrid[6,1]", "1300.00" } }),
             QString());
+    }
+
+    // These views dress their floating dialogs on a face of red 236, green 234, blue 239 (not the
+    // dialog grey), a captioned one under a blue strip.
+    void dialogFacesOfTheVehicleViews_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("diesel average, find") << "frmViewVehicleAverage"
+                                              << "frameFind"
+                                              << "lblDialogFind"
+                                              << " Find";
+        QTest::newRow("diesel average, filter") << "frmViewVehicleAverage"
+                                                << "frameFilter"
+                                                << "lblDialogFilter"
+                                                << " Filter ";
+        QTest::newRow("work register, find") << "frmViewVehicleWiseWork"
+                                             << "frameFind"
+                                             << "lblDialogFind"
+                                             << " Find";
+        QTest::newRow("work register, filter") << "frmViewVehicleWiseWork"
+                                               << "frameFilter"
+                                               << "lblDialogFilter"
+                                               << " Filter ";
+        QTest::newRow("work register, totals") << "frmViewVehicleWiseWork"
+                                               << "frameTotals"
+                                               << "lblTotals"
+                                               << "";
+        QTest::newRow("insurance reminder, find") << "frmViewVehicleInsuranceReminder"
+                                                  << "frameFind"
+                                                  << "lblDialogFind"
+                                                  << " Find";
+        QTest::newRow("insurance reminder, filter") << "frmViewVehicleInsuranceReminder"
+                                                    << "frameFilter"
+                                                    << "lblDialogFilter"
+                                                    << " Filter ";
+        QTest::newRow("transport register, find") << "frmViewMittiTransaction"
+                                                  << "frameFind"
+                                                  << "lblDialogFind"
+                                                  << " Find";
+        QTest::newRow("transport register, filter") << "frmViewMittiTransaction"
+                                                    << "frameFilter"
+                                                    << "lblDialogFilter"
+                                                    << " Filter ";
+        QTest::newRow("transport register, totals") << "frmViewMittiTransaction"
+                                                    << "frameTotals"
+                                                    << "lblTotals"
+                                                    << "";
+    }
+    void dialogFacesOfTheVehicleViews()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, frame);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        ReportView* v = ReportsFixture::openView(form);
+        QVERIFY(v);
+        auto* box = v->findChild<QFrame*>(frame);
+        QVERIFY(box);
+        auto* face = box->findChild<QLabel*>(label);
+        QVERIFY(face);
+        QCOMPARE(face->property("BackColor").toUInt(), quint32(236 + 234 * 256 + 239 * 65536));
+        if (caption.isEmpty())
+            return;
+        auto* strip = box->findChild<QLabel*>(label + QStringLiteral("(5)"));
+        QVERIFY(strip);
+        QCOMPARE(strip->property("BackColor").toUInt(), quint32(0xFF0000));
+        QCOMPARE(strip->text(), caption);
     }
 };
 
