@@ -153,6 +153,23 @@ private slots:
         QCOMPARE(summaryLines(view->fgSummary), lines);
     }
 
+    // May has no carrying: the register's Total of 0 and 0, the carrier block with its captions,
+    // its rule and a Total of 0 in all four columns, and no pawa block.
+    void aPeriodWithoutCarrying()
+    {
+        ReportView* view = openRegister({});
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-05-2024"), QStringLiteral("31-05-2024"));
+        QCOMPARE(view->fGrid->rows(), 3);
+        QCOMPARE(view->fGrid->textMatrix(1, 0), QString(50, QLatin1Char('=')));
+        QCOMPARE(total(view, 0), QStringLiteral("Total"));
+        QCOMPARE(total(view, 4), QStringLiteral("0"));
+        QCOMPARE(total(view, 5), QStringLiteral("0"));
+        QCOMPARE(summaryLines(view->fgSummary),
+            QStringList({ "Carrier Summary", "Carrier Name|Location|Bricks|Tiles|Kat|Net",
+                QStringList(6, QString(50, QLatin1Char('='))).join(QLatin1Char('|')), "Total||0|0|0|0" }));
+    }
+
     // A reload without OK (All after Highlighted) keeps a row OK would drop: it restricts nothing,
     // but a field it already names other than "Unloaded at" still leaves the pawa lines out.
     void anIncompleteRowOnReload_data()
