@@ -48,6 +48,9 @@ public:
         QString field;
     };
     virtual QList<NamedField> conditionFields() const { return {}; }
+    // The fields the condition rows name as they stand, complete or not (a reload without OK keeps
+    // rows that condition() leaves out).
+    virtual QStringList rowFields() const { return {}; }
     // What follows the title in the caption and the printed title.
     virtual QString caption() const = 0;
     // The box the Filter button and a refused OK put the focus in.

@@ -581,6 +581,15 @@ QList<ReportFilter::NamedField> ConditionFilter::conditionFields() const
     return out;
 }
 
+QStringList ConditionFilter::rowFields() const
+{
+    QStringList out;
+    for (const Row& r : rows())
+        if (!r.field.isEmpty())
+            out << r.field;
+    return out;
+}
+
 QString ConditionFilter::caption() const
 {
     const QString name = m_names ? m_setup.nameList.captionSeparator + m_names->text() : QString();

@@ -102,6 +102,7 @@ public:
     QList<db::QueryParameter> parameters() const override;
     QString condition() const override;
     QList<NamedField> conditionFields() const override;
+    QStringList rowFields() const override;
     QString caption() const override;
     QWidget* firstBox() const override;
     Pikro* nameBox(QFrame*) const override { return m_names; }

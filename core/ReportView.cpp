@@ -1200,10 +1200,12 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
         QList<int> right;
     };
     QList<Line> lines;
+    const QStringList rowFields = m_filter->rowFields();
     for (const ReportViewConfig::SummaryBlock& block : m_config.summaries) {
-        if (!lines.isEmpty())
-            lines << Line {};
-        lines << Line { { block.caption }, true, {} };
+        if (!block.shownWhileRowsName.isEmpty()
+            && std::any_of(rowFields.cbegin(), rowFields.cend(),
+                [&block](const QString& f) { return !block.shownWhileRowsName.contains(f); }))
+            continue;
         QStringList foreign;
         bool wholePeriod = !named.isEmpty();
         for (const ReportFilter::NamedField& f : named) {
@@ -1211,6 +1213,14 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
             if (!block.conditionFields.contains(f.field))
                 foreign << f.caption;
         }
+        if (block.periodOnly) {
+            foreign.clear();
+            wholePeriod = true;
+        }
+        const qsizetype blockStart = lines.size();
+        if (!lines.isEmpty())
+            lines << Line {};
+        lines << Line { { block.caption }, true, {} };
         if (!foreign.isEmpty() && !wholePeriod) {
             lines << Line { { QStringLiteral("Not shown: the conditions name %1, which the %2 do not carry.")
                                   .arg(foreign.join(QStringLiteral(", ")), block.what) },
@@ -1239,6 +1249,10 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
         objADO->SetQueryParameters(all);
         std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
         QList<double> totals(block.sumFields.size(), 0.0);
+        if (!block.shownWhileRowsName.isEmpty() && rst->eof()) {
+            lines.resize(blockStart);
+            continue;
+        }
         for (; !rst->eof(); rst->moveNext()) {
             Line line { {}, false, right };
             for (int k = 0; k < block.keyFields.size(); ++k)

@@ -196,7 +196,7 @@ struct ReportViewConfig {
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking
     // the view's parameters) summed by its key fields. The view's conditions narrow it the same
     // way when they name only fields its rows carry; a condition on any other field would
-    // mislead, so the block then shows a line saying why instead of its figures.
+    // mislead, so the block then shows a line saying why instead of its figures (unless periodOnly).
     struct SummaryBlock {
         QString caption;
         QString query;
@@ -209,6 +209,11 @@ struct ReportViewConfig {
         // Fields whose conditions leave the block as it is: conditions naming only these show the
         // block for the whole period.
         QStringList wholePeriodFields;
+        // The view's conditions never reach the block: it sums the whole period whatever they say.
+        bool periodOnly = false;
+        // Not empty: the block stands only while every condition row that names a field (complete
+        // or not) names one of these, and only when its query gives rows.
+        QStringList shownWhileRowsName;
     };
 
     Generation generation = Generation::First;

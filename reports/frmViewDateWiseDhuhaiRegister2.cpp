@@ -16,7 +16,8 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     c.totalRows = true;
     c.addSumsAndRangeTotals(
         QStringLiteral("#0"), { { 4, QStringLiteral("Total Briks") }, { 5, QStringLiteral("Total Tiles") } });
-    // The carrier lines carry the day, carrier, location and agent; the pawa lines only the day.
+    // Both summaries give the whole period whatever the conditions narrow the register to; the
+    // pawa lines stand only while the conditions name nothing but where the bricks were unloaded.
     ReportViewConfig::SummaryBlock carriers;
     carriers.caption = QStringLiteral("Carrier Summary");
     carriers.query = QStringLiteral("KachiDhuhaiCarrierSummary");
@@ -25,20 +26,16 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
         QStringLiteral("numNet") };
     carriers.headings = { QStringLiteral("Carrier Name"), QStringLiteral("Location"), QStringLiteral("Bricks"),
         QStringLiteral("Tiles"), QStringLiteral("Kat"), QStringLiteral("Net") };
-    carriers.conditionFields = { QStringLiteral("datDate"), QStringLiteral("strCarrierName"),
-        QStringLiteral("strLocationName"), QStringLiteral("strContracterName") };
     carriers.totalRow = true;
-    carriers.what = QStringLiteral("carrier lines");
+    carriers.periodOnly = true;
     ReportViewConfig::SummaryBlock pawa;
     pawa.caption = QStringLiteral("Pawa Summary");
     pawa.query = QStringLiteral("KachiDhuhaiPawaSummary");
     pawa.keyFields = { QStringLiteral("strPawaName") };
     pawa.sumFields = { QStringLiteral("numQuantity"), QStringLiteral("numChappaQty") };
     pawa.headings = { QStringLiteral("Pawa Type"), QStringLiteral("Quantity"), QStringLiteral("Chappa") };
-    pawa.conditionFields = { QStringLiteral("datDate") };
-    // Where the bricks were unloaded says nothing of the pawa laid: the period's lines all show.
-    pawa.wholePeriodFields = { QStringLiteral("strRawStorageLocationID") };
-    pawa.what = QStringLiteral("pawa lines");
+    pawa.periodOnly = true;
+    pawa.shownWhileRowsName = { QStringLiteral("strRawStorageLocationID") };
     c.summaries = { carriers, pawa };
     c.filterSize = { 8070, 4860 };
     return c;

@@ -1,6 +1,6 @@
 #pragma once
 // The carrying vouchers of a period narrowed by conditions, with the carriers' and the pawa
-// lines' summaries of the same conditions under the register.
+// lines' summaries of the whole period under the register.
 
 #include "core/ReportViewConfig.h"
 

@@ -1,5 +1,5 @@
 // The carrying registers together on the season company: the summaries under the date-wise
-// register follow its conditions, a day of the date-wise summary opens that day's register
+// register keep its period whatever its conditions, a day of the date-wise summary opens that day's register
 // whatever the user did to the summary's grid, and the views' totals agree with each other.
 
 #include "ReportsFixture.h"
@@ -94,68 +94,109 @@ private slots:
         fx.finish();
     }
 
-    void summariesFollowTheConditions_data()
+    void summariesKeepThePeriod_data()
     {
         QTest::addColumn<QString>("end"); // of the period from 01-04-2024
         QTest::addColumn<QStringList>("conditions");
+        QTest::addColumn<QString>("bricks"); // the register's Total
         QTest::addColumn<QStringList>("lines");
         const QString rule(50, QLatin1Char('='));
         const QString rules = QStringList(6, rule).join(QLatin1Char('|'));
-        const QString pawaHead = QStringLiteral("Pawa Summary");
-        const QString pawaColumns = QStringLiteral("Pawa Type|Quantity|Chappa");
         const QString carrierColumns = QStringLiteral("Carrier Name|Location|Bricks|Tiles|Kat|Net");
+        // April: each voucher holds its own pay, so each is its carrier's line; no kat taken, and
+        // no pawa line laid.
+        const QStringList april { "Carrier Summary", carrierColumns, "Mohan Carrier|Field North|1000|200|0|1200",
+            "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||2000|200|0|2200" };
+        // To 15 June: April's and June's lines (3 June Mohan 800 + 100, Sohan 200 + 100; 5 June
+        // Mohan 1000); the pawa line of 3 June, Double 4000 with chappa 2.
+        const QStringList season { "Carrier Summary", carrierColumns, "Mohan Carrier|Field North|2800|300|0|3100",
+            "Sohan Carrier|Field South|1200|100|0|1300", rules, "Total||4000|400|0|4400" };
+        const QStringList pawa { "", "Pawa Summary", "Pawa Type|Quantity|Chappa", "Double|4000|2" };
 
-        // April: each voucher holds its own pay, so each is its carrier's line; no kat taken.
-        QTest::newRow("no condition") << "30-04-2024" << QStringList {}
-                                      << QStringList { "Carrier Summary", carrierColumns,
-                                             "Mohan Carrier|Field North|1000|200|0|1200",
-                                             "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||2000|200|0|2200",
-                                             "", pawaHead, pawaColumns };
-        QTest::newRow("a carrier") << "30-04-2024" << QStringList { "strCarrierName| = |Sohan Carrier|And" }
-                                   << QStringList { "Carrier Summary", carrierColumns,
-                                          "Sohan Carrier|Field South|1000|0|0|1000", rules, "Total||1000|0|0|1000", "",
-                                          pawaHead,
-                                          "Not shown: the conditions name Carrier Name, which the pawa lines do not "
-                                          "carry." };
-        QTest::newRow("a day") << "30-04-2024" << QStringList { "datDate| = |05-04-2024|And" }
-                               << QStringList { "Carrier Summary", carrierColumns,
-                                      "Mohan Carrier|Field North|1000|200|0|1200", rules, "Total||1000|200|0|1200", "",
-                                      pawaHead, pawaColumns };
-        QTest::newRow("a voucher number")
-            << "30-04-2024" << QStringList { "numDhuhaiVno| = |1|Or", "strLocationName| = |Field South|And" }
-            << QStringList { "Carrier Summary",
-                   "Not shown: the conditions name Dhuhai Vno, which the carrier lines do not carry.", "", pawaHead,
-                   "Not shown: the conditions name Dhuhai Vno, Location Name, which the pawa lines do not carry." };
-        // June's carrying days: the carriers' lines, no kat; the pawa line of the 3rd.
-        QTest::newRow("June, no condition")
-            << "15-06-2024" << QStringList { "datDate| >= |01-06-2024|And" }
-            << QStringList { "Carrier Summary", carrierColumns, "Mohan Carrier|Field North|1800|100|0|1900",
-                   "Sohan Carrier|Field South|200|100|0|300", rules, "Total||2000|200|0|2200", "", pawaHead,
-                   pawaColumns, "Double|4000|2" };
-        // Where the bricks were unloaded says nothing of the pawa laid: the period's pawa line
-        // shows whole, while the carriers' lines carry no shed to narrow them by.
+        QTest::newRow("April, no condition: no pawa line") << "30-04-2024" << QStringList {} << "2000" << april;
+        QTest::newRow("April, a carrier")
+            << "30-04-2024" << QStringList { "strCarrierName| = |Sohan Carrier|And" } << "1000" << april;
+        QTest::newRow("April, a voucher number or a location")
+            << "30-04-2024" << QStringList { "numDhuhaiVno| = |1|Or", "strLocationName| = |Field South|And" } << "2000"
+            << april;
+        QTest::newRow("no condition") << "15-06-2024" << QStringList {} << "4000" << season + pawa;
+        // 3 and 5 June: 800 + 200 + 1000.
+        QTest::newRow("a day") << "15-06-2024" << QStringList { "datDate| >= |01-06-2024|And" } << "2000" << season;
+        // 5 April, 3 and 5 June: 1000 + 800 + 1000.
         QTest::newRow("unloaded at a shed")
-            << "15-06-2024" << QStringList { "strRawStorageLocationID| = |Shed One|And" }
-            << QStringList { "Carrier Summary",
-                   "Not shown: the conditions name Unloaded at, which the carrier lines do not carry.", "", pawaHead,
-                   pawaColumns, "Double|4000|2" };
+            << "15-06-2024" << QStringList { "strRawStorageLocationID| = |Shed One|And" } << "2800" << season + pawa;
+        QTest::newRow("unloaded at a shed or another")
+            << "15-06-2024"
+            << QStringList { "strRawStorageLocationID| = |Shed One|Or", "strRawStorageLocationID| = |Shed Two|And" }
+            << "4000" << season + pawa;
         // Field North (5 April, 3 and 5 June) or the 3rd of June (Sohan at Field South).
         QTest::newRow("a location or a day")
             << "15-06-2024" << QStringList { "strLocationName| = |Field North|Or", "datDate| = |03-06-2024|And" }
-            << QStringList { "Carrier Summary", carrierColumns, "Mohan Carrier|Field North|2800|300|0|3100",
-                   "Sohan Carrier|Field South|200|100|0|300", rules, "Total||3000|400|0|3400", "", pawaHead,
-                   "Not shown: the conditions name Location Name, which the pawa lines do not carry." };
+            << "3000" << season;
+        QTest::newRow("a shed and a carrier")
+            << "15-06-2024"
+            << QStringList { "strRawStorageLocationID| = |Shed One|And", "strCarrierName| = |Mohan Carrier|And" }
+            << "2800" << season;
     }
-    void summariesFollowTheConditions()
+    void summariesKeepThePeriod()
     {
         QFETCH(QString, end);
         QFETCH(QStringList, conditions);
+        QFETCH(QString, bricks);
         QFETCH(QStringList, lines);
         ReportView* view = openRegister(conditions);
         QVERIFY(view);
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), end);
+        QCOMPARE(view->fGrid->textMatrix(view->fGrid->rows() - 1, 0), QStringLiteral("Total"));
+        QCOMPARE(total(view, 4), bricks);
         QVERIFY(view->fgSummary);
         QCOMPARE(summaryLines(view->fgSummary), lines);
+    }
+
+    // May has no carrying: the register's Total of 0 and 0, the carrier block with its captions,
+    // its rule and a Total of 0 in all four columns, and no pawa block.
+    void aPeriodWithoutCarrying()
+    {
+        ReportView* view = openRegister({});
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-05-2024"), QStringLiteral("31-05-2024"));
+        QCOMPARE(view->fGrid->rows(), 3);
+        QCOMPARE(view->fGrid->textMatrix(1, 0), QString(50, QLatin1Char('=')));
+        QCOMPARE(total(view, 0), QStringLiteral("Total"));
+        QCOMPARE(total(view, 4), QStringLiteral("0"));
+        QCOMPARE(total(view, 5), QStringLiteral("0"));
+        QCOMPARE(summaryLines(view->fgSummary),
+            QStringList({ "Carrier Summary", "Carrier Name|Location|Bricks|Tiles|Kat|Net",
+                QStringList(6, QString(50, QLatin1Char('='))).join(QLatin1Char('|')), "Total||0|0|0|0" }));
+    }
+
+    // A reload without OK (All after Highlighted) keeps a row OK would drop: it restricts nothing,
+    // but a field it already names other than "Unloaded at" still leaves the pawa lines out.
+    void anIncompleteRowOnReload_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("pawa");
+        QTest::newRow("a carrier, no value") << "strCarrierName| = ||And" << false;
+        QTest::newRow("unloaded at, no value") << "strRawStorageLocationID| = ||And" << true;
+    }
+    void anIncompleteRowOnReload()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, pawa);
+        ReportView* view = openRegister({});
+        QVERIFY(view);
+        view->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        dynamic_cast<ConditionFilter*>(view->filter())->setRows(conditionRows({ row }));
+        view->toggleRowMark(1);
+        view->cmdShowSelected_Click();
+        view->cmdShowSelected_Click();
+        // 3 and 5 June, unrestricted: 800 + 200 + 1000.
+        QCOMPARE(view->fGrid->rows(), 1 + 3 + 2);
+        QCOMPARE(total(view, 4), QStringLiteral("2000"));
+        const QStringList lines = summaryLines(view->fgSummary);
+        QCOMPARE(lines.contains(QStringLiteral("Pawa Summary")), pawa);
+        QCOMPARE(lines.contains(QStringLiteral("Double|4000|2")), pawa);
+        QVERIFY(lines.contains(QStringLiteral("Total||2000|200|0|2200")));
     }
 
     // The day comes from the row's Date column, wherever it stands after a drag and whichever rows
@@ -219,14 +260,14 @@ private slots:
     // The register with a condition and both summaries under it; the carrier-wise averages.
     void pictures()
     {
-        ReportView* reg = openRegister({ QStringLiteral("datDate| >= |01-06-2024|And") });
+        ReportView* reg = openRegister({ QStringLiteral("strRawStorageLocationID| = |Shed One|And") });
         QVERIFY(reg);
         reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
         QApplication::processEvents();
         QCOMPARE(testsupport::keepPicture(reg, QStringLiteral("frmViewDateWiseDhuhaiRegister2.png"),
                      testsupport::buttonsOf(reg)
-                         + QList<testsupport::Shown> { { "fGrid[1,2]", "Mohan Carrier" }, { "fGrid[5,4]", "2000" },
-                             { "fgSummary[0,0]", "Carrier Summary" }, { "fgSummary[2,5]", "1900" },
+                         + QList<testsupport::Shown> { { "fGrid[1,2]", "Mohan Carrier" }, { "fGrid[5,4]", "2800" },
+                             { "fgSummary[0,0]", "Carrier Summary" }, { "fgSummary[2,5]", "3100" },
                              { "fgSummary[7,0]", "Pawa Summary" }, { "fgSummary[9,1]", "4000" } }),
             QString());
 
@@ -296,7 +337,7 @@ private slots:
     // Both summaries print under the register, and the grid is the register alone again after.
     void summariesPrintUnderTheRegister()
     {
-        ReportView* reg = openRegister({ QStringLiteral("datDate| >= |01-06-2024|And") });
+        ReportView* reg = openRegister({});
         QVERIFY(reg);
         reg->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
         const int rows = reg->fGrid->rows();
