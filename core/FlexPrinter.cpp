@@ -336,10 +336,7 @@ void FlexPrinter::DrawRulerH(PrinterCanvas& printer, int& X, int& Y, int Length,
 
 void FlexPrinter::DrawRulerH(QImage& image, int& X, int& Y, int Length, const QString& sUnit)
 {
-    QPainter painter(&image);
-    Target t = imageTarget(image);
-    t.painter = &painter;
-    drawRuler(t, X, Y, Length, sUnit, false);
+    rulerOnImage(image, X, Y, Length, sUnit, false);
 }
 
 void FlexPrinter::DrawRulerH(QObject* obj, int& X, int& Y, int Length, const QString& sUnit)
@@ -354,10 +351,15 @@ void FlexPrinter::DrawRulerV(PrinterCanvas& printer, int& X, int& Y, int Length,
 
 void FlexPrinter::DrawRulerV(QImage& image, int& X, int& Y, int Length, const QString& sUnit)
 {
+    rulerOnImage(image, X, Y, Length, sUnit, true);
+}
+
+void FlexPrinter::rulerOnImage(QImage& image, int& X, int& Y, int Length, const QString& sUnit, bool vertical)
+{
     QPainter painter(&image);
     Target t = imageTarget(image);
     t.painter = &painter;
-    drawRuler(t, X, Y, Length, sUnit, true);
+    drawRuler(t, X, Y, Length, sUnit, vertical);
 }
 
 void FlexPrinter::DrawRulerV(QObject* obj, int& X, int& Y, int Length, const QString& sUnit)

@@ -82,6 +82,7 @@ private:
     static Target imageTarget(const QImage &image);
     static void PlaceMeasuredText(const QRectF &outer, QRectF &inner, int alignment);
     static void drawRuler(const Target& target, int& X, int& Y, int Length, const QString& sUnit, bool vertical);
+    static void rulerOnImage(QImage& image, int& X, int& Y, int Length, const QString& sUnit, bool vertical);
     static bool isPictureBox(QObject* obj);
     static void onPictureBox(QObject* obj, const std::function<void(QImage&)>& draw);
 

@@ -4,6 +4,7 @@
 // table one connection fills is never what another reads. A ledger's months add up to its year
 // and close where the group summary closes it; its days add up to each month.
 
+#include "GridHints.h"
 #include "ReportsFixture.h"
 
 #include "accounts/AccountsWindows.h"
@@ -322,15 +323,8 @@ private slots:
         view->setFilterAndLoad(filter.at(0), filter.at(1), filter.at(2));
         FlexGrid* g = view->fGrid;
         QVERIFY(g->rows() > 2);
-        QStringList shown;
-        for (int i = 0; i < 31; ++i) {
-            const QPoint p = g->cellRect(1, i % 2).center();
-            QMouseEvent e(
-                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(g->viewport(), &e);
-            shown << view->sBar->text();
-        }
-        QCOMPARE(shown, QStringList(31, QStringLiteral("Press N to Find Next When Find Box is not in focus.")));
+        const QStringList shown = gridhints::overGrid(view);
+        QCOMPARE(shown, QStringList(31, gridhints::kFind));
     }
 
     void ledgerMonthsAddUpToTheYear_data()

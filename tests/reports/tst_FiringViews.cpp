@@ -3,6 +3,7 @@
 // condition, a day's coal in the summary against its lines in the detail, and the drill-downs
 // into the firing forms.
 
+#include "GridHints.h"
 #include "ReportsFixture.h"
 
 #include "controls/nedo/Nedo.h"
@@ -465,18 +466,9 @@ private slots:
         QFETCH(QString, item);
         ReportView* v = loadNamed(form, QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), item);
         QVERIFY(v);
-        FlexGrid* g = v->fGrid;
-        QStringList shown;
-        for (int i = 0; i < 31; ++i) {
-            const QPoint p = g->cellRect(1, i % 2).center();
-            QMouseEvent e(
-                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(g->viewport(), &e);
-            shown << v->sBar->text();
-        }
-        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
-        const QString totals = QStringLiteral(
-            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        const QStringList shown = gridhints::overGrid(v);
+        const QString& find = gridhints::kFind;
+        const QString& totals = gridhints::kTotals;
         QCOMPARE(shown.mid(0, 15), QStringList(15, find));
         QCOMPARE(shown.mid(15, 15), QStringList(15, totals));
         QCOMPARE(shown.at(30), totals); // the 31st move only starts the count again

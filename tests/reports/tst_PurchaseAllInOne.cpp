@@ -4,6 +4,7 @@
 // a period outside the financial year and a condition date that is no date.
 // Periods run from 01-04-2024 to 02-08-2024: the base, the earlier windows and JC-3's day.
 
+#include "GridHints.h"
 #include "PurchaseBills.h"
 #include "ReportsFixture.h"
 
@@ -310,19 +311,10 @@ private slots:
         QFETCH(bool, alternates);
         ReportView* v = open(form, item);
         QVERIFY(v);
-        FlexGrid* g = v->fGrid;
         QCoreApplication::processEvents();
-        QStringList shown;
-        for (int i = 0; i < 31; ++i) {
-            const QPoint p = g->cellRect(1, i % 2).center();
-            QMouseEvent e(
-                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(g->viewport(), &e);
-            shown << v->sBar->text();
-        }
-        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
-        const QString totals = QStringLiteral(
-            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        const QStringList shown = gridhints::overGrid(v);
+        const QString& find = gridhints::kFind;
+        const QString& totals = gridhints::kTotals;
         QCOMPARE(shown.mid(0, 15), QStringList(15, find));
         QCOMPARE(shown.mid(15, 15), QStringList(15, alternates ? totals : find));
         QCOMPARE(shown.at(30), alternates ? totals : find); // the 31st move changes nothing

@@ -2,6 +2,7 @@
 // sale register, its receipts with the cash ledger, the months with the register's year; and
 // the book's rows open their vouchers by their number's suffix.
 
+#include "GridHints.h"
 #include "SaleViewsFixture.h"
 
 #include "accounts/mdlAccount.h"
@@ -543,15 +544,8 @@ private slots:
         view->setFilterAndLoad(filter.at(0), filter.at(1), filter.at(2));
         FlexGrid* g = view->fGrid;
         QVERIFY(g->rows() > 1);
-        QStringList shown;
-        for (int i = 0; i < 31; ++i) {
-            const QPoint p = g->cellRect(1, i % 2).center();
-            QMouseEvent e(
-                QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(g->viewport(), &e);
-            shown << view->sBar->text();
-        }
-        QCOMPARE(shown, QStringList(31, QStringLiteral("Press N to Find Next When Find Box is not in focus.")));
+        const QStringList shown = gridhints::overGrid(view);
+        QCOMPARE(shown, QStringList(31, gridhints::kFind));
     }
 };
 
