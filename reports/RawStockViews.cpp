@@ -394,6 +394,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
         QStringLiteral("frmViewPatherWiseRawStockSummary"), QStringLiteral("Pather Wise Raw Stock Summary"));
     c.query = QStringLiteral("PatherWiseRawStkSmry_Grupd");
     c.filter = PeriodFilter::factory();
+    c.dialogsOnRoseGrey();
     QString format = QStringLiteral("<Pather Name");
     for (int group = 0; group < 6; ++group)
         format += QStringLiteral("|>Briks|>Tiles|>Total");

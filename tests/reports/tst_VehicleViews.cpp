@@ -305,7 +305,7 @@ private slots:
 
     // These views dress their floating dialogs on a face of red 236, green 234, blue 239 (not the
     // dialog grey), a captioned one under a blue strip.
-    void dialogFacesOfTheVehicleViews_data()
+    void dialogFacesOnRoseGrey_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("frame");
@@ -351,8 +351,14 @@ private slots:
                                                     << "frameTotals"
                                                     << "lblTotals"
                                                     << "";
+        QTest::newRow("pather-wise raw stock summary, find")
+            << "frmViewPatherWiseRawStockSummary" << "frameFind" << "lblDialogFind" << " Find";
+        QTest::newRow("pather-wise raw stock summary, filter")
+            << "frmViewPatherWiseRawStockSummary" << "frameFilter" << "lblDialogFilter" << " Filter ";
+        QTest::newRow("pather-wise raw stock summary, totals")
+            << "frmViewPatherWiseRawStockSummary" << "frameTotals" << "lblTotals" << "";
     }
-    void dialogFacesOfTheVehicleViews()
+    void dialogFacesOnRoseGrey()
     {
         QFETCH(QString, form);
         QFETCH(QString, frame);
