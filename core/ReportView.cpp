@@ -1560,7 +1560,7 @@ void ReportView::FormatReportGrid()
     for (int i = 0; i < fGrid->cols(); ++i) {
         const QString heading = fGrid->textMatrix(headingRow(), i);
         lstFind->addItem(heading, i);
-        if (lstCols) {
+        if (lstCols && (m_config.chooserColumns < 0 || i < m_config.chooserColumns)) {
             auto* item = new QListWidgetItem(heading, lstCols);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);

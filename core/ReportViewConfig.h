@@ -242,6 +242,8 @@ struct ReportViewConfig {
     // Variant B: the user's OK still asks before the setting is kept; the report caption is kept with it.
     bool chooserAsksToKeep = false;
     bool chooserKeepsCaption = true;
+    // The chooser lists the first this many columns only, the others kept out of its reach; -1: all.
+    int chooserColumns = -1;
     // A stored column setting with fewer elements than the grid has columns hides the columns it
     // does not name; off: they stay in view at their design widths.
     bool unnamedColumnsHidden = false;

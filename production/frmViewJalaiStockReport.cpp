@@ -70,6 +70,8 @@ ReportViewConfig frmViewJalaiStockReport::config()
         { { 4, QStringLiteral("Weight") }, { kTotalLines, QStringLiteral("Total Lines Burn") } });
     // The line types vary by company: without a kept setting the columns fit their texts.
     c.autoFitWithoutSetting = true;
+    // The line types' columns stay out of the chooser's reach.
+    c.chooserColumns = 9;
     c.gridHintAlternates = true;
     return c;
 }

@@ -22,6 +22,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -498,6 +499,25 @@ private slots:
         for (int c = 0; c < g->cols(); ++c)
             fitted << g->colWidth(c);
         QCOMPARE(fitted, opened);
+    }
+
+    // The fuel stock report's chooser lists its nine fixed columns only: an OK with all of them
+    // ticked leaves the line types' columns (Double, Single) as they were.
+    void fuelStockChooserListsTheFixedColumns()
+    {
+        ReportView* v = loadNamed(QStringLiteral("frmViewJalaiStockReport"), QStringLiteral("01-04-2024"),
+            QStringLiteral("15-06-2024"), QStringLiteral("Coal"));
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->cols(), 11);
+        QCOMPARE(v->lstCols->count(), 9);
+        QCOMPARE(v->lstCols->item(8)->text().trimmed(), QStringLiteral("Total Lines"));
+        const QList<int> lineTypes { g->colWidth(9), g->colWidth(10) };
+        QVERIFY(lineTypes.at(0) > 0 && lineTypes.at(1) > 0);
+        for (int i = 0; i < v->lstCols->count(); ++i)
+            v->lstCols->item(i)->setCheckState(Qt::Checked);
+        v->cmdColOK_Click();
+        QCOMPARE((QList<int> { g->colWidth(9), g->colWidth(10) }), lineTypes);
     }
 };
 
