@@ -37,6 +37,14 @@ struct FindDialogForm {
         txtFind->setGeometry(20, 30, 150, 20);
     }
     QLabel* layer(int i) const { return lblDialogFind.value(i); }
+    // Dressed as the views dress their find dialog, draggable, and shown.
+    void showDraggable()
+    {
+        FitFrameToDialogLabel(lblDialogFind, frameFind);
+        MakeDialogOfLabel(lblDialogFind, QStringLiteral(" Find"), 225, 225, 225, 0xFF0000, 0xFFFFFF);
+        MakeDialogDraggable(lblDialogFind, frameFind);
+        form->show();
+    }
 };
 }
 
@@ -138,10 +146,7 @@ private slots:
     void draggingStaysOnTheForm()
     {
         FindDialogForm d;
-        FitFrameToDialogLabel(d.lblDialogFind, d.frameFind);
-        MakeDialogOfLabel(d.lblDialogFind, QStringLiteral(" Find"), 225, 225, 225, 0xFF0000, 0xFFFFFF);
-        MakeDialogDraggable(d.lblDialogFind, d.frameFind);
-        d.form->show();
+        d.showDraggable();
         QVERIFY(QTest::qWaitForWindowExposed(d.form.get()));
         QLabel* strip = d.layer(5);
         const QPoint start = d.frameFind->pos();
@@ -171,10 +176,7 @@ private slots:
     {
         QFETCH(Qt::MouseButton, button);
         FindDialogForm d;
-        FitFrameToDialogLabel(d.lblDialogFind, d.frameFind);
-        MakeDialogOfLabel(d.lblDialogFind, QStringLiteral(" Find"), 225, 225, 225, 0xFF0000, 0xFFFFFF);
-        MakeDialogDraggable(d.lblDialogFind, d.frameFind);
-        d.form->show();
+        d.showDraggable();
         QVERIFY(QTest::qWaitForWindowExposed(d.form.get()));
         QLabel* body = d.layer(0);
         const QPoint start = d.frameFind->pos();

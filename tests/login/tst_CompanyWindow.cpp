@@ -63,6 +63,19 @@ class tst_CompanyWindow : public QObject {
         form->listSelectCompany->setCurrentItem(items.first());
     }
 
+    // An administrator's window, shown and active, with the company Alpha made and chosen in the list.
+    frmCreateSelectCompany* alphaChosen(Installation& inst, ui::TestScript& script)
+    {
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        frmCreateSelectCompany* form = openWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return nullptr;
+        create(form, script, QStringLiteral("Alpha"));
+        selectRow(form, QStringLiteral("Alpha"));
+        return form;
+    }
+
     // The company with one password set, the window open on it with the password frame shown.
     frmCreateSelectCompany *companyWithPassword(Installation &inst, ui::TestScript &script, const QString &password)
     {
@@ -395,13 +408,9 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, before);
         Installation inst;
-        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
-        inst.logIn(QStringLiteral("Admin"));
         ui::TestScript script;
-        frmCreateSelectCompany* form = openWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        create(form, script, QStringLiteral("Alpha"));
-        selectRow(form, QStringLiteral("Alpha"));
+        frmCreateSelectCompany* form = alphaChosen(inst, script);
+        QVERIFY(form);
         QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
         if (way == QLatin1String("cancel password")) {
             QTest::mouseClick(form->cmdEnterPasswordCancel, Qt::LeftButton);
@@ -461,13 +470,9 @@ private slots:
     {
         QFETCH(QString, way);
         Installation inst;
-        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
-        inst.logIn(QStringLiteral("Admin"));
         ui::TestScript script;
-        frmCreateSelectCompany* form = openWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        create(form, script, QStringLiteral("Alpha"));
-        selectRow(form, QStringLiteral("Alpha"));
+        frmCreateSelectCompany* form = alphaChosen(inst, script);
+        QVERIFY(form);
         QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
         QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton); // no password
         QVERIFY(form->frameCompDetail->isVisible());
@@ -498,14 +503,10 @@ private slots:
     {
         QFETCH(bool, byEscape);
         Installation inst;
-        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
-        inst.logIn(QStringLiteral("Admin"));
         ui::TestScript script;
-        frmCreateSelectCompany* form = openWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        create(form, script, QStringLiteral("Alpha"));
+        frmCreateSelectCompany* form = alphaChosen(inst, script);
+        QVERIFY(form);
         script.clearRecords();
-        selectRow(form, QStringLiteral("Alpha"));
         QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), form->txtPass);
         if (byEscape)
