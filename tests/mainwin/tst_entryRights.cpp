@@ -116,8 +116,7 @@ class tst_EntryRights : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<mdiMain> main;
-    ui::TestScript* script = nullptr;
-    std::unique_ptr<ui::TestScript> ownScript;
+    std::unique_ptr<ui::TestScript> script;
 
     // One menu command per entry window, the window's form name with it.
     struct EntryCommand {
@@ -158,8 +157,7 @@ private slots:
                 "INSERT INTO Defs (strOptionName, strValue) VALUES ('VoucherType', 'Payment^12632319')"));
             CreateBuffers(QStringLiteral("All")); // as the company's opening does
         }));
-        ownScript = std::make_unique<ui::TestScript>();
-        script = ownScript.get();
+        script = std::make_unique<ui::TestScript>();
         // Each window that a menu item opens, once, by the first item that opens it.
         QStringList seen;
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
@@ -184,7 +182,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        ownScript.reset();
+        script.reset();
         testsupport::closeMainWindowAndCompany(main, dir);
     }
 
