@@ -381,7 +381,7 @@ private slots:
             QPointer<QWidget> win = company.openByMenu(command);
             auto* master = qobject_cast<MasterEntryForm*>(win.data());
             auto* day = qobject_cast<DayEntryForm*>(win.data());
-            if ((!master && !day) || swept.contains(win->objectName())) {
+            if (!win || (!master && !day) || swept.contains(win->objectName())) {
                 if (win && !master && !day && !qobject_cast<ReportView*>(win.data()))
                     others << win->objectName();
                 testsupport::unloadForms(true);
@@ -389,7 +389,7 @@ private slots:
             }
             const QString name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
             swept << win->objectName();
-            // Leaving a box may ask for what it lacks: answered OK.
+            // Leaving a box may ask for what it lacks: answered with the box's default.
             CloseQuestion question(false);
             QPushButton* find = master ? master->cmdFindKeyFieldOfMaster : nullptr;
             // Esc from where the focus is: "" when it asked once and the form stayed.
@@ -464,7 +464,7 @@ private slots:
         for (const QString& command : windowCommands()) {
             QPointer<QWidget> win = company.openByMenu(command);
             auto* list = win ? win->findChild<QPushButton*>(QStringLiteral("cmdList")) : nullptr;
-            if (!list || !list->isVisible() || !list->isEnabled()) {
+            if (!list || !list->isVisible() || !list->isEnabled() || swept.contains(win->objectName())) {
                 testsupport::unloadForms(true);
                 continue;
             }
@@ -472,7 +472,8 @@ private slots:
             QTest::mouseClick(list, Qt::LeftButton);
             settle();
             auto* lists = qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
-            if (!lists || !lists->isVisible()) {
+            // A window of its own: on a real screen the window manager activates it a little later.
+            if (!lists || !lists->isVisible() || !QTest::qWaitForWindowActive(lists)) {
                 faults << command + QStringLiteral(": no list window");
                 testsupport::unloadForms(true);
                 continue;
@@ -493,8 +494,7 @@ private slots:
                 settle();
                 const QString from = focusName();
                 const int before = question.asked;
-                for (int i = 0; i < 2 && question.asked == before && alive; ++i)
-                    key(Qt::Key_Escape);
+                key(Qt::Key_Escape);
                 if (alive && question.asked != before + 1)
                     faults << QStringLiteral("%1: Esc from %2 asked %3 times")
                                   .arg(name, from)
@@ -503,7 +503,7 @@ private slots:
             testsupport::unloadForms(true);
         }
         qInfo().noquote() << swept.size() << "list windows of:" << swept.join(QStringLiteral(", "));
-        QVERIFY(swept.size() >= 10);
+        QVERIFY(swept.size() >= 25);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
