@@ -15,7 +15,11 @@ KeyPreview::KeyPreview(QWidget* window, Handler handler)
     qApp->installEventFilter(this);
 }
 
-KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
+KeyPreview::~KeyPreview()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
