@@ -75,9 +75,11 @@ const QList<WindowRow>& accountsWindows()
 {
     static const QList<WindowRow> rows = [] {
         QList<WindowRow> list;
-        // Further windows of the ledger master: at most five loaded, the default one counted.
+        // "Create Ledger" opens a further window of the ledger master each time, at most five
+        // loaded (the default one counted); the party commands preset the default window, which
+        // Create Ledger never opens.
         list.append(WindowRow::furtherWindows<frmAc_CreateLedger>(
-            WindowRow::form<frmAc_CreateLedger>("mnuCreateLedger"), 5, true));
+            WindowRow::form<frmAc_CreateLedger>("mnuCreateLedger"), 5));
         list.append(WindowRow::form<frmAc_CreateGroup>("mnuCreateGroup"));
         // Opened by the options dialog's buttons, by name.
         list.append(WindowRow::form<frmAc_CreateVoucherTypes>());

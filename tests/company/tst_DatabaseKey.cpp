@@ -87,9 +87,12 @@ struct Installation {
 bool loginOpens()
 {
     auto* login = ui::FormRegistry::instance<frmLogin>();
-    const bool opened = login->Form_Load() && login->strUserName->text() == QStringLiteral("Owner");
+    bool opened = login->Form_Load();
+    bool offered = false;
+    for (int r = 0; opened && r < login->strUserName->rows(); ++r)
+        offered = offered || login->strUserName->textMatrix(r, 0) == QStringLiteral("Owner");
     ui::FormRegistry::unload(login);
-    return opened;
+    return opened && offered;
 }
 
 }
