@@ -105,8 +105,8 @@ void SettlementVoucherForm::afterCommit(SaveMode mode)
             continue;
         const double balance = vb::roundPaise(BalanceValue(now));
         const QString side = balance > 0 ? QStringLiteral("Dr") : balance < 0 ? QStringLiteral("Cr") : s.before;
-        const QString amount = s.before == s.grows ? vb::cstr(std::fabs(balance))
-                                                   : QString::number(std::fabs(balance), 'f', 2);
+        const QString amount
+            = s.before == s.grows ? vb::cstr(std::fabs(balance)) : QString::number(std::fabs(balance), 'f', 2);
         rstBFR_TB->setValue(QStringLiteral("NewCbal"), amount + QLatin1Char(' ') + side);
     }
 }

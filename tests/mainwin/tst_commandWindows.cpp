@@ -255,8 +255,8 @@ private slots:
         key(Qt::Key_F4);
         QVERIFY(city->listIsOpen());
         top = onTop();
-        QVERIFY2(overVillage(top), qPrintable((top ? top->objectName() : QStringLiteral("nothing"))
-            + QStringLiteral(" lies over the list")));
+        QVERIFY2(overVillage(top),
+            qPrintable((top ? top->objectName() : QStringLiteral("nothing")) + QStringLiteral(" lies over the list")));
     }
 
     // After a new voucher the current balance reads as the voucher writes it: a balance grown
@@ -274,21 +274,37 @@ private slots:
         QTest::addColumn<QString>("discountAfter");
         // Cash 5000 Dr, Discount 40 Cr before each voucher.
         // 250.5 Dr + 100 + 20 paid; cash 5000 - 100; discount 40 Cr + 20.
-        QTest::newRow("payment, party on its debit side")
-            << "mnuPayments" << "strDrSideLgrID" << "strCrSideLgrID" << 250.5 << "100" << "20" << "370.5 Dr"
-            << "4900.00 Dr" << "60 Cr";
+        QTest::newRow("payment, party on its debit side") << "mnuPayments"
+                                                          << "strDrSideLgrID"
+                                                          << "strCrSideLgrID" << 250.5 << "100"
+                                                          << "20"
+                                                          << "370.5 Dr"
+                                                          << "4900.00 Dr"
+                                                          << "60 Cr";
         // 1000 Cr - 300 - 20 paid: 680 Cr, written with two decimals.
-        QTest::newRow("payment, party on its credit side")
-            << "mnuPayments" << "strDrSideLgrID" << "strCrSideLgrID" << -1000.0 << "300" << "20" << "680.00 Cr"
-            << "4700.00 Dr" << "60 Cr";
+        QTest::newRow("payment, party on its credit side") << "mnuPayments"
+                                                           << "strDrSideLgrID"
+                                                           << "strCrSideLgrID" << -1000.0 << "300"
+                                                           << "20"
+                                                           << "680.00 Cr"
+                                                           << "4700.00 Dr"
+                                                           << "60 Cr";
         // 500 Cr + 250 received; cash 5000 + 250 on its own side.
-        QTest::newRow("receipt, party on its credit side")
-            << "mnuReceipts" << "strCrSideLgrID" << "strDrSideLgrID" << -500.0 << "250" << "" << "750 Cr"
-            << "5250 Dr" << "40.00 Cr";
+        QTest::newRow("receipt, party on its credit side") << "mnuReceipts"
+                                                           << "strCrSideLgrID"
+                                                           << "strDrSideLgrID" << -500.0 << "250"
+                                                           << ""
+                                                           << "750 Cr"
+                                                           << "5250 Dr"
+                                                           << "40.00 Cr";
         // 1000 Dr - 600 - 100 received; the discount of 100 takes Discount from 40 Cr to 60 Dr.
-        QTest::newRow("receipt, party on its debit side")
-            << "mnuReceipts" << "strCrSideLgrID" << "strDrSideLgrID" << 1000.0 << "600" << "100" << "300.00 Dr"
-            << "5600 Dr" << "60.00 Dr";
+        QTest::newRow("receipt, party on its debit side") << "mnuReceipts"
+                                                          << "strCrSideLgrID"
+                                                          << "strDrSideLgrID" << 1000.0 << "600"
+                                                          << "100"
+                                                          << "300.00 Dr"
+                                                          << "5600 Dr"
+                                                          << "60.00 Dr";
     }
     void currentBalanceAfterANewVoucher()
     {

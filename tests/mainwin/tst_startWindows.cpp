@@ -225,7 +225,8 @@ private slots:
             QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, datBillDate, numBillAmount, datNxtOrderDate) "
                            "VALUES (7, ?, 30600, ?)"),
             { start.toString(Qt::ISODate), start.addDays(2).toString(Qt::ISODate) });
-        inst->execute(inst->configPath(), QStringLiteral("UPDATE Users SET chkViewReports = 0 WHERE strUserName = 'Clerk'"));
+        inst->execute(
+            inst->configPath(), QStringLiteral("UPDATE Users SET chkViewReports = 0 WHERE strUserName = 'Clerk'"));
         inst->logIn(QStringLiteral("Clerk"));
         mdiMain* main = openMain();
         ui::TestScript script;
@@ -236,7 +237,8 @@ private slots:
         key(Qt::Key_Return); // OK with the empty password
         QTRY_VERIFY(main->isVisible() && main->companyOpen());
         QVERIFY(QTest::qWaitForWindowActive(main)); // its activation runs the reminders
-        auto* vehicles = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewVehicleInsuranceReminder")));
+        auto* vehicles
+            = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewVehicleInsuranceReminder")));
         QVERIFY(vehicles && vehicles->isVisible());
         QWidget* orders = ui::FormRegistry::find(QStringLiteral("frmViewNextOrderDateReminder"));
         QVERIFY(orders && orders->isVisible());
@@ -250,8 +252,9 @@ private slots:
             QCOMPARE(vehicles->fGrid->textMatrix(1, 0), QStringLiteral("PB10 1234"));
         } else {
             QCOMPARE(script.shownTexts(),
-                QStringList { QStringLiteral("Start Date.\nDate must be between ") + start.toString(QStringLiteral("dd/MM/yyyy"))
-                    + QStringLiteral(" and ") + end.toString(QStringLiteral("dd/MM/yyyy")) });
+                QStringList { QStringLiteral("Start Date.\nDate must be between ")
+                    + start.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" and ")
+                    + end.toString(QStringLiteral("dd/MM/yyyy")) });
             QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
             QVERIFY(vehicles->frameFilter->isVisible());
             QCOMPARE(vehicles->fGrid->rows(), 1);

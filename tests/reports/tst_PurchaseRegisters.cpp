@@ -298,10 +298,13 @@ private slots:
         QList<StartupReminder> opened;
         bool shown = false;
         blnRemindersPending = true;
-        RunStartupReminders(shown, [&](StartupReminder r) {
-            opened << r;
-            return true;
-        }, today);
+        RunStartupReminders(
+            shown,
+            [&](StartupReminder r) {
+                opened << r;
+                return true;
+            },
+            today);
         blnRemindersPending = false;
         QVERIFY(opened.contains(StartupReminder::VehicleInsurance));
     }
