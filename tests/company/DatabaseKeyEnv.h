@@ -85,9 +85,12 @@ struct Installation {
 inline bool loginOpens()
 {
     auto* login = ui::FormRegistry::instance<frmLogin>();
-    const bool opened = login->Form_Load() && login->strUserName->text() == QStringLiteral("Owner");
+    bool opened = login->Form_Load();
+    bool offered = false;
+    for (int r = 0; opened && r < login->strUserName->rows(); ++r)
+        offered = offered || login->strUserName->textMatrix(r, 0) == QStringLiteral("Owner");
     ui::FormRegistry::unload(login);
-    return opened;
+    return opened && offered;
 }
 
 // Every test starts and ends with no key given by the environment and no session.
