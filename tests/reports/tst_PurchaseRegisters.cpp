@@ -309,6 +309,32 @@ private slots:
         QVERIFY(opened.contains(StartupReminder::VehicleInsurance));
     }
 
+    void vehicleReminderListsTheDueVehicle()
+    {
+        insuranceDue();
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewVehicleInsuranceReminder")));
+        QVERIFY(v);
+        v->show();
+        v->Form_Activate();
+        v->setFilterAndLoad(QStringLiteral("20-05-2024"), {});
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("PB10 1234"));
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("Tractor"));
+        QCOMPARE(g->textMatrix(1, 3), QStringLiteral("10/05/2024"));
+        QCOMPARE(g->textMatrix(1, 4), QString());
+        // Before the due date nothing is due.
+        v->setFilterAndLoad(QStringLiteral("09-05-2024"), {});
+        QCOMPARE(g->rows(), 1);
+        // "Fil&ter" leads the button row and opens the date box again.
+        QVERIFY(v->cmdFilter);
+        QCOMPARE(v->cmdFilter->text(), QStringLiteral("Fil&ter"));
+        QVERIFY(v->cmdFilter->x() < v->cmdFind->x());
+        QVERIFY(v->frameFilter->isHidden());
+        QTest::mouseClick(v->cmdFilter, Qt::LeftButton);
+        QVERIFY(v->frameFilter->isVisible());
+    }
+
     void nextOrderReminderListsTheDueBill()
     {
         ReportsFixture::stubVoucherForms({ "frmPurchaseVoucher" });
