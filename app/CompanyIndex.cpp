@@ -210,7 +210,7 @@ void CompanyIndex::writeAllRecords(const QList<CompanyRecord> &records) const
     file.setTemporaryName(bufferName);
     if (!file.open())
         throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
-    for (const CompanyRecord &r : records) {
+    for (const CompanyRecord& r : records) {
         if (!file.write(r.toBytes()))
             throw vb::Error(61, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
     }

@@ -87,7 +87,21 @@ bool InstallationSettings::setValue(const QString& key, const QString& value)
             return false;
     }
     const std::optional<QByteArray> bytes = vb::readOwnFile(made);
-    return bytes && vb::replaceFile(path, *bytes, ownerOnly);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old;
+    const bool hadOld = ::lstat(name.constData(), &old) == 0;
+    if (!bytes || !vb::replaceFile(path, *bytes, ownerOnly))
+        return false;
+    // The settings reader keeps a file's values until its size or time changes: a new file of
+    // the same size must not carry the old one's time, as it may on a disk of coarse times.
+    struct stat now;
+    if (hadOld && ::lstat(name.constData(), &now) == 0
+        && (now.st_mtim.tv_sec < old.st_mtim.tv_sec
+            || (now.st_mtim.tv_sec == old.st_mtim.tv_sec && now.st_mtim.tv_nsec <= old.st_mtim.tv_nsec))) {
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, { old.st_mtim.tv_sec + 2, 0 } };
+        ::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW);
+    }
+    return true;
 }
 
 QByteArray InstallationSettings::secretKey()

@@ -96,20 +96,6 @@ bool ReplacingFile::commit()
 {
     if (m_fd < 0)
         return fail(EBADF);
-    // Later than the file it replaces, even within one clock tick: whoever keeps a file's
-    // contents by its time and size sees the change.
-    struct stat old;
-    struct stat now;
-    if (::lstat(QFile::encodeName(m_path).constData(), &old) == 0 && ::fstat(m_fd, &now) == 0) {
-        const qint64 oldMs = qint64(old.st_mtim.tv_sec) * 1000 + old.st_mtim.tv_nsec / 1000000;
-        const qint64 newMs = qint64(now.st_mtim.tv_sec) * 1000 + now.st_mtim.tv_nsec / 1000000;
-        if (newMs <= oldMs) {
-            const qint64 later = oldMs + 1;
-            const struct timespec times[2]
-                = { { 0, UTIME_OMIT }, { time_t(later / 1000), long(later % 1000) * 1000000 } };
-            ::futimens(m_fd, times);
-        }
-    }
     if (::fsync(m_fd) != 0)
         return fail(errno);
     const int fd = m_fd;

@@ -115,7 +115,6 @@ struct PrivateFile {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
-
 }
 
 class tst_FileModes : public QObject {
@@ -252,11 +251,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<int>("fileMode");
-        const QList<QPair<QString, QString>> kinds = { { "text page", "LGR.TXT" },
-            { "text page appended to", "LGR.001" }, { "record file", "Records.001" },
-            { "default backup folder", "DefBackPath.001" }, { "company index", "CMP_INFO.SYS" },
-            { "company index buffer", "BFR.TMP" }, { "company database copied", "Copy.mdb" },
-            { "installation settings", "tejora.ini" }, { "key change journal", "keychange.journal.new" } };
+        const QList<QPair<QString, QString>> kinds
+            = { { "text page", "LGR.TXT" }, { "text page appended to", "LGR.001" }, { "record file", "Records.001" },
+                  { "default backup folder", "DefBackPath.001" }, { "company index", "CMP_INFO.SYS" },
+                  { "company index buffer", "BFR.TMP" }, { "company database copied", "Copy.mdb" },
+                  { "installation settings", "tejora.ini" }, { "key change journal", "keychange.journal.new" } };
         for (const auto& [kind, name] : kinds) {
             // The installation settings and the journal hold the key: their owner's only.
             const bool own = name == QLatin1String("tejora.ini") || name.startsWith(QLatin1String("keychange"));

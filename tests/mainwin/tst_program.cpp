@@ -340,9 +340,12 @@ private slots:
     {
         QTest::addColumn<QString>("unfit");
         QTest::addColumn<QString>("found");
-        QTest::newRow("an empty file") << "empty" << "the file is empty";
-        QTest::newRow("another program's database") << "foreign" << "it holds no database of Tejora";
-        QTest::newRow("a link to a file elsewhere") << "link" << "it is a link to another file";
+        QTest::newRow("an empty file") << "empty"
+                                       << "the file is empty";
+        QTest::newRow("another program's database") << "foreign"
+                                                    << "it holds no database of Tejora";
+        QTest::newRow("a link to a file elsewhere") << "link"
+                                                    << "it is a link to another file";
     }
     void unfitCompanyDatabaseIsRefusedUnwritten()
     {
@@ -385,7 +388,8 @@ private slots:
                          + QStringLiteral(" is damaged (") + found
                          + QStringLiteral("). Nothing was written to it. The company was not opened.")),
                 qPrintable(said));
-            QVERIFY2(said.endsWith(QStringLiteral("Do you want to choose the backup to restore now?")), qPrintable(said));
+            QVERIFY2(
+                said.endsWith(QStringLiteral("Do you want to choose the backup to restore now?")), qPrintable(said));
             mdiMain* main = mainWindow();
             QVERIFY(main && !main->isVisible() && !main->companyOpen());
             auto* restore
