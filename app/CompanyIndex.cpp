@@ -165,8 +165,8 @@ QList<CompanyRecord> CompanyIndex::records() const
     int error = 0;
     const std::optional<QByteArray> read = vb::readOwnFile(indexPath(), &error);
     if (!read) {
-        if (error == ENOENT || error == ELOOP)
-            return out;
+        if (error == ENOENT || error == ELOOP || error == EISDIR || error == EINVAL)
+            return out; // no index of its own there
         throw vb::Error(70, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be read."));
     }
     const QByteArray& all = *read;
