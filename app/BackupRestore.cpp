@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/vb.h"
 
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -724,32 +724,27 @@ QList<Settled> SettleBackups(const QString& root)
 
 QString LoadDefaultBackupFolder(const QString& filePath)
 {
-    QFile file(filePath);
-    if (!file.exists()) {
-        // A missing file is created empty.
+    // The file itself, never one a link put in its place points to; a missing file (or such a
+    // link) is made an empty file of its own.
+    int error = 0;
+    const std::optional<QByteArray> bytes = vb::readOwnFile(filePath, &error);
+    if (error == ENOENT)
         vb::prepareDataFile(filePath);
+    else if (error == ELOOP)
+        vb::replaceFile(filePath, {});
+    if (!bytes)
         return QString();
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return vb::fromAnsi(file.read(100)).trimmed();
+    return vb::fromAnsi(bytes->left(100)).trimmed();
 }
 
 void SaveDefaultBackupFolder(const QString& filePath, const QString& folder)
 {
     QByteArray record = vb::toAnsi(folder).left(100);
     record.append(QByteArray(150 - record.size(), ' '));
-    QByteArray whole;
-    {
-        QFile old(filePath);
-        if (old.open(QIODevice::ReadOnly))
-            whole = old.readAll();
-    }
-    if (whole.size() > 150)
-        record.append(whole.mid(150)); // bytes after record 1 stay
-    QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly) || !vb::restrictDataFile(out, filePath) || out.write(record) != record.size()
-        || !out.commit())
+    const std::optional<QByteArray> whole = vb::readOwnFile(filePath);
+    if (whole && whole->size() > 150)
+        record.append(whole->mid(150)); // bytes after record 1 stay
+    if (!vb::replaceFile(filePath, record))
         throw Failure(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(filePath)));
 }
 

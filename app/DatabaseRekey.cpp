@@ -5,6 +5,7 @@
 #include "core/InstallationSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/ReplacingFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -128,38 +129,15 @@ void writeJournal(const Journal& journal)
         o.insert(QStringLiteral("key"), journal.key);
     const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Compact);
     const QString path = DatabaseRekey::journalPath();
-    const QString temporary = path + QStringLiteral(".new");
     QDir().mkpath(QFileInfo(path).absolutePath());
-    ::unlink(QFile::encodeName(temporary).constData());
-    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool ok = fd >= 0;
-    int err = ok ? 0 : errno;
-    qsizetype written = 0;
-    while (ok && written < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        err = n < 0 ? errno : ENOSPC; // a write that takes nothing has no room left
-        written += n > 0 ? n : 0;
-    }
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (fd >= 0)
-        ::close(fd);
-    if (ok && !replaceBy(temporary, path)) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(QFile::encodeName(temporary).constData());
-        if (err == ENOSPC || err == EDQUOT)
+    vb::ReplacingFile file(path);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.setTemporaryName(QFileInfo(path).fileName() + QStringLiteral(".new"));
+    if (!file.open() || !file.write(text) || !file.commit()) {
+        if (file.error() == ENOSPC || file.error() == EDQUOT)
             fail(QStringLiteral("The disk is full: the journal of the change %1 cannot be written.").arg(shown(path)));
         fail(QStringLiteral("The journal of the change %1 cannot be written.").arg(shown(path)));
     }
-    syncFolderOf(path);
 }
 
 std::optional<Journal> readJournal()
