@@ -166,6 +166,7 @@ void frmAc_Voucher::buildUi()
     numVoucherID->setDataFormat(QStringLiteral("#,###"));
     numVoucherID->setMaxLength(10);
     numVoucherID->setAlignment(1);
+    numVoucherID->setRefusalCaption(QStringLiteral("Voucher No"));
     numVoucherNo = new QLineEdit(this);
     numVoucherNo->setObjectName(QStringLiteral("numVoucherNo"));
     numVoucherNo->setAlignment(Qt::AlignRight);
