@@ -721,6 +721,8 @@ void frmAc_Voucher::ShowCellEditor()
     }
     default: {
         fGrid->setCol(fGrid->textMatrix(r, ColSide) == kDr ? ColDebit : ColCredit);
+        nedoAmount->setRefusalCaption(
+            fGrid->col() == ColDebit ? QStringLiteral("Debit Amount") : QStringLiteral("Credit Amount"));
         nedoAmount->setText(fGrid->textMatrix(r, fGrid->col()));
         place(nedoAmount, -1, -1, true);
         nedoAmount->setFocus(Qt::OtherFocusReason);
