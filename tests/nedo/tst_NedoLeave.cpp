@@ -527,6 +527,17 @@ private slots:
         QCOMPARE(script.shownTexts().size(), told.isEmpty() ? 0 : 1);
     }
 
+    // A text naming no number, put in by the host, is called so when the clerk leaves the box.
+    void hostTextNamingNoNumberIsNotANumber()
+    {
+        ui::TestScript script;
+        nedoAmount->setText(QStringLiteral("NaN"));
+        NedoTestForm::enter(nedoAmount);
+        NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoAmount is not a number.") });
+        QCOMPARE(nedoAmount->GetFormattedText(), QString());
+    }
+
     // A box that takes negatives takes a pasted one.
     void pastedNegativeWhereAllowed()
     {

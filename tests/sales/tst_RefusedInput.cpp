@@ -302,6 +302,28 @@ private slots:
         }
         QVERIFY2(script->shownTexts().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
+
+    // A number typed into a line's cell beyond what a number holds is refused under the column's
+    // heading before the window works the line out with it (the purchase multiplies it by the rate).
+    void typedCellNumberBeyondAnyNumberIsRefusedFirst()
+    {
+        QWidget* form = open(QStringLiteral("mnuPurchase"), QStringLiteral("frmPurchaseVoucher"));
+        QVERIFY(form);
+        FlexGrid* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        testsupport::startGrid(grid, 1, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Coal"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1") + QString(309, QLatin1Char('0')));
+        try {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            settle();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Quantity is too large to be stored.") });
+        QCOMPARE(grid->textMatrix(1, 2), QString());
+    }
 };
 
 TEJORA_TEST(tst_PastedNumbers)
@@ -405,6 +427,19 @@ private slots:
                                                                 << ""
                                                                 << "Coal Y"
                                                                 << "C";
+        // Windows that keep Enter in an empty required box: the key taken back was never told.
+        QTest::newRow("sale's ledger") << "mnuSaleVoucher"
+                                       << "frmSaleVoucher"
+                                       << "strLedgerName"
+                                       << ""
+                                       << "Qz"
+                                       << "Q";
+        QTest::newRow("ledger master's group") << "mnuCreateLedger"
+                                               << "frmAc_CreateLedger"
+                                               << "strSecondaryGroupName"
+                                               << ""
+                                               << "Qz"
+                                               << "Q";
         // "Coal " stands for Coal Store; the Y is the key taken back.
         QTest::newRow("purchase's unload location, another location")
             << "mnuPurchase"
