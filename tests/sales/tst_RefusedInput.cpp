@@ -106,6 +106,8 @@ class tst_PastedNumbers : public QObject {
             } catch (const std::exception& e) {
                 QFAIL(qPrintable(name + QStringLiteral(" [") + text + QStringLiteral("]: ") + e.what()));
             }
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(script->shownTexts(), QStringList { name + words });
             QCOMPARE(box->text(), held);
             QCOMPARE(QApplication::focusWidget(), box);
@@ -208,6 +210,8 @@ private slots:
             settle();
             QCOMPARE(QApplication::focusWidget(), box);
             refusedInFocusedBox(route, names.value(key));
+            if (QTest::currentTestFailed())
+                return;
             ++boxes;
         }
         QVERIFY(boxes > 0);
@@ -257,6 +261,8 @@ private slots:
         // proposes, when empty) and Enter.
         auto cell = [&](const QString& heading, const QString& taken) {
             refusedInFocusedBox(route, heading);
+            if (QTest::currentTestFailed())
+                return;
             if (!taken.isEmpty()) {
                 qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
                 paste(route, taken);
