@@ -735,6 +735,9 @@ QString Nedo::pasteRefusal(const QString& pasted, QString* result, int* caret) c
         return caption + QStringLiteral(" is not a number.");
     if (!vb::numberFitsField(whole))
         return caption + QStringLiteral(" is too large to be stored.");
+    // Cut to fit, it would be another number.
+    if (whole.size() > txtTextBox->maxLength())
+        return caption + QStringLiteral(" holds at most %1 characters.").arg(txtTextBox->maxLength());
     *result = whole;
     *caret = int(before.size() + plain->size());
     return {};

@@ -538,6 +538,17 @@ private slots:
         QCOMPARE(nedoAmount->GetFormattedText(), QString());
     }
 
+    // A number longer than the box holds is refused whole, never cut to another number.
+    void pastedNumberLongerThanTheBoxIsRefused()
+    {
+        ui::TestScript script;
+        Nedo* count = form->nedo(QStringLiteral("nedoCount"));
+        count->setMaxLength(4);
+        QCOMPARE(pasteAndLeave(count, QStringLiteral("12345")), QString());
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoCount holds at most 4 characters.") });
+        QCOMPARE(pasteAndLeave(count, QStringLiteral("123")), QStringLiteral("123"));
+    }
+
     // A box that takes negatives takes a pasted one.
     void pastedNegativeWhereAllowed()
     {
