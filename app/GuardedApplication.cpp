@@ -19,7 +19,8 @@ namespace {
 int reportsShowing = 0;
 
 // Enter on a focused command button presses it, before any form's Enter-moves-on handling
-// sees the key: a form keeps Enter for its boxes.
+// sees the key: a form keeps Enter for its boxes. A window that moves on from its buttons too
+// gets the key itself.
 bool pressesFocusedButton(QObject* receiver, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -30,6 +31,8 @@ bool pressesFocusedButton(QObject* receiver, QEvent* event)
         return false;
     auto* button = qobject_cast<QPushButton*>(receiver);
     if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible())
+        return false;
+    if (button->window()->property(GuardedApplication::enterMovesOnFromButtons).toBool())
         return false;
     if (!key->isAutoRepeat())
         button->click();

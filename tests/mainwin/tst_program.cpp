@@ -284,6 +284,45 @@ private slots:
         QCOMPARE(rc, 0);
     }
 
+    // The login at the real start with one account, driven by keys from where the focus is: the
+    // user box comes empty with the focus; Enter moves on from it and from the password to Login,
+    // from Cancel to the user box; Enter on Login logs in.
+    void loginByKeysAtStartUp()
+    {
+        inst->execute(inst->configPath(), QStringLiteral("DELETE FROM Users WHERE strUserName = 'Clerk'"));
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+            QVERIFY(login && login->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(login));
+            QCOMPARE(login->strUserName->text(), QString());
+            QVERIFY(login->strUserName->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Owner"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), login->txtPassword);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kiln"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
+            QVERIFY(strCurrentUser.isEmpty());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!ProgramEndRequested());
+            QVERIFY(login->strUserName->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
+            frmCreateSelectCompany* companies = companyWindow();
+            QVERIFY(companies && companies->isVisible());
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
     void failedOpeningLeavesTheCompanyWindow()
     {
         ui::TestScript script;
