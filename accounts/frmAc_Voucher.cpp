@@ -172,6 +172,7 @@ void frmAc_Voucher::buildUi()
     numVoucherID->setDataFormat(QStringLiteral("#,###"));
     numVoucherID->setMaxLength(10);
     numVoucherID->setAlignment(1);
+    numVoucherID->setRefusalCaption(QStringLiteral("Voucher No"));
     numVoucherNo = new QLineEdit(this);
     numVoucherNo->setObjectName(QStringLiteral("numVoucherNo"));
     numVoucherNo->setAlignment(Qt::AlignRight);
@@ -736,6 +737,8 @@ void frmAc_Voucher::ShowCellEditor()
     }
     default: {
         fGrid->setCol(fGrid->textMatrix(r, ColSide) == kDr ? ColDebit : ColCredit);
+        nedoAmount->setRefusalCaption(
+            fGrid->col() == ColDebit ? QStringLiteral("Debit Amount") : QStringLiteral("Credit Amount"));
         nedoAmount->setText(fGrid->textMatrix(r, fGrid->col()));
         place(nedoAmount, -1, -1, true);
         nedoAmount->setFocus(Qt::OtherFocusReason);

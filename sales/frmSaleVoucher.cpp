@@ -207,6 +207,7 @@ void frmSaleVoucher::buildUi()
     // The old reading is the vehicle's last one, never typed.
     numOldReading->setEnabled(false);
     numNewReading = number(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 5, 3);
+    numNewReading->setRefusalCaption(QStringLiteral("New Meter Reading"));
     lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).
     ShowMeterReadings(false);
