@@ -10,9 +10,12 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DayEntryForm.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/BufferCheck.h"
@@ -135,6 +138,102 @@ private slots:
         QTRY_COMPARE(w.mdiArea->activeSubWindow(), frameOf(back));
         QCOMPARE(back->lblCashInHand->text(), QStringLiteral("5000.00 Dr"));
         QVERIFY(testsupport::bufferMismatch().isEmpty());
+    }
+
+    void dateChangeAsksAboutAnIncompleteLine_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("col"); // the cell typed
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // what the cell holds once typed
+        QTest::addColumn<QString>("empty"); // the heading of the line's first empty cell
+        QTest::addColumn<int>("emptyCol");
+        QTest::newRow("date-wise carrying: a carrier alone") << "mnuKachiDhuhai"
+                                                             << "fGrid_DSFOE" << 2 << "Kalu"
+                                                             << "Kalu"
+                                                             << "Location Name" << 3;
+        QTest::newRow("firing: a pawa type alone") << "mnuJalaiVoucher"
+                                                   << "fGrid_DSFOE" << 0 << "Lar"
+                                                   << "Large"
+                                                   << "Quantity" << 1;
+        QTest::newRow("hourly vehicles: a vehicle alone") << "mnuHourlyBasisVehicleTran"
+                                                          << "fGrid_DSFOE" << 0 << "PB-10"
+                                                          << "PB-10-1234"
+                                                          << "New Reading" << 2;
+    }
+
+    // Every day-entry window: a line partly typed on one day, then another date typed into the
+    // box and the box left: the clerk is asked before the line goes. No keeps the line, puts the
+    // line's day back into the box and opens its empty cell; Yes shows the other day.
+    void dateChangeAsksAboutAnIncompleteLine()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, grid);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, empty);
+        QFETCH(int, emptyCol);
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES "
+                            "('Kalu', 'KL', 'Carrier')"));
+        exec(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Large')"));
+        exec(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName, numHourRate, numOpeningReading) "
+                            "VALUES ('PB-10-1234', 'PB', 500, 100)"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QPointer<QWidget> form = run(qPrintable(command));
+        QVERIFY(form && frameOf(form));
+        auto* date = form->findChild<Nedo*>(QStringLiteral("datDate"));
+        auto* g = form->findChild<FlexGrid*>(grid);
+        QVERIFY(date && g);
+        QCOMPARE(date->text(), QStringLiteral("16-12-2026"));
+        key(Qt::Key_Tab); // the day loaded as the box is left
+        testsupport::startGrid(g, 1, col);
+        type(typed);
+        key(Qt::Key_Return);
+        QCOMPARE(g->textMatrix(1, col), kept);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+
+        const QString question
+            = QStringLiteral("Row 1 is incomplete (%1 is empty) and has not been saved. Leave it and show 17/12/2026?")
+                  .arg(empty);
+        script.answer(vbNo);
+        testsupport::typeInto(date, QStringLiteral("17-12-2026"), Qt::Key_Tab);
+        settle();
+        QCOMPARE(script.shownTexts(), QStringList { question });
+        QCOMPARE(date->text(), QStringLiteral("16-12-2026"));
+        QCOMPARE(g->textMatrix(1, col), kept);
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(g->col(), emptyCol);
+        QVERIFY(QApplication::focusWidget() && form->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(QApplication::focusWidget() != testsupport::boxOf(date));
+
+        script.answer(vbYes);
+        testsupport::typeInto(date, QStringLiteral("17-12-2026"), Qt::Key_Tab);
+        settle();
+        QCOMPARE(script.shownTexts(), (QStringList { question, question }));
+        QCOMPARE(date->text(), QStringLiteral("17-12-2026"));
+        QVERIFY(g->rows() <= g->fixedRows() || g->textMatrix(1, col).isEmpty());
+    }
+
+    // The sweep above covers every window of the menus built on the day-entry frame.
+    void everyDayEntryWindowIsSwept()
+    {
+        ui::TestScript script;
+        QStringList found;
+        for (const WindowRow& row : AreaWindowRows()) {
+            // Report views are no day-entry forms: only the other windows are made to be looked at.
+            if (row.command.isEmpty() || row.viewConfig || !row.create)
+                continue;
+            QWidget* form = row.create();
+            if (qobject_cast<DayEntryForm*>(form))
+                found << row.command;
+            testsupport::unloadForms();
+        }
+        found.sort();
+        QCOMPARE(found, (QStringList { "mnuHourlyBasisVehicleTran", "mnuJalaiVoucher", "mnuKachiDhuhai" }));
     }
 };
 
