@@ -26,7 +26,10 @@
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -234,6 +237,95 @@ private slots:
         }
         found.sort();
         QCOMPARE(found, (QStringList { "mnuHourlyBasisVehicleTran", "mnuJalaiVoucher", "mnuKachiDhuhai" }));
+    }
+
+    // The location master keeps the kind last shown for the next location: after a "Kachi
+    // Bharai" store is saved the list still shows "Kachi Bharai" (two Downs from there are
+    // "Stock"), and after a "Stock" yard the opening stock group stays up with its boxes empty.
+    void locationKindStaysForTheNextLocation()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QPointer<QWidget> form = run("mnuAddPathaiLocation");
+        QVERIFY(form && frameOf(form));
+        auto* kind = form->findChild<QComboBox*>(QStringLiteral("strLocationFor"));
+        auto* bricks = form->findChild<QWidget*>(QStringLiteral("numOpeningRawBriks"));
+        QVERIFY(kind && bricks);
+        QCOMPARE(kind->currentText(), QStringLiteral("Pather"));
+        QCOMPARE(focusName(), QStringLiteral("strLocationName"));
+        auto save = [&](const QString& name, int downs, const QString& opening) {
+            type(name);
+            key(Qt::Key_Return);
+            key(Qt::Key_Return); // no nick name
+            QCOMPARE(focusName(), QStringLiteral("strLocationFor"));
+            for (int i = 0; i < downs; ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            key(Qt::Key_Return); // no remarks
+            if (!opening.isEmpty()) {
+                QCOMPARE(focusName(), QStringLiteral("numOpeningRawBriks"));
+                type(opening);
+            }
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+            settle();
+        };
+        save(QStringLiteral("Store Yard"), 1, {});
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT strLocationFor FROM LocationMaster WHERE strLocationName = 'Store "
+                                            "Yard'"))
+                     .toString(),
+            QStringLiteral("Kachi Bharai"));
+        QCOMPARE(kind->currentText(), QStringLiteral("Kachi Bharai"));
+        QVERIFY(!bricks->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strLocationName"));
+        save(QStringLiteral("Old Yard"), 2, QStringLiteral("5000"));
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT strLocationFor || ' ' || numOpeningRawBriks FROM LocationMaster "
+                                            "WHERE strLocationName = 'Old Yard'"))
+                     .toString(),
+            QStringLiteral("Stock 5000.0"));
+        QCOMPARE(kind->currentText(), QStringLiteral("Stock"));
+        QVERIFY(bricks->isVisible());
+        QCOMPARE(qobject_cast<Nedo*>(bricks)->text(), QString());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The firing grid's gher editor shows the gher whole, as its list and its cell do, when the
+    // cell with a chosen gher is opened again. Kept for review (clerk-firing-gher-<size>.png).
+    void firingGherEditorShowsTheWholeName()
+    {
+        exec(QStringLiteral(
+            "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Store Yard', 'Kachi Bharai')"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QPointer<QWidget> form = run("mnuJalaiVoucher");
+        QVERIFY(form && frameOf(form));
+        key(Qt::Key_Tab); // the day loaded as the date box is left
+        auto* g = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        auto* gher = form->findChild<Pikro*>(QStringLiteral("strGherNo"));
+        QVERIFY(g && gher);
+        QLineEdit* box = testsupport::boxOf(gher);
+        // The room the box writes in: its own margins of two pixels a side, and the cursor.
+        auto whole = [box] {
+            return QFontMetrics(box->font()).horizontalAdvance(box->text()) + 5 <= box->contentsRect().width();
+        };
+        testsupport::startGrid(g, 1, 2);
+        type(QStringLiteral("Sto"));
+        key(Qt::Key_Return);
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Store Yard"));
+        testsupport::startGrid(g, 1, 2);
+        QVERIFY(gher->isVisible());
+        QCOMPARE(gher->text(), QStringLiteral("Store Yard"));
+        QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for \"Store Yard\"").arg(box->contentsRect().width())));
+        box->end(false); // where typing leaves the cursor
+        const QSize screen = screenSize();
+        QCOMPARE(testsupport::keepPicture(&w,
+                     QStringLiteral("clerk-firing-gher-%1x%2.png").arg(screen.width()).arg(screen.height()),
+                     { { QStringLiteral("strGherNo"), QStringLiteral("Store Yard") } }, form),
+            QString());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 };
 
