@@ -225,11 +225,11 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
         } else {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target,
-                step == QLatin1String("Escape") ? Qt::Key_Escape
-                    : step == QLatin1String("F10")  ? Qt::Key_F10
-                    : step == QLatin1String("Tab")  ? Qt::Key_Tab
-                    : step == QLatin1String("F4")   ? Qt::Key_F4
-                                                    : Qt::Key_Return);
+                step == QLatin1String("Escape")    ? Qt::Key_Escape
+                    : step == QLatin1String("F10") ? Qt::Key_F10
+                    : step == QLatin1String("Tab") ? Qt::Key_Tab
+                    : step == QLatin1String("F4")  ? Qt::Key_F4
+                                                   : Qt::Key_Return);
         }
         settle();
         QVERIFY2(alive, qPrintable(QStringLiteral("closed at ") + step));
@@ -465,7 +465,9 @@ private slots:
                     const QString heading = g->textMatrix(r, c).trimmed();
                     const int width = g->colWidth(c) / 15;
                     if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
-                        faults << QStringLiteral("%1 heading \"%2\" cut to %3 px").arg(g->objectName(), heading).arg(width);
+                        faults << QStringLiteral("%1 heading \"%2\" cut to %3 px")
+                                      .arg(g->objectName(), heading)
+                                      .arg(width);
                 }
             // Nor is a figure shown in a cell cut short.
             for (int r = g->fixedRows(); r < g->rows(); ++r)
@@ -523,7 +525,8 @@ private slots:
             for (int i = 0; i < row.size(); ++i)
                 for (int j = i + 1; j < row.size(); ++j)
                     if (row[i]->geometry().intersects(row[j]->geometry()))
-                        faults << QStringLiteral("%1: %2 over %3").arg(command, row[i]->objectName(), row[j]->objectName());
+                        faults << QStringLiteral("%1: %2 over %3")
+                                      .arg(command, row[i]->objectName(), row[j]->objectName());
             unloadAll();
         }
         QVERIFY(views > 0);
@@ -552,7 +555,8 @@ private slots:
                 && (qobject_cast<Nedo*>(focus) || qobject_cast<Pikro*>(focus) || qobject_cast<QLineEdit*>(focus)
                     || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractScrollArea*>(focus));
             if (!entry)
-                faults << QStringLiteral("%1: focus in %2").arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
+                faults << QStringLiteral("%1: focus in %2")
+                              .arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
             unloadAll();
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -869,8 +873,8 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("asked");
-        QTest::newRow("Alt+E from a header box") << QStringList { "focus:datDate", "alt:E" } << "mnuExtras"
-                                                 << QStringList();
+        QTest::newRow("Alt+E from a header box")
+            << QStringList { "focus:datDate", "alt:E" } << "mnuExtras" << QStringList();
         QTest::newRow("Alt+W from a grid cell")
             << (kMouldingHeader + QStringList { "Return", "alt:W" }) << "mnuWindows" << QStringList();
         QTest::newRow("F10") << QStringList { "focus:datDate", "F10" } << "mnuMasters" << QStringList();
@@ -1081,7 +1085,9 @@ private slots:
                 continue;
             dates += text.contains(QLatin1String("Date"));
             if (l->fontMetrics().horizontalAdvance(text) > l->contentsRect().width())
-                faults << QStringLiteral("%1 \"%2\" cut to %3 px").arg(l->objectName(), text).arg(l->contentsRect().width());
+                faults << QStringLiteral("%1 \"%2\" cut to %3 px")
+                              .arg(l->objectName(), text)
+                              .arg(l->contentsRect().width());
         }
         QCOMPARE(dates, 2);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -1256,8 +1262,9 @@ private slots:
         QTest::newRow("given the focus by the form") << "form";
     }
 
-    // A button holding the focus looks different from the same button without it, however the
-    // focus came to it, so the clerk sees where Enter goes.
+    // A button holding the focus shows a ring the clerk sees at a glance, however the focus came
+    // to it: on each side, two lines of pixels inside its edge stand out from the same button
+    // without the focus.
     void focusedButtonShowsARing()
     {
         QFETCH(QString, how);
@@ -1284,7 +1291,46 @@ private slots:
             settle();
         }
         QVERIFY(save->hasFocus());
-        QVERIFY(save->grab().toImage() != plain);
+        const QImage ringed = save->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage unringed = plain.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(ringed.size(), unringed.size());
+        const auto standsOut = [&](int x, int y) {
+            const QRgb a = ringed.pixel(x, y), b = unringed.pixel(x, y);
+            return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) >= 120;
+        };
+        const int wide = ringed.width(), h = ringed.height();
+        const qreal dpr = ringed.devicePixelRatio();
+        QStringList faint;
+        for (int line = 1; line <= 2; ++line) {
+            const int d = qRound(line * dpr);
+            int top = 0, bottom = 0, left = 0, right = 0;
+            for (int x = 4; x < wide - 4; ++x) {
+                top += standsOut(x, d) ? 1 : 0;
+                bottom += standsOut(x, h - 1 - d) ? 1 : 0;
+            }
+            for (int y = 4; y < h - 4; ++y) {
+                left += standsOut(d, y) ? 1 : 0;
+                right += standsOut(wide - 1 - d, y) ? 1 : 0;
+            }
+            const int across = wide - 8, down = h - 8;
+            for (const auto& [side, count, length] :
+                { std::tuple { "top", top, across }, std::tuple { "bottom", bottom, across },
+                    std::tuple { "left", left, down }, std::tuple { "right", right, down } })
+                if (count * 10 < length * 8)
+                    faint << QStringLiteral("%1 line %2: %3 of %4")
+                                 .arg(QLatin1String(side))
+                                 .arg(line)
+                                 .arg(count)
+                                 .arg(length);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+        if (how == QLatin1String("Tab")) {
+            const QSize screen = screenSize();
+            QCOMPARE(testsupport::keepPicture(&w,
+                         QStringLiteral("clerk-focus-ring-%1x%2.png").arg(screen.width()).arg(screen.height()),
+                         { { QStringLiteral("cmdSave"), QStringLiteral("&Save") } }, form),
+                QString());
+        }
         QVERIFY(script.shownTexts().isEmpty());
     }
 

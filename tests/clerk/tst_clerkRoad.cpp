@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +325,45 @@ private slots:
         QCOMPARE(testsupport::keepPicture(&w,
                      QStringLiteral("clerk-firing-gher-%1x%2.png").arg(screen.width()).arg(screen.height()),
                      { { QStringLiteral("strGherNo"), QStringLiteral("Store Yard") } }, form),
+            QString());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A form wider than the work area scrolls it to the box in use. The sale register beside it
+    // brings up the summary pane, which makes the area smaller meanwhile; once both are closed
+    // the dashboard covers the work area again, in place and without a scroll bar.
+    void dashboardBackInPlaceAfterAWideForm()
+    {
+        mdiMain w;
+        QVERIFY(openCompany(w));
+        QMdiSubWindow* dashboard = frameOf(w.backPicture());
+        QCOMPARE(dashboard->geometry(), w.mdiArea->viewport()->rect());
+        ui::TestScript script;
+        QPointer<QWidget> view = run("mnuSaleRegister");
+        QVERIFY(view && w.pictSummary->isVisible());
+        QPointer<QWidget> sale = run("mnuSaleVoucher");
+        QVERIFY(sale && frameOf(sale));
+        // The clerk's last stop in the bill is its Return button, at the bill's right.
+        auto* ret = sale->findChild<QPushButton*>(QStringLiteral("cmdReturn"));
+        QVERIFY(ret);
+        ret->setFocus(Qt::TabFocusReason);
+        settle();
+        if (screenSize().width() < 1366)
+            QVERIFY(dashboard->x() < 0); // scrolled with the area
+        QTest::mouseClick(ret, Qt::LeftButton);
+        settle();
+        QTRY_VERIFY(!sale);
+        view->close();
+        settle();
+        QTRY_VERIFY(!view || !view->isVisible());
+        QTRY_COMPARE(w.mdiArea->activeSubWindow(), dashboard);
+        QTRY_COMPARE(dashboard->geometry(), w.mdiArea->viewport()->rect());
+        QVERIFY(!w.mdiArea->horizontalScrollBar()->isVisible());
+        QVERIFY(!w.mdiArea->verticalScrollBar()->isVisible());
+        const QSize screen = screenSize();
+        QCOMPARE(testsupport::keepPicture(&w,
+                     QStringLiteral("clerk-dashboard-after-sale-%1x%2.png").arg(screen.width()).arg(screen.height()),
+                     { { QStringLiteral("frmBackPicture") }, { QStringLiteral("lblCashInHand") } }),
             QString());
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
