@@ -367,6 +367,69 @@ private slots:
             QString());
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
+
+    // The sale grid's rate editor shows the rate whole as it writes it, grouped: the rate the
+    // item proposes (5,000.00) and a larger one typed over it (12,500.00), the line's columns
+    // still within the grid. Kept for review (clerk-sale-rate-<size>.png).
+    void saleRateShowsWhole()
+    {
+        for (const QStringList& l :
+            { QStringList { "Cash", "Cash in Hand" }, QStringList { "Sale A/c", "Sale Accounts" },
+                QStringList { "Freight A/c", "Direct Income" }, QStringList { "Ram Traders", "Sundry Debtors" } })
+            exec(QStringLiteral(
+                     "INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, strCity) SELECT ?, "
+                     "?, 'Ludhiana' WHERE NOT EXISTS (SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ?)"),
+                { l[0], l[1], l[0] });
+        exec(QStringLiteral("INSERT OR IGNORE INTO UoM (strUoM) VALUES ('Nos')"));
+        exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, "
+                            "numSaleRatePerUnits, strUoM, strNickName) VALUES ('Brick A', 'Brik', 5000, 1000, 'Nos', "
+                            "'BA')"));
+        exec(QStringLiteral("INSERT INTO Cities (strCity, strNickName, numDistance, strFreightBase, numFreightRate) "
+                            "VALUES ('Ludhiana', 'LDH', 15, 'Per Thousand', 0)"));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QWidget* form = run("mnuSaleVoucher");
+        QVERIFY(form);
+        auto box = [form](const char* name) { return form->findChild<QWidget*>(QLatin1String(name)); };
+        testsupport::typeInto(box("strLedgerName"), QStringLiteral("Ram"));
+        testsupport::typeInto(box("strPartyName"), QStringLiteral("Ram Traders"));
+        testsupport::typeInto(box("strTargetLocation"), QStringLiteral("Model Town"));
+        testsupport::typeInto(box("strCity"), QStringLiteral("LDH"));
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        auto* editor = form->findChild<Nedo*>(QStringLiteral("nedoGrdSrc_DSFOE"));
+        QVERIFY(grid && editor);
+        testsupport::startGrid(grid, 1, 1);
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("500"));
+        key(Qt::Key_Return);
+        QCOMPARE(grid->col(), 6);
+        QLineEdit* typed = testsupport::boxOf(editor);
+        // The room the box writes in: its own margins of two pixels a side, and the cursor.
+        auto whole = [typed] {
+            return QFontMetrics(typed->font()).horizontalAdvance(typed->text()) + 5 <= typed->contentsRect().width();
+        };
+        QCOMPARE(typed->text(), QStringLiteral("5,000.00"));
+        QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for 5,000.00").arg(typed->contentsRect().width())));
+        type(QStringLiteral("12500"));
+        key(Qt::Key_Return);
+        QCOMPARE(grid->textMatrix(1, 6), QStringLiteral("12500.00"));
+        testsupport::startGrid(grid, 1, 6);
+        QCOMPARE(typed->text(), QStringLiteral("12,500.00"));
+        QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for 12,500.00").arg(typed->contentsRect().width())));
+        int columns = 0;
+        for (int c = 0; c < grid->cols(); ++c)
+            columns += grid->colWidth(c) / 15;
+        QVERIFY2(columns <= grid->viewport()->width(),
+            qPrintable(QStringLiteral("%1 px of columns in %2").arg(columns).arg(grid->viewport()->width())));
+        const QSize screen = screenSize();
+        QCOMPARE(testsupport::keepPicture(screen.width() >= 1366 ? static_cast<QWidget*>(&w) : form,
+                     QStringLiteral("clerk-sale-rate-%1x%2.png").arg(screen.width()).arg(screen.height()),
+                     { { QStringLiteral("nedoGrdSrc_DSFOE"), QStringLiteral("12500.00") } }, form),
+            QString());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
 };
 
 TEJORA_TEST(tst_clerkRoad)
