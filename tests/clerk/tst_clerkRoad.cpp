@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -120,11 +121,20 @@ private slots:
 
     // A cash receipt of 8,000 and a payment of 3,000 saved through their windows, a report view
     // opened and closed: back on the dashboard the cash in hand reads 8,000 - 3,000 = 5,000 Dr.
+    // With 14,000 unloaded and 4,000 sold the finished-stock chart stands beside the coal chart.
+    // Kept for review (clerk-dashboard-<size>.png).
     void cashInHandAfterTheVouchers()
     {
         exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
                             "numOpeningBalance, strDrCr, datDate) VALUES ('Ram Traders', 'RT', 'Sundry Debtors', 0, "
                             "'Dr', '2026-04-01'), ('Coal Traders', 'CT', 'Sundry Creditors', 0, 'Cr', '2026-04-01')"));
+        exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory) VALUES ('Brick A', 'Brik')"));
+        exec(QStringLiteral("INSERT INTO Nikasi (numNikasiVno, datDate, strItemName, numTotalNikasi) VALUES (1, "
+                            "'2026-12-10', 'Brick A', 14000)"));
+        exec(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate, strLedgerName) VALUES (1, "
+                            "'2026-12-11', 'Ram Traders')"));
+        exec(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, numQuantity, "
+                            "numTotalQuantity) VALUES (1, 1, 'Brick A', 4000, 4000)"));
         mdiMain w;
         QVERIFY(openCompany(w));
         frmBackPicture* back = w.backPicture();
@@ -142,6 +152,17 @@ private slots:
         QTRY_COMPARE(w.mdiArea->activeSubWindow(), frameOf(back));
         QCOMPARE(back->lblCashInHand->text(), QStringLiteral("5000.00 Dr"));
         QVERIFY(testsupport::bufferMismatch().isEmpty());
+        // The charts as the main window's activation draws them.
+        w.MDIForm_Activate();
+        QImage blank(back->pictFinished->size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QTRY_VERIFY(back->pictFinished->pixmap().toImage().convertToFormat(QImage::Format_RGB32) != blank);
+        const QSize screen = screenSize();
+        QCOMPARE(testsupport::keepPicture(&w,
+                     QStringLiteral("clerk-dashboard-%1x%2.png").arg(screen.width()).arg(screen.height()),
+                     { { QStringLiteral("lblCashInHand"), QStringLiteral("5000.00 Dr") },
+                         { QStringLiteral("pictFinished") }, { QStringLiteral("pictCoal") } }),
+            QString());
     }
 
     void dateChangeAsksAboutAnIncompleteLine_data()
