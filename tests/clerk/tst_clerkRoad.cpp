@@ -14,6 +14,7 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -347,6 +348,80 @@ private slots:
                      QStringLiteral("clerk-firing-gher-%1x%2.png").arg(screen.width()).arg(screen.height()),
                      { { QStringLiteral("strGherNo"), QStringLiteral("Store Yard") } }, form),
             QString());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
+    void unloadingReachesThePawaGridByKeys_data()
+    {
+        QTest::addColumn<bool>("chakkas");
+        QTest::newRow("chakkas in use") << true;
+        QTest::newRow("chakkas off") << false;
+    }
+
+    // The unloading voucher by keys alone, in its tab order: from Remarks into the labour grid,
+    // Enter on its empty line on into the pawa grid, a pawa line typed there; Tab from the labour
+    // grid reaches the pawa grid too, and Shift+Tab from Save comes back to it.
+    void unloadingReachesThePawaGridByKeys()
+    {
+        QFETCH(bool, chakkas);
+        exec(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Store Yard', "
+                            "'Kachi Bharai')"));
+        exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory) VALUES ('First "
+                            "Class', '1st', 'Brik')"));
+        exec(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Large')"));
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
+                            "numLabourRate, numPerItems) VALUES ('Gopal Nikasi', 'GP', 'Nikasi Personnel', 90, 0)"));
+        blnUseChakka = chakkas;
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        QPointer<QWidget> form = run("mnuNikasi");
+        QVERIFY(form && frameOf(form));
+        QStringList walk { focusName() };
+        auto step = [&](const QString& text, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            if (!text.isEmpty())
+                type(text);
+            key(k, mods);
+            walk << focusName();
+        };
+        step({}, Qt::Key_Return); // the date as proposed
+        step(QStringLiteral("1st"), Qt::Key_Return);
+        step(QStringLiteral("Sto"), Qt::Key_Return);
+        if (chakkas) {
+            step({}, Qt::Key_Return); // the heaps' grid opens its first cell
+            step(QStringLiteral("C1"), Qt::Key_Return);
+            step(QStringLiteral("2000"), Qt::Key_Return);
+            step({}, Qt::Key_Return); // an empty chakka below the first heap leaves the grid
+        } else {
+            step(QStringLiteral("2000"), Qt::Key_Return);
+        }
+        QCOMPARE(walk.last(), QStringLiteral("strRemarks"));
+        step(QStringLiteral("North side"), Qt::Key_Return);
+        QCOMPARE(walk.last(), QStringLiteral("fgLabourDet_DSFOE"));
+        step({}, Qt::Key_Return);
+        QCOMPARE(walk.last(), QStringLiteral("strNikasiWala_DSFOE"));
+        step({}, Qt::Key_Return);
+        QVERIFY2(walk.last() == QLatin1String("fGrid_Pawa_DSFOE"), qPrintable(walk.join(QLatin1Char(' '))));
+        step({}, Qt::Key_Return);
+        QCOMPARE(walk.last(), QStringLiteral("strGherNo_DSFOE"));
+        step(QStringLiteral("Sto"), Qt::Key_Return);
+        step(QStringLiteral("Lar"), Qt::Key_Return);
+        step(QStringLiteral("300"), Qt::Key_Return);
+        auto* pawa = form->findChild<FlexGrid*>(QStringLiteral("fGrid_Pawa_DSFOE"));
+        QVERIFY(pawa);
+        QCOMPARE(pawa->textMatrix(1, 1), QStringLiteral("Store Yard"));
+        QCOMPARE(pawa->textMatrix(1, 2), QStringLiteral("Large"));
+        QCOMPARE(vb::val(pawa->textMatrix(1, 3)), 300.0);
+        // By Tab: the labour grid, the pawa grid, Save; and back.
+        form->findChild<QWidget*>(QStringLiteral("fgLabourDet_DSFOE"))->setFocus(Qt::TabFocusReason);
+        settle();
+        walk = QStringList { focusName() };
+        step({}, Qt::Key_Tab);
+        QVERIFY2(walk.last() == QLatin1String("fGrid_Pawa_DSFOE"), qPrintable(walk.join(QLatin1Char(' '))));
+        step({}, Qt::Key_Tab);
+        QCOMPARE(walk.last(), QStringLiteral("cmdSave"));
+        step({}, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(walk.last(), QStringLiteral("fGrid_Pawa_DSFOE"));
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 
