@@ -1,6 +1,8 @@
 // The clerk's road through the real main window, from the dashboard and back to it: the cash in
-// hand after cash vouchers saved through their windows, the unloading voucher's grids by keys
-// alone, the firing grid's gher editor, the dashboard after a form too wide for the screen.
+// hand after cash vouchers saved through their windows, a day-entry window's date changed over a
+// line partly typed, the location master's kind for the next location, the firing grid's gher
+// editor, the unloading voucher's grids by keys alone, the dashboard after a form wider than the
+// work area, the sale grid's rate.
 
 #include "accounts/mdlMovements.h"
 #include "app/AreaWindows.h"
