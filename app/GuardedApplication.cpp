@@ -40,17 +40,27 @@ bool pressesFocusedButton(QObject* receiver, QEvent* event)
 }
 
 // A command button with the focus shows its focus ring however the focus came to it: the
-// toolkit's style draws it only after a key moved the focus, and the forms often place it.
+// toolkit's style draws it only after a key moved the focus, and the forms often place it. The
+// toolkit's ring is one pale line that the coloured buttons swallow: a ring two pixels wide in
+// the button's text colour, which reads against its face by design, goes inside the edge.
 class FocusRingStyle : public QProxyStyle {
 public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-        const QWidget* widget) const override
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
         if (element == PE_PanelButtonCommand && option && (option->state & State_HasFocus)) {
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                 QStyleOptionButton ringed(*button);
                 ringed.state |= State_KeyboardFocusChange;
                 QProxyStyle::drawPrimitive(element, &ringed, painter, widget);
+                const QRect r = option->rect.adjusted(1, 1, -1, -1);
+                if (r.width() > 6 && r.height() > 6) {
+                    const QColor ring = option->palette.color(QPalette::ButtonText);
+                    painter->fillRect(QRect(r.left(), r.top(), r.width(), 2), ring);
+                    painter->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), ring);
+                    painter->fillRect(QRect(r.left(), r.top(), 2, r.height()), ring);
+                    painter->fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), ring);
+                }
                 return;
             }
         }
