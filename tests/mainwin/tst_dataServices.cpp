@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,22 @@ void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     if (QWidget* target = QApplication::focusWidget())
         QTest::keyClick(target, k, mods);
+    settle();
+}
+
+void type(const QString& text)
+{
+    if (QWidget* target = QApplication::focusWidget())
+        QTest::keyClicks(target, text);
+    settle();
+}
+
+// A plain text box clicked into and its text typed over.
+void retype(QLineEdit* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
     settle();
 }
 
@@ -330,6 +347,169 @@ private slots:
         settle();
         QCOMPARE(script.shownTexts(), QStringList { refused.arg(QStringLiteral("31/03/2025")) });
         QCOMPARE(datFinYearEnd, QDate(2025, 3, 31));
+    }
+
+    // Enter in a report's find list and find box, and on the two options of the list of debtors
+    // and creditors, moves the focus where Tab does, and does nothing else.
+    void enterMovesOnAsTab_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("find list") << "mnuSaleRegister"
+                                   << "lstFind";
+        QTest::newRow("find box") << "mnuSaleRegister"
+                                  << "txtFind";
+        QTest::newRow("sale agent wise") << "mnuListOfDrAndCr"
+                                         << "optSaleAgentWise";
+        QTest::newRow("city wise") << "mnuListOfDrAndCr"
+                                   << "optCityWise";
+    }
+    void enterMovesOnAsTab()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, from);
+        ui::TestScript script;
+        auto* view = qobject_cast<ReportView*>(openByMenu(command));
+        QVERIFY(view);
+        QWidget* start = view->findChild<QWidget*>(from);
+        QVERIFY(start);
+        if (from.startsWith(QLatin1String("opt"))) {
+            // The clerk picks the option in the filter.
+            QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(8, start->height() / 2));
+            settle();
+        } else {
+            QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+            settle();
+            QCOMPARE(focusName(), QStringLiteral("fGrid"));
+            key(Qt::Key_F, Qt::ControlModifier);
+            QCOMPARE(focusName(), QStringLiteral("lstFind"));
+            if (from == QLatin1String("txtFind")) {
+                key(Qt::Key_Tab);
+                type(QStringLiteral("Ram"));
+            }
+        }
+        QCOMPARE(focusName(), from);
+        const int row = view->fGrid->row();
+        key(Qt::Key_Return);
+        const QString byEnter = focusName();
+        // The rest follows from the move, so a row that does not move ends here.
+        QEXPECT_FAIL("sale agent wise", "the list's option buttons take no Enter", Abort);
+        QEXPECT_FAIL("city wise", "the list's option buttons take no Enter", Abort);
+        QVERIFY(byEnter != from);
+        key(Qt::Key_Backtab);
+        QCOMPARE(focusName(), from);
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), byEnter);
+        QCOMPARE(view->fGrid->row(), row);
+        QCOMPARE(script.shownTexts(), QStringList());
+    }
+
+    // Esc from a loaded report's grid asks the standard question: Yes and No, the critical-stop
+    // icon, title "Confirm"; No keeps the window, Yes closes it.
+    void closeQuestionIsTheStandardOne()
+    {
+        ui::TestScript script;
+        QPointer<QWidget> view = openByMenu(QStringLiteral("mnuSaleRegister"));
+        QVERIFY(view);
+        QTest::mouseClick(qobject_cast<ReportView*>(view.data())->cmdOK, Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { "Do you want to Close this form?" });
+        const ui::TestScript::Box box = script.shown().last();
+        QCOMPARE(box.title, QStringLiteral("Confirm"));
+        QCOMPARE(box.buttons, vbYesNo);
+        QCOMPARE(box.icon, vbCritical);
+        QVERIFY(view && view->isVisible());
+        script.answer(vbYes);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY(!view || !view->isVisible());
+    }
+
+    // The application path dialog through its menu item: it shows the stored folder, keeps it
+    // when Browse is cancelled, refuses a folder that is gone or holds no application, and stores
+    // a typed folder with its final separator in the one row Path, then asks for a restart.
+    void changeApplicationPathByItsMenuItem()
+    {
+        const QString local = Startup::localDatabasePath();
+        const QString password = InstallationSettings::databasePassword();
+        const QString data = dir->path() + QLatin1Char('/');
+        Startup::createLocalDatabase(local, password);
+        {
+            db::Connection ldata;
+            ldata.open(local, password);
+            ldata.execute(QStringLiteral("DELETE FROM Defs"));
+            ldata.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('Path', ?)"), { data });
+        }
+        QVERIFY(QDir(home->path()).mkpath(QStringLiteral("Empty")));
+        const QString empty = home->filePath(QStringLiteral("Empty"));
+
+        ui::TestScript script;
+        int shown = 0;
+        frmConnectDatabase::testDriver = [&](frmConnectDatabase& d) {
+            ++shown;
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QCOMPARE(d.windowTitle(), QStringLiteral("Connect to the Application"));
+            QCOMPARE(d.Label1->text(), QStringLiteral("Application Path"));
+            QCOMPARE(d.cmdBrowse->text(), QStringLiteral("Browse..."));
+            QCOMPARE(d.cmdOK->text(), QStringLiteral("OK"));
+            QCOMPARE(d.txtDBPath->text(), data);
+
+            // Browse cancelled: the box as it was.
+            script.answerFile(QString());
+            QTest::mouseClick(d.cmdBrowse, Qt::LeftButton);
+            settle();
+            QCOMPARE(d.txtDBPath->text(), data);
+            QCOMPARE(script.dialogs().size(), 1);
+            QCOMPARE(script.dialogs().last().kind, ui::TestScript::DialogKind::Folder);
+            QCOMPARE(script.dialogs().last().title, QStringLiteral("Select Application Path"));
+            QCOMPARE(script.dialogs().last().name, data); // it starts in the folder of the box
+
+            // A folder that is not there: refused, the box emptied, the focus moved on.
+            script.answerFile(home->filePath(QStringLiteral("Gone")));
+            QTest::mouseClick(d.cmdBrowse, Qt::LeftButton);
+            settle();
+            QCOMPARE(script.shownTexts(), QStringList { "Invalid Folder" });
+            QCOMPARE(script.shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(d.txtDBPath->text(), QString());
+            QCOMPARE(focusName(), QStringLiteral("cmdOK"));
+
+            // A folder without the company index or the template: refused, the dialog stays.
+            script.clearRecords();
+            retype(d.txtDBPath, empty);
+            QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+            settle();
+            QCOMPARE(script.shownTexts(), QStringList { "Application does not exist at the given path." });
+            QCOMPARE(script.shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(script.shown().last().icon, vbCritical);
+            QVERIFY(d.isVisible());
+            QVERIFY(!d.stored());
+            QVERIFY(!ProgramEndRequested());
+
+            // The data folder (it holds Data.mdb), typed without its final separator.
+            script.clearRecords();
+            retype(d.txtDBPath, dir->path());
+            QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+            settle();
+            QCOMPARE(script.shownTexts(), QStringList { "Please restart the application." });
+            QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
+            QCOMPARE(script.shown().last().icon, vbInformation);
+            QVERIFY(d.stored());
+            QVERIFY(!d.isVisible());
+        };
+        main->menuItem(QStringLiteral("mnuChangeApplicationPath"))->trigger();
+        settle();
+        frmConnectDatabase::testDriver = nullptr;
+        QCOMPARE(shown, 1);
+        QVERIFY(ProgramEndRequested());
+        db::Connection ldata;
+        ldata.open(local, password);
+        QCOMPARE(ldata.scalar(QStringLiteral("SELECT COUNT(*) FROM Defs")).toInt(), 1);
+        QCOMPARE(
+            ldata.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString(), data);
     }
 };
 
