@@ -180,10 +180,10 @@ void frmViewOrderRegister::FormatReportGrid()
     // The captions are the query's column names; Auto Fit lays out a view without a setting.
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
-    if (strColSetting.isEmpty())
-        cmdAutoFit_Click();
-    else
+    if (settingGivesWidths())
         applyColumnWidths();
+    else
+        cmdAutoFit_Click();
     lstFind->clear();
     for (int j = 0; j < fGrid->cols(); ++j) {
         lstFind->addItem(fGrid->textMatrix(0, j), j);
