@@ -18,6 +18,7 @@
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
@@ -27,6 +28,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -115,6 +117,9 @@ class tst_StoredWidths : public QObject {
         if (!view)
             return nullptr;
         ReportView::showForm(view);
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view->window()))
+            return nullptr;
         settle();
         return load(view);
     }
@@ -176,6 +181,10 @@ class tst_StoredWidths : public QObject {
         // The columns a view hides after its setting is applied (figures read by its
         // drill-down or kept for its prints) show at 0 whatever the setting gives them.
         const QList<int> hides = view->config().hiddenByChooser + view->config().hiddenAfterFormat;
+        // A chooser that takes its widths from the setting; one that hides the columns a setting
+        // does not name.
+        const bool chooserWidths = view->config().columnChooser == ReportViewConfig::ColumnChooser::VariantB;
+        const bool unnamedHidden = chooserWidths && view->config().unnamedColumnsHidden;
         auto shownAs = [&hides](QList<int> widths) {
             for (int c : hides)
                 if (c < widths.size())
@@ -216,48 +225,100 @@ class tst_StoredWidths : public QObject {
             if (GetOption(key) != settingOf(shownAs(kept)))
                 faults << QStringLiteral("%1, %2, closed: kept %3").arg(name, what, GetOption(key));
         }
-        // Fewer pieces than columns: the first two as kept, the others at the widths the
-        // format string gives them (their headings'), or hidden where the chooser hides the
-        // columns a setting does not name; a figure wider than its heading still shows whole.
-        QList<int> two = kept.mid(0, 2);
-        if (first.value(1) > 0)
-            two[1] = narrow.value(1);
-        SaveOption(key, settingOf(two));
+        // The chooser's way: the hidden column ticked and OK pressed gives it 1500 twips, kept at
+        // once (the party ledger asks first) and shown so at the next opening.
+        if (chooserWidths && !hides.contains(1) && first.value(1) > 0) {
+            SaveOption(key, settingOf(kept));
+            view = open();
+            if (!view)
+                return { key + QStringLiteral(": not opened again") };
+            ui::TestScript answers;
+            answers.answer(vbYes);
+            QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+            if (QApplication::focusWidget() != view->lstCols)
+                return { QStringLiteral("%1: the chooser's list has no focus but %2, in %3")
+                             .arg(name,
+                                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                             : QStringLiteral("nothing"),
+                                 QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                              : QStringLiteral("no window")) };
+            for (Qt::Key k : { Qt::Key_Home, Qt::Key_Down, Qt::Key_Space })
+                QTest::keyClick(QApplication::focusWidget(), k);
+            QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+            settle();
+            // 1500 for the column the setting hid at the format; the ledger view's format leaves
+            // its columns at the format string's widths, and the chooser gives that one.
+            FlexGrid headings;
+            headings.setFont(view->fGrid->font());
+            headings.setCols(view->fGrid->cols());
+            headings.setFormatString(view->fGrid->formatString());
+            QList<int> ticked = shownAs(kept);
+            const int given = view->fGrid->colWidth(1) == headings.colWidth(1) ? headings.colWidth(1) : 1500;
+            ticked[1] = std::max(given, (widestFigure(view->fGrid, 1) + 7) * 15);
+            note(name, QStringLiteral("column 1 ticked in the chooser"), widthsOf(view->fGrid), ticked);
+            close(view);
+            view = open();
+            if (!view)
+                return { key + QStringLiteral(": not opened again") };
+            note(name, QStringLiteral("column 1 ticked, opened again"), widthsOf(view->fGrid), ticked);
+            close(view);
+        }
+        // Every column given a width, those the format hides among them: each as given, but
+        // for the columns the view hides whatever its setting says.
+        SaveOption(key, settingOf(narrow));
         view = open();
         if (!view)
             return { key + QStringLiteral(": not opened again") };
-        g = view->fGrid;
-        FlexGrid headings;
-        headings.setFont(g->font());
-        headings.setCols(g->cols());
-        headings.setFormatString(g->formatString());
-        const int formatted = int(g->formatString().section(QLatin1Char(';'), 0, 0).split(QLatin1Char('|')).size());
-        const QList<int> shown = widthsOf(g);
-        QStringList differ;
-        for (int c = 0; c < cols; ++c) {
-            const bool hidden = hides.contains(c) || (c >= 2 && view->config().unnamedColumnsHidden);
-            if (c < 2 || hidden) {
-                if (shown.at(c) != (hidden ? 0 : two.at(c)))
-                    differ << QStringLiteral("column %1 %2 for %3").arg(c).arg(shown.at(c)).arg(hidden ? 0 : two.at(c));
-                continue;
-            }
-            if (c >= formatted || shown.at(c) == headings.colWidth(c))
-                continue;
-            // Only a figure the heading's width would cut widens the column, to what it needs
-            // (3 px of the cell's each side and its line).
-            const int figure = widestFigure(g, c) + 7;
-            if (figure <= headings.colWidth(c) / 15 || shown.at(c) / 15 < figure - 1 || shown.at(c) / 15 > figure + 1)
-                differ << QStringLiteral("column %1 %2 for the heading's %3")
-                              .arg(c)
-                              .arg(shown.at(c))
-                              .arg(headings.colWidth(c));
-        }
-        if (!differ.isEmpty())
-            faults << QStringLiteral("%1, fewer pieces: %2").arg(name, differ.join(QLatin1String(", ")));
+        note(name, QStringLiteral("every column a width"), widthsOf(view->fGrid), shownAs(narrow));
         close(view);
-        if (GetOption(key) != settingOf(shown))
-            faults << QStringLiteral("%1, fewer pieces, closed: kept %2, shown %3")
-                          .arg(name, GetOption(key), settingOf(shown));
+        // Fewer pieces than columns: the pieces as kept, the other columns at the widths the
+        // format string gives them (their headings'), or hidden where the chooser hides the
+        // columns a setting does not name; a figure wider than its heading still shows whole.
+        // A single piece (no ",") leaves every width as the format string makes it, but for the
+        // width the chooser takes from it.
+        for (const QList<int>& pieces : { narrow.mid(0, 2), narrow.mid(0, 1) }) {
+            const QString what = pieces.size() == 1 ? QStringLiteral("one piece") : QStringLiteral("fewer pieces");
+            SaveOption(key, settingOf(pieces));
+            view = open();
+            if (!view)
+                return { key + QStringLiteral(": not opened again") };
+            g = view->fGrid;
+            FlexGrid headings;
+            headings.setFont(g->font());
+            headings.setCols(g->cols());
+            headings.setFormatString(g->formatString());
+            const int formatted = int(g->formatString().section(QLatin1Char(';'), 0, 0).split(QLatin1Char('|')).size());
+            const QList<int> shown = widthsOf(g);
+            QStringList differ;
+            for (int c = 0; c < cols; ++c) {
+                const bool named = c < pieces.size() && (pieces.size() > 1 || chooserWidths);
+                const bool hidden = hides.contains(c) || (c >= pieces.size() && unnamedHidden);
+                if (named || hidden) {
+                    const int expected = hidden ? 0 : pieces.at(c);
+                    if (shown.at(c) != expected)
+                        differ << QStringLiteral("column %1 %2 for %3").arg(c).arg(shown.at(c)).arg(expected);
+                    continue;
+                }
+                // Without a format string of its own the grid's widths stay as they were.
+                if (g->formatString().isEmpty() || c >= formatted || shown.at(c) == headings.colWidth(c))
+                    continue;
+                // Only a figure the heading's width would cut widens the column, to what it
+                // needs (3 px of the cell's each side and its line).
+                const int figure = widestFigure(g, c) + 7;
+                if (figure <= headings.colWidth(c) / 15 || shown.at(c) / 15 < figure - 1
+                    || shown.at(c) / 15 > figure + 1)
+                    differ << QStringLiteral("column %1 %2 for the heading's %3")
+                                  .arg(c)
+                                  .arg(shown.at(c))
+                                  .arg(headings.colWidth(c));
+            }
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1, %2: %3").arg(name, what, differ.join(QLatin1String(", ")));
+            close(view);
+            if (GetOption(key) != settingOf(shown))
+                faults << QStringLiteral("%1, %2, closed: kept %3, shown %4")
+                              .arg(name, what, GetOption(key), settingOf(shown));
+        }
         // Every column hidden is no setting: the columns as without one.
         QList<int> none;
         for (int c = 0; c < cols; ++c)
@@ -342,6 +403,35 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
         QVERIFY(covered.size() > 50);
+    }
+
+    // The balance sheet's columns, as shares of its grid, fit the grid; the season's names widen
+    // some of them, and the sheet then still ends within the view's right edge, every text whole
+    // (the room taken from the columns wider than their texts).
+    void balanceSheetStaysWithinTheView()
+    {
+        ui::TestScript script;
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewBalanceSheet"), QString());
+        ReportView* sheet = openByName(QStringLiteral("frmAc_ViewBalanceSheet"));
+        QVERIFY(sheet);
+        FlexGrid* g = sheet->fGrid;
+        QVERIFY(g->rows() > g->fixedRows() + 2);
+        int total = 0;
+        QStringList cut;
+        for (int c = 0; c < g->cols(); ++c) {
+            total += g->colWidth(c) / 15;
+            for (int r = g->fixedRows(); r < g->rows(); ++r) {
+                const QString text = g->textMatrix(r, c).trimmed();
+                const bool rule
+                    = !text.isEmpty() && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber();
+                if (!rule && QFontMetrics(g->fontAt(r, c)).horizontalAdvance(text) + 7 > g->colWidth(c) / 15)
+                    cut << QStringLiteral("\"%1\" in column %2").arg(text).arg(c);
+            }
+        }
+        QVERIFY2(total <= g->viewport()->width(),
+            qPrintable(QStringLiteral("%1 px of columns in %2").arg(total).arg(g->viewport()->width())));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+        testsupport::unloadForms();
     }
 };
 
