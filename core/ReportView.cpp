@@ -905,7 +905,8 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
 
 void ReportView::closeEvent(QCloseEvent* event)
 {
-    if (widthsFromSetting() || m_config.widthsKeptAtClose) {
+    // A window never shown has widths of a grid never laid out: the setting stays as it was.
+    if ((widthsFromSetting() || m_config.widthsKeptAtClose) && isVisible()) {
         QStringList parts;
         for (int i = 0; i < fGrid->cols(); ++i)
             parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));

@@ -646,6 +646,11 @@ void FlexGrid::fitHeadingsAndFigures()
     // Room the painter leaves round a cell's text, and the grid line.
     const int around = 2 * textPaddingPx + 1;
     QVector<int> need(nc, 0);
+    // The merged headings: first and last column, and the width the heading needs.
+    struct Span {
+        int first, last, need;
+    };
+    QVector<Span> spans;
     const QFontMetrics headingMetrics(font());
     FigureWidths figures(font());
     for (int r = 0; r < nr; ++r) {
@@ -681,9 +686,14 @@ void FlexGrid::fitHeadingsAndFigures()
                     // The spaces a heading is padded with are painted too.
                     width = fm.horizontalAdvance(raw);
                 }
+                if (last == c) {
+                    need[c] = std::max(need[c], width + around);
+                    continue;
+                }
                 int span = 0;
                 for (int k = c; k <= last; ++k)
                     span += d->colTwips(k) >= 31 ? d->colPx(k) : 0;
+                spans.append({ c, last, width + around });
                 if (width + around > span)
                     need[last] = std::max(need[last], d->colPx(last) + width + around - span);
             } else if (isFigure(text) || (d->fitsEveryText && !text.isEmpty() && !isRule(text))) {
@@ -721,6 +731,18 @@ void FlexGrid::fitHeadingsAndFigures()
             const int cut = int(std::min<qint64>({ share, spare[c], qint64(over - taken) }));
             width[c] -= cut;
             taken += cut;
+        }
+        // A merged heading keeps the room it needs: its last shown column takes back what is
+        // missing.
+        for (const Span& span : std::as_const(spans)) {
+            int spanWidth = 0;
+            for (int k = span.first; k <= span.last; ++k)
+                spanWidth += d->colTwips(k) >= 31 ? width[k] : 0;
+            int last = span.last;
+            while (last > span.first && d->colTwips(last) < 31)
+                --last;
+            if (spanWidth < span.need && d->colTwips(last) >= 31)
+                width[last] += span.need - spanWidth;
         }
     }
     bool changed = false;

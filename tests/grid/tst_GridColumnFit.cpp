@@ -151,7 +151,7 @@ private slots:
     // no texts whole but its headings and figures.
     void reportStaysWithinItsWidth()
     {
-        const QString name = QStringLiteral("Shree Ganesh Bricks Company");
+        const QString name = QStringLiteral("Shree Ganesh Bricks");
         // Columns of 40, 100, 100 px and the rest of the grid's width less `spare`.
         auto make = [&](FlexGrid& g, int spare, bool everyText) {
             g.setFitsEveryText(everyText);
@@ -163,7 +163,7 @@ private slots:
             g.show();
             QVERIFY(QTest::qWaitForWindowExposed(&g));
             for (int c = 0; c < 4; ++c)
-                g.setTextMatrix(0, c, QStringLiteral("H%1").arg(c));
+                g.setTextMatrix(0, c, QStringLiteral("Heading %1").arg(c));
             g.setTextMatrix(1, 0, name);
             g.setTextMatrix(1, 2, QStringLiteral("250.00"));
             g.setColWidth(0, 40 * 15);
@@ -171,6 +171,15 @@ private slots:
             g.setColWidth(2, 100 * 15);
             g.setColWidth(3, (g.viewport()->width() - 240 - spare) * 15);
             QCoreApplication::processEvents();
+        };
+        // Every heading and text whole.
+        auto whole = [](const FlexGrid& g) {
+            QStringList cut;
+            for (int r = 0; r < g.rows(); ++r)
+                for (int c = 0; c < g.cols(); ++c)
+                    if (QFontMetrics(g.font()).horizontalAdvance(g.textMatrix(r, c)) > textRoom(g, c))
+                        cut << g.textMatrix(r, c);
+            return cut.join(QLatin1String(", "));
         };
         auto total = [](const FlexGrid& g) {
             int sum = 0;
@@ -181,10 +190,8 @@ private slots:
         {
             FlexGrid g;
             make(g, 0, true);
-            QVERIFY2(textRoom(g, 0) >= QFontMetrics(g.font()).horizontalAdvance(name),
-                qPrintable(QString::number(g.colWidth(0))));
+            QCOMPARE(whole(g), QString());
             QVERIFY2(total(g) <= g.viewport()->width(), qPrintable(QString::number(total(g))));
-            QVERIFY(textRoom(g, 2) >= QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("250.00")));
             QVERIFY(g.colWidth(1) < 100 * 15);
         }
         {
@@ -194,7 +201,26 @@ private slots:
             g.setColWidthKept(1, true);
             make(g, 0, true);
             QCOMPARE(g.colWidth(1), 100 * 15);
+            QCOMPARE(whole(g), QString());
             QVERIFY2(total(g) <= g.viewport()->width(), qPrintable(QString::number(total(g))));
+        }
+        {
+            // A heading merged over two columns keeps the room it needs.
+            FlexGrid g;
+            // Some 190 px: it fits the two columns' 200 before the name widens the first.
+            const QString band = QStringLiteral("Bricks and tiles loaded in a kiln");
+            g.setCols(4);
+            g.setMergeCells(FlexGrid::MergeFree);
+            g.setMergeRow(0, true);
+            make(g, 0, true);
+            g.setTextMatrix(0, 1, band);
+            g.setTextMatrix(0, 2, band);
+            g.setColWidth(0, 40 * 15);
+            g.setColWidth(1, 100 * 15);
+            g.setColWidth(2, 100 * 15);
+            QCoreApplication::processEvents();
+            QVERIFY((g.colWidth(1) + g.colWidth(2)) / 15 - 2 * 3 - 1 >= QFontMetrics(g.font()).horizontalAdvance(band));
+            QVERIFY(textRoom(g, 0) >= QFontMetrics(g.font()).horizontalAdvance(name));
         }
         {
             // Past its width before the text widened it: nothing is taken.
@@ -204,11 +230,13 @@ private slots:
             QCOMPARE(g.colWidth(2), 100 * 15);
         }
         {
-            // An entry grid sizes its own columns: the name is its to cut.
+            // An entry grid sizes its own columns: its heading widens the first, the name is its
+            // to cut, and no other column gives room.
             FlexGrid g;
             make(g, 0, false);
-            QCOMPARE(g.colWidth(0), 40 * 15);
+            QVERIFY(textRoom(g, 0) < QFontMetrics(g.font()).horizontalAdvance(name));
             QCOMPARE(g.colWidth(1), 100 * 15);
+            QCOMPARE(g.colWidth(2), 100 * 15);
         }
     }
 };

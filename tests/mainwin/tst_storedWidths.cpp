@@ -405,6 +405,26 @@ private slots:
         QVERIFY(covered.size() > 50);
     }
 
+    // A view made but never shown (as a look at a window's kind makes it) has a grid never laid
+    // out: unloaded, it leaves the kept setting as it was.
+    void viewNeverShownKeepsTheSetting_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("a register with a chooser") << "frmViewPurchRegisterSummarized";
+        QTest::newRow("a view without one") << "frmViewListOfDrAndCr";
+    }
+    void viewNeverShownKeepsTheSetting()
+    {
+        QFETCH(QString, form);
+        const QString key = QStringLiteral("ColSet_") + form;
+        SaveOption(key, QStringLiteral("0-1500,1-900"));
+        QWidget* view = ui::FormRegistry::open(form);
+        QVERIFY(qobject_cast<ReportView*>(view));
+        QVERIFY(!view->isVisible());
+        testsupport::unloadForms();
+        QCOMPARE(GetOption(key), QStringLiteral("0-1500,1-900"));
+    }
+
     // The balance sheet's columns, as shares of its grid, fit the grid; the season's names widen
     // some of them, and the sheet then still ends within the view's right edge, every text whole
     // (the room taken from the columns wider than their texts).
