@@ -27,6 +27,8 @@
 #include "accounts/frmViewPartyLedger.h"
 #include "accounts/VoucherListViews.h"
 
+#include <QPointer>
+
 const QList<PartyPreset>& partyPresets()
 {
     static const QList<PartyPreset> presets = {
@@ -45,6 +47,17 @@ const QList<PartyPreset>& partyPresets()
         { "mnuAddDirvers", "Driver", 0, "Add Drivers", "&0 Driver Name *", "Driver Name" },
     };
     return presets;
+}
+
+QWidget* partyWindow()
+{
+    // Never a window "Create Ledger" opened: its half-typed entry stays where it is.
+    static QPointer<QWidget> window;
+    if (!window || !ui::FormRegistry::loadedForms().contains(window)) {
+        window = new frmAc_CreateLedger();
+        ui::FormRegistry::add(window, QStringLiteral("frmAc_CreateLedger"), false);
+    }
+    return window;
 }
 
 void applyPartyPreset(QWidget* ledgerMaster, const PartyPreset& preset)
@@ -82,9 +95,12 @@ const QList<WindowRow>& accountsWindows()
         // Opened by the options dialog's buttons, by name.
         list.append(WindowRow::form<frmAc_CreateVoucherTypes>());
         list.append(WindowRow::form<frmLedgerPostingSetup>());
-        for (const PartyPreset& preset : partyPresets())
-            list.append(WindowRow::preset(
-                preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); }));
+        for (const PartyPreset& preset : partyPresets()) {
+            WindowRow row = WindowRow::preset(
+                preset.command, "frmAc_CreateLedger", [preset](QWidget* w) { applyPartyPreset(w, preset); });
+            row.commandCreate = partyWindow;
+            list.append(row);
+        }
         list.append(WindowRow::form<frmAc_Voucher>("mnuVoucher"));
         // The day book: the period dialog, set up for it by the command.
         list.append(WindowRow::form<frmDatesCommon>("mnuDayBookGeneral"));

@@ -1,7 +1,6 @@
 #pragma once
-// The accounts area's windows. The party commands of the Masters menu open the one shared
-// ledger master preset to one group; until the ledger master registers itself their rows only
-// carry the presets, and the commands stay greyed.
+// The accounts area's windows. The party commands of the Masters menu open the one ledger
+// master window they share, preset to one group, beside the windows "Create Ledger" opens.
 
 #include "core/WindowTable.h"
 
@@ -15,6 +14,8 @@ struct PartyPreset {
 };
 
 const QList<PartyPreset>& partyPresets();
+// The ledger master window the party commands share, opened when not loaded.
+QWidget* partyWindow();
 // Sets the ledger master up for one kind of party: the group box holds the group and is locked.
 void applyPartyPreset(QWidget* ledgerMaster, const PartyPreset& preset);
 

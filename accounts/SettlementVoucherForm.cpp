@@ -1,7 +1,29 @@
 #include "accounts/SettlementVoucherForm.h"
 
+#include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/vb.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The buffered text of a ledger; empty when the buffer does not hold it.
+QString bufferedText(const QString& ledger)
+{
+    if (ledger.isEmpty() || !rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
+        return {};
+    rstBFR_TB->moveFirst();
+    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
+        return {};
+    return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+}
+
+}
 
 SettlementVoucherForm::SettlementVoucherForm(MasterEntryConfig config, const QString& table, QWidget* parent)
     : CashVoucherForm(
@@ -46,4 +68,45 @@ void SettlementVoucherForm::FillLookupLists()
 bool SettlementVoucherForm::validateFields()
 {
     return CashVoucherForm::validateFields() && amountOrDiscountGiven(numAmount, numDiscount) && voucherDateValid();
+}
+
+void SettlementVoucherForm::beforeWriteMaster(SaveMode mode)
+{
+    CashVoucherForm::beforeWriteMaster(mode);
+    m_balanceSteps.clear();
+    if (mode != SaveMode::Add)
+        return;
+    const QString partySide = m_partyOnDebit ? QStringLiteral("Dr") : QStringLiteral("Cr");
+    const QString cashSide = m_partyOnDebit ? QStringLiteral("Cr") : QStringLiteral("Dr");
+    auto step = [this](const QString& ledger, const QString& grows) {
+        const QString text = bufferedText(ledger);
+        if (!text.isEmpty())
+            m_balanceSteps.append({ ledger, grows, text.right(2) });
+    };
+    step(partyList()->text(), partySide);
+    step(cashList()->text(), cashSide);
+    // The discount goes to "Discount" on the cash side of the voucher.
+    if (vb::val(numDiscount->text()) > 0)
+        step(QStringLiteral("Discount"), cashSide);
+}
+
+void SettlementVoucherForm::afterCommit(SaveMode mode)
+{
+    CashVoucherForm::afterCommit(mode);
+    // The balance buffer has taken the voucher already; only how each text reads is set here. A
+    // balance grown on its own side reads as a plain number (370.5 Dr, 60 Cr), one moved from its
+    // other side with two decimals (680.00 Cr), as a fresh build shows it.
+    const QList<BalanceStep> steps = std::exchange(m_balanceSteps, {});
+    if (mode != SaveMode::Add)
+        return;
+    for (const BalanceStep& s : steps) {
+        const QString now = bufferedText(s.ledger);
+        if (now.isEmpty())
+            continue;
+        const double balance = vb::roundPaise(BalanceValue(now));
+        const QString side = balance > 0 ? QStringLiteral("Dr") : balance < 0 ? QStringLiteral("Cr") : s.before;
+        const QString amount
+            = s.before == s.grows ? vb::cstr(std::fabs(balance)) : QString::number(std::fabs(balance), 'f', 2);
+        rstBFR_TB->setValue(QStringLiteral("NewCbal"), amount + QLatin1Char(' ') + side);
+    }
 }

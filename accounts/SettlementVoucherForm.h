@@ -41,7 +41,18 @@ protected:
     void FillLookupLists() override;
     // The required fields, then an amount or a discount, then the date.
     bool validateFields() override;
+    // A new voucher: the buffered balance texts of its ledgers written as the voucher forms
+    // write them (see afterCommit), from the sides they had before the save.
+    void beforeWriteMaster(SaveMode mode) override;
+    void afterCommit(SaveMode mode) override;
 
 private:
     bool m_partyOnDebit = false;
+    // A ledger the new voucher moves, the side it moves and the side its buffered text had.
+    struct BalanceStep {
+        QString ledger;
+        QString grows; // "Dr" or "Cr"
+        QString before;
+    };
+    QList<BalanceStep> m_balanceSteps;
 };

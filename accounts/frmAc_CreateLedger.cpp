@@ -424,9 +424,9 @@ void frmAc_CreateLedger::buildUi()
     connect(cmdOptions, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptions_Click);
     connect(cmdOptOK, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptOK_Click);
     connect(chkCityCompulsory, &QCheckBox::clicked, this, [this](bool on) {
-        // Only the user's own click is stored; setting it at load stores nothing.
+        // Only the user's own click is stored; setting it at load stores nothing. The City label
+        // follows at the next choice of a group.
         SaveOption(QStringLiteral("chkCityCompulsory"), on ? QStringLiteral("1") : QStringLiteral("0"));
-        strSecondaryGroupName_Change();
     });
 }
 

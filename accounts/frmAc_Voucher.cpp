@@ -60,12 +60,16 @@ constexpr int ColDebit = 3;
 constexpr int ColCredit = 4;
 constexpr int TwipsPerPixel = 15;
 
-// The ledgers as the voucher lists them, one row each: "nick-name" for a ledger with a nick name,
-// else its name; the row stands for the ledger's name (column 1), which the list also searches.
+// The ledgers as the voucher lists them: one row under its name for every ledger, and one more as
+// "nick-name" for a ledger with a nick name; a row stands for the ledger's name (column 1), which
+// the list also searches.
 const QString kLedgerList = QStringLiteral(
-    "SELECT CASE WHEN ifnull(strNickName, '') <> '' THEN strNickName || '-' || strLedgerName ELSE strLedgerName "
-    "END AS strNickName, strLedgerName, strDefOpposition, strSecondaryGroupName, chkAutoFilterTax, numTaxRate, "
-    "strTaxEntryGoesTo, strAddress FROM Ac_qryLM_Combined ORDER BY strNickName COLLATE UPPERCODE");
+    "SELECT strNickName || '-' || strLedgerName AS strNickName, strLedgerName, strDefOpposition, "
+    "strSecondaryGroupName, chkAutoFilterTax, numTaxRate, strTaxEntryGoesTo, strAddress FROM Ac_qryLM_Combined "
+    "WHERE ifnull(strNickName, '') <> '' "
+    "UNION ALL SELECT strLedgerName, strLedgerName, strDefOpposition, strSecondaryGroupName, chkAutoFilterTax, "
+    "numTaxRate, strTaxEntryGoesTo, strAddress FROM Ac_qryLM_Combined "
+    "ORDER BY 1 COLLATE UPPERCODE");
 const QString kTypeList
     = QStringLiteral("SELECT strVoucherTypeID, strDetailsDr, strDetailsCr, numColorCode FROM Ac_VoucherTypes "
                      "WHERE strVoucherTypeID <> 'Auto' ORDER BY strVoucherTypeID");
@@ -80,6 +84,8 @@ MasterEntryConfig voucherConfig()
     c.keyCaption = QStringLiteral("Voucher ID");
     c.numericKey = true;
     c.keyCheckedByForm = true; // validateFields seeks the ID; the save makes sure of it
+    // The lists refilled on coming back put the chosen type's print buttons after the rights.
+    c.rightsBeforeLookupLists = true;
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Voucher Type"), 2 },
         { QStringLiteral("Voucher Date"), 3 }, { QStringLiteral("Naration"), 4 },
         { QStringLiteral("Voucher Body"), 7 } };
@@ -166,6 +172,7 @@ void frmAc_Voucher::buildUi()
     numVoucherID->setDataFormat(QStringLiteral("#,###"));
     numVoucherID->setMaxLength(10);
     numVoucherID->setAlignment(1);
+    numVoucherID->setRefusalCaption(QStringLiteral("Voucher No"));
     numVoucherNo = new QLineEdit(this);
     numVoucherNo->setObjectName(QStringLiteral("numVoucherNo"));
     numVoucherNo->setAlignment(Qt::AlignRight);
@@ -311,6 +318,9 @@ void frmAc_Voucher::buildUi()
         },
         Qt::DirectConnection);
     connect(numVoucherID, &Nedo::gotFocus, this, [this] { numVoucherID->setFocusPolicy(Qt::StrongFocus); });
+    // Left, the two boxes take the type's colour again instead of their resting one.
+    for (Nedo* box : { numVoucherID, datVoucherDate })
+        connect(box, &Nedo::lostFocus, this, [this, box] { box->setBackColor(m_backColour); });
     connect(datVoucherDate, &Nedo::change, this, &frmAc_Voucher::datVoucherDate_Change);
     connect(strNaration, &Pikro::gotFocus, FrameWarngings, &QWidget::hide);
     connect(strNaration, &Pikro::lostFocus, this, [this] {
@@ -477,13 +487,19 @@ void frmAc_Voucher::RefreshLists()
             strVoucherTypeID->setSelStart(0);
             strVoucherTypeID->setSelLength(int(strVoucherTypeID->text().size()));
             strVoucherTypeID->setShowTip(true);
-        } else if (!type.isEmpty() && type.compare(kAuto, Qt::CaseInsensitive) != 0) {
-            strVoucherTypeID->setShowTip(false);
-            strVoucherTypeID->setText(type);
-            if (typeRow() < 0)
-                strVoucherTypeID->setText(QString());
-            strVoucherTypeID->setShowTip(true);
         }
+    }
+    // The type sought again in the new list, as when it is typed: its print buttons, colour and
+    // title follow it, a stored voucher's too. A new voucher's type gone from the list goes.
+    if (!type.isEmpty() && type.compare(kAuto, Qt::CaseInsensitive) != 0 && strVoucherTypeID->limitToList()
+        && strVoucherTypeID->text() == type) {
+        strVoucherTypeID->setShowTip(false);
+        strVoucherTypeID->setText(type);
+        if (typeRow() >= 0)
+            strVoucherTypeID_Change();
+        else if (!recordShown())
+            strVoucherTypeID->setText(QString());
+        strVoucherTypeID->setShowTip(true);
     }
 
     // Vehicles (none until the vehicle masters exist)
@@ -518,8 +534,9 @@ void frmAc_Voucher::applyRights()
     const bool make = userHas("chkMakeEntries");
     const bool modify = userHas("chkModifyEntries");
     const bool remove = userHas("chkDeleteEntries");
-    cmdPreview->setEnabled((make || modify) && printable());
-    cmdPrintReceipt->setEnabled((make || modify) && printable());
+    // Whatever the type in the box: the type's own rule comes with its next change.
+    cmdPreview->setEnabled(make || modify);
+    cmdPrintReceipt->setEnabled(make || modify);
     cmdRenumber->setEnabled(make && modify && remove);
 }
 
@@ -720,6 +737,8 @@ void frmAc_Voucher::ShowCellEditor()
     }
     default: {
         fGrid->setCol(fGrid->textMatrix(r, ColSide) == kDr ? ColDebit : ColCredit);
+        nedoAmount->setRefusalCaption(
+            fGrid->col() == ColDebit ? QStringLiteral("Debit Amount") : QStringLiteral("Credit Amount"));
         nedoAmount->setText(fGrid->textMatrix(r, fGrid->col()));
         place(nedoAmount, -1, -1, true);
         nedoAmount->setFocus(Qt::OtherFocusReason);
@@ -1083,11 +1102,27 @@ void frmAc_Voucher::ApplyFormColour(quint32 colour)
     setPalette(p);
     setAutoFillBackground(true);
     const QSet<QWidget*> kept = { txtSearchCriteria, cmdApplyFilter, cmdHideFrameSearch, txtWarning, cmdWarnings };
+    // Text boxes, buttons, Nedo boxes and grids take the colour; lists, labels and frames keep
+    // theirs (the boxes inside a list or a Nedo box belong to it).
+    const auto partOfControl = [this](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (qobject_cast<const Nedo*>(p) || qobject_cast<const Pikro*>(p) || qobject_cast<const QComboBox*>(p)
+                || qobject_cast<const FlexGrid*>(p))
+                return true;
+        return false;
+    };
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (kept.contains(w) || FrameSearch->isAncestorOf(w))
+        if (kept.contains(w) || partOfControl(w))
             continue;
         if (auto* n = qobject_cast<Nedo*>(w)) {
             n->setBackColor(colour);
+        } else if (auto* g = qobject_cast<FlexGrid*>(w)) {
+            g->setBackColor(colour);
+            g->setBackColorBkg(colour);
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+            QPalette tp = w->palette();
+            tp.setColor(QPalette::Base, c);
+            w->setPalette(tp);
         } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) {
             QPalette bp = w->palette();
             bp.setColor(QPalette::Button, c);
@@ -1095,7 +1130,6 @@ void frmAc_Voucher::ApplyFormColour(quint32 colour)
             w->setPalette(bp);
         }
     }
-    fGrid->setProperty("BackColorBkg", colour);
     QPalette fp = FrameWarngings->palette();
     fp.setColor(QPalette::Window, c);
     FrameWarngings->setPalette(fp);

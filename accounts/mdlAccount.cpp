@@ -17,7 +17,6 @@ VoucherBuffer rstBFR_Entries;
 
 namespace {
 
-bool voucherBuffersDue = false;
 int voucherBuffersReadAt = -1;
 
 // Reads both voucher buffers; on failure neither changes.
@@ -32,7 +31,6 @@ void buildVoucherBuffers()
         throw vb::Error(3704, {}, QStringLiteral("The company database is not open."));
     master->setOptimized(QStringLiteral("numVoucherID"));
     entries->setOptimized(QStringLiteral("numVoucherID"));
-    voucherBuffersDue = false;
     rstBFR_VM = std::move(master);
     rstBFR_Entries = std::move(entries);
     voucherBuffersReadAt = stamp;
@@ -58,7 +56,7 @@ void CreateBuffers(const QString& BufferList)
 {
     const bool all = BufferList == QLatin1String("All");
     const bool tb = all || BufferList.contains(QLatin1String("TB"), Qt::CaseInsensitive);
-    const bool vm = BufferList.contains(QLatin1String("VM"), Qt::CaseInsensitive);
+    const bool vm = all || BufferList.contains(QLatin1String("VM"), Qt::CaseInsensitive);
 
     ProgressWindowGuard guard;
     frmPBar* pb = frmPBar::instance();
@@ -76,13 +74,9 @@ void CreateBuffers(const QString& BufferList)
     }
     if (vm) {
         buildVoucherBuffers();
+        // One step for each buffer: with the balance buffer the bar stops at 3 of its 4.
         step(pb);
         step(pb);
-    } else if (all) {
-        // Whatever was read before is stale now; the next use reads them afresh.
-        rstBFR_VM.reset();
-        rstBFR_Entries.reset();
-        voucherBuffersDue = true;
     }
 }
 
@@ -116,12 +110,7 @@ std::unique_ptr<db::Recordset> BuildBalanceBuffer()
     return rst;
 }
 
-db::Recordset* VoucherBuffer::get()
-{
-    if (!m_rst && voucherBuffersDue)
-        buildVoucherBuffers();
-    return m_rst.get();
-}
+db::Recordset* VoucherBuffer::get() { return m_rst.get(); }
 
 db::Recordset* VoucherBuffer::operator->()
 {
@@ -131,13 +120,9 @@ db::Recordset* VoucherBuffer::operator->()
     return rst;
 }
 
-VoucherBuffer::operator bool() const { return m_rst || voucherBuffersDue; }
+VoucherBuffer::operator bool() const { return bool(m_rst); }
 
-void VoucherBuffer::reset()
-{
-    m_rst.reset();
-    voucherBuffersDue = false;
-}
+void VoucherBuffer::reset() { m_rst.reset(); }
 
 VoucherBuffer& VoucherBuffer::operator=(std::unique_ptr<db::Recordset> rst)
 {

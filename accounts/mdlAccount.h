@@ -6,20 +6,16 @@
 #include <QString>
 #include <memory>
 
-// One of the two voucher buffers. "All" only marks them due, and they are read from the database
-// when first used (most sessions never touch a general voucher, and a season's vouchers take
-// longer to read than every balance). Used like the pointer it replaces:
+// One of the two voucher buffers, read by CreateBuffers. Used like the pointer it replaces:
 //     if (rstBFR_VM && rstBFR_VM->recordCount() > 0) rstBFR_VM->moveFirst();
 class VoucherBuffer {
 public:
-    // The recordset, read now when it is due; null when neither built nor due.
+    // The recordset; null when not built.
     db::Recordset* get();
     db::Recordset* operator->();
     db::Recordset& operator*() { return *operator->(); }
-    // Built or due.
     explicit operator bool() const;
     bool built() const { return bool(m_rst); }
-    // Drops the buffer and a pending build of it.
     void reset();
     VoucherBuffer& operator=(std::unique_ptr<db::Recordset> rst);
 
@@ -37,10 +33,10 @@ extern std::unique_ptr<db::Recordset> rstBFR_TB;
 extern VoucherBuffer rstBFR_VM;
 extern VoucherBuffer rstBFR_Entries;
 
-// Builds the balance buffer when BufferList contains "TB" (any case) or is exactly "All", the
-// two voucher buffers when it contains "VM" (any case); "All" makes them due, read on first
-// use. Shows frmPBar meanwhile and unloads it on every path out, failures included; a failure
-// is passed on and leaves the buffer that failed as it was.
+// Builds the balance buffer when BufferList contains "TB" (any case), the two voucher buffers
+// when it contains "VM" (any case), all three when it is exactly "All". Shows frmPBar meanwhile,
+// one step of its four per buffer, and unloads it on every path out, failures included; a
+// failure is passed on and leaves the buffer that failed as it was.
 void CreateBuffers(const QString& BufferList);
 // The balance buffer read afresh (no progress window): every ledger's balance with NewCbal set
 // to it.

@@ -1,8 +1,10 @@
 #include "app/BackupRestore.h"
 
+#include "app/FolderLock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/vb.h"
 
 #include <QDateTime>
@@ -10,12 +12,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,9 +44,10 @@ namespace {
     {
         // Hidden entries too: a restore must carry every file of the data folder across.
         QFileInfoList out;
+        // The lock of a folder belongs to its holder, never to a copy.
         for (const QFileInfo& entry : QDir(folder).entryInfoList(
                  QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name))
-            if (!IsDatabaseCompanion(entry.fileName()))
+            if (!IsDatabaseCompanion(entry.fileName()) && entry.fileName() != FolderLock::fileName())
                 out << entry;
         return out;
     }
@@ -123,6 +128,9 @@ namespace {
         errno = 0;
         if (!target.flush())
             failFile(QStringLiteral("Cannot write"), to, errno ? errno : EIO);
+        // On the disk before the copy it belongs to is swapped in.
+        if (::fsync(target.handle()) != 0)
+            failFile(QStringLiteral("Cannot write"), to, errno);
     }
 
     bool busy(const db::DbError& e)
@@ -210,16 +218,261 @@ namespace {
         }
     }
 
-    QString siblingName(const QString& target, const char* what)
+    // ".<name>.<what>-<stamp>" beside target: one stamp names every hidden folder of one operation.
+    QString siblingName(const QString& target, const QString& what, qint64 stamp)
     {
         const QFileInfo info(target);
-        return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-            + QString::fromLatin1(what) + QLatin1Char('-') + QString::number(QDateTime::currentMSecsSinceEpoch());
+        return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + what + QLatin1Char('-')
+            + QString::number(stamp);
+    }
+
+    const QString OldTag = QStringLiteral("old");
+    const QString PartTag = QStringLiteral("part");
+    const QString RestoreTag = QStringLiteral("restore");
+    const QString BackupWork = QStringLiteral("a backup");
+    const QString RestoreWork = QStringLiteral("a restore of the data folder");
+
+    // A stamp no hidden folder of target holds yet.
+    qint64 freeStamp(const QString& target, const QString& what)
+    {
+        qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+        while (QFileInfo::exists(siblingName(target, what, stamp))
+            || QFileInfo::exists(siblingName(target, OldTag, stamp)))
+            ++stamp;
+        return stamp;
     }
 
     bool renamePath(const QString& from, const QString& to)
     {
         return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    }
+
+    bool exists(const QString& path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    }
+
+    void syncPath(const QString& path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+    // Every folder of a copy on the disk (its files were synced as they were written), so that a
+    // power cut after the rename that swaps it in finds it whole.
+    void syncFolders(const QString& root)
+    {
+        QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            syncPath(it.next());
+        syncPath(root);
+    }
+
+    void removeTree(const QString& path)
+    {
+        if (exists(path) && !QDir(path).removeRecursively())
+            failFile(QStringLiteral("Cannot remove"), path, errno ? errno : EACCES);
+    }
+
+    // The stamps of the hidden folders an operation left beside each target of parent: its new
+    // copies (fresh) and what it set aside (old), oldest first.
+    struct Leftovers {
+        QList<qint64> fresh;
+        QList<qint64> old;
+    };
+
+    bool isDatedName(const QString& name)
+    {
+        static const QRegularExpression dated(QStringLiteral("^~\\d{1,2}-\\d{1,2}-\\d{4}~$"));
+        return dated.match(name).hasMatch();
+    }
+
+    // name: the one target looked at; empty: every dated folder.
+    QMap<QString, Leftovers> leftoversIn(const QString& parent, const QString& freshTag, const QString& name)
+    {
+        static const QRegularExpression hidden(QStringLiteral("^\\.(.+)\\.([a-z]+)-(\\d{1,18})$"));
+        QMap<QString, Leftovers> found;
+        for (const QFileInfo& entry :
+            QDir(parent).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+            const QRegularExpressionMatch m = hidden.match(entry.fileName());
+            if (!m.hasMatch())
+                continue;
+            const QString target = m.captured(1);
+            if (name.isEmpty() ? !isDatedName(target) : target != name)
+                continue;
+            if (m.captured(2) == freshTag)
+                found[target].fresh << m.captured(3).toLongLong();
+            else if (m.captured(2) == OldTag)
+                found[target].old << m.captured(3).toLongLong();
+        }
+        for (Leftovers& l : found) {
+            std::sort(l.fresh.begin(), l.fresh.end());
+            std::sort(l.old.begin(), l.old.end());
+        }
+        return found;
+    }
+
+    enum class Done { Nothing, Completed, Undone };
+
+    // Settles the swap of target from the hidden folders it left. Until the target was set aside
+    // the new copy was still being made: it goes, and the swap is undone. Once the target was
+    // set aside the new copy was whole: it takes the target's place (the newest set aside before
+    // it, should several be left), and the swap is completed. tail carries across what stays of
+    // a copy set aside before it is removed. freshAlone: a new copy without a target and without
+    // anything set aside counts as unfinished (a first backup of the day) rather than as not ours.
+    Done settleSwap(const QString& target, const QString& freshTag, Leftovers l, bool freshAlone,
+        const std::function<void(const QString& old)>& tail)
+    {
+        Done done = Done::Nothing;
+        if (!exists(target)) {
+            if (l.old.isEmpty() && (!freshAlone || l.fresh.isEmpty()))
+                return Done::Nothing;
+            if (!l.old.isEmpty()) {
+                const qint64 old = l.old.takeLast();
+                qint64 fresh = -1;
+                for (const qint64 s : std::as_const(l.fresh))
+                    if (s <= old)
+                        fresh = s;
+                if (fresh >= 0) {
+                    if (!renamePath(siblingName(target, freshTag, fresh), target))
+                        failFile(QStringLiteral("Cannot complete"), target, errno);
+                    l.fresh.removeOne(fresh);
+                    l.old << old; // the copy set aside goes with the others below
+                    done = Done::Completed;
+                } else {
+                    if (!renamePath(siblingName(target, OldTag, old), target))
+                        failFile(QStringLiteral("Cannot replace"), target, errno);
+                    done = Done::Undone;
+                }
+                syncPath(QFileInfo(target).absolutePath());
+            }
+        }
+        if (exists(target)) {
+            for (const qint64 s : std::as_const(l.old)) {
+                if (tail)
+                    tail(siblingName(target, OldTag, s));
+                removeTree(siblingName(target, OldTag, s));
+                if (done == Done::Nothing)
+                    done = Done::Completed;
+            }
+        }
+        for (const qint64 s : std::as_const(l.fresh)) {
+            removeTree(siblingName(target, freshTag, s));
+            if (done == Done::Nothing)
+                done = Done::Undone;
+        }
+        return done;
+    }
+
+    // The backups kept inside the data folder move from the copy set aside into the new one.
+    void moveKept(const QString& old, const QString& data, const QString& keepName)
+    {
+        if (keepName.isEmpty())
+            return;
+        const QString from = old + QLatin1Char('/') + keepName;
+        const QString to = data + QLatin1Char('/') + keepName;
+        if (!exists(from))
+            return;
+        if (!exists(to)) {
+            if (!renamePath(from, to))
+                failFile(QStringLiteral("Cannot move"), from, errno);
+        } else {
+            for (const QFileInfo& entry :
+                QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
+                const QString into = to + QLatin1Char('/') + entry.fileName();
+                if (!exists(into) && !renamePath(entry.absoluteFilePath(), into))
+                    failFile(QStringLiteral("Cannot move"), entry.absoluteFilePath(), errno);
+            }
+        }
+        syncPath(data);
+    }
+
+    [[noreturn]] void refuseBusy(const FolderLock& lock, const QString& folder, const QString& kind)
+    {
+        throw Failure(InUse, lock.inUse(folder, kind) + QStringLiteral(" Try again once it has ended."));
+    }
+
+    Settled restoreSettled(Done done, const QString& data)
+    {
+        const QString shown = QDir::toNativeSeparators(data);
+        if (done == Done::Completed)
+            return { Settled::RestoreCompleted, data,
+                QStringLiteral("The restore of the data folder %1 was interrupted; it has now been completed: the "
+                               "data folder holds the data of the backup.")
+                    .arg(shown) };
+        return { Settled::RestoreUndone, data,
+            QStringLiteral("The restore of the data folder %1 was interrupted before it replaced the data; it has "
+                           "been undone: the data folder is as it was before.")
+                .arg(shown) };
+    }
+
+    // A restore of data cut short, settled; lock holds the data folder afterwards. Another
+    // Tejora at work throws Failure InUse ("The data folder … is in use: …", and "Try again
+    // once it has ended." unless busyIsQuiet); with busyIsQuiet, one that holds the data folder
+    // is left alone without a word (the start has seen whether it may go on).
+    QList<Settled> settleRestoreHolding(
+        const QString& data, const QString& keepName, FolderLock& lock, bool busyIsQuiet)
+    {
+        const QString name = QFileInfo(data).fileName();
+        const QString parent = QFileInfo(data).absolutePath();
+        const auto tail = [&](const QString& old) { moveKept(old, data, keepName); };
+        Done done = Done::Nothing;
+        Leftovers left = leftoversIn(parent, RestoreTag, name).value(name);
+        if (!exists(data) && !left.old.isEmpty()) {
+            // Killed between its renames, or still between them: a restore that lives holds
+            // the lock inside the folder it set aside.
+            FolderLock aside;
+            if (aside.take(siblingName(data, OldTag, left.old.last()), RestoreWork) == FolderLock::Result::Busy) {
+                if (busyIsQuiet)
+                    throw Failure(InUse, aside.inUse(data));
+                refuseBusy(aside, data, QStringLiteral("data folder"));
+            }
+            done = settleSwap(data, RestoreTag, left, false, tail);
+        }
+        switch (lock.take(data, RestoreWork)) {
+        case FolderLock::Result::Taken:
+            break;
+        case FolderLock::Result::Busy:
+            if (busyIsQuiet)
+                return done == Done::Nothing ? QList<Settled>() : QList<Settled> { restoreSettled(done, data) };
+            refuseBusy(lock, data, QStringLiteral("data folder"));
+        case FolderLock::Result::Failed:
+            if (busyIsQuiet)
+                return done == Done::Nothing ? QList<Settled>() : QList<Settled> { restoreSettled(done, data) };
+            failFile(QStringLiteral("Cannot replace"), data, lock.failure());
+        }
+        const Done more = settleSwap(data, RestoreTag, leftoversIn(parent, RestoreTag, name).value(name), false, tail);
+        if (done == Done::Nothing)
+            done = more;
+        if (done == Done::Nothing)
+            return {};
+        return { restoreSettled(done, data) };
+    }
+
+    // The backups of root cut short, settled; the caller holds the root's lock.
+    QList<Settled> settleBackupsIn(const QString& root)
+    {
+        QList<Settled> settled;
+        const QMap<QString, Leftovers> found = leftoversIn(root, PartTag, QString());
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            const QString dated = root + QLatin1Char('/') + it.key();
+            const QString shown = QDir::toNativeSeparators(dated);
+            const Done done = settleSwap(dated, PartTag, it.value(), true, {});
+            if (done == Done::Completed)
+                settled << Settled { Settled::BackupCompleted, dated,
+                    QStringLiteral("The backup %1 was interrupted; it has now been completed.").arg(shown) };
+            else if (done == Done::Undone)
+                settled << Settled { Settled::BackupUndone, dated,
+                    QStringLiteral("The backup %1 was interrupted before it was complete; it has been undone.%2")
+                        .arg(shown,
+                            exists(dated) ? QStringLiteral(" The backup made before it that day is kept.")
+                                          : QString()) };
+        }
+        return settled;
     }
 
     QStringList databasesIn(const QString& folder)
@@ -253,10 +506,13 @@ bool IsDatabaseCompanion(const QString& name)
 }
 
 Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const QString& skipName, const QDate& day,
-    const QString& key, const Progress& progress)
+    const QString& key, const Progress& progress, const StepHook& step)
 {
     const QString data = QDir::cleanPath(dataFolder);
     const QString rootPath = QDir::cleanPath(root);
+    // A data folder gone (a restore between its renames) would make an empty backup of the day.
+    if (!QFileInfo(data).isDir())
+        failFile(QStringLiteral("Cannot read"), data, ENOENT);
     // A backup inside a company folder would copy a folder into itself.
     const QString rootParent = QFileInfo(rootPath).absolutePath();
     if (rootParent != data && rootParent.startsWith(data + QLatin1Char('/')))
@@ -268,12 +524,37 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         if (!vb::makeDataFolder(rootPath))
             failFile(QStringLiteral("Cannot create folder"), rootPath, errno ? errno : EACCES);
     }
-    const QString dated = rootPath + QLatin1Char('/') + DatedFolderName(day);
-    const QString staging = siblingName(dated, "part");
-    errno = QFileInfo::exists(staging) ? EEXIST : 0;
-    if (errno || !vb::makeDataFolder(staging))
-        failFile(QStringLiteral("Cannot create folder"), staging, errno ? errno : EACCES);
+    // Backups share the data folder; a restore or a change of the key has it to itself. A data
+    // folder that cannot hold a lock file (read-only) is backed up all the same.
+    FolderLock dataLock;
+    if (dataLock.take(data, QStringLiteral("a backup of the data folder"), FolderLock::Mode::Shared)
+        == FolderLock::Result::Busy)
+        refuseBusy(dataLock, data, QStringLiteral("data folder"));
+    FolderLock rootLock;
+    switch (rootLock.take(rootPath, BackupWork)) {
+    case FolderLock::Result::Taken:
+        break;
+    case FolderLock::Result::Busy:
+        refuseBusy(rootLock, rootPath, QStringLiteral("backup folder"));
+    case FolderLock::Result::Failed:
+        failFile(
+            QStringLiteral("Cannot write"), rootPath + QLatin1Char('/') + FolderLock::fileName(), rootLock.failure());
+    }
     Outcome outcome;
+    outcome.settled = settleBackupsIn(rootPath);
+
+    const auto done = [&](const char* what) {
+        if (step)
+            step(QString::fromLatin1(what));
+    };
+    const QString dated = rootPath + QLatin1Char('/') + DatedFolderName(day);
+    const qint64 stamp = freeStamp(dated, PartTag);
+    const QString staging = siblingName(dated, PartTag, stamp);
+    const QString old = siblingName(dated, OldTag, stamp);
+    errno = 0;
+    if (!vb::makeDataFolder(staging))
+        failFile(QStringLiteral("Cannot create folder"), staging, errno ? errno : EACCES);
+    bool hadOld = false;
     try {
         QFileInfoList entries = entriesOf(data);
         entries.removeIf([&](const QFileInfo& e) { return e.fileName().compare(skipName, Qt::CaseInsensitive) == 0; });
@@ -284,20 +565,27 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         for (const QFileInfo& entry : entries)
             copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), c);
         outcome.damaged = c.damaged;
+        syncFolders(staging);
+        done("copy made");
         // The day's earlier backup goes only now that the new one is whole.
-        const QString old = siblingName(dated, "old");
-        const bool hadOld = QFileInfo(dated).exists();
-        if (hadOld && !renamePath(dated, old))
-            failFile(QStringLiteral("Cannot replace"), dated, errno);
-        if (!renamePath(staging, dated)) {
-            const int err = errno;
-            if (hadOld)
-                renamePath(old, dated);
-            failFile(QStringLiteral("Cannot complete"), dated, err);
+        hadOld = exists(dated);
+        if (hadOld) {
+            if (!renamePath(dated, old))
+                failFile(QStringLiteral("Cannot replace"), dated, errno);
+            done("earlier backup set aside");
         }
-        if (hadOld)
-            QDir(old).removeRecursively();
+        if (!renamePath(staging, dated))
+            failFile(QStringLiteral("Cannot complete"), dated, errno);
+        syncPath(rootPath);
+        done("backup in place");
+        if (hadOld) {
+            removeTree(old);
+            done("earlier backup removed");
+        }
     } catch (...) {
+        // The day's earlier backup back in its place, unless the new one took it.
+        if (hadOld && !exists(dated))
+            renamePath(old, dated);
         QDir(staging).removeRecursively();
         throw;
     }
@@ -342,15 +630,25 @@ QString HeldDatabase(const QString& dataFolder, const QString& key)
 }
 
 Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder, const QString& keepName,
-    const QString& key, const QString& backupKey, const Progress& progress)
+    const QString& key, const QString& backupKey, const Progress& progress, const StepHook& step)
 {
     const QString data = QDir::cleanPath(dataFolder);
-    const QString staging = siblingName(data, "restore");
+    Outcome outcome;
+    // An earlier restore cut short first: it may be what took the data folder away.
+    FolderLock lock;
+    outcome.settled = settleRestoreHolding(data, keepName, lock, false);
+
+    const auto done = [&](const char* what) {
+        if (step)
+            step(QString::fromLatin1(what));
+    };
+    const qint64 stamp = freeStamp(data, RestoreTag);
+    const QString staging = siblingName(data, RestoreTag, stamp);
+    const QString old = siblingName(data, OldTag, stamp);
     errno = 0;
     if (!QDir().mkdir(staging))
         failFile(QStringLiteral("Cannot create folder"), staging, errno ? errno : EACCES);
     sameModeAs(data, staging);
-    Outcome outcome;
     try {
         // The data folder as it is (companies made after the backup stay), then the backup over it.
         QFileInfoList current = entriesOf(data);
@@ -374,54 +672,79 @@ Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder
         // A damaged database the backup replaced is gone from the data folder.
         damaged.removeIf([&](const QString& name) { return QFileInfo::exists(QDir(backupFolder).filePath(name)); });
         outcome.damaged = damaged;
+        // The new data folder comes locked: nobody takes it between the renames and the end.
+        FolderLock incoming;
+        if (incoming.take(staging, RestoreWork) != FolderLock::Result::Taken)
+            failFile(QStringLiteral("Cannot write"), staging + QLatin1Char('/') + FolderLock::fileName(),
+                incoming.failure() ? incoming.failure() : EAGAIN);
+        syncFolders(staging);
+        done("copy made");
 
-        const QString old = siblingName(data, "old");
         if (!renamePath(data, old))
             failFile(QStringLiteral("Cannot replace"), data, errno);
-        if (!renamePath(staging, data)) {
-            const int err = errno;
-            renamePath(old, data);
-            failFile(QStringLiteral("Cannot replace"), data, err);
-        }
+        done("data folder set aside");
+        if (!renamePath(staging, data))
+            failFile(QStringLiteral("Cannot replace"), data, errno);
+        incoming.movedTo(data);
+        syncPath(QFileInfo(data).absolutePath());
+        done("restored folder in place");
         // Backups kept inside the data folder move across untouched.
-        if (!keepName.isEmpty() && QFileInfo(old + QLatin1Char('/') + keepName).exists())
-            renamePath(old + QLatin1Char('/') + keepName, data + QLatin1Char('/') + keepName);
-        QDir(old).removeRecursively();
+        if (!keepName.isEmpty() && exists(old + QLatin1Char('/') + keepName)) {
+            moveKept(old, data, keepName);
+            done("kept backups moved");
+        }
+        removeTree(old);
+        done("old data folder removed");
     } catch (...) {
+        // The data folder back in its place, unless the new one took it.
+        if (!exists(data))
+            renamePath(old, data);
         QDir(staging).removeRecursively();
         throw;
     }
     return outcome;
 }
 
+QList<Settled> SettleRestore(const QString& dataFolder, const QString& keepName)
+{
+    FolderLock lock;
+    return settleRestoreHolding(QDir::cleanPath(dataFolder), keepName, lock, true);
+}
+
+QList<Settled> SettleBackups(const QString& root)
+{
+    const QString rootPath = QDir::cleanPath(root);
+    if (!QFileInfo(rootPath).isDir())
+        return {};
+    FolderLock lock;
+    if (lock.take(rootPath, BackupWork) != FolderLock::Result::Taken)
+        return {}; // a backup running there, or a folder nothing can be written to
+    return settleBackupsIn(rootPath);
+}
+
 QString LoadDefaultBackupFolder(const QString& filePath)
 {
-    QFile file(filePath);
-    if (!file.exists()) {
-        // A missing file is created empty.
+    // The file itself, never one a link put in its place points to; a missing file (or such a
+    // link) is made an empty file of its own.
+    int error = 0;
+    const std::optional<QByteArray> bytes = vb::readOwnFile(filePath, &error);
+    if (error == ENOENT)
         vb::prepareDataFile(filePath);
+    else if (error == ELOOP)
+        vb::replaceFile(filePath, {});
+    if (!bytes)
         return QString();
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return vb::fromAnsi(file.read(100)).trimmed();
+    return vb::fromAnsi(bytes->left(100)).trimmed();
 }
 
 void SaveDefaultBackupFolder(const QString& filePath, const QString& folder)
 {
     QByteArray record = vb::toAnsi(folder).left(100);
     record.append(QByteArray(150 - record.size(), ' '));
-    QByteArray whole;
-    {
-        QFile old(filePath);
-        if (old.open(QIODevice::ReadOnly))
-            whole = old.readAll();
-    }
-    if (whole.size() > 150)
-        record.append(whole.mid(150)); // bytes after record 1 stay
-    QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly) || !vb::restrictDataFile(out, filePath) || out.write(record) != record.size()
-        || !out.commit())
+    const std::optional<QByteArray> whole = vb::readOwnFile(filePath);
+    if (whole && whole->size() > 150)
+        record.append(whole->mid(150)); // bytes after record 1 stay
+    if (!vb::replaceFile(filePath, record))
         throw Failure(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(filePath)));
 }
 

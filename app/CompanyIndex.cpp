@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-#include <cstdio>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 CompanyRecord CurrentCompany;
 // The open company's record is part of the session: a change of company starts from an empty one.
@@ -132,28 +136,40 @@ QString CompanyIndex::companyFolder(qint32 number) const
 void CompanyIndex::ensureExists() const
 {
     const QString path = indexPath();
-    if (QFileInfo(path).isFile())
-        return;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0) {
+        if (S_ISREG(st.st_mode))
+            return;
+        // A link is no index of this folder's: it goes, and an empty index takes its place.
+        if (S_ISLNK(st.st_mode))
+            ::unlink(name.constData());
+    }
     if (!vb::prepareDataFile(path))
         throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be created."));
 }
 
 int CompanyIndex::recordCount() const
 {
-    const QFileInfo info(indexPath());
-    return info.isFile() ? int(info.size() / CompanyRecord::RecordLength) : 0;
+    struct stat st;
+    if (::lstat(QFile::encodeName(indexPath()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return int(st.st_size / CompanyRecord::RecordLength);
 }
 
 QList<CompanyRecord> CompanyIndex::records() const
 {
     QList<CompanyRecord> out;
-    const QString path = indexPath();
-    if (!QFileInfo(path).isFile())
-        return out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The index itself, never a file a link put in its place points to: that file's bytes would
+    // go into the next index written.
+    int error = 0;
+    const std::optional<QByteArray> read = vb::readOwnFile(indexPath(), &error);
+    if (!read) {
+        if (error == ENOENT || error == ELOOP || error == EISDIR || error == EINVAL)
+            return out; // no index of its own there
         throw vb::Error(70, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be read."));
-    const QByteArray all = file.readAll();
+    }
+    const QByteArray& all = *read;
     for (qsizetype at = 0; at + CompanyRecord::RecordLength <= all.size(); at += CompanyRecord::RecordLength)
         out.append(CompanyRecord::fromBytes(all.mid(at, CompanyRecord::RecordLength)));
     return out;
@@ -188,28 +204,26 @@ void CompanyIndex::writeAllRecords(const QList<CompanyRecord> &records) const
 {
     if (records.size() > 32767)
         throw vb::Error(63, QStringLiteral("CompanyIndex"), QStringLiteral("The company index is full."));
-    const QString target = indexPath();
-    const QString buffer = vb::resolvePath(m_folder + bufferName);
-    {
-        QFile file(buffer);
-        // A buffer left by an interrupted write is replaced, not added to.
-        if (!vb::prepareDataFile(buffer) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
-        for (const CompanyRecord &r : records) {
-            const QByteArray bytes = r.toBytes();
-            if (file.write(bytes) != bytes.size())
-                throw vb::Error(61, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
-        }
-        if (!file.flush())
+    // Written whole into the buffer BFR.TMP, which then takes the index's name in one step:
+    // readers see the old index or the new one, and a link at either name is replaced, not followed.
+    vb::ReplacingFile file(indexPath());
+    file.setTemporaryName(bufferName);
+    if (!file.open())
+        throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
+    for (const CompanyRecord& r : records) {
+        if (!file.write(r.toBytes()))
             throw vb::Error(61, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be written."));
     }
-    if (beforeReplaceHook)
-        beforeReplaceHook();
-    // rename() replaces the old index in one step: readers see the old file or the new one.
-    if (std::rename(QFile::encodeName(buffer).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(buffer);
-        throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be replaced."));
+    if (beforeReplaceHook) {
+        try {
+            beforeReplaceHook();
+        } catch (...) {
+            file.abandon(); // as a write cut short leaves it
+            throw;
+        }
     }
+    if (!file.commit())
+        throw vb::Error(75, QStringLiteral("CompanyIndex"), QStringLiteral("The company index cannot be replaced."));
 }
 
 int CompanyIndex::append(const CompanyRecord &record) const

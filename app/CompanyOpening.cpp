@@ -94,14 +94,20 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         RecreateTemplateDatabase();
 
         at("bringing the company database up to date");
+        // An empty file, or a link in the database's place, is not opened at all: the engine would
+        // write a new, empty company into the one and a file elsewhere through the other.
+        objADO->SetPath();
+        const QString file = objADO->GetDB_Path_Name();
+        if (const QString unfit = DatabaseCheck::unfitFile(file); !unfit.isEmpty())
+            throw Damaged { file, unfit };
         if (!objADO->OpenConnection())
             throw vb::Error(3704, {}, QStringLiteral("The company database cannot be opened."));
         db::Connection& cn = objADO->CmnConection();
 
         // The engine's check of every page, so that damage this opening would not read yet is found
-        // too: it runs beside the steps that only read, and each step that may write waits for it.
-        const QString file = objADO->GetDB_Path_Name();
-        DatabaseCheck::Background check(file, objADO->DbPassword);
+        // too, and of the company's own tables: it runs beside the steps that only read, and each
+        // step that may write waits for it.
+        DatabaseCheck::Background check(file, objADO->DbPassword, DatabaseCheck::companyTables());
         bool checked = false;
         const auto beforeWriting = [&] {
             if (checked)

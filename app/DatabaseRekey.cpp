@@ -1,9 +1,11 @@
 #include "app/DatabaseRekey.h"
 
+#include "app/FolderLock.h"
 #include "app/Startup.h"
 #include "core/InstallationSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/ReplacingFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +17,7 @@
 #include <QJsonObject>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -109,6 +112,7 @@ struct Journal {
     QString stage; // StageCopying, StageSwapping
     QStringList files;
     QString key; // the new key; kept only once the swap begins
+    QString folder; // the data folder, whose lock a live change holds
 };
 
 const QString StageCopying = QStringLiteral("copying");
@@ -120,42 +124,20 @@ void writeJournal(const Journal& journal)
     QJsonObject o;
     o.insert(QStringLiteral("stage"), journal.stage);
     o.insert(QStringLiteral("files"), QJsonArray::fromStringList(journal.files));
+    o.insert(QStringLiteral("folder"), journal.folder);
     if (journal.stage == StageSwapping)
         o.insert(QStringLiteral("key"), journal.key);
     const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Compact);
     const QString path = DatabaseRekey::journalPath();
-    const QString temporary = path + QStringLiteral(".new");
     QDir().mkpath(QFileInfo(path).absolutePath());
-    ::unlink(QFile::encodeName(temporary).constData());
-    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool ok = fd >= 0;
-    int err = ok ? 0 : errno;
-    qsizetype written = 0;
-    while (ok && written < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        err = n < 0 ? errno : ENOSPC; // a write that takes nothing has no room left
-        written += n > 0 ? n : 0;
-    }
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (fd >= 0)
-        ::close(fd);
-    if (ok && !replaceBy(temporary, path)) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(QFile::encodeName(temporary).constData());
-        if (err == ENOSPC || err == EDQUOT)
+    vb::ReplacingFile file(path);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.setTemporaryName(QFileInfo(path).fileName() + QStringLiteral(".new"));
+    if (!file.open() || !file.write(text) || !file.commit()) {
+        if (file.error() == ENOSPC || file.error() == EDQUOT)
             fail(QStringLiteral("The disk is full: the journal of the change %1 cannot be written.").arg(shown(path)));
         fail(QStringLiteral("The journal of the change %1 cannot be written.").arg(shown(path)));
     }
-    syncFolderOf(path);
 }
 
 std::optional<Journal> readJournal()
@@ -171,6 +153,13 @@ std::optional<Journal> readJournal()
     for (const auto& f : o.value(QStringLiteral("files")).toArray())
         journal.files.append(f.toString());
     journal.key = o.value(QStringLiteral("key")).toString();
+    journal.folder = o.value(QStringLiteral("folder")).toString();
+    if (journal.folder.isEmpty()) {
+        // Written before the journal named it: the folder of its Config.mdb.
+        for (const QString& f : std::as_const(journal.files))
+            if (QFileInfo(f).fileName() == QLatin1String("Config.mdb"))
+                journal.folder = QFileInfo(f).absolutePath();
+    }
     if ((journal.stage != StageCopying && journal.stage != StageSwapping) || journal.files.isEmpty()
         || (journal.stage == StageSwapping && !o.value(QStringLiteral("key")).isString()))
         fail(QStringLiteral("The journal of the change %1 is damaged.").arg(shown(file.fileName())));
@@ -287,20 +276,38 @@ QStringList databaseFiles(const QString& dataFolder)
 QString journalPath() { return InstallationSettings::programFolder() + QStringLiteral("/keychange.journal"); }
 
 void changeKey(const QString& dataFolder, const QString& oldKey, const QString& newKey,
-    const std::function<void()>& beforeSwap, const StepHook& step)
+    const std::function<void()>& beforeSwap, const StepHook& step, const std::function<void()>& started)
 {
+    const auto refuse = [](const QString& why, bool running = false) { throw Refused(why, running); };
     if (qEnvironmentVariableIsSet(InstallationSettings::DatabasePasswordVariable))
-        fail(QStringLiteral("The database key of this machine is given by %1; change it there.")
-                 .arg(QString::fromLatin1(InstallationSettings::DatabasePasswordVariable)));
+        refuse(QStringLiteral("The database key of this machine is given by %1; change it there.")
+                   .arg(QString::fromLatin1(InstallationSettings::DatabasePasswordVariable)));
+    // Held to the end, before anything is copied: the copies and the journal are this change's alone.
+    FolderLock lock;
+    switch (lock.take(dataFolder, QStringLiteral("a change of the database key"))) {
+    case FolderLock::Result::Taken:
+        break;
+    case FolderLock::Result::Busy:
+        refuse(lock.inUse(QDir::cleanPath(dataFolder)) + QStringLiteral(" Try again once it has ended."), true);
+        break;
+    case FolderLock::Result::Failed:
+        refuse(QStringLiteral("The data folder %1 cannot be locked for the change: %2.")
+                   .arg(shown(QDir::cleanPath(dataFolder)), QString::fromLocal8Bit(std::strerror(lock.failure()))));
+        break;
+    }
+    if (step)
+        step(QStringLiteral("data folder locked"));
     if (exists(journalPath()))
-        fail(QStringLiteral("An earlier change of the key was not finished. Start Tejora again first."));
+        refuse(QStringLiteral("An earlier change of the key was not finished. Start Tejora again first."));
     const QStringList files = databaseFiles(dataFolder);
     for (const QString& f : files)
         if (exists(f + QStringLiteral("-journal")))
-            fail(QStringLiteral("%1 is being written. Close Tejora on every other machine and try again.")
-                     .arg(shown(f)));
+            refuse(QStringLiteral("%1 is being written. Close Tejora on every other machine and try again.")
+                       .arg(shown(f)));
+    if (started)
+        started();
 
-    Journal journal { StageCopying, files, QString() };
+    Journal journal { StageCopying, files, QString(), QDir::cleanPath(dataFolder) };
     writeJournal(journal);
     if (step)
         step(QStringLiteral("journal written"));
@@ -351,12 +358,22 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
     }
 }
 
-Recovery recoverInterruptedChange()
+Recovery recoverInterruptedChange(QString* running)
 {
     const std::optional<Journal> journal = readJournal();
     if (!journal) {
         QFile::remove(journalPath() + QStringLiteral(".new")); // a journal never begun
         return Recovery::NothingToDo;
+    }
+    // A change still running holds its data folder's lock. A folder where no lock can be made
+    // (out of reach) is recovered as far as it can be.
+    FolderLock lock;
+    if (!journal->folder.isEmpty()
+        && lock.take(journal->folder, QStringLiteral("the recovery of a change of the database key"))
+            == FolderLock::Result::Busy) {
+        if (running)
+            *running = lock.inUse(journal->folder);
+        return Recovery::Running;
     }
     if (journal->stage == StageSwapping) {
         bool atHand = true;

@@ -15,11 +15,15 @@
 // the new key, it is completed. Either way every file and tejora.ini end under one key, with no
 // .rekey or .oldkey file left.
 //
+// The change holds the lock of the data folder (FolderLock, exclusive) from before anything is
+// copied to its end: a second change, from this machine or another, a restore and a backup are
+// refused meanwhile, and the recovery at a start leaves alone a change whose lock is still held.
 // Other machines must not work on the data folder meanwhile: a file with a rollback journal
 // beside it (a write in progress) stops the change before anything is made.
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 namespace DatabaseRekey {
 
@@ -30,20 +34,35 @@ QStringList databaseFiles(const QString& dataFolder);
 // …", "old file set aside: …"); a test may stop the change there.
 using StepHook = std::function<void(const QString& step)>;
 
+// A change refused before it did anything (another one running, an earlier one unfinished, a
+// file being written): every file is as it was.
+struct Refused : std::runtime_error {
+    Refused(const QString& why, bool running)
+        : std::runtime_error(why.toStdString())
+        , running(running)
+    {
+    }
+    bool running; // another Tejora holds the data folder (its journal, if any, is of a live change)
+};
+
 // Re-keys every file from oldKey to newKey (either may be empty: unencrypted) and stores newKey
 // in tejora.ini. beforeSwap runs once every copy is checked, just before the first file is
-// swapped (the caller closes its own connections there). Throws std::runtime_error with the
-// reason; the old files and tejora.ini are then whole.
+// swapped (the caller closes its own connections there); started once the change holds the
+// data folder and nothing refused it, before anything is written (the caller names its work in
+// the databases there). Throws Refused, or std::runtime_error with the reason; the old files
+// and tejora.ini are then whole.
 void changeKey(const QString& dataFolder, const QString& oldKey, const QString& newKey,
-    const std::function<void()>& beforeSwap = {}, const StepHook& step = {});
+    const std::function<void()>& beforeSwap = {}, const StepHook& step = {}, const std::function<void()>& started = {});
 
 // <program folder>/keychange.journal
 QString journalPath();
 
-enum class Recovery { NothingToDo, Completed, Undone };
-// Finishes or undoes a change left unfinished (its journal found). Throws std::runtime_error
-// when the files cannot be put right; the journal is then kept for the next attempt.
-Recovery recoverInterruptedChange();
+enum class Recovery { NothingToDo, Completed, Undone, Running };
+// Finishes or undoes a change left unfinished (its journal found). Running: the change is alive
+// (another Tejora of this machine holds the lock of its data folder) and left alone; *running
+// then says who holds it. Throws std::runtime_error when the files cannot be put right; the
+// journal is then kept for the next attempt.
+Recovery recoverInterruptedChange(QString* running = nullptr);
 
 // One file re-keyed in place: its checked copy under newKey replaces it by rename.
 void rekeyFile(const QString& file, const QString& oldKey, const QString& newKey);

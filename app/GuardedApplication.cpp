@@ -19,7 +19,8 @@ namespace {
 int reportsShowing = 0;
 
 // Enter on a focused command button presses it, before any form's Enter-moves-on handling
-// sees the key: a form keeps Enter for its boxes.
+// sees the key: a form keeps Enter for its boxes. A window that moves on from its buttons too
+// gets the key itself.
 bool pressesFocusedButton(QObject* receiver, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -31,23 +32,35 @@ bool pressesFocusedButton(QObject* receiver, QEvent* event)
     auto* button = qobject_cast<QPushButton*>(receiver);
     if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible())
         return false;
+    if (button->window()->property(GuardedApplication::enterMovesOnFromButtons).toBool())
+        return false;
     if (!key->isAutoRepeat())
         button->click();
     return true;
 }
 
 // A command button with the focus shows its focus ring however the focus came to it: the
-// toolkit's style draws it only after a key moved the focus, and the forms often place it.
+// toolkit's style draws it only after a key moved the focus, and the forms often place it. The
+// toolkit's ring is one pale line that the coloured buttons swallow: a ring two pixels wide in
+// the button's text colour, which reads against its face by design, goes inside the edge.
 class FocusRingStyle : public QProxyStyle {
 public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-        const QWidget* widget) const override
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
         if (element == PE_PanelButtonCommand && option && (option->state & State_HasFocus)) {
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                 QStyleOptionButton ringed(*button);
                 ringed.state |= State_KeyboardFocusChange;
                 QProxyStyle::drawPrimitive(element, &ringed, painter, widget);
+                const QRect r = option->rect.adjusted(1, 1, -1, -1);
+                if (r.width() > 6 && r.height() > 6) {
+                    const QColor ring = option->palette.color(QPalette::ButtonText);
+                    painter->fillRect(QRect(r.left(), r.top(), r.width(), 2), ring);
+                    painter->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), ring);
+                    painter->fillRect(QRect(r.left(), r.top(), 2, r.height()), ring);
+                    painter->fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), ring);
+                }
                 return;
             }
         }

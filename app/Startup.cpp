@@ -2,11 +2,14 @@
 
 #include "accounts/mdlMovements.h"
 #include "app/AreaWindows.h"
+#include "app/BackupRestore.h"
 #include "app/CompanyIndex.h"
 #include "app/DatabaseRekey.h"
 #include "app/FirstStart.h"
+#include "app/FolderLock.h"
 #include "app/InstallationKey.h"
 #include "app/TemplateDatabase.h"
+#include "app/frmBackupAndRestore.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
 #include "app/mdiMain.h"
@@ -15,6 +18,7 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/FilePermissions.h"
 #include "platform/ui/FormRegistry.h"
@@ -31,7 +35,83 @@ std::unique_ptr<clsADO> configInstance;
 // The configuration database holds the logged-in user's row: it ends with the whole session.
 const bool configInstanceResets = AddSessionResetStep(SessionScope::All, [] { configInstance.reset(); });
 
+// The data folder LData.mdb names, without its trailing separator; "" when the installation's
+// key does not open LData.mdb (yet) or none is stored.
+QString storedDataFolder()
+{
+    const QString local = Startup::localDatabasePath();
+    if (!QFileInfo::exists(local))
+        return QString();
+    try {
+        db::Connection c;
+        c.open(local, InstallationSettings::databasePassword());
+        const QString folder
+            = c.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'Path'")).toString().trimmed();
+        return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    } catch (const db::DbError&) {
+        return QString();
+    }
+}
 
+// The folders of backups made by this installation: the one last chosen, and the data folder's own.
+QStringList backupRoots(const QString& folder)
+{
+    const QString name = frmBackupAndRestore::defaultFolderName();
+    QStringList roots { folder + QLatin1Char('/') + name };
+    const QString record = folder + QStringLiteral("/DefBackPath.001");
+    if (QFileInfo::exists(record)) {
+        const QString chosen = backup::LoadDefaultBackupFolder(record);
+        if (!chosen.isEmpty()) {
+            const QString root = QDir::cleanPath(chosen + QLatin1Char('/') + name);
+            if (!roots.contains(root))
+                roots << root;
+        }
+    }
+    return roots;
+}
+
+// Before the login: no restore or change of the key runs on the data folder elsewhere (its
+// databases would be read half-changed), and a restore or backup cut short is finished or
+// undone, saying which. False when the program is to end.
+bool prepareDataFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir()) {
+        FolderLock look;
+        if (look.take(folder, QStringLiteral("the start of Tejora"), FolderLock::Mode::Shared)
+            == FolderLock::Result::Busy) {
+            ui::MsgBox::show(look.inUse(folder) + QStringLiteral(" Start Tejora again once it has ended."),
+                vbExclamation, QStringLiteral("Error!"));
+            return false;
+        }
+    }
+    QStringList said;
+    try {
+        for (const backup::Settled& s : backup::SettleRestore(folder, frmBackupAndRestore::defaultFolderName()))
+            said << s.text;
+    } catch (const backup::Failure& f) {
+        if (f.number == backup::InUse)
+            ui::MsgBox::show(f.text + QStringLiteral(" Start Tejora again once it has ended."), vbExclamation,
+                QStringLiteral("Error!"));
+        else
+            ui::MsgBox::show(QStringLiteral("The interrupted restore of the data folder %1 cannot be finished: %2")
+                                 .arg(QDir::toNativeSeparators(folder), f.text),
+                vbCritical, QStringLiteral("Error!"));
+        return false;
+    }
+    // A backup folder out of reach (a disk not plugged in) waits for the next start.
+    for (const QString& root : backupRoots(folder)) {
+        try {
+            for (const backup::Settled& s : backup::SettleBackups(root))
+                said << s.text;
+        } catch (const backup::Failure& f) {
+            said << QStringLiteral("An interrupted backup in %1 cannot be finished: %2")
+                        .arg(QDir::toNativeSeparators(root), f.text);
+        }
+    }
+    if (!said.isEmpty())
+        ui::MsgBox::show(said.join(QStringLiteral("\n\n")), vbInformation, QStringLiteral("Information!"));
+    return true;
+}
 }
 
 namespace Startup {
@@ -105,7 +185,14 @@ bool prepare()
     // First of all: a change of the database key cut short leaves files under two keys, and
     // LData.mdb may be set aside.
     try {
-        const auto recovery = DatabaseRekey::recoverInterruptedChange();
+        QString running;
+        const auto recovery = DatabaseRekey::recoverInterruptedChange(&running);
+        if (recovery == DatabaseRekey::Recovery::Running) {
+            // Another Tejora of this machine is changing the key now: its files are not to be touched.
+            ui::MsgBox::show(running + QStringLiteral(" Start Tejora again once it has ended."), vbExclamation,
+                QStringLiteral("Error!"));
+            return false;
+        }
         if (recovery == DatabaseRekey::Recovery::Completed)
             ui::MsgBox::show(QStringLiteral("The change of the database key was interrupted; it has now been "
                                             "completed. Copy the file %1 to the program folder of Tejora on each "
@@ -131,7 +218,19 @@ bool prepare()
             vbCritical, QStringLiteral("Error!"));
         return false;
     }
-    return InstallationKey::ensureOpens();
+    // The data folder is looked at before its databases are opened with the key; when the key
+    // does not open LData.mdb yet, once the key is settled.
+    QString folder = storedDataFolder();
+    if (!folder.isEmpty() && !prepareDataFolder(folder))
+        return false;
+    if (!InstallationKey::ensureOpens())
+        return false;
+    if (folder.isEmpty()) {
+        folder = storedDataFolder();
+        if (!folder.isEmpty() && !prepareDataFolder(folder))
+            return false;
+    }
+    return true;
 }
 
 int run(QApplication &app)

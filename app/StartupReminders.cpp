@@ -1,6 +1,5 @@
 #include "app/StartupReminders.h"
 
-#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/QueryCatalog.h"
@@ -57,12 +56,9 @@ StartupReminderPass RunStartupReminders(
         return pass;
     if (!blnRemindersShown) {
         pass.vehicleRan = true;
-        // The reminder is a report: only for a user who may view reports, and its date box only
-        // takes a date of the financial year.
-        const bool inYear = today >= datFinYearStart && today <= datFinYearEnd;
-        if (UserHasRight("chkViewReports") && !inYear)
-            pass.statusLine = QStringLiteral("Vehicle insurance reminder skipped: today is outside the financial year.");
-        pass.vehicleDue = UserHasRight("chkViewReports") && inYear && hasRows([&] {
+        // For every user and whatever today is: a today outside the financial year is refused by
+        // the view's own date check, which leaves its date box open.
+        pass.vehicleDue = hasRows([&] {
             if (!db::QueryCatalog::contains(QStringLiteral("VehicleInsuranceReminder")))
                 return std::unique_ptr<db::Recordset>();
             QueryParameter date;
@@ -86,9 +82,7 @@ StartupReminderPass RunStartupReminders(
     }
     QCoreApplication::processEvents();
     pass.nextOrderRan = true;
-    // Bills due for a new order are report data: only a user who may view reports sees them.
-    pass.nextOrderDue = UserHasRight("chkViewReports")
-        && hasRows([] { return openStored(QStringLiteral("Next_Order_Reminder")); });
+    pass.nextOrderDue = hasRows([] { return openStored(QStringLiteral("Next_Order_Reminder")); });
     if (pass.nextOrderDue) {
         show(openView, StartupReminder::NextOrder);
         blnRemindersPending = false;

@@ -15,7 +15,6 @@ struct StartupReminderPass {
     bool vehicleRan = false, vehicleDue = false;
     bool paymentRan = false, paymentDue = false;
     bool nextOrderRan = false, nextOrderDue = false;
-    QString statusLine; // a reminder skipped for a reason the clerk should see
 };
 
 // One pass of the reminders, as each resize or activation of the main window runs them.

@@ -359,9 +359,11 @@ void frmBackPicture::popUp(const QString& menuName, const QPoint& globalPos)
 
 void frmBackPicture::Form_Activate()
 {
-    setWholeText(lblToday, QStringLiteral("Current Date  : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    setWholeText(
+        lblToday, QStringLiteral("Current Date  : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     setWholeText(lblWelcome, QStringLiteral("Welcome ") + strCurrentUser);
-    setWholeText(lblCurrentDate, QStringLiteral("Selected Date: ") + datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
+    setWholeText(
+        lblCurrentDate, QStringLiteral("Selected Date: ") + datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
     setWholeText(lblFinancialYear, QStringLiteral("Year: %1-%2").arg(datFinYearStart.year()).arg(datFinYearEnd.year()));
     // A long name may rise into the gap below the Log Out button.
     const QVariant drawn = lblCompany->property("drawnBox");
@@ -402,8 +404,10 @@ void frmBackPicture::CashDisplay()
     if (!rstBFR_TB || rstBFR_TB->recordCount() == 0)
         return;
     rstBFR_TB->moveFirst();
+    // The buffer's current balance: ClosingBalance is the figure as of its last whole read, and
+    // each save since moved only NewCbal (the two are equal right after a read).
     if (rstBFR_TB->find(QStringLiteral("strLedgerName = 'Cash'")) && !rstBFR_TB->eof())
-        setWholeText(lblCashInHand, rstBFR_TB->value(QStringLiteral("ClosingBalance")).toString());
+        setWholeText(lblCashInHand, rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
 }
 
 void frmBackPicture::RefreshTB()
@@ -520,12 +524,12 @@ void frmBackPicture::DrawGraphs()
     }
     if (available(QStringLiteral("FinishedItems_Master")) && available(QStringLiteral("PakkaStkSmry_Final"))) {
         try {
+            // The stock query names the unloaded quantity numNikasi and the sold one numSale.
             auto rst = objADO->MakeRecordSet(
-                QStringLiteral(
-                    "SELECT Sum(CAST(IFNULL(numTotalNikasi, '') AS REAL) + CAST(IFNULL(numOpeningQty, '') AS "
-                    "REAL)) AS numNikasi, Sum(PakkaStkSmry_Final.numTotalSale) AS numSale "
-                    "FROM FinishedItems_Master INNER JOIN PakkaStkSmry_Final "
-                    "ON FinishedItems_Master.strItemName = PakkaStkSmry_Final.strItemName"),
+                QStringLiteral("SELECT Sum(CAST(IFNULL(S.numNikasi, '') AS REAL) + CAST(IFNULL(S.numOpeningQty, '') "
+                               "AS REAL)) AS numNikasi, Sum(S.numSale) AS numSale "
+                               "FROM FinishedItems_Master INNER JOIN PakkaStkSmry_Final AS S "
+                               "ON FinishedItems_Master.strItemName = S.strItemName"),
                 clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text);
             if (rst && rst->recordCount() > 0) {
                 rst->moveFirst();

@@ -52,6 +52,16 @@ void showFailure(const backup::Failure& f)
     ui::MsgBox::show(f.text, vbCritical, f.number ? QString::number(f.number) : QStringLiteral("Error!"));
 }
 
+// What was found of an operation cut short and settled first.
+void showSettled(const QList<backup::Settled>& settled)
+{
+    QStringList said;
+    for (const backup::Settled& s : settled)
+        said << s.text;
+    if (!said.isEmpty())
+        ui::MsgBox::show(said.join(QStringLiteral("\n\n")), vbInformation, QStringLiteral("Information!"));
+}
+
 QString damagedList(const QStringList& damaged)
 {
     QStringList shown;
@@ -139,10 +149,15 @@ QString frmBackupAndRestore::DefBackPathFile() const
     return path + QStringLiteral("DefBackPath.001");
 }
 
+QString frmBackupAndRestore::defaultFolderName()
+{
+    return QLatin1Char('~') + Startup::productName().remove(QLatin1Char(' ')) + QLatin1Char('~');
+}
+
 void frmBackupAndRestore::Form_Load()
 {
     // Both callers name the root; a caller that forgets gets the usual name.
-    setBackupFolderName(QLatin1Char('~') + Startup::productName().remove(QLatin1Char(' ')) + QLatin1Char('~'));
+    setBackupFolderName(defaultFolderName());
     txtSaveIn->setText(backup::LoadDefaultBackupFolder(DefBackPathFile()));
     lstActions->setCurrentIndex(0);
     txtSaveIn->setCursorPosition(txtSaveIn->text().size());
@@ -282,6 +297,8 @@ bool frmBackupAndRestore::RunBackup()
             showFailure(f);
     }
     endProgress();
+    if (ok)
+        showSettled(outcome.settled);
     if (ok && !outcome.damaged.isEmpty())
         ui::MsgBox::show(QStringLiteral("The backup is complete, but these databases are damaged (or not under the "
                                         "present database key) and were copied as they are:\n")
@@ -310,6 +327,12 @@ bool frmBackupAndRestore::RunRestore()
     if (!vb::isDate(dateText)) {
         ui::MsgBox::show(QStringLiteral("No backedup data found in ") + shown, vbOKOnly, QString());
         return false;
+    }
+    // A backup of the day cut short at its last rename has no dated folder until it is settled.
+    try {
+        showSettled(backup::SettleBackups(QFileInfo(chosen).absolutePath()));
+    } catch (const backup::Failure& f) {
+        showFailure(f);
     }
     bool hasCompany = false;
     for (const QFileInfo& f : QDir(chosen).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
@@ -379,6 +402,8 @@ bool frmBackupAndRestore::RunRestore()
         done += QStringLiteral("\n\nThese databases of the data folder were damaged (or not under the present "
                                "database key) before the restore and are kept as they were:\n")
             + damagedList(outcome.damaged);
+    for (const backup::Settled& s : std::as_const(outcome.settled))
+        done += QStringLiteral("\n\n") + s.text;
     ui::MsgBox::show(done, outcome.damaged.isEmpty() ? vbInformation : vbExclamation, QStringLiteral("Information!"));
     endProgram();
     return true;

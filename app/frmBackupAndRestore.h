@@ -35,6 +35,8 @@ public:
     QProgressBar* PBar = nullptr;
 
     QString DefBackPathFile() const;
+    // "~Tejora~": the product name without blanks between tildes, as both callers set it.
+    static QString defaultFolderName();
     // The date the dated folder is named by (today unless a test fixes it).
     static void setToday(const QDate& day);
 

@@ -1,4 +1,5 @@
 #include "app/frmCreateSelectCompany.h"
+#include "app/GuardedApplication.h"
 
 #include "app/PasswordHash.h"
 #include "app/Startup.h"
@@ -125,6 +126,7 @@ frmCreateSelectCompany::frmCreateSelectCompany(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCreateSelectCompany"));
+    setProperty(GuardedApplication::enterMovesOnFromButtons, true);
     buildUi();
 }
 
@@ -265,7 +267,6 @@ void frmCreateSelectCompany::buildUi()
     connect(cmdRemoveCompany, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdRemoveCompany_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdExit_Click);
     connect(cmdEnterPasswordOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdEnterPasswordOK_Click);
-    connect(txtPass, &QLineEdit::returnPressed, this, &frmCreateSelectCompany::cmdEnterPasswordOK_Click);
     connect(cmdEnterPasswordCancel, &QPushButton::clicked, this, &frmCreateSelectCompany::hidePasswordFrame);
     connect(cmdChange, &QPushButton::clicked, this, [this] {
         FrameEnterPassword->hide();
@@ -540,10 +541,7 @@ void frmCreateSelectCompany::cmdModifyDetails_Click()
             vbOKOnly, errorTitle);
         return;
     }
-    if (!CurrentUserIsAdmin()) {
-        ShowNotAuthorized();
-        return;
-    }
+    // The company's password is what is asked, whoever the user is.
     setWindowTitle(QStringLiteral("Modify ") + OrganizationName + QStringLiteral(" Detail"));
     Action = 1;
     ClearPasswordBoxes();
@@ -555,10 +553,6 @@ void frmCreateSelectCompany::cmdRemoveCompany_Click()
     if (selectedNumber() < 0) {
         ui::MsgBox::show(
             QStringLiteral("Select the ") + OrganizationName + QStringLiteral(" you want to remove."), vbOKOnly, errorTitle);
-        return;
-    }
-    if (!CurrentUserIsAdmin()) {
-        ShowNotAuthorized();
         return;
     }
     Action = 2;
@@ -847,10 +841,6 @@ void frmCreateSelectCompany::SaveCompanyDetails()
 {
     if (!ValidateCompanyDetails())
         return;
-    if (!CurrentUserIsAdmin()) {
-        ShowNotAuthorized();
-        return;
-    }
     const CompanyIndex idx = index();
     CompanyRecord record;
     const int at = idx.FindCompanyRecord(selectedNumber(), true, &record);
@@ -1077,17 +1067,14 @@ void frmCreateSelectCompany::keyPressEvent(QKeyEvent *event)
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (focusWidget() == listSelectCompany) {
+        // One action for one key: what OK does may move the focus, and the key is not handed on.
+        if (focusWidget() == listSelectCompany)
             cmdSelect_Click();
-            return;
-        }
-        if (focusWidget() != txtPass) {
-            if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
-                b->click();
-            else
-                focusNextChild();
-            return;
-        }
+        else if (focusWidget() == txtPass)
+            cmdEnterPasswordOK_Click();
+        else
+            focusNextChild(); // a focused button too: Enter moves on, Space presses it
+        return;
     }
     QWidget::keyPressEvent(event);
 }

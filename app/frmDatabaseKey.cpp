@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -84,18 +85,30 @@ void frmDatabaseKey::cmdOK_Click()
         != vbYes)
         return;
     bool swapping = false;
+    bool running = false;
     QString failure;
     try {
         const QString oldKey = InstallationSettings::databasePassword();
-        LongOperation running(
-            QStringLiteral("Database Key change"), DatabaseRekey::databaseFiles(strApplicationPath), { oldKey, key });
-        DatabaseRekey::changeKey(strApplicationPath, oldKey, key, [&swapping] {
-            // The session's own connections let go of the files before they are swapped.
-            swapping = true;
-            if (objADO.exists())
-                objADO->CloseConnection();
-            Startup::configDatabase().CloseConnection();
-        });
+        std::optional<LongOperation> named;
+        DatabaseRekey::changeKey(
+            strApplicationPath, oldKey, key,
+            [&swapping] {
+                // The session's own connections let go of the files before they are swapped.
+                swapping = true;
+                if (objADO.exists())
+                    objADO->CloseConnection();
+                Startup::configDatabase().CloseConnection();
+            },
+            {},
+            [&] {
+                // Named only once this change has the data folder: a change refused writes nothing.
+                named.emplace(QStringLiteral("Database Key change"), DatabaseRekey::databaseFiles(strApplicationPath),
+                    QStringList { oldKey, key });
+            });
+    } catch (const DatabaseRekey::Refused& e) {
+        // Nothing done; while another change runs, the journal found is that change's.
+        running = e.running;
+        failure = QString::fromUtf8(e.what());
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -103,7 +116,7 @@ void frmDatabaseKey::cmdOK_Click()
     txtConfirmKey->clear();
     if (!failure.isEmpty()) {
         // A change that could be neither finished nor undone here is, from its journal, at the next start.
-        const QString outcome = QFileInfo::exists(DatabaseRekey::journalPath())
+        const QString outcome = !running && QFileInfo::exists(DatabaseRekey::journalPath())
             ? QStringLiteral("Tejora finishes the change when it starts again.")
             : QStringLiteral("The databases keep their key.");
         ui::MsgBox::show(QStringLiteral("The database key cannot be changed: %1\n%2").arg(failure, outcome), vbCritical,

@@ -1,6 +1,7 @@
 #include "app/frmLogin.h"
 
 #include "app/DatabaseCheck.h"
+#include "app/GuardedApplication.h"
 #include "app/PasswordHash.h"
 #include "app/Startup.h"
 #include "app/frmConnectDatabase.h"
@@ -53,6 +54,8 @@ frmLogin::frmLogin(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
+    // Enter on Cancel moves on as from any other control; Login is pressed by the form itself.
+    setProperty(GuardedApplication::enterMovesOnFromButtons, true);
     buildUi();
 }
 
@@ -235,15 +238,8 @@ void frmLogin::fillUserList(const QString &preselect)
     m_config->PopulateGrid(names.get(), *strUserName, false, true);
     strUserName->setColWidth(0, strUserName->listWidth());
     strUserName->setText(QString());
-    QString chosen = preselect;
-    // With a single account there is nothing to choose: it is offered, the password is what is asked.
-    if (chosen.isEmpty() && names && names->recordCount() == 1) {
-        names->moveFirst();
-        chosen = names->value(0).toString();
-    }
-    strUserName->setText(chosen);
-    if (!chosen.isEmpty())
-        txtPassword->setFocus(); // given when the window comes up
+    // Empty at start-up, also with a single account; the logged-in user's name at a change of user.
+    strUserName->setText(preselect);
 }
 
 bool frmLogin::ensureFirstAdministrator()
@@ -405,11 +401,9 @@ void frmLogin::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter moves on as Tab; in the password box and on the Login button it logs in.
-        if (focusWidget() == cmdLogin || focusWidget() == txtPassword)
+        // Enter moves on as Tab, from the password box to Login; on Login it logs in.
+        if (focusWidget() == cmdLogin)
             cmdLogin->click();
-        else if (focusWidget() == cmdCancel)
-            cmdCancel->click();
         else
             focusNextChild();
         return;

@@ -19,6 +19,7 @@
 #include "core/BalanceRefresh.h"
 #include "core/SummaryPane.h"
 #include "core/KeyFieldHost.h"
+#include "core/ReportView.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
@@ -955,7 +956,7 @@ void mdiMain::MDIForm_Resize()
     m_resizing = true;
     try {
         if (m_companyOpen) {
-            const StartupReminderPass pass = RunStartupReminders(blnRemindersShown, [this](StartupReminder which) {
+            RunStartupReminders(blnRemindersShown, [this](StartupReminder which) {
                 static const char* const views[]
                     = { "frmViewVehicleInsuranceReminder", "frmViewPayment_Reminder", "frmViewNextOrderDateReminder" };
                 const QString name = QString::fromLatin1(views[static_cast<int>(which)]);
@@ -970,14 +971,14 @@ void mdiMain::MDIForm_Resize()
                 view->activateWindow();
                 view->setFocus();
                 if (which == StartupReminder::VehicleInsurance) {
+                    // Filled for today by the view's own OK, which checks the date first.
                     if (auto* date = view->findChild<QWidget*>(QStringLiteral("datStartDate")))
-                        date->setProperty("text", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-                    QMetaObject::invokeMethod(view, "cmdOK_Click");
+                        date->setProperty("Text", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                    if (auto* report = qobject_cast<ReportView*>(view))
+                        report->cmdOK_Click();
                 }
                 return true;
             });
-            if (!pass.statusLine.isEmpty())
-                statusBar()->showMessage(pass.statusLine);
         }
     } catch (...) {
         // The reminders never keep the window from its layout.

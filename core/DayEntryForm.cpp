@@ -93,6 +93,11 @@ void DayEntryForm::Form_Load()
     ScaleFormToScreen(2, this);
     m_dayEdited = false;
     clearDay();
+    // A cell committed (or a line inserted or removed) in any of the day's grids: lines typed
+    // since the day was loaded, which a load of another day must not drop unasked.
+    for (const DayLines& l : dayLines())
+        if (l.inputs)
+            connect(l.inputs, &clsGridInputs::Change, this, [this] { m_linesTyped = true; });
     adjustSize();
 }
 
@@ -180,6 +185,10 @@ void DayEntryForm::datDate_LostFocus()
         m_loading = false;
         return;
     }
+    if (!mayDropIncompleteLines()) {
+        m_loading = false;
+        return;
+    }
     try {
         const auto date = vb::parseDate(datDate->text());
         if (!date) {
@@ -198,8 +207,64 @@ void DayEntryForm::datDate_LostFocus()
     m_loading = false;
 }
 
+bool DayEntryForm::mayDropIncompleteLines()
+{
+    if (!m_linesTyped)
+        return true;
+    const auto date = vb::parseDate(datDate->text());
+    const QString shown = date ? date->date().toString(QStringLiteral("dd/MM/yyyy")) : datDate->text().trimmed();
+    for (const DayLines& l : dayLines()) {
+        const int first = l.grid->fixedRows();
+        QStringList numbers;
+        int row = -1, gap = -1;
+        for (int r = first; r < l.grid->rows(); ++r) {
+            const int g = l.empty(r) ? -1 : l.firstGap(r);
+            if (g < 0)
+                continue;
+            numbers << QString::number(r - first + 1);
+            if (row < 0) {
+                row = r;
+                gap = g;
+            }
+        }
+        if (row < 0)
+            continue;
+        // Asked as the save asks, a grid at a time: No keeps the lines, the grids' own day back
+        // in the box and the first line's empty cell open.
+        const QString heading = l.grid->textMatrix(0, gap).trimmed();
+        const QString text = numbers.size() == 1
+            ? QStringLiteral("Row %1 is incomplete%2 and has not been saved. Leave it and show %3?")
+                  .arg(numbers.first(), heading.isEmpty() ? QString() : QStringLiteral(" (%1 is empty)").arg(heading),
+                      shown)
+            : QStringLiteral("Rows %1 are incomplete%2 and have not been saved. Leave them and show %3?")
+                  .arg(numbers.join(QStringLiteral(", ")),
+                      heading.isEmpty() ? QString()
+                                        : QStringLiteral(" (row %1: %2 is empty)").arg(numbers.first(), heading),
+                      shown);
+        if (ui::MsgBox::show(text, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm")) == vbYes)
+            continue;
+        if (m_loadedDate.isValid() && boxShowsAnotherDay()) {
+            m_activating = true; // not typed by the clerk
+            datDate->setText(m_loadedDate.toString(QStringLiteral("dd/MM/yyyy")));
+            m_activating = false;
+        }
+        m_boxTyped = false;
+        if (l.inputs) {
+            l.inputs->OpenCell(row, gap);
+        } else {
+            l.grid->setRow(row);
+            l.grid->setCol(gap);
+            l.grid->scrollCellIntoView(row, gap);
+            l.grid->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    return true;
+}
+
 void DayEntryForm::showDay(const QDate& day)
 {
+    m_linesTyped = false;
     m_loadedDate = day;
     // Read before the grids: a change made between the two reads is taken for another user's.
     m_storedWhenShown = storedDay(day);
@@ -228,6 +293,7 @@ void DayEntryForm::cmdClear_Click()
 {
     clearDay();
     m_dayEdited = false;
+    m_linesTyped = false;
     m_dayCleared = true;
 }
 

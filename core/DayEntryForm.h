@@ -21,8 +21,10 @@
 // The grids hold the day they were loaded for (loadedDate()); the date box may show another
 // date (an activation puts the working date there): a save then stops instead of writing the
 // rows under the box's date. Leaving the box loads its day, except that edits in the grids stay
-// until another date is typed into the box; a grid entered while Clear or a save left the grids
-// empty, nothing typed since, loads the box's day as leaving the box does. The save: the date,
+// until another date is typed into the box, and a line partly filled since the day was loaded
+// is asked about first (No keeps it, with the grids' day back in the box); a grid entered while
+// Clear or a save left the grids empty, nothing typed since, loads the box's day as leaving the
+// box does. The save: the date,
 // the day's rows, the user's rights, a line partly filled asked about ("Row N is incomplete …"),
 // the form's checks, then the save lock "IN_SESSION_<formName>" and one transaction around
 // writeDay; any error rolls the whole day back and leaves the grids as typed. The stored day is read when the day is loaded and again
@@ -155,6 +157,9 @@ private:
     // window), as against the activation a closing message box hands back.
     bool comesToFront();
     bool askAboutIncompleteLines(const QList<DayLines>& lines);
+    // Before a load replaces lines typed since the day was loaded: a partly filled one is asked
+    // about; false keeps the grids (the line's empty cell opened).
+    bool mayDropIncompleteLines();
     void saveDay(const QDate& day);
     bool escapePressed();
     // One of the grids the save writes.
@@ -168,6 +173,7 @@ private:
     QDate m_loadedDate;
     bool m_dayEdited = false;
     bool m_boxTyped = false;
+    bool m_linesTyped = false; // a cell of the day's grids committed since the day was loaded
     bool m_dayCleared = false;
     bool m_activating = false;
     bool m_atFront = false; // the form's frame is the work area's current one since its activation

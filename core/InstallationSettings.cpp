@@ -1,21 +1,30 @@
 #include "core/InstallationSettings.h"
 
+#include "platform/runtime/ReplacingFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// A file left readable by others (copied in by hand, an old umask) is narrowed before use.
+// A file left readable by others (copied in by hand, an old umask) is narrowed before use; the
+// file itself, never a file a link put in its place points to.
 void keepPrivate(const QString& path)
 {
-    QFile file(path);
-    if (file.exists() && file.permissions() != ownerOnly)
-        file.setPermissions(ownerOnly);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) != 0600)
+        ::fchmodat(AT_FDCWD, name.constData(), 0600, AT_SYMLINK_NOFOLLOW);
 }
 
 }
@@ -57,23 +66,41 @@ bool InstallationSettings::setValue(const QString& key, const QString& value)
     const QString path = settingsFilePath();
     if (!QDir().mkpath(programFolder()))
         return false;
-    if (!QFileInfo::exists(path)) {
-        // Created empty and private first: the settings writer keeps the permissions of the
-        // file it replaces, so the password never sits in a file others can read.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
-            return false;
-        file.close();
-    }
-    keepPrivate(path);
+    // The settings writer writes through a link at its file: the new file is made in a private
+    // folder of its own, then written whole in place of the old one (or of a link found there),
+    // owner-only before the password is in it.
+    QLockFile lock(path + QStringLiteral(".lock")); // the settings writer's own, so they take turns
+    if (!lock.tryLock(10000))
+        return false;
+    QTemporaryDir scratch(programFolder() + QStringLiteral("/.tejora.ini-XXXXXX"));
+    if (!scratch.isValid())
+        return false;
+    const QString made = scratch.filePath(QStringLiteral("tejora.ini"));
     {
-        QSettings settings(path, QSettings::IniFormat);
+        const QSettings old(path, QSettings::IniFormat);
+        QSettings settings(made, QSettings::IniFormat);
+        for (const QString& k : old.allKeys())
+            settings.setValue(k, old.value(k));
         settings.setValue(key, value);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
     }
-    keepPrivate(path);
+    const std::optional<QByteArray> bytes = vb::readOwnFile(made);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old;
+    const bool hadOld = ::lstat(name.constData(), &old) == 0;
+    if (!bytes || !vb::replaceFile(path, *bytes, ownerOnly))
+        return false;
+    // The settings reader keeps a file's values until its size or time changes: a new file of
+    // the same size must not carry the old one's time, as it may on a disk of coarse times.
+    struct stat now;
+    if (hadOld && ::lstat(name.constData(), &now) == 0
+        && (now.st_mtim.tv_sec < old.st_mtim.tv_sec
+            || (now.st_mtim.tv_sec == old.st_mtim.tv_sec && now.st_mtim.tv_nsec <= old.st_mtim.tv_nsec))) {
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, { old.st_mtim.tv_sec + 2, 0 } };
+        ::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW);
+    }
     return true;
 }
 

@@ -387,9 +387,12 @@ void MasterEntryForm::Form_Activate()
 {
     if (m_unloaded || !hasRecordSource())
         return;
+    if (m_config.rightsBeforeLookupLists)
+        applyRights();
     FillLookupLists();
     m_listsFilled = true;
-    applyRights();
+    if (!m_config.rightsBeforeLookupLists)
+        applyRights();
     // A record on view is shown again as stored now when something was saved meanwhile (a
     // master renamed in another window brings its new name).
     if (blnRecordShown && m_entryMode == EntryMode::View && recordsChangedSinceRead()) {
@@ -420,14 +423,13 @@ void MasterEntryForm::applyRights()
 bool MasterEntryForm::userHas(const char* right) const
 {
     // A window of the masters' or administrators' commands needs that right for its writes
-    // however it was opened (by name, from a look-up); it stands in for the entry rights.
+    // however it was opened (by name, from a look-up). It guards the way in, never the buttons:
+    // they follow the entry rights as in every other entry form.
     const QString windowRight = WindowWriteRight(m_config.formName);
     if (!windowRight.isEmpty() && !UserHasRight(windowRight.toLatin1().constData()))
         return false;
     if (!m_config.saveRight.isEmpty())
         return UserHasRight(m_config.saveRight.toLatin1().constData());
-    if (!windowRight.isEmpty())
-        return true;
     return !m_config.checkRights || UserHasRight(right);
 }
 

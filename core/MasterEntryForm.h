@@ -111,6 +111,9 @@ struct MasterEntryConfig {
     // masters' "chkAddModiDelMasters", the administrators' "chkAdmin") instead of the three
     // entry rights: for a window also reached by ways the menu's rights do not guard.
     QString saveRight;
+    // Activation enables the buttons by the rights before it refills the look-up lists (what the
+    // lists' refill changes then has the last word); else after.
+    bool rightsBeforeLookupLists = false;
     bool saveLock = false; // the save lock around each save
     bool deleteTakesLock = false; // a deletion waits for the save lock and holds it while it runs
     QString saveLockKey; // its Defs key; empty: "IN_SESSION_" + formName

@@ -25,6 +25,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
@@ -141,6 +142,19 @@ ReportView::ReportView(const ReportViewConfig& config, QWidget* parent)
     // The main window places a view over its whole work area.
     setProperty("workAreaPlacement", QStringLiteral("fill"));
     buildUi();
+    // Ctrl+F and Esc reach the window from every control of it, the grid included.
+    new ui::KeyPreview(this, [this](QKeyEvent* key, QWidget* target) {
+        int KeyCode = ui::toVbKey(key);
+        if (KeyCode == 0)
+            return false;
+        // Esc on an open drop-down list closes the list only; the list's box deals with it.
+        if (KeyCode == vbKeyEscape)
+            for (QWidget* w = target; w && w != this; w = w->parentWidget())
+                if (auto* list = qobject_cast<Pikro*>(w); list && list->listIsOpen())
+                    return false;
+        Form_KeyDown(KeyCode, ui::vbShift(key->modifiers()));
+        return KeyCode == 0;
+    });
     Form_Load();
 }
 
@@ -822,42 +836,33 @@ bool ReportView::runGuarded(const std::function<void()>& step)
     }
 }
 
-void ReportView::keyPressEvent(QKeyEvent* event)
+void ReportView::Form_KeyDown(int& KeyCode, int Shift)
 {
-    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (event->key() == Qt::Key_F && mods == Qt::ControlModifier) {
+    if (KeyCode == vbKeyF && Shift == vbCtrlMask) {
         cmdFind_Click();
         return;
     }
-    if (event->key() == Qt::Key_Escape) {
-        if (frameFilter->isVisible() && m_filter->escape())
-            return;
-        if (m_config.escHidesTotalsFirst && frameTotals->isVisible())
-            frameTotals->hide();
-        else if (frameFind->isVisible())
-            frameFind->hide();
-        else if (frameFilter->isVisible())
-            frameFilter->hide();
-        else if (frameTotals->isVisible())
-            lblOK_Click();
-        else if (ConfirmYesNo(QStringLiteral("Do you want to Close this form?"), QStringLiteral("Confirm")))
-            close();
+    if (KeyCode != vbKeyEscape)
         return;
-    }
-    QWidget::keyPressEvent(event);
+    if (frameFilter->isVisible() && m_filter->escape())
+        return;
+    if (m_config.escHidesTotalsFirst && frameTotals->isVisible())
+        frameTotals->hide();
+    else if (frameFind->isVisible())
+        frameFind->hide();
+    else if (frameFilter->isVisible())
+        frameFilter->hide();
+    else if (frameTotals->isVisible())
+        lblOK_Click();
+    else if (ConfirmYesNo(QStringLiteral("Do you want to Close this form?"), QStringLiteral("Confirm")))
+        close();
 }
 
 bool ReportView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Ctrl+F and Escape reach the window from every control, as with key preview.
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if ((key->key() == Qt::Key_F && mods == Qt::ControlModifier) || key->key() == Qt::Key_Escape) {
-            keyPressEvent(key);
-            return true;
-        }
         if (enter && watched == chkFindWholeWord && !m_config.findTickEnterMovesOn)
             return true;
         if (enter
@@ -1015,8 +1020,13 @@ void ReportView::cmdOK_Click()
         return;
     const bool firstShown = chkAutoRefresh->isHidden();
     chkAutoRefresh->show();
-    if (firstShown)
-        Form_Resize();
+    if (!firstShown)
+        return;
+    // The layout rebuilds the grid out of sight: the focus the load put in it comes back.
+    const bool inGrid = fGrid->hasFocus();
+    Form_Resize();
+    if (inGrid && !fGrid->hasFocus())
+        fGrid->setFocus(Qt::OtherFocusReason);
 }
 
 bool ReportView::ValidateFilter()

@@ -256,7 +256,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keepFocusInView();
-    void keyPressEvent(QKeyEvent* event) override;
+    // The window's keys, seen before the focused control's (key preview); the key goes on to the
+    // control afterwards unless KeyCode is made 0.
+    void Form_KeyDown(int& KeyCode, int Shift);
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

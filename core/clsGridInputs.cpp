@@ -510,6 +510,9 @@ void clsGridInputs::Set_IC_OnCurCell()
     m_typed = false;
     m_lastKey = 0;
     w->setProperty(kPlacedBy, QVariant::fromValue(static_cast<QObject*>(this)));
+    // A number pasted into the cell's editor is refused under the column's heading.
+    if (auto* n = qobject_cast<Nedo*>(w))
+        n->setRefusalCaption(m_grid->textMatrix(0, c).trimmed());
     w->setGeometry(cellPlace(w));
     w->setVisible(true);
     w->raise();
@@ -581,6 +584,21 @@ bool clsGridInputs::commitInputControl()
     int row = m_grid->row();
     int col = m_grid->col();
     QString text = controlText(w);
+    // An amount or quantity is taken only when it can be stored and computed with as typed: the
+    // host's AddText computes with it first.
+    auto refused = [&](const QString& value) {
+        auto* n = qobject_cast<Nedo*>(w);
+        if (!n || (n->dataType() != Nedo::dtNumberDecimal && n->dataType() != Nedo::dtWholeNumber))
+            return false;
+        const QString refusal
+            = numberRefusal(m_grid->textMatrix(0, col).trimmed(), QString(value).remove(QLatin1Char(',')));
+        if (refusal.isEmpty())
+            return false;
+        ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        return true;
+    };
+    if (refused(text))
+        return false;
     bool cancel = false;
     emit AddText(row, col, text, cancel);
     setControlText(w, text, true);
@@ -593,16 +611,8 @@ bool clsGridInputs::commitInputControl()
         value = AllowEmptyCells && controlText(w).isEmpty() ? QString() : inputControlValue(w);
     else
         value = controlText(w);
-    // An amount or quantity is taken only when it can be stored and computed with as typed.
-    if (auto* n = qobject_cast<Nedo*>(w);
-        n && (n->dataType() == Nedo::dtNumberDecimal || n->dataType() == Nedo::dtWholeNumber)) {
-        const QString refusal
-            = numberRefusal(m_grid->textMatrix(0, col).trimmed(), QString(value).remove(QLatin1Char(',')));
-        if (!refusal.isEmpty()) {
-            ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
-            return false;
-        }
-    }
+    if (refused(value))
+        return false;
     const bool duplicate = Duplicates(value, true);
     if (!duplicate)
         m_grid->setText(value);

@@ -275,6 +275,16 @@ void frmPurchaseVoucher::buildUi()
     numBillAmount->setEnabled(false);
     caption(15, QStringLiteral("Bill Amount *"));
     g->addWidget(numBillAmount, row++, 2);
+    // The amounts without a tag of their own are named by their captions when a paste is refused.
+    const QList<QPair<Nedo*, QString>> named
+        = { { numFreightRate, QStringLiteral("Freight Rate") }, { numFreight, QStringLiteral("Freight") },
+              { numLoadingAmt, QStringLiteral("Loading") }, { numUnLoadingAmt, QStringLiteral("Unloading") },
+              { numOCRate, QStringLiteral("Challan Rate") }, { numOCAmount, QStringLiteral("Challan Expenses") },
+              { numOtherCharges, QStringLiteral("Other Charges") }, { numDiscount, QStringLiteral("Discount") },
+              { numSubTotal, QStringLiteral("Sub Total") }, { numTaxRate, QStringLiteral("Tax Rate") },
+              { numTaxAmount, QStringLiteral("Tax Amount") }, { numRounding, QStringLiteral("Rounding") } };
+    for (const auto& [box, name] : named)
+        box->setRefusalCaption(name);
     g->setRowStretch(row, 1);
     fieldsLayout()->addWidget(panel, 0, 2, fieldsLayout()->rowCount(), 1);
     fieldsLayout()->setColumnStretch(1, 3);

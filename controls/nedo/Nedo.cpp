@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -547,7 +548,10 @@ void Nedo::typeCharacter(int keyAscii)
         txtTextBox->copy();
         break;
     case 22:
-        txtTextBox->paste();
+        if (holdsFigures())
+            pasteNumber(QGuiApplication::clipboard()->text());
+        else
+            txtTextBox->paste();
         break;
     case 24:
         txtTextBox->cut();
@@ -692,13 +696,71 @@ void Nedo::boxFocusOut()
         emit lostFocus();
 }
 
+QString Nedo::refusalCaption() const
+{
+    if (!m_RefusalCaption.isEmpty())
+        return m_RefusalCaption;
+    const QString tag = property("Tag").toString();
+    return tag.isEmpty() ? objectName() : tag;
+}
+
 QString Nedo::unstorableRefusal(const QString& text) const
 {
     if (!m_RefusesUnstorableNumbers || (m_DataType != dtNumberDecimal && m_DataType != dtWholeNumber) || !isEnabled()
         || txtTextBox->isReadOnly())
         return {};
-    const QString tag = property("Tag").toString();
-    return vb::numberRefusal(tag.isEmpty() ? objectName() : tag, QString(text).remove(u','));
+    return vb::numberRefusal(refusalCaption(), QString(text).remove(u','));
+}
+
+// A pasted text is no typed key: cleaning it up afterwards would store another number than the
+// one pasted (1e309 read as 1,309, -5 as 5, 0x1F as 1), and the host's change handlers would
+// compute with it first. It is taken whole or refused before it reaches the box.
+QString Nedo::pasteRefusal(const QString& pasted, QString* result, int* caret) const
+{
+    const QString caption = refusalCaption();
+    const std::optional<QString> plain = vb::plainNumber(pasted);
+    if (!plain)
+        return caption + QStringLiteral(" is not a number.");
+    if (plain->startsWith(u'-') && !m_AllowNegativeNumbers)
+        return caption + QStringLiteral(" cannot be negative.");
+    if (m_DataType == dtWholeNumber && plain->contains(u'.'))
+        return caption + QStringLiteral(" takes whole numbers only.");
+    // The box's text with the paste in place of the selection, as a plain number.
+    const QString text = txtTextBox->text();
+    const int start = txtTextBox->hasSelectedText() ? txtTextBox->selectionStart() : txtTextBox->cursorPosition();
+    const QString before = text.left(start).remove(u',');
+    const QString after = text.mid(start + txtTextBox->selectedText().size()).remove(u',');
+    const QString whole = before + *plain + after;
+    if (!NedoText::isNumber(whole) || (m_DataType == dtWholeNumber && whole.contains(u'.')))
+        return caption + QStringLiteral(" is not a number.");
+    if (!vb::numberFitsField(whole))
+        return caption + QStringLiteral(" is too large to be stored.");
+    // Cut to fit, it would be another number.
+    if (whole.size() > txtTextBox->maxLength())
+        return caption + QStringLiteral(" holds at most %1 characters.").arg(txtTextBox->maxLength());
+    *result = whole;
+    *caret = int(before.size() + plain->size());
+    return {};
+}
+
+void Nedo::pasteNumber(const QString& pasted)
+{
+    if (txtTextBox->isReadOnly() || pasted.isEmpty())
+        return;
+    // What comes in is checked here: nothing is left for the leave-time cleaning to strip.
+    m_Pasted = false;
+    QString whole;
+    int caret = 0;
+    const QString refusal = pasteRefusal(pasted, &whole, &caret);
+    if (!refusal.isEmpty()) {
+        QPointer<Nedo> self(this);
+        ui::MsgBox::show(refusal, vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        if (self && txtTextBox->isVisible() && txtTextBox->isEnabled() && !txtTextBox->hasFocus())
+            txtTextBox->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setBoxText(whole);
+    txtTextBox->setCursorPosition(caret);
 }
 
 // True when a character the box takes would be lost because the box is full: the clerk is told,

@@ -112,6 +112,12 @@ public:
     // the cell under its column's heading.
     bool refusesUnstorableNumbers() const { return m_RefusesUnstorableNumbers; }
     void setRefusesUnstorableNumbers(bool on) { m_RefusesUnstorableNumbers = on; }
+    // A paste into a number box (Ctrl+V, Shift+Insert, the box's menu, the middle button, a drop)
+    // is taken only when the box then holds a number it can store; otherwise the box keeps its
+    // text and says why: "<name> is not a number.", "... cannot be negative.", "... takes whole
+    // numbers only." or "... is too large to be stored.". The name is the one set here (a grid
+    // sets its column's heading on its cell editor), else the box's Tag, else its object name.
+    void setRefusalCaption(const QString& caption) { m_RefusalCaption = caption; }
 
     // --- Properties. Setters report the change through propertyChanged().
     QString acceptAsAlfa() const { return m_AcceptAsAlfa; }
@@ -252,6 +258,9 @@ private:
     bool refuseUnstorableKey(int keyAscii);
     bool refuseKeyOfFullBox(int keyAscii);
     QString unstorableRefusal(const QString& text) const;
+    QString refusalCaption() const;
+    void pasteNumber(const QString& pasted);
+    QString pasteRefusal(const QString& pasted, QString* result, int* caret) const;
     QString UnformattedText() const;
     void StripPasted(bool (Nedo::*keep)(QChar) const);
     bool keepAlfaNumeric(QChar c) const;
@@ -271,6 +280,7 @@ private:
     bool m_UseDataFormatForNumbers = true;
     bool m_AllowNegativeNumbers = false;
     bool m_RefusesUnstorableNumbers = true;
+    QString m_RefusalCaption;
     QString m_TextOnEntry; // the text when the box last got the focus
     QString m_AcceptAsAlfa;
     bool m_AutoTab = false;

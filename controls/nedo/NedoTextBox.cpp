@@ -1,18 +1,18 @@
 #include "controls/nedo/NedoTextBox.h"
 
 #include "controls/nedo/Nedo.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
-#include <memory>
 
 namespace {
 
@@ -50,8 +50,14 @@ void NedoTextBox::keyPressEvent(QKeyEvent* event)
         if (!m_owner->boxKeyDown(event) || !self)
             return;
     }
-    if (m_owner->boxKeyPress(event) && self)
-        baseKeyPress(event);
+    if (!m_owner->boxKeyPress(event) || !self)
+        return;
+    // Ctrl+V and Shift+Insert: a number box checks what it is given first.
+    if (event->matches(QKeySequence::Paste) && m_owner->holdsFigures()) {
+        m_owner->pasteNumber(QGuiApplication::clipboard()->text());
+        return;
+    }
+    baseKeyPress(event);
 }
 
 void NedoTextBox::keyReleaseEvent(QKeyEvent* event)
@@ -92,6 +98,19 @@ void NedoTextBox::mousePressEvent(QMouseEvent* event)
 
 void NedoTextBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The middle button pastes the selection where the platform has one.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        if (m_owner->holdsFigures()) {
+            QPointer<NedoTextBox> self(this);
+            deselect();
+            m_owner->pasteNumber(clipboard->text(QClipboard::Selection));
+            if (self)
+                m_owner->boxMouse(event);
+            return;
+        }
+        m_owner->m_Pasted = true;
+    }
     QLineEdit::mouseReleaseEvent(event);
     m_owner->boxMouse(event);
 }
@@ -112,8 +131,25 @@ void NedoTextBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void NedoTextBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    ui::popupMenu(menu.get(), event->globalPos());
+    // The box's own edit menu, as the platform's text box shows it; its Paste goes through the
+    // number check of a number box.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_owner && m_owner->holdsFigures()) {
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste")
+                || a->text().remove(u'&').section(u'\t', 0, 0) == QLatin1String("Paste"))
+                paste = a;
+        if (paste) {
+            disconnect(paste, nullptr, this, nullptr);
+            connect(paste, &QAction::triggered, this, [this] {
+                if (m_owner)
+                    m_owner->pasteNumber(QGuiApplication::clipboard()->text());
+            });
+        }
+    }
+    menu->popup(event->globalPos());
 }
 
 void NedoTextBox::dragEnterEvent(QDragEnterEvent* event)
@@ -150,6 +186,17 @@ void NedoTextBox::dropEvent(QDropEvent* event)
         emit m_owner->oleDragDrop(event->mimeData(), effect, ui::vbButton(event->buttons()),
             ui::vbShift(event->modifiers()), float(ui::twips::fromPixels(p.x())), float(ui::twips::fromPixels(p.y())));
         event->acceptProposedAction();
+        return;
+    }
+    // A text dropped from elsewhere is a paste at the drop's place.
+    if (m_owner->holdsFigures() && event->source() != this && event->mimeData()->hasText() && !isReadOnly()) {
+        // Copied, never moved: a refused number stays where it came from.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        setFocus(Qt::MouseFocusReason);
+        m_owner->pasteNumber(event->mimeData()->text());
         return;
     }
     // A dropped text bypasses the key filter like a paste does.

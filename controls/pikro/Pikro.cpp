@@ -592,6 +592,27 @@ void Pikro::txtSearch_Change()
     }
     if (!found && !wasOpen && byClerk)
         m_textBeforeList = before; // Esc goes back to the text before the key that opened it
+    if (cut && byClerk && m_refused)
+        tellRefusedSoon();
+}
+
+void Pikro::tellRefusedSoon()
+{
+    if (m_tellingSoon)
+        return;
+    m_tellingSoon = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_tellingSoon = false;
+            // Told meanwhile (Enter, the box left) or given up (Esc, a host's text): nothing to say.
+            if (!m_refused || !m_box->hasFocus() || !isVisible())
+                return;
+            refuseUnlisted();
+            if (m_box->isVisible() && m_box->isEnabled() && !m_box->hasFocus())
+                m_box->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 QString Pikro::searchableText(const QString& text) const

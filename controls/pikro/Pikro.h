@@ -466,6 +466,9 @@ private:
     // Completing now would put another entry in place of what was typed: the clerk is told, the
     // entry is not completed. True when told.
     bool refuseUnlisted();
+    // The clerk's key or text the list just took back is told at once, once the key is handled,
+    // whatever the host then does with Enter (some forms keep Enter in an empty box).
+    void tellRefusedSoon();
     void seekSecondCol();
     void moveSelection(const QString& direction, bool page);
     void userControlEnterFocus();
@@ -560,6 +563,7 @@ private:
     QString m_intended; // the text as the clerk typed it
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;
+    bool m_tellingSoon = false; // a refusal is waiting to be told once the key is handled
     // The text before the drop-down opened, which Esc puts back; an empty one stays empty when the
     // box is left.
     QString m_textBeforeList;

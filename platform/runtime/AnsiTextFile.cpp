@@ -1,11 +1,13 @@
 #include "platform/runtime/AnsiTextFile.h"
-#include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -35,12 +37,12 @@ void AnsiTextFile::create(const QString& path)
 {
     close();
     const QString p = resolvePath(path);
-    auto file = std::make_unique<QSaveFile>(p);
-    file->setDirectWriteFallback(true); // a folder we may write files in but not create them
-    if (!file->open(QIODevice::WriteOnly))
+    // Text pages hold ledger names and balances: the file gets its folder's rule before it
+    // holds any of them.
+    auto file = std::make_unique<ReplacingFile>(p);
+    if (!file->open())
         throwOpenError(p);
-    restrictDataFile(*file, p); // text pages hold ledger names and balances
-    m_file = std::move(file);
+    m_created = std::move(file);
     m_reading = false;
 }
 
@@ -48,9 +50,14 @@ void AnsiTextFile::openForAppending(const QString& path)
 {
     close();
     const QString p = resolvePath(path);
+    const int fd = openOwnFile(p, O_WRONLY | O_APPEND);
     auto file = std::make_unique<QFile>(p);
-    if (!prepareDataFile(p) || !file->open(QIODevice::WriteOnly | QIODevice::Append))
+    if (fd < 0)
         throwOpenError(p);
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throwOpenError(p);
+    }
     m_file = std::move(file);
     m_reading = false;
 }
@@ -65,16 +72,16 @@ void AnsiTextFile::openForReading(const QString& path)
     m_reading = true;
 }
 
-bool AnsiTextFile::isOpen() const { return m_file != nullptr; }
+bool AnsiTextFile::isOpen() const { return m_file != nullptr || m_created != nullptr; }
 
 void AnsiTextFile::write(const QString& text)
 {
-    if (!m_file)
+    if (!isOpen())
         throw Error(52);
     if (m_reading)
         throw Error(54);
     const QByteArray bytes = toAnsi(text);
-    if (m_file->write(bytes) != bytes.size())
+    if (m_created ? !m_created->write(bytes) : m_file->write(bytes) != bytes.size())
         throw Error(61);
 }
 
@@ -88,7 +95,7 @@ void AnsiTextFile::writeBlankLines(int count)
 
 QString AnsiTextFile::readLine()
 {
-    if (!m_file)
+    if (!isOpen())
         throw Error(52);
     if (!m_reading)
         throw Error(54);
@@ -107,7 +114,7 @@ QString AnsiTextFile::readLine()
 
 QString AnsiTextFile::readAll()
 {
-    if (!m_file)
+    if (!isOpen())
         throw Error(52);
     if (!m_reading)
         throw Error(54);
@@ -120,18 +127,15 @@ bool AnsiTextFile::atEndOfStream() const { return !m_reading || m_pos >= m_buffe
 
 void AnsiTextFile::close()
 {
-    if (!m_file)
-        return;
+    std::unique_ptr<ReplacingFile> created = std::move(m_created);
     std::unique_ptr<QFileDevice> file = std::move(m_file);
     m_buffer.clear();
     m_pos = 0;
     m_reading = false;
-    if (auto* save = qobject_cast<QSaveFile*>(file.get())) {
-        if (!save->commit())
-            throw Error(75);
-        return;
-    }
-    file->close();
+    if (created && !created->commit())
+        throw Error(75);
+    if (file)
+        file->close();
 }
 
 } // namespace vb

@@ -1,7 +1,8 @@
 #pragma once
 // A text file in single-byte Windows-1252 with CR LF line ends (the scripting TextStream).
 // create() writes to a temporary file that replaces the old one only on close(), so a crash never
-// leaves a half-written file; appending and reading work on the file itself.
+// leaves a half-written file; appending and reading work on the file itself. A link found at the
+// path of a file written is replaced by the file, never followed.
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,8 @@
 class QFileDevice;
 
 namespace vb {
+
+class ReplacingFile;
 
 class AnsiTextFile {
 public:
@@ -34,7 +37,8 @@ public:
     void close(); // a second close is harmless
 
 private:
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<ReplacingFile> m_created; // create(): committed on close()
+    std::unique_ptr<QFileDevice> m_file; // appending and reading
     QByteArray m_buffer; // read mode: whole file
     qsizetype m_pos = 0;
     bool m_reading = false;

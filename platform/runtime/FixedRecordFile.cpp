@@ -1,11 +1,13 @@
 #include "platform/runtime/FixedRecordFile.h"
-#include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -36,8 +38,12 @@ void FixedRecordFile::open()
     close();
     const QString p = resolvePath(m_path);
     auto file = std::make_unique<QFile>(p);
-    if (!prepareDataFile(p) || !file->open(QIODevice::ReadWrite))
+    const int fd = openOwnFile(p, O_RDWR);
+    if (fd < 0 || !file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         throw Error(QFileInfo(QFileInfo(p).absolutePath()).isDir() ? 75 : 76);
+    }
     m_file = std::move(file);
 }
 
@@ -99,14 +105,11 @@ void FixedRecordFile::writeAll(const QString& path, int recordLength, const QLis
     if (recordLength <= 0)
         throw Error(5);
     const QString p = resolvePath(path);
-    QSaveFile file(p);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(p);
+    if (!file.open())
         throw Error(QFileInfo(QFileInfo(p).absolutePath()).isDir() ? 75 : 76);
-    restrictDataFile(file, p);
     for (const QByteArray& record : records) {
-        const QByteArray r = fitted(record, recordLength);
-        if (file.write(r) != r.size())
+        if (!file.write(fitted(record, recordLength)))
             throw Error(61);
     }
     if (!file.commit())

@@ -1,6 +1,7 @@
 #pragma once
 // A file of fixed-length records (VB "Open … For Random … Len = n", Get, Put).
-// Record n (from 1) lives at byte (n − 1) × length; only whole records are counted.
+// Record n (from 1) lives at byte (n − 1) × length; only whole records are counted. A link found
+// at the path of a file written is replaced by the file, never followed.
 
 #include <QByteArray>
 #include <QList>

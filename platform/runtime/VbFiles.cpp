@@ -1,11 +1,16 @@
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/vb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -125,25 +130,29 @@ void copyFile(const QString& from, const QString& to, bool overwrite)
     if (!QFileInfo(parentOf(target)).isDir())
         throw Error(76);
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    // The file named is copied, not one a link put in its place points to.
+    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw Error(errno == ELOOP ? 75 : 70);
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw Error(70);
-    QSaveFile out(target);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly))
-        throw Error(70);
+    }
     // The copy has its source's rights while it is written, not only once it is whole.
+    ReplacingFile out(target);
     out.setPermissions(in.permissions());
+    if (!out.open())
+        throw Error(70);
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             throw Error(57);
-        if (out.write(chunk) != chunk.size())
+        if (!out.write(chunk))
             throw Error(61);
     }
     if (!out.commit())
         throw Error(75);
-    QFile::setPermissions(target, QFile::permissions(source));
 }
 
 void deleteFile(const QString& path)
@@ -186,7 +195,15 @@ void setNormalAttributes(const QString& path)
     const QString p = resolvePath(path);
     if (!exists(p))
         throw Error(53);
-    if (!QFile::setPermissions(p, QFile::permissions(p) | QFile::ReadOwner | QFile::WriteOwner))
+    const QByteArray name = QFile::encodeName(p);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        throw Error(53);
+    // A link has no rights of its own to clear, and its target is not the file named.
+    if (S_ISLNK(st.st_mode))
+        return;
+    if (::fchmodat(AT_FDCWD, name.constData(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0
+        && errno != EOPNOTSUPP)
         throw Error(70);
 }
 

@@ -26,10 +26,11 @@ bool folderExists(const QString& path); // a folder
 QStringList dir(const QString& folder, const QString& wildcard = QStringLiteral("*"));
 
 // Copies through a temporary file renamed into place. overwrite false and an existing target → 58.
+// Neither end is followed through a link: a link at the source → 75, one at the target is replaced.
 void copyFile(const QString& from, const QString& to, bool overwrite = true);
 void deleteFile(const QString& path); // missing → 53
 void makeFolder(const QString& path); // MkDir: existing → 75; parents must exist (76); rights as makeDataFolder
 void renameFile(const QString& from, const QString& to); // Name … As: missing → 53, target exists → 58
-void setNormalAttributes(const QString& path); // SetAttr vbNormal: makes it writable again
+void setNormalAttributes(const QString& path); // SetAttr vbNormal: makes it writable again (a link is left alone)
 
 } // namespace vb

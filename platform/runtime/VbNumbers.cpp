@@ -251,13 +251,39 @@ double val(const QString& text)
     return v == 0 ? 0.0 : v;
 }
 
+namespace {
+
+    // "nan", "inf" and "infinity" with or without a sign: texts that name no number.
+    bool namesNoNumber(const QString& text)
+    {
+        QString t = text.trimmed().toLower();
+        if (t.startsWith(u'-') || t.startsWith(u'+'))
+            t.remove(0, 1);
+        return t == QLatin1String("nan") || t == QLatin1String("inf") || t == QLatin1String("infinity");
+    }
+
+    // Digits grouped by commas: the first group one to three digits, the last three, those
+    // between two or three.
+    bool groupedDigits(QStringView whole)
+    {
+        const auto groups = whole.split(u',');
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const qsizetype n = groups[g].size();
+            const bool fits = groups.size() == 1 ? n > 0
+                : g == 0                         ? n >= 1 && n <= 3
+                : g == groups.size() - 1         ? n == 3
+                                                 : n == 2 || n == 3;
+            if (!fits || !std::all_of(groups[g].begin(), groups[g].end(), [](QChar c) { return isDigit(c); }))
+                return false;
+        }
+        return true;
+    }
+
+}
+
 bool numberFitsField(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (!t.isEmpty() && !t.front().isDigit() && t.front() != u'.'
-        && (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0
-            || t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0
-            || t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0))
+    if (namesNoNumber(text))
         return false;
     try {
         return std::abs(val(text)) < 1e13;
@@ -266,8 +292,68 @@ bool numberFitsField(const QString& text)
     }
 }
 
+std::optional<QString> plainNumber(const QString& text)
+{
+    QStringView t = QStringView(text).trimmed();
+    bool negative = false;
+    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+')) {
+        negative = t.front() == u'-';
+        t = t.mid(1);
+    }
+    qsizetype e = t.indexOf(u'e', 0, Qt::CaseInsensitive);
+    QStringView mantissa = e < 0 ? t : t.left(e);
+    int exponent = 0;
+    if (e >= 0) {
+        QStringView power = t.mid(e + 1);
+        bool below = false;
+        if (!power.isEmpty() && (power.front() == u'-' || power.front() == u'+')) {
+            below = power.front() == u'-';
+            power = power.mid(1);
+        }
+        if (power.isEmpty() || !std::all_of(power.begin(), power.end(), [](QChar c) { return isDigit(c); }))
+            return std::nullopt;
+        while (power.size() > 1 && power.front() == u'0')
+            power = power.mid(1);
+        // Beyond 400 places every stored number is left far behind either way.
+        exponent = power.size() > 3 ? 400 : std::min(power.toInt(), 400);
+        if (below)
+            exponent = -exponent;
+    }
+    const qsizetype point = mantissa.indexOf(u'.');
+    QStringView whole = point < 0 ? mantissa : mantissa.left(point);
+    QStringView fraction = point < 0 ? QStringView() : mantissa.mid(point + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    if (!whole.isEmpty() && !groupedDigits(whole))
+        return std::nullopt;
+    if (!std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return isDigit(c); }))
+        return std::nullopt;
+    QString digits = whole.toString().remove(u',') + fraction.toString();
+    qsizetype places = qsizetype(fraction.size()) - exponent; // digits after the point
+    if (places < 0) {
+        digits.append(QString(-places, u'0'));
+        places = 0;
+    }
+    if (places > digits.size())
+        digits.prepend(QString(places - digits.size(), u'0'));
+    QString integer = digits.left(digits.size() - places);
+    QString decimals = digits.right(places);
+    while (integer.size() > 1 && integer.front() == u'0')
+        integer.remove(0, 1);
+    if (integer.isEmpty())
+        integer = QStringLiteral("0");
+    while (!decimals.isEmpty() && decimals.back() == u'0')
+        decimals.chop(1);
+    QString plain = decimals.isEmpty() ? integer : integer + u'.' + decimals;
+    if (negative && plain != QLatin1String("0"))
+        plain.prepend(u'-');
+    return plain;
+}
+
 QString numberRefusal(const QString& caption, const QString& text, int decimals)
 {
+    if (namesNoNumber(text))
+        return caption + QStringLiteral(" is not a number.");
     if (!numberFitsField(text))
         return caption + QStringLiteral(" is too large to be stored.");
     if (decimals >= 0) {

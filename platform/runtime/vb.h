@@ -31,10 +31,19 @@ double val(const QString& text);
 // rupees and paise no longer survive the trip (and infinities, NaN or texts beyond a double never
 // do), so such numbers are refused, not rounded or left to overflow later.
 bool numberFitsField(const QString& text);
-// Why such a number cannot be stored as it stands: "<caption> is too large to be stored." beyond
+// Why such a number cannot be stored as it stands: "<caption> is not a number." for a text naming
+// no number at all ("NaN", "-Infinity"), "<caption> is too large to be stored." beyond
 // numberFitsField, or, with decimals given, "<caption> can have at most <decimals> decimals.";
 // empty when it can. Every number box and grid cell refuses with it.
 QString numberRefusal(const QString& caption, const QString& text, int decimals = -1);
+
+// A number as a clerk writes or pastes it: blanks at the ends, a leading "-" or "+", digits
+// grouped by commas in threes (1,234,567) or as lakhs (12,34,567), at most one ".", and an
+// exponent ("1.5E3"). Its plain form: "-" when below zero, the digits with a "." only before
+// decimals that are not all zero ("-1500", "0.25", "12"). Nothing for any other text ("0x1F",
+// "NaN", "1,2,3", "12abc", "1.2.3", " "). An exponent beyond any stored number gives digits
+// enough to be refused as too large, not all of them.
+std::optional<QString> plainNumber(const QString& text);
 
 // The leading number of a grid cell for column and range totals: leading blanks, an optional sign,
 // digits with at most one "."; anything else (a comma, a blank) ends it; none → 0.

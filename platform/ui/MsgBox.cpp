@@ -123,11 +123,7 @@ namespace {
 
 QString MsgBox::caption(const QString& title) { return title.isEmpty() ? QStringLiteral("Tejora") : title; }
 
-QString MsgBox::errorTitle(int number)
-{
-    constexpr int printerError = 482;
-    return number == printerError ? QStringLiteral("Printer Error") : QString::number(number);
-}
+QString MsgBox::errorTitle(int number) { return QString::number(number); }
 
 QList<int> MsgBox::resultsOf(int flags)
 {

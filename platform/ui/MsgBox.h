@@ -47,8 +47,7 @@ public:
     // The caption actually shown: an empty title gives the program's name.
     static QString caption(const QString& title);
 
-    // The title of a box reporting a runtime error: the printer's error in words, any other
-    // by its number.
+    // The title of a box reporting a runtime error: its number (482 for a print that failed).
     static QString errorTitle(int number);
 
     // Helpers over the flags, also used by the test record.

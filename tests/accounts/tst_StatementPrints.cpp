@@ -362,7 +362,7 @@ private slots:
             script.answer(vbOK);
             v->cmdPrint_Click();
             QCOMPARE(script.shown().size(), 1);
-            QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
+            QCOMPARE(script.shown().first().title, QStringLiteral("482"));
             QVERIFY(script.inputs().isEmpty());
         }
     }

@@ -200,11 +200,13 @@ private slots:
             types << form->strVoucherTypeID->textMatrix(r, 0);
         QVERIFY(!types.contains(QStringLiteral("Auto")));
         QVERIFY(types.contains(QStringLiteral("Receipts")));
-        // A ledger with a nick name is listed once, standing for its name.
-        int partyRows = 0;
+        // A ledger with a nick name is listed twice, as "nick-name" and by its name, both standing
+        // for its name.
+        QStringList partyRows;
         for (int r = 0; r < form->pikroParticulars->rows(); ++r)
-            partyRows += form->pikroParticulars->textMatrix(r, 1) == QLatin1String("Party A");
-        QCOMPARE(partyRows, 1);
+            if (form->pikroParticulars->textMatrix(r, 1) == QLatin1String("Party A"))
+                partyRows << form->pikroParticulars->textMatrix(r, 0);
+        QCOMPARE(partyRows, QStringList({ "PA-Party A", "Party A" }));
         chooseType(QStringLiteral("Payment"));
         form->strVoucherTypeID->setFocus();
         form->datVoucherDate->setFocus();

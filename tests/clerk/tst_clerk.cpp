@@ -126,28 +126,36 @@ void addScreenRows()
     QTest::newRow("1024x768") << QSize(1024, 768);
 }
 
-// The next modal box as the window frame shows it: its frame, title and picture, noted once it
-// is up, then answered. Under a window manager the frame comes a moment after the box, so there
-// the box is waited for (ten seconds at the most, for a busy machine) until `framed` says it is
-// whole.
+// The next modal box as the clerk meets it: the room its own layout gives the title (the frame
+// the window manager draws around the box is wider still), and its picture with that frame,
+// noted once it is up, then answered. The frame comes a moment after the box, later on a busy
+// machine: it is waited for (ten seconds at the most) for the picture only, so that no check
+// passes or fails by the machine's load.
 struct FramedBox {
+    int room = 0;
     QRect frame;
     QString title;
     QImage picture;
     QTimer poll;
     int polls = 0;
 
-    FramedBox(std::function<bool(QDialog*)> framed, std::function<void(QDialog*)> answer)
+    explicit FramedBox(std::function<void(QDialog*)> answer)
     {
         poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, framed, answer] {
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, answer] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
                 return;
-            if (QGuiApplication::platformName() == QLatin1String("xcb") && !framed(box) && ++polls < 200)
+            // Its own layout sizes the box as it is shown.
+            if (box->width() < box->minimumSizeHint().width())
+                return;
+            const bool framed
+                = box->frameGeometry() != box->geometry() && box->frameGeometry().contains(box->geometry());
+            if (QGuiApplication::platformName() == QLatin1String("xcb") && !framed && ++polls < 200)
                 return;
             poll.stop();
             settle();
+            room = box->width();
             frame = box->frameGeometry();
             title = box->windowTitle();
             picture = box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
@@ -225,11 +233,11 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
         } else {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target,
-                step == QLatin1String("Escape") ? Qt::Key_Escape
-                    : step == QLatin1String("F10")  ? Qt::Key_F10
-                    : step == QLatin1String("Tab")  ? Qt::Key_Tab
-                    : step == QLatin1String("F4")   ? Qt::Key_F4
-                                                    : Qt::Key_Return);
+                step == QLatin1String("Escape")    ? Qt::Key_Escape
+                    : step == QLatin1String("F10") ? Qt::Key_F10
+                    : step == QLatin1String("Tab") ? Qt::Key_Tab
+                    : step == QLatin1String("F4")  ? Qt::Key_F4
+                                                   : Qt::Key_Return);
         }
         settle();
         QVERIFY2(alive, qPrintable(QStringLiteral("closed at ") + step));
@@ -284,310 +292,6 @@ private slots:
         unloadAll();
         testsupport::closeFreshCompany();
         dir.reset();
-    }
-
-    void windowsSitInTheWorkArea_data() { addScreenRows(); }
-
-    // Each window a menu command opens lies in the work area at the size it made itself (a
-    // report view covers the whole area); cascading and restoring keep that size.
-    void windowsSitInTheWorkArea()
-    {
-        QFETCH(QSize, screen);
-        mdiMain w;
-        w.resize(screen);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ui::TestScript script;
-        CommandRegistry& reg = CommandRegistry::instance();
-        const auto commands = hostedWindowCommands();
-        QVERIFY(commands.size() >= 17);
-        QStringList faults;
-        int views = 0;
-        for (const auto& [command, form] : commands) {
-            // The size the window gives itself, made outside the main window.
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            QVERIFY2(alone, qPrintable(command));
-            const QSize own = alone->size();
-            const bool isDialog = qobject_cast<QDialog*>(alone) != nullptr;
-            unloadAll();
-            if (isDialog)
-                continue;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
-            QMdiSubWindow* sub = frameOf(win);
-            if (!sub) {
-                faults << command + QStringLiteral(": not in the work area");
-                unloadAll();
-                continue;
-            }
-            const QRect work = w.mdiArea->viewport()->rect();
-            const bool view = qobject_cast<ReportView*>(win) != nullptr;
-            views += view ? 1 : 0;
-            // What a form may take: a form needing more than the area has its text made smaller.
-            const QMargins m = sub->contentsMargins();
-            const QSize least = own.boundedTo(work.size().shrunkBy(m));
-            auto check = [&](const QString& when) {
-                if (view && sub->geometry() != work)
-                    faults << QStringLiteral("%1 %2: view at %3,%4 %5x%6, area %7x%8")
-                                  .arg(command, when)
-                                  .arg(sub->x())
-                                  .arg(sub->y())
-                                  .arg(sub->width())
-                                  .arg(sub->height())
-                                  .arg(work.width())
-                                  .arg(work.height());
-                // A form may grow to hold the frames its preset shows; it never shrinks but to fit.
-                if (!view && (win->width() < least.width() || win->height() < least.height()))
-                    faults << QStringLiteral("%1 %2: %3x%4, made %5x%6")
-                                  .arg(command, when)
-                                  .arg(win->width())
-                                  .arg(win->height())
-                                  .arg(own.width())
-                                  .arg(own.height());
-                if (win->windowIcon().cacheKey() != GuardedApplication::programIcon().cacheKey())
-                    faults << command + QStringLiteral(": not the program's icon");
-                // A form larger than the area may stand scrolled that way, to show the box holding the focus.
-                const QWidget* focus = QApplication::focusWidget();
-                const bool focusSeen = focus && win->isAncestorOf(focus)
-                    && work.contains(QRect(focus->mapTo(w.mdiArea->viewport(), QPoint(0, 0)), focus->size()));
-                if (!view
-                    && ((sub->x() < 0 && !(focusSeen && sub->width() > work.width()))
-                        || (sub->y() < 0 && !(focusSeen && sub->height() > work.height()))))
-                    faults << command + QLatin1Char(' ') + when + QStringLiteral(": outside the area");
-                // A clerk's wide screen holds every form whole.
-                if (!view && screen.width() >= 1366 && !work.contains(sub->geometry()))
-                    faults << QStringLiteral("%1 %2: %3x%4 past the area %5x%6")
-                                  .arg(command, when)
-                                  .arg(sub->width())
-                                  .arg(sub->height())
-                                  .arg(work.width())
-                                  .arg(work.height());
-            };
-            check(QStringLiteral("opened"));
-            if (const QStringList cut = cutControls(win); !cut.isEmpty())
-                faults << command + QStringLiteral(": cut ") + cut.join(QStringLiteral(", "));
-            // The search panel a form's Filter shows.
-            if (auto* filter = win->findChild<QPushButton*>(QStringLiteral("cmdFilter"));
-                !view && filter && filter->isVisible() && filter->isEnabled()) {
-                filter->click();
-                settle();
-                if (const QStringList cut = cutControls(win); !cut.isEmpty())
-                    faults << command + QStringLiteral(" filter: cut ") + cut.join(QStringLiteral(", "));
-            }
-            w.mnuCascade_Click();
-            if (view) {
-                if (sub->width() < work.width() / 2 || sub->height() < work.height() / 2)
-                    faults << command + QStringLiteral(": collapsed by Cascade");
-                sub->showMaximized();
-                sub->showNormal();
-                settle();
-                if (sub->width() < work.width() / 2 || sub->height() < work.height() / 2)
-                    faults << command + QStringLiteral(": collapsed by restore");
-            } else if (win->width() < own.width() / 2 || win->height() < own.height() / 2) {
-                faults << command + QStringLiteral(": collapsed by Cascade");
-            }
-            unloadAll();
-            if (!w.mdiArea->subWindowList().isEmpty())
-                faults << command + QStringLiteral(": frame left after unload");
-        }
-        QVERIFY(views > 0);
-        QVERIFY(!GuardedApplication::programIcon().pixmap(32).isNull());
-        QCOMPARE(w.windowIcon().cacheKey(), GuardedApplication::programIcon().cacheKey());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    void formsFitWithWhatTheyShow_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<int>("gridRows"); // lines the named grid shows at least, else 0
-        QList<QSize> screens;
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            screens << QGuiApplication::primaryScreen()->size();
-        else
-            screens << QSize(1366, 768) << QSize(1024, 768);
-        const QStringList group { "focus:strSecondaryGroupName", "type:%1", "Return" };
-        for (const QSize& screen : std::as_const(screens)) {
-            const QString size = QStringLiteral("%1x%2 ").arg(screen.width()).arg(screen.height());
-            QTest::newRow(qPrintable(size + "pather ledger"))
-                << screen << "mnuCreateLedger" << group.join('\n').arg("Pather").split('\n') << 0;
-            QTest::newRow(qPrintable(size + "carrier ledger"))
-                << screen << "mnuCreateLedger" << group.join('\n').arg("Carrier").split('\n') << 5;
-            QTest::newRow(qPrintable(size + "vehicle")) << screen << "mnuAddVechicle" << QStringList() << 0;
-            QTest::newRow(qPrintable(size + "stock heads")) << screen << "mnuAddStockHeads" << QStringList() << 0;
-            QTest::newRow(qPrintable(size + "customer")) << screen << "mnuAddCustomer" << QStringList() << 0;
-            QTest::newRow(qPrintable(size + "general voucher")) << screen << "mnuVoucher" << QStringList() << 0;
-            QTest::newRow(qPrintable(size + "sale")) << screen << "mnuSaleVoucher" << QStringList() << 0;
-            QTest::newRow(qPrintable(size + "purchase")) << screen << "mnuPurchase" << QStringList() << 0;
-            QTest::newRow(qPrintable(size + "moulding")) << screen << "mnuPathai" << QStringList() << 5;
-            QTest::newRow(qPrintable(size + "carrying")) << screen << "mnuKachiDhuhai" << QStringList() << 0;
-            QTest::newRow(qPrintable(size + "unloading")) << screen << "mnuNikasi" << QStringList() << 5;
-        }
-    }
-
-    // A form with the frames its entries show lies whole in a wide screen's work area (a narrower
-    // one scrolls, and the form then holds its own controls whole); its grids' headings are whole
-    // and a rate grid shows its lines.
-    void formsFitWithWhatTheyShow()
-    {
-        QFETCH(QSize, screen);
-        QFETCH(QString, command);
-        QFETCH(QStringList, steps);
-        QFETCH(int, gridRows);
-        seedMoulding();
-        mdiMain w;
-        QVERIFY(showMain(w, screen));
-        ui::TestScript script;
-        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Ran);
-        settle();
-        QVERIFY(w.mdiArea->activeSubWindow());
-        QWidget* form = w.mdiArea->activeSubWindow()->widget();
-        drive(form, steps, script);
-        if (QTest::currentTestFailed())
-            return;
-        QStringList faults = testsupport::pictureFaults(
-            screen.width() >= 1366 ? static_cast<QWidget*>(&w) : form, testsupport::buttonsOf(form), form);
-        const QRect work = w.mdiArea->viewport()->rect();
-        if (screen.width() >= 1366 && !work.contains(frameOf(form)->geometry()))
-            faults << QStringLiteral("%1x%2 past the area %3x%4")
-                          .arg(frameOf(form)->width())
-                          .arg(frameOf(form)->height())
-                          .arg(work.width())
-                          .arg(work.height());
-        for (FlexGrid* g : form->findChildren<FlexGrid*>()) {
-            if (!g->isVisibleTo(form) || g->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            const QFontMetrics metrics(g->font());
-            for (int r = 0; r < g->fixedRows(); ++r)
-                for (int c = 0; c < g->cols(); ++c) {
-                    const QString heading = g->textMatrix(r, c).trimmed();
-                    const int width = g->colWidth(c) / 15;
-                    if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
-                        faults << QStringLiteral("%1 heading \"%2\" cut to %3 px").arg(g->objectName(), heading).arg(width);
-                }
-            // Nor is a figure shown in a cell cut short.
-            for (int r = g->fixedRows(); r < g->rows(); ++r)
-                for (int c = g->fixedCols(); c < g->cols(); ++c) {
-                    const QString text = g->textMatrix(r, c).trimmed();
-                    const int width = g->colWidth(c) / 15;
-                    if (!text.isEmpty() && width > 0 && metrics.horizontalAdvance(text) > width)
-                        faults << QStringLiteral("%1 cell \"%2\" cut to %3 px").arg(g->objectName(), text).arg(width);
-                }
-            if (gridRows > 0 && g->objectName() == QLatin1String("fGrid_DSFOE")) {
-                const int row = qMax(1, g->rowHeight(g->fixedRows()) / 15); // twips
-                const int lines = (g->height() - g->rowHeight(0) / 15 * g->fixedRows()) / row;
-                if (lines < gridRows)
-                    faults << QStringLiteral("%1 shows %2 lines").arg(g->objectName()).arg(lines);
-            }
-        }
-        if (!script.shownTexts().isEmpty())
-            faults << QStringLiteral("said: ") + script.shownTexts().join(QStringLiteral(", "));
-        for (QString& f : faults)
-            f.prepend(command + QStringLiteral(": "));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    // Every report view: a filter caption with an access key shows it underlined (its box is its
-    // buddy), not as "&"; after OK shows Auto Refresh, no control of the button row lies over another.
-    void viewCaptionsAndButtonRow()
-    {
-        mdiMain w;
-        QVERIFY(showMain(w, QSize(1366, 768)));
-        QStringList faults;
-        int views = 0;
-        CommandRegistry& reg = CommandRegistry::instance();
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            // Views only: dialogs would wait for an answer.
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool isView = qobject_cast<ReportView*>(alone) != nullptr;
-            unloadAll();
-            if (!isView)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            auto* view = qobject_cast<ReportView*>(reg.lastOpened());
-            QVERIFY2(view, qPrintable(command));
-            ++views;
-            for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
-                if (l->text().contains(QLatin1Char('&')) && !l->buddy())
-                    faults << command + QStringLiteral(": \"%1\" shows its &").arg(l->text());
-            view->cmdOK->click();
-            settle();
-            QList<QWidget*> row;
-            for (QWidget* c : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if ((qobject_cast<QAbstractButton*>(c)) && c->isVisible())
-                    row << c;
-            for (int i = 0; i < row.size(); ++i)
-                for (int j = i + 1; j < row.size(); ++j)
-                    if (row[i]->geometry().intersects(row[j]->geometry()))
-                        faults << QStringLiteral("%1: %2 over %3").arg(command, row[i]->objectName(), row[j]->objectName());
-            unloadAll();
-        }
-        QVERIFY(views > 0);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    // Every entry form opens with the focus in one of its own entry boxes, so the clerk types at once.
-    void formsOpenOnAnEntryBox()
-    {
-        mdiMain w;
-        QVERIFY(showMain(w, QSize(1366, 768)));
-        CommandRegistry& reg = CommandRegistry::instance();
-        QStringList faults;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<ReportView*>(alone) || qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
-            QWidget* focus = focusedControl();
-            const bool entry = focus && win && win->isAncestorOf(focus)
-                && (qobject_cast<Nedo*>(focus) || qobject_cast<Pikro*>(focus) || qobject_cast<QLineEdit*>(focus)
-                    || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractScrollArea*>(focus));
-            if (!entry)
-                faults << QStringLiteral("%1: focus in %2").arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
-            unloadAll();
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    // Over every text box of every window the mouse shows the text pointer, the I-beam.
-    void textBoxesShowTheIBeam()
-    {
-        mdiMain w;
-        QVERIFY(showMain(w, QSize(1366, 768)));
-        CommandRegistry& reg = CommandRegistry::instance();
-        QStringList faults;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
-            if (!win)
-                continue;
-            QList<QLineEdit*> boxes;
-            for (Nedo* n : win->findChildren<Nedo*>())
-                boxes << n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
-            for (Pikro* p : win->findChildren<Pikro*>())
-                boxes << p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-            for (QLineEdit* box : std::as_const(boxes))
-                if (box && box->cursor().shape() != Qt::IBeamCursor)
-                    faults << QStringLiteral("%1: %2").arg(command, box->parentWidget()->objectName());
-            unloadAll();
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
     }
 
     // A view's date boxes open on the financial year's first and last day, with nothing loaded
@@ -869,8 +573,8 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("asked");
-        QTest::newRow("Alt+E from a header box") << QStringList { "focus:datDate", "alt:E" } << "mnuExtras"
-                                                 << QStringList();
+        QTest::newRow("Alt+E from a header box")
+            << QStringList { "focus:datDate", "alt:E" } << "mnuExtras" << QStringList();
         QTest::newRow("Alt+W from a grid cell")
             << (kMouldingHeader + QStringList { "Return", "alt:W" }) << "mnuWindows" << QStringList();
         QTest::newRow("F10") << QStringList { "focus:datDate", "F10" } << "mnuMasters" << QStringList();
@@ -1081,7 +785,9 @@ private slots:
                 continue;
             dates += text.contains(QLatin1String("Date"));
             if (l->fontMetrics().horizontalAdvance(text) > l->contentsRect().width())
-                faults << QStringLiteral("%1 \"%2\" cut to %3 px").arg(l->objectName(), text).arg(l->contentsRect().width());
+                faults << QStringLiteral("%1 \"%2\" cut to %3 px")
+                              .arg(l->objectName(), text)
+                              .arg(l->contentsRect().width());
         }
         QCOMPARE(dates, 2);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -1256,8 +962,9 @@ private slots:
         QTest::newRow("given the focus by the form") << "form";
     }
 
-    // A button holding the focus looks different from the same button without it, however the
-    // focus came to it, so the clerk sees where Enter goes.
+    // A button holding the focus shows a ring the clerk sees at a glance, however the focus came
+    // to it: on each side, two lines of pixels inside its edge stand out from the same button
+    // without the focus.
     void focusedButtonShowsARing()
     {
         QFETCH(QString, how);
@@ -1284,7 +991,46 @@ private slots:
             settle();
         }
         QVERIFY(save->hasFocus());
-        QVERIFY(save->grab().toImage() != plain);
+        const QImage ringed = save->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage unringed = plain.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(ringed.size(), unringed.size());
+        const auto standsOut = [&](int x, int y) {
+            const QRgb a = ringed.pixel(x, y), b = unringed.pixel(x, y);
+            return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) >= 120;
+        };
+        const int wide = ringed.width(), h = ringed.height();
+        const qreal dpr = ringed.devicePixelRatio();
+        QStringList faint;
+        for (int line = 1; line <= 2; ++line) {
+            const int d = qRound(line * dpr);
+            int top = 0, bottom = 0, left = 0, right = 0;
+            for (int x = 4; x < wide - 4; ++x) {
+                top += standsOut(x, d) ? 1 : 0;
+                bottom += standsOut(x, h - 1 - d) ? 1 : 0;
+            }
+            for (int y = 4; y < h - 4; ++y) {
+                left += standsOut(d, y) ? 1 : 0;
+                right += standsOut(wide - 1 - d, y) ? 1 : 0;
+            }
+            const int across = wide - 8, down = h - 8;
+            for (const auto& [side, count, length] :
+                { std::tuple { "top", top, across }, std::tuple { "bottom", bottom, across },
+                    std::tuple { "left", left, down }, std::tuple { "right", right, down } })
+                if (count * 10 < length * 8)
+                    faint << QStringLiteral("%1 line %2: %3 of %4")
+                                 .arg(QLatin1String(side))
+                                 .arg(line)
+                                 .arg(count)
+                                 .arg(length);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+        if (how == QLatin1String("Tab")) {
+            const QSize screen = screenSize();
+            QCOMPARE(testsupport::keepPicture(&w,
+                         QStringLiteral("clerk-focus-ring-%1x%2.png").arg(screen.width()).arg(screen.height()),
+                         { { QStringLiteral("cmdSave"), QStringLiteral("&Save") } }, form),
+                QString());
+        }
         QVERIFY(script.shownTexts().isEmpty());
     }
 
@@ -1301,22 +1047,21 @@ private slots:
     }
 
     // A message box is wide enough for the window frame to write its whole title beside the
-    // frame's icon and buttons: "Error!" over a short message showed as "E… !". The box as the
-    // frame shows it is kept for review (clerk-message-<row>.png).
+    // frame's icon and buttons: "Error!" over a short message showed as "E… !". Its own width
+    // counts, the frame being wider still. The box as the frame shows it is kept for review
+    // (clerk-message-<row>.png).
     void messageTitleShowsWhole()
     {
         QFETCH(QString, title);
         QFETCH(QString, text);
         mdiMain w;
         QVERIFY(showMain(w, QGuiApplication::primaryScreen()->size()));
-        FramedBox shown(
-            [](QDialog* box) { return box->frameGeometry() != box->geometry(); }, [](QDialog* box) { box->accept(); });
+        FramedBox shown([](QDialog* box) { box->accept(); });
         ui::MsgBox::show(text, vbOKOnly, title);
         QVERIFY(shown.frame.isValid());
         QCOMPARE(shown.title, title);
         const int needed = frameWidthForTitle(title);
-        QVERIFY2(
-            shown.frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown.frame.width()).arg(needed)));
+        QVERIFY2(shown.room >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown.room).arg(needed)));
         const QString file = QStringLiteral("clerk-message-%1.png").arg(QLatin1String(QTest::currentDataTag()));
         QVERIFY(shown.picture.save(QDir(testsupport::outputDir()).filePath(file)));
     }
@@ -1329,18 +1074,12 @@ private slots:
         mdiMain w;
         QVERIFY(showMain(w, QGuiApplication::primaryScreen()->size()));
         const QString title = QStringLiteral("Find Item Name (Pathai Accessory)");
-        // The input box is whole only once it has also grown to its own least size.
-        FramedBox shown(
-            [](QDialog* box) {
-                return box->frameGeometry() != box->geometry() && box->width() >= box->minimumSizeHint().width();
-            },
-            [](QDialog* box) { box->reject(); });
+        FramedBox shown([](QDialog* box) { box->reject(); });
         ui::InputBox::ask(QStringLiteral("Enter Item Name (Pathai Accessory)"), title);
         QVERIFY(shown.frame.isValid());
         QCOMPARE(shown.title, title);
         const int needed = frameWidthForTitle(title);
-        QVERIFY2(
-            shown.frame.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown.frame.width()).arg(needed)));
+        QVERIFY2(shown.room >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown.room).arg(needed)));
         QVERIFY(shown.picture.save(QDir(testsupport::outputDir()).filePath(QStringLiteral("clerk-input-find.png"))));
     }
 
@@ -1414,4 +1153,380 @@ private slots:
 };
 
 TEJORA_TEST(tst_clerk)
+
+// Every window of the menus in the work area, and the forms with the frames they show: a class
+// of its own, as it opens every window (the classes of this file each stay short on a busy machine).
+class tst_clerkWorkArea : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void unloadAll() { testsupport::unloadForms(); }
+
+    static QMdiSubWindow* frameOf(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        RegisterAreaWindows();
+    }
+
+    void init()
+    {
+        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
+        datWorkingDate = QDate(2026, 12, 16);
+    }
+
+    void cleanup()
+    {
+        unloadAll();
+        testsupport::closeFreshCompany();
+        dir.reset();
+    }
+
+    void windowsSitInTheWorkArea_data() { addScreenRows(); }
+
+    // Each window a menu command opens lies in the work area at the size it made itself (a
+    // report view covers the whole area); cascading and restoring keep that size.
+    void windowsSitInTheWorkArea()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        w.resize(screen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        const auto commands = hostedWindowCommands();
+        QVERIFY(commands.size() >= 17);
+        QStringList faults;
+        int views = 0;
+        for (const auto& [command, form] : commands) {
+            // The size the window gives itself, made outside the main window.
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            QVERIFY2(alone, qPrintable(command));
+            const QSize own = alone->size();
+            const bool isDialog = qobject_cast<QDialog*>(alone) != nullptr;
+            unloadAll();
+            if (isDialog)
+                continue;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            QMdiSubWindow* sub = frameOf(win);
+            if (!sub) {
+                faults << command + QStringLiteral(": not in the work area");
+                unloadAll();
+                continue;
+            }
+            const QRect work = w.mdiArea->viewport()->rect();
+            const bool view = qobject_cast<ReportView*>(win) != nullptr;
+            views += view ? 1 : 0;
+            // What a form may take: a form needing more than the area has its text made smaller.
+            const QMargins m = sub->contentsMargins();
+            const QSize least = own.boundedTo(work.size().shrunkBy(m));
+            auto check = [&](const QString& when) {
+                if (view && sub->geometry() != work)
+                    faults << QStringLiteral("%1 %2: view at %3,%4 %5x%6, area %7x%8")
+                                  .arg(command, when)
+                                  .arg(sub->x())
+                                  .arg(sub->y())
+                                  .arg(sub->width())
+                                  .arg(sub->height())
+                                  .arg(work.width())
+                                  .arg(work.height());
+                // A form may grow to hold the frames its preset shows; it never shrinks but to fit.
+                if (!view && (win->width() < least.width() || win->height() < least.height()))
+                    faults << QStringLiteral("%1 %2: %3x%4, made %5x%6")
+                                  .arg(command, when)
+                                  .arg(win->width())
+                                  .arg(win->height())
+                                  .arg(own.width())
+                                  .arg(own.height());
+                if (win->windowIcon().cacheKey() != GuardedApplication::programIcon().cacheKey())
+                    faults << command + QStringLiteral(": not the program's icon");
+                // A form larger than the area may stand scrolled that way, to show the box holding the focus.
+                const QWidget* focus = QApplication::focusWidget();
+                const bool focusSeen = focus && win->isAncestorOf(focus)
+                    && work.contains(QRect(focus->mapTo(w.mdiArea->viewport(), QPoint(0, 0)), focus->size()));
+                if (!view
+                    && ((sub->x() < 0 && !(focusSeen && sub->width() > work.width()))
+                        || (sub->y() < 0 && !(focusSeen && sub->height() > work.height()))))
+                    faults << command + QLatin1Char(' ') + when + QStringLiteral(": outside the area");
+                // A clerk's wide screen holds every form whole.
+                if (!view && screen.width() >= 1366 && !work.contains(sub->geometry()))
+                    faults << QStringLiteral("%1 %2: %3x%4 past the area %5x%6")
+                                  .arg(command, when)
+                                  .arg(sub->width())
+                                  .arg(sub->height())
+                                  .arg(work.width())
+                                  .arg(work.height());
+            };
+            check(QStringLiteral("opened"));
+            if (const QStringList cut = cutControls(win); !cut.isEmpty())
+                faults << command + QStringLiteral(": cut ") + cut.join(QStringLiteral(", "));
+            // The search panel a form's Filter shows.
+            if (auto* filter = win->findChild<QPushButton*>(QStringLiteral("cmdFilter"));
+                !view && filter && filter->isVisible() && filter->isEnabled()) {
+                filter->click();
+                settle();
+                if (const QStringList cut = cutControls(win); !cut.isEmpty())
+                    faults << command + QStringLiteral(" filter: cut ") + cut.join(QStringLiteral(", "));
+            }
+            w.mnuCascade_Click();
+            if (view) {
+                if (sub->width() < work.width() / 2 || sub->height() < work.height() / 2)
+                    faults << command + QStringLiteral(": collapsed by Cascade");
+                sub->showMaximized();
+                sub->showNormal();
+                settle();
+                if (sub->width() < work.width() / 2 || sub->height() < work.height() / 2)
+                    faults << command + QStringLiteral(": collapsed by restore");
+            } else if (win->width() < own.width() / 2 || win->height() < own.height() / 2) {
+                faults << command + QStringLiteral(": collapsed by Cascade");
+            }
+            unloadAll();
+            if (!w.mdiArea->subWindowList().isEmpty())
+                faults << command + QStringLiteral(": frame left after unload");
+        }
+        QVERIFY(views > 0);
+        QVERIFY(!GuardedApplication::programIcon().pixmap(32).isNull());
+        QCOMPARE(w.windowIcon().cacheKey(), GuardedApplication::programIcon().cacheKey());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void formsFitWithWhatTheyShow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("gridRows"); // lines the named grid shows at least, else 0
+        QList<QSize> screens;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            screens << QGuiApplication::primaryScreen()->size();
+        else
+            screens << QSize(1366, 768) << QSize(1024, 768);
+        const QStringList group { "focus:strSecondaryGroupName", "type:%1", "Return" };
+        for (const QSize& screen : std::as_const(screens)) {
+            const QString size = QStringLiteral("%1x%2 ").arg(screen.width()).arg(screen.height());
+            QTest::newRow(qPrintable(size + "pather ledger"))
+                << screen << "mnuCreateLedger" << group.join('\n').arg("Pather").split('\n') << 0;
+            QTest::newRow(qPrintable(size + "carrier ledger"))
+                << screen << "mnuCreateLedger" << group.join('\n').arg("Carrier").split('\n') << 5;
+            QTest::newRow(qPrintable(size + "vehicle")) << screen << "mnuAddVechicle" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "stock heads")) << screen << "mnuAddStockHeads" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "customer")) << screen << "mnuAddCustomer" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "general voucher")) << screen << "mnuVoucher" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "sale")) << screen << "mnuSaleVoucher" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "purchase")) << screen << "mnuPurchase" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "moulding")) << screen << "mnuPathai" << QStringList() << 5;
+            QTest::newRow(qPrintable(size + "carrying")) << screen << "mnuKachiDhuhai" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "unloading")) << screen << "mnuNikasi" << QStringList() << 5;
+        }
+    }
+
+    // A form with the frames its entries show lies whole in a wide screen's work area (a narrower
+    // one scrolls, and the form then holds its own controls whole); its grids' headings are whole
+    // and a rate grid shows its lines.
+    void formsFitWithWhatTheyShow()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, command);
+        QFETCH(QStringList, steps);
+        QFETCH(int, gridRows);
+        seedMoulding();
+        mdiMain w;
+        QVERIFY(showMain(w, screen));
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Ran);
+        settle();
+        QVERIFY(w.mdiArea->activeSubWindow());
+        QWidget* form = w.mdiArea->activeSubWindow()->widget();
+        drive(form, steps, script);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList faults = testsupport::pictureFaults(
+            screen.width() >= 1366 ? static_cast<QWidget*>(&w) : form, testsupport::buttonsOf(form), form);
+        const QRect work = w.mdiArea->viewport()->rect();
+        if (screen.width() >= 1366 && !work.contains(frameOf(form)->geometry()))
+            faults << QStringLiteral("%1x%2 past the area %3x%4")
+                          .arg(frameOf(form)->width())
+                          .arg(frameOf(form)->height())
+                          .arg(work.width())
+                          .arg(work.height());
+        for (FlexGrid* g : form->findChildren<FlexGrid*>()) {
+            if (!g->isVisibleTo(form) || g->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QFontMetrics metrics(g->font());
+            for (int r = 0; r < g->fixedRows(); ++r)
+                for (int c = 0; c < g->cols(); ++c) {
+                    const QString heading = g->textMatrix(r, c).trimmed();
+                    const int width = g->colWidth(c) / 15;
+                    if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
+                        faults << QStringLiteral("%1 heading \"%2\" cut to %3 px")
+                                      .arg(g->objectName(), heading)
+                                      .arg(width);
+                }
+            // Nor is a figure shown in a cell cut short.
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                for (int c = g->fixedCols(); c < g->cols(); ++c) {
+                    const QString text = g->textMatrix(r, c).trimmed();
+                    const int width = g->colWidth(c) / 15;
+                    if (!text.isEmpty() && width > 0 && metrics.horizontalAdvance(text) > width)
+                        faults << QStringLiteral("%1 cell \"%2\" cut to %3 px").arg(g->objectName(), text).arg(width);
+                }
+            if (gridRows > 0 && g->objectName() == QLatin1String("fGrid_DSFOE")) {
+                const int row = qMax(1, g->rowHeight(g->fixedRows()) / 15); // twips
+                const int lines = (g->height() - g->rowHeight(0) / 15 * g->fixedRows()) / row;
+                if (lines < gridRows)
+                    faults << QStringLiteral("%1 shows %2 lines").arg(g->objectName()).arg(lines);
+            }
+        }
+        if (!script.shownTexts().isEmpty())
+            faults << QStringLiteral("said: ") + script.shownTexts().join(QStringLiteral(", "));
+        for (QString& f : faults)
+            f.prepend(command + QStringLiteral(": "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+TEJORA_TEST(tst_clerkWorkArea)
+
+// Every window of the menus once more, for what each shows first: the views' captions and button
+// rows, the forms' first box, the text pointer over the boxes.
+class tst_clerkEveryForm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void unloadAll() { testsupport::unloadForms(); }
+
+    static QMdiSubWindow* frameOf(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        RegisterAreaWindows();
+    }
+
+    void init()
+    {
+        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
+        datWorkingDate = QDate(2026, 12, 16);
+    }
+
+    void cleanup()
+    {
+        unloadAll();
+        testsupport::closeFreshCompany();
+        dir.reset();
+    }
+
+    // Every report view: a filter caption with an access key shows it underlined (its box is its
+    // buddy), not as "&"; after OK shows Auto Refresh, no control of the button row lies over another.
+    void viewCaptionsAndButtonRow()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        QStringList faults;
+        int views = 0;
+        CommandRegistry& reg = CommandRegistry::instance();
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            // Views only: dialogs would wait for an answer.
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool isView = qobject_cast<ReportView*>(alone) != nullptr;
+            unloadAll();
+            if (!isView)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            auto* view = qobject_cast<ReportView*>(reg.lastOpened());
+            QVERIFY2(view, qPrintable(command));
+            ++views;
+            for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+                if (l->text().contains(QLatin1Char('&')) && !l->buddy())
+                    faults << command + QStringLiteral(": \"%1\" shows its &").arg(l->text());
+            view->cmdOK->click();
+            settle();
+            QList<QWidget*> row;
+            for (QWidget* c : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if ((qobject_cast<QAbstractButton*>(c)) && c->isVisible())
+                    row << c;
+            for (int i = 0; i < row.size(); ++i)
+                for (int j = i + 1; j < row.size(); ++j)
+                    if (row[i]->geometry().intersects(row[j]->geometry()))
+                        faults << QStringLiteral("%1: %2 over %3")
+                                      .arg(command, row[i]->objectName(), row[j]->objectName());
+            unloadAll();
+        }
+        QVERIFY(views > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every entry form opens with the focus in one of its own entry boxes, so the clerk types at once.
+    void formsOpenOnAnEntryBox()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<ReportView*>(alone) || qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            QWidget* focus = focusedControl();
+            const bool entry = focus && win && win->isAncestorOf(focus)
+                && (qobject_cast<Nedo*>(focus) || qobject_cast<Pikro*>(focus) || qobject_cast<QLineEdit*>(focus)
+                    || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractScrollArea*>(focus));
+            if (!entry)
+                faults << QStringLiteral("%1: focus in %2")
+                              .arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
+            unloadAll();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Over every text box of every window the mouse shows the text pointer, the I-beam.
+    void textBoxesShowTheIBeam()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            if (!win)
+                continue;
+            QList<QLineEdit*> boxes;
+            for (Nedo* n : win->findChildren<Nedo*>())
+                boxes << n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+            for (Pikro* p : win->findChildren<Pikro*>())
+                boxes << p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+            for (QLineEdit* box : std::as_const(boxes))
+                if (box && box->cursor().shape() != Qt::IBeamCursor)
+                    faults << QStringLiteral("%1: %2").arg(command, box->parentWidget()->objectName());
+            unloadAll();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+};
+
+TEJORA_TEST(tst_clerkEveryForm)
 #include "tst_clerk.moc"

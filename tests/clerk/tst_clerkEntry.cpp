@@ -225,11 +225,14 @@ private slots:
         QVERIFY2(list, qPrintable(box));
         focusOn(list);
         type(typed);
+        // A text the list takes back is told once its keys are handled, the clerk kept in the box.
+        if (!told.isEmpty()) {
+            QCOMPARE(script.shownTexts(), told);
+            QCOMPARE(focusName(), box);
+        }
         key(Qt::Key_Return);
         QCOMPARE(script.shownTexts(), told);
         QCOMPARE(list->text(), kept);
-        if (!told.isEmpty())
-            QCOMPARE(focusName(), box);
     }
 
     // Esc in a dropped list leaves the box as it was before: an empty unit stays empty when the

@@ -102,8 +102,8 @@ class tst_WindowFit : public QObject {
 
     // Keeps the picture of the main window for review once it shows what it must.
     // A form scrolled to a box shows that box; one whole shows its buttons.
-    static QStringList keep(mdiMain& w, QWidget* form, const QString& name, QSize screen,
-        const QList<testsupport::Shown>& shown = {})
+    static QStringList keep(
+        mdiMain& w, QWidget* form, const QString& name, QSize screen, const QList<testsupport::Shown>& shown = {})
     {
         const QString file = QStringLiteral("clerk-fit-%1-%2.png").arg(name, sizeName(screen));
         const QString faults
@@ -154,7 +154,8 @@ private slots:
             for (const char* group : { "Carrier", "Sundry Debtors", "Driver" })
                 QTest::addRow("%s ledger %s", group, qPrintable(sizeName(s)))
                     << s << "mnuCreateLedger" << QString::fromLatin1(group);
-            QTest::addRow("stock location %s", qPrintable(sizeName(s))) << s << "mnuAddPathaiLocation" << "Stock";
+            QTest::addRow("stock location %s", qPrintable(sizeName(s))) << s << "mnuAddPathaiLocation"
+                                                                        << "Stock";
         }
     }
 
@@ -229,7 +230,10 @@ private slots:
             auto* box = form->findChild<QWidget*>(QLatin1String(name));
             QVERIFY2(box && box->isVisible(), name);
             if (boxSquashed(box))
-                faults << QStringLiteral("%1 squashed to %2x%3").arg(box->objectName()).arg(box->width()).arg(box->height());
+                faults << QStringLiteral("%1 squashed to %2x%3")
+                              .arg(box->objectName())
+                              .arg(box->width())
+                              .arg(box->height());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(balance->height() <= first.height(), qPrintable(QString::number(balance->height())));
@@ -270,7 +274,8 @@ private slots:
                 continue;
             n->setFocus(Qt::TabFocusReason);
             settle();
-            if (QWidget* now = QApplication::focusWidget(); now && form->isAncestorOf(now) && !inSight(now, w.mdiArea->viewport()))
+            if (QWidget* now = QApplication::focusWidget();
+                now && form->isAncestorOf(now) && !inSight(now, w.mdiArea->viewport()))
                 faults << nameOf(now);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("out of sight: ") + faults.join(QStringLiteral(", "))));
@@ -327,6 +332,213 @@ private slots:
         QVERIFY2(keep(w, party, QStringLiteral("party-ledger"), screen).isEmpty(), "picture");
     }
 
+    void companyNameReadsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Shree Ganesh Bricks") << "Shree Ganesh Bricks";
+        QTest::newRow("Shree Ganesh Bricks Company Pvt Ltd") << "Shree Ganesh Bricks Company Pvt Ltd";
+    }
+
+    // A company's name typed into the company window's details and left: the box reads it from
+    // its first letter.
+    void companyNameReadsWhole()
+    {
+        QFETCH(QString, name);
+        const QScopedValueRollback<QString> folder(strApplicationPath, home->path());
+        // The window alone, as the start-up shows it before there is a main window to open for.
+        auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+        form->FilesRequired2CreateCmp = { QStringLiteral("Data.mdb") };
+        // Left by Exit with a company open: closed any other way, the window ends the program,
+        // and no later test's message box would wait.
+        const auto exitWindow = qScopeGuard([form] {
+            const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
+            CurrentCompany.strCompName = QStringLiteral("Open Company");
+            form->cmdExit->show();
+            form->cmdExit_Click();
+            testsupport::unloadForms();
+        });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        settle();
+        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
+        settle();
+        Nedo* box = form->box(QStringLiteral("strCompName"));
+        QVERIFY(box && box->isVisible());
+        testsupport::typeInto(box, name);
+        settle();
+        QStringList faults = layoutFaults(form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A company name longer than the dashboard's line reads whole there, clear of the buttons
+    // above and below it.
+    void dashboardShowsALongCompanyName()
+    {
+        const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
+        CurrentCompany.strCompName = QStringLiteral("Shree Ganesh Bricks Company Pvt Ltd");
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screens().first()));
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard && dashboard->isVisible());
+        auto* name = dashboard->findChild<QLabel*>(QStringLiteral("lblCompany"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), CurrentCompany.strCompName);
+        QStringList faults;
+        if (captionCut(name))
+            faults << QStringLiteral("lblCompany cut to %1x%2").arg(name->width()).arg(name->height());
+        for (const char* other : { "ImgLogout1", "ImgSwitch" })
+            if (auto* o = dashboard->findChild<QLabel*>(QLatin1String(other));
+                o && o->geometry().intersects(name->geometry()))
+                faults << QStringLiteral("lblCompany over %1").arg(QLatin1String(other));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void dashboardStaysBehind_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Alt+Down in a list cell of the firing voucher") << "Alt+Down";
+        QTest::newRow("Export to Excel of a register") << "Export";
+    }
+
+    // The window the clerk works in stays in front, active, with the focus in it, after its
+    // cell's drop-down opened and closed by key, and after its grid went to a workbook (the
+    // window is disabled meanwhile): the dashboard behind takes neither.
+    void dashboardStaysBehind()
+    {
+        QFETCH(QString, what);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screens().first()));
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard && dashboard->isVisible());
+        QWidget* form = nullptr;
+        if (what == QLatin1String("Alt+Down")) {
+            form = run(w, QStringLiteral("mnuJalaiVoucher"));
+            QVERIFY(form && frameOf(form));
+            auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+            auto* status = form->findChild<QComboBox*>(QStringLiteral("cmbStockStatus"));
+            QVERIFY(grid && status);
+            testsupport::startGrid(grid, grid->fixedRows(), 5);
+            QVERIFY(status->isVisible());
+            status->setFocus(Qt::OtherFocusReason);
+            settle();
+            QTest::keyClick(status, Qt::Key_Down, Qt::AltModifier);
+            settle();
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY2(popup, "the drop-down did not open");
+            QTest::keyClick(popup, Qt::Key_Escape);
+            settle();
+            QVERIFY2(status->isVisible(), "the cell's list went with its drop-down");
+        } else {
+            form = run(w, QStringLiteral("mnuDtWiseReportingOfPathai"));
+            auto* view = qobject_cast<ReportView*>(form);
+            QVERIFY(view && frameOf(view));
+            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+            view->cmdOK_Click();
+            settle();
+            view->fGrid->setFocus(Qt::OtherFocusReason);
+            settle();
+            script.answerFile(dir->filePath(QStringLiteral("register.xlsx")));
+            QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuExportToExcel")), CommandRegistry::Result::Ran);
+            settle();
+            QVERIFY(QFile::exists(dir->filePath(QStringLiteral("register.xlsx"))));
+        }
+        QCOMPARE(w.mdiArea->activeSubWindow(), frameOf(form));
+        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).last(), frameOf(form));
+        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).first(), dashboard);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && form->isAncestorOf(focus),
+            qPrintable(QStringLiteral("the focus in %1").arg(focus ? focus->objectName() : QStringLiteral("nothing"))));
+        const bool cell = what == QLatin1String("Alt+Down");
+        const QStringList pictured
+            = keep(w, form, cell ? QStringLiteral("firing-after-drop-down") : QStringLiteral("register-after-export"),
+                screens().first(), { { cell ? QStringLiteral("cmbStockStatus") : QStringLiteral("fGrid") } });
+        QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
+    }
+};
+
+TEJORA_TEST(tst_WindowFit)
+
+// The figures, headings and texts of the season's windows read whole: a class of its own beside
+// the one above, so that each stays short on a busy machine.
+class tst_WindowFitTexts : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    // The main window over the whole screen (a real one maximised, as the company's opening
+    // leaves it), the dashboard in its work area.
+    static bool showMain(mdiMain& w, QSize screen)
+    {
+        if (realScreen()) {
+            w.showMaximized();
+        } else {
+            w.resize(screen);
+            w.show();
+        }
+        if (!QTest::qWaitForWindowActive(&w) || !w.OpenNeccessaryAccounts())
+            return false;
+        settle();
+        return true;
+    }
+
+    static QWidget* run(mdiMain& w, const QString& command)
+    {
+        if (CommandRegistry::instance().run(command) != CommandRegistry::Result::Ran)
+            return nullptr;
+        settle();
+        return w.mdiArea->activeSubWindow() ? w.mdiArea->activeSubWindow()->widget() : nullptr;
+    }
+
+    static void unloadAll() { testsupport::unloadForms(true); }
+
+    // Keeps the picture of the main window for review once it shows what it must.
+    // A form scrolled to a box shows that box; one whole shows its buttons.
+    static QStringList keep(
+        mdiMain& w, QWidget* form, const QString& name, QSize screen, const QList<testsupport::Shown>& shown = {})
+    {
+        const QString file = QStringLiteral("clerk-fit-%1-%2.png").arg(name, sizeName(screen));
+        const QString faults
+            = testsupport::keepPicture(&w, file, shown.isEmpty() ? testsupport::buttonsOf(form) : shown, form);
+        return faults.isEmpty() ? QStringList() : faults.split(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
+    }
+
+    // Each test on a fresh copy of the season, as the owner.
+    void init()
+    {
+        try {
+            testsupport::SeasonFixture::build();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        datWorkingDate = QDate(2024, 6, 20);
+        testsupport::logInWithEveryRight();
+    }
+
+    void cleanup()
+    {
+        testsupport::unloadForms();
+        ClearProgramEndRequest();
+    }
+
+    void cleanupTestCase()
+    {
+        testsupport::closeFreshCompany();
+        dir.reset();
+        home.reset();
+    }
+
     void figuresAndHeadingsShowWhole_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -367,7 +579,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         if (command == QLatin1String("mnuSaleBook")) {
             QVERIFY2(figures > 0, "the sale book shows no figures");
-            const QStringList pictured = keep(w, form, QStringLiteral("sale-book-figures"), screen, { { QStringLiteral("fGrid") } });
+            const QStringList pictured
+                = keep(w, form, QStringLiteral("sale-book-figures"), screen, { { QStringLiteral("fGrid") } });
             QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
         }
     }
@@ -513,131 +726,7 @@ private slots:
             faults << keep(w, form, what, screen, shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
-
-    void companyNameReadsWhole_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Shree Ganesh Bricks") << "Shree Ganesh Bricks";
-        QTest::newRow("Shree Ganesh Bricks Company Pvt Ltd") << "Shree Ganesh Bricks Company Pvt Ltd";
-    }
-
-    // A company's name typed into the company window's details and left: the box reads it from
-    // its first letter.
-    void companyNameReadsWhole()
-    {
-        QFETCH(QString, name);
-        const QScopedValueRollback<QString> folder(strApplicationPath, home->path());
-        // The window alone, as the start-up shows it before there is a main window to open for.
-        auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
-        form->FilesRequired2CreateCmp = { QStringLiteral("Data.mdb") };
-        // Left by Exit with a company open: closed any other way, the window ends the program,
-        // and no later test's message box would wait.
-        const auto exitWindow = qScopeGuard([form] {
-            const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
-            CurrentCompany.strCompName = QStringLiteral("Open Company");
-            form->cmdExit->show();
-            form->cmdExit_Click();
-            testsupport::unloadForms();
-        });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        settle();
-        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
-        settle();
-        Nedo* box = form->box(QStringLiteral("strCompName"));
-        QVERIFY(box && box->isVisible());
-        testsupport::typeInto(box, name);
-        settle();
-        QStringList faults = layoutFaults(form);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    // A company name longer than the dashboard's line reads whole there, clear of the buttons
-    // above and below it.
-    void dashboardShowsALongCompanyName()
-    {
-        const QScopedValueRollback<CompanyRecord> company(CurrentCompany);
-        CurrentCompany.strCompName = QStringLiteral("Shree Ganesh Bricks Company Pvt Ltd");
-        mdiMain w;
-        ui::TestScript script;
-        QVERIFY(showMain(w, screens().first()));
-        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
-        QVERIFY(dashboard && dashboard->isVisible());
-        auto* name = dashboard->findChild<QLabel*>(QStringLiteral("lblCompany"));
-        QVERIFY(name);
-        QCOMPARE(name->text(), CurrentCompany.strCompName);
-        QStringList faults;
-        if (captionCut(name))
-            faults << QStringLiteral("lblCompany cut to %1x%2").arg(name->width()).arg(name->height());
-        for (const char* other : { "ImgLogout1", "ImgSwitch" })
-            if (auto* o = dashboard->findChild<QLabel*>(QLatin1String(other));
-                o && o->geometry().intersects(name->geometry()))
-                faults << QStringLiteral("lblCompany over %1").arg(QLatin1String(other));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    void dashboardStaysBehind_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("Alt+Down in a list cell of the firing voucher") << "Alt+Down";
-        QTest::newRow("Export to Excel of a register") << "Export";
-    }
-
-    // The window the clerk works in stays in front, active, with the focus in it, after its
-    // cell's drop-down opened and closed by key, and after its grid went to a workbook (the
-    // window is disabled meanwhile): the dashboard behind takes neither.
-    void dashboardStaysBehind()
-    {
-        QFETCH(QString, what);
-        mdiMain w;
-        ui::TestScript script;
-        QVERIFY(showMain(w, screens().first()));
-        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
-        QVERIFY(dashboard && dashboard->isVisible());
-        QWidget* form = nullptr;
-        if (what == QLatin1String("Alt+Down")) {
-            form = run(w, QStringLiteral("mnuJalaiVoucher"));
-            QVERIFY(form && frameOf(form));
-            auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
-            auto* status = form->findChild<QComboBox*>(QStringLiteral("cmbStockStatus"));
-            QVERIFY(grid && status);
-            testsupport::startGrid(grid, grid->fixedRows(), 5);
-            QVERIFY(status->isVisible());
-            status->setFocus(Qt::OtherFocusReason);
-            settle();
-            QTest::keyClick(status, Qt::Key_Down, Qt::AltModifier);
-            settle();
-            QWidget* popup = QApplication::activePopupWidget();
-            QVERIFY2(popup, "the drop-down did not open");
-            QTest::keyClick(popup, Qt::Key_Escape);
-            settle();
-            QVERIFY2(status->isVisible(), "the cell's list went with its drop-down");
-        } else {
-            form = run(w, QStringLiteral("mnuDtWiseReportingOfPathai"));
-            auto* view = qobject_cast<ReportView*>(form);
-            QVERIFY(view && frameOf(view));
-            view->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
-            view->cmdOK_Click();
-            settle();
-            view->fGrid->setFocus(Qt::OtherFocusReason);
-            settle();
-            script.answerFile(dir->filePath(QStringLiteral("register.xlsx")));
-            QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuExportToExcel")), CommandRegistry::Result::Ran);
-            settle();
-            QVERIFY(QFile::exists(dir->filePath(QStringLiteral("register.xlsx"))));
-        }
-        QCOMPARE(w.mdiArea->activeSubWindow(), frameOf(form));
-        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).last(), frameOf(form));
-        QCOMPARE(w.mdiArea->subWindowList(QMdiArea::StackingOrder).first(), dashboard);
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY2(focus && form->isAncestorOf(focus),
-            qPrintable(QStringLiteral("the focus in %1").arg(focus ? focus->objectName() : QStringLiteral("nothing"))));
-        const bool cell = what == QLatin1String("Alt+Down");
-        const QStringList pictured = keep(w, form, cell ? QStringLiteral("firing-after-drop-down") : QStringLiteral("register-after-export"),
-            screens().first(), { { cell ? QStringLiteral("cmbStockStatus") : QStringLiteral("fGrid") } });
-        QVERIFY2(pictured.isEmpty(), qPrintable(pictured.join(QLatin1Char('\n'))));
-    }
 };
 
-TEJORA_TEST(tst_WindowFit)
+TEJORA_TEST(tst_WindowFitTexts)
 #include "tst_windowFit.moc"

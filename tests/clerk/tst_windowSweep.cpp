@@ -159,35 +159,30 @@ class tst_WindowSweep : public QObject {
         return faults;
     }
 
-    // An input box shown for real, looked at while it waits: its frame is wide enough for the
-    // window manager to write the whole title beside its icon and buttons.
+    // An input box shown for real, looked at while it waits: the room its own layout gives the
+    // title is enough for the window manager to write it whole beside its icon and buttons (the
+    // frame around the box is wider still). Read from the box, whose layout sizes it as it is
+    // shown: the frame comes later, the later the busier the machine.
     QStringList inputTitleFaults(const QString& prompt, const QString& title)
     {
         QStringList faults;
         bool seen = false;
-        int polls = 0;
         QTimer look;
         look.setInterval(50);
         connect(&look, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
-                return;
-            // Under a window manager the frame comes a moment after the box.
-            const bool framed = box->frameGeometry() != box->geometry()
-                && box->frameGeometry().contains(box->geometry()) && box->width() >= box->minimumSizeHint().width();
-            QFont bold = box->font();
-            bold.setBold(true);
-            const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * 24;
-            // The window manager may show the frame at a passing size first: the size it settles
-            // at counts.
-            if ((!framed || box->frameGeometry().width() < needed) && ++polls < 200)
+            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()
+                || box->width() < box->minimumSizeHint().width())
                 return;
             look.stop();
             seen = true;
-            if (box->frameGeometry().width() < needed)
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * 24;
+            if (box->width() < needed)
                 faults << QStringLiteral("input box \"%1\" title cut: %2 px wide, %3 needed")
                               .arg(box->windowTitle())
-                              .arg(box->frameGeometry().width())
+                              .arg(box->width())
                               .arg(needed);
             note(faults, box, title);
             box->reject();
@@ -267,8 +262,8 @@ private slots:
     // The window a command opens, checked as it opens, then (an entry form) with the focus walked
     // over it and its last record shown, or (a view) loaded with the season. `act` puts the form
     // into a state of its own first. Dialogs are looked at while they wait, then cancelled.
-    QStringList sweepWindow(mdiMain& w, const QString& command, const QString& state,
-        const std::function<void(QWidget*)>& act = {})
+    QStringList sweepWindow(
+        mdiMain& w, const QString& command, const QString& state, const std::function<void(QWidget*)>& act = {})
     {
         const QSize screen = QGuiApplication::primaryScreen()->size();
         CommandRegistry& reg = CommandRegistry::instance();

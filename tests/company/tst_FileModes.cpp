@@ -8,7 +8,10 @@
 #include "app/BackupRestore.h"
 #include "app/CompanyIndex.h"
 #include "app/DatabaseRekey.h"
+#include "app/FirstStart.h"
 #include "app/TemplateDatabase.h"
+#include "app/frmBackupAndRestore.h"
+#include "core/InstallationSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/PrinterCanvas.h"
@@ -17,6 +20,7 @@
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/runtime/AnsiTextFile.h"
 #include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/FixedRecordFile.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/ui/TestScript.h"
 #include "platform/xlsx/XlsxWorkbook.h"
@@ -25,6 +29,7 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +89,32 @@ struct DataFolder {
 
 QString octal(int mode) { return QStringLiteral("0%1").arg(mode, 3, 8, QLatin1Char('0')); }
 
+// A file of the clerk's own outside the data folder, readable by the clerk and the clerk's group
+// only, long enough to fill a record of the company index.
+struct PrivateFile {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    const QByteArray bytes = QByteArray("the clerk's own notes, no one else's\n").repeated(50);
+    bool made = false;
+
+    PrivateFile()
+    {
+        QFile f(path);
+        made = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        f.close();
+        made = made && ::chmod(QFile::encodeName(path).constData(), 0640) == 0;
+    }
+    int mode() const
+    {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    }
+    QByteArray now() const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
 }
 
 class tst_FileModes : public QObject {
@@ -208,6 +239,119 @@ private slots:
             if (mode != fileMode)
                 wrong << QFileInfo(path).fileName() + QLatin1Char(' ') + octal(mode);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
+    // Another user who may write the data folder (or the program folder) puts a link to a file of
+    // the clerk's in the place of a file the program writes under its own name: the program's
+    // next write replaces the link with a file of its own, with the folder's rule, and the
+    // clerk's file keeps its bytes and its rights.
+    void plantedLinkIsReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        const QList<QPair<QString, QString>> kinds
+            = { { "text page", "LGR.TXT" }, { "text page appended to", "LGR.001" }, { "record file", "Records.001" },
+                  { "default backup folder", "DefBackPath.001" }, { "company index", "CMP_INFO.SYS" },
+                  { "company index buffer", "BFR.TMP" }, { "company database copied", "Copy.mdb" },
+                  { "installation settings", "tejora.ini" }, { "key change journal", "keychange.journal.new" } };
+        for (const auto& [kind, name] : kinds) {
+            // The installation settings and the journal hold the key: their owner's only.
+            const bool own = name == QLatin1String("tejora.ini") || name.startsWith(QLatin1String("keychange"));
+            QTest::newRow(qPrintable(kind + QStringLiteral(", private folder"))) << kind << name << 0700 << 0600;
+            QTest::newRow(qPrintable(kind + QStringLiteral(", shared folder")))
+                << kind << name << 0770 << (own ? 0600 : 0660);
+        }
+    }
+    void plantedLinkIsReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        testsupport::TempProgramFolder home;
+        DataFolder place(folderMode);
+        QVERIFY(place.made);
+        const QString in = place.folder + QLatin1Char('/');
+        PrivateFile clerks;
+        QVERIFY(clerks.made);
+        const QString planted = in + name;
+        QVERIFY(QFile::link(clerks.path, planted));
+        ui::TestScript script;
+
+        QByteArray written; // what the file in the link's place holds, where the case knows it
+        if (kind == QLatin1String("text page")) {
+            vb::AnsiTextFile page;
+            page.create(planted);
+            page.writeLine(QStringLiteral("Ram Traders  1,000.00 Dr"));
+            page.close();
+            written = "Ram Traders  1,000.00 Dr\r\n";
+        } else if (kind == QLatin1String("text page appended to")) {
+            vb::AnsiTextFile page;
+            page.openForAppending(planted);
+            page.writeLine(QStringLiteral("Ram Traders  1,000.00 Dr"));
+            page.close();
+            written = "Ram Traders  1,000.00 Dr\r\n";
+        } else if (kind == QLatin1String("record file")) {
+            vb::FixedRecordFile records(planted, 10);
+            records.open();
+            records.put(1, "ABC");
+            records.close();
+            written = "ABC       ";
+        } else if (kind == QLatin1String("default backup folder")) {
+            // The backup window shows nothing of the clerk's file, and the folder browsed to is
+            // remembered in a file of the data folder's own.
+            strApplicationPath = in;
+            frmBackupAndRestore dialog;
+            QCOMPARE(dialog.txtSaveIn->text(), QString());
+            script.answerFile(clerks.dir.path());
+            dialog.cmdBrowse->click();
+            QCOMPARE(dialog.txtSaveIn->text(), clerks.dir.path() + QLatin1Char('/'));
+            written = (clerks.dir.path() + QLatin1Char('/')).toLocal8Bit();
+            written.append(QByteArray(150 - written.size(), ' '));
+            strApplicationPath.clear();
+        } else if (kind == QLatin1String("company index") || kind == QLatin1String("company index buffer")) {
+            CompanyRecord record;
+            record.numCompNo = 1000;
+            record.strCompName = QStringLiteral("Shree Bricks");
+            QCOMPARE(CompanyIndex(in).append(record), 1);
+            QCOMPARE(CompanyIndex(in).records().size(), 1);
+            if (kind == QLatin1String("company index"))
+                written = record.toBytes();
+            else
+                QVERIFY(!QFileInfo::exists(planted) && !QFileInfo(planted).isSymLink());
+        } else if (kind == QLatin1String("company database copied")) {
+            const QString source = in + QStringLiteral("Source.mdb");
+            QVERIFY(vb::prepareDataFile(source));
+            vb::copyFile(source, planted);
+        } else if (kind == QLatin1String("installation settings")) {
+            qputenv(InstallationSettings::HomeVariable, QFile::encodeName(place.folder));
+            QVERIFY(InstallationSettings::setDatabasePassword(QStringLiteral("kiln key")));
+            QCOMPARE(InstallationSettings::databasePassword(), QStringLiteral("kiln key"));
+            written = "[Database]\nPassword=kiln key\n";
+        } else if (kind == QLatin1String("key change journal")) {
+            qputenv(InstallationSettings::HomeVariable, QFile::encodeName(place.folder));
+            const QString data = place.dir.filePath(QStringLiteral("shared/"));
+            FirstStart::install(data, QString());
+            DatabaseRekey::changeKey(data, QString(), QStringLiteral("new key"));
+            QVERIFY(!QFileInfo::exists(planted) && !QFileInfo(planted).isSymLink()); // gone with the change
+        }
+
+        QCOMPARE(clerks.now(), clerks.bytes);
+        QCOMPARE(octal(clerks.mode()), octal(0640));
+        if (QFileInfo::exists(planted)) {
+            QVERIFY2(!QFileInfo(planted).isSymLink(), "the link was followed");
+            struct stat st;
+            QVERIFY(::lstat(QFile::encodeName(planted).constData(), &st) == 0 && S_ISREG(st.st_mode));
+            QCOMPARE(octal(int(st.st_mode & 0777)), octal(fileMode));
+            if (!written.isEmpty()) {
+                QFile f(planted);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QCOMPARE(f.readAll(), written);
+            }
+        }
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 
     // The folders made to hold company data follow the same rule: a company folder, the backup

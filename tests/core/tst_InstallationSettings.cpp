@@ -81,6 +81,17 @@ private slots:
         QCOMPARE(InstallationSettings::databasePassword(), QStringLiteral("k=1;#\"x y\\z"));
     }
 
+    // A key changed twice in a moment, to one of the same length, reads back as changed.
+    void quickRewritesReadBack()
+    {
+        testsupport::TempProgramFolder home;
+        EnvOverride noVariable("TEJORA_DB_PASSWORD", nullptr);
+        for (const QString& key : { QStringLiteral("key one"), QStringLiteral("key two"), QStringLiteral("key six") }) {
+            QVERIFY(InstallationSettings::setDatabasePassword(key));
+            QCOMPARE(InstallationSettings::databasePassword(), key);
+        }
+    }
+
     void programFolderIsCreatedOnFirstWrite()
     {
         testsupport::TempProgramFolder parent;

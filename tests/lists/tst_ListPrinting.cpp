@@ -12,7 +12,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,6 +153,41 @@ private slots:
               "--------------------------------------------------------------------------------\r\n"
               "\f";
         QCOMPARE(page, expected);
+    }
+
+    // A link another user put where the text page goes, pointing at a file of the clerk's: the
+    // page is written in the link's place, owner-only, and the clerk's file keeps its bytes and
+    // its rights.
+    void textPageReplacesALinkInItsPlace()
+    {
+        QTemporaryDir own;
+        const QString notes = own.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile f(notes);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the clerk's own notes\n");
+        }
+        QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0640) == 0);
+        const QString page = clsZarelsReporting::DefaultReportPath();
+        QFile::remove(page);
+        QVERIFY(QFile::link(notes, page));
+
+        frmViewLists* list = fx.openList();
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("2")); // a text page, previewed
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+
+        QFile f(notes);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("the clerk's own notes\n"));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(notes).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0640);
+        QVERIFY(!QFileInfo(page).isSymLink());
+        QVERIFY(::lstat(QFile::encodeName(page).constData(), &st) == 0 && S_ISREG(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+        QVERIFY2(pageFile().contains("List Of Cities\r\n"), pageFile().constData());
     }
 
     void pageBreaks()

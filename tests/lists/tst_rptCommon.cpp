@@ -219,7 +219,7 @@ private slots:
     }
 
     // Printing without a printer: why, and where the pages can go instead, titled with the error's
-    // name; the report unloaded.
+    // number; the report unloaded.
     void printFailureUnloadsReport()
     {
         ui::TestScript script;
@@ -236,7 +236,7 @@ private slots:
         if (printed)
             QSKIP("a printer is installed here");
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
+        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
         QCOMPARE(script.shown().first().text,
             QStringLiteral("Printer error: no printer is installed on this computer. To keep the pages as a file, open "
                            "them with Preview and use Export PDF there."));

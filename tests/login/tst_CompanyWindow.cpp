@@ -189,7 +189,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(inst.dataFolder() + QStringLiteral("1000.CMP")));
     }
 
-    void rightsRefusedForNonAdministrator()
+    // A user without the administrator's right may not create a company; changing or removing
+    // one asks for the company's password, as it does of everyone.
+    void companyPasswordGuardsChangesForEveryUser()
     {
         Installation inst;
         inst.addUser(QStringLiteral("Admin"), QVariant(), true);
@@ -198,19 +200,45 @@ private slots:
         ui::TestScript script;
         frmCreateSelectCompany *form = openWindow();
         create(form, script, QStringLiteral("Alpha"));
+        form->SetCompanyPassword(1000, QStringLiteral("K1"));
         logintest::resetGlobals();
         inst.logIn(QStringLiteral("Ram"));
         form = openWindow();
         script.clearRecords();
         QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
-        QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
-        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
-        const QString refusal = QStringLiteral("Ram is not authorized to use this option.");
-        QCOMPARE(script.shownTexts(), QStringList({ refusal, refusal, refusal }));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Ram is not authorized to use this option.") });
         QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
-        QVERIFY(form->frameSelectCompany->isEnabled());
         QVERIFY(!form->frameCompDetail->isVisible());
-        QCOMPARE(CompanyIndex(inst.dataFolder()).recordCount(), 1);
+        script.clearRecords();
+
+        // Modify Details: a wrong password is refused, the right one opens the details.
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdModifyDetails, Qt::LeftButton);
+        QVERIFY(form->framePassword->isVisible() && !form->frameSelectCompany->isEnabled());
+        form->txtPass->setText(QStringLiteral("X9"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Invalid Password") });
+        QVERIFY(!form->frameCompDetail->isVisible());
+        form->txtPass->setText(QStringLiteral("k1"));
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QVERIFY(form->frameCompDetail->isVisible());
+        form->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Kaithal"));
+        QTest::mouseClick(form->cmdCompDeatailOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        CompanyRecord r;
+        CompanyIndex(inst.dataFolder()).FindCompanyRecord(1000, true, &r);
+        QCOMPARE(r.strDistrict.trimmed(), QStringLiteral("Kaithal"));
+
+        // Remove Company: the password, then the question.
+        selectRow(form, QStringLiteral("Alpha"));
+        QTest::mouseClick(form->cmdRemoveCompany, Qt::LeftButton);
+        QVERIFY(form->framePassword->isVisible());
+        form->txtPass->setText(QStringLiteral("K1"));
+        script.answer(vbYes);
+        QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().last().title, QStringLiteral("Confirm!"));
+        QCOMPARE(CompanyIndex(inst.dataFolder()).recordCount(), 0);
     }
 
     void selectWithAndWithoutPassword()

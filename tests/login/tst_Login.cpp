@@ -136,8 +136,8 @@ private slots:
         // The name typed before the mismatch is offered again; the first time nothing is.
         QCOMPARE(script.inputs().at(0).proposed, QString());
         QCOMPARE(script.inputs().at(3).proposed, QStringLiteral("Boss"));
-        // The only account is offered at the login: its password is all that is asked.
-        QCOMPARE(form->strUserName->text(), QStringLiteral("Boss"));
+        // The user box starts empty, also with a single account.
+        QCOMPARE(form->strUserName->text(), QString());
         QCOMPARE(inst.userValue(QStringLiteral("Boss"), QStringLiteral("chkAdmin")).toInt(), -1);
         const QString stored = inst.userValue(QStringLiteral("Boss"), QStringLiteral("strPassword")).toString();
         QVERIFY(PasswordHash::isHashed(stored));
@@ -183,30 +183,30 @@ private slots:
             PasswordHash::Accepted);
     }
 
-    void onlyUserPreselected_data()
+    // At start-up the user box is empty and holds the focus, with one account as with two; the
+    // name is typed or chosen.
+    void userBoxEmptyAtStartUp_data()
     {
         QTest::addColumn<QStringList>("users");
-        QTest::addColumn<QString>("offered");
-        QTest::newRow("one user") << QStringList { "Clerk" } << QStringLiteral("Clerk");
-        QTest::newRow("two users") << QStringList { "Clerk", "Munshi" } << QString();
+        QTest::newRow("one user") << QStringList { "Clerk" };
+        QTest::newRow("two users") << QStringList { "Clerk", "Munshi" };
     }
-    void onlyUserPreselected()
+    void userBoxEmptyAtStartUp()
     {
         QFETCH(QStringList, users);
-        QFETCH(QString, offered);
         Installation inst;
         for (const QString& name : users)
             inst.addUser(name, PasswordHash::hash(QStringLiteral("pw")), true);
         ui::TestScript script;
         frmLogin* form = loadLogin();
         QVERIFY(form->Form_Load());
-        QCOMPARE(form->strUserName->text(), offered);
-        QCOMPARE(form->focusWidget() == form->txtPassword, !offered.isEmpty());
-        form->txtPassword->setText(QStringLiteral("pw"));
-        if (offered.isEmpty())
-            form->strUserName->setText(users.last());
-        QTest::mouseClick(form->cmdLogin, Qt::LeftButton);
-        QCOMPARE(strCurrentUser, offered.isEmpty() ? users.last() : offered);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->strUserName->text(), QString());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == form->strUserName || form->strUserName->isAncestorOf(focus)));
+        typeLogin(form, users.last(), QStringLiteral("pw"));
+        QCOMPARE(strCurrentUser, users.last());
     }
 
     void firstAdministratorCancelled()
@@ -390,8 +390,9 @@ private slots:
         QVERIFY(!rstCurrentUser);
     }
 
-    // One Enter in the password box logs in; a wrong password comes back selected, so the next
-    // typing replaces it.
+    // Enter moves on as Tab: from the user box to the password, from the password to Login;
+    // Enter on Login logs in, on Cancel it moves on. A wrong password comes back selected, so
+    // the next typing replaces it.
     void keysOfTheLogin()
     {
         Installation inst;
@@ -401,15 +402,34 @@ private slots:
         frmLogin *form = loadLogin();
         QVERIFY(form->Form_Load());
         form->show();
-        form->strUserName->setText(QStringLiteral("Ram"));
-        form->txtPassword->setFocus();
-        QTest::keyClicks(form->txtPassword, QStringLiteral("px"));
-        QTest::keyClick(form->txtPassword, Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ram"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->strUserName->text(), QStringLiteral("Ram"));
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("px"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
+        QVERIFY(script.shownTexts().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
         QCOMPARE(form->txtPassword->selectedText(), QStringLiteral("px"));
-        QTest::keyClicks(form->txtPassword, QStringLiteral("pw"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw"));
         QCOMPARE(form->txtPassword->text(), QStringLiteral("pw"));
-        QTest::keyClick(form->txtPassword, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
+        // On Cancel, Enter moves on to the user box; the program goes on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->cmdCancel);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!ProgramEndRequested());
+        QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
+        QVERIFY(strCurrentUser.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
     }

@@ -63,6 +63,21 @@ void registerStandIn(const QString& form, std::function<void(StandIn*)> build = 
     emit CommandRegistry::instance().commandsChanged();
 }
 
+// The pixels of a chart's pie (below its title) in the dark and the light grey.
+std::pair<int, int> greys(const QImage& chart)
+{
+    int dark = 0, light = 0;
+    for (int y = 20; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QRgb p = chart.pixel(x, y);
+            if (p == qRgb(38, 38, 38))
+                ++dark;
+            else if (p == qRgb(177, 177, 177))
+                ++light;
+        }
+    return { dark, light };
+}
+
 const QStringList kReportItems = { "mnuLgrActualEntries", "mnuDayBookGeneral", "mnuTrialBalance", "mnuPLStatement",
     "mnuGrpSmryMonthWise", "mnuGrpSmryDateWise", "mnuLgrsMnthlyBreakup", "mnuLgrsDailyBreakup" };
 
@@ -623,9 +638,6 @@ private slots:
         env->exec(QStringLiteral("CREATE TABLE Jalai (numTotalLinesJalied REAL)"));
         env->exec(QStringLiteral("INSERT INTO PurchaseDetails VALUES ('Coal', 30), ('Coal', 10), ('Sand', 99)"));
         env->exec(QStringLiteral("INSERT INTO Jalai VALUES (25)"));
-        db::QueryCatalog::addQuery(QStringLiteral("PakkaStkSmry_Final"),
-            QStringLiteral("SELECT 'Brick' AS strItemName, 900 AS numTotalNikasi, 100 AS numOpeningQty, "
-                           "400 AS numTotalSale"));
         objADO->CloseConnection();
         // The timer of the activation draws them.
         w->MDIForm_Activate();
@@ -635,8 +647,59 @@ private slots:
         const QImage emptyFinished = back->pictFinished->pixmap().toImage();
         QVERIFY(emptyFinished != blankFinished);
         env->exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName) VALUES ('Brick')"));
+        env->exec(QStringLiteral("INSERT INTO Nikasi (numNikasiVno, datDate, strItemName, numTotalNikasi) VALUES (1, "
+                                 "'2024-05-01', 'Brick', 900)"));
         back->DrawGraphs();
         QVERIFY(back->pictFinished->pixmap().toImage() != emptyFinished);
+    }
+
+    void finishedStockChart_data()
+    {
+        QTest::addColumn<double>("opening");
+        QTest::addColumn<double>("unloaded");
+        QTest::addColumn<double>("sold");
+        QTest::addColumn<double>("lightShare");
+        // The light part is what was unloaded and stood at the opening, the dark part what was sold.
+        QTest::newRow("14,000 unloaded, 4,000 sold") << 0.0 << 14000.0 << 4000.0 << 14000.0 / 18000;
+        QTest::newRow("with 1,000 at the opening") << 1000.0 << 14000.0 << 4000.0 << 15000.0 / 19000;
+        QTest::newRow("nothing sold yet") << 0.0 << 14000.0 << 0.0 << 1.0;
+    }
+
+    // The finished-stock chart on the company's own unloading and sale tables, through the
+    // finished stock query, after a new start of the program as well as while it runs.
+    void finishedStockChart()
+    {
+        QFETCH(double, opening);
+        QFETCH(double, unloaded);
+        QFETCH(double, sold);
+        QFETCH(double, lightShare);
+        env->exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory) VALUES ('Brick A', "
+                                 "'Brik')"));
+        if (opening > 0)
+            env->exec(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) "
+                                     "VALUES ('Brick A', '1', ?)"),
+                { opening });
+        env->exec(QStringLiteral("INSERT INTO Nikasi (numNikasiVno, datDate, strItemName, numTotalNikasi) VALUES (1, "
+                                 "'2024-05-01', 'Brick A', ?)"),
+            { unloaded });
+        if (sold > 0) {
+            env->exec(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate, strLedgerName) VALUES (1, "
+                                     "'2024-05-02', 'Cash')"));
+            env->exec(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, "
+                                     "numQuantity, numTotalQuantity) VALUES (1, 1, 'Brick A', ?, ?)"),
+                { sold, sold });
+        }
+        QVERIFY(openMain());
+        frmBackPicture* back = dashboard();
+        const QImage blank = back->pictFinished->pixmap().toImage();
+        ui::TestScript script;
+        // The timer of the main window's activation draws the charts.
+        QTRY_VERIFY_WITH_TIMEOUT(back->pictFinished->pixmap().toImage() != blank, 3000);
+        QVERIFY(script.shown().isEmpty());
+        const auto [dark, light] = greys(back->pictFinished->pixmap().toImage());
+        QVERIFY(dark + light > 500); // a pie is there
+        const double share = double(light) / (dark + light);
+        QVERIFY2(qAbs(share - lightShare) < 0.04, qPrintable(QString::number(share)));
     }
 
     // The coal chart on the company's own purchase and firing tables: purchases of Coal dark,
@@ -678,15 +741,7 @@ private slots:
         QVERIFY(script.shown().isEmpty());
         const QImage coal = back->pictCoal->pixmap().toImage();
         QVERIFY(!coal.isNull());
-        int dark = 0, light = 0;
-        for (int y = 20; y < coal.height(); ++y)
-            for (int x = 0; x < coal.width(); ++x) {
-                const QRgb p = coal.pixel(x, y);
-                if (p == qRgb(38, 38, 38))
-                    ++dark;
-                else if (p == qRgb(177, 177, 177))
-                    ++light;
-            }
+        const auto [dark, light] = greys(coal);
         QVERIFY(dark + light > 500); // a pie is there
         if (lightShare == -1.0) {
             QCOMPARE(light, 0);
@@ -694,8 +749,8 @@ private slots:
             const double share = double(light) / (dark + light);
             QVERIFY2(qAbs(share - lightShare) < 0.04, qPrintable(QString::number(share)));
         }
-        // The finished-stock chart has no stock query yet: its box stays blank.
-        QCOMPARE(back->pictFinished->pixmap().toImage(), blankFinished);
+        // No finished item: the finished-stock query gives one row of empty sums, which is drawn.
+        QVERIFY(back->pictFinished->pixmap().toImage() != blankFinished);
         if (QTest::currentDataTag() == QByteArray("purchases and firing")) {
             QVERIFY(QTest::qWaitForWindowExposed(w));
             back->lblTime->setText(frmBackPicture::ClockText(QTime(21, 5), true));

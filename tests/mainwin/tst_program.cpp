@@ -8,6 +8,7 @@
 #include "app/GuardedApplication.h"
 #include "app/PasswordHash.h"
 #include "app/Startup.h"
+#include "app/frmBackupAndRestore.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
 #include "app/mdiMain.h"
@@ -15,13 +16,16 @@
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -284,6 +288,45 @@ private slots:
         QCOMPARE(rc, 0);
     }
 
+    // The login at the real start with one account, driven by keys from where the focus is: the
+    // user box comes empty with the focus; Enter moves on from it and from the password to Login,
+    // from Cancel to the user box; Enter on Login logs in.
+    void loginByKeysAtStartUp()
+    {
+        inst->execute(inst->configPath(), QStringLiteral("DELETE FROM Users WHERE strUserName = 'Clerk'"));
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+            QVERIFY(login && login->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(login));
+            QCOMPARE(login->strUserName->text(), QString());
+            QVERIFY(login->strUserName->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Owner"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), login->txtPassword);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kiln"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
+            QVERIFY(strCurrentUser.isEmpty());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!ProgramEndRequested());
+            QVERIFY(login->strUserName->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
+            frmCreateSelectCompany* companies = companyWindow();
+            QVERIFY(companies && companies->isVisible());
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
     void failedOpeningLeavesTheCompanyWindow()
     {
         ui::TestScript script;
@@ -324,6 +367,80 @@ private slots:
             selectCompany(QStringLiteral("Shree Bricks"));
             QVERIFY(main->isVisible() && main->companyOpen());
             QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Shree Bricks"));
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
+    // Where a company's database should be, a file that holds none (an empty one, another
+    // program's database) or a link to a file elsewhere: the company is refused as a damaged
+    // one, with nothing written to the file, and the administrator is offered the restore.
+    void unfitCompanyDatabaseIsRefusedUnwritten_data()
+    {
+        QTest::addColumn<QString>("unfit");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("an empty file") << "empty"
+                                       << "the file is empty";
+        QTest::newRow("another program's database") << "foreign"
+                                                    << "it holds no database of Tejora";
+        QTest::newRow("a link to a file elsewhere") << "link"
+                                                    << "it is a link to another file";
+    }
+    void unfitCompanyDatabaseIsRefusedUnwritten()
+    {
+        QFETCH(QString, unfit);
+        QFETCH(QString, found);
+        QTemporaryDir elsewhere;
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            logIn(QStringLiteral("Owner"), QStringLiteral("kiln"));
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            const QString file = inst->dataFolder() + QStringLiteral("1000.CMP/Data.mdb");
+            QVERIFY(QFile::remove(file));
+            // What the file (or the file the link points to) holds, byte for byte.
+            QString holder = file;
+            if (unfit == QLatin1String("empty")) {
+                QFile empty(file);
+                QVERIFY(empty.open(QIODevice::WriteOnly));
+            } else {
+                if (unfit == QLatin1String("link")) {
+                    holder = elsewhere.filePath(QStringLiteral("notes.db"));
+                    QVERIFY(QFile::link(holder, file));
+                }
+                db::Connection other;
+                other.create(holder);
+                other.execute(QStringLiteral("CREATE TABLE Notes (strText TEXT)"));
+                other.execute(QStringLiteral("INSERT INTO Notes VALUES ('the clerk''s own notes')"));
+            }
+            QFile before(holder);
+            QVERIFY(before.open(QIODevice::ReadOnly));
+            const QByteArray bytes = before.readAll();
+            before.close();
+
+            script.clearRecords();
+            script.answer(vbYes);
+            selectCompany(QStringLiteral("Shree Bricks"));
+            QCOMPARE(script.shown().size(), 1);
+            QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+            const QString said = script.shown().first().text;
+            QVERIFY2(said.startsWith(QStringLiteral("The company database ") + QDir::toNativeSeparators(file)
+                         + QStringLiteral(" is damaged (") + found
+                         + QStringLiteral("). Nothing was written to it. The company was not opened.")),
+                qPrintable(said));
+            QVERIFY2(
+                said.endsWith(QStringLiteral("Do you want to choose the backup to restore now?")), qPrintable(said));
+            mdiMain* main = mainWindow();
+            QVERIFY(main && !main->isVisible() && !main->companyOpen());
+            auto* restore
+                = qobject_cast<frmBackupAndRestore*>(ui::FormRegistry::find(QStringLiteral("frmBackupAndRestore")));
+            QVERIFY(restore && restore->isVisible());
+            QCOMPARE(restore->lstActions->currentText(), QStringLiteral("Restore"));
+
+            QFile after(holder);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), bytes);
+            QVERIFY(!QFileInfo::exists(holder + QStringLiteral("-journal")));
+            QCOMPARE(QFileInfo(file).isSymLink(), unfit == QLatin1String("link"));
             QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
         });
         QCOMPARE(rc, 0);

@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(ui::FormRegistry::open(QStringLiteral("frmViewConfiguredOnly")), view);
     }
 
-    // The party commands preset the ledger master's one default window; "Create Ledger" opens
-    // further windows, at most five of the form, the default one counted.
+    // The party commands preset the ledger master window they share; "Create Ledger" opens
+    // further windows, at most five of the form, the party window counted.
     void partyCommandsPresetTheLedgerMaster()
     {
         mdiMain w;
@@ -187,8 +187,9 @@ private slots:
         QVERIFY(w.menuItem(QStringLiteral("mnuAddSuppliers"))->isEnabled());
         ui::TestScript script;
         QCOMPARE(reg.run(QStringLiteral("mnuAddSuppliers")), CommandRegistry::Result::Ran);
-        QWidget* ledgers = ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger"));
+        QPointer<QWidget> ledgers = reg.lastOpened();
         QVERIFY(ledgers);
+        QCOMPARE(ledgers->objectName(), QStringLiteral("frmAc_CreateLedger"));
         QCOMPARE(ledgers->windowTitle(), QStringLiteral("Add Coal Suppliers"));
         QWidget* group = ledgers->findChild<QWidget*>(QStringLiteral("strSecondaryGroupName"));
         QCOMPARE(group->property("Text").toString(), QStringLiteral("Sundry Creditors"));
@@ -199,7 +200,11 @@ private slots:
         for (QWidget* f : ui::FormRegistry::loadedForms())
             loaded += f->objectName() == QLatin1String("frmAc_CreateLedger") ? 1 : 0;
         QCOMPARE(loaded, 5);
-        QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger")), ledgers);
+        // The party window is still the suppliers', and the next party command takes it again.
+        QCOMPARE(ledgers->windowTitle(), QStringLiteral("Add Coal Suppliers"));
+        QCOMPARE(reg.run(QStringLiteral("mnuAddCustomer")), CommandRegistry::Result::Ran);
+        QCOMPARE(reg.lastOpened(), ledgers.data());
+        QCOMPARE(ledgers->windowTitle(), QStringLiteral("Add Customer"));
         QVERIFY(script.shownTexts().isEmpty());
     }
 

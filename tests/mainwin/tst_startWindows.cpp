@@ -4,19 +4,29 @@
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
+#include "app/CompanyIndex.h"
 #include "app/PasswordHash.h"
+#include "app/Startup.h"
+#include "app/StartupReminders.h"
 #include "app/frmCreateSelectCompany.h"
 #include "app/frmLogin.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ReportView.h"
 #include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +34,43 @@ class tst_startWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<logintest::Installation> inst;
+
+    // The company "Alpha" (number 1000) made by the owner through the company window, with
+    // the password given; then nobody is logged in and no window is open.
+    void makeAlpha(const QString& password)
+    {
+        ui::TestScript script;
+        PrepareCompanySelection();
+        auto* form = ui::FormRegistry::instance<frmCreateSelectCompany>();
+        form->show();
+        QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
+        form->box(QStringLiteral("strCompName"))->setText(QStringLiteral("Alpha"));
+        form->box(QStringLiteral("strAddress"))->setText(QStringLiteral("G T Road"));
+        form->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Karnal"));
+        form->box(QStringLiteral("strState"))->setText(QStringLiteral("Haryana"));
+        script.answerInput(QString()).answerInput(QString()); // the proposed financial year
+        QTest::mouseClick(form->cmdCompDeatailOK, Qt::LeftButton);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        if (!password.isEmpty())
+            QVERIFY(form->SetCompanyPassword(1000, password));
+        logintest::resetGlobals();
+    }
+
+    // The company window as Create/Select Company shows it from the main window, active.
+    frmCreateSelectCompany* companyWindowFromTheMenu(mdiMain* main)
+    {
+        main->menuItem(QStringLiteral("mnuCreateSelectCompany"))->trigger();
+        auto* companies
+            = qobject_cast<frmCreateSelectCompany*>(ui::FormRegistry::find(QStringLiteral("frmCreateSelectCompany")));
+        if (!companies || !QTest::qWaitForWindowActive(companies))
+            return nullptr;
+        return companies;
+    }
+
+    static void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+    }
 
     mdiMain* openMain()
     {
@@ -49,7 +96,12 @@ private slots:
         inst->logIn(QStringLiteral("Owner"));
     }
 
-    void cleanup() { inst.reset(); }
+    void cleanup()
+    {
+        logintest::resetGlobals();
+        ClearProgramEndRequest();
+        inst.reset();
+    }
 
     void companyWindowFromTheMenu()
     {
@@ -89,6 +141,124 @@ private slots:
         QCOMPARE(strCurrentUser, QStringLiteral("Clerk"));
         QVERIFY(main->isVisible());
         QCOMPARE(item->text(), QStringLiteral("<<<  Current User: Clerk >>>"));
+    }
+
+    // A user without the administrator's right changes and removes a company behind its
+    // password, by keys from the list: Alt+M and Alt+O reach the password; Enter on a focused
+    // button moves on to the next control (Space presses it); Enter in the password box is OK.
+    void companyChangedByKeysBehindItsPassword()
+    {
+        makeAlpha(QStringLiteral("K1"));
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        QCOMPARE(QApplication::focusWidget(), companies->listSelectCompany);
+        QCOMPARE(companies->listSelectCompany->currentItem()->text(), QStringLiteral("Alpha"));
+
+        key(Qt::Key_M, Qt::AltModifier); // the button's access key presses it after its flash
+        QTRY_VERIFY2(companies->framePassword->isVisible() || !script.shownTexts().isEmpty(),
+            qPrintable(script.shownTexts().join('|')));
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QCOMPARE(QApplication::focusWidget(), companies->txtPass);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X9"));
+        key(Qt::Key_Return);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Invalid Password") });
+        QCOMPARE(QApplication::focusWidget(), companies->txtPass);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("k1"));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), companies->cmdEnterPasswordOK);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), companies->cmdEnterPasswordCancel);
+        QVERIFY(companies->framePassword->isVisible() && !companies->frameCompDetail->isVisible());
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Space);
+        QVERIFY(companies->frameCompDetail->isVisible());
+        companies->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Kaithal"));
+        QTest::mouseClick(companies->cmdCompDeatailOK, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        CompanyRecord record;
+        CompanyIndex(inst->dataFolder()).FindCompanyRecord(1000, true, &record);
+        QCOMPARE(record.strDistrict.trimmed(), QStringLiteral("Kaithal"));
+
+        companies->listSelectCompany->setFocus();
+        key(Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), companies->txtPass);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("K1"));
+        script.answer(vbYes);
+        key(Qt::Key_Return);
+        QVERIFY2(script.shown().size() == 2, qPrintable(script.shownTexts().join('|')));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Confirm!"));
+        QCOMPARE(CompanyIndex(inst->dataFolder()).recordCount(), 0);
+    }
+
+    // Opening a company through the company window shows the due vehicles and the bills due for
+    // a new order to a user without the right to view reports, whatever today is: the vehicle
+    // view is filled for today, or, when today lies outside the company's open year, refuses it
+    // in its own words and keeps its date box open.
+    void remindersForEveryUserWhateverToday_data()
+    {
+        QTest::addColumn<bool>("todayInYear");
+        QTest::newRow("today in the open year") << true;
+        QTest::newRow("today after the open year") << false;
+    }
+    void remindersForEveryUserWhateverToday()
+    {
+        QFETCH(bool, todayInYear);
+        const QDate today = QDate::currentDate();
+        // The April to March year holding today, or the one that ended a year before it began.
+        QDate start(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
+        if (!todayInYear)
+            start = start.addYears(-2);
+        const QDate end = start.addYears(1).addDays(-1);
+        makeAlpha(QString());
+        const QString data = inst->dataFolder() + QStringLiteral("1000.CMP/Data.mdb");
+        inst->execute(data, QStringLiteral("UPDATE Ac_FinancialYear SET datStartDate = ?, datEndDate = ?"),
+            { start.toString(Qt::ISODate), end.toString(Qt::ISODate) });
+        // Due: the insurance on the year's second day, the next order a day later.
+        inst->execute(data,
+            QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strType, datInsuranceDate) VALUES ('PB10 1234', "
+                           "'Tractor', ?)"),
+            { start.addDays(1).toString(Qt::ISODate) });
+        inst->execute(data,
+            QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, datBillDate, numBillAmount, datNxtOrderDate) "
+                           "VALUES (7, ?, 30600, ?)"),
+            { start.toString(Qt::ISODate), start.addDays(2).toString(Qt::ISODate) });
+        inst->execute(
+            inst->configPath(), QStringLiteral("UPDATE Users SET chkViewReports = 0 WHERE strUserName = 'Clerk'"));
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        key(Qt::Key_Return); // Select, from the list
+        QCOMPARE(QApplication::focusWidget(), companies->txtPass);
+        key(Qt::Key_Return); // OK with the empty password
+        QTRY_VERIFY(main->isVisible() && main->companyOpen());
+        QVERIFY(QTest::qWaitForWindowActive(main)); // its activation runs the reminders
+        auto* vehicles
+            = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewVehicleInsuranceReminder")));
+        QVERIFY(vehicles && vehicles->isVisible());
+        QWidget* orders = ui::FormRegistry::find(QStringLiteral("frmViewNextOrderDateReminder"));
+        QVERIFY(orders && orders->isVisible());
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewPayment_Reminder")));
+        if (todayInYear) {
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QVERIFY2(vehicles->windowTitle().startsWith(QStringLiteral("Vehicle Insurance Reminder for ")),
+                qPrintable(vehicles->windowTitle()));
+            QVERIFY(vehicles->frameFilter->isHidden());
+            QCOMPARE(vehicles->fGrid->rows(), 2);
+            QCOMPARE(vehicles->fGrid->textMatrix(1, 0), QStringLiteral("PB10 1234"));
+        } else {
+            QCOMPARE(script.shownTexts(),
+                QStringList { QStringLiteral("Start Date.\nDate must be between ")
+                    + start.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" and ")
+                    + end.toString(QStringLiteral("dd/MM/yyyy")) });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+            QVERIFY(vehicles->frameFilter->isVisible());
+            QCOMPARE(vehicles->fGrid->rows(), 1);
+        }
     }
 };
 

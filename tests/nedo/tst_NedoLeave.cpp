@@ -5,6 +5,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/nedo/NedoText.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QClipboard>
@@ -347,40 +348,214 @@ private slots:
         QCOMPARE(read.value_or(QDate()), date);
     }
 
+    // A text box cleans what was pasted into it when it is left.
     void pasteStripping_data()
     {
-        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("amount with rupees and minus") << "nedoAmount"
-                                                      << "Rs 1,234.5-"
-                                                      << "1,234.50";
-        QTest::newRow("several points") << "nedoAmount"
-                                        << "1.2.3"
-                                        << "";
-        QTest::newRow("point after Rs stays") << "nedoAmount"
-                                              << "Rs. 12"
-                                              << ".12";
-        QTest::newRow("nothing left") << "nedoAmount"
-                                      << "abc"
-                                      << "";
-        QTest::newRow("whole number drops the point") << "nedoCount"
-                                                      << "12.7"
-                                                      << "127";
-        QTest::newRow("alfanumeric drops signs") << "strCode"
-                                                 << "AB-12/C"
+        QTest::newRow("alfanumeric drops signs") << "AB-12/C"
                                                  << "AB12C";
-        QTest::newRow("alfanumeric keeps the listed blank") << "strCode"
-                                                            << "AB 12"
+        QTest::newRow("alfanumeric keeps the listed blank") << "AB 12"
                                                             << "AB 12";
     }
     void pasteStripping()
     {
-        QFETCH(QString, box);
         QFETCH(QString, clip);
         QFETCH(QString, shown);
-        QCOMPARE(form->nedo(QStringLiteral("strCode"))->acceptAsAlfa(), QStringLiteral(" "));
-        QCOMPARE(pasteAndLeave(form->nedo(box), clip), shown);
+        Nedo* code = form->nedo(QStringLiteral("strCode"));
+        QCOMPARE(code->acceptAsAlfa(), QStringLiteral(" "));
+        QCOMPARE(pasteAndLeave(code, clip), shown);
+    }
+
+    // A number box takes a pasted text only when the box then holds a number it can store, and
+    // takes it as that number: cleaned up afterwards, "1e309" would become 1,309, "-5" 5 and
+    // "12.7" in a count 127. Anything else is refused in words, the box keeping its text.
+    void pastedNumbers_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("held"); // before the paste, the caret at its end
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("shown"); // once left
+        QTest::addColumn<QString>("told");
+        QTest::newRow("grouped amount") << "nedoAmount"
+                                        << ""
+                                        << "1,234.5"
+                                        << "1,234.50"
+                                        << "";
+        QTest::newRow("lakhs") << "nedoAmount"
+                               << ""
+                               << "12,34,567"
+                               << "1,234,567.00"
+                               << "";
+        QTest::newRow("blanks and line end") << "nedoAmount"
+                                             << ""
+                                             << "  250\n"
+                                             << "250.00"
+                                             << "";
+        QTest::newRow("exponent") << "nedoAmount"
+                                  << ""
+                                  << "1.5E3"
+                                  << "1,500.00"
+                                  << "";
+        QTest::newRow("largest amount") << "nedoAmount"
+                                        << ""
+                                        << "9999999999999.99"
+                                        << "9,999,999,999,999.99"
+                                        << "";
+        QTest::newRow("after the digits held") << "nedoAmount"
+                                               << "12"
+                                               << "3.5"
+                                               << "123.50"
+                                               << "";
+        QTest::newRow("whole count") << "nedoCount"
+                                     << ""
+                                     << "12.00"
+                                     << "12"
+                                     << "";
+        QTest::newRow("rupees and minus") << "nedoAmount"
+                                          << ""
+                                          << "Rs 1,234.5-"
+                                          << ""
+                                          << "nedoAmount is not a number.";
+        QTest::newRow("several points") << "nedoAmount"
+                                        << ""
+                                        << "1.2.3"
+                                        << ""
+                                        << "nedoAmount is not a number.";
+        QTest::newRow("second point") << "nedoAmount"
+                                      << "1.5"
+                                      << ".5"
+                                      << "1.50"
+                                      << "nedoAmount is not a number.";
+        QTest::newRow("hexadecimal") << "nedoAmount"
+                                     << ""
+                                     << "0x1F"
+                                     << ""
+                                     << "nedoAmount is not a number.";
+        QTest::newRow("commas astray") << "nedoAmount"
+                                       << ""
+                                       << "1,2,3"
+                                       << ""
+                                       << "nedoAmount is not a number.";
+        QTest::newRow("letters after") << "nedoAmount"
+                                       << "7"
+                                       << "12abc"
+                                       << "7.00"
+                                       << "nedoAmount is not a number.";
+        QTest::newRow("blank") << "nedoAmount"
+                               << ""
+                               << " "
+                               << ""
+                               << "nedoAmount is not a number.";
+        QTest::newRow("NaN") << "nedoAmount"
+                             << ""
+                             << "NaN"
+                             << ""
+                             << "nedoAmount is not a number.";
+        QTest::newRow("-nan") << "nedoAmount"
+                              << ""
+                              << "-nan"
+                              << ""
+                              << "nedoAmount is not a number.";
+        QTest::newRow("-Infinity") << "nedoAmount"
+                                   << ""
+                                   << "-Infinity"
+                                   << ""
+                                   << "nedoAmount is not a number.";
+        QTest::newRow("1e309") << "nedoAmount"
+                               << ""
+                               << "1e309"
+                               << ""
+                               << "nedoAmount is too large to be stored.";
+        QTest::newRow("1e308") << "nedoAmount"
+                               << "5"
+                               << "1e308"
+                               << "5.00"
+                               << "nedoAmount is too large to be stored.";
+        QTest::newRow("ten to the 13") << "nedoAmount"
+                                       << ""
+                                       << "10000000000000"
+                                       << ""
+                                       << "nedoAmount is too large to be stored.";
+        QTest::newRow("too large with the digits held") << "nedoAmount"
+                                                        << "99999"
+                                                        << "999999999"
+                                                        << "99,999.00"
+                                                        << "nedoAmount is too large to be stored.";
+        QTest::newRow("negative") << "nedoAmount"
+                                  << ""
+                                  << "-5"
+                                  << ""
+                                  << "nedoAmount cannot be negative.";
+        QTest::newRow("fraction in a count") << "nedoCount"
+                                             << ""
+                                             << "12.7"
+                                             << ""
+                                             << "nedoCount takes whole numbers only.";
+    }
+    void pastedNumbers()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, held);
+        QFETCH(QString, clip);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        ui::TestScript script;
+        Nedo* nedo = form->nedo(box);
+        nedo->setUseDataFormatForNumbers(false);
+        nedo->setText(held);
+        nedo->setUseDataFormatForNumbers(true);
+        int changes = 0;
+        connect(nedo, &Nedo::change, this, [&changes] { ++changes; });
+        QGuiApplication::clipboard()->setText(clip);
+        NedoTestForm::enter(nedo);
+        NedoTestForm::box(nedo)->end(false);
+        // Ctrl formats a box's number before V pastes: into held digits Shift+Insert pastes.
+        if (held.isEmpty())
+            QTest::keyClick(NedoTestForm::box(nedo), Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(NedoTestForm::box(nedo), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(script.shownTexts(), told.isEmpty() ? QStringList() : QStringList { told });
+        if (!told.isEmpty()) {
+            // Refused: the box still holds its text and the focus, and no change was raised.
+            QCOMPARE(NedoTestForm::box(nedo)->text(), held);
+            QCOMPARE(changes, 0);
+            QVERIFY(NedoTestForm::box(nedo)->hasFocus());
+        }
+        NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
+        QCOMPARE(nedo->GetFormattedText(), shown);
+        QCOMPARE(script.shownTexts().size(), told.isEmpty() ? 0 : 1);
+    }
+
+    // A text naming no number, put in by the host, is called so when the clerk leaves the box.
+    void hostTextNamingNoNumberIsNotANumber()
+    {
+        ui::TestScript script;
+        nedoAmount->setText(QStringLiteral("NaN"));
+        NedoTestForm::enter(nedoAmount);
+        NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoAmount is not a number.") });
+        QCOMPARE(nedoAmount->GetFormattedText(), QString());
+    }
+
+    // A number longer than the box holds is refused whole, never cut to another number.
+    void pastedNumberLongerThanTheBoxIsRefused()
+    {
+        ui::TestScript script;
+        Nedo* count = form->nedo(QStringLiteral("nedoCount"));
+        count->setMaxLength(4);
+        QCOMPARE(pasteAndLeave(count, QStringLiteral("12345")), QString());
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoCount holds at most 4 characters.") });
+        QCOMPARE(pasteAndLeave(count, QStringLiteral("123")), QStringLiteral("123"));
+    }
+
+    // A box that takes negatives takes a pasted one.
+    void pastedNegativeWhereAllowed()
+    {
+        ui::TestScript script;
+        nedoAmount->setAllowNegativeNumbers(true);
+        QCOMPARE(pasteAndLeave(nedoAmount, QStringLiteral("-1,234.5")), QStringLiteral("-1,234.50"));
+        QVERIFY(script.shownTexts().isEmpty());
     }
 
     void alfaNumericPasteWithoutBlank()
@@ -401,19 +576,48 @@ private slots:
     void pasteIsCleanedOnlyOnce()
     {
         // After the leave that cleaned the paste, a host's text is kept as set.
-        QCOMPARE(pasteAndLeave(nedoAmount, QStringLiteral("Rs 5")), QStringLiteral("5.00"));
-        nedoAmount->setText(QStringLiteral("Rs 7"));
-        QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("Rs 7"));
+        Nedo* code = form->nedo(QStringLiteral("strCode"));
+        QCOMPARE(pasteAndLeave(code, QStringLiteral("Rs-5")), QStringLiteral("Rs5"));
+        code->setText(QStringLiteral("Rs-7"));
+        QCOMPARE(code->GetFormattedText(), QStringLiteral("Rs-7"));
     }
 
+    // Shift+Insert pastes as Ctrl+V does, the number check included.
     void shiftInsertPastesToo()
     {
-        QGuiApplication::clipboard()->setText(QStringLiteral("Rs 9"));
+        ui::TestScript script;
+        QGuiApplication::clipboard()->setText(QStringLiteral("9"));
         NedoTestForm::enter(nedoAmount);
         QTest::keyClick(NedoTestForm::box(nedoAmount), Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("Rs 9"));
+        QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("9"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Rs 9"));
+        QTest::keyClick(NedoTestForm::box(nedoAmount), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoAmount is not a number.") });
         NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
         QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("9.00"));
+        Nedo* code = form->nedo(QStringLiteral("strCode"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("A-9"));
+        NedoTestForm::enter(code);
+        QTest::keyClick(NedoTestForm::box(code), Qt::Key_Insert, Qt::ShiftModifier);
+        NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
+        QCOMPARE(code->GetFormattedText(), QStringLiteral("A9"));
+    }
+
+    // The box's own edit menu: its Paste goes through the same check; a grid's cell editor names
+    // the caption it was given.
+    void editMenuPasteIsChecked()
+    {
+        ui::TestScript script;
+        NedoTestForm::enter(nedoAmount);
+        testsupport::pasteFromEditMenu(NedoTestForm::box(nedoAmount), QStringLiteral("x1y2"));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoAmount is not a number.") });
+        QCOMPARE(nedoAmount->GetFormattedText(), QString());
+        nedoAmount->setRefusalCaption(QStringLiteral("Rate"));
+        testsupport::pasteFromEditMenu(NedoTestForm::box(nedoAmount), QStringLiteral("1e309"));
+        QCOMPARE(script.shownTexts().last(), QStringLiteral("Rate is too large to be stored."));
+        testsupport::pasteFromEditMenu(NedoTestForm::box(nedoAmount), QStringLiteral("12"));
+        QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("12"));
+        QCOMPARE(script.shownTexts().size(), 2);
     }
 
     // A window closed with the focus in a date box: the box is not left as by the user (no
@@ -432,13 +636,13 @@ private slots:
 
     void rightButtonMarksAPaste()
     {
-        ui::TestScript script; // the box's menu is recorded, nothing chosen
-        QGuiApplication::clipboard()->setText(QStringLiteral("x1y2"));
-        NedoTestForm::enter(nedoAmount);
-        QTest::mouseClick(NedoTestForm::box(nedoAmount), Qt::RightButton);
-        NedoTestForm::box(nedoAmount)->paste(); // what the menu's Paste does
+        Nedo* code = form->nedo(QStringLiteral("strCode"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x1-y2"));
+        NedoTestForm::enter(code);
+        QTest::mouseClick(NedoTestForm::box(code), Qt::RightButton);
+        NedoTestForm::box(code)->paste(); // what a text box's menu Paste does
         NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
-        QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("12.00"));
+        QCOMPARE(code->GetFormattedText(), QStringLiteral("x1y2"));
     }
 };
 

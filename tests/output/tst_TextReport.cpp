@@ -565,7 +565,7 @@ private slots:
                           "with page print (1), then Preview and Export PDF.",
                 "Printer error: lp: The printer or class does not exist. To keep the pages as a file, print with page "
                 "print (1), then Preview and Export PDF." }));
-        QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
+        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
     }
 
     // Print from the preview to a PDF file writes the pages there, or says why not; lp is not run.

@@ -10,10 +10,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+
+namespace {
+
+// A host's own handling of a key ahead of the box: the key never reaches it.
+class KeyEater : public QObject {
+public:
+    explicit KeyEater(int key)
+        : m_key(key)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key;
+    }
+
+private:
+    int m_key;
+};
+
+}
 
 class tst_PikroKeys : public QObject {
     Q_OBJECT
@@ -582,9 +605,57 @@ private slots:
         PikroHost h;
         fillLedgersAndEnter(h);
         pasteFromEditMenu(h, pasted);
-        QVERIFY(script.shownTexts().isEmpty());
+        // Told at once, the box emptied; leaving it then completes nothing and tells nothing more.
+        QCOMPARE(script.shownTexts(),
+            QStringList {
+                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
+        QCOMPARE(h.pikro->text(), QString());
+        QVERIFY(h.box->hasFocus());
         leaveBy(h, how);
-        refusedOnce(h, script, pasted);
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
+    }
+
+    void refusedKeyIsToldAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told"); // the text as typed up to the key taken back
+        QTest::newRow("empty list") << QStringList {} << "Utt"
+                                    << "U";
+        QTest::newRow("list lacking the letters") << QStringList { "Coal Store", "Kiln Yard" } << "Coal Y"
+                                                  << "Coal Y";
+    }
+    // A key the list takes back is told as soon as it is handled, whatever the host does with the
+    // keys after it: here the host keeps Enter in the box, as forms do with an empty required box.
+    void refusedKeyIsToldAtOnce()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        ui::TestScript script;
+        PikroHost h;
+        h.pikro->setAllowZeroLengthString(true);
+        h.fill(entries, "Location");
+        KeyEater eatsEnter(Qt::Key_Return);
+        h.box->installEventFilter(&eatsEnter);
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // The clerk's keys after the one refused go to the message box, not to the list.
+        for (QChar c : typed) {
+            if (!script.shownTexts().isEmpty())
+                break;
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QApplication::processEvents();
+        }
+        QCOMPARE(script.shownTexts(),
+            QStringList { QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(told) });
+        QCOMPARE(h.pikro->text(), QString());
+        QVERIFY(h.box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        QCOMPARE(script.shownTexts().size(), 1);
     }
 
     // A pasted entry of the list is taken as it is; a host writing the box is not told of.

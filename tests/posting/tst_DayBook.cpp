@@ -272,7 +272,7 @@ private slots:
         script.answerInput(QStringLiteral("1")).answer(vbOK);
         PrintDayBook(book, Title, false);
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().first().title, QStringLiteral("Printer Error"));
+        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
         QVERIFY(!rptAc_DayBookNew::shared().pageCount());
         QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("1"));
     }

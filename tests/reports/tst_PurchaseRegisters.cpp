@@ -252,15 +252,15 @@ private slots:
         QCOMPARE(stub->keys, QStringList { "2" });
     }
 
-    // The bills due for a new order are shown at company opening to a user who may view reports,
-    // and to nobody else; a due bill's row opens it.
-    void nextOrderReminderOnlyForReportViewers_data()
+    // The bills due for a new order are shown at company opening to every user, whatever rights
+    // they hold.
+    void nextOrderReminderForEveryUser_data()
     {
         QTest::addColumn<bool>("viewsReports");
         QTest::newRow("may view reports") << true;
         QTest::newRow("entries only") << false;
     }
-    void nextOrderReminderOnlyForReportViewers()
+    void nextOrderReminderForEveryUser()
     {
         QFETCH(bool, viewsReports);
         purchasebills::saveThreeLineBill();
@@ -276,27 +276,37 @@ private slots:
             return true;
         });
         blnRemindersPending = false;
-        QCOMPARE(opened.contains(StartupReminder::NextOrder), viewsReports);
+        QVERIFY(opened.contains(StartupReminder::NextOrder));
     }
 
-    void vehicleReminderOnlyForReportViewers_data() { nextOrderReminderOnlyForReportViewers_data(); }
-    void vehicleReminderOnlyForReportViewers()
+    // The reminder opens whatever today is and whoever the user is: a today outside the year is
+    // the view's own date check to refuse.
+    void vehicleReminderWhateverToday_data()
     {
-        QFETCH(bool, viewsReports);
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("reportsRight");
+        QTest::newRow("inside the year") << QDate(2024, 5, 20) << true;
+        QTest::newRow("after the year") << QDate(2025, 5, 20) << true;
+        QTest::newRow("no right to view reports") << QDate(2024, 5, 20) << false;
+    }
+    void vehicleReminderWhateverToday()
+    {
+        QFETCH(QDate, today);
+        QFETCH(bool, reportsRight);
         insuranceDue();
-        if (viewsReports)
-            testsupport::logInWithEveryRight();
-        else
-            testsupport::logInWithEntryRights();
+        testsupport::logInAs(QStringLiteral("clerk"), { { "chkMakeEntries" }, { "chkViewReports", reportsRight } });
         QList<StartupReminder> opened;
         bool shown = false;
         blnRemindersPending = true;
-        RunStartupReminders(shown, [&](StartupReminder r) {
-            opened << r;
-            return true;
-        }, QDate(2024, 5, 20));
+        RunStartupReminders(
+            shown,
+            [&](StartupReminder r) {
+                opened << r;
+                return true;
+            },
+            today);
         blnRemindersPending = false;
-        QCOMPARE(opened.contains(StartupReminder::VehicleInsurance), viewsReports);
+        QVERIFY(opened.contains(StartupReminder::VehicleInsurance));
     }
 
     void vehicleReminderListsTheDueVehicle()
@@ -323,31 +333,6 @@ private slots:
         QVERIFY(v->frameFilter->isHidden());
         QTest::mouseClick(v->cmdFilter, Qt::LeftButton);
         QVERIFY(v->frameFilter->isVisible());
-    }
-
-    void vehicleReminderSkippedOutsideTheYear_data()
-    {
-        QTest::addColumn<QDate>("today");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("inside the year") << QDate(2024, 5, 20) << true;
-        QTest::newRow("after the year") << QDate(2025, 5, 20) << false;
-    }
-    void vehicleReminderSkippedOutsideTheYear()
-    {
-        QFETCH(QDate, today);
-        QFETCH(bool, opens);
-        insuranceDue();
-        testsupport::logInWithEveryRight();
-        QList<StartupReminder> opened;
-        bool shown = false;
-        blnRemindersPending = true;
-        const StartupReminderPass pass = RunStartupReminders(shown, [&](StartupReminder r) {
-            opened << r;
-            return true;
-        }, today);
-        blnRemindersPending = false;
-        QCOMPARE(opened.contains(StartupReminder::VehicleInsurance), opens);
-        QCOMPARE(pass.statusLine.isEmpty(), opens);
     }
 
     void nextOrderReminderListsTheDueBill()

@@ -1,4 +1,5 @@
 #include "platform/runtime/AnsiTextFile.h"
+#include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/FixedRecordFile.h"
 #include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
@@ -252,6 +253,51 @@ private slots:
             struct stat st;
             QVERIFY(::stat(QFile::encodeName(folder + u'/' + name).constData(), &st) == 0);
             QCOMPARE(int(st.st_mode & 0777), fileMode);
+        }
+    }
+
+    // Rights are set on the file named, never on the file a link in its place points to; a copy
+    // copies the file named, not a file elsewhere that a link points to.
+    void nothingGoesThroughALink_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("a file made ready to be written") << "prepare";
+        QTest::newRow("a file given its folder's rule") << "restrict";
+        QTest::newRow("a restored file made writable again") << "normal attributes";
+        QTest::newRow("a copy from a link") << "copy from";
+    }
+    void nothingGoesThroughALink()
+    {
+        QFETCH(QString, step);
+        const QString shared = path(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0770) == 0);
+        // The clerk's own file, read-only for the clerk and hidden from everyone else.
+        QTemporaryDir own;
+        const QString target = own.filePath(QStringLiteral("notes.txt"));
+        writeBytes(target, "the clerk's own notes");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0400) == 0);
+        const QString link = shared + QStringLiteral("/Data.mdb");
+        QVERIFY(QFile::link(target, link));
+
+        int error = 0;
+        if (step == QLatin1String("prepare"))
+            QVERIFY(vb::prepareDataFile(link));
+        else if (step == QLatin1String("restrict"))
+            QVERIFY(!vb::restrictDataFile(link));
+        else if (step == QLatin1String("normal attributes"))
+            vb::setNormalAttributes(link);
+        else
+            error = errorOf([&] { vb::copyFile(link, shared + QStringLiteral("/Copy.mdb")); });
+
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(QStringLiteral("%1").arg(st.st_mode & 0777, 0, 8), QStringLiteral("400"));
+        QCOMPARE(readBytes(target), QByteArray("the clerk's own notes"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (step == QLatin1String("copy from")) {
+            QCOMPARE(error, 75);
+            QVERIFY(!QFileInfo::exists(shared + QStringLiteral("/Copy.mdb")));
         }
     }
 };

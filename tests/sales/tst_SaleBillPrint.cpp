@@ -860,7 +860,7 @@ private slots:
 
         if (Printers::defaultPrinter().isEmpty()) {
             QVERIFY(!print(SaleBillFormat::Format1, 11, {}, false));
-            QCOMPARE(script->shown().last().title, QStringLiteral("Printer Error"));
+            QCOMPARE(script->shown().last().title, QStringLiteral("482"));
             QVERIFY(!SaleBillReport::loaded(SaleBillFormat::Format1));
             QCOMPARE(ui::MousePointer::current(), vbDefault);
         }

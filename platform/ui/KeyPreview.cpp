@@ -1,0 +1,48 @@
+#include "platform/ui/KeyPreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace ui {
+
+KeyPreview::KeyPreview(QWidget* window, Handler handler)
+    : QObject(window)
+    , m_window(window)
+    , m_handler(std::move(handler))
+{
+    // Seen by the application first: before the control's own filters and handlers.
+    qApp->installEventFilter(this);
+}
+
+KeyPreview::~KeyPreview()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        m_seen = nullptr;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* target = static_cast<QWidget*>(watched);
+    // A pop-up (a combo box's open list) is a window of its own and keeps its keys.
+    if (target != m_window && !m_window->isAncestorOf(target))
+        return false;
+    if (event == m_seen && m_seenTarget && target != m_seenTarget && target->isAncestorOf(m_seenTarget))
+        return false;
+    m_seen = event;
+    m_seenTarget = target;
+    const QPointer<QWidget> alive(target);
+    const QPointer<KeyPreview> self(this);
+    const bool shown = m_window->isVisible();
+    const bool kept = m_handler(static_cast<QKeyEvent*>(event), target);
+    // A window the key closed has no control left to take it.
+    return kept || !self || !alive || (shown && !m_window->isVisible());
+}
+
+}

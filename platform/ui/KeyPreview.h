@@ -1,0 +1,40 @@
+#pragma once
+// Form.KeyPreview: the window sees each key before the control that has the focus, whichever
+// control it is (a grid or a list that takes every key included), and the key then goes on to
+// that control unless the window's handler keeps it.
+//
+//     m_keys = new ui::KeyPreview(this, [this](QKeyEvent* key, QWidget* target) {
+//         return Form_KeyDown(key, target); // true: the control never sees the key
+//     });
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace ui {
+
+class KeyPreview : public QObject {
+public:
+    // `target` is the control the key was pressed in (the window itself when it has the focus).
+    using Handler = std::function<bool(QKeyEvent* key, QWidget* target)>;
+
+    // Owned by `window`; previews from construction until it is destroyed.
+    KeyPreview(QWidget* window, Handler handler);
+    ~KeyPreview() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    Handler m_handler;
+    // The key press last previewed and where: the same press travelling on to the control's
+    // parents (the control ignored it) is not previewed again.
+    const QEvent* m_seen = nullptr;
+    QPointer<QWidget> m_seenTarget;
+};
+
+}

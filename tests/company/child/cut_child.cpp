@@ -1,0 +1,65 @@
+// Runs one operation on a whole folder in a process of its own (a change of the database key, a
+// backup, a restore) and stops it right after the given step: killed (SIGKILL: no clean-up of
+// any kind), as a power cut or a killed program would stop it, or paused until a line arrives on
+// its standard input, as a change still running. TEJORA_HOME names the program folder.
+//     cut_child key <data folder> <old key> <new key> <step> [pause]
+//     cut_child backup <data folder> <backup root> <skipped name> <d-m-yyyy> <key> <step>
+//     cut_child restore <data folder> <backup folder> <kept name> <key> <backup key> <step>
+// The step is its number (1-based; 0 = run to the end) or its name. Prints each step as it is
+// done, and "paused" when it waits.
+
+#include "app/BackupRestore.h"
+#include "app/DatabaseRekey.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTextStream>
+
+#include <csignal>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString operation = args.value(1);
+    const int stepArg = operation == QLatin1String("key") ? 5 : 7;
+    if (args.size() <= stepArg)
+        return 2;
+    bool numbered = false;
+    const int stopAt = args.at(stepArg).toInt(&numbered);
+    const QString stopName = numbered ? QString() : args.at(stepArg);
+    const bool pause = args.value(stepArg + 1) == QLatin1String("pause");
+    int done = 0;
+    QTextStream out(stdout);
+    const auto step = [&](const QString& name) {
+        out << name << Qt::endl;
+        if (++done != stopAt && name != stopName)
+            return;
+        if (!pause)
+            std::raise(SIGKILL);
+        out << "paused" << Qt::endl;
+        std::string line;
+        std::getline(std::cin, line);
+    };
+    try {
+        if (operation == QLatin1String("key"))
+            DatabaseRekey::changeKey(args.at(2), args.at(3), args.at(4), {}, step);
+        else if (operation == QLatin1String("backup"))
+            backup::BackupDataFolder(args.at(2), args.at(3), args.at(4),
+                QDate::fromString(args.at(5), QStringLiteral("d-M-yyyy")), args.at(6), {}, step);
+        else if (operation == QLatin1String("restore"))
+            backup::RestoreDataFolder(args.at(2), args.at(3), args.at(4), args.at(5), args.at(6), {}, step);
+        else
+            return 2;
+    } catch (const backup::Failure& e) {
+        out << "failed: " << e.text << Qt::endl;
+        return 1;
+    } catch (const std::exception& e) {
+        out << "failed: " << e.what() << Qt::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,514 @@
+// The keys a window takes before its controls (key preview), sent where the focus is, in every
+// window of the shared frames the menus open: each report view, loaded, takes Ctrl+F and Esc
+// from its grid; each entry form takes Esc (and a master Ctrl+F) from every control of it; the
+// list window of each master takes Ctrl+F and Esc from its grid and its other controls.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/GuardedApplication.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/DatesTable.h"
+#include "core/DayEntryForm.h"
+#include "core/MasterEntryForm.h"
+#include "core/ReportView.h"
+#include "core/WindowTable.h"
+#include "core/clsADO.h"
+#include "core/frmViewLists.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using testsupport::settle;
+
+const bool guardedApplication = testsupport::registerApplication(
+    [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
+
+// The named control that holds the focus (a box inside a list or a typed box stands for it).
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
+            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+// A key where the focus is, as the clerk types it.
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    if (QWidget* target = QApplication::focusWidget())
+        QTest::keyClick(target, k, mods);
+    settle();
+}
+
+// The menu commands whose item opens a window, in the tree's order.
+QStringList windowCommands()
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    QStringList commands;
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString form = QString::fromLatin1(r.form);
+        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
+            continue;
+        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
+            commands << name;
+    }
+    return commands;
+}
+
+// The controls of a window the focus stops at, in tab order.
+QList<QWidget*> focusStops(QWidget* form)
+{
+    QList<QWidget*> stops;
+    for (QWidget* n = form->nextInFocusChain(); n && n != form; n = n->nextInFocusChain())
+        if (form->isAncestorOf(n) && n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)
+            && !stops.contains(n))
+            stops << n;
+    return stops;
+}
+
+// The list the focus is in when its drop-down is open.
+Pikro* openListAtFocus()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* list = qobject_cast<Pikro*>(w))
+            return list->listIsOpen() ? list : nullptr;
+    return nullptr;
+}
+
+// The season company with its dates table, the owner logged in, the real main window shown: one
+// set-up per class.
+struct KeysCompany {
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<mdiMain> main;
+
+    bool open()
+    {
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        datWorkingDate = QDate(2024, 6, 20);
+        testsupport::SeasonFixture::build();
+        // The month lists of the month-wise views are the months of the year's dates.
+        RefillDatesTable(objADO->CmnConection(), datFinYearStart, datFinYearEnd);
+        testsupport::logInWithEveryRight();
+        main = std::make_unique<mdiMain>();
+        return testsupport::showMainWindow(*main);
+    }
+
+    void close()
+    {
+        testsupport::unloadForms();
+        main.reset();
+        testsupport::closeFreshCompany();
+        dir.reset();
+        home.reset();
+    }
+
+    // The window a menu item puts in front; a dialog it asks with first is cancelled.
+    QWidget* openByMenu(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item)
+            return nullptr;
+        QTimer dialogs;
+        dialogs.setInterval(20);
+        QObject::connect(&dialogs, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        dialogs.start();
+        item->trigger();
+        settle();
+        dialogs.stop();
+        QWidget* win = CommandRegistry::instance().lastOpened();
+        if (!win && main->mdiArea->activeSubWindow())
+            win = main->mdiArea->activeSubWindow()->widget();
+        return win;
+    }
+};
+
+// A script that answers the close question with No and counts it.
+struct CloseQuestion {
+    ui::TestScript script;
+    int asked = 0;
+
+    // exact: the report views' words; else any question whether to close (an entry form's own
+    // words, "Do you want to close this form?" or the general voucher's "… Close Voucher Screen?").
+    explicit CloseQuestion(bool exact = true)
+    {
+        script.setBoxResponder([this, exact](const ui::TestScript::Box& box) {
+            const bool closing = exact ? box.text == QLatin1String("Do you want to Close this form?")
+                                       : box.buttons == vbYesNo && box.text.startsWith(QLatin1String("Do you want to "))
+                    && box.text.contains(QLatin1String("close"), Qt::CaseInsensitive);
+            if (!closing)
+                return 0;
+            ++asked;
+            return int(vbNo);
+        });
+    }
+};
+
+// Ctrl+F, Ctrl+F, Ctrl+F, Esc, Esc from where the focus is in a window with a find frame: the
+// find frame shown, hidden, shown, hidden, then the close question, answered No: the window stays.
+// Empty when so; else what was seen after each key.
+QString findAndEscapeFaults(QWidget* win, QWidget* frameFind, CloseQuestion& question)
+{
+    const QPointer<QWidget> alive(win);
+    QStringList seen;
+    bool right = true;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool findShown;
+        int asked;
+    } steps[] = {
+        { Qt::Key_F, Qt::ControlModifier, true, 0 },
+        { Qt::Key_F, Qt::ControlModifier, false, 0 },
+        { Qt::Key_F, Qt::ControlModifier, true, 0 },
+        { Qt::Key_Escape, Qt::NoModifier, false, 0 },
+        { Qt::Key_Escape, Qt::NoModifier, false, 1 },
+    };
+    for (const auto& step : steps) {
+        const QString from = focusName();
+        key(step.key, step.mods);
+        if (!alive) {
+            seen << QStringLiteral("closed");
+            return seen.join(QStringLiteral("; "));
+        }
+        const bool ok = frameFind->isVisible() == step.findShown && question.asked == step.asked && win->isVisible();
+        right = right && ok;
+        seen << QStringLiteral("%1%2 from %3: find %4, asked %5")
+                    .arg(step.mods ? QStringLiteral("Ctrl+") : QString(),
+                        step.key == Qt::Key_F ? QStringLiteral("F") : QStringLiteral("Esc"), from)
+                    .arg(frameFind->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                    .arg(question.asked);
+    }
+    return right ? QString() : seen.join(QStringLiteral("; "));
+}
+
+}
+
+class tst_ReportViewKeys : public QObject {
+    Q_OBJECT
+
+    KeysCompany company;
+
+    // The view loaded by the OK of its filter, the dates as they default; a name or a number the
+    // filter asks for is its list's first entry, a chakka 1.
+    static void load(ReportView* view)
+    {
+        if (!view->frameFilter->isVisible() || !view->cmdOK || !view->cmdOK->isVisible())
+            return;
+        for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
+            if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
+                testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
+        for (Nedo* n : view->frameFilter->findChildren<Nedo*>())
+            if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
+                testsupport::typeInto(n, QStringLiteral("1"));
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        settle();
+    }
+
+    // The keys from where the load left the focus, which is the grid; "" when all is right.
+    static QString sweep(ReportView* view, CloseQuestion& question)
+    {
+        load(view);
+        QStringList faults;
+        if (QApplication::focusWidget() != view->fGrid)
+            faults << QStringLiteral("loaded with the focus on ") + focusName();
+        if (const QString keys = findAndEscapeFaults(view, view->frameFind, question); !keys.isEmpty())
+            faults << keys;
+        else if (const QString keys = filterEscapeFaults(view, question); !keys.isEmpty())
+            faults << keys;
+        return faults.join(QStringLiteral("; "));
+    }
+
+    // The filter shown again: from its first box Esc hides it, asking nothing; a name list opened
+    // there first takes the first Esc itself and closes, the filter staying up.
+    static QString filterEscapeFaults(ReportView* view, const CloseQuestion& question)
+    {
+        if (!view->cmdFilter || !view->cmdFilter->isVisible())
+            return {};
+        QTest::mouseClick(view->cmdFilter, Qt::LeftButton);
+        settle();
+        if (!view->frameFilter->isVisible())
+            return QStringLiteral("Filter shows no filter");
+        const int asked = question.asked;
+        const QString from = focusName();
+        Pikro* list = nullptr;
+        for (QWidget* w = QApplication::focusWidget(); w && w != view && !list; w = w->parentWidget())
+            list = qobject_cast<Pikro*>(w);
+        if (list && list->rows() > 0) {
+            key(Qt::Key_F4);
+            if (!list->listIsOpen())
+                return QStringLiteral("F4 opens no list in ") + from;
+            key(Qt::Key_Escape);
+            if (list->listIsOpen() || !view->frameFilter->isVisible() || question.asked != asked)
+                return QStringLiteral("Esc on the open list of %1: list %2, filter %3, asked %4")
+                    .arg(from)
+                    .arg(list->listIsOpen() ? QStringLiteral("open") : QStringLiteral("closed"))
+                    .arg(view->frameFilter->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                    .arg(question.asked - asked);
+        }
+        key(Qt::Key_Escape);
+        if (view->frameFilter->isVisible() || question.asked != asked || !view->isVisible())
+            return QStringLiteral("Esc from the filter's %1: filter %2, asked %3")
+                .arg(from, view->frameFilter->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                .arg(question.asked - asked);
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        try {
+            QVERIFY(company.open());
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
+
+    void cleanupTestCase() { company.close(); }
+
+    // Each view a menu item opens, loaded: Ctrl+F shows the find frame, Ctrl+F hides it, Ctrl+F
+    // shows it again and Esc hides it; the next Esc asks to close the view, and No keeps it.
+    void findAndEscapeFromTheLoadedGrid()
+    {
+        QStringList faults, swept;
+        for (const QString& command : windowCommands()) {
+            CloseQuestion question;
+            auto* view = qobject_cast<ReportView*>(company.openByMenu(command));
+            if (!view) {
+                testsupport::unloadForms(true);
+                continue;
+            }
+            swept << view->objectName();
+            if (const QString f = sweep(view, question); !f.isEmpty())
+                faults << QStringLiteral("%1 (%2): %3").arg(command, view->objectName(), f);
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "views by their menu items:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 80);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The views no menu item opens (reached from other windows and reminders), opened by name as
+    // those windows open them: the same keys.
+    void findAndEscapeInTheViewsOpenedByName()
+    {
+        QStringList byMenu;
+        for (const QString& command : windowCommands())
+            byMenu << QString::fromLatin1(mdiMain::menuRow(command).form);
+        QStringList faults, swept;
+        for (const WindowRow& row : AreaWindowRows()) {
+            if (!row.viewConfig || !row.create || byMenu.contains(row.formName, Qt::CaseInsensitive)
+                || swept.contains(row.formName))
+                continue;
+            CloseQuestion question;
+            auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(row.formName));
+            QVERIFY2(view, qPrintable(row.formName));
+            ReportView::showForm(view);
+            settle();
+            swept << view->objectName();
+            if (const QString f = sweep(view, question); !f.isEmpty())
+                faults << QStringLiteral("%1: %2").arg(view->objectName(), f);
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "views by name:" << swept.join(QStringLiteral(", "));
+        QVERIFY(!swept.isEmpty());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+class tst_EntryFormKeys : public QObject {
+    Q_OBJECT
+
+    KeysCompany company;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        try {
+            QVERIFY(company.open());
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
+
+    void cleanupTestCase() { company.close(); }
+
+    // Each entry form a menu item opens, from every control the focus stops at: Esc asks to close
+    // the form, once, and No keeps the form (an editor the focus opened over a grid, or a list
+    // that opened as the focus came, is closed by the first Esc); in a master Ctrl+F asks for the
+    // record to find.
+    void escapeAndFindFromEveryControl()
+    {
+        QStringList faults, swept, others;
+        for (const QString& command : windowCommands()) {
+            QPointer<QWidget> win = company.openByMenu(command);
+            auto* master = qobject_cast<MasterEntryForm*>(win.data());
+            auto* day = qobject_cast<DayEntryForm*>(win.data());
+            if (!win || (!master && !day) || swept.contains(win->objectName())) {
+                if (win && !master && !day && !qobject_cast<ReportView*>(win.data()))
+                    others << win->objectName();
+                testsupport::unloadForms(true);
+                continue;
+            }
+            const QString name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
+            swept << win->objectName();
+            // Leaving a box may ask for what it lacks: answered with the box's default.
+            CloseQuestion question(false);
+            QPushButton* find = master ? master->cmdFindKeyFieldOfMaster : nullptr;
+            // Esc from where the focus is: "" when it asked once and the form stayed.
+            const auto escapeFault = [&]() -> QString {
+                const QString from = focusName();
+                const int before = question.asked;
+                // A list that opened as the focus came (a proposed text it lacks) takes the first
+                // Esc itself and closes.
+                if (Pikro* list = openListAtFocus(); list) {
+                    key(Qt::Key_Escape);
+                    if (list->listIsOpen() || question.asked != before)
+                        return QStringLiteral("Esc on the open list of %1 asked %2 times")
+                            .arg(from)
+                            .arg(question.asked - before);
+                }
+                const QPointer<QWidget> focused = QApplication::focusWidget();
+                key(Qt::Key_Escape);
+                // An editor over a grid is closed by the first Esc, and the next asks.
+                if (win && question.asked == before && (!focused || !focused->isVisible()))
+                    key(Qt::Key_Escape);
+                if (!win || !win->isVisible())
+                    return QStringLiteral("closed by Esc from ") + from;
+                if (question.asked != before + 1)
+                    return QStringLiteral("Esc from %1 asked %2 times").arg(from).arg(question.asked - before);
+                return {};
+            };
+            for (QWidget* stop : focusStops(win)) {
+                if (!win || !win->isVisible())
+                    break;
+                if (!stop->isVisible() || !stop->isEnabled())
+                    continue;
+                stop->setFocus(Qt::TabFocusReason);
+                settle();
+                if (const QString f = escapeFault(); !f.isEmpty())
+                    faults << name + QStringLiteral(": ") + f;
+                // A grid's cell editor, opened by Enter where the grid has one.
+                if (win && qobject_cast<FlexGrid*>(stop) && stop->isVisible()) {
+                    stop->setFocus(Qt::TabFocusReason);
+                    settle();
+                    key(Qt::Key_Return);
+                    if (const QString f = escapeFault(); win && !f.isEmpty())
+                        faults << name + QStringLiteral(": after Enter in ") + stop->objectName() + QStringLiteral(", ")
+                                + f;
+                }
+                if (win && find && find->isVisible() && stop->isVisible()) {
+                    stop->setFocus(Qt::TabFocusReason);
+                    settle();
+                    const QString from = focusName();
+                    const int inputs = int(question.script.inputs().size());
+                    key(Qt::Key_F, Qt::ControlModifier);
+                    if (question.script.inputs().size() != inputs + 1)
+                        faults << QStringLiteral("%1: Ctrl+F from %2 asked %3 times")
+                                      .arg(name, from)
+                                      .arg(question.script.inputs().size() - inputs);
+                }
+                if (!win)
+                    break;
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "entry forms:" << swept.join(QStringLiteral(", "));
+        qInfo().noquote() << "other windows:" << others.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 35);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The list window of each form with a List button: from its loaded grid Ctrl+F shows and hides
+    // its find frame and Esc asks to close it; Esc asks from every other control too.
+    void listWindowKeys()
+    {
+        QStringList faults, swept;
+        for (const QString& command : windowCommands()) {
+            QPointer<QWidget> win = company.openByMenu(command);
+            auto* list = win ? win->findChild<QPushButton*>(QStringLiteral("cmdList")) : nullptr;
+            if (!list || !list->isVisible() || !list->isEnabled() || swept.contains(win->objectName())) {
+                testsupport::unloadForms(true);
+                continue;
+            }
+            CloseQuestion question;
+            QTest::mouseClick(list, Qt::LeftButton);
+            settle();
+            auto* lists = qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
+            // A window of its own: on a real screen the window manager activates it a little later.
+            if (!lists || !lists->isVisible() || !QTest::qWaitForWindowActive(lists)) {
+                faults << command + QStringLiteral(": no list window");
+                testsupport::unloadForms(true);
+                continue;
+            }
+            const QString name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
+            swept << win->objectName();
+            if (QApplication::focusWidget() != lists->fGrid)
+                faults << name + QStringLiteral(": loaded with the focus on ") + focusName();
+            if (const QString f = findAndEscapeFaults(lists, lists->frameFind, question); !f.isEmpty())
+                faults << name + QStringLiteral(": ") + f;
+            const QPointer<QWidget> alive(lists);
+            for (QWidget* stop : focusStops(lists)) {
+                if (!alive || !lists->isVisible())
+                    break;
+                if (!stop->isVisible() || !stop->isEnabled())
+                    continue;
+                stop->setFocus(Qt::TabFocusReason);
+                settle();
+                const QString from = focusName();
+                const int before = question.asked;
+                key(Qt::Key_Escape);
+                if (alive && question.asked != before + 1)
+                    faults << QStringLiteral("%1: Esc from %2 asked %3 times")
+                                  .arg(name, from)
+                                  .arg(question.asked - before);
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "list windows of:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 25);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+TEJORA_TEST(tst_ReportViewKeys)
+TEJORA_TEST(tst_EntryFormKeys)
+
+#include "tst_keyPreview.moc"
