@@ -200,7 +200,8 @@ ReportViewConfig frmViewListOfDrAndCr::config()
     c.totalCaption.clear();
     c.progressBar = true;
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    // The hidden Group column tells an agent's row from a party's.
+    // The hidden Group column tells an agent's row from a party's; no setting shows it.
+    c.hiddenAfterFormat = { 4 };
     c.drillDown.kindColumn = 4;
     c.drillDown.exactKind = true;
     c.drillDown.choices.insert(

@@ -139,7 +139,7 @@ QString frmViewPerchaPart1::gridFormatString() const
 void frmViewPerchaPart1::applyColumnWidths()
 {
     ReportView::applyColumnWidths();
-    if (strColSetting.contains(QLatin1Char(',')))
+    if (settingGivesWidths())
         return; // the user's own widths
     const int narrow = int(std::lround(ui::twips::fromPixels(fGrid->width()) * kNarrow));
     for (int c = FirstItem; c < fGrid->cols(); ++c)
