@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 using namespace clerksteps;
@@ -159,6 +160,28 @@ private slots:
         QCOMPARE(box->text(), shown);
         QVERIFY(focusName() != name);
         QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // Alt pressed in a date box completes the date before its shortcut acts: Alt+O loads the view
+    // with the date completed, and the clerk sees it so.
+    void altShortcutSeesTheCompletedDate()
+    {
+        logIn({ { "chkViewReports" } });
+        auto* view = open("mnuDtWiseReportingOfPathai");
+        QVERIFY(view);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("5"));
+        int clicks = 0;
+        connect(view->findChild<QPushButton*>(QStringLiteral("cmdOK")), &QPushButton::clicked, this, [&] { ++clicks; });
+        key(Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(clicks, 1); // an access key presses its button as an animated click
+        settle();
+
+        QCOMPARE(
+            view->findChild<Nedo*>(QStringLiteral("datStartDate"))->GetFormattedText(), QStringLiteral("05-04-2026"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        // Loaded: the focus is in the grid.
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
     }
 
     // The focused box shows its focus colours (the pair the window dressed it with); left, its
@@ -461,7 +484,9 @@ private slots:
         QVERIFY(!naration->listIsOpen());
         if (focusName() == QLatin1String("strNaration"))
             key(Qt::Key_Return);
-        QVERIFY(focusName() != QLatin1String("strNaration"));
+        // One box on: the vehicle's list is hidden in a company without vehicles.
+        QVERIFY(!voucher->findChild<Pikro*>(QStringLiteral("strVehicleNo"))->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("chkClearOnNewEntry"));
         QCOMPARE(naration->text(), left);
         QCOMPARE(script->shownTexts(), QStringList());
     }
