@@ -311,6 +311,11 @@ private slots:
                                                       << "strBillNo"
                                                       << "mcDonald b-12 "
                                                       << "McDonald B-12 ";
+        // A box the window gives no type of its own keeps the proper case of an empty layout.
+        QTest::newRow("remarks, the type of an empty layout") << "mnuPathai"
+                                                              << "strRemarks"
+                                                              << "good  day"
+                                                              << "Good  Day";
         QTest::newRow("chakkar no, upper case") << "mnuBharai"
                                                 << "strChakkarNo"
                                                 << "c-1a"
@@ -359,6 +364,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("dropped");
         QTest::addColumn<QString>("left");
+        QTest::newRow("nothing typed: left with the first entry") << ""
+                                                                  << "" << false << "Box";
         QTest::newRow("k, Enter completes") << "k Enter"
                                             << "Kg" << false << "Kg";
         QTest::newRow("n: Nos found, tipped") << "n"
@@ -401,7 +408,7 @@ private slots:
         const QHash<QString, Qt::Key> named = { { "Enter", Qt::Key_Return }, { "Down", Qt::Key_Down },
             { "Up", Qt::Key_Up }, { "PageDown", Qt::Key_PageDown }, { "PageUp", Qt::Key_PageUp }, { "F4", Qt::Key_F4 },
             { "Esc", Qt::Key_Escape } };
-        for (const QString& k : keys.split(QLatin1Char(' '))) {
+        for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (named.contains(k))
                 key(named.value(k));
             else
