@@ -158,7 +158,8 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(box->GetFormattedText(), shown);
         QCOMPARE(box->text(), shown);
-        QVERIFY(focusName() != name);
+        // One control on, in the filter's order.
+        QCOMPARE(focusName(), endBox ? QStringLiteral("cmdOK") : QStringLiteral("datEndDate"));
         QCOMPARE(script->shownTexts(), QStringList());
     }
 
