@@ -35,13 +35,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -198,6 +201,90 @@ private slots:
         QCOMPARE(view->datStartDate->property("GotFocusBackColor").toUInt(), ui::rgb(235, 248, 248));
         QCOMPARE(view->datStartDate->font().pointSize(), 10);
         QCOMPARE(view->cmdOK->property("BackColor").toUInt(), ui::rgb(185, 38, 17));
+    }
+
+    // The entry forms and dialogs named as dressed on their load are, opened by their commands:
+    // light grey, their buttons brick red.
+    void formsDressedOnTheirLoad_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("fault"); // why the window is not dressed today; empty: it is
+        QTest::newRow("units master") << "mnuDefineUnits"
+                                      << "frmCreateUnits"
+                                      << "";
+        QTest::newRow("general voucher") << "mnuVoucher"
+                                         << "frmAc_Voucher"
+                                         << "";
+        QTest::newRow("users") << "mnuManageUsers"
+                               << "frmManageUsers"
+                               << "frmManageUsers never calls ScaleFormToScreen";
+        QTest::newRow("options") << "mnuOptions"
+                                 << "frmOptions"
+                                 << "frmOptions never calls ScaleFormToScreen";
+        QTest::newRow("custom menu") << "mnuManageCustomMenu"
+                                     << "frmManageCustomMenu"
+                                     << "frmManageCustomMenu never calls ScaleFormToScreen";
+    }
+    void formsDressedOnTheirLoad()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, fault);
+        testsupport::logInWithEveryRight();
+        ui::TestScript script;
+        QPointer<QWidget> seen;
+        QVariant back, button;
+        const auto look = [&](QWidget* w) {
+            seen = w;
+            back = w->property("BackColor");
+            if (auto* b = w->findChild<QPushButton*>())
+                button = b->property("BackColor");
+        };
+        // A dialog shown modally is looked at while it is up, then closed.
+        QTimer modal;
+        modal.setInterval(20);
+        connect(&modal, &QTimer::timeout, this, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                look(d);
+                d->reject();
+            }
+        });
+        modal.start();
+        QAction* item = main->menuItem(command);
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        settle();
+        modal.stop();
+        if (!seen)
+            if (QWidget* w = ui::FormRegistry::find(form))
+                look(w);
+        QVERIFY(seen);
+        QCOMPARE(seen->objectName(), form);
+        if (!fault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(fault), Continue);
+        QCOMPARE(back.toUInt(), ui::rgb(225, 225, 225));
+        if (!fault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(fault), Continue);
+        QCOMPARE(button.toUInt(), ui::rgb(185, 38, 17));
+    }
+
+    // The vehicle master is laid out for 1024 by 768, the units master for 800 by 600: on this
+    // screen their boxes' text, alike before the scaling, ends in the ratio of the two designs'
+    // widths (800 / 1024).
+    void vehicleMasterScaledFromItsOwnDesign()
+    {
+        testsupport::logInAs(QStringLiteral("clerk"), { { "chkAddModiDelMasters" } });
+        auto* units = qobject_cast<frmCreateUnits*>(run("mnuDefineUnits"));
+        QVERIFY(units);
+        const double unitText = units->strUoM->font().pointSizeF();
+        QWidget* vehicles = run("mnuAddVechicle");
+        QVERIFY(vehicles);
+        QCOMPARE(vehicles->objectName(), QStringLiteral("frmVehicleMaster"));
+        auto* number = vehicles->findChild<Nedo*>(QStringLiteral("strVehicleNo"));
+        QVERIFY(number);
+        QEXPECT_FAIL("", "every master form is scaled from 800 by 600 (MasterEntryForm::Form_Load)", Continue);
+        QVERIFY(qAbs(number->font().pointSizeF() - unitText * 800.0 / 1024.0) < 0.01);
     }
 
     // Ctrl+E from the loaded view's grid writes the workbook the file dialog named: the company
