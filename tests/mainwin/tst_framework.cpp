@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -342,6 +343,28 @@ private slots:
         QCOMPARE(sheet.fill("E4"), QStringLiteral("FFFFFF99"));
         QCOMPARE(sheet.fill("F4"), QString());
         QVERIFY(!sheet.bold("A5"));
+    }
+
+    // Auto Fit makes every shown column as wide as its longest text and a blank, its heading
+    // included and the separator's rule passed over; the headings stay as they were.
+    void reportColumnsFittedToTheirTexts()
+    {
+        testsupport::logInAs(QStringLiteral("clerk"), { { "chkViewReports" } });
+        ReportView* view = cashReturns();
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QTest::mouseClick(view->cmdAutoFit, Qt::LeftButton);
+        settle();
+        const QFontMetrics fm(g->font());
+        // The grid sizes a column to its format text's segment: the text's width and 8 pixels.
+        const auto fitted = [&](const QString& longest) { return (fm.horizontalAdvance(longest + u' ') + 8) * 15; };
+        QCOMPARE(g->colWidth(0), fitted(QStringLiteral("28/05/2024")));
+        QCOMPARE(g->colWidth(1), fitted(QStringLiteral(" Voucher No ")));
+        QCOMPARE(g->colWidth(2), fitted(QStringLiteral(" Party Name ")));
+        QCOMPARE(g->colWidth(3), fitted(QStringLiteral(" Amount ")));
+        QCOMPARE(g->colWidth(4), fitted(QStringLiteral(" Naration")));
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral(" Party Name "));
+        QCOMPARE(g->colAlignment(3), int(FlexGrid::AlignRightCenter));
     }
 
     // Preview, print mode 2: the page goes to LGR.TXT in the program folder and the built-in
