@@ -184,6 +184,9 @@ private slots:
         env->company.setOption(QStringLiteral("si"), QString());
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
         QCOMPARE(script.shown().last().text, QStringLiteral("User Detail not found. Message sending failed."));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(script.shown().last().icon, vbCritical);
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
         QCOMPARE(log.toPlainText(), QStringLiteral("earlier"));
         QVERIFY(gateway->targets.isEmpty());
 
