@@ -15,6 +15,7 @@
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
+#include "app/frmBackPicture.h"
 #include "app/frmSelectYear.h"
 #include "app/frmSetFinancialYear.h"
 #include "app/mdiMain.h"
@@ -478,6 +479,36 @@ private slots:
         RefillDatesTable(objADO->CmnConection(), QDate(2024, 4, 1), QDate(2025, 3, 31));
         QVERIFY(main->OpenNeccessaryAccounts());
         QCOMPARE(datFinYearStart, QDate(2024, 4, 1));
+    }
+
+    // The dashboard's button of the year: refused in words to a user who is no administrator,
+    // the dialog for one who is.
+    void financialYearFromTheDashboard()
+    {
+        ui::TestScript script;
+        logInAs({ { "chkViewReports" } });
+        QVERIFY(main->backPicture());
+        QLabel* button = main->backPicture()->ImgFinYr;
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        QCOMPARE(script.shownTexts(), QStringList { "Ramesh is not authorized to use this option." });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(script.shown().first().icon, vbInformation);
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmSetFinancialYear")));
+
+        logInAs({ { "chkAdmin" } });
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* dlg = qobject_cast<frmSetFinancialYear*>(QApplication::activeModalWidget())) {
+                shown = dlg->windowTitle();
+                QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(main->backPicture()->ImgFinYr, Qt::LeftButton);
+        settle();
+        QCOMPARE(shown, QStringLiteral("Set Financial Year"));
+        QCOMPARE(script.shown().size(), 1);
     }
 
     // "View Previous Years": the dialog lists the entries of the company folder that begin with
