@@ -12,6 +12,7 @@
 #include "masters/frmDefineFinishedItems.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -33,10 +34,10 @@ class tst_UnitListBox : public QObject {
     QLabel* tip() const { return unit()->findChild<QLabel*>(QStringLiteral("lblLables(1)")); }
     QLineEdit* box() const { return testsupport::boxOf(unit()); }
 
-    // Tab from the first box until the unit box holds the focus, as the clerk moves there.
+    // Tab until the unit box holds the focus, as the clerk moves there.
     bool tabToUnit()
     {
-        for (int i = 0; i < 8 && clerksteps::focusName() != QLatin1String("strUoM"); ++i)
+        for (int i = 0; i < 30 && clerksteps::focusName() != QLatin1String("strUoM"); ++i)
             clerksteps::key(Qt::Key_Tab);
         return clerksteps::focusName() == QLatin1String("strUoM");
     }
@@ -48,6 +49,8 @@ private slots:
         fx = std::make_unique<MastersFixture>();
         // With the company's own Ltr and Ton the list reads Bags, Ltr, Nos, Ton.
         fx->execute(QStringLiteral("INSERT INTO UoM (strUoM) VALUES ('Nos'), ('Bags')"));
+        fx->execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, strUoM) VALUES "
+                                   "('Red Brick', 'Brik', 'Ton')"));
         testsupport::logInAs(QStringLiteral("clerk"),
             { { "chkMakeEntries" }, { "chkModifyEntries" }, { "chkDeleteEntries" }, { "chkAddModiDelMasters" },
                 { "chkViewReports", false }, { "chkAdmin", false } });
@@ -99,18 +102,46 @@ private slots:
     {
         const int closedWidth = unit()->widthTwips();
         const int closedHeight = unit()->heightTwips();
+        // Closed: the button 30 twips in from the right, 210 wide; the box from 30 to 40 short of it.
+        QCOMPARE(unit()->partGeometry(QStringLiteral("cmdShowList")),
+            QRect(closedWidth - 210 - 30, 30, 210, closedHeight - 60));
+        QCOMPARE(unit()->partGeometry(QStringLiteral("txtSearch")),
+            QRect(30, 30, closedWidth - 210 - 30 - 40, closedHeight - 60));
         clerksteps::type(QStringLiteral("t"));
         clerksteps::key(Qt::Key_F4);
         QVERIFY(unit()->listIsOpen());
         QCOMPARE(unit()->heightTwips(), unit()->listHeight() + closedHeight + 20);
         QCOMPARE(unit()->widthTwips(), closedWidth);
-        QCOMPARE(unit()->height(), (unit()->listHeight() + closedHeight + 20) / 15);
+        QCOMPARE(unit()->height(), ui::twips::toPixels(unit()->listHeight() + closedHeight + 20));
         QCOMPARE(unit()->textMatrix(unit()->row(), 0), QStringLiteral("Ton"));
         clerksteps::key(Qt::Key_F4);
         QVERIFY(!unit()->listIsOpen());
         QCOMPARE(unit()->heightTwips(), closedHeight);
         QCOMPARE(unit()->text(), QStringLiteral("t"));
         QCOMPARE(clerksteps::focusName(), QStringLiteral("strUoM"));
+    }
+
+    // A shown record's unit stands locked: the box keeps "Ton" and takes no key, F4 drops no list
+    // and Enter completes nothing; the list reads as not enabled while its box stays enabled.
+    void lockedUnitTakesNoKey()
+    {
+        ui::TestScript script;
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(tabToUnit());
+        QCOMPARE(unit()->text(), QStringLiteral("Ton"));
+        QVERIFY(unit()->locked());
+        QVERIFY(!unit()->enabled());
+        QVERIFY(box()->isEnabled() && box()->isReadOnly());
+        clerksteps::key(Qt::Key_F4);
+        QVERIFY(!unit()->listIsOpen());
+        clerksteps::type(QStringLiteral("b"));
+        QCOMPARE(unit()->text(), QStringLiteral("Ton"));
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strUoM"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        testsupport::settle();
+        QCOMPARE(unit()->text(), QStringLiteral("Ton"));
+        QVERIFY(script.shown().isEmpty());
     }
 
     // A key after which no unit matches is taken back ("nx" leaves "n"), and the clerk is told at
