@@ -47,8 +47,10 @@ private slots:
     {
         RegisterAreaWindows();
         fx = std::make_unique<MastersFixture>();
-        // With the company's own Ltr and Ton the list reads Bags, Ltr, Nos, Ton.
-        fx->execute(QStringLiteral("INSERT INTO UoM (strUoM) VALUES ('Nos'), ('Bags')"));
+        // With the company's own Ltr and Ton the list reads Bags, Cft, Dozen, Gram, Kg, Ltr, Metre,
+        // Nos, Ton: nine rows, more than the dropped list shows at once.
+        fx->execute(QStringLiteral("INSERT INTO UoM (strUoM) VALUES ('Nos'), ('Bags'), ('Cft'), ('Dozen'), ('Gram'), "
+                                   "('Kg'), ('Metre')"));
         fx->execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, strUoM) VALUES "
                                    "('Red Brick', 'Brik', 'Ton')"));
         testsupport::logInAs(QStringLiteral("clerk"),
@@ -97,7 +99,8 @@ private slots:
     }
 
     // F4 drops the list under the box: the control as high as the list, the box and 20 twips, as
-    // wide as when closed; F4 again closes it and the typed text stays.
+    // wide as when closed. A unit typed while it is down is brought into view; F4 again closes it
+    // and the typed text stays.
     void f4DropsAndClosesTheList()
     {
         const int closedWidth = unit()->widthTwips();
@@ -107,13 +110,17 @@ private slots:
             QRect(closedWidth - 210 - 30, 30, 210, closedHeight - 60));
         QCOMPARE(unit()->partGeometry(QStringLiteral("txtSearch")),
             QRect(30, 30, closedWidth - 210 - 30 - 40, closedHeight - 60));
-        clerksteps::type(QStringLiteral("t"));
         clerksteps::key(Qt::Key_F4);
         QVERIFY(unit()->listIsOpen());
         QCOMPARE(unit()->heightTwips(), unit()->listHeight() + closedHeight + 20);
         QCOMPARE(unit()->widthTwips(), closedWidth);
         QCOMPARE(unit()->height(), ui::twips::toPixels(unit()->listHeight() + closedHeight + 20));
-        QCOMPARE(unit()->textMatrix(unit()->row(), 0), QStringLiteral("Ton"));
+        QCOMPARE(unit()->textMatrix(unit()->row(), 0), QStringLiteral("Bags"));
+        QCOMPARE(unit()->textMatrix(8, 0), QStringLiteral("Ton"));
+        QVERIFY(!unit()->rowIsVisible(8));
+        clerksteps::type(QStringLiteral("t"));
+        QCOMPARE(unit()->row(), 8);
+        QVERIFY(unit()->rowIsVisible(8));
         clerksteps::key(Qt::Key_F4);
         QVERIFY(!unit()->listIsOpen());
         QCOMPARE(unit()->heightTwips(), closedHeight);
