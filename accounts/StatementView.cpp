@@ -116,9 +116,13 @@ void StatementView::formatSheetGrid(
         for (int c = 0; c < cols; ++c)
             fGrid->setColWidth(c, int(std::lround(w * widthShares[c])));
     }
+    fGrid->setColWidthKept(-1, false);
     if (kept)
-        for (int k = 0; k < parts.size() && k < cols; ++k)
+        for (int k = 0; k < parts.size() && k < cols; ++k) {
             fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
+            // As kept, not fitted to the texts.
+            fGrid->setColWidthKept(k, true);
+        }
     for (int c = 0; c < cols; ++c) {
         fGrid->setFixedAlignment(c, FlexGrid::AlignCenterCenter);
         fGrid->setColAlignment(c, amount(c) ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);

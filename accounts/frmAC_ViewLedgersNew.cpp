@@ -201,6 +201,8 @@ ReportViewConfig frmAC_ViewLedgersNew::config()
     c.escHidesTotalsFirst = true;
     c.gridHintAlternates = false;
     c.filterSize = { 5200, 5500 };
+    // The voucher's key leads the drill-down; it is never shown.
+    c.hiddenAfterFormat = { cID };
     return c;
 }
 
@@ -715,7 +717,6 @@ void frmAC_ViewLedgersNew::FormatReportGrid()
     if (!m_built)
         return;
     formatGridOfColumns(kCols);
-    fGrid->setColWidth(cID, 0);
     tickShownColumnsWithoutSetting();
 }
 

@@ -7,7 +7,6 @@
 #include "core/OpenSourceDocument.h"
 #include "core/ReportFilter.h"
 #include "core/SummaryPane.h"
-#include "core/clsGridFunctions.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -63,6 +62,8 @@ ReportViewConfig frmViewPartyLedger::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.chooserAsksToKeep = true;
     c.chooserKeepsCaption = false;
+    // Hidden whatever a kept setting gives them.
+    c.hiddenAfterFormat = { cAcNaration, cObal, cFilterDt };
     return c;
 }
 
@@ -273,11 +274,9 @@ void frmViewPartyLedger::FormatReportGrid()
 {
     if (!m_built)
         return;
+    // Widths kept from an earlier statement stand as kept; the grid widens them for a figure
+    // alone, so this statement's figures are never cut.
     formatGridOfColumns(kCols);
-    // Widths kept from an earlier statement never cut this one's figures.
-    clsGridFunctions().WidenColumnsToFitText(*fGrid, QStringLiteral("==="));
-    for (int c : { cAcNaration, cObal, cFilterDt })
-        fGrid->setColWidth(c, 0);
     tickShownColumnsWithoutSetting();
 }
 

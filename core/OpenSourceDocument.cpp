@@ -32,8 +32,6 @@ QList<SourceDocumentRoute>& routeTable()
         { QStringLiteral("Nikasi"), QStringLiteral("frmNikasi"), R::VoucherNumber },
         { QStringLiteral("Absent"), QStringLiteral("frmMarkAbsents"), R::VoucherNumber },
         { QStringLiteral("Orders"), QStringLiteral("frmBookOrders"), R::VoucherNumber },
-        { QStringLiteral("frmHourlyBasisVehicleTransaction"), QStringLiteral("frmHourlyBasisVehicleTransaction"),
-            R::CarryingDayLoadNow },
     };
     return table;
 }

@@ -910,7 +910,8 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
 
 void ReportView::closeEvent(QCloseEvent* event)
 {
-    if (widthsFromSetting() || m_config.widthsKeptAtClose) {
+    // A window never shown has widths of a grid never laid out: the setting stays as it was.
+    if ((widthsFromSetting() || m_config.widthsKeptAtClose) && isVisible()) {
         QStringList parts;
         for (int i = 0; i < fGrid->cols(); ++i)
             parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
@@ -1493,6 +1494,7 @@ bool ReportView::widthsFromSetting() const
 
 void ReportView::applyColumnWidths()
 {
+    fGrid->setColWidthKept(-1, false);
     if (m_config.fitWidths) {
         // Every column as wide as its longest text (a chooser hides its columns after this); a
         // column of width factor 0 stays hidden.
@@ -1504,22 +1506,26 @@ void ReportView::applyColumnWidths()
                 fGrid->setColWidth(i, 0);
         return;
     }
-    if (widthsFromSetting() && !strColSetting.isEmpty()) {
-        if (!strColSetting.contains(QLatin1Char(',')))
-            return;
-        const QStringList parts = strColSetting.split(QLatin1Char(','));
-        // A setting that shows no column at all is no choice a user made: the design widths stand.
-        if (settingShowsAColumn(parts)) {
-            // Columns the setting does not reach (a grid grown since it was kept) start at their
-            // design widths.
-            if (parts.size() < fGrid->cols())
-                applyDesignWidths();
-            for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k)
-                fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
-            return;
-        }
+    if (!settingGivesWidths()) {
+        applyDesignWidths();
+        return;
     }
-    applyDesignWidths();
+    // The kept widths as they stand: a setting of one element leaves the widths the format
+    // string made, and the columns a shorter one does not reach keep theirs.
+    if (strColSetting.contains(QLatin1Char(','))) {
+        const QStringList parts = strColSetting.split(QLatin1Char(','));
+        for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k)
+            fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
+    }
+    fGrid->setColWidthKept(-1, true);
+}
+
+bool ReportView::settingGivesWidths() const
+{
+    if (!widthsFromSetting() || strColSetting.isEmpty())
+        return false;
+    // A setting that shows no column at all is no choice a user made: the design widths stand.
+    return !strColSetting.contains(QLatin1Char(',')) || settingShowsAColumn(strColSetting.split(QLatin1Char(',')));
 }
 
 double ReportView::settingWidth(const QString& element) { return vb::val(element.section(QLatin1Char('-'), 1, 1)); }
@@ -1767,8 +1773,9 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
 {
     if (!drill.conditionField.isEmpty()) {
         if (auto* host = dynamic_cast<ConditionFilter*>(target.filter())) {
-            host->setRows({ { {}, drill.conditionField, QStringLiteral(" = "), fGrid->textMatrix(row, drillKeyColumn(drill)),
-                QStringLiteral("And") } });
+            // "=" as the hand-over writes it, without the list's blanks: "Where Gher No = 12".
+            host->setRows({ { {}, drill.conditionField, QStringLiteral("="),
+                fGrid->textMatrix(row, drillKeyColumn(drill)), QStringLiteral("And") } });
             target.setFilter(datStartDate ? datStartDate->text() : QString(),
                 datEndDate ? datEndDate->text() : QString());
             return;
@@ -2160,6 +2167,7 @@ void ReportView::applyColumnChoice(bool byUser)
 {
     // The setting is rebuilt from the ticks; with nothing ticked it stays empty, so the next
     // format lays the columns out as for a view without a setting.
+    const QStringList before = strColSetting.split(QLatin1Char(','), Qt::SkipEmptyParts);
     strColSetting.clear();
     bool anyTicked = false;
     for (int i = 0; i < lstCols->count(); ++i)
@@ -2176,10 +2184,19 @@ void ReportView::applyColumnChoice(bool byUser)
         fGrid->setColWidth(i, ticked ? item->data(Qt::UserRole).toInt() : 0);
         parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
     }
+    // Columns kept out of the chooser's reach keep the widths they stand at, and the kept widths
+    // of columns a load has yet to bring (a view's columns of its data) stay for that load.
+    for (int i = int(parts.size()); i < fGrid->cols(); ++i)
+        parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
+    for (int i = int(parts.size()); i < before.size(); ++i)
+        parts << before.at(i);
     strColSetting = parts.join(QLatin1Char(','));
     for (int c : m_config.hiddenByChooser)
         if (c < fGrid->cols())
             fGrid->setColWidth(c, 0);
+    // The widths the setting now gives are kept as they are, the user's own OK among them.
+    if (variantB)
+        fGrid->setColWidthKept(-1, true);
     if (byUser) {
         const bool store = (variantB && !m_config.chooserAsksToKeep)
             || ui::MsgBox::show(

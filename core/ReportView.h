@@ -249,6 +249,9 @@ protected:
     QString settingKey(const QString& prefix) const { return prefix + objectName(); }
     QWidget* firstFilterBox() const;
     bool widthsFromSetting() const;
+    // Whether the kept setting gives the columns their widths (they are then kept as it gives
+    // them, not fitted to their texts).
+    bool settingGivesWidths() const;
 
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -58,8 +58,7 @@ struct SessionOptions {
 struct Session {
     SharedADO objADO;
 
-    // The current financial year, and the database it was read from: while that database stays
-    // the open one, the date checks use these dates instead of reading the year again.
+    // The current financial year, and the database it was read from.
     QDate finYearStart;
     QDate finYearEnd;
     QString finYearReadFrom;

@@ -1,7 +1,7 @@
 #include "core/clsADO.h"
 
-#include "core/GridFill.h"
 #include "core/ControlText.h"
+#include "core/GridFill.h"
 #include "core/InstallationSettings.h"
 #include "core/LongOperation.h"
 #include "core/Session.h"
@@ -175,8 +175,8 @@ bool clsADO::DateIsInvalid(QWidget* Obj, const QString& Msg, bool CheckWhetherDa
     if (!CheckWhetherDateFallsInCurFinYear)
         return false;
 
-    if (!FinancialYearKnownFor(GetDB_Path_Name()))
-        Initialize_fYearVars();
+    // Read at each check: another machine may have changed the year since.
+    Initialize_fYearVars();
     const QDate day = date->date();
     if (datFinYearStart <= day && day <= datFinYearEnd)
         return false;

@@ -89,7 +89,7 @@ public:
     void PopulateGrid_1(db::Recordset* rst, GridLike& GridName, const QString& UseFields);
 
     // True when Obj's text is no date, or (when asked) falls outside the current financial year,
-    // read once per change of the year (Initialize_fYearVars, SetFinancialYear).
+    // read from the database at each check (Initialize_fYearVars).
     bool DateIsInvalid(
         QWidget* Obj, const QString& Msg, bool CheckWhetherDateFallsInCurFinYear = true, bool Alert = true);
 

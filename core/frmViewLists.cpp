@@ -515,6 +515,8 @@ void frmViewLists::FormatReportGrid(bool MakeCaptions)
         for (int i = 0; i < elements.size() && i < fGrid->cols(); ++i)
             fGrid->setColWidth(i, std::max(0, settingWidth(elements[i])));
     }
+    // A kept setting's widths stand as kept, not fitted to the headings.
+    fGrid->setColWidthKept(-1, !strColSetting.isEmpty());
     ResetCellColours();
 
     lstFind->clear();
@@ -722,6 +724,7 @@ void frmViewLists::cmdColOK_Click(bool confirmedByUser)
         setting << QString::number(i) + QLatin1Char('-') + QString::number(width);
     }
     strColSetting = setting.join(QLatin1Char(','));
+    fGrid->setColWidthKept(-1, true);
     if (confirmedByUser) {
         SaveOption(QStringLiteral("ColSet_") + ReportTitle, strColSetting);
         SaveOption(QStringLiteral("RptCap_") + ReportTitle, txtReportCaption->text());

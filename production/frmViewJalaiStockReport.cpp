@@ -73,6 +73,8 @@ ReportViewConfig frmViewJalaiStockReport::config()
     // The line types' columns stay out of the chooser's reach.
     c.chooserColumns = 9;
     c.gridHintAlternates = true;
+    // The lot's voucher number only keys the lot.
+    c.hiddenAfterFormat = { kVoucherNo };
     return c;
 }
 
@@ -131,12 +133,4 @@ void frmViewJalaiStockReport::AddTotalRows()
             sum += vb::val(fGrid->textMatrix(r, c));
         fGrid->setTextMatrix(total, c, vb::format(sum, QStringLiteral("#0.00")));
     }
-}
-
-void frmViewJalaiStockReport::FormatReportGrid()
-{
-    ReportView::FormatReportGrid();
-    // The lot's voucher number only keys the lot.
-    if (fGrid->cols() > kVoucherNo)
-        fGrid->setColWidth(kVoucherNo, 0);
 }

@@ -22,7 +22,6 @@ public:
 protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
-    void FormatReportGrid() override;
     QString gridFormatString() const override;
 
 private:

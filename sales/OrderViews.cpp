@@ -79,6 +79,8 @@ ReportViewConfig frmViewOrderRegister::config()
     // Balance rows after each order and an overall one.
     c.totalRows = true;
     c.buttons = ReportViewConfig::secondGenerationButtons(true, false);
+    // The third of the query's columns is never shown, whatever a kept setting gives it.
+    c.hiddenAfterFormat = { 2 };
     return c;
 }
 
@@ -180,18 +182,19 @@ void frmViewOrderRegister::FormatReportGrid()
     // The captions are the query's column names; Auto Fit lays out a view without a setting.
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
-    if (strColSetting.isEmpty())
-        cmdAutoFit_Click();
-    else
+    if (settingGivesWidths())
         applyColumnWidths();
+    else
+        cmdAutoFit_Click();
     lstFind->clear();
     for (int j = 0; j < fGrid->cols(); ++j) {
         lstFind->addItem(fGrid->textMatrix(0, j), j);
         fGrid->setColAlignment(j, j < 7 ? FlexGrid::AlignLeftCenter : FlexGrid::AlignRightCenter);
     }
     lstFind->setCurrentIndex(-1);
-    if (fGrid->cols() > 2)
-        fGrid->setColWidth(2, 0);
+    for (int c : config().hiddenAfterFormat)
+        if (c < fGrid->cols())
+            fGrid->setColWidth(c, 0);
     fGrid->setRedraw(true);
     fGrid->setVisible(wasVisible || isVisible());
 }

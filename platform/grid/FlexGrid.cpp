@@ -133,6 +133,7 @@ struct FlexGrid::Private {
     int fixedRows = 1;
     int fixedCols = 1;
     QVector<int> colWidth; // twips, -1 = default
+    QVector<bool> colKept; // a width given as kept: the fit widens it for its figures only
     QVector<int> rowHeight;
     QVector<qint8> colAlign; // -1 = general
     QVector<qint8> fixedAlign; // -1 = follow colAlign
@@ -550,6 +551,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     d->fixedAlign.fill(-1, 2);
     d->mergeRowFlag.fill(false, 2);
     d->mergeColFlag.fill(false, 2);
+    d->colKept.fill(false, 2);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -644,6 +646,11 @@ void FlexGrid::fitHeadingsAndFigures()
     // Room the painter leaves round a cell's text, and the grid line.
     const int around = 2 * textPaddingPx + 1;
     QVector<int> need(nc, 0);
+    // The merged headings: first and last column, and the width the heading needs.
+    struct Span {
+        int first, last, need;
+    };
+    QVector<Span> spans;
     const QFontMetrics headingMetrics(font());
     FigureWidths figures(font());
     for (int r = 0; r < nr; ++r) {
@@ -658,6 +665,9 @@ void FlexGrid::fitHeadingsAndFigures()
             if (raw.isEmpty())
                 continue;
             const QString text = raw.trimmed();
+            // A kept width is widened for a figure alone: cut at its edge it would read as another.
+            if (d->colKept[c] && (heading || !isFigure(text)))
+                continue;
             if (heading) {
                 if (text.isEmpty())
                     continue;
@@ -676,9 +686,14 @@ void FlexGrid::fitHeadingsAndFigures()
                     // The spaces a heading is padded with are painted too.
                     width = fm.horizontalAdvance(raw);
                 }
+                if (last == c) {
+                    need[c] = std::max(need[c], width + around);
+                    continue;
+                }
                 int span = 0;
                 for (int k = c; k <= last; ++k)
                     span += d->colTwips(k) >= 31 ? d->colPx(k) : 0;
+                spans.append({ c, last, width + around });
                 if (width + around > span)
                     need[last] = std::max(need[last], d->colPx(last) + width + around - span);
             } else if (isFigure(text) || (d->fitsEveryText && !text.isEmpty() && !isRule(text))) {
@@ -688,13 +703,55 @@ void FlexGrid::fitHeadingsAndFigures()
             }
         }
     }
-    bool wider = false;
-    for (int c = 0; c < nc; ++c)
-        if (need[c] > d->colPx(c)) {
-            d->colWidth[c] = need[c] * twipsPerPixel;
-            wider = true;
+    QVector<int> width(nc);
+    int before = 0, after = 0;
+    for (int c = 0; c < nc; ++c) {
+        const bool shown = d->colTwips(c) >= 31;
+        width[c] = shown ? std::max(need[c], d->colPx(c)) : d->colPx(c);
+        before += shown ? d->colPx(c) : 0;
+        after += shown ? width[c] : 0;
+    }
+    // A report whose columns stood within the grid's width stays within it: the room a text
+    // needs is taken from the columns wider than their own texts, as far as they have it.
+    const int room = viewport()->width();
+    if (d->fitsEveryText && isVisible() && before <= room && after > room) {
+        const int least = 2 * around;
+        QVector<int> spare(nc, 0);
+        int spareTotal = 0;
+        for (int c = 0; c < nc; ++c)
+            if (d->colTwips(c) >= 31 && !d->colKept[c] && width[c] > std::max(need[c], least)) {
+                spare[c] = width[c] - std::max(need[c], least);
+                spareTotal += spare[c];
+            }
+        const int over = std::min(after - room, spareTotal);
+        int taken = 0;
+        for (int c = 0; c < nc && taken < over; ++c) {
+            // Each column's share of the excess, rounded up so that none is left over.
+            const qint64 share = (qint64(over) * spare[c] + spareTotal - 1) / spareTotal;
+            const int cut = int(std::min<qint64>({ share, spare[c], qint64(over - taken) }));
+            width[c] -= cut;
+            taken += cut;
         }
-    if (wider)
+        // A merged heading keeps the room it needs: its last shown column takes back what is
+        // missing.
+        for (const Span& span : std::as_const(spans)) {
+            int spanWidth = 0;
+            for (int k = span.first; k <= span.last; ++k)
+                spanWidth += d->colTwips(k) >= 31 ? width[k] : 0;
+            int last = span.last;
+            while (last > span.first && d->colTwips(last) < 31)
+                --last;
+            if (spanWidth < span.need && d->colTwips(last) >= 31)
+                width[last] += span.need - spanWidth;
+        }
+    }
+    bool changed = false;
+    for (int c = 0; c < nc; ++c)
+        if (d->colTwips(c) >= 31 && width[c] != d->colPx(c)) {
+            d->colWidth[c] = width[c] * twipsPerPixel;
+            changed = true;
+        }
+    if (changed)
         d->shapeChanged();
     d->fitting = false;
 }
@@ -747,6 +804,7 @@ void FlexGrid::setCols(int n)
     d->colAlign.resize(n);
     d->fixedAlign.resize(n);
     d->mergeColFlag.resize(n);
+    d->colKept.resize(n);
     for (int c = old; c < n; ++c) {
         d->colWidth[c] = -1;
         d->colAlign[c] = -1;
@@ -948,6 +1006,8 @@ void FlexGrid::setFormatString(const QString &format)
             d->model->setText(c, s);
         d->colWidth[c] = (fm.horizontalAdvance(s) + formatPaddingPx) * twipsPerPixel;
     }
+    // A new format gives widths of its own: none is kept any longer.
+    d->colKept.fill(false);
     d->shapeChanged();
 }
 
@@ -963,6 +1023,18 @@ void FlexGrid::setColWidth(int c, int twips)
 {
     d->setEach(Private::Cols, d->colWidth, c, twips < 0 ? -1 : twips);
     d->shapeChanged();
+}
+
+bool FlexGrid::colWidthKept(int c) const
+{
+    d->checkCol(c);
+    return d->colKept[c];
+}
+
+void FlexGrid::setColWidthKept(int c, bool kept)
+{
+    d->setEach(Private::Cols, d->colKept, c, kept);
+    d->scheduleFit();
 }
 
 int FlexGrid::rowHeight(int r) const
@@ -1450,6 +1522,7 @@ void FlexGrid::setColPosition(int c, int to)
         return;
     d->model->moveColumn(c, to);
     moveEntry(d->colWidth, c, to);
+    moveEntry(d->colKept, c, to);
     moveEntry(d->colAlign, c, to);
     moveEntry(d->fixedAlign, c, to);
     moveEntry(d->mergeColFlag, c, to);

@@ -107,6 +107,10 @@ public:
     // --- Geometry (twips) ---
     int colWidth(int c) const;
     void setColWidth(int c, int twips); // 0 hides; -1 restores the default; c = -1 for every column
+    // (no counterpart) A kept width (a stored setting's) is widened by the fit below for a figure
+    // of its cells alone, never for its heading or words; a new format string keeps none.
+    bool colWidthKept(int c) const;
+    void setColWidthKept(int c, bool kept); // c = -1 for every column
     int rowHeight(int r) const;
     void setRowHeight(int r, int twips); // 0 hides; -1 restores the default; r = -1 for every row
     int rowHeightMin() const;
@@ -136,7 +140,9 @@ public:
     void fitHeadingsAndFigures();
     // (no counterpart) With it on, the widening takes in every text of the shown rows, the
     // words of a report's total rows among them (a rule of one repeated sign excepted: it is
-    // cut where its cell ends). Off by default: an entry grid's columns keep their widths.
+    // cut where its cell ends); a grid whose columns stood within its width keeps within it,
+    // the room taken from columns wider than their texts. Off by default: an entry grid's
+    // columns keep their widths.
     bool fitsEveryText() const;
     void setFitsEveryText(bool on);
     // (no counterpart) The font cell (r, c) is painted in: the grid's with the cell's format.

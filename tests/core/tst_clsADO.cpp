@@ -201,9 +201,9 @@ private slots:
         QVERIFY(!ProgramEndRequested());
     }
 
-    // The date checks read the year once and again only after a change of the year: another
-    // machine's edit of the table is not seen until then.
-    void dateCheckReadsTheYearOncePerChange()
+    // Each date check reads the year from the database: another machine's change of it is the
+    // bound of the next check; a year set only in memory gives way to the stored one.
+    void dateCheckReadsTheYearEachTime()
     {
         state.company->addFinancialYear(QDate(2024, 4, 1), QDate(2025, 3, 31), true);
         const auto moveEnd = [this](const char* end) {
@@ -217,26 +217,18 @@ private slots:
 
         QVERIFY(invalid());
         moveEnd("2025-06-30");
-        QVERIFY(invalid()); // the year read by the first check
-
-        objADO->CloseConnection(); // company or previous-year switch
         QVERIFY(!invalid());
+        QCOMPARE(datFinYearEnd, QDate(2025, 6, 30));
         moveEnd("2025-03-31");
-        QVERIFY(!invalid());
-
-        objADO->Initialize_fYearVars(); // company opening
         QVERIFY(invalid());
+        QCOMPARE(datFinYearEnd, QDate(2025, 3, 31));
 
-        // The year dialog sets the year it wrote; nothing is read.
+        // A year set in memory only is not what the database holds: the check reads the table.
         SetFinancialYear(QDate(2025, 4, 1), QDate(2026, 3, 31), objADO->GetDB_Path_Name());
-        QVERIFY(!invalid());
-        QCOMPARE(datFinYearStart, QDate(2025, 4, 1));
-
-        ForgetFinancialYear();
         QVERIFY(invalid());
         QCOMPARE(datFinYearStart, QDate(2024, 4, 1));
 
-        // A database object pointed elsewhere does not take the year of the first.
+        // A database object pointed elsewhere checks against that database's year.
         testsupport::CompanyDatabase other;
         other.addFinancialYear(QDate(2025, 4, 1), QDate(2026, 3, 31), true);
         CoreTestState::pointAt(other);

@@ -98,6 +98,147 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(kept.colWidth(1), 20 * 15);
     }
+
+    void keptWidthsWidenForFiguresAlone_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("a heading") << 0 << "Stock Location" << false;
+        QTest::newRow("a name") << 1 << "Ram Lal Pather and Sons" << false;
+        QTest::newRow("a total row's words") << 1 << "Overall Balance" << false;
+        // Cut at the edge, "25000.00" would read as "5000.00".
+        QTest::newRow("an amount") << 1 << "25000.00" << true;
+        QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true;
+        QTest::newRow("a date") << 1 << "25/04/2024" << true;
+    }
+
+    // A width kept as a stored setting gives it stands under a heading and words wider than it;
+    // a figure wider than it still shows whole. A new format string keeps no width any longer.
+    void keptWidthsWidenForFiguresAlone()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(bool, widened);
+        FlexGrid g;
+        g.setFitsEveryText(true);
+        g.resize(400, 200);
+        g.setCols(3);
+        g.setRows(3);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        g.setColWidth(1, 30 * 15);
+        g.setColWidthKept(1, true);
+        g.setTextMatrix(row, 1, text);
+        QCoreApplication::processEvents();
+        const int need = QFontMetrics(g.font()).horizontalAdvance(text);
+        QVERIFY(g.colWidthKept(1));
+        if (widened)
+            QVERIFY2(textRoom(g, 1) >= need, qPrintable(QString::number(g.colWidth(1))));
+        else
+            QCOMPARE(g.colWidth(1), 30 * 15);
+        g.setFormatString(QStringLiteral("<A|<B|<C"));
+        QVERIFY(!g.colWidthKept(1));
+        g.setTextMatrix(row, 1, text);
+        g.setColWidth(1, 30 * 15);
+        QCoreApplication::processEvents();
+        QVERIFY2(textRoom(g, 1) >= need, qPrintable(QString::number(g.colWidth(1))));
+    }
+
+    // A report whose columns stand within its grid stays within it when a text widens a column:
+    // the room comes from the columns wider than their texts, never from a kept one, and no text
+    // is cut. A report wider than its grid already stays as it is, and so does a grid that keeps
+    // no texts whole but its headings and figures.
+    void reportStaysWithinItsWidth()
+    {
+        const QString name = QStringLiteral("Shree Ganesh Bricks");
+        // Columns of 40, 100, 100 px and the rest of the grid's width less `spare`.
+        auto make = [&](FlexGrid& g, int spare, bool everyText) {
+            g.setFitsEveryText(everyText);
+            g.setCols(4);
+            g.setRows(2);
+            g.setFixedRows(1);
+            g.setFixedCols(0);
+            g.resize(400, 200);
+            g.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g));
+            for (int c = 0; c < 4; ++c)
+                g.setTextMatrix(0, c, QStringLiteral("Heading %1").arg(c));
+            g.setTextMatrix(1, 0, name);
+            g.setTextMatrix(1, 2, QStringLiteral("250.00"));
+            g.setColWidth(0, 40 * 15);
+            g.setColWidth(1, 100 * 15);
+            g.setColWidth(2, 100 * 15);
+            g.setColWidth(3, (g.viewport()->width() - 240 - spare) * 15);
+            QCoreApplication::processEvents();
+        };
+        // Every heading and text whole.
+        auto whole = [](const FlexGrid& g) {
+            QStringList cut;
+            for (int r = 0; r < g.rows(); ++r)
+                for (int c = 0; c < g.cols(); ++c)
+                    if (QFontMetrics(g.font()).horizontalAdvance(g.textMatrix(r, c)) > textRoom(g, c))
+                        cut << g.textMatrix(r, c);
+            return cut.join(QLatin1String(", "));
+        };
+        auto total = [](const FlexGrid& g) {
+            int sum = 0;
+            for (int c = 0; c < g.cols(); ++c)
+                sum += g.colWidth(c) / 15;
+            return sum;
+        };
+        {
+            FlexGrid g;
+            make(g, 0, true);
+            QCOMPARE(whole(g), QString());
+            QVERIFY2(total(g) <= g.viewport()->width(), qPrintable(QString::number(total(g))));
+            QVERIFY(g.colWidth(1) < 100 * 15);
+        }
+        {
+            // A kept column gives no room: the others give it.
+            FlexGrid g;
+            g.setCols(4);
+            g.setColWidthKept(1, true);
+            make(g, 0, true);
+            QCOMPARE(g.colWidth(1), 100 * 15);
+            QCOMPARE(whole(g), QString());
+            QVERIFY2(total(g) <= g.viewport()->width(), qPrintable(QString::number(total(g))));
+        }
+        {
+            // A heading merged over two columns keeps the room it needs.
+            FlexGrid g;
+            // Some 190 px: it fits the two columns' 200 before the name widens the first.
+            const QString band = QStringLiteral("Bricks and tiles loaded in a kiln");
+            g.setCols(4);
+            g.setMergeCells(FlexGrid::MergeFree);
+            g.setMergeRow(0, true);
+            make(g, 0, true);
+            g.setTextMatrix(0, 1, band);
+            g.setTextMatrix(0, 2, band);
+            g.setColWidth(0, 40 * 15);
+            g.setColWidth(1, 100 * 15);
+            g.setColWidth(2, 100 * 15);
+            QCoreApplication::processEvents();
+            QVERIFY((g.colWidth(1) + g.colWidth(2)) / 15 - 2 * 3 - 1 >= QFontMetrics(g.font()).horizontalAdvance(band));
+            QVERIFY(textRoom(g, 0) >= QFontMetrics(g.font()).horizontalAdvance(name));
+        }
+        {
+            // Past its width before the text widened it: nothing is taken.
+            FlexGrid g;
+            make(g, -10, true);
+            QCOMPARE(g.colWidth(1), 100 * 15);
+            QCOMPARE(g.colWidth(2), 100 * 15);
+        }
+        {
+            // An entry grid sizes its own columns: its heading widens the first, the name is its
+            // to cut, and no other column gives room.
+            FlexGrid g;
+            make(g, 0, false);
+            QVERIFY(textRoom(g, 0) < QFontMetrics(g.font()).horizontalAdvance(name));
+            QCOMPARE(g.colWidth(1), 100 * 15);
+            QCOMPARE(g.colWidth(2), 100 * 15);
+        }
+    }
 };
 
 TEJORA_TEST(tst_GridColumnFit)

@@ -304,11 +304,13 @@ private slots:
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QList<int>>("widths");
-        QTest::newRow("every column") << "0-500,1-2000,2-0,3-900,4-1100" << QList<int> { 500, 2000, 0, 900, 1100 };
+        // 500 under "Sr No", 700 under "State": narrower than their headings. Column 4 holds
+        // dates ("15/01/2025", some 70 px), which a kept width never cuts.
+        QTest::newRow("every column") << "0-500,1-2000,2-0,3-900,4-1300" << QList<int> { 500, 2000, 0, 900, 1300 };
         QTest::newRow("indexes are not read")
-            << "9-500,9-2000,9-0,9-900,9-1100" << QList<int> { 500, 2000, 0, 900, 1100 };
+            << "9-500,9-2000,9-0,9-900,9-1300" << QList<int> { 500, 2000, 0, 900, 1300 };
         QTest::newRow("extra elements ignored")
-            << "0-500,1-2000,2-700,3-900,4-1100,5-3000,6-3000" << QList<int> { 500, 2000, 700, 900, 1100 };
+            << "0-500,1-2000,2-700,3-900,4-1300,5-3000,6-3000" << QList<int> { 500, 2000, 700, 900, 1300 };
         // -1: shown, at the width the list's format gives it.
         QTest::newRow("fewer elements keep the rest in view") << "0-500,1-0" << QList<int> { 500, 0, -1, -1, -1 };
         QTest::newRow("every width 0 shows every column") << "0-0,1-0,2-0,3-0,4-0" << QList<int> { -1, -1, -1, -1, -1 };
@@ -320,6 +322,9 @@ private slots:
         QFETCH(QList<int>, widths);
         fx.company->setOption(QStringLiteral("ColSet_List Of Cities"), setting);
         frmViewLists* list = fx.openList();
+        // As the clerk sees it, once the grid has laid its texts out: a kept width stands under
+        // a heading wider than it.
+        QCoreApplication::processEvents();
         for (int c = 0; c < widths.size(); ++c) {
             if (widths[c] < 0)
                 QVERIFY2(list->fGrid->colWidth(c) > 0, qPrintable(QString::number(c)));

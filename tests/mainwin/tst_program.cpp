@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -283,6 +284,53 @@ private slots:
             QCOMPARE(strCurrentUser, QStringLiteral("Clerk"));
             QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
             QVERIFY(!ProgramEndRequested());
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
+    // Each company's opening loads its own options: the working date into the main window's
+    // date label, the chakka menus, the page sizes and the list sizes with their defaults; a
+    // company without those rows takes nothing of the one opened before it.
+    void optionsOfEachCompanyAtItsOpening()
+    {
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            logIn(QStringLiteral("Owner"), QStringLiteral("kiln"));
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            createCompany(script, QStringLiteral("Ganga Bricks"));
+            const QString shree = inst->dataFolder() + QStringLiteral("1000.CMP/Data.mdb");
+            for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>> {
+                     { "datDefDate", "05/01/2021" }, { "chkUseChakka", "1" }, { "prn_paper_length", "0" },
+                     { "PRN_PAPER_WIDTH", "132" }, { "numDigonalLinesFix", "0" }, { "numDigFixFontSize", "14" } })
+                inst->execute(shree,
+                    QStringLiteral("INSERT OR REPLACE INTO Defs (strOptionName, strValue) VALUES (?, ?)"),
+                    { QString::fromLatin1(key), QString::fromLatin1(value) });
+            selectCompany(QStringLiteral("Shree Bricks"));
+            QCoreApplication::processEvents();
+            mdiMain* main = mainWindow();
+            QVERIFY(main && main->isVisible() && main->companyOpen());
+            QCOMPARE(main->lblCurrrentDate->text(), QStringLiteral("Current Date\n05/01/2021"));
+            QCOMPARE(datWorkingDate, QDate(2021, 1, 5));
+            QVERIFY(blnUseChakka);
+            QVERIFY(main->menuItem(QStringLiteral("mnuChakkeWiseStkSmry"))->isVisible());
+            QCOMPARE(intPrnPaperLength, qint16(70));
+            QCOMPARE(intPrnPaperWidth, qint16(132));
+            QCOMPARE(intPikroListHeight, qint16(2000));
+            QCOMPARE(intPikroFontSize, qint16(14));
+
+            main->menuItem(QStringLiteral("mnuCreateSelectCompany"))->trigger();
+            QCoreApplication::processEvents();
+            selectCompany(QStringLiteral("Ganga Bricks"));
+            QCoreApplication::processEvents();
+            QVERIFY(main->isVisible() && main->companyOpen());
+            const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+            QCOMPARE(main->lblCurrrentDate->text(), QStringLiteral("Current Date\n") + today);
+            QVERIFY(!blnUseChakka);
+            QVERIFY(!main->menuItem(QStringLiteral("mnuChakkeWiseStkSmry"))->isVisible());
+            QCOMPARE(intPrnPaperWidth, qint16(0));
+            QCOMPARE(intPikroFontSize, qint16(12));
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
             QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
         });
         QCOMPARE(rc, 0);

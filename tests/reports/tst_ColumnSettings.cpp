@@ -1,7 +1,7 @@
 // A column setting kept in the company's settings, as the views with a column chooser read it
 // back: its elements count by position, a setting that names only the first columns leaves the
-// others as the view's format makes them (hidden in the views that say so), and a setting that
-// shows no column leaves every column at its design width.
+// others at the widths the view's format string gives them (hidden in the views that say so), and
+// a setting that shows no column leaves every column at its design width.
 
 #include "ReportsFixture.h"
 
@@ -20,27 +20,20 @@
 
 namespace {
 
-// A column's expected width: its twips, or its design share of the grid's width.
+// A column's expected width: its twips, its design share of the grid's width, or the width the
+// grid's format string gives it (its heading's).
 struct Width {
     int twips = 0;
     double share = -1;
+    bool formatted = false;
 };
 Width at(int twips) { return { twips, -1 }; }
 Width design(double share) { return { 0, share }; }
+Width formatted() { return { 0, -1, true }; }
 
 // The design widths of the register of pather on actual moulding.
 const QList<double> kPather2 = { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631,
     0.0996309963099631, 0.118081180811808, 0.118081180811808, 0.121771217712177 };
-
-// The party-wise purchase register's, as n/9216 of the grid.
-QList<double> partyWiseShares()
-{
-    QList<double> out;
-    for (int n : { 380, 400, 240, 210, 360, 290, 160, 250, 470, 540, 430, 590, 250, 450, 440, 520, 490, 310, 330, 320,
-             400, 380, 300, 470 })
-        out << n / 9216.0;
-    return out;
-}
 
 // The pather-wise raw stock summary's, as k/542.
 QList<double> patherSummaryShares()
@@ -59,6 +52,13 @@ QList<Width> designed(const QList<double>& shares, int from = 0)
     return out;
 }
 
+QList<Width> formattedFrom(int from, int to)
+{
+    QList<Width> out;
+    for (int c = from; c < to; ++c)
+        out << formatted();
+    return out;
+}
 }
 
 Q_DECLARE_METATYPE(QList<Width>)
@@ -90,13 +90,12 @@ private slots:
         const QStringList pather2 = { "01-04-2024", "31-05-2024", "Ram Lal Pather" };
         QTest::newRow("pather on actual moulding, first columns named")
             << "frmViewRegisterOfPather2" << pather2 << "0-1000,1-0"
-            << (QList<Width> { at(1000), at(0) } + designed(kPather2, 2)) << QList<int> { 0, 2, 3, 4, 5, 6, 7 };
+            << (QList<Width> { at(1000), at(0) } + formattedFrom(2, 8)) << QList<int> { 0, 2, 3, 4, 5, 6, 7 };
         QTest::newRow("pather on actual moulding, every width 0")
             << "frmViewRegisterOfPather2" << pather2 << "0-0,1-0,2-0,3-0,4-0,5-0,6-0,7-0" << designed(kPather2)
             << QList<int> {};
 
-        const QList<double> party = partyWiseShares();
-        QList<Width> partyWidths = QList<Width> { at(1500), at(0), at(2400) } + designed(party, 3);
+        QList<Width> partyWidths = QList<Width> { at(1500), at(0), at(2400) } + formattedFrom(3, 24);
         partyWidths[23] = at(0); // the voucher column, read by the drill-down only
         QTest::newRow("party-wise purchase register, first columns named")
             << "frmViewPartyWisePurchReg" << QStringList { "01-04-2024", "31-03-2025", "Jain Coal Co" }
@@ -142,9 +141,16 @@ private slots:
         FlexGrid* g = v->fGrid;
         QCOMPARE(g->cols(), int(widths.size()));
         const double gridWidth = ui::twips::fromPixels(g->width());
+        // The widths the view's format string gives, in the grid's font.
+        FlexGrid headings;
+        headings.setFont(g->font());
+        headings.setCols(g->cols());
+        headings.setFormatString(g->formatString());
         for (int c = 0; c < g->cols(); ++c) {
             const Width& w = widths.at(c);
-            const int expected = w.share < 0 ? w.twips : int(std::lround(gridWidth * w.share));
+            const int expected = w.formatted ? headings.colWidth(c)
+                : w.share < 0                ? w.twips
+                                             : int(std::lround(gridWidth * w.share));
             QVERIFY2(g->colWidth(c) == expected,
                 qPrintable(QStringLiteral("column %1: %2, expected %3").arg(c).arg(g->colWidth(c)).arg(expected)));
         }

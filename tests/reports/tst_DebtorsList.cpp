@@ -295,21 +295,31 @@ private slots:
 
     // The city box takes the cities of its list: a nick name typed gives that city's parties
     // without a sale agent (Ludhiana's Ram Traders, 8250 Dr at the year's end after the vehicles'
-    // vouchers of September); a name the list lacks is refused by name and nothing is built.
+    // vouchers of September); a name the list lacks is refused by the box at once, which stays
+    // empty for the complete list; a city a driver writes that the list lacks is refused by name
+    // at OK and nothing is built.
     void cityWiseTakesListedCitiesOnly_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written"); // by a driver instead
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("title");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("listed") << "LDH" << QStringList {} << "List of Debtors and Creditors, City: Ludhiana"
+        QTest::newRow("listed") << "LDH"
+                                << "" << QStringList {} << "List of Debtors and Creditors, City: Ludhiana"
                                 << Rows { { "1", "Ram Traders", "8250.00", "", "Sundry Debtors" } };
-        QTest::newRow("not listed") << "Nowhere" << QStringList { "City Name Nowhere not found." }
-                                    << "List of Debtors and Creditors" << Rows {};
+        QTest::newRow("not listed")
+            << "Nowhere"
+            << "" << QStringList { "\"Nowhere\" is not in the list. Type or choose one of its entries." }
+            << "List of Debtors and Creditors (Complete)" << Rows {};
+        QTest::newRow("written, not listed") << ""
+                                             << "Nowhere" << QStringList { "City Name Nowhere not found." }
+                                             << "List of Debtors and Creditors" << Rows {};
     }
     void cityWiseTakesListedCitiesOnly()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, written);
         QFETCH(QStringList, shown);
         QFETCH(QString, title);
         QFETCH(Rows, rows);
@@ -319,14 +329,17 @@ private slots:
         view->resize(1100, 600);
         view->show();
         view->Form_Activate();
-        QTest::mouseClick(view->optCityWise, Qt::LeftButton, {}, QPoint(5, 5));
-        testsupport::typeInto(view->strCity, typed);
         ui::TestScript script;
+        QTest::mouseClick(view->optCityWise, Qt::LeftButton, {}, QPoint(5, 5));
+        if (!typed.isEmpty())
+            testsupport::typeInto(view->strCity, typed);
+        else
+            view->setFilter(view->datStartDate->text(), view->datEndDate->text(), written);
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
         QCOMPARE(script.shownTexts(), shown);
         QCOMPARE(view->windowTitle(), title);
-        QCOMPARE(view->frameFilter->isVisible(), !shown.isEmpty());
-        if (shown.isEmpty())
+        QCOMPARE(view->frameFilter->isVisible(), !written.isEmpty());
+        if (!rows.isEmpty())
             QCOMPARE(listed(view->fGrid), rows);
     }
 

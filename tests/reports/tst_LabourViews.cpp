@@ -324,7 +324,8 @@ private slots:
         QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
         QVERIFY(v->frameCols->isVisible());
         QCOMPARE(g->colWidth(hidden), 0);
-        v->resize(1000, 600);
+        // A layout pass at a width that holds the texts, so no column gives up room to another's.
+        v->resize(1200, 600);
         QApplication::processEvents();
         QVERIFY(!v->frameCols->isVisible());
         const double width = ui::twips::fromPixels(g->width());

@@ -1,0 +1,459 @@
+// Every report view that keeps its column widths, opened by its menu command in the real main
+// window as a clerk holding exactly the command's right, loaded with a season's figures: the
+// widths it keeps at its close come back at its next opening, and a kept setting is shown width
+// for width: narrower than the headings and words it stands under, with a column hidden, with
+// pieces beyond the grid's columns, and with fewer pieces than the grid has columns (the others
+// at the widths the format string gives them). A setting that hides every column leaves the
+// columns as without one. The kept widths are chosen wide enough for the figures under them: a
+// figure is never cut (cut at its edge it reads as another), so the grid widens a kept column
+// for a figure alone.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportView.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+using testsupport::settle;
+
+// A figure: digits with their signs and separators, a date, an amount with Dr or Cr.
+bool isFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+0-9.,/:()% ]*[0-9][-+0-9.,/:()% ]*(Dr|Cr)?$"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+// The widest figure of a column's data rows, in pixels as painted.
+int widestFigure(FlexGrid* g, int c)
+{
+    int widest = 0;
+    for (int r = g->fixedRows(); r < g->rows(); ++r) {
+        const QString text = g->textMatrix(r, c);
+        if (g->rowHeight(r) != 0 && isFigure(text))
+            widest = std::max(widest, int(std::ceil(QFontMetricsF(g->fontAt(r, c)).horizontalAdvance(text))));
+    }
+    return widest;
+}
+
+QString settingOf(const QList<int>& widths)
+{
+    QStringList parts;
+    for (int c = 0; c < widths.size(); ++c)
+        parts << QStringLiteral("%1-%2").arg(c).arg(widths.at(c));
+    return parts.join(QLatin1Char(','));
+}
+
+// Whether a view's kept setting gives its grid's widths (and not its chooser's ticks alone).
+bool keepsWidths(const ReportView* view)
+{
+    using C = ReportViewConfig::ColumnChooser;
+    return view->config().columnChooser == C::VariantB || view->config().columnChooser == C::WidthsOnly;
+}
+
+}
+
+class tst_StoredWidths : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<mdiMain> main;
+
+    // The report view a command opens, the user holding the command's right alone, loaded.
+    ReportView* openLoaded(const QString& command)
+    {
+        CommandRegistry& reg = CommandRegistry::instance();
+        const CommandRegistry::Right right = reg.rightOf(command);
+        testsupport::logInAs(QStringLiteral("clerk"),
+            { { "chkViewReports", right == CommandRegistry::Right::ViewReports },
+                { "chkAddModiDelMasters", right == CommandRegistry::Right::Masters },
+                { "chkAdmin", right == CommandRegistry::Right::Admin } });
+        if (reg.run(command) != CommandRegistry::Result::Ran)
+            return nullptr;
+        settle();
+        return load(qobject_cast<ReportView*>(reg.lastOpened()));
+    }
+
+    // A view no command opens, opened as its opener does (a drill-down, the company's opening)
+    // in the work area for a clerk with the right to view reports, and loaded.
+    ReportView* openByName(const QString& form)
+    {
+        testsupport::logInAs(QStringLiteral("clerk"), { { "chkViewReports" } });
+        // The balance sheet is the profit and loss statement's: its button opens it.
+        if (form == QLatin1String("frmAc_ViewBalanceSheet")) {
+            ReportView* statement = openLoaded(QStringLiteral("mnuPLStatement"));
+            if (!statement)
+                return nullptr;
+            statement->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"))->click();
+            settle();
+            return qobject_cast<ReportView*>(ui::FormRegistry::find(form));
+        }
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        if (!view)
+            return nullptr;
+        ReportView::showForm(view);
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view->window()))
+            return nullptr;
+        settle();
+        return load(view);
+    }
+
+    // The season's year loaded as the clerk loads it (the first entry of a name list the
+    // filter asks for), the view laid out.
+    static ReportView* load(ReportView* view)
+    {
+        if (view && view->frameFilter && view->cmdOK && view->cmdOK->isVisible()) {
+            if (view->datStartDate)
+                testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+            if (view->datEndDate)
+                testsupport::typeInto(view->datEndDate, QStringLiteral("31-03-2025"));
+            for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
+                if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
+                    testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
+            view->cmdOK->click();
+            settle();
+        }
+        return view;
+    }
+
+    static QList<int> widthsOf(FlexGrid* g)
+    {
+        QList<int> out;
+        for (int c = 0; c < g->cols(); ++c)
+            out << g->colWidth(c);
+        return out;
+    }
+
+    // "&Return": the view closes and keeps its widths.
+    static void close(ReportView* view)
+    {
+        view->cmdReturn->click();
+        settle();
+    }
+
+    // One view through the forms of its setting: `open` opens it loaded.
+    QStringList sweep(const std::function<ReportView*()>& open, const QString& key)
+    {
+        QStringList faults;
+        auto note = [&](const QString& view, const QString& form, const QList<int>& shown, const QList<int>& expected) {
+            QStringList differ;
+            for (int c = 0; c < std::max(shown.size(), expected.size()); ++c)
+                if (shown.value(c, -1) != expected.value(c, -1))
+                    differ << QStringLiteral("column %1 %2 for %3")
+                                  .arg(c)
+                                  .arg(shown.value(c, -1))
+                                  .arg(expected.value(c, -1));
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1, %2: %3").arg(view, form, differ.join(QLatin1String(", ")));
+        };
+        ReportView* view = open();
+        if (!view)
+            return { key + QStringLiteral(": not opened") };
+        const QString name = view->objectName();
+        FlexGrid* g = view->fGrid;
+        const int cols = g->cols();
+        // The columns a view hides after its setting is applied (figures read by its
+        // drill-down or kept for its prints) show at 0 whatever the setting gives them.
+        const QList<int> hides = view->config().hiddenByChooser + view->config().hiddenAfterFormat;
+        // A chooser that takes its widths from the setting; one that hides the columns a setting
+        // does not name.
+        const bool chooserWidths = view->config().columnChooser == ReportViewConfig::ColumnChooser::VariantB;
+        const bool unnamedHidden = chooserWidths && view->config().unnamedColumnsHidden;
+        auto shownAs = [&hides](QList<int> widths) {
+            for (int c : hides)
+                if (c < widths.size())
+                    widths[c] = 0;
+            return widths;
+        };
+        // As the window keeps them: what it shows at its close comes back.
+        const QList<int> first = widthsOf(g);
+        close(view);
+        if (GetOption(key) != settingOf(first))
+            faults << QStringLiteral("%1, closed: kept %2, shown %3").arg(name, GetOption(key), settingOf(first));
+        view = open();
+        if (!view)
+            return { key + QStringLiteral(": not opened again") };
+        note(name, QStringLiteral("as kept at its close"), widthsOf(view->fGrid), shownAs(first));
+        g = view->fGrid;
+        // Kept widths narrower than the headings and words they stand under (a clerk's
+        // choice or a window's earlier size), never narrower than the figures; column 1 hidden.
+        QList<int> narrow, kept;
+        for (int c = 0; c < cols; ++c) {
+            narrow << std::max(600, (widestFigure(g, c) + 12) * 15) + 15 * c;
+            kept << (first.at(c) == 0 || c == 1 ? 0 : narrow.at(c));
+        }
+        close(view);
+        const QList<QPair<QString, QString>> forms = {
+            { QStringLiteral("narrow, column 1 hidden"), settingOf(kept) },
+            { QStringLiteral("pieces beyond the columns"),
+                settingOf(kept) + QStringLiteral(",%1-777,%2-888").arg(cols).arg(cols + 1) },
+        };
+        for (const auto& [what, setting] : forms) {
+            SaveOption(key, setting);
+            view = open();
+            if (!view)
+                return { key + QStringLiteral(": not opened again") };
+            note(name, what, widthsOf(view->fGrid), shownAs(kept));
+            close(view);
+            // Closed again, the view keeps what it showed.
+            if (GetOption(key) != settingOf(shownAs(kept)))
+                faults << QStringLiteral("%1, %2, closed: kept %3").arg(name, what, GetOption(key));
+        }
+        // The chooser's way: the hidden column ticked and OK pressed gives it 1500 twips, kept at
+        // once (the party ledger asks first) and shown so at the next opening.
+        if (chooserWidths && !hides.contains(1) && first.value(1) > 0) {
+            SaveOption(key, settingOf(kept));
+            view = open();
+            if (!view)
+                return { key + QStringLiteral(": not opened again") };
+            ui::TestScript answers;
+            answers.answer(vbYes);
+            QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+            if (QApplication::focusWidget() != view->lstCols)
+                return { QStringLiteral("%1: the chooser's list has no focus but %2, in %3")
+                             .arg(name,
+                                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                             : QStringLiteral("nothing"),
+                                 QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                              : QStringLiteral("no window")) };
+            for (Qt::Key k : { Qt::Key_Home, Qt::Key_Down, Qt::Key_Space })
+                QTest::keyClick(QApplication::focusWidget(), k);
+            QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+            settle();
+            // 1500 for the column the setting hid at the format; the ledger view's format leaves
+            // its columns at the format string's widths, and the chooser gives that one.
+            FlexGrid headings;
+            headings.setFont(view->fGrid->font());
+            headings.setCols(view->fGrid->cols());
+            headings.setFormatString(view->fGrid->formatString());
+            QList<int> ticked = shownAs(kept);
+            const int given = view->fGrid->colWidth(1) == headings.colWidth(1) ? headings.colWidth(1) : 1500;
+            ticked[1] = std::max(given, (widestFigure(view->fGrid, 1) + 7) * 15);
+            note(name, QStringLiteral("column 1 ticked in the chooser"), widthsOf(view->fGrid), ticked);
+            close(view);
+            view = open();
+            if (!view)
+                return { key + QStringLiteral(": not opened again") };
+            note(name, QStringLiteral("column 1 ticked, opened again"), widthsOf(view->fGrid), ticked);
+            close(view);
+        }
+        // Every column given a width, those the format hides among them: each as given, but
+        // for the columns the view hides whatever its setting says.
+        SaveOption(key, settingOf(narrow));
+        view = open();
+        if (!view)
+            return { key + QStringLiteral(": not opened again") };
+        note(name, QStringLiteral("every column a width"), widthsOf(view->fGrid), shownAs(narrow));
+        close(view);
+        // Fewer pieces than columns: the pieces as kept, the other columns at the widths the
+        // format string gives them (their headings'), or hidden where the chooser hides the
+        // columns a setting does not name; a figure wider than its heading still shows whole.
+        // A single piece (no ",") leaves every width as the format string makes it, but for the
+        // width the chooser takes from it.
+        for (const QList<int>& pieces : { narrow.mid(0, 2), narrow.mid(0, 1) }) {
+            const QString what = pieces.size() == 1 ? QStringLiteral("one piece") : QStringLiteral("fewer pieces");
+            SaveOption(key, settingOf(pieces));
+            view = open();
+            if (!view)
+                return { key + QStringLiteral(": not opened again") };
+            g = view->fGrid;
+            FlexGrid headings;
+            headings.setFont(g->font());
+            headings.setCols(g->cols());
+            headings.setFormatString(g->formatString());
+            const int formatted = int(g->formatString().section(QLatin1Char(';'), 0, 0).split(QLatin1Char('|')).size());
+            const QList<int> shown = widthsOf(g);
+            QStringList differ;
+            for (int c = 0; c < cols; ++c) {
+                const bool named = c < pieces.size() && (pieces.size() > 1 || chooserWidths);
+                const bool hidden = hides.contains(c) || (c >= pieces.size() && unnamedHidden);
+                if (named || hidden) {
+                    const int expected = hidden ? 0 : pieces.at(c);
+                    if (shown.at(c) != expected)
+                        differ << QStringLiteral("column %1 %2 for %3").arg(c).arg(shown.at(c)).arg(expected);
+                    continue;
+                }
+                // Without a format string of its own the grid's widths stay as they were.
+                if (g->formatString().isEmpty() || c >= formatted || shown.at(c) == headings.colWidth(c))
+                    continue;
+                // Only a figure the heading's width would cut widens the column, to what it
+                // needs (3 px of the cell's each side and its line).
+                const int figure = widestFigure(g, c) + 7;
+                if (figure <= headings.colWidth(c) / 15 || shown.at(c) / 15 < figure - 1
+                    || shown.at(c) / 15 > figure + 1)
+                    differ << QStringLiteral("column %1 %2 for the heading's %3")
+                                  .arg(c)
+                                  .arg(shown.at(c))
+                                  .arg(headings.colWidth(c));
+            }
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1, %2: %3").arg(name, what, differ.join(QLatin1String(", ")));
+            close(view);
+            if (GetOption(key) != settingOf(shown))
+                faults << QStringLiteral("%1, %2, closed: kept %3, shown %4")
+                              .arg(name, what, GetOption(key), settingOf(shown));
+        }
+        // Every column hidden is no setting: the columns as without one.
+        QList<int> none;
+        for (int c = 0; c < cols; ++c)
+            none << 0;
+        SaveOption(key, settingOf(none));
+        view = open();
+        if (!view)
+            return { key + QStringLiteral(": not opened again") };
+        note(name, QStringLiteral("every column hidden"), widthsOf(view->fGrid), first);
+        close(view);
+        return faults;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
+        datWorkingDate = QDate(2024, 6, 20);
+        try {
+            testsupport::SeasonFixture::build();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        main = std::make_unique<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+    }
+
+    void cleanupTestCase()
+    {
+        testsupport::unloadForms();
+        main.reset();
+        testsupport::closeFreshCompany();
+        dir.reset();
+        home.reset();
+    }
+
+    void everyViewShowsItsKeptWidths()
+    {
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, covered, seen;
+        auto keeps = [](ReportView* view) {
+            const bool keeping = view && keepsWidths(view);
+            testsupport::unloadForms();
+            return keeping;
+        };
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            const QString command = QString::fromLatin1(r.name);
+            const QString form = QString::fromLatin1(r.form);
+            if (r.kind != 'I' || form.isEmpty() || seen.contains(form) || !reg.isBuilt(command))
+                continue;
+            // The report commands (the others open entry forms and dialogs).
+            if ((!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
+                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+                continue;
+            seen << form;
+            const QString key = QStringLiteral("ColSet_") + form;
+            if (!keeps(openLoaded(command)))
+                continue;
+            // The sweep starts without a setting (the look above kept one at its close).
+            SaveOption(key, QString());
+            covered << form;
+            faults << sweep([&] { return openLoaded(command); }, key);
+            testsupport::unloadForms();
+        }
+        // The views no menu command opens.
+        for (const QString& form : ui::FormRegistry::registeredNames()) {
+            if (seen.contains(form, Qt::CaseInsensitive)
+                || !keeps(qobject_cast<ReportView*>(ui::FormRegistry::open(form))))
+                continue;
+            const QString key = QStringLiteral("ColSet_") + form;
+            SaveOption(key, QString());
+            covered << form;
+            faults << sweep([&] { return openByName(form); }, key);
+            testsupport::unloadForms();
+        }
+        qInfo().noquote() << covered.size() << "views:" << covered.join(QLatin1String(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(covered.size() > 50);
+    }
+
+    // A view made but never shown (as a look at a window's kind makes it) has a grid never laid
+    // out: unloaded, it leaves the kept setting as it was.
+    void viewNeverShownKeepsTheSetting_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("a register with a chooser") << "frmViewPurchRegisterSummarized";
+        QTest::newRow("a view without one") << "frmViewListOfDrAndCr";
+    }
+    void viewNeverShownKeepsTheSetting()
+    {
+        QFETCH(QString, form);
+        const QString key = QStringLiteral("ColSet_") + form;
+        SaveOption(key, QStringLiteral("0-1500,1-900"));
+        QWidget* view = ui::FormRegistry::open(form);
+        QVERIFY(qobject_cast<ReportView*>(view));
+        QVERIFY(!view->isVisible());
+        testsupport::unloadForms();
+        QCOMPARE(GetOption(key), QStringLiteral("0-1500,1-900"));
+    }
+
+    // The balance sheet's columns, as shares of its grid, fit the grid; the season's names widen
+    // some of them, and the sheet then still ends within the view's right edge, every text whole
+    // (the room taken from the columns wider than their texts).
+    void balanceSheetStaysWithinTheView()
+    {
+        ui::TestScript script;
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewBalanceSheet"), QString());
+        ReportView* sheet = openByName(QStringLiteral("frmAc_ViewBalanceSheet"));
+        QVERIFY(sheet);
+        FlexGrid* g = sheet->fGrid;
+        QVERIFY(g->rows() > g->fixedRows() + 2);
+        int total = 0;
+        QStringList cut;
+        for (int c = 0; c < g->cols(); ++c) {
+            total += g->colWidth(c) / 15;
+            for (int r = g->fixedRows(); r < g->rows(); ++r) {
+                const QString text = g->textMatrix(r, c).trimmed();
+                const bool rule
+                    = !text.isEmpty() && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber();
+                if (!rule && QFontMetrics(g->fontAt(r, c)).horizontalAdvance(text) + 7 > g->colWidth(c) / 15)
+                    cut << QStringLiteral("\"%1\" in column %2").arg(text).arg(c);
+            }
+        }
+        QVERIFY2(total <= g->viewport()->width(),
+            qPrintable(QStringLiteral("%1 px of columns in %2").arg(total).arg(g->viewport()->width())));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+        testsupport::unloadForms();
+    }
+};
+
+TEJORA_TEST(tst_StoredWidths)
+#include "tst_storedWidths.moc"
