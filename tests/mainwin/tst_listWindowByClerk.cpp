@@ -263,7 +263,6 @@ private slots:
             shown << (widths.at(c) < 0 && w > 30 ? -1 : w);
             kept << QStringLiteral("%1-%2").arg(c).arg(w);
         }
-        QEXPECT_FAIL("narrower than its caption", "the grid widens a column to its caption", Continue);
         QEXPECT_FAIL("every column hidden", "a setting hiding every column shows the list's own widths", Continue);
         QCOMPARE(shown, widths);
         // A hidden column is unticked in the chooser; ticked again it shows 1500 twips wide.
