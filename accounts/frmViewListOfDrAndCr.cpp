@@ -17,15 +17,18 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,9 +64,11 @@ public:
         m_city = new Pikro(frame);
         m_city->setObjectName(QStringLiteral("strCity"));
         m_city->readProperties(ui::PropertyBag());
+        // Enter completes the entry sought (a nick name's start gives its city) and moves on; a
+        // text the list lacks is refused in words. The case typed stays; blanks count.
         m_city->setAutoTab(true);
-        // Drivers put a city's name (the list's data column) into the box, not its nick name.
-        m_city->setLimitToList(false);
+        m_city->setDataType(Pikro::dtNone);
+        m_city->setSpaceSensitive(true);
         m_city->setGeometry(px(1500), px(top - 30), px(width - 1800), px(315));
         top += 390;
         m_blankLabel = reportui::label(frame, QStringLiteral("Label2(0)"),
@@ -116,7 +121,8 @@ public:
         if (city.isEmpty())
             return;
         m_cityWise->setChecked(true);
-        m_city->setText(city);
+        // A city's name (the list's value), not its nick name: shown as it stands.
+        m_city->showStoredText(city);
     }
     // A city the list lacks is refused by name, as every report look-up refuses one; the
     // city-wise print reads the period alone and skips the check.
@@ -223,6 +229,8 @@ frmViewListOfDrAndCr::frmViewListOfDrAndCr(QWidget* parent)
     cmdPrintAll = frameFilter->findChild<QPushButton*>(QStringLiteral("cmdPrintAll"));
     cmdMobile = findChild<QPushButton*>(QStringLiteral("cmdMobile"));
     connect(cmdPrintAll, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdPrintAll_Click(); }); });
+    for (QRadioButton* option : { optSaleAgentWise, optCityWise })
+        option->installEventFilter(this);
 
     chkShowNilAccounts = new QCheckBox(QStringLiteral("Show &Nil Accounts"), this);
     chkShowNilAccounts->setObjectName(QStringLiteral("chkShowNilAccounts"));
@@ -233,6 +241,19 @@ frmViewListOfDrAndCr::frmViewListOfDrAndCr(QWidget* parent)
         if (!frameFilter->isVisible())
             runGuarded([this] { FillReportGrid(); });
     });
+}
+
+// Enter on a mode option moves on to the next control.
+bool frmViewListOfDrAndCr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == optSaleAgentWise || watched == optCityWise)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui::sendTab(static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
+    return ReportView::eventFilter(watched, event);
 }
 
 drcrlist::Choice frmViewListOfDrAndCr::choice() const
@@ -294,6 +315,24 @@ void frmViewListOfDrAndCr::PrintGridToCommonReport(bool Preview)
     const auto restore = qScopeGuard([this, title] { strReportTitle = title; });
     strReportTitle = title + QLatin1Char('(') + vb::cstr(QVariant(QDateTime::currentDateTime())) + QLatin1Char(')');
     ReportView::PrintGridToCommonReport(Preview);
+}
+
+// The separator and total rows name no party either: they open the party ledger on an empty
+// party, which the ledger refuses in its own words.
+void frmViewListOfDrAndCr::fGrid_DblClick()
+{
+    const int r = fGrid->row();
+    if (r < fGrid->fixedRows() || r < fGrid->rows() - 2 || !filterConfirmed()) {
+        ReportView::fGrid_DblClick();
+        return;
+    }
+    auto* ledger = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewPartyLedger")));
+    if (!ledger)
+        return;
+    showForm(ledger);
+    ui::doEvents();
+    presetDrillView(*ledger, r, ReportView::config().drillDown.fixed);
+    ledger->cmdOK_Click();
 }
 
 void frmViewListOfDrAndCr::otherButton_Click(const QString& name)

@@ -21,6 +21,7 @@ public:
     void cmdOK_Click() override;
     void cmdMobile_Click();
     void cmdPrintAll_Click();
+    void fGrid_DblClick() override;
 
     // The mode, city and balance choice the filter frame holds, with the nil tick.
     drcrlist::Choice choice() const;
@@ -34,6 +35,7 @@ public:
     QComboBox* strBalance = nullptr;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FillReportGrid() override;
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void otherButton_Click(const QString& name) override;

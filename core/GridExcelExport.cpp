@@ -16,8 +16,6 @@ namespace {
 const QString RuleMark = QStringLiteral("======");
 constexpr int HeaderSheetRow = 3; // sheet row 4, counted from 0
 constexpr int LightYellow = 36;
-const QString DateFormat = QStringLiteral("dd/mm/yyyy");
-const QString DateTimeFormat = QStringLiteral("dd/mm/yyyy hh:mm");
 
 // The grid as it stood when the export began: the export reads only this copy, so nothing
 // the window does meanwhile can make it read past a changed grid.
@@ -42,18 +40,6 @@ struct GridCopy {
     }
     const QString& text(int r, int c) const { return texts[qsizetype(r) * cols + c]; }
 };
-
-// Blanks and no-break spaces that pad grid texts for the screen.
-QString withoutPadding(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    auto padding = [](QChar ch) { return ch.isSpace() || ch == QChar(0xA0); };
-    while (first < last && padding(text.at(first)))
-        ++first;
-    while (last > first && padding(text.at(last - 1)))
-        --last;
-    return text.mid(first, last - first);
-}
 }
 
 bool ExportGridToExcel(const FlexGrid& grid, const QString& companyName, const QString& caption, const QString& path,
@@ -114,30 +100,29 @@ bool ExportGridToExcel(const FlexGrid& grid, const QString& companyName, const Q
 
     std::map<std::pair<int, int>, bool> written;
     std::map<int, qsizetype> widest;
-    // A workbook written directly keeps cell kinds itself: dates go in as date cells shown
-    // day first, texts of text columns as text cells, so neither quotes nor a leading no-break
-    // space are needed to stop the spreadsheet from reading them otherwise.
+    // Each cell's value as the sheet would take it typed in: a date between double quotes and a
+    // text column's text behind a no-break space stay texts, a figure becomes a number, anything
+    // else is written as it stands.
     auto put = [&](int sheetRow, int sheetCol, const QString& text, bool textColumn) {
-        written[{ sheetRow, sheetCol }] = true;
-        XlsxWorkbook::Format f = formatAt(sheetRow, sheetCol);
-        qsizetype width = text.size();
+        const XlsxWorkbook::Format f = formatAt(sheetRow, sheetCol);
+        QString value = text;
         double number = 0;
         if (text.contains(QLatin1Char('/'))) {
-            const std::optional<QDateTime> date = vb::parseDate(text);
-            if (date && date->date().year() >= 1900 && date->date().year() <= 9999) {
-                const bool withTime = date->time() != QTime(0, 0);
-                f.numFormat = withTime ? DateTimeFormat : DateFormat;
-                book.writeDate(sheetRow, sheetCol, *date, f);
-                width = f.numFormat.size();
-            } else {
-                book.writeString(sheetRow, sheetCol, text, f);
-            }
-        } else if (!textColumn && XlsxWorkbook::looksNumeric(text, &number)) {
+            if (vb::isDate(text))
+                value = QLatin1Char('"') + text + QLatin1Char('"');
+        } else if (textColumn) {
+            value = QChar(0xA0) + text;
+        } else if (XlsxWorkbook::looksNumeric(text, &number)) {
+            written[{ sheetRow, sheetCol }] = true;
             book.writeNumber(sheetRow, sheetCol, number, f);
-        } else {
-            book.writeString(sheetRow, sheetCol, text, f);
+            widest[sheetCol] = std::max(widest[sheetCol], text.trimmed().size());
+            return;
         }
-        widest[sheetCol] = std::max(widest[sheetCol], width);
+        if (value.isEmpty())
+            return;
+        written[{ sheetRow, sheetCol }] = true;
+        book.writeString(sheetRow, sheetCol, value, f);
+        widest[sheetCol] = std::max(widest[sheetCol], value.size());
     };
 
     for (int r = 0; r < rows; ++r) {
@@ -150,12 +135,9 @@ bool ExportGridToExcel(const FlexGrid& grid, const QString& companyName, const Q
         for (int c = 0; c < cols; ++c) {
             if (!copy.exported[c])
                 continue;
-            const QString& raw = copy.text(r, c);
-            if (!raw.contains(RuleMark)) {
-                const QString text = withoutPadding(raw);
-                if (!text.isEmpty())
-                    put(sheetRow, sheetCol, text, copy.alignment[c] == FlexGrid::AlignLeftCenter);
-            }
+            const QString& text = copy.text(r, c);
+            if (!text.contains(RuleMark))
+                put(sheetRow, sheetCol, text, copy.alignment[c] == FlexGrid::AlignLeftCenter);
             ++sheetCol;
         }
         if (ruleRow[r])

@@ -1553,7 +1553,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             break;
         }
         case db::DbError::DuplicateKey:
-            if (m_config.saveLock)
+            if (m_config.saveLock && !m_config.refusedSaveKeepsLock)
                 hideMessageButton();
             ui::MsgBox::show(QStringLiteral("Duplicate Key Value.")
                     + (m_config.saveFailedNote.isEmpty() ? QString() : QLatin1Char(' ') + m_config.saveFailedNote),
@@ -1567,7 +1567,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
                 vbOKOnly | vbExclamation, QStringLiteral("Error!"));
             try {
                 readRecordsAgain();
-                if (m_config.saveLock)
+                if (m_config.saveLock && !m_config.refusedSaveKeepsLock)
                     releaseSaveLock();
                 showStoredRecord(shownKeyText);
             } catch (...) {
@@ -1593,7 +1593,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         rollBack();
         ShowErrorMessage(std::current_exception());
     }
-    if (m_config.saveLock) {
+    if (m_config.saveLock && !saved && mode != SaveMode::Delete && m_config.refusedSaveKeepsLock) {
+        keepSaveLockAfterRefusal();
+    } else if (m_config.saveLock) {
         // Freed on every way out, a failed save included: the button no longer stands for a lock.
         releaseSaveLock();
         cmdMessage->setText(QString());
@@ -1685,6 +1687,20 @@ void MasterEntryForm::releaseSaveLock(bool force)
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
+}
+
+// The refused save's transaction took the lock with it: taken again, committed this time, it
+// stands until the notice is clicked or the form closes.
+void MasterEntryForm::keepSaveLockAfterRefusal()
+{
+    releaseSaveLock();
+    try {
+        if (m_lock)
+            m_lock->tryTake();
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+    showMessageButton(QStringLiteral("Saving..."));
 }
 
 void MasterEntryForm::cmdMessage_Click()

@@ -117,6 +117,10 @@ struct MasterEntryConfig {
     bool saveLock = false; // the save lock around each save
     bool deleteTakesLock = false; // a deletion waits for the save lock and holds it while it runs
     QString saveLockKey; // its Defs key; empty: "IN_SESSION_" + formName
+    // A save the database refused keeps the lock and the "Saving..." notice until the notice is
+    // clicked (or the form closes), as the clerk's own sign that no save went through; false:
+    // both end with the refusal.
+    bool refusedSaveKeepsLock = false;
     // Documents whose saves move ledger balances: the balance buffer's name of them (the table
     // of their amount lines); empty: none.
     QString movementSource;
@@ -387,6 +391,7 @@ private:
     void chainTabOrder(bool modifyMode);
     bool takeSaveLock();
     void releaseSaveLock(bool force = false);
+    void keepSaveLockAfterRefusal();
     QList<QWidget*> dataControls() const;
     bool rowKeyEquals(const QVariant& value, const QString& text) const;
     QVariant keyFromText(const QString& text) const;

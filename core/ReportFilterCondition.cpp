@@ -85,6 +85,23 @@ Kind kindOf(const QList<Criterion>& criteria, const QString& field)
     return kindOf(field);
 }
 
+Kind kindOf(const QList<Criterion>& criteria, const QString& field, const QString& comparison)
+{
+    if (comparison.trimmed().compare(QLatin1String("Like"), Qt::CaseInsensitive) == 0)
+        for (const Criterion& c : criteria)
+            if (c.field == field && c.likeMatchesText)
+                return Kind::Text;
+    return kindOf(criteria, field);
+}
+
+bool isComparison(const QString& comparison)
+{
+    const QString op = comparison.trimmed();
+    return !op.isEmpty() && std::any_of(comparisons().begin(), comparisons().end(), [&op](const QString& listed) {
+        return listed.trimmed() == op;
+    });
+}
+
 Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows)
 {
     Clause clause;
@@ -108,13 +125,13 @@ Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows)
         if (!listed)
             return fail(i, QStringLiteral("Unknown field."));
         const QString op = r.comparison.trimmed();
-        if (!comparisons().contains(r.comparison) || op.isEmpty())
+        if (!isComparison(r.comparison))
             return fail(i, QStringLiteral("Invalid Comparison."));
         const QString logical = r.logical.trimmed();
         if (logical.compare(QLatin1String("And"), Qt::CaseInsensitive) != 0
             && logical.compare(QLatin1String("Or"), Qt::CaseInsensitive) != 0)
             return fail(i, QStringLiteral("Invalid And/Or."));
-        const Kind kind = kindOf(criteria, r.field);
+        const Kind kind = kindOf(criteria, r.field, r.comparison);
         if (const QString why = checkValue(kind, r.value); !why.isEmpty())
             return fail(i, why);
 
@@ -443,7 +460,8 @@ void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel
             return;
         }
         const QString value = fgCondition->textMatrix(row, colValue);
-        if (const QString why = checkValue(kindOf(m_setup.criteria, field), value); !why.isEmpty()) {
+        const QString comparison = fgCondition->textMatrix(row, colComparison);
+        if (const QString why = checkValue(kindOf(m_setup.criteria, field, comparison), value); !why.isEmpty()) {
             refuse(why);
             return;
         }
@@ -451,8 +469,9 @@ void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel
         return;
     }
     if (col == colValue) {
-        if (const QString why = checkValue(kindOf(m_setup.criteria, fgCondition->textMatrix(row, colField)), text);
-            !why.isEmpty())
+        const Kind kind = kindOf(
+            m_setup.criteria, fgCondition->textMatrix(row, colField), fgCondition->textMatrix(row, colComparison));
+        if (const QString why = checkValue(kind, text); !why.isEmpty())
             refuse(why);
     }
 }

@@ -36,12 +36,14 @@ struct Criterion {
     std::optional<Kind> kind {};
     // An equality grid's field of the table its value list reads.
     QString tableField {};
+    // A number criterion whose " Like " still matches the text as written ("30" in "300").
+    bool likeMatchesText = false;
 };
 
 struct Row {
     QString caption;
     QString field;
-    QString comparison; // as listed, blanks included: " Like ", " = " …
+    QString comparison; // as listed, blanks included: " Like ", " = " …, or without them
     QString value;
     QString logical; // "And" or "Or"
 };
@@ -62,6 +64,10 @@ const QStringList& comparisons();
 Kind kindOf(const QString& field);
 // The listed criterion's own kind, else the one its name tells.
 Kind kindOf(const QList<Criterion>& criteria, const QString& field);
+// The kind a row compares by: its field's, or text for a Like the criterion reads as text.
+Kind kindOf(const QList<Criterion>& criteria, const QString& field, const QString& comparison);
+// One of the listed comparisons, its blanks not counted (a caller may write "=").
+bool isComparison(const QString& comparison);
 // Empty when value suits the kind, else the refusal ("Invalid Date.", "Invalid Number.").
 QString checkValue(Kind kind, const QString& value);
 // Builds the clause from complete rows; a row with an empty cell anywhere gives no clause at

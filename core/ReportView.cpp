@@ -1773,8 +1773,9 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
 {
     if (!drill.conditionField.isEmpty()) {
         if (auto* host = dynamic_cast<ConditionFilter*>(target.filter())) {
-            host->setRows({ { {}, drill.conditionField, QStringLiteral(" = "), fGrid->textMatrix(row, drillKeyColumn(drill)),
-                QStringLiteral("And") } });
+            // "=" as the hand-over writes it, without the list's blanks: "Where Gher No = 12".
+            host->setRows({ { {}, drill.conditionField, QStringLiteral("="),
+                fGrid->textMatrix(row, drillKeyColumn(drill)), QStringLiteral("And") } });
             target.setFilter(datStartDate ? datStartDate->text() : QString(),
                 datEndDate ? datEndDate->text() : QString());
             return;

@@ -270,7 +270,8 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
     QList<QWidget*> controls;
     shaper::collectControls(form, controls);
     // Text is scaled by the smaller ratio: the forms are laid out for a 4:3 screen, and on a wide
-    // one their layouts grow with the text past the width the screen adds.
+    // one text grown by the width's ratio outgrows the boxes, whose height grows by the other, and
+    // the layouts past the width the screen adds: figures would show cut.
     const double text = std::min(h, v);
     // A control inherits its frame's font: each is scaled once from the size it had before,
     // never again on top of its frame's scaling.

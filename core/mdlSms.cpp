@@ -5,9 +5,9 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/net/HttpGet.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -236,6 +236,7 @@ QString UnprotectPassword(const QString& stored)
 
 void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRecipients)
 {
+    ui::MousePointer::set(vbHourglass);
     const QString un = GetOption(QStringLiteral("un"));
     const QString stored = GetOption(QStringLiteral("ps"));
     const QString ps = sms::UnprotectPassword(stored);
@@ -245,11 +246,13 @@ void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRe
         ui::MsgBox::show(QStringLiteral("The SMS password was saved under another key and cannot be read on this "
                                         "machine. Enter it again in User Detail. Message sending failed."),
             vbCritical, QStringLiteral("Error!"));
+        ui::MousePointer::set(vbDefault);
         return;
     }
     if (un.isEmpty() || ps.isEmpty() || si.isEmpty()) {
         ui::MsgBox::show(
             QStringLiteral("User Detail not found. Message sending failed."), vbCritical, QStringLiteral("Error!"));
+        ui::MousePointer::set(vbDefault);
         return;
     }
     // A password only this machine could read is kept from now on under the installation's key.
@@ -263,19 +266,20 @@ void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRe
     setBoxText(txtStatus, QStringLiteral("Sending Text..."));
     const QString url = sms::BuildUrl(api, un, ps, si, strRecipients, strSmsText);
     QPointer<QWidget> box(txtStatus);
-    // Answered whatever became of the status box: a failure is said even after its form closed.
-    net::HttpGet::fetchLater(url, sms::TimeoutMs(), qApp, [box, strRecipients](const net::HttpReply& reply) {
-        if (reply.errorNumber != 0 || reply.status == 0) {
-            // The text never holds the address: its query carries the password.
-            ui::MsgBox::show(QString::number(reply.errorNumber) + QStringLiteral(": ") + reply.errorText, vbCritical,
-                QStringLiteral("Send Failed"));
-            return;
-        }
-        if (!box)
-            return;
+    // The clerk waits for the gateway's answer, at most the time limit; only repaints run meanwhile.
+    const net::HttpReply reply = net::HttpGet::fetch(url, sms::TimeoutMs());
+    if (reply.errorNumber != 0 || reply.status == 0) {
+        ui::MousePointer::set(vbDefault);
+        // The text never holds the address: its query carries the password.
+        ui::MsgBox::show(QString::number(reply.errorNumber) + QStringLiteral(": ") + reply.errorText, vbCritical,
+            QStringLiteral("Send Failed"));
+        return;
+    }
+    if (box) {
         for (const QString& line : sms::ReplyLines(reply.text, reply.status, strRecipients))
             appendLine(box.data(), line);
-    });
+    }
+    ui::MousePointer::set(vbDefault);
 }
 
 void SendSmsAfterCommit(QWidget* txtStatus, const QString& strSmsText, const QString& strRecipients)

@@ -7,11 +7,10 @@
 
 class QWidget;
 
-// Fills the placeholders of txtAPI and requests it in the background: the gateway's verdict is
-// appended to txtStatus (a text box: QPlainTextEdit, QTextEdit or QLineEdit) when it comes; a
-// failure, a gateway silent past the time limit included, is shown in one message then, also
-// when txtStatus has gone meanwhile (its form closed). Never throws and never waits for the
-// gateway; the caller's work goes on.
+// Fills the placeholders of txtAPI and requests it, under the hourglass, waiting for the gateway
+// at most the time limit: its verdict is appended to txtStatus (a text box: QPlainTextEdit,
+// QTextEdit or QLineEdit); a failure, a gateway silent past the limit included, is shown in one
+// message. Returns normally either way, so the caller's work goes on.
 void SendSms(QWidget* txtStatus, const QString& strSmsText, const QString& strRecipients);
 // The same, run once the transaction open on objADO's connection commits (at once outside a
 // transaction); a rollback sends nothing.

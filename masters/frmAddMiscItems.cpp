@@ -19,6 +19,7 @@ MasterEntryConfig miscItemsConfig()
         "AccessoryMaster.strRemarks FROM AccessoryMaster ORDER BY AccessoryMaster.strAccessoryName");
     c.checkRights = true;
     c.saveLock = true;
+    c.refusedSaveKeepsLock = true;
     c.requeryBeforeDuplicateCheck = true;
     return c;
 }

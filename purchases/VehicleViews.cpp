@@ -22,9 +22,10 @@ ReportViewConfig frmViewMittiTransaction::config()
                                               { QStringLiteral("Vehicle No"), QStringLiteral("strVehicleNo") },
                                               { QStringLiteral("Material Type"), QStringLiteral("strMaterialType") },
                                               { QStringLiteral("Time"), QStringLiteral("strTime") },
-                                              // The feet are typed as text but compared as figures ("9" below "10").
+                                              // The feet are typed as text but compared as figures ("9" below "10");
+                                              // Like still finds the text as written.
                                               { QStringLiteral("Material Feet"), QStringLiteral("strMaterialFeet"),
-                                                  reportcondition::Kind::Number },
+                                                  reportcondition::Kind::Number, {}, true },
                                               { QStringLiteral("Unloaded Location"),
                                                   QStringLiteral("strUnloadedLocation") },
                                               { QStringLiteral("Loaded Vehicle"), QStringLiteral("strloadedby") },

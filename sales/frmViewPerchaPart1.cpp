@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QScopeGuard>
 #include <cmath>
 #include <limits>
 
@@ -164,6 +165,47 @@ void frmViewPerchaPart1::applyColumnWidths()
         fGrid->setColWidth(c, c == ChPartyName ? shares.at(c) : qMax(shares.at(c), fGrid->colWidth(c)));
     if (fGrid->cols() > ChChakkaNo)
         fGrid->setColWidth(ChChakkaNo, blnUseChakka ? qMax(narrow, fGrid->colWidth(ChChakkaNo)) : 0);
+}
+
+void frmViewPerchaPart1::FillReportGrid()
+{
+    m_building = true;
+    const auto reset = qScopeGuard([this] { m_building = false; });
+    ReportView::FillReportGrid();
+}
+
+// Clear Bookmarks and the row mark give the text its colour back; the cells Find marked keep
+// their blue back colour until the sheet is built again.
+void frmViewPerchaPart1::paintRowLook(int row)
+{
+    constexpr quint32 foundBack = 0xFF0000;
+    QList<int> found;
+    const bool keep = !m_building && row >= fGrid->fixedRows() && row < fGrid->rows();
+    const int r = fGrid->row(), c = fGrid->col();
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    if (keep) {
+        fGrid->setRow(row);
+        for (int col = 0; col < fGrid->cols(); ++col) {
+            fGrid->setCol(col);
+            if (fGrid->cellBackColor() == foundBack)
+                found << col;
+        }
+        fGrid->setRow(r);
+        fGrid->setCol(c);
+    }
+    ReportView::paintRowLook(row);
+    if (!found.isEmpty()) {
+        fGrid->setFillStyle(FlexGrid::FillRepeat);
+        fGrid->setRow(row);
+        for (int col : std::as_const(found)) {
+            fGrid->setCol(col);
+            fGrid->setCellBackColor(foundBack);
+        }
+        fGrid->setRow(r);
+        fGrid->setCol(c);
+    }
+    blnEnterCellOn = was;
 }
 
 int frmViewPerchaPart1::cashAccountRow(const QString& label) const

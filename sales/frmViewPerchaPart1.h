@@ -43,11 +43,14 @@ public:
     void cmdPreview_Click() override { PrintGridToCommonReport(true); }
 
 protected:
+    void FillReportGrid() override;
     void LoadRows(const QList<db::QueryParameter>& params) override;
+    void paintRowLook(int row) override;
     QString gridFormatString() const override;
     void applyColumnWidths() override;
 
 private:
     QStringList m_items;
     double m_cashInHand = 0;
+    bool m_building = false; // a build styles the sheet anew
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -679,6 +680,7 @@ private slots:
         QTest::newRow("click on another cell") << "click";
         QTest::newRow("focus to another box") << "focus";
         QTest::newRow("Shift+Tab") << "backtab";
+        QTest::newRow("scroll of the grid") << "scroll";
     }
     // What was typed in an open cell is never lost: a click on another cell, the focus going
     // elsewhere or Shift+Tab put it into its cell first.
@@ -686,6 +688,8 @@ private slots:
     {
         QFETCH(QString, how);
         GridHost h;
+        if (how == "scroll")
+            h.fgItems->setRows(40);
         h.fgItems->setTextMatrix(1, 4, QStringLiteral("5"));
         h.go(1, 2);
         h.gridKey(Qt::Key_Return);
@@ -694,6 +698,10 @@ private slots:
             testsupport::clickCell(h.fgItems, 1, 4);
         } else if (how == "focus") {
             h.txtOther->setFocus(Qt::OtherFocusReason);
+        } else if (how == "scroll") {
+            QScrollBar* bar = h.fgItems->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum());
         } else {
             QTest::keyClick(h.nedoBox(), Qt::Key_Backtab, Qt::ShiftModifier);
         }

@@ -229,6 +229,24 @@ private slots:
         binder.setRecordset(&rs);
     }
 
+    // A save the database refused leaves the recordset as stored: the corrected entry saves, and
+    // nothing of the refused one is written with it.
+    void refusedAddThenCorrected()
+    {
+        ui::TestScript script;
+        f->strUoM->setText(QStringLiteral("KG"));
+        f->strOtherInformation->setText(QStringLiteral("refused"));
+        QCOMPARE(save(0), QStringLiteral("Duplicate Key Value."));
+        QCOMPARE(rs.recordCount(), 2);
+        f->strUoM->setText(QStringLiteral("TON"));
+        f->strOtherInformation->setText(QStringLiteral("metric"));
+        QCOMPARE(save(0), QString());
+        QCOMPARE(conn().rows(QStringLiteral("SELECT strUoM, strOtherInformation FROM UoM ORDER BY strUoM")),
+            (QList<QVariantList> { { QStringLiteral("BOX"), QVariant() }, { QStringLiteral("KG"), QVariant() },
+                { QStringLiteral("TON"), QStringLiteral("metric") } }));
+        QCOMPARE(script.shown().size(), 1);
+    }
+
     void dateKeys()
     {
         db::Recordset rates;

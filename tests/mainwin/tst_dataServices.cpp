@@ -392,9 +392,6 @@ private slots:
         const int row = view->fGrid->row();
         key(Qt::Key_Return);
         const QString byEnter = focusName();
-        // The rest follows from the move, so a row that does not move ends here.
-        QEXPECT_FAIL("sale agent wise", "the list's option buttons take no Enter", Abort);
-        QEXPECT_FAIL("city wise", "the list's option buttons take no Enter", Abort);
         QVERIFY(byEnter != from);
         key(Qt::Key_Backtab);
         QCOMPARE(focusName(), from);

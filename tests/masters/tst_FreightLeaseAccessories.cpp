@@ -382,16 +382,19 @@ private slots:
     }
 
     // Per locked form, a second connection holds the lock: the save waits, gives up with
-    // "Unable to Save the Record." and leaves their lock alone; a failed save of ours frees ours.
+    // "Unable to Save the Record." and leaves their lock alone; a failed save of ours frees ours,
+    // except in the accessory master, where it stands until its notice is clicked.
     void lockedForms_data()
     {
         QTest::addColumn<Filler>("make");
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("afterRefusal");
         QTest::newRow("vehicle master") << Filler([] {
             auto* f = new frmVehicleMaster;
             f->strVehicleNo->setText(QStringLiteral("HR 1"));
             return f;
-        }) << "VehicleMaster";
+        }) << "VehicleMaster"
+                                        << "No";
         QTest::newRow("raw-material vehicle") << Filler([] {
             auto* f = new frmMitti_Vehicle;
             f->Form_Activate(); // the company list
@@ -404,22 +407,26 @@ private slots:
             g->setTextMatrix(1, 1, QStringLiteral("1"));
             g->setTextMatrix(1, 2, QStringLiteral("2"));
             return f;
-        }) << "Mitti_Vehicle";
+        }) << "Mitti_Vehicle"
+                                              << "No";
         QTest::newRow("accessory") << Filler([] {
             auto* f = new frmAddMiscItems;
             f->strAccessoryName->setText(QStringLiteral("Sancha"));
             return f;
-        }) << "AccessoryMaster";
+        }) << "AccessoryMaster"
+                                   << "Yes";
         QTest::newRow("lease") << Filler([] {
             auto* f = new frmAddLeaseAgreements;
             fillLease(f);
             return f;
-        }) << "Lease";
+        }) << "Lease"
+                               << "No";
     }
     void lockedForms()
     {
         QFETCH(Filler, make);
         QFETCH(QString, table);
+        QFETCH(QString, afterRefusal);
         fx->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) VALUES ('Cash', "
                                    "'Sundry Creditors')"));
         fx->execute(QStringLiteral("INSERT INTO Mitti_Location (strLocationName) VALUES ('Bank')"));
@@ -447,8 +454,10 @@ private slots:
         again->cmdSave->click();
         QCOMPARE(script.shown().size(), 2);
         QVERIFY(script.shown().at(1).text.startsWith(QStringLiteral("Message Code ")));
-        QCOMPARE(lockRow(form).toString(), QStringLiteral("No"));
+        QCOMPARE(lockRow(form).toString(), afterRefusal);
         QCOMPARE(fx->count(table), 0);
+        again->cmdMessage_Click();
+        QCOMPARE(lockRow(form).toString(), QStringLiteral("No"));
     }
 };
 

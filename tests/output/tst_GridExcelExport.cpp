@@ -5,120 +5,19 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "tests/output/SheetReader.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QXmlStreamReader>
-#include <map>
 
 namespace {
 
-QByteArray zipPart(const QString &file, const QString &part)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), { QStringLiteral("-p"), file, part });
-    unzip.waitForFinished(30000);
-    return unzip.readAllStandardOutput();
-}
-
-struct Cell {
-    QString value;
-    bool isString = false;
-    int style = 0;
-};
-
-// What the workbook holds: cells by reference ("A4"), row heights, column widths, and for
-// each style whether it is bold and its fill colour.
-struct Sheet {
-    std::map<QString, Cell> cells;
-    std::map<int, double> rowHeights;
-    std::map<int, double> colWidths;
-    QList<bool> styleBold;
-    QList<QString> styleFill;
-    QList<QString> styleNumFormat;
-    QString sheetName;
-
-    bool bold(const QString &ref) const { return cells.count(ref) && styleBold.value(cells.at(ref).style); }
-    QString fill(const QString &ref) const { return cells.count(ref) ? styleFill.value(cells.at(ref).style) : QString(); }
-    QString text(const QString &ref) const { return cells.count(ref) ? cells.at(ref).value : QString(); }
-    QString numFormat(const QString& ref) const
-    {
-        return cells.count(ref) ? styleNumFormat.value(cells.at(ref).style) : QString();
-    }
-};
-
-Sheet readSheet(const QString &file)
-{
-    Sheet sheet;
-    QStringList shared;
-    QXmlStreamReader strings(zipPart(file, QStringLiteral("xl/sharedStrings.xml")));
-    while (!strings.atEnd()) {
-        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
-            shared.append(strings.readElementText());
-    }
-    QList<bool> fontBold;
-    QList<QString> fills;
-    std::map<int, QString> numFormats;
-    QXmlStreamReader styles(zipPart(file, QStringLiteral("xl/styles.xml")));
-    QString section;
-    while (!styles.atEnd()) {
-        if (styles.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = styles.name();
-        if (name == QLatin1String("fonts") || name == QLatin1String("fills") || name == QLatin1String("cellXfs")
-            || name == QLatin1String("cellStyleXfs"))
-            section = name.toString();
-        else if (section == QLatin1String("fonts") && name == QLatin1String("font"))
-            fontBold.append(false);
-        else if (section == QLatin1String("fonts") && name == QLatin1String("b"))
-            fontBold.last() = true;
-        else if (section == QLatin1String("fills") && name == QLatin1String("fill"))
-            fills.append(QString());
-        else if (section == QLatin1String("fills") && name == QLatin1String("fgColor"))
-            fills.last() = styles.attributes().value(QLatin1String("rgb")).toString();
-        else if (name == QLatin1String("numFmt"))
-            numFormats[styles.attributes().value(QLatin1String("numFmtId")).toInt()]
-                = styles.attributes().value(QLatin1String("formatCode")).toString();
-        else if (section == QLatin1String("cellXfs") && name == QLatin1String("xf")) {
-            sheet.styleBold.append(fontBold.value(styles.attributes().value(QLatin1String("fontId")).toInt()));
-            sheet.styleFill.append(fills.value(styles.attributes().value(QLatin1String("fillId")).toInt()));
-            const int id = styles.attributes().value(QLatin1String("numFmtId")).toInt();
-            sheet.styleNumFormat.append(numFormats.count(id) ? numFormats.at(id) : QString());
-        }
-    }
-    QXmlStreamReader book(zipPart(file, QStringLiteral("xl/workbook.xml")));
-    while (!book.atEnd()) {
-        if (book.readNext() == QXmlStreamReader::StartElement && book.name() == QLatin1String("sheet"))
-            sheet.sheetName = book.attributes().value(QLatin1String("name")).toString();
-    }
-    QXmlStreamReader xml(zipPart(file, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = xml.attributes();
-        if (xml.name() == QLatin1String("col")) {
-            sheet.colWidths[a.value(QLatin1String("min")).toInt()] = a.value(QLatin1String("width")).toDouble();
-        } else if (xml.name() == QLatin1String("row") && a.hasAttribute(QLatin1String("ht"))) {
-            sheet.rowHeights[a.value(QLatin1String("r")).toInt()] = a.value(QLatin1String("ht")).toDouble();
-        } else if (xml.name() == QLatin1String("c")) {
-            ref = a.value(QLatin1String("r")).toString();
-            Cell &cell = sheet.cells[ref];
-            cell.isString = a.value(QLatin1String("t")) == QLatin1String("s");
-            cell.style = a.value(QLatin1String("s")).toInt();
-        } else if (xml.name() == QLatin1String("v")) {
-            Cell &cell = sheet.cells[ref];
-            const QString v = xml.readElementText();
-            cell.value = cell.isString ? shared.value(v.toInt()) : v;
-        }
-    }
-    return sheet;
-}
+using sheetreader::readSheet;
+using sheetreader::Sheet;
 
 void fillGrid(FlexGrid &grid)
 {
@@ -193,25 +92,28 @@ private slots:
         QCOMPARE(sheet.text("A1"), QStringLiteral("Shree Ram Bricks"));
         QCOMPARE(sheet.text("A2"), QStringLiteral("Bill Register"));
         QCOMPARE(sheet.sheetName, QStringLiteral("Bill Register"));
-        // Header row: the hidden column left out, the others packed from A, the grid's padding
-        // (blanks and no-break spaces) gone.
-        QCOMPARE(sheet.text("A4"), QStringLiteral("Code"));
-        QCOMPARE(sheet.text("B4"), QStringLiteral("Date"));
-        QCOMPARE(sheet.text("C4"), QStringLiteral("Amount"));
+        // Header row: the hidden column left out, the others packed from A; the texts as the grid
+        // holds them, those of left-aligned columns behind a no-break space.
+        QCOMPARE(sheet.text("A4"), NoBreak + QStringLiteral("Code"));
+        QCOMPARE(sheet.text("B4"), NoBreak + NoBreak + QStringLiteral("Date "));
+        QCOMPARE(sheet.text("C4"), QStringLiteral(" Amount") + NoBreak);
         QCOMPARE(sheet.text("D4"), QStringLiteral("Remark"));
-        // A code of a text column stays text with its zeros, without a leading no-break space.
-        QCOMPARE(sheet.text("A5"), QStringLiteral("00123"));
+        // A code of a text column stays text with its zeros, behind a no-break space.
+        QCOMPARE(sheet.text("A5"), NoBreak + QStringLiteral("00123"));
         QVERIFY(sheet.cells.at("A5").isString);
-        // The date is a date cell (serial 39553 is 15/04/2008) shown day first.
-        QVERIFY(!sheet.cells.at("B5").isString);
-        QCOMPARE(sheet.text("B5").toDouble(), 39553.0);
-        QCOMPARE(sheet.numFormat("B5"), QStringLiteral("dd/mm/yyyy"));
+        // A date stays the text it was, between double quotes.
+        QVERIFY(sheet.cells.at("B5").isString);
+        QCOMPARE(sheet.text("B5"), QStringLiteral("\"15/04/2008\""));
         QVERIFY(!sheet.cells.at("C5").isString);
         QCOMPARE(sheet.text("C5").toDouble(), 1234.5);
-        QCOMPARE(sheet.text("D5"), QStringLiteral("12/ab"));
+        // A slash that makes no date: the text unchanged.
+        QCOMPARE(sheet.text("D5"), QStringLiteral("12/ab "));
         QVERIFY(sheet.cells.at("D5").isString);
         QCOMPARE(sheet.text("C7").toDouble(), 1234.5);
+        // The empty cell of a text column holds the no-break space alone; the others stay empty.
+        QCOMPARE(sheet.text("A6"), NoBreak);
         QVERIFY(!sheet.cells.count("E5"));
+        QCOMPARE(sheet.text("D6"), QString());
 
         // Bold rows 1 to 4 over six columns, yellow header and rule rows over five.
         QVERIFY(sheet.bold("A1"));
@@ -227,8 +129,8 @@ private slots:
         QVERIFY(!sheet.rowHeights.count(5));
 
         // Widths from the longest text of each column (not from the company name).
-        QVERIFY(sheet.colWidths.at(1) >= 7 && sheet.colWidths.at(1) < 8);
-        QVERIFY(sheet.colWidths.at(2) >= 12 && sheet.colWidths.at(2) < 13);
+        QVERIFY(sheet.colWidths.at(1) >= 8 && sheet.colWidths.at(1) < 9);
+        QVERIFY(sheet.colWidths.at(2) >= 14 && sheet.colWidths.at(2) < 15);
         QVERIFY(sheet.colWidths.at(3) >= 10 && sheet.colWidths.at(3) < 11);
     }
 

@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -293,23 +295,81 @@ private slots:
         QVERIFY(!frmPBar::isLoaded());
     }
 
+    // Another user who may write the folder chosen puts a link to a file of the clerk's in the
+    // place of the page: "Go Mobile" replaces the link by a page of its own, with the folder's
+    // rule, and the clerk's file keeps its bytes and its rights.
+    void mobilePageReplacesAPlantedLink_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("pageMode");
+        QTest::newRow("private folder") << 0700 << 0600;
+        QTest::newRow("shared folder") << 0770 << 0660;
+    }
+    void mobilePageReplacesAPlantedLink()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, pageMode);
+        QTemporaryDir dir;
+        QTemporaryDir clerksDir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), mode_t(folderMode)) == 0);
+        const QString clerks = clerksDir.filePath(QStringLiteral("notes.txt"));
+        const QByteArray notes("the clerk's own notes\n");
+        {
+            QFile f(clerks);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(notes), notes.size());
+        }
+        QVERIFY(::chmod(QFile::encodeName(clerks).constData(), 0640) == 0);
+        const QString page = dir.filePath(QStringLiteral("ListOfDrCr.htm"));
+        QVERIFY(QFile::link(clerks, page));
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), false);
+        QVERIFY(view);
+        script.answerFile(dir.path());
+        QTest::mouseClick(view->cmdMobile, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Exported Successfully." });
+
+        QFile f(clerks);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), notes);
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(clerks).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0640);
+        QVERIFY(::lstat(QFile::encodeName(page).constData(), &st) == 0);
+        QVERIFY2(S_ISREG(st.st_mode), "the link was followed");
+        QCOMPARE(int(st.st_mode & 0777), pageMode);
+        QFile written(page);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().endsWith("</html>\r\n"));
+    }
+
     // The city box takes the cities of its list: a nick name typed gives that city's parties
     // without a sale agent (Ludhiana's Ram Traders, 8250 Dr at the year's end after the vehicles'
-    // vouchers of September); a name the list lacks is refused by name and nothing is built.
+    // vouchers of September); a name the list lacks is refused by the box at once, which stays
+    // empty for the complete list; a city a driver writes that the list lacks is refused by name
+    // at OK and nothing is built.
     void cityWiseTakesListedCitiesOnly_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written"); // by a driver instead
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("title");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("listed") << "LDH" << QStringList {} << "List of Debtors and Creditors, City: Ludhiana"
+        QTest::newRow("listed") << "LDH"
+                                << "" << QStringList {} << "List of Debtors and Creditors, City: Ludhiana"
                                 << Rows { { "1", "Ram Traders", "8250.00", "", "Sundry Debtors" } };
-        QTest::newRow("not listed") << "Nowhere" << QStringList { "City Name Nowhere not found." }
-                                    << "List of Debtors and Creditors" << Rows {};
+        QTest::newRow("not listed")
+            << "Nowhere"
+            << "" << QStringList { "\"Nowhere\" is not in the list. Type or choose one of its entries." }
+            << "List of Debtors and Creditors (Complete)" << Rows {};
+        QTest::newRow("written, not listed") << ""
+                                             << "Nowhere" << QStringList { "City Name Nowhere not found." }
+                                             << "List of Debtors and Creditors" << Rows {};
     }
     void cityWiseTakesListedCitiesOnly()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, written);
         QFETCH(QStringList, shown);
         QFETCH(QString, title);
         QFETCH(Rows, rows);
@@ -319,14 +379,17 @@ private slots:
         view->resize(1100, 600);
         view->show();
         view->Form_Activate();
-        QTest::mouseClick(view->optCityWise, Qt::LeftButton, {}, QPoint(5, 5));
-        testsupport::typeInto(view->strCity, typed);
         ui::TestScript script;
+        QTest::mouseClick(view->optCityWise, Qt::LeftButton, {}, QPoint(5, 5));
+        if (!typed.isEmpty())
+            testsupport::typeInto(view->strCity, typed);
+        else
+            view->setFilter(view->datStartDate->text(), view->datEndDate->text(), written);
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
         QCOMPARE(script.shownTexts(), shown);
         QCOMPARE(view->windowTitle(), title);
-        QCOMPARE(view->frameFilter->isVisible(), !shown.isEmpty());
-        if (shown.isEmpty())
+        QCOMPARE(view->frameFilter->isVisible(), !written.isEmpty());
+        if (!rows.isEmpty())
             QCOMPARE(listed(view->fGrid), rows);
     }
 

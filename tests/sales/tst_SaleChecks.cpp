@@ -32,7 +32,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -1193,15 +1192,14 @@ private slots:
         QCOMPARE(script->shown().size(), 1);
     }
 
-    // A gateway that never answers does not hold the clerk: the save returns at once and the
-    // next bill can be typed while the message is on its way; at the time limit the failure is
-    // said.
-    void smsDoesNotHoldTheClerk()
+    // The message goes with the save: the Save click returns once the gateway has answered or
+    // its time limit has passed, the failure already said, and the next bill is typed after it.
+    void smsAnsweredWithinTheSave()
     {
         testsupport::SilentServer silent;
         QVERIFY(silent.listening());
         const int limit = sms::TimeoutMs();
-        sms::SetTimeoutMs(1500);
+        sms::SetTimeoutMs(300);
         auto restore = qScopeGuard([limit] { sms::SetTimeoutMs(limit); });
         SaveOption(QStringLiteral("un"), QStringLiteral("kiln"));
         SaveOption(QStringLiteral("ps"), sms::ProtectPassword(QStringLiteral("secret")));
@@ -1213,20 +1211,17 @@ private slots:
         QVERIFY(form->chkSendSms->isChecked());
         fillBill(QStringLiteral("Ram Traders"), 200);
         QCOMPARE(form->strContactNos->text(), QStringLiteral("98140 11111"));
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
         QCOMPARE(bills(), 1);
+        QCOMPARE(silent.connections(), 1);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().last().title, QStringLiteral("Send Failed"));
+        QCOMPARE(
+            lastMessage(), QString::number(int(0x80072EE2)) + QStringLiteral(": The server did not answer in time."));
         QCOMPARE(form->txtLog->toPlainText(), QStringLiteral("Sending Text..."));
-        // The next bill takes input at once.
         typeInto(form->strLedgerName, QStringLiteral("Sham"));
         QCOMPARE(form->strPartyName->text(), QStringLiteral("Sham & Co"));
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-        QTRY_COMPARE(silent.connections(), 1);
-        QTRY_COMPARE(script->shown().size(), 1);
-        QCOMPARE(script->shown().last().title, QStringLiteral("Send Failed"));
+        QCOMPARE(script->shown().size(), 1);
     }
 
     // The whole bill fits a 1366 x 768 screen's work area.

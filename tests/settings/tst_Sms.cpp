@@ -4,12 +4,12 @@
 #include "core/InstallationSettings.h"
 #include "core/mdlLocal.h"
 #include "core/mdlSms.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/SilentServer.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -92,9 +92,11 @@ private slots:
         ui::TestScript script;
         QPlainTextEdit log;
         SendSms(&log, QStringLiteral("Bill 12 & 13: Rs 500 = paid"), QStringLiteral("98140 11111"));
-        QTRY_COMPARE(log.toPlainText(), QStringLiteral("Sending Text...\nSent Successfully To: 98140 11111"));
+        // The answer is in the box when the call returns.
+        QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text...\nSent Successfully To: 98140 11111"));
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
         QCOMPARE(gateway->targets.size(), 1);
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
         const QUrlQuery q = gateway->lastQuery();
         // Only the value after "=" is a placeholder; the parameter named username stays.
         QVERIFY(gateway->targets.last().contains(QStringLiteral("?username=kiln%20user&")));
@@ -166,9 +168,10 @@ private slots:
         ui::TestScript script;
         QPlainTextEdit log;
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("9814011111"));
-        QTRY_COMPARE(
+        QCOMPARE(
             log.toPlainText(), (QStringList { QStringLiteral("Sending Text...") } + lines).join(QLatin1Char('\n')));
         QVERIFY(script.shown().isEmpty());
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
     }
 
     void failures()
@@ -181,6 +184,9 @@ private slots:
         env->company.setOption(QStringLiteral("si"), QString());
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
         QCOMPARE(script.shown().last().text, QStringLiteral("User Detail not found. Message sending failed."));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(script.shown().last().icon, vbCritical);
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
         QCOMPARE(log.toPlainText(), QStringLiteral("earlier"));
         QVERIFY(gateway->targets.isEmpty());
 
@@ -193,7 +199,9 @@ private slots:
         env->company.setOption(QStringLiteral("txtAPI"), QStringLiteral("http://127.0.0.1:%1/?p=password").arg(port));
         GetOption(QString(), true);
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
-        QTRY_COMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
+        QCOMPARE(script.shown().last().icon, vbCritical);
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
         QVERIFY(!script.shown().last().text.contains(QStringLiteral("127.0.0.1")));
         QVERIFY(!script.shown().last().text.contains(QStringLiteral("word")));
         QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
@@ -203,7 +211,7 @@ private slots:
         GetOption(QString(), true);
         const int before = int(script.shown().size());
         SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
-        QTRY_COMPARE(script.shown().size(), before + 1);
+        QCOMPARE(script.shown().size(), before + 1);
         QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
     }
 
@@ -245,67 +253,39 @@ private slots:
         QCOMPARE(sms::UnprotectPassword(damaged), QString());
     }
 
-    // A gateway that takes the request and never answers holds nobody up: the request is given
-    // up after the time-out and only then reported.
-    void silentGatewayDoesNotWait()
-    {
-        testsupport::SilentServer silent;
-        QVERIFY(silent.listening());
-        account(silent.url(QStringLiteral("/send?m=message")));
-        QCOMPARE(sms::TimeoutMs(), 10000);
-        sms::SetTimeoutMs(500);
-        auto restore = qScopeGuard([] { sms::SetTimeoutMs(10000); });
-        ui::TestScript script;
-        QPlainTextEdit log;
-        QElapsedTimer clock;
-        clock.start();
-        SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
-        QTRY_COMPARE(silent.connections(), 1);
-        QVERIFY(script.shown().isEmpty());
-        QTRY_COMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().last().title, QStringLiteral("Send Failed"));
-    }
-
     // A gateway that never answers, whether it takes the connection or never completes it, is
-    // given up at the time limit and the failure is said once, also when the form of the status
-    // box was closed meanwhile.
+    // given up at the time limit: the call returns with the failure said once and the status box
+    // showing only "Sending Text...".
     void hangingGatewayFailsAtTheLimit_data()
     {
         QTest::addColumn<bool>("connects");
-        QTest::addColumn<bool>("formStays");
-        QTest::newRow("taken, never answered") << true << true;
-        QTest::newRow("connection never made") << false << true;
-        QTest::newRow("connection never made, form closed") << false << false;
-        QTest::newRow("taken, never answered, form closed") << true << false;
+        QTest::newRow("taken, never answered") << true;
+        QTest::newRow("connection never made") << false;
     }
     void hangingGatewayFailsAtTheLimit()
     {
         QFETCH(bool, connects);
-        QFETCH(bool, formStays);
         testsupport::SilentServer silent;
         testsupport::UnreachableServer unreachable;
         QVERIFY(silent.listening() && unreachable.listening());
         const QString path = QStringLiteral("/send?m=message");
         account(connects ? silent.url(path) : unreachable.url(path));
-        const int limit = sms::TimeoutMs();
+        QCOMPARE(sms::TimeoutMs(), 10000);
         sms::SetTimeoutMs(300);
-        auto restore = qScopeGuard([limit] { sms::SetTimeoutMs(limit); });
+        auto restore = qScopeGuard([] { sms::SetTimeoutMs(10000); });
         ui::TestScript script;
-        auto log = std::make_unique<QPlainTextEdit>();
-        SendSms(log.get(), QStringLiteral("hi"), QStringLiteral("1"));
-        QCOMPARE(log->toPlainText(), QStringLiteral("Sending Text..."));
-        if (!formStays)
-            log.reset();
-        QTRY_COMPARE(script.shown().size(), 1);
+        QPlainTextEdit log;
+        SendSms(&log, QStringLiteral("hi"), QStringLiteral("1"));
+        QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("Send Failed"));
         QCOMPARE(script.shown().first().text,
             QString::number(int(0x80072EE2)) + QStringLiteral(": The server did not answer in time."));
-        QTest::qWait(200); // nothing more comes once the request is given up
+        QCOMPARE(log.toPlainText(), QStringLiteral("Sending Text..."));
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
+        if (connects)
+            QCOMPARE(silent.connections(), 1);
+        QTest::qWait(100); // nothing more comes once the request is given up
         QCOMPARE(script.shown().size(), 1);
-        if (log)
-            QCOMPARE(log->toPlainText(), QStringLiteral("Sending Text..."));
     }
 
     // Every machine of an installation holds its database key, not the other machines' own

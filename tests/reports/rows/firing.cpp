@@ -25,7 +25,7 @@ TEJORA_VIEW_ROWS(firingRows)
             { "Shed Two", "1500", "100", "1600", "1500", "0", "1500", "100" } },
         { "Total", "4300.00", "400.00", "4700.00", "3500.00", "300.00", "3800.00", "900.00" }, {}, {},
         { "2", "frmViewPawaWiseBharaiandNikasi",
-            "Pawa Wise Bharai and Nikasi From 01-04-2024 To 15-06-2024 Where Gher No  =  Shed Two" });
+            "Pawa Wise Bharai and Nikasi From 01-04-2024 To 15-06-2024 Where Gher No = Shed Two" });
 
     // April and May alone: Shed One 2500 loaded, Shed Two 1500 loaded, no unloading voucher (the
     // 2400 of 08-05 went out in the first step).

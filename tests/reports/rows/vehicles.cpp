@@ -26,6 +26,10 @@ TEJORA_VIEW_ROWS(vehicleRows)
         { "01-04-2024", "31-05-2024" }, "Mitti Transaction From 01-04-2024 To 31-05-2024 Where Material Feet  >  300",
         mittiHeadings, Rows {}, { "Total", "", "", "", "", "", "", "0.00", "", "", "" }, {},
         { "strMaterialFeet| > |300|And" });
+    // Like finds the feet as written: "300" holds 30.
+    viewrows::row("raw-material transport register, feet like a text", "frmViewMittiTransaction", "season",
+        { "01-04-2024", "31-05-2024" }, "Mitti Transaction From 01-04-2024 To 31-05-2024 Where Material Feet  Like  30",
+        mittiHeadings, loads, loadsTotal, {}, { "strMaterialFeet| Like |30|And" });
 
     // The season's vehicles carry no insurance or service date: none is due on any day.
     viewrows::row("vehicle insurance reminder, season", "frmViewVehicleInsuranceReminder", "season", { "20-05-2024" },

@@ -1,0 +1,119 @@
+// The accessory master as a clerk opens it, by its Masters command in the real main window: a
+// save the database refuses leaves the typed accessory, the "Saving..." notice and the save lock
+// standing until the clerk clicks the notice, which frees the lock and clears the form.
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "core/SaveLock.h"
+#include "core/clsADO.h"
+#include "masters/frmAddMiscItems.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+class tst_AccessoriesByCommand : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    static QString lock()
+    {
+        return objADO->CmnConection()
+            .scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmAddMiscItems'"))
+            .toString();
+    }
+    static int stored()
+    {
+        return objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM AccessoryMaster")).toInt();
+    }
+    // Name, quantity and remark typed where the form puts the focus, each left with Enter.
+    static void typeAccessory()
+    {
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strAccessoryName"));
+        for (const char* text : { "Sancha", "25", "Wooden" }) {
+            clerksteps::type(QLatin1String(text));
+            clerksteps::key(Qt::Key_Return);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2024, 4, 1), [] {
+            testsupport::logInAs(QStringLiteral("Clerk"), { { "chkAddModiDelMasters" }, { "chkMakeEntries" } });
+        }));
+        script = std::make_unique<ui::TestScript>();
+        SaveLock::setRetryPauseMs(0);
+    }
+    void cleanupTestCase()
+    {
+        SaveLock::setRetryPauseMs(2);
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+
+    void refusedSaveKeepsTheNoticeAndTheLockUntilClicked()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON AccessoryMaster BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        QAction* item = main->menuItem(QStringLiteral("mnuAddMiscItems"));
+        QVERIFY(item);
+        item->trigger();
+        testsupport::settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        QVERIFY(sub);
+        auto* form = qobject_cast<frmAddMiscItems*>(sub->widget());
+        QVERIFY(form);
+        typeAccessory();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QVERIFY(script->shown().at(0).text.startsWith(QStringLiteral("Message Code ")));
+        QCOMPARE(stored(), 0);
+        QCOMPARE(form->strAccessoryName->text(), QStringLiteral("Sancha"));
+        QVERIFY(form->cmdMessage->isVisible());
+        QCOMPARE(form->cmdMessage->text(), QStringLiteral("Saving..."));
+        QCOMPARE(lock(), QStringLiteral("Yes"));
+        {
+            // Held for every station meanwhile: another one's take fails.
+            db::Connection other;
+            other.open(objADO->DBPath + QStringLiteral("Data.mdb"));
+            SaveLock theirs(QStringLiteral("frmAddMiscItems"), &other);
+            QVERIFY(!theirs.tryTake());
+        }
+        QCOMPARE(lock(), QStringLiteral("Yes"));
+
+        // The clerk clicks the notice: the lock is free and the form empty for the next entry.
+        QTest::mouseClick(form->cmdMessage, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(lock(), QStringLiteral("No"));
+        QVERIFY(!form->cmdMessage->isVisible());
+        QCOMPARE(form->strAccessoryName->text(), QString());
+
+        cn.execute(QStringLiteral("DROP TRIGGER refuse"));
+        script->clearRecords();
+        typeAccessory();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(stored(), 1);
+        QCOMPARE(lock(), QStringLiteral("No"));
+        QVERIFY(!form->cmdMessage->isVisible());
+    }
+};
+
+TEJORA_TEST(tst_AccessoriesByCommand)
+#include "tst_accessoriesByCommand.moc"
