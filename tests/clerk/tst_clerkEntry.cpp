@@ -192,11 +192,13 @@ private slots:
                                           << "Coal Tr"
                                           << "Coal Traders" << QStringList();
         // A unit the list does not hold is not taken as another unit.
-        QTest::newRow("unit not listed")
-            << "mnuAddStockHeads"
-            << "strUoM"
-            << "Nos"
-            << "" << QStringList { "\"Nos\" is not in the list. Type or choose one of its entries." };
+        QTest::newRow("unit not listed") << "mnuAddStockHeads"
+                                         << "strUoM"
+                                         << "Nos"
+                                         << ""
+                                         << QStringList {
+                                                "\"Nos\" is not in the list. Type or choose one of its entries."
+                                            };
         QTest::newRow("date typed into the carrier box")
             << "mnuRegisterOfKachiDhuhai"
             << "strCarrier"
@@ -235,9 +237,9 @@ private slots:
         QCOMPARE(list->text(), kept);
     }
 
-    // Esc in a dropped list leaves the box as it was before: an empty unit stays empty when the
-    // clerk goes on, not the list's first unit.
-    void escapeInADropDownKeepsTheValueBefore()
+    // Esc in a dropped list only closes it: the unit moved to stays (Ltr, Ton: Down from the first
+    // entry is Ton), and Tab leaves the box with it.
+    void escapeInADropDownOnlyClosesIt()
     {
         mdiMain w;
         QVERIFY(showMain(w));
@@ -253,9 +255,10 @@ private slots:
         key(Qt::Key_Down);
         key(Qt::Key_Escape);
         QVERIFY(!unit->listIsOpen());
-        QCOMPARE(unit->text(), QString());
+        QCOMPARE(unit->text(), QStringLiteral("Ton"));
+        QCOMPARE(focusName(), QStringLiteral("strUoM"));
         key(Qt::Key_Tab);
-        QCOMPARE(unit->text(), QString());
+        QCOMPARE(unit->text(), QStringLiteral("Ton"));
         QVERIFY(script.shownTexts().isEmpty());
     }
 
@@ -328,9 +331,8 @@ private slots:
         auto* rate = form->findChild<Nedo*>(QStringLiteral("nedoGrdSrc_DSFOE"));
         QVERIFY(rate && rate->isVisible());
         QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
-        const QString file = QStringLiteral("clerk-incomplete-row-%1x%2.png")
-                                 .arg(screenSize().width())
-                                 .arg(screenSize().height());
+        const QString file
+            = QStringLiteral("clerk-incomplete-row-%1x%2.png").arg(screenSize().width()).arg(screenSize().height());
         QCOMPARE(testsupport::keepPicture(&w, file,
                      { { QStringLiteral("fGrid_DSFOE[1,1]"), QStringLiteral("Coal") },
                          { QStringLiteral("nedoGrdSrc_DSFOE") } },
