@@ -7,7 +7,10 @@
 
 namespace ui {
 
-void setEnterMovesOnFromButtons(QWidget* window, bool movesOn) { window->setProperty(kEnterMovesOnFromButtons, movesOn); }
+void setEnterMovesOnFromButtons(QWidget* window, bool movesOn)
+{
+    window->setProperty(kEnterMovesOnFromButtons, movesOn);
+}
 
 bool enterMovesOnFromButtons(const QWidget* button)
 {

@@ -264,7 +264,6 @@ QString findAndEscapeFaults(QWidget* win, QWidget* frameFind, CloseQuestion& que
     return right ? QString() : seen.join(QStringLiteral("; "));
 }
 
-
 // Enter on a window's focused Return button presses it: the window closes, asking nothing. Empty
 // when so.
 QString enterOnReturnFaults(QWidget* win, QPushButton* ret, const CloseQuestion& question)
@@ -282,7 +281,6 @@ QString enterOnReturnFaults(QWidget* win, QPushButton* ret, const CloseQuestion&
         return QStringLiteral("Enter on Return asked to close");
     return {};
 }
-
 }
 
 class tst_ReportViewKeys : public QObject {
@@ -592,8 +590,7 @@ private slots:
         };
         for (const QString& command : everyWindowCommand()) {
             QPointer<QWidget> win = company.openByMenu(command);
-            if (win && !qobject_cast<ReportView*>(win.data()) && !swept.contains(win->objectName())
-                && win->isVisible())
+            if (win && !qobject_cast<ReportView*>(win.data()) && !swept.contains(win->objectName()) && win->isVisible())
                 sweep(QStringLiteral("%1 (%2)").arg(command, win->objectName()), win);
             testsupport::unloadForms(true);
         }
