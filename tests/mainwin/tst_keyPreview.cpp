@@ -532,6 +532,11 @@ private slots:
         const auto sweep = [&](const QString& name, QPointer<QWidget> win) {
             swept << win->objectName();
             const QString form = win->objectName();
+            // A window of its own: on a real screen the window manager activates it a little later.
+            if (win->isWindow() && !QTest::qWaitForWindowActive(win)) {
+                faults << name + QStringLiteral(": never active");
+                return;
+            }
             CloseQuestion question(false);
             if (kEnterPressesTheButton.contains(form)) {
                 presses << form;
@@ -543,6 +548,10 @@ private slots:
                 QSignalSpy pressed(close.data(), &QAbstractButton::clicked);
                 close->setFocus(Qt::TabFocusReason);
                 settle();
+                if (QApplication::focusWidget() != close) {
+                    faults << QStringLiteral("%1: %2 takes no focus").arg(name, close->objectName());
+                    return;
+                }
                 key(Qt::Key_Return);
                 if (pressed.size() != 1)
                     faults << QStringLiteral("%1: Enter on %2 pressed it %3 times")
