@@ -560,8 +560,11 @@ private slots:
                 return;
             }
             int tried = 0;
-            for (QWidget* stop : focusStops(win)) {
-                auto* button = qobject_cast<QPushButton*>(stop);
+            QList<QPointer<QPushButton>> buttons;
+            for (QWidget* stop : focusStops(win))
+                if (auto* button = qobject_cast<QPushButton*>(stop))
+                    buttons << button;
+            for (QPushButton* button : std::as_const(buttons)) {
                 if (!win || !win->isVisible())
                     break;
                 if (!button || !button->isVisible() || !button->isEnabled())
