@@ -808,6 +808,7 @@ void Pikro::showSearchTip()
     m_tipVisible = true;
     if (m_tipRect.width() > m_width)
         resizeTo(m_tipRect.width() + 10, m_height);
+    raise(); // the tip lies over the controls below, those made after the control too
     m_layoutEnabled = true;
     applyGeometry();
 }
