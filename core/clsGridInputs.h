@@ -12,7 +12,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -138,7 +137,6 @@ private:
     bool m_useTab = false;
     int m_busy = 0; // showing or hiding controls: their focus changes are ours
     int m_committing = 0; // inside a commit: the host's handlers may move the current cell
-    QPoint m_pressedCell { -1, -1 }; // column and row a left click went down on
 
     int m_check = rdSingleCol;
     QString m_colOrColGroup;

@@ -468,7 +468,6 @@ private slots:
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkMakeEntries" } });
         frmRecordPathai* form = mouldingAtItsLines();
         QVERIFY(form);
-        QEXPECT_FAIL("", "the grid editor sets a heavy focus frame (clsGridInputs::setGrid)", Continue);
         QCOMPARE(form->fGrid_DSFOE->focusRect(), 0);
     }
 
@@ -482,12 +481,8 @@ private slots:
         g->setCol(2);
         settle();
         type(QStringLiteral("7"));
-        QEXPECT_FAIL("", "a character typed on the grid opens the cell's editor (clsGridInputs::setGrid)", Continue);
         QVERIFY(!form->GI->IC_R_Visible);
-        QEXPECT_FAIL("", "the typed character goes into the editor", Continue);
         QCOMPARE(QApplication::focusWidget(), g);
-        if (form->GI->IC_R_Visible)
-            key(Qt::Key_Escape);
         QCOMPARE(g->textMatrix(1, 2), QString());
     }
 
@@ -501,11 +496,8 @@ private slots:
         testsupport::clickCell(g, 1, 2);
         settle();
         QCOMPARE(g->col(), 2);
-        QEXPECT_FAIL("", "a click on a cell opens its editor (clsGridInputs::setGrid, mouseUp)", Continue);
         QVERIFY(!form->GI->IC_R_Visible);
-        if (form->GI->IC_R_Visible)
-            key(Qt::Key_Escape);
-        QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(QApplication::focusWidget(), g);
         // A double click: a click, then the second press reported as a double click.
         testsupport::clickCell(g, 1, 3);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 3).center());
@@ -515,8 +507,8 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
     }
 
-    // Tab leaves the open cell (what was typed stays in it) and does not open the next one, as
-    // Enter does.
+    // Tab leaves the open cell (what was typed stays in it) and the grid, to the window's next
+    // control; it does not open the next cell as Enter does.
     void tabLeavesTheCell()
     {
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkMakeEntries" } });
@@ -531,11 +523,9 @@ private slots:
         type(QStringLiteral("350"));
         key(Qt::Key_Tab);
         QCOMPARE(vb::val(g->textMatrix(1, 2)), 350.0);
-        QEXPECT_FAIL(
-            "", "Tab in an open cell opens the next cell as Enter does (clsGridInputs TabKeyFilter)", Continue);
         QCOMPARE(g->col(), 2);
-        QEXPECT_FAIL("", "the next cell's editor is open", Continue);
         QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(focusName(), QStringLiteral("cmdSave")); // the control after the grid
     }
 };
 
