@@ -193,6 +193,14 @@ bool clsGridInputs::CommitOpenControls(const QWidget* window)
     return true;
 }
 
+clsGridInputs* clsGridInputs::of(const QWidget* grid)
+{
+    for (clsGridInputs* gi : std::as_const(liveInputs()))
+        if (grid && gi->m_grid == grid)
+            return gi;
+    return nullptr;
+}
+
 int clsGridInputs::Row() const { return m_grid->row(); }
 void clsGridInputs::setRow(int r) { m_grid->setRow(r); }
 QString clsGridInputs::Text() const { return m_grid->text(); }

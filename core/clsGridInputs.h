@@ -62,6 +62,11 @@ public:
     FlexGrid* Grid() const { return m_grid; }
     void setGrid(FlexGrid* grid);
 
+    // The editor that controls `grid`, if any.
+    static clsGridInputs* of(const QWidget* grid);
+    // The input control bound to column `col`, if any.
+    QWidget* controlOf(int col) const;
+
     void Set_IC_OnCurCell();
     void HideControls();
     // The text of the open control goes into its cell as Enter would put it, without moving on,
@@ -102,7 +107,6 @@ signals:
     void AddText(int& Row, int& Col, QString& Text, bool& Cancel);
 
 private:
-    QWidget* controlOf(int col) const;
     QRect cellPlace(QWidget* w) const;
     void followCell();
     void listenTo(QWidget* control);
