@@ -341,7 +341,8 @@ void clsGridInputs::listenTo(QWidget* control)
     // Tab and Shift+Tab in an open cell put in what was typed and move the focus on from the
     // grid, forwards or backwards; with UseTab a Tab leaves the cell as Enter does.
     auto* tabs = new TabKeyFilter(this, [this, control](QWidget* box, bool back) {
-        if (!AutoControl || !control->isVisible() || m_locked)
+        // A control two grids share: the grid that placed it takes its Tab.
+        if (!AutoControl || !control->isVisible() || m_locked || !IC_R_Visible || !placedHere(control))
             return false;
         if (m_useTab && !back) {
             if (qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control)) {

@@ -699,6 +699,63 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.txtOther);
     }
 
+    // An editor two grids share: Tab in it serves the grid that placed it last, whichever grid
+    // had it before; the other grid keeps its cells.
+    void tabInASharedEditorServesTheGridShown()
+    {
+        QWidget form;
+        form.resize(600, 300);
+        auto* first = new FlexGrid(&form);
+        auto* second = new FlexGrid(&form);
+        for (FlexGrid* g : { first, second }) {
+            g->setCols(2);
+            g->setRows(2);
+            g->setFixedRows(1);
+            g->setFixedCols(1);
+        }
+        first->setGeometry(10, 10, 280, 200);
+        second->setGeometry(300, 10, 280, 200);
+        auto* shared = new Nedo(&form);
+        shared->readProperties(ui::PropertyBag());
+        auto* after = new QLineEdit(&form);
+        after->setGeometry(10, 250, 100, 20);
+        clsGridInputs one, two;
+        one.setGrid(first);
+        two.setGrid(second);
+        one.SetUnset_IC(0, 1, shared, true);
+        two.SetUnset_IC(0, 1, shared, true);
+        QWidget::setTabOrder(first, second);
+        QWidget::setTabOrder(second, after);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* box = shared->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+        const auto enterOn = [](FlexGrid* g) {
+            g->setRow(1);
+            g->setCol(1);
+            g->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(g, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        enterOn(first);
+        QTest::keyClicks(box, QStringLiteral("11"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(first->textMatrix(1, 1), QStringLiteral("11"));
+        QCOMPARE(QApplication::focusWidget(), second);
+        enterOn(second);
+        QVERIFY(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("22"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(second->textMatrix(1, 1), QStringLiteral("22"));
+        QCOMPARE(first->textMatrix(1, 1), QStringLiteral("11"));
+        QCOMPARE(QApplication::focusWidget(), after);
+        QVERIFY(!shared->isVisible());
+        QVERIFY(!one.IC_R_Visible && !two.IC_R_Visible);
+    }
+
     void typedTextStaysWhenTheCellIsLeft_data()
     {
         QTest::addColumn<QString>("how");
