@@ -5,12 +5,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/vb.h"
 
 #include <QDir>
 #include <QProgressBar>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace drcrlist {
 
@@ -146,18 +148,12 @@ QString WriteMobilePage(
     lines << QStringLiteral("</table>") << QStringLiteral("</div>") << QStringLiteral("</body>")
           << QStringLiteral("</html>");
 
+    // A name of the program's own in a folder others may write: a link found there is replaced,
+    // never followed, and the page (the debtors and their balances) has the folder's rule.
     const QString path = QDir(folder).filePath(QStringLiteral("ListOfDrCr.htm"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    vb::restrictDataFile(file, path); // the debtors and their balances
     const QByteArray text = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return file.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
+    if (!vb::replaceFile(path, text))
+        return QString::fromLocal8Bit(std::strerror(errno));
     return {};
 }
 

@@ -54,8 +54,19 @@ namespace {
 
     qint64 kilobytes(qint64 bytes) { return std::max<qint64>(1, (bytes + 1023) / 1024); }
 
+    // A link inside the data folder is none of its data, whatever it points to: a folder or a
+    // file of a clerk's own, put there by another user of a shared folder. A backup leaves it
+    // out and a restore leaves it as it was; neither ever reads or writes what it points to.
+    bool isLink(const QString& path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+
     qint64 sizeOf(const QFileInfo& entry)
     {
+        if (entry.isSymLink())
+            return 0;
         if (!entry.isDir())
             return kilobytes(entry.size());
         qint64 total = 1;
@@ -64,26 +75,45 @@ namespace {
         return total;
     }
 
+    // The folder at path opened itself, never through a link; -1 when it cannot be.
+    int openFolder(const QString& path)
+    {
+        return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+
     // A folder made by a copy keeps its source's group (its rights follow the folder it is made in).
+    void sameGroupAs(const struct stat& source, int target)
+    {
+        if (::fchown(target, uid_t(-1), source.st_gid) != 0) {
+            // not a member of that group: the folder keeps ours
+        }
+    }
+
     void sameGroupAs(const QString& source, const QString& target)
     {
         struct stat st;
         if (::stat(QFile::encodeName(source).constData(), &st) != 0)
             return;
-        if (::chown(QFile::encodeName(target).constData(), uid_t(-1), st.st_gid) != 0) {
-            // not a member of that group: the folder keeps ours
-        }
+        const int fd = openFolder(target);
+        if (fd < 0)
+            return;
+        sameGroupAs(st, fd);
+        ::close(fd);
     }
 
     // The copy of the data folder that replaces it takes its mode and group, so a data folder
-    // shared through its group stays shared.
+    // shared through its group stays shared. Set on the copy itself, never on a link in its place.
     void sameModeAs(const QString& source, const QString& target)
     {
         struct stat st;
         if (::stat(QFile::encodeName(source).constData(), &st) != 0)
             return;
-        ::chmod(QFile::encodeName(target).constData(), st.st_mode & 07777);
-        sameGroupAs(source, target);
+        const int fd = openFolder(target);
+        if (fd < 0)
+            return;
+        ::fchmod(fd, st.st_mode & 07777);
+        sameGroupAs(st, fd);
+        ::close(fd);
     }
 
     // One pass of copying: the keys, the progress in kilobytes and what was found damaged.
@@ -96,6 +126,7 @@ namespace {
         qint64 total = 0;
         qint64 done = 0;
         QStringList damaged;
+        bool keepLinks = false; // links are made again as links (the data folder's own, at a restore)
 
         void report() const
         {
@@ -104,16 +135,46 @@ namespace {
         }
     };
 
-    void copyFile(const QString& from, const QString& to)
+    // A file or link at a copy's target goes first: a link there is removed, never followed.
+    void clearTarget(const QString& to)
     {
-        QFile::remove(to);
-        QFile source(from);
-        if (!source.open(QIODevice::ReadOnly))
+        const QByteArray name = QFile::encodeName(to);
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+            return; // a folder in the way: the write into it says so
+        if (::unlink(name.constData()) != 0 && errno != ENOENT)
+            failFile(QStringLiteral("Cannot write"), to, errno);
+    }
+
+    // Copies the file from into a new file to with its folder's rule; false, and nothing
+    // written, when from is a link (or turned into one since it was listed).
+    bool copyFile(const QString& from, const QString& to)
+    {
+        const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (in < 0) {
+            if (errno == ELOOP)
+                return false;
             failFile(QStringLiteral("Cannot read"), from, errno ? errno : EACCES);
-        QFile target(to);
-        errno = 0;
-        if (!vb::prepareDataFile(to) || !target.open(QIODevice::WriteOnly))
+        }
+        struct stat st;
+        if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(in);
+            failFile(QStringLiteral("Cannot read"), from, EINVAL);
+        }
+        QFile source;
+        if (!source.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(in);
+            failFile(QStringLiteral("Cannot read"), from, EIO);
+        }
+        clearTarget(to);
+        const int out = vb::openOwnFile(to, O_WRONLY | O_TRUNC);
+        if (out < 0)
             failFile(QStringLiteral("Cannot write"), to, errno ? errno : EACCES);
+        QFile target;
+        if (!target.open(out, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(out);
+            failFile(QStringLiteral("Cannot write"), to, EIO);
+        }
         char buffer[1 << 16];
         for (;;) {
             const qint64 n = source.read(buffer, sizeof buffer);
@@ -129,7 +190,21 @@ namespace {
         if (!target.flush())
             failFile(QStringLiteral("Cannot write"), to, errno ? errno : EIO);
         // On the disk before the copy it belongs to is swapped in.
-        if (::fsync(target.handle()) != 0)
+        if (::fsync(out) != 0)
+            failFile(QStringLiteral("Cannot write"), to, errno);
+        return true;
+    }
+
+    // The link from made again at to, pointing where it points: what it points to is not read.
+    void copyLink(const QString& from, const QString& to)
+    {
+        QByteArray pointsTo(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(QFile::encodeName(from).constData(), pointsTo.data(), size_t(pointsTo.size()));
+        if (n < 0 || n >= pointsTo.size())
+            failFile(QStringLiteral("Cannot read"), from, n < 0 ? errno : ENAMETOOLONG);
+        pointsTo.truncate(n);
+        clearTarget(to);
+        if (::symlink(pointsTo.constData(), QFile::encodeName(to).constData()) != 0)
             failFile(QStringLiteral("Cannot write"), to, errno);
     }
 
@@ -160,7 +235,8 @@ namespace {
                 throw Failure(DatabaseDamaged, fault);
             // Carried as it is: whatever can still be saved from it is in the copy.
             source.close();
-            copyFile(from, to);
+            if (!copyFile(from, to))
+                return; // a link put in its place since it was listed
             c.damaged << QDir(c.base).relativeFilePath(from);
             c.done = before + size;
             c.report();
@@ -195,24 +271,33 @@ namespace {
         c.report();
     }
 
-    // Copies an entry (a folder whole) to `to`, merging into a folder that exists.
+    // Copies an entry (a folder whole) to `to`, merging into a folder that exists. A link is
+    // left out, or made again as a link where the copier keeps links; never followed.
     void copyEntry(const QFileInfo& from, const QString& to, Copier& c)
     {
+        const QString path = from.absoluteFilePath();
+        if (from.isSymLink() || isLink(path)) {
+            if (c.keepLinks)
+                copyLink(path, to);
+            return;
+        }
         if (from.isDir()) {
+            if (isLink(to))
+                clearTarget(to); // a link there is not the folder to merge into
             const bool made = !QFileInfo(to).isDir();
             errno = 0;
             if (!vb::makeDataFolder(to))
                 failFile(QStringLiteral("Cannot create folder"), to, errno ? errno : EACCES);
             if (made)
-                sameGroupAs(from.absoluteFilePath(), to);
+                sameGroupAs(path, to);
             c.done += 1;
-            for (const QFileInfo& child : entriesOf(from.absoluteFilePath()))
+            for (const QFileInfo& child : entriesOf(path))
                 copyEntry(child, to + QLatin1Char('/') + child.fileName(), c);
         } else if (IsDatabaseFile(from.fileName())) {
-            QFile::remove(to);
-            copyDatabase(from.absoluteFilePath(), to, c);
+            clearTarget(to);
+            copyDatabase(path, to, c);
         } else {
-            copyFile(from.absoluteFilePath(), to);
+            copyFile(path, to);
             c.done += kilobytes(from.size());
             c.report();
         }
@@ -478,7 +563,8 @@ namespace {
     QStringList databasesIn(const QString& folder)
     {
         QStringList out;
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        // Links are no databases of the folder: neither copied nor opened.
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (IsDatabaseFile(QFileInfo(path).fileName()))
@@ -660,8 +746,10 @@ Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder
         for (const QFileInfo& entry : restored)
             c.total += sizeOf(entry);
         c.report();
+        c.keepLinks = true; // the data folder's links stay as they are; the backup's are left out
         for (const QFileInfo& entry : current)
             copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), c);
+        c.keepLinks = false;
         // The backup's databases must be whole; they are written under the installation's key.
         QStringList damaged = c.damaged;
         c.readKey = backupKey;

@@ -23,6 +23,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,11 +56,14 @@ void copyUnderNewKey(const QString& file, const QString& oldKey, const QString& 
 {
     const QString copy = file + CopySuffix;
     QFile::remove(copy);
+    // The copy has the file's rights from its first moment, and so has its journal.
+    struct stat st;
+    const int mode = ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
     QHash<QString, qint64> counts;
     {
         // Made first: a connection opened on an existing file cannot attach one that is not there.
         db::Connection made;
-        made.create(copy, newKey);
+        made.create(copy, newKey, mode);
         made.close();
         db::Connection c;
         c.open(file, oldKey);
@@ -75,8 +79,6 @@ void copyUnderNewKey(const QString& file, const QString& oldKey, const QString& 
         c.execute(QStringLiteral("DETACH DATABASE rekeyed"));
         c.close();
     }
-    if (!QFile::setPermissions(copy, QFile::permissions(file)))
-        fail(QStringLiteral("The access rights of %1 cannot be set.").arg(shown(copy)));
     db::Connection check;
     check.open(copy, newKey);
     const QString quick = check.scalar(QStringLiteral("PRAGMA quick_check")).toString();

@@ -67,6 +67,17 @@ std::optional<QString> storedDataFolder(const QString& local, const QString& key
     }
 }
 
+bool refuseLocal(const QString& local, const QString& found)
+{
+    ui::MsgBox::show(DatabaseCheck::refusal(QStringLiteral("local settings database"), local, found)
+            + QStringLiteral("\r\rRestore it from a copy of the program folder %1, or remove it: at its next start "
+                             "Tejora asks for the data folder again and makes it anew (the companies and their "
+                             "data are not in it).")
+                  .arg(shown(InstallationSettings::programFolder())),
+        vbCritical, QStringLiteral("Error!"));
+    return false;
+}
+
 void refuseVariable()
 {
     ui::MsgBox::show(QStringLiteral("The database key given by %1 does not open the databases of this installation. "
@@ -88,6 +99,10 @@ bool ensureOpens()
     const bool byVariable = qEnvironmentVariableIsSet(InstallationSettings::DatabasePasswordVariable);
     const QString settingsFile = InstallationSettings::settingsFilePath();
     const bool settingsLost = !byVariable && !QFileInfo::exists(settingsFile);
+
+    // A link in its place is not opened at all (the data layer refuses it), nor an empty file.
+    if (const QString found = DatabaseCheck::unfitFile(local); !found.isEmpty())
+        return refuseLocal(local, found);
 
     QString localKey = key;
     // Left by a re-key of LData.mdb cut short.
@@ -126,15 +141,8 @@ bool ensureOpens()
     }
 
     // Checked before anything is written to it in this run (its re-key, the settings of the day).
-    if (const QString found = DatabaseCheck::damageIn(local, localKey); !found.isEmpty()) {
-        ui::MsgBox::show(DatabaseCheck::refusal(QStringLiteral("local settings database"), local, found)
-                + QStringLiteral("\r\rRestore it from a copy of the program folder %1, or remove it: at its next start "
-                                 "Tejora asks for the data folder again and makes it anew (the companies and their "
-                                 "data are not in it).")
-                      .arg(shown(InstallationSettings::programFolder())),
-            vbCritical, QStringLiteral("Error!"));
-        return false;
-    }
+    if (const QString found = DatabaseCheck::damageIn(local, localKey); !found.isEmpty())
+        return refuseLocal(local, found);
 
     QString dataKey = localKey;
     const QString config = *folder + QStringLiteral("Config.mdb");

@@ -894,9 +894,10 @@ bool frmCreateSelectCompany::CreateCompany()
         const QString password = InstallationSettings::databasePassword();
         for (const QString &file : FilesRequired2CreateCmp) {
             const QString from = m_dataFolder + file;
-            // The template is rebuilt from the program's schema when the data folder lost it.
-            if (file.compare(QLatin1String("Data.mdb"), Qt::CaseInsensitive) == 0 && !vb::fileExists(from))
-                RecreateTemplateDatabase(m_dataFolder, password);
+            // The template is rebuilt from the program's schema when the data folder lost it (or
+            // holds an empty file); one no company can be made from is refused in words.
+            if (file.compare(QLatin1String("Data.mdb"), Qt::CaseInsensitive) == 0)
+                PrepareTemplateDatabase(m_dataFolder, password);
             vb::copyFile(from, folder + file, false);
         }
         if (SetFinYearOnCreateNew && !SetUpFirstFinancialYear(folder))

@@ -4,7 +4,9 @@
 #include "platform/print/PrinterCanvas.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
 
 #include <QImage>
@@ -96,20 +98,39 @@ void FlexPrinter::PrintOut(QPixmap &picture)
     picture = QPixmap::fromImage(image);
 }
 
-bool FlexPrinter::isPictureBox(QObject* obj)
+QLabel* FlexPrinter::outputPicture(QObject* obj)
 {
-    if (qobject_cast<QLabel*>(obj))
-        return true;
+    if (auto* pictureBox = qobject_cast<QLabel*>(obj))
+        return pictureBox;
+    auto* form = qobject_cast<QWidget*>(obj);
+    if (form && ui::FormRegistry::loadedForms().contains(form)) {
+        // What is drawn on a form stays on it: a clear picture under its controls, as large as
+        // the screen so that it covers the form at any size.
+        auto* picture = form->findChild<QLabel*>(QStringLiteral("FormPicture"), Qt::FindDirectChildrenOnly);
+        if (!picture) {
+            picture = new QLabel(form);
+            picture->setObjectName(QStringLiteral("FormPicture"));
+            picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+            const QSize size = form->size().expandedTo(ui::screenSize());
+            picture->setGeometry(QRect(QPoint(0, 0), size));
+            QPixmap clear(size);
+            clear.fill(Qt::transparent);
+            picture->setPixmap(clear);
+            picture->lower();
+            picture->show();
+        }
+        return picture;
+    }
     ui::MsgBox::show(QStringLiteral("Invalid object \n\n\nThe valid objects are Printer, PictureBox and Form\n"),
         vbCritical, QStringLiteral("Invalid Object"));
-    return false;
+    return nullptr;
 }
 
 void FlexPrinter::onPictureBox(QObject* obj, const std::function<void(QImage&)>& draw)
 {
-    if (!isPictureBox(obj))
+    QLabel* pictureBox = outputPicture(obj);
+    if (!pictureBox)
         return;
-    auto* pictureBox = static_cast<QLabel*>(obj);
     QPixmap picture = pictureBox->pixmap();
     if (picture.isNull()) {
         picture = QPixmap(pictureBox->size());
@@ -275,8 +296,9 @@ void FlexPrinter::printOut(const Target &t)
                 if (GridPrint) {
                     dc.setPen(gridPen);
                     dc.setBrush(fill);
-                    dc.drawRoundedRect(QRectF(cell.left(), cell.top(), w + lineWidth, h + lineWidth), cornerX / 2,
-                                       cornerY / 2);
+                    // As the device draws it, the box ends before its right and bottom edge.
+                    dc.drawRoundedRect(QRectF(cell.left(), cell.top(), w + lineWidth - 1, h + lineWidth - 1),
+                        cornerX / 2, cornerY / 2);
                 }
                 const QRectF textRect = QRectF(cell).adjusted(roundEven(3 * hf), roundEven(3 * vf),
                                                               -roundEven(3 * hf), -roundEven(3 * vf));

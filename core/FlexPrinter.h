@@ -12,6 +12,7 @@
 class FlexGrid;
 class PrinterCanvas;
 class QImage;
+class QLabel;
 class QObject;
 class QPainter;
 class QPixmap;
@@ -48,7 +49,8 @@ public:
     void PrintOut(PrinterCanvas &printer);
     void PrintOut(QImage &image);
     void PrintOut(QPixmap &picture);
-    // A picture box (a QLabel: drawn into its pixmap); anything else shows "Invalid object".
+    // A picture box (a QLabel: drawn into its pixmap) or a loaded form (drawn into a picture kept
+    // under its controls); anything else shows "Invalid object".
     void PrintOut(QObject *obj);
 
     int GetWidth(PrinterCanvas &printer) const;
@@ -83,7 +85,9 @@ private:
     static void PlaceMeasuredText(const QRectF &outer, QRectF &inner, int alignment);
     static void drawRuler(const Target& target, int& X, int& Y, int Length, const QString& sUnit, bool vertical);
     static void rulerOnImage(QImage& image, int& X, int& Y, int Length, const QString& sUnit, bool vertical);
-    static bool isPictureBox(QObject* obj);
+    // The picture an output object's drawing goes into: a picture box's own, a loaded form's
+    // kept picture; nullptr, with "Invalid object" shown, for anything else.
+    static QLabel* outputPicture(QObject* obj);
     static void onPictureBox(QObject* obj, const std::function<void(QImage&)>& draw);
 
     QPointer<FlexGrid> m_grid;

@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/runtime/FilePermissions.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -606,15 +605,14 @@ bool SchemaManager::upgrade(db::Connection& connection, const Definition& d)
 
 void SchemaManager::createDatabaseFile(const QString& path, const QString& password, Kind kind)
 {
-    if (QFileInfo::exists(path))
+    // A link counts as a file there: what it points to is not ours to fill.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         throw db::DbError(db::DbError::Other, 0, QStringLiteral("%1 exists already").arg(path));
     const QString temporary = path + QStringLiteral(".new");
     QFile::remove(temporary);
     try {
         db::Connection c;
-        c.create(temporary, password);
-        if (!QFile::setPermissions(temporary, vb::dataFilePermissions(QFileInfo(path).absolutePath())))
-            throw db::DbError(db::DbError::Other, 0, QStringLiteral("%1 cannot be made private").arg(temporary));
+        c.create(temporary, password); // made with its folder's rule, set on the file itself
         createSchema(c, kind);
         c.close();
     } catch (...) {

@@ -3,8 +3,32 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/VbColor.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A font as the device makes one from a height and a width in pixels: the height is the
+// character cell's (ascent and descent together), the width the average character's, the
+// letters widened or narrowed to it. The face is the painter's own.
+QFont cellFont(const QFont& face, int height, int width, bool underline)
+{
+    QFont font = face;
+    font.setWeight(QFont::ExtraBold);
+    font.setUnderline(underline);
+    font.setPixelSize(height);
+    const double cell = QFontMetricsF(font).height();
+    if (cell > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
+    const double average = QFontMetricsF(font).averageCharWidth();
+    if (average > 0)
+        font.setStretch(std::clamp(static_cast<int>(std::lround(100 * width / average)), 1, 4000));
+    return font;
+}
+
+}
 
 clsPie::clsPie()
 {
@@ -48,11 +72,7 @@ void clsPie::DrawLegendEntry(const Segment &segment, int index, QPainter *dc)
     dc->save();
     dc->setBrush(ui::vbColor(segment.colour));
     dc->drawRect(QRect(220, 50 + 15 * index, 19, 9)); // 20 by 10 pixels, outline included
-    QFont font = dc->font();
-    font.setPixelSize(7);
-    font.setWeight(QFont::ExtraBold);
-    font.setUnderline(false);
-    dc->setFont(font);
+    dc->setFont(cellFont(dc->font(), 7, 5, false));
     const QString text = segment.name + QStringLiteral(" (") + vb::cstr(segment.value) + QStringLiteral(")");
     dc->drawText(QRect(245, 52 + 15 * index, 400, 12), Qt::AlignLeft | Qt::AlignTop, text);
     dc->drawText(QRect(245, 40, 400, 12), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("KEY"));
@@ -82,11 +102,7 @@ qint16 clsPie::DrawPie(QPainter *dc, QWidget *wnd, bool blnShowLegend, const QSt
         DrawWedge(vb::roundHalfEven(rest), segments.at(k + 1).colour, dc);
     }
     dc->save();
-    QFont font = dc->font();
-    font.setPixelSize(10);
-    font.setWeight(QFont::ExtraBold);
-    font.setUnderline(true);
-    dc->setFont(font);
+    dc->setFont(cellFont(dc->font(), 10, 6, true));
     dc->drawText(QRect(20, 0, std::max(SizeX2, 400), 14), Qt::AlignLeft | Qt::AlignTop, strGraphTitle);
     dc->restore();
     return 1;

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ConnectionPrivate.h"
+#include "platform/db/FileGuard.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/db/RecordsetData.h"
@@ -10,8 +11,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -105,17 +111,66 @@ Connection::~Connection()
     close();
 }
 
-static sqlite3 *openHandle(const QString &path, const QString &password, bool create)
+// Makes path a new, empty file with mode (its folder's rule when negative), the rights set on the
+// file itself whatever the umask; nothing already there, a link least of all, is taken for it.
+// Throws DbError naming the file; made, when given, hears the file's identity.
+static void makeNewFile(const QString& path, int mode, const QString& what, struct stat* made = nullptr)
 {
     const QString shown = nativePath(path);
+    const mode_t m
+        = mode >= 0 ? mode_t(mode) : mode_t(vb::modeOf(vb::dataFilePermissions(QFileInfo(path).absolutePath())));
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, m & 0600);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EEXIST && isLink(path))
+            throw DbError(DbError::Other, SQLITE_CANTOPEN,
+                QStringLiteral("%1: %2 (it is a link to another file)").arg(what, shown));
+        if (err == EEXIST)
+            throw DbError(
+                DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file already exists: %1").arg(shown));
+        throw DbError(DbError::Other, SQLITE_CANTOPEN,
+            QStringLiteral("%1: %2 (%3)").arg(what, shown, QString::fromLocal8Bit(std::strerror(err))));
+    }
+    struct stat st { };
+    const bool ok = ::fchmod(fd, m) == 0 && ::fstat(fd, &st) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok) {
+        ::unlink(name.constData());
+        throw DbError(DbError::Other, SQLITE_CANTOPEN,
+            QStringLiteral("%1: %2 (%3)").arg(what, shown, QString::fromLocal8Bit(std::strerror(err))));
+    }
+    if (made)
+        *made = st;
+}
+
+// Removes the file made by makeNewFile when it is still the one at path.
+static void removeMadeFile(const QString& path, const struct stat& made)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && st.st_dev == made.st_dev && st.st_ino == made.st_ino)
+        ::unlink(name.constData());
+}
+
+static sqlite3* openHandle(const QString& path, const QString& password, bool create, int mode = -1)
+{
+    guardEngineFiles();
+    const QString shown = nativePath(path);
+    const bool memory = path == QLatin1String(":memory:");
+    // Neither opened nor made through a link: its target is another file, perhaps another user's.
+    if (!create && isLink(path))
+        throw DbError(DbError::Other, SQLITE_CANTOPEN,
+            QStringLiteral("Cannot open database: %1 (it is a link to another file)").arg(shown));
     if (!create && !QFileInfo(path).isFile())
         throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file not found: %1").arg(shown));
-    if (create && QFileInfo::exists(path))
-        throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Database file already exists: %1").arg(shown));
-    // The engine gives each journal the rights of its database: made private first, neither the
-    // file nor a journal left by a cut-short write is ever readable by others.
-    if (create && path != QLatin1String(":memory:") && !vb::prepareDataFile(path))
-        throw DbError(DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot create database: %1").arg(shown));
+    // Made new with its rights before the engine writes to it; the engine gives each journal the
+    // rights of its database, so neither the file nor a journal left by a cut-short write is ever
+    // readable by others.
+    struct stat made { };
+    if (create && !memory)
+        makeNewFile(path, mode, QStringLiteral("Cannot create database"), &made);
 
     sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -123,9 +178,13 @@ static sqlite3 *openHandle(const QString &path, const QString &password, bool cr
     auto failOpen = [&](const QString &what) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         QString engine = sqlite::diskFault(db, code);
+        if (engine.isEmpty() && (code & 0xff) == SQLITE_CANTOPEN && isLink(path))
+            engine = QStringLiteral("it is a link to another file"); // put there since the check above
         if (engine.isEmpty())
             engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
+        if (create && !memory)
+            removeMadeFile(path, made);
         throw DbError(DbError::Other, code, QStringLiteral("%1: %2 (%3)").arg(what, shown, engine));
     };
     if (rc != SQLITE_OK)
@@ -177,11 +236,11 @@ void Connection::open()
     open(d->path, {});
 }
 
-void Connection::create(const QString &path, const QString &password)
+void Connection::create(const QString& path, const QString& password, int mode)
 {
     if (d->db)
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("The connection is already open"));
-    d->db = openHandle(path, password, true);
+    d->db = openHandle(path, password, true, mode);
     d->path = path;
     d->key = password.toUtf8();
 }
@@ -219,8 +278,13 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
         if (rc != SQLITE_OK)
             fail(QStringLiteral("Cannot read database for backup"), sqlite3_extended_errcode(d->db));
     }
-    if (!vb::prepareDataFile(part))
-        fail(QStringLiteral("Cannot create backup"), SQLITE_CANTOPEN);
+    try {
+        makeNewFile(part, -1, QStringLiteral("Cannot create backup"));
+    } catch (const DbError&) {
+        endRead();
+        throw;
+    }
+    guardEngineFiles();
     rc = sqlite3_open_v2(
         QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)

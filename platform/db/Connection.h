@@ -27,13 +27,16 @@ public:
     ~Connection() override;
 
     // Opens an existing file for shared use. The password becomes the SQLCipher key
-    // (empty = unencrypted). A missing file, a file that is no database or a wrong key
-    // throws DbError naming the file; a missing file is never created here.
-    void open(const QString &path, const QString &password = {});
+    // (empty = unencrypted). A missing file, a file that is no database, a wrong key or a
+    // link in the file's place throws DbError naming the file; a missing file is never
+    // created here. No file of the engine's is reached through a link (FileGuard.h).
+    void open(const QString& path, const QString& password = {});
     // Opens dataSource() with the given key.
     void open();
-    // Creates a new database file (the file must not exist) and opens it.
-    void create(const QString &path, const QString &password = {});
+    // Creates a new database file and opens it. Nothing may be at path, not even a link. The
+    // file is made with mode (chmod(2) bits), or with its folder's rule (FilePermissions.h)
+    // when mode is negative, set on the file itself before anything is written to it.
+    void create(const QString& path, const QString& password = {}, int mode = -1);
     // Closes the connection and every recordset opened on it (their state() reads 0).
     // A transaction still open is rolled back.
     void close();

@@ -241,6 +241,42 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
 
+    // A change of the key writes each database's copy with that database's own rights from its
+    // first moment, so the engine's journal of the copy has them too: a company database kept
+    // its owner's only in a shared folder is never readable by the group while it is copied.
+    void keyChangeCopyHasItsDatabasesRights()
+    {
+        testsupport::TempProgramFolder home;
+        DataFolder place(0770);
+        QVERIFY(place.made);
+        const QString in = place.folder + QLatin1Char('/');
+        const QString file = in + QStringLiteral("Data.mdb");
+        {
+            db::Connection c;
+            c.create(file);
+            c.execute(QStringLiteral("CREATE TABLE Kept (x)"));
+            c.execute(QStringLiteral("INSERT INTO Kept VALUES (1)"));
+        }
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0600) == 0);
+        EngineFiles engine(in);
+        DatabaseRekey::rekeyFile(file, QString(), QStringLiteral("new key"));
+
+        QList<QPair<QString, int>> files = EngineFiles::made;
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+        files.append({ file, int(st.st_mode & 0777) });
+        QStringList seen;
+        for (const auto& [path, mode] : std::as_const(files))
+            seen << QFileInfo(path).fileName() + QLatin1Char(' ') + octal(mode);
+        QVERIFY2(
+            seen.contains(QStringLiteral("Data.mdb.rekey-journal 0600")), qPrintable(seen.join(QStringLiteral(", "))));
+        for (const QString& s : std::as_const(seen))
+            QVERIFY2(s.endsWith(QLatin1String(" 0600")), qPrintable(seen.join(QStringLiteral(", "))));
+        db::Connection check;
+        check.open(file, QStringLiteral("new key"));
+        QCOMPARE(check.scalar(QStringLiteral("SELECT x FROM Kept")).toInt(), 1);
+    }
+
     // Another user who may write the data folder (or the program folder) puts a link to a file of
     // the clerk's in the place of a file the program writes under its own name: the program's
     // next write replaces the link with a file of its own, with the folder's rule, and the

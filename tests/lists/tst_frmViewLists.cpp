@@ -145,6 +145,22 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
+    // A list whose query cannot be run (a table the company lacks) is told as an error, not a
+    // crash of the program; the window stays and closes as ever.
+    void queryThatFailsIsTold()
+    {
+        fx.company->execute(QStringLiteral("DROP TABLE City"));
+        ui::TestScript script;
+        script.answer(vbOK);
+        frmViewLists* list = fx.openList();
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(script.shown().first().text.startsWith(QStringLiteral("Message Code ")));
+        QVERIFY(list->isVisible());
+        click(list, "cmdReturn");
+        QVERIFY(!list->isVisible());
+    }
+
     void findChecks_data()
     {
         QTest::addColumn<int>("column");

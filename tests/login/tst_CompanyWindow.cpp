@@ -7,6 +7,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/runtime/VbError.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using logintest::Installation;
@@ -56,7 +58,13 @@ class tst_CompanyWindow : public QObject {
         QTest::mouseClick(form->cmdCompDeatailOK, Qt::LeftButton);
     }
 
-    static void selectRow(frmCreateSelectCompany *form, const QString &name)
+    static QByteArray readAll(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    static void selectRow(frmCreateSelectCompany* form, const QString& name)
     {
         const auto items = form->listSelectCompany->findItems(name, Qt::MatchExactly);
         QVERIFY(!items.isEmpty());
@@ -187,6 +195,73 @@ private slots:
         QVERIFY(script.shown().first().text.startsWith(QStringLiteral("The Company could not be created: ")));
         QCOMPARE(CompanyIndex(inst.dataFolder()).recordCount(), 0);
         QVERIFY(!QFileInfo::exists(inst.dataFolder() + QStringLiteral("1000.CMP")));
+    }
+
+    // The template Data.mdb of the data folder found empty (a copy cut short, a disk that lost
+    // it) is built again from the program's schema in its place and the company made from it.
+    // One that holds another program's data, or a link in its place, is refused in words and left
+    // as it is, and nothing of the company is kept.
+    void unfitTemplate_data()
+    {
+        QTest::addColumn<QString>("unfit");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("an empty file") << "empty" << QString();
+        QTest::newRow("another program's database") << "database"
+                                                    << "it holds no database of Tejora";
+        QTest::newRow("another program's file") << "file"
+                                                << "it holds no database of Tejora under the installation's key";
+        QTest::newRow("a link to a file elsewhere") << "link"
+                                                    << "it is a link to another file";
+    }
+    void unfitTemplate()
+    {
+        QFETCH(QString, unfit);
+        QFETCH(QString, found);
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), QVariant(), true);
+        inst.logIn(QStringLiteral("Admin"));
+        const QString templ = inst.dataFolder() + QStringLiteral("Data.mdb");
+        QVERIFY(QFile::remove(templ));
+        QTemporaryDir elsewhere;
+        QString holder = templ; // the file whose bytes must stay as they are
+        if (unfit == QLatin1String("link")) {
+            holder = elsewhere.filePath(QStringLiteral("notes.txt"));
+            QVERIFY(QFile::link(holder, templ));
+        }
+        if (unfit == QLatin1String("database")) {
+            db::Connection other;
+            other.create(holder);
+            other.execute(QStringLiteral("CREATE TABLE Notes (strText TEXT)"));
+            other.execute(QStringLiteral("INSERT INTO Notes VALUES ('the clerk''s own notes')"));
+        } else {
+            QFile f(holder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (unfit != QLatin1String("empty"))
+                f.write("the clerk's own notes\n");
+        }
+        const QByteArray before = readAll(holder);
+        ui::TestScript script;
+        frmCreateSelectCompany* form = openWindow();
+        create(form, script, QStringLiteral("Shree Bricks"));
+
+        const QString company = inst.dataFolder() + QStringLiteral("1000.CMP/Data.mdb");
+        if (found.isEmpty()) {
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QCOMPARE(form->listSelectCompany->count(), 1);
+            QCOMPARE(inst.scalar(company, QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear")).toString(),
+                QDate(QDate::currentDate().year(), 4, 1).toString(Qt::ISODate));
+            QCOMPARE(inst.scalar(templ, QStringLiteral("SELECT count(*) FROM Ac_VoucherTypes")).toInt(), 7);
+            return;
+        }
+        QCOMPARE(script.shownTexts(),
+            QStringList { QStringLiteral("The Company could not be created: The template database %1 is damaged (%2). "
+                                         "Nothing was written to it. Move it out of the data folder, and Tejora "
+                                         "builds a new template from its schema.\rNothing of it was kept.")
+                              .arg(QDir::toNativeSeparators(templ), found) });
+        QCOMPARE(CompanyIndex(inst.dataFolder()).recordCount(), 0);
+        QVERIFY(!QFileInfo::exists(inst.dataFolder() + QStringLiteral("1000.CMP")));
+        QCOMPARE(readAll(holder), before);
+        QCOMPARE(QFileInfo(templ).isSymLink(), unfit == QLatin1String("link"));
     }
 
     // A user without the administrator's right may not create a company; changing or removing

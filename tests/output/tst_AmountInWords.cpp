@@ -65,6 +65,9 @@ private slots:
         // Far beyond the defined range: words of some kind, no failure.
         QVERIFY(!AmountToWords(QStringLiteral("1E+300"), false, false).isEmpty());
         QCOMPARE(WholeNumberToWords(QStringLiteral("12")), QStringLiteral("Twelve"));
+        // A whole number's words round halves to the even neighbour.
+        QCOMPARE(WholeNumberToWords(QStringLiteral("2.5")), QStringLiteral("Two"));
+        QCOMPARE(WholeNumberToWords(QStringLiteral("3.5")), QStringLiteral("Four"));
     }
 };
 

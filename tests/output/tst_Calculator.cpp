@@ -250,6 +250,33 @@ private slots:
         QCOMPARE(again.width(), 4860 / 15);
     }
 
+    // Below 4500 twips the panel hides and the grand total goes to the status bar; a double
+    // click bookmarks a number blue and a second one takes the colour away; a result stays grey
+    // on white letters.
+    void narrowWindowAndBookmarks()
+    {
+        frmCalculator& calc = *m_calc;
+        calc.resize(4000 / 15, calc.height());
+        QCoreApplication::processEvents();
+        QVERIFY(!calc.frameButtons->isVisible());
+        type(calc, QStringLiteral("5+3"));
+        enter(calc);
+        QCOMPARE(calc.StatusPanel->text(), QStringLiteral("Grand Total = 8"));
+        calc.resize(5000 / 15, calc.height());
+        QCoreApplication::processEvents();
+        QVERIFY(calc.frameButtons->isVisible());
+
+        calc.fGrid->setRow(0);
+        const QPoint number = calc.fGrid->cellRect(0, 1).center();
+        QTest::mouseDClick(calc.fGrid->viewport(), Qt::LeftButton, {}, number);
+        QCOMPARE(calc.fGrid->cellBackColor(), quint32(0xFF0000));
+        QTest::mouseDClick(calc.fGrid->viewport(), Qt::LeftButton, {}, number);
+        QCOMPARE(calc.fGrid->cellBackColor(), quint32(0));
+        calc.fGrid->setRow(2);
+        QCOMPARE(calc.fGrid->cellBackColor(), quint32(0x646464));
+        QCOMPARE(calc.fGrid->cellForeColor(), quint32(0xFFFFFF));
+    }
+
     void rightClickShowsHelp()
     {
         ui::TestScript script;

@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/PrinterCanvas.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
@@ -140,6 +141,62 @@ private slots:
         printer.PrintOut(image);
         QTEST(printer.CurX(), "curX");
         QTEST(printer.CurY(), "curY");
+    }
+
+    // A cell's box, as the device draws a rectangle, ends before its right and bottom edge: a
+    // column of 100 px and a row of 20 px with a 1-px grid line from (10, 10) ink the pixels 10 to
+    // 110 and 10 to 30; the drawing ends (CurX, CurY) one pixel beyond, at 111 and 31.
+    void boxesEndBeforeTheirRightAndBottomEdges()
+    {
+        FlexGrid grid;
+        grid.setCols(1);
+        grid.setRows(1);
+        grid.setFixedRows(0);
+        grid.setFixedCols(0);
+        grid.setColWidth(0, 1500);
+        grid.setRowHeight(0, 300);
+        grid.setGridColor(0);
+        QCOMPARE(grid.gridLineWidth(), 1);
+        FlexPrinter printer;
+        printer.setFlexName(&grid);
+        printer.setRowsTo(0);
+        printer.DrawBorder = false;
+        QImage image = screenImage();
+        printer.PrintOut(image);
+        QRect ink;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    ink |= QRect(x, y, 1, 1);
+        QCOMPARE(ink, QRect(QPoint(10, 10), QPoint(110, 30)));
+        QCOMPARE(printer.CurX(), 111);
+        QCOMPARE(printer.CurY(), 31);
+    }
+
+    // A loaded form takes the drawing too, kept on it as its picture: the table shows where
+    // PrintOut put it, and the rulers draw there as well.
+    void drawsOnAForm()
+    {
+        ui::TestScript script;
+        FlexGrid grid;
+        fillGrid(grid);
+        auto* form = new QWidget;
+        form->setObjectName(QStringLiteral("frmGridPicture"));
+        form->resize(420, 240);
+        ui::FormRegistry::add(form);
+        form->show();
+        FlexPrinter printer;
+        printer.setFlexName(&grid);
+        printer.setRowsTo(3);
+        printer.PrintOut(form);
+        int x = 20, y = 220;
+        printer.DrawRulerH(form, x, y, 2880, QStringLiteral("INCH"));
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(printer.CurX(), 10 + printer.GetWidth(screenImage()));
+        const QImage shown = form->grab().toImage();
+        QCOMPARE(shown.pixelColor(10, 50), QColor(Qt::black)); // the border's left line
+        QCOMPARE(shown.pixelColor(20, 205), QColor(Qt::red)); // the ruler's zero mark
+        ui::FormRegistry::unload(form);
     }
 
     void printerScalesPixels()

@@ -133,6 +133,58 @@ private slots:
         QCOMPARE(QRect(QPoint(left, top), QPoint(right, bottom)), QRect(220, 50, 20, 10));
     }
 
+    // A last share that rounds to no whole percent draws no wedge: the device's pie of no angle
+    // would paint a whole disc in that segment's colour, showing 100 % for a share of nothing
+    // (coal bought, none burnt yet). Its legend line is drawn all the same.
+    void shareOfNothingDrawsNoWedge_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::newRow("zero") << 100.0 << 0.0;
+        QTest::newRow("below half a percent") << 999.0 << 1.0; // rest 0.1 % rounds to 0
+    }
+    void shareOfNothingDrawsNoWedge()
+    {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        clsPie pie;
+        pie.AddSegment(first, QStringLiteral("Purchase"), DarkGrey);
+        pie.AddSegment(second, QStringLiteral("Consumption"), LightGrey);
+        QImage image = canvas();
+        QPainter painter(&image);
+        QCOMPARE(pie.DrawPie(&painter, nullptr, true, QStringLiteral("Coal")), qint16(1));
+        painter.end();
+        for (double a : { 0.5, 90.0, 180.0, 270.0, 359.5 })
+            QCOMPARE(at(image, a), QColor(0x26, 0x26, 0x26));
+        QCOMPARE(image.pixelColor(230, 70), QColor(0xB1, 0xB1, 0xB1));
+    }
+
+    // The title's font has a cell of 10 pixels and letters 6 wide on average, the legend's a cell
+    // of 7 and letters 5 wide: "Purchase (30)", 13 letters, takes about 65 pixels, and the title
+    // with its underline stays within the top 10 rows.
+    void fontsTakeTheirCellAndAverageWidth()
+    {
+        clsPie pie;
+        pie.AddSegment(30, QStringLiteral("Purchase"), DarkGrey);
+        QImage image = canvas();
+        QPainter painter(&image);
+        QCOMPARE(pie.DrawPie(&painter, nullptr, true, QStringLiteral("Coal")), qint16(1));
+        painter.end();
+        auto inkedExtent = [&](QRect area) {
+            QRect ink;
+            for (int x = area.left(); x <= area.right(); ++x)
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    if (qGray(image.pixel(x, y)) < 160)
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        const QRect legend = inkedExtent(QRect(245, 52, 150, 12));
+        QVERIFY2(legend.width() >= 56 && legend.width() <= 76, qPrintable(QString::number(legend.width())));
+        const QRect title = inkedExtent(QRect(20, 0, 100, 19));
+        QVERIFY2(title.bottom() <= 9, qPrintable(QString::number(title.bottom())));
+        QVERIFY2(title.width() >= 20 && title.width() <= 28, qPrintable(QString::number(title.width())));
+    }
+
     void valuesRoundHalfToEvenAndClear()
     {
         clsPie pie;

@@ -269,6 +269,26 @@ private slots:
         QVERIFY(!h.pikro->showList());
     }
 
+    // The list drops as wide as ListWidth (here the control's 1500), whatever its entries: the
+    // columns keep the widths the host gave them and the control its closed width.
+    void listDropsAtListWidth()
+    {
+        PikroHost h;
+        h.pikro->setSizeTwips(1500, 315);
+        h.fill({ "Kiln", "Store Yard Number Two" });
+        h.pikro->setListWidth(1500);
+        h.pikro->setColWidth(0, 1200);
+        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+        QVERIFY(h.pikro->listIsOpen());
+        QCOMPARE(h.pikro->listWidth(), 1500);
+        QEXPECT_FAIL("", "the list is widened to its longest entry, its column with it", Continue);
+        QCOMPARE(h.pikro->partGeometry("fGrid").width(), 1500);
+        QEXPECT_FAIL("", "the list is widened to its longest entry, its column with it", Continue);
+        QCOMPARE(h.pikro->colWidth(0), 1200);
+        QEXPECT_FAIL("", "the list is widened to its longest entry, its column with it", Continue);
+        QCOMPARE(h.pikro->widthTwips(), 1500);
+    }
+
     // The drop-down opens as wide as its longest entry ("Store Yard" showed as "Store Ya"), and
     // stays open at that size when the form lays its controls out again meanwhile.
     void listAsWideAsItsLongestEntry()

@@ -6,10 +6,16 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 
+#include "tests/support/FormDriving.h"
+
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 class tst_PikroPersistence : public QObject {
     Q_OBJECT
@@ -220,6 +226,85 @@ private slots:
         QVERIFY(keys.indexOf("FormatString") == keys.indexOf("ForeColorSel") + 1);
     }
 
+    // Steps of reading that do more than store: a list kept open is laid out open at the stored
+    // height (960, four rows of 240: grid 960 + frame 300 + 20) and its menu item hidden; the header
+    // height, stored or its default 0, wins over the font's copy of row 1; the stored text is searched in the list as
+    // configured so far (none of its rows holds "zz": without the limit the list drops).
+    void readingApplies_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("kept open") << "keep";
+        QTest::newRow("header height stored") << "header";
+        QTest::newRow("header height not stored") << "font";
+        QTest::newRow("text searched") << "text";
+    }
+    void readingApplies()
+    {
+        QFETCH(QString, which);
+        ui::PropertyBag bag = PikroHost::formBag();
+        bag.set("ListHeight", 960);
+        if (which == "keep")
+            bag.set("KeepListOpen", true);
+        if (which == "header")
+            bag.set("RowHeight0", 500);
+        if (which == "font")
+            bag.remove("RowHeight0");
+        if (which == "text") {
+            bag.set("LimitToList", false);
+            bag.set("Text", QString("zz"));
+        }
+        PikroHost h(bag, false);
+        if (which == "keep") {
+            QVERIFY(h.pikro->listIsOpen());
+            QVERIFY(!h.pikro->findChild<QAction*>("mnuKeepListOpen")->isVisible());
+            QCOMPARE(h.pikro->listHeight(), 960);
+            QCOMPARE(h.pikro->heightTwips(), 960 + 300 + 20);
+            QVERIFY(h.grid->isVisibleTo(h.form.get()));
+            QVERIFY(!h.pikro->findChild<QToolButton*>("cmdShowList")->isVisibleTo(h.form.get()));
+        } else if (which == "header") {
+            QCOMPARE(h.pikro->rowHeight(0), 500);
+        } else if (which == "font") {
+            QCOMPARE(h.pikro->rowHeight(0), 0); // the default: a header row not shown
+        } else {
+            QCOMPARE(h.pikro->text(), QString("zz"));
+            QVERIFY(!h.pikro->entryFound());
+            QVERIFY(h.pikro->listIsOpen());
+            QVERIFY(h.pikro->findChild<QAction*>("mnuKeepListOpen")->isVisible());
+        }
+    }
+
+    // What a save leaves out and what it always stores: a grid without rows writes no header
+    // height or merge of row 0; the font and the fixed and selected fore colours are stored at
+    // their defaults too; the data and search columns, column alignments and the run-time
+    // switches are never stored.
+    void writingKeys()
+    {
+        PikroHost h(ui::PropertyBag {}, false);
+        h.pikro->setCols(3);
+        h.pikro->setDataCol(2);
+        h.pikro->setSearchCol(1);
+        h.pikro->setColAlignment(0, 7);
+        h.pikro->setShowTip(false);
+        h.pikro->setContextMenu(true);
+        h.pikro->setRows(0);
+        ui::PropertyBag out;
+        h.pikro->writeProperties(out);
+        for (const char* key : { "MergeRow0", "RowHeight0", "DataCol", "SearchCol", "ColAlignment0", "ColAlignment",
+                 "ShowTip", "ContextMenu", "FixedRows", "BackColorSel" })
+            QVERIFY2(!out.contains(key), key);
+        for (const char* key : { "Font", "ForeColorFixed", "ForeColorSel", "Rows", "Cols" })
+            QVERIFY2(out.contains(key), key);
+        QCOMPARE(out.value("ForeColorFixed").toLongLong() & 0xFFFFFFFF, qint64(0x80000012));
+        QCOMPARE(out.value("ForeColorSel").toLongLong() & 0xFFFFFFFF, qint64(0x8000000E));
+        QCOMPARE(out.value("Rows").toInt(), 0);
+        QCOMPARE(out.value("Cols").toInt(), 3);
+        h.pikro->setRows(2);
+        h.pikro->setRowHeight(0, 500);
+        ui::PropertyBag withRows;
+        h.pikro->writeProperties(withRows);
+        QCOMPARE(withRows.value("RowHeight0").toInt(), 500);
+    }
+
     // --- Property page
 
     void pageLoads()
@@ -314,6 +399,68 @@ private slots:
         page.applyChanges();
         QVERIFY(script.shown().isEmpty());
         QCOMPARE(h.pikro->rows(), 40000);
+    }
+
+    // The page as the designer shows it: captions above the fields, the tab order of its fields,
+    // the Apply button enabled by the loaded values and each edit, and pressed to apply.
+    void pageDrivenByItsButtons()
+    {
+        ui::TestScript script;
+        PikroHost h(PikroHost::formBag(), false);
+        PikroPropertyPage page;
+        page.setSelectedControls({ h.pikro });
+        QVERIFY(testsupport::showActive(&page));
+        const QStringList order
+            = { "chkAutoTab", "chkLimitToList", "chkKeepListOpen", "chkLocked", "chkSpaceSensitive", "txtFormatString",
+                  "txtRows", "txtFixedRows", "txtCols", "txtListHeight", "txtListWidth", "txtMakeSearchTip" };
+        QStringList met;
+        for (int i = 0; i < order.size(); ++i) {
+            met << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(met, order);
+        const QStringList captions = { "AutoTab", "LimitToList", "KeepListOpen", "Locked", "SpaceSensitive" };
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(page.findChild<QCheckBox*>(order[i])->text(), captions[i]);
+        for (const char* name :
+            { "FormatString", "Rows", "FixedRows", "Cols", "ListHeight", "ListWidth", "MakeSearchTip" }) {
+            auto* label = page.findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(name));
+            auto* field = page.findChild<QLineEdit*>(QStringLiteral("txt") + QLatin1String(name));
+            QVERIFY2(label && field, name);
+            QCOMPARE(label->text(), QLatin1String(name));
+            QVERIFY2(label->geometry().bottom() < field->geometry().top(), name);
+            QCOMPARE(label->geometry().left(), field->geometry().left());
+        }
+        // Loading wrote the fields: the page holds changes.
+        QPushButton* apply = page.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply);
+        QVERIFY(apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QVERIFY(!apply->isEnabled());
+        QTest::mouseClick(page.findChild<QCheckBox*>("chkAutoTab"), Qt::LeftButton);
+        QVERIFY(apply->isEnabled());
+        QSignalSpy changed(h.pikro, &Pikro::propertyChanged);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QVERIFY(h.pikro->autoTab());
+        QStringList seen = names(changed);
+        seen.removeDuplicates();
+        QCOMPARE(seen.size(), 12);
+        // A refused height is told under the error's number; OK leaves the page.
+        const int heightBefore = h.pikro->listHeight();
+        auto* height = page.findChild<QLineEdit*>("txtListHeight");
+        height->selectAll();
+        QTest::keyClicks(height, "0");
+        QTest::mouseClick(page.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList({ "List must be greater than 0" }));
+        QCOMPARE(script.shown().first().title, QString("Error - -2147221501"));
+        QCOMPARE(h.pikro->listHeight(), heightBefore);
+        QCOMPARE(height->text(), QString::number(heightBefore));
+        // Cancel applies nothing.
+        PikroPropertyPage second;
+        second.setSelectedControls({ h.pikro });
+        QVERIFY(testsupport::showActive(&second));
+        QTest::mouseClick(second.findChild<QCheckBox*>("chkAutoTab"), Qt::LeftButton);
+        QTest::mouseClick(second.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QVERIFY(h.pikro->autoTab());
     }
 
     void pageFirstControlOnly()

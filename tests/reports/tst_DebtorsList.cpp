@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -291,6 +293,54 @@ private slots:
             (QStringList { "1/6 Exporting...", "2/6 Exporting...", "3/6 Exporting...", "4/6 Exporting...",
                 "5/6 Exporting..." }));
         QVERIFY(!frmPBar::isLoaded());
+    }
+
+    // Another user who may write the folder chosen puts a link to a file of the clerk's in the
+    // place of the page: "Go Mobile" replaces the link by a page of its own, with the folder's
+    // rule, and the clerk's file keeps its bytes and its rights.
+    void mobilePageReplacesAPlantedLink_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("pageMode");
+        QTest::newRow("private folder") << 0700 << 0600;
+        QTest::newRow("shared folder") << 0770 << 0660;
+    }
+    void mobilePageReplacesAPlantedLink()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, pageMode);
+        QTemporaryDir dir;
+        QTemporaryDir clerksDir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), mode_t(folderMode)) == 0);
+        const QString clerks = clerksDir.filePath(QStringLiteral("notes.txt"));
+        const QByteArray notes("the clerk's own notes\n");
+        {
+            QFile f(clerks);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(notes), notes.size());
+        }
+        QVERIFY(::chmod(QFile::encodeName(clerks).constData(), 0640) == 0);
+        const QString page = dir.filePath(QStringLiteral("ListOfDrCr.htm"));
+        QVERIFY(QFile::link(clerks, page));
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), false);
+        QVERIFY(view);
+        script.answerFile(dir.path());
+        QTest::mouseClick(view->cmdMobile, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Exported Successfully." });
+
+        QFile f(clerks);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), notes);
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(clerks).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0640);
+        QVERIFY(::lstat(QFile::encodeName(page).constData(), &st) == 0);
+        QVERIFY2(S_ISREG(st.st_mode), "the link was followed");
+        QCOMPARE(int(st.st_mode & 0777), pageMode);
+        QFile written(page);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().endsWith("</html>\r\n"));
     }
 
     // The city box takes the cities of its list: a nick name typed gives that city's parties

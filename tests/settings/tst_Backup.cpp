@@ -267,6 +267,55 @@ private slots:
         QCOMPARE(readAll(data + QStringLiteral("/1000.CMP/.notes")), QByteArray("kept"));
     }
 
+    // Another user of a shared data folder puts links in it to a folder and to a file of the
+    // clerk's own, one of them named as a database. A backup leaves them out; a restore leaves the
+    // data folder's links as they were and the backup's out. Neither reads nor writes what they
+    // point to, and nothing of the clerk's comes into the data folder or a backup as data.
+    void linksInTheDataFolderAreNeverFollowed()
+    {
+        ui::TestScript script;
+        QTemporaryDir clerks;
+        const QString letters = clerks.filePath(QStringLiteral("letters"));
+        QVERIFY(QDir().mkpath(letters));
+        writeAll(letters + QStringLiteral("/letter.txt"), "the clerk's own letter");
+        const QString notes = clerks.filePath(QStringLiteral("notes.txt"));
+        writeAll(notes, "the clerk's own notes");
+        QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0640) == 0);
+        QVERIFY(QFile::link(letters, data + QStringLiteral("/Letters")));
+        QVERIFY(QFile::link(notes, data + QStringLiteral("/1000.CMP/notes.txt")));
+        QVERIFY(QFile::link(notes, data + QStringLiteral("/1000.CMP/Old.mdb")));
+
+        QVERIFY(backup());
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        for (const char* left : { "/Letters", "/1000.CMP/notes.txt", "/1000.CMP/Old.mdb" }) {
+            const QFileInfo copy(dated() + QLatin1String(left));
+            QVERIFY2(!copy.exists() && !copy.isSymLink(), left);
+        }
+        QCOMPARE(readDatabase(dated() + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
+
+        // Links put into the backup folder as well.
+        QVERIFY(QFile::link(letters, dated() + QStringLiteral("/Papers")));
+        QVERIFY(QFile::link(notes, dated() + QStringLiteral("/1000.CMP/readme.txt")));
+        script.answer(vbYes);
+        QVERIFY(restore(dated()));
+        QCOMPARE(QFile::symLinkTarget(data + QStringLiteral("/Letters")), letters);
+        QCOMPARE(QFile::symLinkTarget(data + QStringLiteral("/1000.CMP/notes.txt")), notes);
+        QCOMPARE(QFile::symLinkTarget(data + QStringLiteral("/1000.CMP/Old.mdb")), notes);
+        for (const char* left : { "/Papers", "/1000.CMP/readme.txt" }) {
+            const QFileInfo copy(data + QLatin1String(left));
+            QVERIFY2(!copy.exists() && !copy.isSymLink(), left);
+        }
+        QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
+        QVERIFY2(!script.shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("Old.mdb")),
+            qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+
+        QCOMPARE(readAll(notes), QByteArray("the clerk's own notes"));
+        QCOMPARE(modeOf(notes), 0640);
+        QCOMPARE(QDir(letters).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { QStringLiteral("letter.txt") });
+        QCOMPARE(readAll(letters + QStringLiteral("/letter.txt")), QByteArray("the clerk's own letter"));
+    }
+
     void journalOfCommitInFlightIsNotCopied()
     {
         ui::TestScript script;

@@ -1,0 +1,312 @@
+// The list window as the clerk reaches it: the city master opened by its menu command in the
+// real main window, its List button pressed, and every key of the list typed where the focus is.
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "core/frmViewLists.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using testsupport::settle;
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+    settle();
+}
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+frmViewLists* listWindow()
+{
+    return qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
+}
+
+}
+
+class tst_listWindowByClerk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<mdiMain> main;
+    QPointer<QWidget> cities;
+
+    // The city master by its menu item, then its List button: the list window in front, loaded.
+    frmViewLists* openList()
+    {
+        testsupport::unloadForms(true);
+        QAction* item = main->menuItem(QStringLiteral("mnuAddCities"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        settle();
+        cities = ui::FormRegistry::find(QStringLiteral("frmAddCity"));
+        auto* button = cities ? cities->findChild<QPushButton*>(QStringLiteral("cmdList")) : nullptr;
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        frmViewLists* list = listWindow();
+        if (!list || !list->isVisible() || !QTest::qWaitForWindowActive(list))
+            return nullptr;
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        dir = std::make_unique<QTemporaryDir>();
+        qputenv("TEJORA_HOME", QFile::encodeName(dir->filePath(QStringLiteral("home"))));
+        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Cities (strCity, strNickName, numDistance) VALUES ('Ambala', 'AMB', 45.5), "
+                           "('Delhi', 'DL', 120), ('Kaithal', 'KTL', 0), ('New Delhi', 'ND', 1234.5)"));
+        // The masters' right opens the city master; nothing else is needed for its list.
+        testsupport::logInAs(QStringLiteral("clerk"), { { "chkAddModiDelMasters" } });
+        main = std::make_unique<mdiMain>();
+        ui::TestScript script;
+        QVERIFY(main->OpenNeccessaryAccounts());
+        QVERIFY(testsupport::showMainWindow(*main));
+    }
+
+    void cleanupTestCase()
+    {
+        blnCloseWithoutAsking = true;
+        testsupport::closeMainWindowAndCompany(main, dir, true);
+        blnCloseWithoutAsking = false;
+    }
+
+    // Loaded from the city master: the title, the rows with their serial numbers, captions from
+    // the field names (the distance right-aligned), the grid focused, both frames hidden, and the
+    // window at the screen's top left corner with the size of the main window's work area.
+    void loadedFromTheCityMaster()
+    {
+        frmViewLists* list = openList();
+        QVERIFY(list);
+        QCOMPARE(list->windowTitle(), QStringLiteral("List Of Cities"));
+        QCOMPARE(QApplication::focusWidget(), list->fGrid);
+        FlexGrid* grid = list->fGrid;
+        QCOMPARE(grid->rows(), 5);
+        const QStringList captions { "Sr No", "City", "Nick Name", "Distance" };
+        for (int c = 0; c < captions.size(); ++c)
+            QCOMPARE(grid->textMatrix(0, c).trimmed(), captions.at(c));
+        const QStringList keys { "Ambala", "Delhi", "Kaithal", "New Delhi" };
+        for (int r = 1; r <= 4; ++r) {
+            QCOMPARE(grid->textMatrix(r, 0), QString::number(r));
+            QCOMPARE(grid->textMatrix(r, 1), keys.at(r - 1));
+        }
+        QCOMPARE(grid->colAlignment(3), int(FlexGrid::AlignRightCenter));
+        QCOMPARE(grid->colAlignment(1), int(FlexGrid::AlignLeftCenter));
+        QVERIFY(list->chkAutoRefresh->isChecked());
+        QVERIFY(!list->frameFind->isVisible());
+        QVERIFY(!list->frameCols->isVisible());
+        QCOMPARE(list->size(), main->centralWidget()->size());
+        QEXPECT_FAIL("", "the list lies over the work area, not at the screen's top left corner", Continue);
+        QCOMPARE(list->frameGeometry().topLeft(), QPoint(0, 0));
+    }
+
+    // The keys of the list from where loading leaves the focus, the grid.
+    void keysFromTheGrid()
+    {
+        frmViewLists* list = openList();
+        QVERIFY(list);
+        ui::TestScript script;
+        // Ctrl+F: the find frame, the focus in its column list, no column chosen yet.
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(list->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        QEXPECT_FAIL("", "the find frame opens on the grid's current column", Continue);
+        QCOMPARE(list->lstFind->currentIndex(), -1);
+        // Enter moves on: column list, find text, whole word, Find First.
+        list->lstFind->setCurrentIndex(1);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("delhi"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("chkFindWholeWord"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdFindFirst"));
+        // Another column chosen in the list empties the find text.
+        list->lstFind->setFocus();
+        settle();
+        key(Qt::Key_Down);
+        QCOMPARE(list->lstFind->currentIndex(), 2);
+        QEXPECT_FAIL("", "choosing another column keeps the find text", Continue);
+        QCOMPARE(list->txtFind->text(), QString());
+        // Esc hides the find frame and asks nothing.
+        key(Qt::Key_Escape);
+        QVERIFY(!list->frameFind->isVisible());
+        QVERIFY(script.shown().isEmpty());
+
+        // "N" in the grid with no find text opens the find frame.
+        list->txtFind->clear();
+        list->fGrid->setFocus();
+        settle();
+        key(Qt::Key_N);
+        QVERIFY(list->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Escape);
+        QVERIFY(!list->frameFind->isVisible());
+
+        // Ctrl+E is no key of the list window.
+        list->fGrid->setFocus();
+        settle();
+        key(Qt::Key_E, Qt::ControlModifier);
+        QEXPECT_FAIL("", "Ctrl+E in the list window exports its grid", Continue);
+        QCOMPARE(script.dialogs().size(), 0);
+        QVERIFY(script.shown().isEmpty());
+
+        // Esc with no frame open asks to close; No keeps the window.
+        list->fGrid->setFocus();
+        settle();
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+        QCOMPARE(script.shown().first().buttons, vbYesNo);
+        QVERIFY(list->isVisible());
+        script.answer(vbYes);
+        key(Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+    }
+
+    // Enter on a row brings the city master to the front at the row's city.
+    void enterOpensTheCityOfTheRow()
+    {
+        frmViewLists* list = openList();
+        QVERIFY(list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        settle();
+        QCOMPARE(list->fGrid->row(), 2);
+        key(Qt::Key_Return);
+        QVERIFY(cities && cities->isVisible());
+        QCOMPARE(QApplication::activeWindow(), main.get());
+        QCOMPARE(cities->findChild<QWidget*>(QStringLiteral("strCity"))->property("Text").toString(),
+            QStringLiteral("Delhi"));
+        QVERIFY(list->isVisible()); // the list stays loaded behind
+    }
+
+    // The column chooser: Columns puts the focus in its list; Enter there and in the caption box
+    // moves on; Esc with the chooser open asks to close the window.
+    void columnChooserKeys()
+    {
+        frmViewLists* list = openList();
+        QVERIFY(list);
+        QTest::mouseClick(list->cmdColumns, Qt::LeftButton);
+        settle();
+        QVERIFY(list->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdColOK"));
+        ui::TestScript script;
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QVERIFY(list->isVisible());
+    }
+
+    // Widths as kept under "ColSet_List Of Cities", by position: shorter and longer settings, a
+    // hidden column, one narrower than its caption and a setting hiding every column; closing
+    // keeps every column's width.
+    void storedWidths_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("widths"); // -1: shown at the width the list gives it
+        QTest::newRow("every column") << "0-1500,1-2000,2-1700,3-1800" << QList<int> { 1500, 2000, 1700, 1800 };
+        QTest::newRow("shorter") << "0-1500,1-2000" << QList<int> { 1500, 2000, -1, -1 };
+        QTest::newRow("longer") << "0-1500,1-2000,2-1700,3-1800,4-3000" << QList<int> { 1500, 2000, 1700, 1800 };
+        QTest::newRow("one hidden") << "0-1500,1-2000,2-0,3-1800" << QList<int> { 1500, 2000, 0, 1800 };
+        QTest::newRow("narrower than its caption")
+            << "0-500,1-2000,2-1700,3-1800" << QList<int> { 500, 2000, 1700, 1800 };
+        QTest::newRow("every column hidden") << "0-0,1-0,2-0,3-0" << QList<int> { 0, 0, 0, 0 };
+    }
+    void storedWidths()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, widths);
+        testsupport::unloadForms(true); // an open list keeps its widths as it closes
+        SaveOption(QStringLiteral("ColSet_List Of Cities"), setting);
+        frmViewLists* list = openList();
+        QVERIFY(list);
+        QList<int> shown;
+        QStringList kept;
+        for (int c = 0; c < widths.size(); ++c) {
+            const int w = list->fGrid->colWidth(c);
+            shown << (widths.at(c) < 0 && w > 30 ? -1 : w);
+            kept << QStringLiteral("%1-%2").arg(c).arg(w);
+        }
+        QEXPECT_FAIL("every column hidden", "a setting hiding every column shows the list's own widths", Continue);
+        QCOMPARE(shown, widths);
+        // A hidden column is unticked in the chooser; ticked again it shows 1500 twips wide.
+        if (QByteArray(QTest::currentDataTag()) == "one hidden") {
+            QCOMPARE(list->lstCols->item(2)->checkState(), Qt::Unchecked);
+            QCOMPARE(list->lstCols->item(1)->checkState(), Qt::Checked);
+            QTest::mouseClick(list->cmdColumns, Qt::LeftButton);
+            list->lstCols->item(2)->setCheckState(Qt::Checked);
+            QTest::mouseClick(list->cmdColOK, Qt::LeftButton);
+            settle();
+            QCOMPARE(list->fGrid->colWidth(2), 1500);
+            kept[2] = QStringLiteral("2-1500");
+        }
+        QTest::mouseClick(list->cmdReturn, Qt::LeftButton);
+        settle();
+        QCOMPARE(GetOption(QStringLiteral("ColSet_List Of Cities")), kept.join(QLatin1Char(',')));
+        SaveOption(QStringLiteral("ColSet_List Of Cities"), QString());
+    }
+
+    // Print and Preview first ask for the mode in the box "Print Settings", offering the stored
+    // choice; a negative answer is stored, refused and asked again; 0 prints nothing.
+    void printAsksForTheMode()
+    {
+        frmViewLists* list = openList();
+        QVERIFY(list);
+        SaveOption(QStringLiteral("PRINTER_SETTING"), QStringLiteral("2"), true);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("-1")).answer(vbOK).answerInput(QStringLiteral("0"));
+        QTest::mouseClick(list->cmdPreview, Qt::LeftButton);
+        settle();
+        QCOMPARE(script.inputs().size(), 2);
+        QCOMPARE(script.inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script.inputs().at(0).proposed, QStringLiteral("2"));
+        QCOMPARE(script.inputs().at(1).proposed, QStringLiteral("-1"));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Invalid Choice") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("-1"));
+        QVERIFY(script.programsRun().isEmpty() && script.documentsOpened().isEmpty());
+        QEXPECT_FAIL("", "the box names the three modes in words of its own", Continue);
+        QCOMPARE(script.inputs().at(0).prompt,
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
+    }
+};
+
+TEJORA_TEST(tst_listWindowByClerk)
+#include "tst_listWindowByClerk.moc"
