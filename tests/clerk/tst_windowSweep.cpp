@@ -4,8 +4,9 @@
 // holding the focus into sight; no control lies over another; no caption, heading or button text
 // is cut; a grid's figures show whole, and a loaded view's every text (its total rows' words
 // too); each pop-up list opened shows its entries whole between the window's sides. Then the
-// balance sheet, the order register of a party without orders and the day book's preview pages,
-// and the masters' find boxes shown for real, their titles whole in the window frame.
+// balance sheet (on a wide screen its columns within its view), the order register of a party
+// without orders and the day book's preview pages, and the masters' find boxes shown for real,
+// their titles whole in the window frame.
 
 #include "accounts/frmDatesCommon.h"
 #include "accounts/mdlAccount.h"
@@ -335,6 +336,16 @@ private slots:
                         .arg(work.height()) });
         note(when, layoutFaults(win));
         note(when, accessKeyClashes(win, keptClashes()));
+        // On a wide screen the balance sheet's shown columns end within its view.
+        if (auto* sheet = qobject_cast<ReportView*>(win);
+            sheet && state == QLatin1String("balance sheet") && screen.width() >= 1366) {
+            int total = 0;
+            for (int c = 0; c < sheet->fGrid->cols(); ++c)
+                if (sheet->fGrid->colWidth(c) >= 31)
+                    total += sheet->fGrid->colWidth(c) / 15;
+            if (const int past = total - sheet->fGrid->viewport()->width(); past > 0)
+                note(when, { QStringLiteral("columns run %1 px past the view's right edge").arg(past) });
+        }
         if (auto* view = qobject_cast<ReportView*>(win)) {
             if (view->frameFilter && view->cmdOK && view->cmdOK->isVisible()) {
                 if (view->datStartDate)
