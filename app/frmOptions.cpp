@@ -307,7 +307,8 @@ void frmOptions::buildUi()
     connect(nedoAfter, &Nedo::lostFocus, this, &frmOptions::nedoAfter_LostFocus);
     connect(tbsOptions, &QTabBar::currentChanged, this, &frmOptions::tbsOptions_Click);
     connect(tbsOptions, &QTabBar::currentChanged, stack, &QStackedWidget::setCurrentIndex);
-    resize(800, 600);
+    // Its size on the 800 by 600 screen it is laid out for; the load scales it to this screen.
+    resize(640, 480);
 }
 
 void frmOptions::Form_Load()
