@@ -349,7 +349,7 @@ void MasterEntryForm::focusKeyBox()
 
 void MasterEntryForm::Form_Load()
 {
-    ScaleFormToScreen(1, this);
+    ScaleFormToScreen(m_config.designCode, this);
     loadStep();
     blnRecordShown = false;
     strKeyValue.clear();
