@@ -44,7 +44,7 @@ class tst_calculatorByMenu : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
 private slots:
     void initTestCase()
@@ -55,7 +55,7 @@ private slots:
         testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
         // A clerk holding no right at all: the calculator asks for none.
         testsupport::logInAs(QStringLiteral("clerk"), {});
-        main = std::make_unique<mdiMain>();
+        main = ui::FormRegistry::instance<mdiMain>();
         ui::TestScript script;
         QVERIFY(main->OpenNeccessaryAccounts());
         QVERIFY(testsupport::showMainWindow(*main));

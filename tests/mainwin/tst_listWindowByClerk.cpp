@@ -53,13 +53,13 @@ class tst_listWindowByClerk : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     QPointer<QWidget> cities;
 
     // The city master by its menu item, then its List button: the list window in front, loaded.
     frmViewLists* openList()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         QAction* item = main->menuItem(QStringLiteral("mnuAddCities"));
         if (!item || !item->isEnabled())
             return nullptr;
@@ -89,7 +89,7 @@ private slots:
                            "('Delhi', 'DL', 120), ('Kaithal', 'KTL', 0), ('New Delhi', 'ND', 1234.5)"));
         // The masters' right opens the city master; nothing else is needed for its list.
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkAddModiDelMasters" } });
-        main = std::make_unique<mdiMain>();
+        main = ui::FormRegistry::instance<mdiMain>();
         ui::TestScript script;
         QVERIFY(main->OpenNeccessaryAccounts());
         QVERIFY(testsupport::showMainWindow(*main));
@@ -252,7 +252,7 @@ private slots:
     {
         QFETCH(QString, setting);
         QFETCH(QList<int>, widths);
-        testsupport::unloadForms(true); // an open list keeps its widths as it closes
+        testsupport::closeOpenedWindows(main); // an open list keeps its widths as it closes
         SaveOption(QStringLiteral("ColSet_List Of Cities"), setting);
         frmViewLists* list = openList();
         QVERIFY(list);
