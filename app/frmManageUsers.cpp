@@ -14,6 +14,7 @@
 #include "platform/runtime/VbError.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
@@ -195,9 +196,11 @@ void frmManageUsers::buildUi()
         connect(chkAdmin, &QCheckBox::toggled, this, &frmManageUsers::chkAdmin_Click);
     }
 
-    // Key preview: the window sees every key before its controls.
+    // Key preview: the window sees every key before its controls; Enter moves on from the
+    // buttons too.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    ui::setEnterMovesOnFromButtons(this, true);
 }
 
 void frmManageUsers::Form_Load()

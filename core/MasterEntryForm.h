@@ -126,6 +126,9 @@ struct MasterEntryConfig {
     QString movementSource;
     // Controls (by name) that Enter leaves only when they hold text (a number box: not 0).
     QStringList enterOnlyWhenFilled;
+    // Enter on a focused command button presses it (the form's keys leave Enter to its
+    // controls); else Enter moves on from a button as from a box.
+    bool enterPressesButtons = false;
     // Look-up lists (by name) whose search tip stays off while a stored record is shown.
     QStringList noTipWhileDisplaying;
     bool pageKeys = false; // Page Down / Page Up show the next / previous record

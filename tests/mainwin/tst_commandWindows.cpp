@@ -250,7 +250,6 @@ private slots:
         QVERIFY(!city->listIsOpen());
         QWidget* top = onTop();
         QVERIFY2(top, "the tip does not reach the Village box");
-        QEXPECT_FAIL("", "the list control raises itself for its list, not yet for its tip", Continue);
         QVERIFY2(overVillage(top), qPrintable(top->objectName() + QStringLiteral(" lies over the tip")));
         key(Qt::Key_F4);
         QVERIFY(city->listIsOpen());
