@@ -308,6 +308,19 @@ private slots:
             return faults;
         }
         auto* sub = win ? qobject_cast<QMdiSubWindow*>(win->parentWidget()) : nullptr;
+        // The calculator is a window of its own on top of the others: whole on the screen.
+        if (!sub && win && win->isWindow() && command == QLatin1String("mnuCalculator")) {
+            name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
+            note(QStringLiteral("opened"), layoutFaults(win));
+            // A first start (no settings file) gives it its designed size: 4860 x 4845 twips.
+            if (win->size() != QSize(324, 323))
+                note(QStringLiteral("opened"),
+                    { QStringLiteral("%1x%2, not 324x323").arg(win->width()).arg(win->height()) });
+            if (!QGuiApplication::primaryScreen()->availableGeometry().contains(win->frameGeometry()))
+                note(QStringLiteral("opened"), { QStringLiteral("past the screen") });
+            unloadAll();
+            return faults;
+        }
         if (!sub) {
             unloadAll();
             return { command + QStringLiteral(": not in the work area") };
