@@ -225,7 +225,7 @@ private slots:
     void enterReturnsToTheCallingWindow()
     {
         QFETCH(QString, command);
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         auto ledgerName = [](QWidget* ledgerMaster) {
             return ledgerMaster->findChild<QWidget*>(QStringLiteral("strLedgerName"))->property("Text").toString();
         };
