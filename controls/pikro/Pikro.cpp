@@ -224,9 +224,10 @@ void Pikro::resizeEvent(QResizeEvent* event)
     const QSize own(px(m_width), px(m_height));
     if (size() == own)
         return;
-    // A layout laying out its cells again while the list is open would fold the list into the
-    // box's cell: the control keeps the size that shows the list until the list closes.
-    if (m_listIsOpen && m_gridVisible && !m_keepListOpen && width() <= own.width() && height() <= own.height()) {
+    // A layout laying out its cells again while the list or the tip shows would fold them into
+    // the box's cell: the control keeps the size that shows them until they go.
+    const bool showsBelow = (m_listIsOpen && m_gridVisible) || m_tipVisible;
+    if (showsBelow && !m_keepListOpen && width() <= own.width() && height() <= own.height()) {
         QWidget::resize(own);
         return;
     }
