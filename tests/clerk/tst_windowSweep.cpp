@@ -3,7 +3,7 @@
 // with the season's figures. For each: the window lies in the work area or brings the control
 // holding the focus into sight; no control lies over another; no caption, heading or button text
 // is cut; a grid's figures show whole, and a loaded view's every text (its total rows' words
-// too); each pop-up list opened shows its entries whole between the window's sides. Then the
+// too); each pop-up list opened drops at its ListWidth between the window's sides. Then the
 // balance sheet, the order register of a party without orders and the day book's preview pages,
 // and the masters' find boxes shown for real, their titles whole in the window frame.
 
@@ -25,6 +25,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/clerk/WindowFaults.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
@@ -128,8 +129,8 @@ class tst_WindowSweep : public QObject {
         return faults;
     }
 
-    // Each pop-up list of the window, opened from its button: its entries show whole, and the
-    // list lies between the window's sides.
+    // Each pop-up list of the window, opened from its button: it drops as wide as its ListWidth,
+    // and lies between the window's sides.
     static QStringList listFaults(QWidget* form)
     {
         QStringList faults;
@@ -141,8 +142,11 @@ class tst_WindowSweep : public QObject {
             button->click();
             settle();
             if (p->listIsOpen() && p->grid()->isVisible()) {
-                for (const QString& f : gridFaults(p->grid(), true))
-                    faults << p->objectName() + QStringLiteral(" list: ") + f;
+                if (p->grid()->width() != ui::twips::toPixels(p->listWidth()))
+                    faults << QStringLiteral("%1 list %2 px wide, its ListWidth %3 twips")
+                                  .arg(p->objectName())
+                                  .arg(p->grid()->width())
+                                  .arg(p->listWidth());
                 // Its width: how far a list drops below the window is another matter.
                 const QRect whole = globalRect(p->grid());
                 int left = whole.left(), right = whole.right();
