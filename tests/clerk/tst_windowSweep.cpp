@@ -25,7 +25,6 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/TestScript.h"
-#include "platform/ui/Twips.h"
 #include "tests/clerk/WindowFaults.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
@@ -142,20 +141,7 @@ class tst_WindowSweep : public QObject {
             button->click();
             settle();
             if (p->listIsOpen() && p->grid()->isVisible()) {
-                if (p->grid()->width() != ui::twips::toPixels(p->listWidth()))
-                    faults << QStringLiteral("%1 list %2 px wide, its ListWidth %3 twips")
-                                  .arg(p->objectName())
-                                  .arg(p->grid()->width())
-                                  .arg(p->listWidth());
-                // Its width: how far a list drops below the window is another matter.
-                const QRect whole = globalRect(p->grid());
-                int left = whole.left(), right = whole.right();
-                for (QWidget* a = p->grid()->parentWidget(); a && a != form->parentWidget(); a = a->parentWidget()) {
-                    left = qMax(left, globalRect(a).left());
-                    right = qMin(right, globalRect(a).right());
-                }
-                if (left != whole.left() || right != whole.right())
-                    faults << p->objectName() + QStringLiteral(" list cut at the window's side");
+                faults << droppedListFaults(p, form);
                 button->click();
                 settle();
             }
