@@ -230,17 +230,9 @@ void Pikro::resizeEvent(QResizeEvent* event)
         return;
     }
     // Sized from outside (a layout or the host): take the pixels as twips.
-    const bool listAsWide = m_listWidth == m_width;
     m_width = int(ui::twips::fromPixels(width()));
     m_height = int(ui::twips::fromPixels(height()));
     userControlResize();
-    // A list dressed as wide as its box stays so when a layout narrows the box, rather than
-    // dropping past the box's old edge (and the window's side beside it).
-    if (listAsWide && !m_keepListOpen && m_listWidth > m_width) {
-        m_listWidth = m_width;
-        m_gridRect.setWidth(m_width);
-        applyGeometry();
-    }
 }
 
 void Pikro::userControlResize()

@@ -286,30 +286,6 @@ private slots:
         QCOMPARE(h.pikro->widthTwips(), 1500);
     }
 
-    // A list dressed as wide as its box (ListWidth the box's 2400) stays as wide as the box when a
-    // layout narrows the box to 140 px (2100 twips); a list dressed wider (4000) keeps its width.
-    void listAsWideAsItsBoxFollowsALayout_data()
-    {
-        QTest::addColumn<int>("dressed");
-        QTest::addColumn<int>("dropped");
-        QTest::newRow("as wide as the box") << 2400 << 2100;
-        QTest::newRow("wider than the box") << 4000 << 4000;
-    }
-    void listAsWideAsItsBoxFollowsALayout()
-    {
-        QFETCH(int, dressed);
-        PikroHost h;
-        h.pikro->setSizeTwips(2400, 315);
-        h.fill({ "Kiln", "Store" });
-        h.pikro->setListWidth(dressed);
-        h.pikro->setGeometry(QRect(h.pikro->pos(), QSize(140, h.pikro->height())));
-        QCOMPARE(h.pikro->widthTwips(), 2100);
-        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
-        QVERIFY(h.pikro->listIsOpen());
-        QTEST(h.pikro->listWidth(), "dropped");
-        QTEST(h.pikro->partGeometry("fGrid").width(), "dropped");
-    }
-
     // A form laying its controls out again while the list is down gives the control its closed
     // cell: the list stays down at its ListWidth under the box, the control as high as the list,
     // the box and 20 twips (1920 + 315 + 20 = 2255), until the button closes it.
