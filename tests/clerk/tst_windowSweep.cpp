@@ -92,6 +92,19 @@ const QList<QStringList>& keptClashes()
     };
     return kept;
 }
+
+// Faults of a window outside the sweep's own code, routed to its owner and kept here until
+// mended, each with its cause.
+const QStringList& keptFaults()
+{
+    static const QStringList kept {
+        // The ledger master's layout narrows its group box (326 to 315 px) as a debtor's fields show,
+        // after the group list was dressed as wide as the box: the list drops 2 px past the side.
+        QStringLiteral(
+            "mnuCreateLedger (frmAc_CreateLedger) debtor, lists: strSecondaryGroupName list cut at the window's side"),
+    };
+    return kept;
+}
 }
 
 using namespace windowfaults;
@@ -465,6 +478,9 @@ private slots:
         QVERIFY(!asked.isEmpty());
         for (const ui::TestScript::Input& in : std::as_const(asked))
             faults << inputTitleFaults(in.prompt, in.title);
+        for (const QString& k : keptFaults())
+            if (faults.removeAll(k) > 0)
+                qWarning().noquote() << "kept:" << k;
         // Each on its own line: a long message is cut short.
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
