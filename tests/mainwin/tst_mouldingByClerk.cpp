@@ -25,6 +25,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "production/frmRecordPathai.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/MainWindow.h"
@@ -492,6 +493,47 @@ private slots:
         QCOMPARE(form->numID->text(), QStringLiteral("3"));
     }
 
+    // Another pather chosen on a stored line, whose cells are all filled, brings his agent but
+    // keeps the line's rates.
+    void patherChangedOnAFullLineKeepsItsRates()
+    {
+        frmRecordPathai* form = open();
+        QVERIFY(form);
+        access(Qt::Key_F);
+        access(Qt::Key_M);
+        FlexGrid* g = form->fGrid_DSFOE;
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
+        g->setCol(1);
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strPatherName_DSFOE"));
+        type(QStringLiteral("ch"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Escape);
+        QCOMPARE(rowsOf(g, 15),
+            QStringList {
+                "1|Chand Pather|1000|200|500.00|1000.00|600.00|1000.00|500.00|120.00|620.00|NA|0.00|0.00|Suresh" });
+        QVERIFY(script->shown().isEmpty());
+    }
+
+    // Enter in the first line's empty pather list does not leave the grid: the list takes its
+    // current entry, the first, as any list limited to its entries does, and the editor moves on
+    // to Briks.
+    void enterInTheFirstLinesEmptyPatherList()
+    {
+        frmRecordPathai* form = open();
+        QVERIFY(form);
+        typeHeader(QStringLiteral("field n"), QString());
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strPatherName_DSFOE"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Amar Pather"));
+        QCOMPARE(form->fGrid_DSFOE->col(), 2);
+        QVERIFY(script->shown().isEmpty());
+    }
+
     // Esc: an open cell editor first, then the open filter frame, then the question.
     void escapeInTurn()
     {
@@ -521,6 +563,12 @@ private slots:
         QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
         QVERIFY(form->isVisible());
         QCOMPARE(form->strLocationName->text(), QStringLiteral("Field South"));
+        // Return closes it without a question, nothing saved.
+        script->clearRecords();
+        access(Qt::Key_R);
+        QVERIFY(script->shown().isEmpty());
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Pathai_Master")), QStringLiteral("3"));
     }
 
     // Ctrl+F asks for a voucher number: thousands commas dropped, a fraction rounded to the even
@@ -621,6 +669,29 @@ private slots:
             seen << form->numID->text();
         }
         QCOMPARE(seen, passing);
+        // Find looks among all vouchers again, and the filter is gone.
+        script->answerInput(QStringLiteral("3"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(form->numID->text(), QStringLiteral("3"));
+        access(Qt::Key_F);
+        QCOMPARE(form->numID->text(), QStringLiteral("1"));
+        QVERIFY(script->shown().isEmpty());
+    }
+
+    // The filter frame is dressed as a floating dialog: a face of RGB(225, 225, 225) framed by
+    // its shaded edges, and the caption strip " Filter" in white on blue.
+    void filterFrameDressedAsADialog()
+    {
+        frmRecordPathai* form = open();
+        QVERIFY(form);
+        access(Qt::Key_T);
+        QVERIFY(form->FrameSearch->isVisible());
+        QEXPECT_FAIL("", "the entry frame draws a bar of its own instead of dressing its filter frame", Abort);
+        QCOMPARE(form->lblDialog.size(), 6);
+        QCOMPARE(form->lblDialog.at(0)->property("BackColor").toUInt(), ui::rgb(225, 225, 225));
+        QCOMPARE(form->lblDialog.at(5)->text(), QStringLiteral(" Filter"));
+        QCOMPARE(form->lblDialog.at(5)->property("BackColor").toUInt(), 0xFF0000u);
+        QCOMPARE(form->lblDialog.at(5)->property("ForeColor").toUInt(), 0xFFFFFFu);
     }
 
     // List... lists every voucher with captions from the field names; a double click on a row
