@@ -449,7 +449,15 @@ private slots:
             QCOMPARE(focusName(), QStringLiteral("strRemarks"));
             QCOMPARE(form->numID->text(), QStringLiteral("1"));
         }
+        // A locked look-up list takes a key without a notice and keeps its text.
         script->clearRecords();
+        QTest::mouseClick(testsupport::boxOf(form->strLocationName), Qt::LeftButton);
+        settle();
+        key(Qt::Key_X);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(form->strLocationName->text(), QStringLiteral("Field North"));
+        QTest::mouseClick(testsupport::boxOf(form->strRemarks), Qt::LeftButton);
+        settle();
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
         key(Qt::Key_Return);

@@ -263,8 +263,12 @@ private slots:
             if (box->objectName().startsWith(QLatin1String("num")) && !numberShown.isEmpty())
                 QCOMPARE(testsupport::boxOf(box)->text(), numberShown);
         }
-        // Enter from the last field moves on to the button that saves.
+        // Enter from the last field moves on to the button that saves, and from there on as Tab
+        // does, saving nothing; its access key saves.
         QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdModify"));
+        QCOMPARE(stored(query), QString());
         access(Qt::Key_S);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(stored(query), row);
