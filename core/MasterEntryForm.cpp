@@ -22,6 +22,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
@@ -95,6 +96,7 @@ MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
         m_lock = std::make_shared<SaveLock>(
             m_config.saveLockKey.isEmpty() ? QStringLiteral("IN_SESSION_") + m_config.formName : m_config.saveLockKey);
     buildUi();
+    ui::setEnterMovesOnFromButtons(this, !m_config.enterPressesButtons);
     qApp->installEventFilter(this);
 }
 
@@ -347,7 +349,7 @@ void MasterEntryForm::focusKeyBox()
 
 void MasterEntryForm::Form_Load()
 {
-    ScaleFormToScreen(1, this);
+    ScaleFormToScreen(m_config.designCode, this);
     loadStep();
     blnRecordShown = false;
     strKeyValue.clear();

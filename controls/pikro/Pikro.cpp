@@ -356,8 +356,6 @@ void Pikro::openList()
 {
     if (!m_showList)
         return;
-    if (!m_listIsOpen)
-        m_textBeforeList = m_box->text();
     m_tipVisible = false;
     m_layoutEnabled = false;
     resizeTo(m_width, m_gridRect.height() + m_frameRect.height() + 20);
@@ -559,7 +557,6 @@ void Pikro::txtSearch_Change()
     }
     seekEntry();
     showSearchTip();
-    const bool found = m_entryFound;
     // Under the limit to the list a text no row begins with is taken back a character at a
     // time until one does, each shorter text searched in turn. A loop, not the box's change
     // handling run again for each character: a long text set or pasted would run out of stack.
@@ -580,7 +577,6 @@ void Pikro::txtSearch_Change()
     m_lastText = m_box->text();
     if (m_limitToList && m_entryFound)
         m_raiseChange = true;
-    const bool wasOpen = m_listIsOpen;
     if (!m_entryFound)
         openList();
     if (m_raiseChange)
@@ -590,8 +586,6 @@ void Pikro::txtSearch_Change()
         m_raiseChange = false;
         openList();
     }
-    if (!found && !wasOpen && byClerk)
-        m_textBeforeList = before; // Esc goes back to the text before the key that opened it
     if (cut && byClerk && m_refused)
         tellRefusedSoon();
 }
@@ -814,6 +808,7 @@ void Pikro::showSearchTip()
     m_tipVisible = true;
     if (m_tipRect.width() > m_width)
         resizeTo(m_tipRect.width() + 10, m_height);
+    raise(); // the tip lies over the controls below, those made after the control too
     m_layoutEnabled = true;
     applyGeometry();
 }
@@ -1027,17 +1022,9 @@ void Pikro::txtSearch_KeyDown(int& keyCode, int& shift)
         cmdShowList_Click();
         break;
     case vbKeyEscape:
-        // Esc leaves the list as if it had not been opened: the text before it comes back.
+        // Esc only closes the list: what was typed or moved to stays, and leaving completes it.
+        // A refusal not yet told is given up.
         m_refused = false;
-        if (m_listIsOpen && !m_keepListOpen) {
-            m_searchEnabled = false;
-            m_box->setText(m_textBeforeList);
-            m_lastText = m_textBeforeList;
-            m_searchEnabled = true;
-            seekEntry();
-            m_keepEmpty = m_textBeforeList.isEmpty();
-            m_box->setCursorPosition(int(m_box->text().size()));
-        }
         closeList();
         break;
     case vbKeyDown:
@@ -1192,7 +1179,7 @@ void Pikro::completeEntry()
     m_refused = false;
     m_searchEnabled = false;
     // A stored value the list does not hold stays as shown unless a row was chosen from the list;
-    // an empty box the clerk left so (Esc, a refused text) stays empty.
+    // an empty box a refused text left stays empty.
     const bool keepStored = showsStoredText() && !m_listIsOpen;
     const bool keepEmpty = m_keepEmpty && m_box->text().isEmpty() && !m_listIsOpen;
     if (m_grid->rows() > m_grid->fixedRows() && !keepStored && !keepEmpty) {

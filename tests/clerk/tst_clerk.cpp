@@ -209,7 +209,7 @@ const QStringList kMouldingHeader { "focus:datDate", "type:16-12-2026", "Return"
 
 // Steps a clerk takes in a form: a key name (Return, Escape), "type:" text into the focused box,
 // "focus:" a control, "answer:" the next question's button (Yes, No), "alt:" a letter with Alt,
-// F4, F10 or Tab.
+// F4, F10, Tab or Space.
 void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
 {
     QPointer<QWidget> alive(form);
@@ -233,11 +233,12 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
         } else {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target,
-                step == QLatin1String("Escape")    ? Qt::Key_Escape
-                    : step == QLatin1String("F10") ? Qt::Key_F10
-                    : step == QLatin1String("Tab") ? Qt::Key_Tab
-                    : step == QLatin1String("F4")  ? Qt::Key_F4
-                                                   : Qt::Key_Return);
+                step == QLatin1String("Escape")      ? Qt::Key_Escape
+                    : step == QLatin1String("F10")   ? Qt::Key_F10
+                    : step == QLatin1String("Tab")   ? Qt::Key_Tab
+                    : step == QLatin1String("F4")    ? Qt::Key_F4
+                    : step == QLatin1String("Space") ? Qt::Key_Space
+                                                     : Qt::Key_Return);
         }
         settle();
         QVERIFY2(alive, qPrintable(QStringLiteral("closed at ") + step));
@@ -489,8 +490,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("asked");
         const QStringList header = kMouldingHeader;
-        QTest::newRow("Enter on a focused button presses it")
-            << "mnuPathai" << QStringList { "focus:cmdSave", "Return" } << "-"
+        QTest::newRow("Enter on a focused button moves on as Tab does")
+            << "mnuPathai" << QStringList { "focus:cmdSave", "Return" } << "cmdModify"
+            << "cmdSave"
+            << "&Save" << QStringList();
+        QTest::newRow("Space on a focused button presses it")
+            << "mnuPathai" << QStringList { "focus:cmdSave", "Space" } << "-"
             << "cmdSave"
             << "&Save" << QStringList { "Incomplete Pathai Details." };
         QTest::newRow("Alt+S saves") << "mnuPathai" << QStringList { "focus:datDate", "alt:S" } << "-"

@@ -4,8 +4,9 @@
 // holding the focus into sight; no control lies over another; no caption, heading or button text
 // is cut; a grid's figures show whole, and a loaded view's every text (its total rows' words
 // too); each pop-up list opened shows its entries whole between the window's sides. Then the
-// balance sheet, the order register of a party without orders and the day book's preview pages,
-// and the masters' find boxes shown for real, their titles whole in the window frame.
+// balance sheet (on a wide screen its columns within its view as far as their texts let them), the
+// order register of a party without orders and the day book's preview pages, and the masters'
+// find boxes shown for real, their titles whole in the window frame.
 
 #include "accounts/frmDatesCommon.h"
 #include "accounts/mdlAccount.h"
@@ -335,6 +336,35 @@ private slots:
                         .arg(work.height()) });
         note(when, layoutFaults(win));
         note(when, accessKeyClashes(win, keptClashes()));
+        // On a wide screen the balance sheet's shown columns end within its view, as far as their
+        // texts let them: past the edge, no column may be wider than its widest text (3 px of the
+        // cell's each side and its line; a rule of one repeated mark fits any width).
+        if (auto* sheet = qobject_cast<ReportView*>(win);
+            sheet && state == QLatin1String("balance sheet") && screen.width() >= 1366) {
+            const FlexGrid* g = sheet->fGrid;
+            int total = 0;
+            int spare = 0;
+            for (int c = 0; c < g->cols(); ++c) {
+                const int width = g->colWidth(c) / 15;
+                if (g->colWidth(c) < 31)
+                    continue;
+                total += width;
+                int widest = 0;
+                for (int r = g->fixedRows(); r < g->rows(); ++r) {
+                    const QString text = g->textMatrix(r, c).trimmed();
+                    if (!text.isEmpty() && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber())
+                        continue;
+                    widest = std::max(widest, QFontMetrics(g->fontAt(r, c)).horizontalAdvance(text) + 7);
+                }
+                spare += std::max(0, width - widest - 1);
+            }
+            if (const int past = total - g->viewport()->width(); past > 0 && spare > 0)
+                note(when,
+                    { QStringLiteral("columns run %1 px past the view's right edge, %2 px of them wider than "
+                                     "their texts")
+                            .arg(past)
+                            .arg(spare) });
+        }
         if (auto* view = qobject_cast<ReportView*>(win)) {
             if (view->frameFilter && view->cmdOK && view->cmdOK->isVisible()) {
                 if (view->datStartDate)
