@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -121,7 +122,7 @@ QStringList rowsOf(FlexGrid* g, int cols)
 class tst_MouldingByClerk : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     frmRecordPathai* open()
@@ -202,7 +203,7 @@ private slots:
         logInClerk();
         script->clearRecords();
     }
-    void cleanup() { testsupport::unloadForms(true); }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
 
     // Opened by Process > Pathai: its caption, the note, the captions of its fields and grids,
     // the next number proposed (no tab stop) and the working date, the lines' headings with only

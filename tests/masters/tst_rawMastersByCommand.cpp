@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,7 +97,7 @@ void storeFixture()
 class tst_RawMastersByCommand : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     // The window the Masters command puts in front.
@@ -140,7 +141,7 @@ private slots:
         storeFixture();
         script->clearRecords();
     }
-    void cleanup() { testsupport::unloadForms(true); }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
 
     // Opened by its command: caption, labels and their access keys, the empty form in new mode
     // with every record button enabled for a clerk without entry rights, the search list, and
