@@ -70,13 +70,14 @@ bool insideCompoundControl(const QWidget* w, const QWidget* form)
     return false;
 }
 
-// The list window, opened at this form's list.
-void showListWindow(const QString& title, const QString& query, const QString& formName)
+// The list window, opened at this form's list; a double click there comes back to this window.
+void showListWindow(const QString& title, const QString& query, const QString& formName, QWidget* caller)
 {
     auto* list = ui::FormRegistry::instance<frmViewLists>();
     list->ReportTitle = title;
     list->SQLQuery = query;
     list->FormName = formName;
+    list->FormWindow = caller;
     list->FormatString.clear();
     list->Show();
     list->SetFocus();
@@ -878,7 +879,7 @@ void MasterEntryForm::cmdList_Click()
 {
     ui::MousePointer::Busy busy;
     focusKeyBox();
-    showListWindow(m_config.listTitle, m_config.listQuery, m_config.formName);
+    showListWindow(m_config.listTitle, m_config.listQuery, m_config.formName, this);
 }
 
 // ---------------------------------------------------------------------------------------------

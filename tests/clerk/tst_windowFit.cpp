@@ -634,7 +634,8 @@ private slots:
 
     // What the clerk reads in a window shows whole, on the screen too: the balance sheet's group
     // names, the cash book's total rows, the order register of a party without orders, the
-    // group list of the ledger master opened, the balance a receipt shows for its party.
+    // balance a receipt shows for its party. The group list of the ledger master drops at its
+    // ListWidth, the box's width, within the window.
     void textsReadWhole()
     {
         QFETCH(QSize, screen);
@@ -665,6 +666,7 @@ private slots:
         QWidget* form = nullptr;
         QList<testsupport::Shown> shown { { QStringLiteral("fGrid") } };
         QWidget* read = nullptr; // the control whose texts are read
+        Pikro* dropped = nullptr; // a dropped look-up list, looked at as its control promises it
         if (what == QLatin1String("balance-sheet")) {
             load(run(w, QStringLiteral("mnuPLStatement")));
             QVERIFY(w.mdiArea->activeSubWindow());
@@ -688,7 +690,9 @@ private slots:
             group->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
             settle();
             QVERIFY(group->listIsOpen());
-            read = group->grid();
+            // The list drops as wide as the box, its ListWidth.
+            QCOMPARE(group->listWidth(), group->widthTwips());
+            dropped = group;
             shown = { { QStringLiteral("strSecondaryGroupName") } };
         } else if (what.endsWith(QLatin1String("gher-list"))) {
             // A gher named at length, its list opened from the box or the grid cell it is chosen in.
@@ -749,7 +753,9 @@ private slots:
             shown = { { QStringLiteral("lblBalance") } };
         }
         QVERIFY(form && frameOf(form));
-        QStringList faults = read ? gridFaults(static_cast<FlexGrid*>(read), true) : layoutFaults(form, true);
+        QStringList faults = dropped ? droppedListFaults(dropped, form)
+            : read                   ? gridFaults(static_cast<FlexGrid*>(read), true)
+                                     : layoutFaults(form, true);
         if (realScreen()) {
             QTest::qWait(100);
             QList<QWidget*> seen;

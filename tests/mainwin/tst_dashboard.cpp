@@ -589,7 +589,7 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_Tab);
                 QCoreApplication::processEvents();
             };
-            type("strCrSideLgrID", QStringLiteral("Ram Traders"));
+            type("strCrSideLgrID", QStringLiteral("RT"));
             type("numAmount", QStringLiteral("500"));
             type("strDrSideLgrID", QStringLiteral("Cash"));
             auto* save = receipt->findChild<QPushButton*>(QStringLiteral("cmdSave"));
