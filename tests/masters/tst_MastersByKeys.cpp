@@ -317,6 +317,15 @@ private slots:
         key(Qt::Key_1, Qt::AltModifier);
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("cmdModify"));
+        // Moving on drops the changes without a question.
+        key(Qt::Key_1, Qt::AltModifier);
+        type(QStringLiteral("zzz"));
+        alt(Qt::Key_X);
+        sawNothing();
+        QCOMPARE(f->keyValue(), QStringLiteral("Ton"));
+        QCOMPARE(f->cmdModify->text(), QStringLiteral("&Modify"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT strOtherInformation FROM UoM WHERE strUoM = 'Kg'")), QStringList({ "Kilo" }));
         alt(Qt::Key_C);
 
         // The filter frame: Esc hides it first; a filter narrows the records until a find.
@@ -887,6 +896,10 @@ private slots:
         // Modify: the Delete key on a lot takes it out of the totals.
         find(QStringLiteral("wood"));
         QCOMPARE(gridRows(g), QStringList({ "Shed A,10.00,1234.50,Stock", "Shed B,5.00,0.50,Stock" }));
+        // In view mode a click on a cell opens no editor.
+        testsupport::clickCell(g, g->fixedRows(), 1);
+        testsupport::settle();
+        QVERIFY(!f->strLocation_DSFOE->isVisible() && !f->nedoGrdSrc_DSFOE->isVisible());
         alt(Qt::Key_M);
         g->setFocus(Qt::OtherFocusReason);
         g->setRow(g->fixedRows() + 1);
