@@ -1538,20 +1538,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     } catch (const db::DbError& e) {
         rollBack();
         switch (e.kind) {
-        case db::DbError::RelatedRecords: {
-            // Read after the rollback: a foreign key may have refused the delete before the catalogue
-            // was asked. Without them the message still stands.
-            QStringList places;
-            if (!m_config.namedMaster.isEmpty() && mode == SaveMode::Delete) {
-                try {
-                    places = NameReferences::placesUsing(cn, m_config.namedMaster, oldKey.toString());
-                } catch (...) {
-                }
-            }
-            ui::MsgBox::show(
-                NameReferences::deleteRefusedMessage(places), vbOKOnly, QStringLiteral("Permission Denied"));
+        case db::DbError::RelatedRecords:
+            ui::MsgBox::show(NameReferences::deleteRefusedMessage(), vbOKOnly, QStringLiteral("Permission Denied"));
             break;
-        }
         case db::DbError::DuplicateKey:
             if (m_config.saveLock && !m_config.refusedSaveKeepsLock)
                 hideMessageButton();

@@ -1075,7 +1075,6 @@ private slots:
         QCOMPARE(script->shown().size(), 2);
         QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to delete this record?"));
         QCOMPARE(script->shown().at(1).title, QStringLiteral("Permission Denied"));
-        QEXPECT_FAIL("", "the shared refusal adds the places that use the record to the message", Continue);
         QCOMPARE(script->shown().at(1).text,
             QStringLiteral("This record has been used in some other document. You can not delete it."));
         script->clearRecords();
