@@ -6,6 +6,7 @@
 #include "core/ControlText.h"
 #include "core/DetailGrid.h"
 #include "core/FormControls.h"
+#include "core/LockedList.h"
 #include "core/NameReferences.h"
 #include "core/SaveLock.h"
 #include "core/Session.h"
@@ -89,6 +90,8 @@ MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
 {
     setObjectName(m_config.formName);
     setWindowTitle(m_config.caption);
+    if (m_config.fixedFrame)
+        setProperty("workAreaFrame", QStringLiteral("fixed"));
     rstGroups.emplace_back();
     strGroupTags.append(kOtherControls);
     if (m_config.saveLock)
@@ -532,7 +535,7 @@ void MasterEntryForm::LockDataControls(bool locked)
             else if (auto* e = qobject_cast<QLineEdit*>(w))
                 e->setReadOnly(locked);
             else if (auto* c = qobject_cast<QComboBox*>(w))
-                c->setEnabled(!locked); // a fixed list has no read-only state of its own
+                LockedList::setLocked(c, locked);
         } else if (prefixIs(QLatin1String("CHK")) || prefixIs(QLatin1String("OPT"))) {
             w->setEnabled(!locked);
         }

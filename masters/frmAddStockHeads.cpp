@@ -36,6 +36,7 @@ MasterEntryConfig stockHeadsConfig()
         = QStringLiteral("SELECT '' AS strSrNo, ItemMaster.strItemNameOther AS strStockHead, "
                          "ItemMaster.strNickName, ItemMaster.numOpeningStock, ItemMaster.strUOM AS strUnit FROM "
                          "ItemMaster ORDER BY ItemMaster.strItemNameOther");
+    c.fixedFrame = true;
     return c;
 }
 
@@ -187,25 +188,6 @@ void frmAddStockHeads::applyRights()
 void frmAddStockHeads::chkReserve_Click()
 {
     const bool reserved = chkReserve->isChecked();
-    // A reserved head shown while the clerk is in its name or unit box: the focus moves on
-    // before the box is disabled, or it would be lost with it and the keys reach nothing. It
-    // goes to the consumption method, as for a reserved head, else to the next control.
-    QWidget* focus = QApplication::focusWidget();
-    const auto within = [](const QWidget* w, const QWidget* box) { return w && (w == box || box->isAncestorOf(w)); };
-    const auto inBoxes = [&](const QWidget* w) { return within(w, strItemNameOther) || within(w, strUoM); };
-    if (reserved && inBoxes(focus)) {
-        const auto takes = [&](const QWidget* w) {
-            return w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) && !inBoxes(w);
-        };
-        QWidget* next = strConsumptionMethod;
-        if (!takes(next)) {
-            next = focus->nextInFocusChain();
-            while (next && next != focus && !takes(next))
-                next = next->nextInFocusChain();
-        }
-        if (next && next != focus)
-            next->setFocus(Qt::TabFocusReason);
-    }
     lblCaption(4)->setVisible(reserved);
     strItemNameOther->setEnabled(!reserved);
     strUoM->setEnabled(!reserved);

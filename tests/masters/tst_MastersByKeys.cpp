@@ -1033,7 +1033,6 @@ private slots:
         find(QStringLiteral("agra"));
         key(Qt::Key_1, Qt::AltModifier);
         key(Qt::Key_Tab);
-        QEXPECT_FAIL("", "the shared entry form disables a locked list instead of locking it", Continue);
         QCOMPARE(focusName(), QStringLiteral("strFreightBase"));
         key(Qt::Key_Down);
         QCOMPARE(city->strFreightBase->currentText(), QStringLiteral("Kilometer"));
@@ -1045,7 +1044,6 @@ private slots:
         find(QStringLiteral("coal"));
         QTest::mouseClick(heads->cmdList, Qt::LeftButton);
         testsupport::settle();
-        QEXPECT_FAIL("", "the shared entry form disables a locked list instead of locking it", Continue);
         QCOMPARE(heads->focusWidget(), heads->strConsumptionMethod);
         QCOMPARE(heads->strConsumptionMethod->currentText(), QStringLiteral("Material Issue Voucher"));
     }
@@ -1058,7 +1056,6 @@ private slots:
         const Qt::WindowFlags flags = frameOf(f)->windowFlags();
         const bool fixedButtons = (flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMinimizeButtonHint)
             && !(flags & Qt::WindowMaximizeButtonHint);
-        QEXPECT_FAIL("", "the work area gives every window a sizable frame with minimise and maximise", Continue);
         QVERIFY(fixedButtons);
     }
 
