@@ -23,6 +23,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
@@ -70,13 +71,14 @@ bool insideCompoundControl(const QWidget* w, const QWidget* form)
     return false;
 }
 
-// The list window, opened at this form's list.
-void showListWindow(const QString& title, const QString& query, const QString& formName)
+// The list window, opened at this form's list; a double click there comes back to this window.
+void showListWindow(const QString& title, const QString& query, const QString& formName, QWidget* caller)
 {
     auto* list = ui::FormRegistry::instance<frmViewLists>();
     list->ReportTitle = title;
     list->SQLQuery = query;
     list->FormName = formName;
+    list->FormWindow = caller;
     list->FormatString.clear();
     list->Show();
     list->SetFocus();
@@ -98,6 +100,7 @@ MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
         m_lock = std::make_shared<SaveLock>(
             m_config.saveLockKey.isEmpty() ? QStringLiteral("IN_SESSION_") + m_config.formName : m_config.saveLockKey);
     buildUi();
+    ui::setEnterMovesOnFromButtons(this, !m_config.enterPressesButtons);
     qApp->installEventFilter(this);
 }
 
@@ -350,7 +353,7 @@ void MasterEntryForm::focusKeyBox()
 
 void MasterEntryForm::Form_Load()
 {
-    ScaleFormToScreen(1, this);
+    ScaleFormToScreen(m_config.designCode, this);
     loadStep();
     blnRecordShown = false;
     strKeyValue.clear();
@@ -879,7 +882,7 @@ void MasterEntryForm::cmdList_Click()
 {
     ui::MousePointer::Busy busy;
     focusKeyBox();
-    showListWindow(m_config.listTitle, m_config.listQuery, m_config.formName);
+    showListWindow(m_config.listTitle, m_config.listQuery, m_config.formName, this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -434,7 +434,6 @@ private:
     void userControlResize();
     void applyKeepListOpen(int height);
     void fitListHeightToRows();
-    void widenListToEntries();
     void openList();
     void closeList();
     void setPartsEnabled(bool on);
@@ -564,8 +563,6 @@ private:
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;
     bool m_tellingSoon = false; // a refusal is waiting to be told once the key is handled
-    // The text before the drop-down opened, which Esc puts back; an empty one stays empty when the
-    // box is left.
-    QString m_textBeforeList;
+    // An empty box a refused text left stays empty when the box is left.
     bool m_keepEmpty = false;
 };

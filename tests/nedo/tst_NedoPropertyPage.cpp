@@ -7,6 +7,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -134,6 +135,31 @@ private slots:
         QCOMPARE(nedo->dataFormat(), QStringLiteral("#,###.0000")); // the field wins over the preset
         QVERIFY(!page->changed());
         QVERIFY(!field<QPushButton>("cmdApply")->isEnabled());
+    }
+
+    // The page as its user drives it: a click into the list and Down to the next type (its pattern
+    // filled in, the date default emptied), then Alt+A: the control takes them.
+    void chosenByKeysAndApplied()
+    {
+        Nedo* nedo = control(QStringLiteral("nedo1")); // dtProperCase, 11
+        page->showFor({ nedo });
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        QTest::mouseClick(list(), Qt::LeftButton);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), list());
+        txt("txtDateDefault")->setText(QStringLiteral("01-04-2009"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(list()->currentText(), QStringLiteral("12 - dfWholeNumber"));
+        QCOMPARE(txt("txtDataFormat")->text(), QStringLiteral("#,###"));
+        QCOMPARE(txt("txtDateDefault")->text(), QString());
+        QVERIFY(field<QPushButton>("cmdApply")->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(!field<QPushButton>("cmdApply")->isEnabled());
+        QCOMPARE(nedo->dataType(), int(Nedo::dtWholeNumber));
+        QCOMPARE(nedo->dataFormat(), QStringLiteral("#,###"));
+        QCOMPARE(nedo->dateDefault(), QString());
     }
 
     void applyDateType()

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -525,8 +526,8 @@ private slots:
         h.fill({ "Cash", "CT" }, "Nick");
         h.type("Coal Tr");
         h.key(Qt::Key_Return);
-        QCOMPARE(script.shownTexts(),
-            QStringList { "\"Coal Tr\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(
+            script.shownTexts(), QStringList { "\"Coal Tr\" is not in the list. Type or choose one of its entries." });
         QCOMPARE(h.pikro->text(), QString());
         // A choice from the list afterwards is taken as chosen.
         h.type("ct");
@@ -552,17 +553,23 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
-    void escapeRestoresTheTextBeforeTheList_data()
+    void escapeOnlyClosesTheList_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::newRow("empty box") << "";
-        QTest::newRow("a unit chosen") << "Ton";
+        QTest::addColumn<QString>("after");
+        // F4 drops the list on the box's entry (the first one for an empty box), Down and Up move
+        // from there: Kg, Ltr, Kg; and from Ton: Ton (the last row), Ltr.
+        QTest::newRow("empty box") << ""
+                                   << "Kg";
+        QTest::newRow("a unit chosen") << "Ton"
+                                       << "Ltr";
     }
-    // Esc in the dropped list puts back the text the box had before it dropped, however the
-    // clerk moved in the list; an empty box stays empty when left, not the list's first entry.
-    void escapeRestoresTheTextBeforeTheList()
+    // Esc in the dropped list only closes it: the entry the clerk moved to stays in the box, and
+    // leaving the box takes it.
+    void escapeOnlyClosesTheList()
     {
         QFETCH(QString, before);
+        QFETCH(QString, after);
         ui::TestScript script;
         PikroHost h;
         h.fill({ "Kg", "Ltr", "Ton" }, "Unit");
@@ -573,11 +580,13 @@ private slots:
         QVERIFY(h.pikro->listIsOpen());
         h.key(Qt::Key_Down);
         h.key(Qt::Key_Up);
+        QSignalSpy closes(h.pikro, &Pikro::listClose);
         h.key(Qt::Key_Escape);
         QVERIFY(!h.pikro->listIsOpen());
-        QCOMPARE(h.pikro->text(), before);
+        QCOMPARE(closes.count(), 1);
+        QCOMPARE(h.pikro->text(), after);
         h.leave();
-        QCOMPARE(h.pikro->text(), before);
+        QCOMPARE(h.pikro->text(), after);
         QVERIFY(script.shownTexts().isEmpty());
     }
 
