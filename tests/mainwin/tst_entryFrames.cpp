@@ -144,7 +144,7 @@ class tst_EntryFrames : public QObject {
 
     std::unique_ptr<testsupport::TempProgramFolder> home;
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
     // The window a menu item puts in front; a dialog it asks with first is cancelled.
     QWidget* openByMenu(const QString& command)
@@ -187,7 +187,7 @@ private slots:
             QFAIL(e.what());
         }
         testsupport::logInWithEveryRight();
-        main = std::make_unique<mdiMain>();
+        main = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main));
         QStringList seen;
         ui::TestScript script;
@@ -197,21 +197,21 @@ private slots:
                 seen << form->objectName();
                 entryForms.append({ command, form->objectName() });
             }
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         QVERIFY(entryForms.size() > 30);
     }
 
     void cleanupTestCase()
     {
-        testsupport::unloadForms();
-        main.reset();
+        testsupport::closeOpenedWindows(main, true);
+        delete main.data();
         testsupport::closeFreshCompany();
         dir.reset();
         home.reset();
     }
 
-    void cleanup() { testsupport::unloadForms(true); }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
 
     // Every window a menu item puts into the work area: the master forms' frame has a fixed
     // border and the close button only, so a drag of its corner, a double click on its title
@@ -225,7 +225,7 @@ private slots:
             QPointer<QWidget> win = openByMenu(command);
             auto* sub = win ? qobject_cast<QMdiSubWindow*>(win->parentWidget()) : nullptr;
             if (!sub || swept.contains(win->objectName())) {
-                testsupport::unloadForms(true);
+                testsupport::closeOpenedWindows(main);
                 continue;
             }
             const QString name = win->objectName();
@@ -235,7 +235,7 @@ private slots:
             if (!kFixedFrames.contains(name)) {
                 if (!(flags & Qt::WindowMinimizeButtonHint) || !(flags & Qt::WindowMaximizeButtonHint))
                     faults << name + QStringLiteral(": no minimise or maximise");
-                testsupport::unloadForms(true);
+                testsupport::closeOpenedWindows(main);
                 continue;
             }
             fixed << name;
@@ -273,7 +273,7 @@ private slots:
                         || text == QLatin1String("Maximize")))
                     faults << name + QStringLiteral(": its frame menu offers ") + text;
             }
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (const QString& form : kFixedFrames)
@@ -308,7 +308,7 @@ private slots:
             QVERIFY2(form && form->objectName() == name, qPrintable(command));
             alt(form, Qt::Key_F); // First
             if (form->cmdSave->text() != QLatin1String("&New")) {
-                testsupport::unloadForms(true);
+                testsupport::closeOpenedWindows(main);
                 continue;
             }
             script.clearRecords();
@@ -381,7 +381,7 @@ private slots:
                     break;
                 }
             }
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         qInfo().noquote() << "fixed lists:" << covered.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -451,7 +451,7 @@ private slots:
                 if (form->FrameSearch->isVisible() || script.shownTexts().isEmpty())
                     faults << where + QStringLiteral(": Esc did not ask to close (") + focusName() + QLatin1Char(')');
             }
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         qInfo().noquote() << covered.size() << "finds:" << covered.join(QStringLiteral("; "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -85,7 +85,7 @@ class tst_MastersByKeys : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     // The window the menu item opened, as the main window shows it.
@@ -180,7 +180,7 @@ private slots:
     }
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
         testsupport::logInWithEveryRight();
     }
