@@ -66,6 +66,7 @@ MasterEntryConfig vehicleConfig(Variant variant)
             = { QStringLiteral("strVehicleNo"), QStringLiteral("strType"), QStringLiteral("strDriverName") };
         c.enterOnlyWhenFilled = { QStringLiteral("strDriverName") };
     }
+    c.fixedFrame = true;
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/FlexGridModel.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/DisabledFocus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
@@ -81,6 +82,7 @@ void Pikro::buildUi()
     m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::textChanged, this, &Pikro::txtSearch_Change);
     setFocusProxy(m_box);
+    ui::moveFocusOnWhenDisabled(this);
 
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("cmdShowList"));
