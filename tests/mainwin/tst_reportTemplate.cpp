@@ -698,6 +698,134 @@ private slots:
         SaveOption(captionKey, QString());
     }
 
+    // The pointer over a control of the window or the find dialog puts its hint in the status
+    // bar; the controls the window gives no hint leave the last hint standing.
+    void hintsUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const QString column = QStringLiteral("Select the column you want to search in.");
+        QTest::newRow("Return") << "cmdReturn"
+                                << "Closes this window. Esc key can also be used for this purpose.";
+        QTest::newRow("Find") << "cmdFind"
+                              << "Opens Find Box. Use can also use Cntrl + F keys to open Find Box";
+        QTest::newRow("Clear Bookmarks") << "cmdClearBookmarks"
+                                         << "Resets blue back color of cells to dafault back color.";
+        QTest::newRow("whole word") << "chkFindWholeWord"
+                                    << "If checked, whole word is searched in cells and if unchecked, given word is "
+                                       "searched within words too.";
+        QTest::newRow("Cancel find") << "cmdCancelFind"
+                                     << "Closes Find Box.";
+        QTest::newRow("Find First") << "cmdFindFirst"
+                                    << "Finds first occurence of 'Find Text' in the selected column.";
+        QTest::newRow("Find Next") << "cmdFindNext"
+                                   << "Finds next occurence of 'Find Text' in the selected column.";
+        QTest::newRow("Find in Column") << "Label1(0)" << column;
+        QTest::newRow("Find Text label") << "Label1(1)" << column;
+        QTest::newRow("find text") << "txtFind"
+                                   << "Type the text you want to search in the selected column.";
+        for (const char* none : { "cmdFilter", "cmdAutoFit", "cmdPrint", "cmdPreview", "chkOrientation", "lstFind" })
+            QTest::newRow(none) << none << "";
+    }
+    void hintsUnderThePointer()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        ReportView* view = openLoaded();
+        QVERIFY(view);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        auto* w = view->findChild<QWidget*>(control);
+        QVERIFY(w && w->isVisible());
+        const QString before = QStringLiteral("Closes Find Box.");
+        mouse(view->cmdCancelFind, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(view->sBar->text(), before);
+        mouse(w, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(view->sBar->text(), hint.isEmpty() ? before : hint);
+    }
+
+    // Moves over the grid show the find hint 15 times and the totals hint 15 times; the 31st
+    // changes nothing, and from then the find hint comes back for 14 moves and the totals hint
+    // for 15. The totals dialog's
+    // OK label turns blue on white under the pointer and back to window colours on its body.
+    void gridHintsAndTheOkLabel()
+    {
+        ReportView* view = openLoaded();
+        QVERIFY(view);
+        QWidget* cells = view->fGrid->viewport();
+        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
+        const QString totals = QStringLiteral(
+            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        QStringList seen;
+        for (int i = 0; i < 46; ++i) {
+            mouse(cells, QEvent::MouseMove, QPoint(20 + i % 5, 20), Qt::NoButton, Qt::NoButton);
+            seen << view->sBar->text();
+        }
+        QStringList expected;
+        for (int i = 0; i < 15; ++i)
+            expected << find;
+        for (int i = 0; i < 16; ++i) // moves 16 to 30, and the 31st leaves the text
+            expected << totals;
+        for (int i = 0; i < 14; ++i) // moves 32 to 45
+            expected << find;
+        expected << totals; // the 46th
+        QCOMPARE(seen, expected);
+
+        testsupport::clickCell(view->fGrid, 1, 2);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(view->fGrid, 2, 2, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        settle();
+        QVERIFY(view->frameTotals->isVisible());
+        mouse(view->lblOK, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(view->lblOK->property("BackColor").toUInt(), quint32(0xFF0000));
+        QCOMPARE(view->lblOK->property("ForeColor").toUInt(), quint32(0xFFFFFF));
+        auto* body = view->findChild<QLabel*>(QStringLiteral("lblTotals"));
+        QVERIFY(body);
+        mouse(body, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(view->lblOK->property("BackColor").toUInt(), quint32(0x80000005));
+        QCOMPARE(view->lblOK->property("ForeColor").toUInt(), quint32(0));
+    }
+
+    // Alt+F from the grid presses Find like Ctrl+F; Auto Fit leaves the hidden ID column hidden
+    // and sizes the others to their texts; Return and the window's close box close the view
+    // without a question.
+    void buttonsOfTheRow_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Return") << false;
+        QTest::newRow("close box") << true;
+    }
+    void buttonsOfTheRow()
+    {
+        QFETCH(bool, closeBox);
+        ui::TestScript script;
+        ReportView* view = openLoaded();
+        QVERIFY(view);
+        key(Qt::Key_F, Qt::AltModifier);
+        // An access key presses its button as a click does, a moment later.
+        QTRY_VERIFY(view->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        view->cmdFind->click();
+        settle();
+        QVERIFY(!view->frameFind->isVisible());
+        FlexGrid* g = view->fGrid;
+        const int locationShare = g->colWidth(2);
+        view->cmdAutoFit->click();
+        settle();
+        QCOMPARE(g->colWidth(1), 0);
+        // " Location Name " and "Field North" are far narrower than the column's 41 per cent.
+        QVERIFY(g->colWidth(2) > 0 && g->colWidth(2) < locationShare);
+        QPointer<ReportView> alive(view);
+        if (closeBox)
+            main->mdiArea->activeSubWindow()->close();
+        else
+            view->cmdReturn->click();
+        settle();
+        QVERIFY(!alive);
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // The dialogs are dragged by any button on their labels (the caption strip, the face), beyond
     // the window's edges if the clerk takes them there; the size-all pointer shows while dragging.
     // A press on the totals dialog's "Totals" title drags nothing.
