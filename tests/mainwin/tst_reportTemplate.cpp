@@ -550,11 +550,11 @@ private slots:
         key(Qt::Key_Return);
         QWidget* voucher = ui::FormRegistry::find(QStringLiteral("frmRecordPathai"));
         QVERIFY(voucher && voucher->isVisible());
-        auto* number = voucher->findChild<QWidget*>(QStringLiteral("txtnumID"));
+        auto* number = voucher->findChild<Nedo*>(QStringLiteral("numID"));
         auto* date = voucher->findChild<Nedo*>(QStringLiteral("datDate"));
-        QVERIFY(date);
+        QVERIFY(number && date);
+        QCOMPARE(number->text(), QStringLiteral("2"));
         QCOMPARE(date->text(), QStringLiteral("20-04-2024"));
-        Q_UNUSED(number);
         QVERIFY(script.shownTexts().isEmpty());
     }
 
@@ -696,6 +696,84 @@ private slots:
             QCOMPARE(again->fGrid->colWidth(c) == 0, stored && !ticked.contains(c));
         SaveOption(settingKey, QString());
         SaveOption(captionKey, QString());
+    }
+
+    // The find dialog's refusals by keys, each titled "Error!" with the focus back in the text
+    // box: no text, and a text that is no date in the Date column; a date found as text.
+    void findRefusalsByKeys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("row");
+        QTest::newRow("no text") << ""
+                                 << "Enter Find Text" << 0;
+        QTest::newRow("no date") << "31/02/2024"
+                                 << "Invalid Date" << 0;
+        QTest::newRow("a date") << "10/05/2024"
+                                << "" << 3;
+    }
+    void findRefusalsByKeys()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(int, row);
+        ui::TestScript script;
+        ReportView* view = openLoaded();
+        QVERIFY(view);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Home);
+        QCOMPARE(view->lstFind->currentText(), QStringLiteral("Date "));
+        key(Qt::Key_Return);
+        type(text);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdFindFirst"));
+        key(Qt::Key_Return);
+        if (message.isEmpty()) {
+            QVERIFY(script.shown().isEmpty());
+            QCOMPARE(view->fGrid->row(), row);
+            QCOMPARE(view->fGrid->col(), 0);
+            return;
+        }
+        QCOMPARE(script.shownTexts(), QStringList { message });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(script.shown().first().icon, 0);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+    }
+
+    // The filter button from the loaded grid hides the find dialog and shows the filter centred
+    // again (also after a drag), the focus in the start box; Cancel hides it, keeps what was
+    // typed and loads nothing.
+    void filterButtonAndCancel()
+    {
+        ReportView* view = openLoaded();
+        QVERIFY(view);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        view->cmdFilter->click();
+        settle();
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(view->frameFilter->isVisible());
+        const QRect f = view->frameFilter->geometry();
+        QCOMPARE(f.topLeft(), QPoint(view->width() / 2 - f.width() / 2, view->height() / 2 - f.height() / 2));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        view->frameFilter->move(f.topLeft() - QPoint(40, 40));
+        view->cmdFilter->click();
+        settle();
+        QVERIFY(!view->frameFilter->isVisible());
+        view->cmdFilter->click();
+        settle();
+        QCOMPARE(view->frameFilter->pos(), f.topLeft());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("10-04-2024"));
+        key(Qt::Key_Return);
+        view->cmdCancel->click();
+        settle();
+        QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("10-04-2024"));
+        QCOMPARE(view->fGrid->rows(), 6);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai From 01-04-2024 To 31-05-2024"));
     }
 
     // The pointer over a control of the window or the find dialog puts its hint in the status
@@ -860,7 +938,8 @@ private slots:
     }
 
     // In a window narrower than the button row the row stays one line from the window's left
-    // edge, the buttons beyond the right edge cut off, and the grid starts under it.
+    // edge, the buttons beyond the right edge cut off, and the grid starts under it; the resize
+    // leaves the filter dialog where it stood.
     void narrowWindowCutsTheButtonRow()
     {
         ReportView* view = open(QStringLiteral("mnuDtWiseReportingOfPathai"));
@@ -868,8 +947,12 @@ private slots:
         QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
         QVERIFY(sub);
         sub->showNormal();
+        settle();
+        const QPoint filterAt = view->frameFilter->pos();
         sub->resize(view->cmdAutoFit->geometry().right() + 60, 500);
         settle();
+        QEXPECT_FAIL("", "a resize centres the filter dialog again (shared report frame; routed)", Continue);
+        QCOMPARE(view->frameFilter->pos(), filterAt);
         QCOMPARE(view->cmdFilter->pos(), QPoint(px(50), 0));
         QEXPECT_FAIL(
             "", "a narrow window wraps the button row to further lines (shared report frame; routed)", Continue);
