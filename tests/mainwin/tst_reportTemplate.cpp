@@ -11,8 +11,10 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "core/ReportView.h"
+#include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MousePointer.h"
@@ -774,6 +776,60 @@ private slots:
         QCOMPARE(view->datStartDate->text(), QStringLiteral("10-04-2024"));
         QCOMPARE(view->fGrid->rows(), 6);
         QCOMPARE(view->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai From 01-04-2024 To 31-05-2024"));
+    }
+
+    // Auto Refresh as the clerk meets it: a save made while another window is in front shows
+    // when the view comes back, on the row the clerk was on; coming back with nothing saved
+    // loads nothing new; unticked, a save waits until the box is ticked again, which reloads at
+    // once; OK ticks it again.
+    void autoRefreshOnComingBack()
+    {
+        ReportView* view = openLoaded();
+        QVERIFY(view);
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        toRow(view, 2);
+        auto save = [](const QString& sql) {
+            db::Connection& conn = objADO->CmnConection();
+            conn.beginTrans();
+            conn.execute(sql);
+            conn.commitTrans();
+        };
+        auto away = [&] {
+            QVERIFY(open(QStringLiteral("mnuPatherWiseAvgPathai")));
+            QVERIFY(main->mdiArea->activeSubWindow() != sub);
+        };
+        auto back = [&] {
+            main->mdiArea->setActiveSubWindow(sub);
+            settle();
+        };
+        away();
+        back();
+        QCOMPARE(view->fGrid->rows(), 6);
+        away();
+        save(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName, numTotalBriks, "
+                            "numTotalTiles, numTotalItems) VALUES (9, '2024-04-25', 'Field West', 10, 5, 15)"));
+        back();
+        QCOMPARE(view->fGrid->rows(), 7);
+        QCOMPARE(rowOf(view->fGrid, 3), QStringList({ "25/04/2024", "9", "Field West", "10", "5", "15" }));
+        QCOMPARE(rowOf(view->fGrid, 6), QStringList({ "Total", "", "", "4910", "605", "5515" }));
+        QCOMPARE(view->fGrid->row(), 2);
+
+        view->chkAutoRefresh->click();
+        QVERIFY(!view->chkAutoRefresh->isChecked());
+        away();
+        save(QStringLiteral("DELETE FROM Pathai_Master WHERE numID = 9"));
+        back();
+        QCOMPARE(view->fGrid->rows(), 7);
+        view->chkAutoRefresh->click();
+        settle();
+        QCOMPARE(view->fGrid->rows(), 6);
+
+        view->chkAutoRefresh->click();
+        view->cmdFilter->click();
+        settle();
+        view->cmdOK->click();
+        settle();
+        QVERIFY(view->chkAutoRefresh->isChecked() && view->chkAutoRefresh->isVisible());
     }
 
     // The pointer over a control of the window or the find dialog puts its hint in the status
