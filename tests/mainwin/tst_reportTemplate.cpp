@@ -344,6 +344,22 @@ private slots:
         QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
     }
 
+    // A date box emptied and left takes the first (start box) or last (end box) day of the
+    // financial year.
+    void emptiedDateBoxesTakeTheYear()
+    {
+        ReportView* view = open(QStringLiteral("mnuDtWiseReportingOfPathai"));
+        QVERIFY(view);
+        for (const char* box : { "datStartDate", "datEndDate" }) {
+            QCOMPARE(focusName(), QLatin1String(box));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Delete);
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(view->datEndDate->text(), QStringLiteral("31-03-2025"));
+    }
+
     // A refused period: the message titled "Error!", nothing loaded, the filter up, and the focus
     // back in the start box whichever box was at fault.
     void refusalPutsTheFocusInTheStartBox_data()
@@ -369,6 +385,8 @@ private slots:
         loadByKeys(qPrintable(start), qPrintable(end));
         QCOMPARE(script.shownTexts(), QStringList { message });
         QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(script.shown().first().icon, 0);
+        QCOMPARE(script.shown().first().buttons, int(vbOKOnly));
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         QVERIFY(view->frameFilter->isVisible());
         QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
