@@ -196,7 +196,7 @@ private slots:
         home.reset();
     }
 
-    // Opened by "&1   Date Wise Pathai Register": the design caption, the button row from 50
+    // Opened by "&1   Date Wise Pathai Register" over the work area: the design caption, the button row from 50
     // twips with 10 between the buttons and the two boxes after them, Auto Refresh ticked and
     // hidden, the filter dialog centred in front of an empty grid with the focus in its start
     // box, the find and totals dialogs hidden, an empty status bar.
@@ -205,6 +205,10 @@ private slots:
         ReportView* view = open(QStringLiteral("mnuDtWiseReportingOfPathai"));
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("Date Wise Reporting of Pathai"));
+        // Over the main window's whole work area, not maximised.
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        QVERIFY(sub && !sub->isMaximized());
+        QCOMPARE(sub->geometry(), QRect(QPoint(0, 0), main->mdiArea->viewport()->size()));
         const struct {
             const char* name;
             const char* caption;
