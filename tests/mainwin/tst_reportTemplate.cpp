@@ -627,7 +627,8 @@ private slots:
     // pressed from the keyboard asks "Do you want to make new setting Permanent?" ("Confirm!");
     // Cancel after a changed tick puts the applied ticks back and keeps an edited caption. Yes
     // stores the widths the grid shows (0 for a hidden column) and the caption, which the next
-    // opening applies; No stores nothing and the next opening shows every column.
+    // opening applies; No stores nothing and the next opening shows every column. A resize
+    // closes the chooser.
     void columnChooserByKeys_data()
     {
         QTest::addColumn<int>("answer");
@@ -707,6 +708,14 @@ private slots:
         QCOMPARE(g->colWidth(0), widths[0]);
         QCOMPARE(view->txtReportCaption->text(), QStringLiteral("Moulders A"));
         QVERIFY(script.shownTexts().size() == 1);
+        // A resize closes an open chooser.
+        view->cmdColumns->click();
+        settle();
+        QVERIFY(view->frameCols->isVisible());
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        sub->resize(sub->width() - 40, sub->height() - 40);
+        settle();
+        QVERIFY(!view->frameCols->isVisible());
 
         view->cmdReturn->click();
         settle();
