@@ -12,6 +12,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/BufferCheck.h"
 #include "tests/support/DiskSync.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -78,6 +79,10 @@ private slots:
         // The buffers are built, and the progress window is gone.
         QVERIFY(rstBFR_TB && rstBFR_VM && rstBFR_Entries);
         QVERIFY(!frmPBar_isLoaded());
+        // The ledgers opened after the buffer was built are in it, as a fresh build has them.
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+        QVERIFY(rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Cash")));
+        QCOMPARE(rstBFR_TB->value(QStringLiteral("NewCbal")).toString(), QStringLiteral("0.00 Dr"));
     }
 
     void secondOpeningChangesNothing()
