@@ -612,11 +612,31 @@ private slots:
         QVERIFY(bufferMismatch().isEmpty());
     }
 
-    void withoutACashLedgerTheLabelKeepsItsText()
+    // A company without its ledger 'Cash' gets it from the opening, which shows it at once;
+    // a buffer still without it when the dashboard loads leaves the label's own text.
+    void cashLabelAtTheFirstLoad_data()
     {
+        QTest::addColumn<bool>("goneAtLoad");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("opened by the company opening") << false << "0.00 Dr";
+        QTest::newRow("no ledger Cash at the load") << true << "Cash in Hand";
+    }
+    void cashLabelAtTheFirstLoad()
+    {
+        QFETCH(bool, goneAtLoad);
+        QFETCH(QString, shown);
         env->exec(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Cash'"));
-        QVERIFY(openMain());
-        QCOMPARE(dashboard()->lblCashInHand->text(), QStringLiteral("Cash in Hand"));
+        w = ui::FormRegistry::instance<mdiMain>();
+        w->resize(1100, 720);
+        QVERIFY(w->OpenNeccessaryAccounts());
+        if (goneAtLoad) {
+            env->exec(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Cash'"));
+            CreateBuffers(QStringLiteral("TB"));
+        }
+        w->show();
+        w->MDIForm_Activate();
+        QVERIFY(dashboard());
+        QCOMPARE(dashboard()->lblCashInHand->text(), shown);
     }
 
     void graphsDrawnWhereTheirTablesExist()
