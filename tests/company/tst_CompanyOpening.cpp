@@ -7,6 +7,7 @@
 #include "app/CompanyOpening.h"
 #include "app/frmBackupAndRestore.h"
 #include "core/InstallationSettings.h"
+#include "core/frmPBar.h"
 #include "core/mdlMessages.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FormRegistry.h"
@@ -18,7 +19,9 @@
 #include "tests/support/TestUser.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 
 class tst_CompanyOpening : public QObject {
@@ -252,8 +255,22 @@ private slots:
         env.exec(
             QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Ac_LedgerMaster WHEN NEW.strLedgerName = 'Pamayash' "
                            "BEGIN SELECT RAISE(ABORT, 'refused here'); END"));
+        // The message of the last ledger comes while its progress window stands at 18 of 25.
+        QString progress;
+        script.setBoxResponder([&progress](const ui::TestScript::Box&) {
+            if (frmPBar::isLoaded()) {
+                const frmPBar* pb = frmPBar::instance();
+                progress = QStringLiteral("%1|%2 of %3")
+                               .arg(pb->lblProgress->text())
+                               .arg(pb->pBar->value())
+                               .arg(pb->pBar->maximum());
+            }
+            return 0;
+        });
         CompanyOpening opening;
         QVERIFY(opening.OpenNeccessaryAccounts());
+        QCOMPARE(progress, QStringLiteral("Opening Neccassary Account...|18 of 25"));
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().at(0).title, QStringLiteral("Error!"));
         QVERIFY(script.shown().at(0).text.startsWith(
