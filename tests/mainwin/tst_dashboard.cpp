@@ -822,6 +822,7 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList { "Are you Sure to Close Tejora?" });
         QCOMPARE(script.shown().first().buttons, int(vbYesNo));
         QCOMPARE(script.shown().first().icon, int(vbQuestion));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Tejora")); // the application's title
         QVERIFY(w && w->isVisible());
         QVERIFY(dashboard());
         script.answer(vbNo);
@@ -865,7 +866,9 @@ private slots:
         QVERIFY(openMain());
         ui::TestScript script;
         script.answer(vbYes);
-        QTest::keyClick(dashboard(), Qt::Key_Escape);
+        // Where the opening leaves the focus: the dashboard.
+        QVERIFY(dashboard()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == dashboard());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(script.shownTexts(), QStringList { "Are you Sure to Close Tejora?" });
         QVERIFY(!w || !w->isVisible());
     }
