@@ -869,6 +869,9 @@ void mdiMain::loadBackPicture()
 {
     if (m_backPicture || !mdiArea)
         return;
+    // The dashboard goes behind what is already open (the start-up reminders) and leaves it the
+    // active window: showing a sub-window activates it, lowering it does not give that back.
+    QMdiSubWindow* wasActive = mdiArea->activeSubWindow();
     auto* back = ui::FormRegistry::instance<frmBackPicture>();
     m_backPicture = back;
     QMdiSubWindow* sub = mdiArea->addSubWindow(back, Qt::FramelessWindowHint | Qt::SubWindow);
@@ -880,6 +883,8 @@ void mdiMain::loadBackPicture()
     CommandRegistry::closeFrameWithWindow(back, sub);
     sub->show();
     sub->lower();
+    if (wasActive && wasActive != sub)
+        mdiArea->setActiveSubWindow(wasActive);
 }
 
 void mdiMain::fitBackPicture()

@@ -249,7 +249,6 @@ private slots:
         // the focus, so the clerk's keys go to it rather than to the dashboard behind it.
         const QList<QMdiSubWindow*> stack = main->mdiArea->subWindowList(QMdiArea::StackingOrder);
         QCOMPARE(stack.last()->widget(), orders);
-        QEXPECT_FAIL("", "the dashboard, loaded by the layout after the reminders, takes the focus", Continue);
         QVERIFY(orders->isAncestorOf(QApplication::focusWidget()));
         if (todayInYear) {
             QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
