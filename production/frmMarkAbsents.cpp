@@ -27,8 +27,8 @@ MasterEntryConfig absentConfig()
     c.listQuery = QStringLiteral("SELECT * FROM AbsentList");
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName"),
         QStringLiteral("numDaysInMonth"), QStringLiteral("numPerMonthSalary"), QStringLiteral("numPerDaySalary") };
-    // Absences change salaries: entered, changed and deleted only with the entry rights.
-    c.checkRights = true;
+    // The window asks for no right: Save, Modify and Delete are open to every user.
+    c.checkRights = false;
     c.saveLock = true;
     // A new absence takes the next number under the lock, whatever was typed over the proposal.
     c.renumberNewAtSave = true;
