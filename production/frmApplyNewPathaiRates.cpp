@@ -301,6 +301,8 @@ void frmApplyNewPathaiRates::buildUi()
     cmdSelectNone = NamedButton(this, QStringLiteral("cmdSelectNone"), QStringLiteral("Select &None"));
     cmdSelectAll = NamedButton(this, QStringLiteral("cmdSelectAll"), QStringLiteral("Select &All"));
     connect(cmdApply, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdApply_Click);
+    // Pressed, by a click or its access key, Return takes the focus as it closes the window.
+    connect(cmdReturn, &QPushButton::pressed, cmdReturn, [this] { cmdReturn->setFocus(Qt::ShortcutFocusReason); });
     connect(cmdReturn, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdReturn_Click);
     connect(cmdSelectNone, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdSelectNone_Click);
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdSelectAll_Click);

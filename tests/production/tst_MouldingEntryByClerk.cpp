@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -566,12 +567,13 @@ class tst_AbsencesByClerk : public QObject {
     }
     static void storeAbsences()
     {
-        // 1: Driver One, 16-11-2026, full day (9000 / 30); 2: Muneem Ji, 16-12-2026, half day
-        // (12000 / 31 / 2); 7: Agent Sharma, 17-12-2026, full day (6000 / 31).
+        // 1: Driver One, 16-11-2026, full day (9000 / 30); 2: Muneem Ji, 16-12-2026, half day,
+        // 190.00 as an earlier program stored it (12000 / 31 / 2 is 193.55); 7: Agent Sharma,
+        // 17-12-2026, full day (6000 / 31).
         company().execute(QStringLiteral(
             "INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName, numPerMonthSalary, numDaysInMonth, "
             "numPerDaySalary, strRemarks, strLeaveType) VALUES (1, '2026-11-16', 'Driver One', 9000, 30, 300, NULL, "
-            "'Full Day'), (2, '2026-12-16', 'Muneem Ji', 12000, 31, 193.55, 'Fever', 'Half Day'), (7, "
+            "'Full Day'), (2, '2026-12-16', 'Muneem Ji', 12000, 31, 190, 'Fever', 'Half Day'), (7, "
             "'2026-12-17', 'Agent Sharma', 6000, 31, 193.55, NULL, 'Full Day')"));
     }
     // The absence typed from the date box: the date, Enter, the employee, Enter; the leave type
@@ -714,6 +716,8 @@ private slots:
         QCOMPARE(form->strLedgerName->text(), QStringLiteral("Driver One"));
         QCOMPARE(shown(form->numPerMonthSalary), QStringLiteral("9,000.00"));
         QCOMPARE(form->numDaysInMonth->text(), days);
+        // The day's share shown follows the leave type as soon as it is chosen.
+        QCOMPARE(form->numPerDaySalary->text(), perDay);
         QCOMPARE(focusName(), QStringLiteral("strRemarks"));
         type(QStringLiteral("fever"));
         press(form->cmdSave);
@@ -733,6 +737,26 @@ private slots:
         QCOMPARE(form->numPerDaySalary->text(), QString());
         QCOMPARE(form->strLeaveType->currentIndex(), halfDay ? 1 : 0);
         QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // The employee list is read again at every activation: a ledger moved into one of the six
+    // groups joins it, one moved out leaves it, the window being the same.
+    void employeesFollowTheirGroups()
+    {
+        frmMarkAbsents* form = open();
+        QVERIFY(form);
+        company().execute(QStringLiteral("UPDATE Ac_LedgerMaster SET strSecondaryGroupName = CASE strLedgerName WHEN "
+                                         "'Outsider' THEN 'Jalai Personnel' ELSE 'Sundry Debtors' END WHERE "
+                                         "strLedgerName IN ('Outsider', 'New Hand')"));
+        QVERIFY(openByCommand<frmEnterWaste>(*main, "mnuKharaba"));
+        QCOMPARE(openByCommand<frmMarkAbsents>(*main, "mnuMarkAbsents"), form);
+        QStringList employees;
+        for (int r = 0; r < form->strLedgerName->rows(); ++r)
+            employees << form->strLedgerName->textMatrix(r, 0);
+        company().execute(QStringLiteral("UPDATE Ac_LedgerMaster SET strSecondaryGroupName = CASE strLedgerName WHEN "
+                                         "'Outsider' THEN 'Sundry Debtors' ELSE 'Employee' END WHERE strLedgerName "
+                                         "IN ('Outsider', 'New Hand')"));
+        QCOMPARE(employees, QStringList({ "Agent Sharma", "Driver One", "Muneem Ji", "Outsider" }));
     }
 
     // The checks of a save, each with its message and the focus after it; nothing stored.
@@ -806,6 +830,8 @@ private slots:
         key(Qt::Key_PageUp);
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("2"));
         QCOMPARE(form->strLeaveType->currentText(), QStringLiteral("Half Day"));
+        // The stored figures shown as stored (12000 / 31 / 2 is 193.55, 190.00 was stored).
+        QCOMPARE(form->numPerDaySalary->text(), QStringLiteral("190.00"));
         QCOMPARE(form->strRemarks->text(), QStringLiteral("Fever"));
         QTest::mouseClick(testsupport::boxOf(form->strRemarks), Qt::LeftButton);
         settle();
@@ -902,6 +928,7 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM MarkAbsent")).toInt(), 0);
         QCOMPARE(lockRow(), QStringLiteral("Yes"));
         QVERIFY(form->cmdMessage->isVisible());
+        QVERIFY((form->cmdMessage->geometry().center() - form->rect().center()).manhattanLength() <= 2);
         QCOMPARE(form->cmdMessage->text().split(QRegularExpression(QStringLiteral("[\r\n]"))),
             QStringList({ "Saving...", "Some other user is saving the record..." }));
         QCOMPARE(form->strLedgerName->text(), QStringLiteral("Driver One"));
@@ -1206,6 +1233,22 @@ private slots:
         QVERIFY(form);
         QVERIFY(!form->strLocation->isVisible());
         QVERIFY(form->numTileRate->isVisible());
+        // The tab order of "Kachi Bharai", where every control shows.
+        form->cmbVoucherType->setCurrentIndex(1);
+        settle();
+        form->datEffectiveDate->setFocus(Qt::OtherFocusReason);
+        settle();
+        QStringList order;
+        for (int i = 0; i < 10; ++i) {
+            order << focusName();
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(order,
+            QStringList({ "datEffectiveDate", "cmbVoucherType", "strLocation", "numBrikRate", "fGrid", "cmdApply",
+                "cmdReturn", "cmdSelectNone", "cmdSelectAll", "datEffectiveDate" }));
+        form->cmbVoucherType->setCurrentIndex(0);
+        form->datEffectiveDate->setFocus(Qt::OtherFocusReason);
+        settle();
         // No date: leaving the voucher box lists nothing.
         key(Qt::Key_Return);
         key(Qt::Key_Return);
@@ -1246,6 +1289,310 @@ private slots:
         typeEnter(QStringLiteral("01-03-2027"));
         key(Qt::Key_Tab);
         QCOMPARE(listed(form->fGrid), QStringList({ "=" }));
+    }
+
+    // The checks of Apply, each with its message, title, icon and the focus after it; nothing
+    // written and the counter as it was. A Tile rate left in the box hidden by "Kachi Bharai" or
+    // "Nikasi" does not count.
+    void checksOfApply_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("brik");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no date") << 0 << ""
+                                 << "500"
+                                 << "Enter Effective Date."
+                                 << "Information!" << int(vbInformation) << "datEffectiveDate";
+        QTest::newRow("date after the year") << 0 << "01-04-2027"
+                                             << "500"
+                                             << "Invalid Date\nDate must be between 01/04/2026 and 31/03/2027"
+                                             << "Error!" << 0 << "datEffectiveDate";
+        QTest::newRow("no rate") << 0 << "01-12-2026"
+                                 << ""
+                                 << "At least one rate (Brik or Tile) must be specified."
+                                 << "Error!" << int(vbCritical) << "cmdApply";
+        QTest::newRow("kachi bharai, the hidden tile rate") << 1 << "01-12-2026"
+                                                            << ""
+                                                            << "At least one rate (Brik or Tile) must be specified."
+                                                            << "Error!" << int(vbCritical) << "cmdApply";
+        QTest::newRow("nikasi, the hidden tile rate") << 2 << "01-12-2026"
+                                                      << ""
+                                                      << "At least one rate (Brik or Tile) must be specified."
+                                                      << "Error!" << int(vbCritical) << "cmdApply";
+    }
+    void checksOfApply()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, date);
+        QFETCH(QString, brik);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QString, focus);
+        const auto stored = [] {
+            QList<QVariantList> all;
+            for (const char* table : { "PathaiDetails", "Kharaba", "KachiDhuhai", "KachiDhuhai_CarrierDetail",
+                     "KachiDhuhaiRates", "NikasiLabourDetail", "Ac_LedgerMaster" })
+                all += company().rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+            return all;
+        };
+        const auto before = stored();
+        frmApplyNewPathaiRates* form = open();
+        QVERIFY(form);
+        // A Tile rate typed while "Pathai" is chosen, and every listed name ticked.
+        dateAndKind(QStringLiteral("01-12-2026"), 0);
+        key(Qt::Key_Return);
+        typeEnter(QStringLiteral("400"));
+        QTest::mouseClick(form->cmdSelectAll, Qt::LeftButton);
+        form->datEffectiveDate->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        dateAndKind(QStringLiteral("01-12-2026"), kind);
+        if (kind == 1) {
+            type(QStringLiteral("Bh"));
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(focusName(), QStringLiteral("numBrikRate"));
+        if (kind == 0) {
+            typeEnter(brik);
+            form->numTileRate->setFocus(Qt::OtherFocusReason);
+            settle();
+            key(Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Delete);
+        } else {
+            typeEnter(brik);
+        }
+        QTest::mouseClick(form->cmdSelectAll, Qt::LeftButton);
+        form->datEffectiveDate->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        if (!date.isEmpty())
+            type(date);
+        const int counter = objADO->TRANSACTION_NO;
+        script->clearRecords();
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().first().title, title);
+        QCOMPARE(script->shown().first().icon, icon);
+        QCOMPARE(focusName(), focus);
+        QCOMPARE(objADO->TRANSACTION_NO, counter);
+        QCOMPARE(stored(), before);
+        QVERIFY(!form->tickedNames().isEmpty());
+    }
+
+    // Ticking: a double click and the space bar each turn the current row over and its bold with
+    // it; Select All and Select None tick and untick every row without touching the bold; Esc is
+    // Select None and the window stays.
+    void ticking()
+    {
+        frmApplyNewPathaiRates* form = open();
+        QVERIFY(form);
+        dateAndKind(QStringLiteral("01-12-2026"), 0);
+        FlexGrid* g = form->fGrid;
+        QCOMPARE(listed(g), QStringList({ "Ramu=No", "Shyam=No" }));
+        testsupport::clickCell(g, 2, 0);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(2, 0).center());
+        settle();
+        QCOMPARE(listed(g), QStringList({ "Ramu=No", "Shyam=Yes" }));
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 1);
+        QVERIFY(g->cellFontBold());
+        key(Qt::Key_Space);
+        QCOMPARE(listed(g), QStringList({ "Ramu=No", "Shyam=No" }));
+        QVERIFY(!g->cellFontBold());
+        key(Qt::Key_Space);
+        QTest::mouseClick(form->cmdSelectNone, Qt::LeftButton);
+        settle();
+        QCOMPARE(listed(g), QStringList({ "Ramu=No", "Shyam=No" }));
+        QVERIFY(g->cellFontBold());
+        QTest::mouseClick(form->cmdSelectAll, Qt::LeftButton);
+        settle();
+        QCOMPARE(listed(g), QStringList({ "Ramu=Yes", "Shyam=Yes" }));
+        g->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_Escape);
+        QCOMPARE(listed(g), QStringList({ "Ramu=No", "Shyam=No" }));
+        QVERIFY(form->isVisible());
+        QCOMPARE(script->shownTexts(), QStringList());
+        // From a box too.
+        QTest::mouseClick(form->cmdSelectAll, Qt::LeftButton);
+        form->numBrikRate->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_Escape);
+        QCOMPARE(listed(g), QStringList({ "Ramu=No", "Shyam=No" }));
+        QVERIFY(form->isVisible());
+    }
+
+    // Kachi Bharai at Bhatta Road for Kalu: his carrying there priced per 1000 on the net
+    // quantity, 120 / 1000 × 2000 = 240.00; at Nahar and Bholu's as they were; no carrying rate
+    // added for Kalu, Bholu's kept. Nikasi for Nathu: 60 / 1000 × 3000 = 180.00, per 1000, his
+    // labour rate 60.
+    void kachiBharaiAndNikasi()
+    {
+        frmApplyNewPathaiRates* form = open();
+        QVERIFY(form);
+        dateAndKind(QStringLiteral("01-12-2026"), 1);
+        type(QStringLiteral("Bh"));
+        key(Qt::Key_Tab);
+        tickByKeys(form, QStringLiteral("Kalu"));
+        form->numBrikRate->setFocus(Qt::OtherFocusReason);
+        settle();
+        type(QStringLiteral("120"));
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("New rates applied successfully.") });
+        QCOMPARE(company().rows(QStringLiteral("SELECT strCarrierName, strLocationName, numDhuhaiRate, "
+                                               "numDhuhaiRatePerItem, numDhuhaiAmt FROM KachiDhuhai_CarrierDetail "
+                                               "ORDER BY rowid")),
+            QList<QVariantList>({ { "Kalu", "Bhatta Road", 120.0, 1000.0, 240.0 },
+                { "Kalu", "Nahar", 100.0, 1000.0, 200.0 }, { "Bholu", "Bhatta Road", 100.0, 1000.0, 100.0 } }));
+        QCOMPARE(company().rows(QStringLiteral("SELECT * FROM KachiDhuhaiRates")),
+            QList<QVariantList>({ { "Bholu", "Bhatta Road", 100.0, 1000.0 } }));
+        QCOMPARE(form->strLocation->text(), QStringLiteral("Bhatta Road"));
+        QCOMPARE(focusName(), QStringLiteral("cmbVoucherType"));
+        script->clearRecords();
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        tickByKeys(form, QStringLiteral("Nathu"));
+        form->numBrikRate->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("60"));
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("New rates applied successfully.") });
+        QCOMPARE(row(QStringLiteral("SELECT numRate, numPerItems, numAmount FROM NikasiLabourDetail")),
+            QVariantList({ 60.0, 1000.0, 180.0 }));
+        QCOMPARE(row(QStringLiteral("SELECT numLabourRate FROM Ac_LedgerMaster WHERE strLedgerName = 'Nathu'")),
+            QVariantList({ 60.0 }));
+    }
+
+    // Applied with nothing ticked: nothing written, the counter still up by one, the message.
+    void nothingTicked()
+    {
+        const QList<QVariantList> before = company().rows(QStringLiteral("SELECT * FROM PathaiDetails"));
+        frmApplyNewPathaiRates* form = open();
+        QVERIFY(form);
+        dateAndKind(QStringLiteral("01-12-2026"), 0);
+        type(QStringLiteral("500"));
+        const int counter = objADO->TRANSACTION_NO;
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("New rates applied successfully.") });
+        QCOMPARE(objADO->TRANSACTION_NO, counter + 1);
+        QCOMPARE(company().rows(QStringLiteral("SELECT * FROM PathaiDetails")), before);
+    }
+
+    // Return closes at once when pressed (its access key or a click gives it the focus).
+    void returnCloses()
+    {
+        frmApplyNewPathaiRates* form = open();
+        QVERIFY(form);
+        QPointer<frmApplyNewPathaiRates> alive(form);
+        key(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QCOMPARE(script->shownTexts(), QStringList());
+        form = open();
+        QVERIFY(form);
+        alive = form;
+        QTest::mouseClick(form->cmdReturn, Qt::LeftButton);
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // The carried-items window, run as a custom menu runs its hidden command: the pathers of the
+    // carrying vouchers on or after the date, listed when the date is left (an empty date leaves
+    // the list as it was); a Tile rate alone; the ticks and the focus stay after Apply, so a
+    // second apply prices the same names again.
+    //   Tile 400: 400 / 1000 × 100 = 40.00; bricks as stored (250.00); total 290.00; Ramu's ledger
+    //   tile rate 400. Then Brik 500: 500 / 1000 × 1000 = 500.00; total 540.00.
+    void carriedItemsWindow()
+    {
+        QCOMPARE(
+            CommandRegistry::instance().run(QStringLiteral("mnuApplyNewDuhaiRates")), CommandRegistry::Result::Ran);
+        settle();
+        auto* form = qobject_cast<frmApplyNewDuhaiRates*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Apply New Dhuhai Rates"));
+        QCOMPARE(focusName(), QStringLiteral("datEffectiveDate"));
+        // The tab order, with nothing typed: the date left empty lists nothing.
+        QStringList order;
+        for (int i = 0; i < 8; ++i) {
+            order << focusName();
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(order,
+            QStringList({ "datEffectiveDate", "numBrikRate", "numTileRate", "fGrid", "cmdApply", "cmdReturn",
+                "cmdSelectNone", "cmdSelectAll" }));
+        QCOMPARE(form->fGrid->rows(), form->fGrid->fixedRows());
+        form->datEffectiveDate->setFocus(Qt::OtherFocusReason);
+        settle();
+        typeEnter(QStringLiteral("01-12-2026"));
+        QCOMPARE(focusName(), QStringLiteral("numBrikRate"));
+        QCOMPARE(form->fGrid->textMatrix(0, 0).trimmed(), QStringLiteral("Pather Name"));
+        QCOMPARE(listed(form->fGrid), QStringList({ "Ramu=No" }));
+        tickByKeys(form, QStringLiteral("Ramu"));
+        // The date emptied and left: the list as it was.
+        form->datEffectiveDate->setFocus(Qt::OtherFocusReason);
+        settle();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Tab);
+        QCOMPARE(listed(form->fGrid), QStringList({ "Ramu=Yes" }));
+        form->datEffectiveDate->setFocus(Qt::OtherFocusReason);
+        settle();
+        type(QStringLiteral("01-12-2026"));
+        form->numTileRate->setFocus(Qt::OtherFocusReason);
+        settle();
+        QCOMPARE(listed(form->fGrid), QStringList({ "Ramu=No" }));
+        tickByKeys(form, QStringLiteral("Ramu"));
+        form->numTileRate->setFocus(Qt::OtherFocusReason);
+        settle();
+        type(QStringLiteral("400"));
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("New rates applied successfully.") });
+        QCOMPARE(row(QStringLiteral("SELECT numBrik_P_Rate, numBrik_P_Amount, numTile_P_Rate, numTile_P_Amount, "
+                                    "numTotal_P_Amount FROM KachiDhuhai")),
+            QVariantList({ 250.0, 250.0, 400.0, 40.0, 290.0 }));
+        QCOMPARE(row(QStringLiteral("SELECT numBrikP_Rate, numTileP_Rate FROM Ac_LedgerMaster WHERE strLedgerName = "
+                                    "'Ramu'")),
+            QVariantList({ 250.0, 400.0 }));
+        QCOMPARE(row(QStringLiteral("SELECT numTileP_Rate FROM PathaiDetails WHERE numID = 2 AND numSrNo = 1")),
+            QVariantList({ 300.0 }));
+        QCOMPARE(listed(form->fGrid), QStringList({ "Ramu=Yes" }));
+        QCOMPARE(focusName(), QStringLiteral("cmdApply"));
+        script->clearRecords();
+        form->numBrikRate->setFocus(Qt::OtherFocusReason);
+        settle();
+        type(QStringLiteral("500"));
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("New rates applied successfully.") });
+        QCOMPARE(row(QStringLiteral("SELECT numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount FROM KachiDhuhai")),
+            QVariantList({ 500.0, 40.0, 540.0 }));
+    }
+
+    // Only an administrator reaches the rates: Apply New Rates is disabled for a clerk with the
+    // masters' right, and the hidden carried-items command refuses him in words.
+    void administratorsOnly()
+    {
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkAddModiDelMasters" } });
+        main->MDIForm_Activate();
+        settle();
+        QAction* item = main->menuItem(QStringLiteral("mnuApplyNewPathaiRates"));
+        QVERIFY(item);
+        QVERIFY(!item->isEnabled());
+        QCOMPARE(
+            CommandRegistry::instance().run(QStringLiteral("mnuApplyNewDuhaiRates")), CommandRegistry::Result::Refused);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
     }
 };
 
