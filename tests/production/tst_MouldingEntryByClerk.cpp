@@ -341,8 +341,27 @@ private slots:
         QCOMPARE(focusName(), focus);
     }
 
+    // The proposed number taken by another user while the voucher was typed: the voucher is
+    // saved under the next number and the clerk told.
+    void aProposedNumberTakenMeanwhile()
+    {
+        frmEnterWaste* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->numKharabaVno->text(), QStringLiteral("1"));
+        typeVoucher(QStringLiteral("Kiln"), QStringLiteral("RM"), QStringLiteral("250"), QString());
+        company().execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strLocationName, "
+                                         "strPatherName, numTotalBrikWaste, numTotal_P_Amount) VALUES (1, "
+                                         "'2026-12-01', 'Bhatta Road', 'Shyam', 3, 1)"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Saved as No. 2 (No. 1 was taken by another user meanwhile).") });
+        QCOMPARE(scalar(QStringLiteral("SELECT strPatherName FROM Kharaba WHERE numKharabaVno = 2")).toString(),
+            QStringLiteral("Ramu"));
+        QCOMPARE(form->numKharabaVno->text(), QStringLiteral("3"));
+    }
+
     // A number typed over the proposal that another voucher holds is refused, the focus to the
-    // date; the proposal is saved.
+    // date; nothing is saved.
     void aTypedNumberInUse()
     {
         company().execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strLocationName, "
@@ -385,6 +404,13 @@ private slots:
         typeEnter(QStringLiteral("Bh"));
         QCOMPARE(focusName(), QStringLiteral("strPatherName"));
         key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strPatherName"));
+        // A caption's access key: the box it captions.
+        key(Qt::Key_6, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("strNaration"));
+        key(Qt::Key_4, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("numTotalBrikWaste"));
+        key(Qt::Key_3, Qt::AltModifier);
         QCOMPARE(focusName(), QStringLiteral("strPatherName"));
         // Esc, No: the window stays.
         script->answer(vbNo);
@@ -820,6 +846,20 @@ private slots:
         key(Qt::Key_Delete);
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        key(Qt::Key_4, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("strRemarks"));
+        key(Qt::Key_3, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("strLeaveType"));
+        // Modify and Delete with no absence shown.
+        press(form->cmdModify);
+        press(form->cmdDelete);
+        QCOMPARE(script->shownTexts(),
+            QStringList({ "Search the record you want to modify.", "Search the record you want to Delete." }));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Tejora"));
+        QCOMPARE(script->shown().at(1).title, QStringLiteral("Tejora"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM MarkAbsent")).toInt(), 3);
+        script->clearRecords();
         press(form->cmdFirst);
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
         key(Qt::Key_PageDown);
