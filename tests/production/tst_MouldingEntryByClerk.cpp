@@ -835,6 +835,23 @@ private slots:
         QCOMPARE(focusName(), focus);
     }
 
+    // An absence of the same employee and day saved by another user after the window opened is
+    // found too: the second is refused.
+    void anAbsenceSavedMeanwhileCounts()
+    {
+        frmMarkAbsents* form = open();
+        QVERIFY(form);
+        typeAbsence(QStringLiteral("18-12-2026"), QStringLiteral("Dri"), false);
+        company().execute(QStringLiteral(
+            "INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName, numPerMonthSalary, numDaysInMonth, "
+            "numPerDaySalary, strLeaveType) VALUES (1, '2026-12-18', 'Driver One', 9000, 31, 290.32, 'Half Day')"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("Employee cannot marked absent more than once in a day.") });
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM MarkAbsent")).toInt(), 1);
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+    }
+
     // The keys: Enter moves on from every box, an empty one too; Page Down and Page Up show the
     // next and the previous absence; a key typed in a locked box tells the clerk to press Modify.
     void keysOfTheWindow()
