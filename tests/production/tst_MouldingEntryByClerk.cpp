@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -204,6 +205,23 @@ private slots:
         for (Nedo* box : { form->numBrik_P_Rate, form->numBrik_P_RatePerItems, form->numBrik_P_Amount,
                  form->numTile_P_Rate, form->numTile_P_RatePerItems, form->numTile_P_Amount, form->numTotal_P_Amount })
             QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+        // The brick and the tile rate rows each in a rectangle under its heading.
+        const QList<QList<QWidget*>> inside = { { form->lblCaption(14), form->numBrik_P_Rate,
+                                                    form->numBrik_P_RatePerItems, form->numBrik_P_Amount },
+            { form->lblCaption(15), form->numTile_P_Rate, form->numTile_P_RatePerItems, form->numTile_P_Amount } };
+        const auto onForm = [form](QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
+        for (int i = 0; i < 2; ++i) {
+            auto* shape = form->findChild<QFrame*>(QStringLiteral("Shape1(%1)").arg(i));
+            QVERIFY(shape && shape->isVisible());
+            QCOMPARE(shape->frameShape(), QFrame::Box);
+            for (QWidget* w : inside[i])
+                QVERIFY2(onForm(shape).contains(onForm(w)), qPrintable(w->objectName()));
+            for (QWidget* w : inside[1 - i])
+                QVERIFY2(!onForm(shape).intersects(onForm(w)), qPrintable(w->objectName()));
+            QVERIFY(!onForm(shape).intersects(onForm(form->numTotal_P_Amount)));
+            QVERIFY(onForm(shape).left() <= onForm(form->lblCaption(13)).left());
+            QVERIFY(inside[i][0]->autoFillBackground());
+        }
         QStringList locations;
         for (int r = 0; r < form->strLocationName->rows(); ++r)
             locations << form->strLocationName->textMatrix(r, 0);
