@@ -86,6 +86,9 @@ MasterEntryConfig voucherConfig()
     c.keyCheckedByForm = true; // validateFields seeks the ID; the save makes sure of it
     // The lists refilled on coming back put the chosen type's print buttons after the rights.
     c.rightsBeforeLookupLists = true;
+    // The window's keys are Esc and Ctrl+F; its boxes move on themselves: Enter on a focused
+    // button presses it.
+    c.enterPressesButtons = true;
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Voucher Type"), 2 },
         { QStringLiteral("Voucher Date"), 3 }, { QStringLiteral("Naration"), 4 },
         { QStringLiteral("Voucher Body"), 7 } };

@@ -16,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -145,6 +146,8 @@ frmBulkPayments::frmBulkPayments(QWidget* parent)
     FormatEntryGrid();
     lblTotal->setText(QStringLiteral("Total: 0.00"));
     resize(sizeHint());
+    // The form sees each key before its controls, the grid included.
+    new ui::KeyPreview(this, [this](QKeyEvent* key, QWidget* target) { return Form_KeyDown(key, target); });
 }
 
 frmBulkPayments::~frmBulkPayments() = default;
@@ -559,20 +562,23 @@ void frmBulkPayments::saveDay(const QDate& day)
 
 void frmBulkPayments::cmdReturn_Click() { close(); }
 
-void frmBulkPayments::keyPressEvent(QKeyEvent* event)
+bool frmBulkPayments::Form_KeyDown(QKeyEvent* key, QWidget* target)
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (GI->IC_R_Visible) {
-            GI->HideControls();
-            fGrid->setFocus(Qt::OtherFocusReason);
-        } else if (ui::MsgBox::show(QStringLiteral("Do you want to Close this form?"), vbYesNo | vbQuestion,
-                       QStringLiteral("Confirm!"))
-            == vbYes) {
-            close();
-        }
-        return;
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    // Esc on an open drop-down list closes the list only; the list's box deals with it.
+    for (QWidget* w = target; w && w != this; w = w->parentWidget())
+        if (auto* list = qobject_cast<Pikro*>(w); list && list->listIsOpen())
+            return false;
+    if (GI->IC_R_Visible) {
+        GI->HideControls();
+        fGrid->setFocus(Qt::OtherFocusReason);
+    } else if (ui::MsgBox::show(QStringLiteral("Do you want to Close this form?"), vbYesNo | vbQuestion,
+                   QStringLiteral("Confirm!"))
+        == vbYes) {
+        close();
     }
-    QWidget::keyPressEvent(event);
+    return true;
 }
 
 void frmBulkPayments::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }

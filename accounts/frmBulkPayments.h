@@ -13,6 +13,7 @@
 class FlexGrid;
 class Nedo;
 class Pikro;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class clsGridInputs;
@@ -46,6 +47,8 @@ public:
     void GI_Change();
     void GI_OnHotKey(bool& Delete, bool& Insert, int& HotKey);
     void strLedgerName_KeyDown(int& KeyCode, int& Shift);
+    // Each key, before the control it was pressed in sees it; true: the control never does.
+    bool Form_KeyDown(QKeyEvent* key, QWidget* target);
 
     // The date whose payments the grid shows (null while none is loaded).
     QDate loadedDate() const { return m_loadedDate; }
@@ -54,7 +57,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

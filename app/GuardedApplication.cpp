@@ -32,12 +32,27 @@ bool pressesFocusedButton(QObject* receiver, QEvent* event)
     auto* button = qobject_cast<QPushButton*>(receiver);
     if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible())
         return false;
-    if (button->window()->property(GuardedApplication::enterMovesOnFromButtons).toBool())
+    if (ui::enterMovesOnFromButtons(button))
         return false;
     if (!key->isAutoRepeat())
         button->click();
     return true;
 }
+
+// An Alt chord is a command (a control's access key, a menu's letter, Alt+Down), never a
+// character: a letter whose control is disabled, or that no control takes, types nothing into
+// the box with the focus. The key goes on without its text, so that the form's keys and the
+// main menu still see it.
+struct AltChord : QKeyEvent {
+    static void dropText(QEvent* event)
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            (key->*&AltChord::m_text).clear();
+    }
+};
 
 // A command button with the focus shows its focus ring however the focus came to it: the
 // toolkit's style draws it only after a key moved the focus, and the forms often place it. The
@@ -119,6 +134,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     try {
         if (pressesFocusedButton(receiver, event))
             return true;
+        AltChord::dropText(event);
         return QApplication::notify(receiver, event);
     } catch (const ProgramEnd&) {
         // The quit is already asked for; the event loops end on their own.

@@ -7,6 +7,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/InstallationSettings.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "core/saveEditProcessor.h"
 #include "platform/db/DbError.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/VbError.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
@@ -195,13 +197,18 @@ void frmManageUsers::buildUi()
         connect(chkAdmin, &QCheckBox::toggled, this, &frmManageUsers::chkAdmin_Click);
     }
 
-    // Key preview: the window sees every key before its controls.
+    // Key preview: the window sees every key before its controls; Enter moves on from the
+    // buttons too.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    ui::setEnterMovesOnFromButtons(this, true);
 }
 
 void frmManageUsers::Form_Load()
 {
+    // Laid out for 1024 by 768; the restricted window keeps its own size and look.
+    if (!m_restricted)
+        ScaleFormToScreen(2, this);
     blnUserShown = false;
     strShownUserName.clear();
     m_ado.DBPath = strApplicationPath;

@@ -126,6 +126,9 @@ struct MasterEntryConfig {
     QString movementSource;
     // Controls (by name) that Enter leaves only when they hold text (a number box: not 0).
     QStringList enterOnlyWhenFilled;
+    // Enter on a focused command button presses it (the form's keys leave Enter to its
+    // controls); else Enter moves on from a button as from a box.
+    bool enterPressesButtons = false;
     // Look-up lists (by name) whose search tip stays off while a stored record is shown.
     QStringList noTipWhileDisplaying;
     bool pageKeys = false; // Page Down / Page Up show the next / previous record
@@ -158,6 +161,12 @@ struct MasterEntryConfig {
     // A master whose names other tables store (core/NameReferences): a rename reaches them in the
     // save's transaction and a delete is refused while one names the record. Empty: none.
     QString namedMaster;
+    // The window's frame has a fixed border with the close button only, no minimise and no
+    // maximise (the master forms of the units form's pattern); false: the sizable frame.
+    bool fixedFrame = false;
+    // The screen the form is laid out for, as the scaling's design code (1: 800 by 600, 2: 1024 by
+    // 768); its load scales it from there to the actual screen.
+    int designCode = 1;
 
     // A form over `table`, its records read in `key` order.
     static MasterEntryConfig forTable(const QString& formName, const QString& caption, const QString& table,

@@ -239,15 +239,6 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
         if (fgCondition->col() == colLogical && fgCondition->text().isEmpty())
             strLogical->setCurrentIndex(0);
     });
-    // A list editor closes itself on Esc before the key reaches the window: the window's Esc
-    // of this key must not close the frame as well.
-    for (Pikro* list : { strCriteria, strValue })
-        QObject::connect(list, &Pikro::keyPress, frame, [this, frame](int& keyAscii) {
-            if (keyAscii != 27)
-                return;
-            m_escapeTaken = true;
-            QTimer::singleShot(0, frame, [this] { m_escapeTaken = false; });
-        });
     // Enter on an empty Filter On chooses no field (the list would take its first entry): the
     // key goes no further and the focus moves on, which closes the editor.
     QObject::connect(strCriteria, &Pikro::keyDown, frame, [this](int& keyCode, int&) {
@@ -534,10 +525,6 @@ void ConditionFilter::setRows(const QList<Row>& rows)
 
 bool ConditionFilter::escape()
 {
-    if (m_escapeTaken) {
-        m_escapeTaken = false;
-        return true;
-    }
     for (QWidget* editor : { static_cast<QWidget*>(strCriteria), static_cast<QWidget*>(strValue),
              static_cast<QWidget*>(strComparison), static_cast<QWidget*>(strLogical) })
         if (editor->isVisible()) {

@@ -146,7 +146,6 @@ private:
     Setup m_setup;
     QFrame* m_frame = nullptr;
     Pikro* m_names = nullptr;
-    bool m_escapeTaken = false;
     bool m_emptyEnter = false;
 };
 

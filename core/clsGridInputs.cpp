@@ -120,7 +120,8 @@ protected:
         const auto mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
         if (mods != Qt::NoModifier)
             return false;
-        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        const bool back
+            = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             return false;
         auto* w = qobject_cast<QWidget*>(watched);
@@ -192,6 +193,14 @@ bool clsGridInputs::CommitOpenControls(const QWidget* window)
     return true;
 }
 
+clsGridInputs* clsGridInputs::of(const QWidget* grid)
+{
+    for (clsGridInputs* gi : std::as_const(liveInputs()))
+        if (grid && gi->m_grid == grid)
+            return gi;
+    return nullptr;
+}
+
 int clsGridInputs::Row() const { return m_grid->row(); }
 void clsGridInputs::setRow(int r) { m_grid->setRow(r); }
 QString clsGridInputs::Text() const { return m_grid->text(); }
@@ -211,43 +220,19 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         return;
     if (grid->rowHeightMin() == 0)
         grid->setRowHeightMin(330);
-    // The current cell is framed while the grid has the focus, so the clerk sees where Enter
-    // or typing goes.
-    grid->setFocusRect(FlexGrid::FocusHeavy);
+    grid->setFocusRect(FlexGrid::FocusNone);
     grid->setHighLight(2);
     grid->setBackColorSel(16576);
     grid->setForeColorSel(0xFFFFFF);
     for (int i = 0; i <= grid->cols(); ++i)
         m_controls.append(nullptr);
 
+    // The grid takes no text of its own: Enter (or a double click) opens the cell's editor.
     connect(grid, &FlexGrid::keyPress, this, [this](int& keyAscii) {
-        if (!AutoControl)
+        if (!AutoControl || keyAscii != 13)
             return;
-        if (keyAscii == 13) {
-            loadCellIntoInputControl();
-            Set_IC_OnCurCell();
-            return;
-        }
-        // A character typed on a cell with an editor opens it and goes in as the first of the
-        // new text (the editor comes with its text selected, so typing replaces it).
-        QWidget* c = controlOf(m_grid->col());
-        if (keyAscii < 32 || keyAscii == 127 || !c || m_grid->row() < m_grid->fixedRows())
-            return;
-        const QString typed { QChar(keyAscii) };
-        keyAscii = 0;
         loadCellIntoInputControl();
         Set_IC_OnCurCell();
-        // Delivered at once, after the editor's own queued work on taking the focus (selecting
-        // its text): the keys typed after it must follow it, never come before it.
-        if (QPointer<QWidget> editor = QApplication::focusWidget(); editor && (editor == c || c->isAncestorOf(editor))) {
-            QCoreApplication::sendPostedEvents(editor, QEvent::MetaCall);
-            const int key = typed.toUpper().at(0).unicode(); // the key codes of printable ASCII
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-            QCoreApplication::sendEvent(editor, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-            if (editor)
-                QCoreApplication::sendEvent(editor, &release);
-        }
     });
     connect(grid, &FlexGrid::dblClick, this, [this] {
         if (!AutoControl)
@@ -259,29 +244,16 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         if (keyCode == 45 || keyCode == 46)
             handleGridHotKey(keyCode);
     });
-    connect(grid, &FlexGrid::mouseDown, this, [this](int button, int shift, float, float) {
-        m_pressedCell = button == 1 && shift == 0 ? QPoint(m_grid->mouseCol(), m_grid->mouseRow()) : QPoint(-1, -1);
-    });
     // A scroll leaves the open cell with what was typed in it (a click elsewhere takes the focus
     // from the control first, which does the same).
     connect(grid, &FlexGrid::scroll, this, [this] {
         if (AutoControl && !m_busy && IC_R_Visible && !m_committing)
             commitOpen(true);
     });
-    connect(grid, &FlexGrid::mouseUp, this, [this](int button, int shift, float, float) {
+    // Releasing the button reduces a dragged selection to the current cell; it opens nothing.
+    connect(grid, &FlexGrid::mouseUp, this, [this](int, int, float, float) {
         m_grid->setRow(m_grid->row());
         m_grid->setCol(m_grid->col());
-        // A click on a cell opens it, as Enter does.
-        const QPoint cell(m_grid->mouseCol(), m_grid->mouseRow());
-        if (AutoControl && button == 1 && shift == 0 && cell == m_pressedCell && !IC_R_Visible
-            && cell.y() >= m_grid->fixedRows() && cell.x() >= m_grid->fixedCols() && cell.y() == m_grid->row()
-            && cell.x() == m_grid->col() && controlOf(cell.x())) {
-            loadCellIntoInputControl();
-            Set_IC_OnCurCell();
-            if (auto* combo = qobject_cast<QComboBox*>(controlOf(cell.x())); combo && combo->isVisible())
-                combo->showPopup();
-        }
-        m_pressedCell = QPoint(-1, -1);
     });
     connect(grid, &FlexGrid::enterCell, this, [this] { loadCellIntoInputControl(); });
     // The window laid out anew (a wider figure, a frame shown) moves and sizes the cells: the
@@ -366,28 +338,30 @@ void clsGridInputs::listenTo(QWidget* control)
                 controlLostFocus(c);
         });
     };
-    // Tab in an open cell moves to the next cell as Enter does; Shift+Tab keeps what was typed
-    // and leaves the grid backwards.
+    // Tab and Shift+Tab in an open cell put in what was typed and move the focus on from the
+    // grid, forwards or backwards; with UseTab a Tab leaves the cell as Enter does.
     auto* tabs = new TabKeyFilter(this, [this, control](QWidget* box, bool back) {
-        if (!AutoControl || !control->isVisible() || m_locked)
+        // A control two grids share: the grid that placed it takes its Tab.
+        if (!AutoControl || !control->isVisible() || m_locked || !IC_R_Visible || !placedHere(control))
             return false;
-        if (back) {
-            if (!commitOpen(true))
-                return true;
-            if (m_grid) {
-                QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-                QCoreApplication::sendEvent(m_grid, &backtab);
+        if (m_useTab && !back) {
+            if (qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control)) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                QCoreApplication::sendEvent(box, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                if (box->isVisible())
+                    QCoreApplication::sendEvent(box, &release);
+            } else {
+                enterPressed(control);
             }
             return true;
         }
-        if (qobject_cast<Nedo*>(control) || qobject_cast<Pikro*>(control)) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QCoreApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            if (box->isVisible())
-                QCoreApplication::sendEvent(box, &release);
-        } else {
-            enterPressed(control);
+        if (!commitOpen(true))
+            return true;
+        if (m_grid) {
+            QKeyEvent tab(
+                QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            QCoreApplication::sendEvent(m_grid, &tab);
         }
         return true;
     });
@@ -552,6 +526,13 @@ QRect clsGridInputs::cellPlace(QWidget* w) const
         width = ui::twips::toPixels(m_grid->cellWidth());
     if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QListWidget*>(w)) {
         if (auto* p = qobject_cast<Pikro*>(w)) {
+            // A list's search box, not box and button together, is as wide as the cell: a name
+            // the cell shows whole shows whole in the box, the button beside the cell.
+            const int around = p->widthTwips() - p->partGeometry(QStringLiteral("txtSearch")).width();
+            const int cell = width;
+            width = cell + ui::twips::toPixels(around);
+            while (ui::twips::toPixels(ui::twips::fromPixels(width) - around) < cell)
+                ++width;
             if (p->colWidth(p->searchCol()) < p->listWidth() - 300)
                 p->setColWidth(p->searchCol(), p->listWidth() - 300);
             if (!p->keepListOpen())
@@ -777,8 +758,9 @@ QString IncompleteRowsQuestion(const QList<int>& rowNumbers, const QString& empt
     if (rowNumbers.size() == 1)
         return QStringLiteral("Row %1 is incomplete%2 and will not be saved. Save the other rows?")
             .arg(numbers.first(), first);
-    const QString which
-        = emptyHeading.isEmpty() ? QString() : QStringLiteral(" (row %1: %2 is empty)").arg(numbers.first(), emptyHeading);
+    const QString which = emptyHeading.isEmpty()
+        ? QString()
+        : QStringLiteral(" (row %1: %2 is empty)").arg(numbers.first(), emptyHeading);
     return QStringLiteral("Rows %1 are incomplete%2 and will not be saved. Save the other rows?")
         .arg(numbers.join(QStringLiteral(", ")), which);
 }

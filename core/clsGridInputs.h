@@ -12,7 +12,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -63,6 +62,11 @@ public:
     FlexGrid* Grid() const { return m_grid; }
     void setGrid(FlexGrid* grid);
 
+    // The editor that controls `grid`, if any.
+    static clsGridInputs* of(const QWidget* grid);
+    // The input control bound to column `col`, if any.
+    QWidget* controlOf(int col) const;
+
     void Set_IC_OnCurCell();
     void HideControls();
     // The text of the open control goes into its cell as Enter would put it, without moving on,
@@ -103,7 +107,6 @@ signals:
     void AddText(int& Row, int& Col, QString& Text, bool& Cancel);
 
 private:
-    QWidget* controlOf(int col) const;
     QRect cellPlace(QWidget* w) const;
     void followCell();
     void listenTo(QWidget* control);
@@ -138,7 +141,6 @@ private:
     bool m_useTab = false;
     int m_busy = 0; // showing or hiding controls: their focus changes are ours
     int m_committing = 0; // inside a commit: the host's handlers may move the current cell
-    QPoint m_pressedCell { -1, -1 }; // column and row a left click went down on
 
     int m_check = rdSingleCol;
     QString m_colOrColGroup;

@@ -21,8 +21,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -31,37 +29,6 @@ const QString kFormat = QStringLiteral("< Line/Pawa Type |> Quantity |> Gher No 
                                        "Stock Status |< Remarks |< VoucherNo |< StockVoucherNo");
 const QList<double> kWidths = { 15, 10, 10, 10, 10, 10, 20, 0, 0 };
 const QString kNA = QStringLiteral("NA");
-
-// A list editor over a cell: its box, not box and list button together, is as wide as the cell,
-// so a name the cell shows whole the editor shows whole too (the button stands beside the cell).
-class ListEditorRoom : public QObject {
-public:
-    ListEditorRoom(FlexGrid* grid, QObject* parent)
-        : QObject(parent)
-        , m_grid(grid)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Resize && event->type() != QEvent::Show)
-            return false;
-        auto* editor = static_cast<QWidget*>(watched);
-        const QWidget* box = editor->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-        if (!box || !editor->isVisible())
-            return false;
-        const int cell = ui::twips::toPixels(m_grid->cellWidth());
-        const int wanted = cell + editor->width() - box->width();
-        // Only an editor the grid has just placed on the cell; once widened it is left alone.
-        if (box->width() < cell && editor->width() == cell)
-            editor->resize(wanted, editor->height());
-        return false;
-    }
-
-private:
-    FlexGrid* m_grid;
-};
 
 // The day's firing rows; rows of the single voucher carry no line type.
 const QString kDayRows = QStringLiteral("datDate >= ? AND datDate < ? AND IFNULL(strLineType, '') <> ''");
@@ -121,10 +88,6 @@ void frmJalaiVoucherNew::buildUi()
         if (numNumbers->text().isEmpty())
             numNumbers->setText(QStringLiteral("0"));
     });
-
-    auto* room = new ListEditorRoom(fGrid_DSFOE, this);
-    for (Pikro* p : { strLineType, strGherNo, strItemNameOther, strStockLocation })
-        p->installEventFilter(room);
 
     GI = new clsGridInputs(this);
     connect(GI, &clsGridInputs::AddText, this, &frmJalaiVoucherNew::GI_AddText, Qt::DirectConnection);

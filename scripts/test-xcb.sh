@@ -8,7 +8,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/Release}" && pwd)
-tests=(tests/clerk/tst_clerk)
+# A program, or one test class of it ("program:class"): the key sweeps of every window are run
+# on a real screen too.
+tests=(tests/clerk/tst_clerk tests/mainwin/tst_registry:tst_ReportViewKeys tests/mainwin/tst_registry:tst_EntryFormKeys)
 export QT_QPA_PLATFORM=xcb
 export TEJORA_TEST_OUTPUT="$build/test-output"
 unset DISPLAY WAYLAND_DISPLAY
@@ -20,7 +22,10 @@ failed=0
 for screen in 1366x768 1024x768; do
     for t in "${tests[@]}"; do
         echo "Real-window pass at $screen: $t"
-        if ! xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$t"; then
+        program=${t%%:*}
+        class=
+        [ "$program" != "$t" ] && class=${t#*:}
+        if ! TEJORA_TEST_CLASS=$class xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$program"; then
             echo "FAILED at $screen: $t"
             failed=$((failed + 1))
         else

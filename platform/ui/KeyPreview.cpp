@@ -2,9 +2,27 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace ui {
+
+void setEnterMovesOnFromButtons(QWidget* window, bool movesOn)
+{
+    window->setProperty(kEnterMovesOnFromButtons, movesOn);
+}
+
+bool enterMovesOnFromButtons(const QWidget* button)
+{
+    for (const QWidget* w = button; w; w = w->parentWidget()) {
+        const QVariant set = w->property(kEnterMovesOnFromButtons);
+        if (set.isValid())
+            return set.toBool();
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
 
 KeyPreview::KeyPreview(QWidget* window, Handler handler)
     : QObject(window)

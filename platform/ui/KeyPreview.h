@@ -16,6 +16,14 @@ class QWidget;
 
 namespace ui {
 
+// Enter on a focused command button presses it, as the platform does, unless the window takes
+// Enter as a move to the next control from its buttons too: set on such a window (or on a frame
+// of it whose keys differ); the nearest container of the button that says either way decides.
+void setEnterMovesOnFromButtons(QWidget* window, bool movesOn);
+bool enterMovesOnFromButtons(const QWidget* button);
+// The property that carries it.
+inline constexpr const char* kEnterMovesOnFromButtons = "enterMovesOnFromButtons";
+
 class KeyPreview : public QObject {
 public:
     // `target` is the control the key was pressed in (the window itself when it has the focus).

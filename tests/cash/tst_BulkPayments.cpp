@@ -1,5 +1,6 @@
 // The bulk payments of a day: loading, numbering after the highest payment, changing and
-// deleting stored payments, the checks and rights of the save, one transaction.
+// deleting stored payments, the checks and rights of the save, one transaction; Esc as the form
+// sees it before its controls.
 #include "CashEnv.h"
 
 #include "accounts/frmBulkPayments.h"
@@ -16,6 +17,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -467,6 +469,50 @@ private slots:
     }
 
     // Leaving the date with rows not saved asks first; No keeps them and the date.
+    // Through the main window, keys where the focus is: Esc from the grid asks whether to close
+    // (No keeps the form); Esc from an open cell editor hides the editor, asking nothing, and the
+    // next Esc asks again; Yes closes the form.
+    void escapeSeenByTheFormFirst()
+    {
+        testsupport::logInWithEveryRight();
+        mdiMain main;
+        QVERIFY(testsupport::showMainWindow(main));
+        const auto unload = qScopeGuard([this] {
+            testsupport::unloadForms();
+            form = nullptr;
+        });
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuBulkPayment")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        QPointer<frmBulkPayments> shown = qobject_cast<frmBulkPayments*>(CommandRegistry::instance().lastOpened());
+        form = shown;
+        QVERIFY(form);
+        const auto key = [](Qt::Key k) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, k);
+            testsupport::settle();
+        };
+        typeInto(form->datDate, QStringLiteral("02-05-2024"), Qt::Key_Tab);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), form->fGrid);
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
+        QCOMPARE(script->shown().last().buttons, int(vbYesNo));
+        QVERIFY(shown && shown->isVisible());
+        key(Qt::Key_Return); // the party's editor opens over the cell
+        QVERIFY(form->GI->IC_R_Visible);
+        key(Qt::Key_Escape);
+        QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), form->fGrid);
+        script->answer(vbYes);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 2);
+        QTRY_VERIFY(!shown || !shown->isVisible());
+    }
+
     void leavingTheDateAsks()
     {
         open();

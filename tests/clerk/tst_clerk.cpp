@@ -209,7 +209,7 @@ const QStringList kMouldingHeader { "focus:datDate", "type:16-12-2026", "Return"
 
 // Steps a clerk takes in a form: a key name (Return, Escape), "type:" text into the focused box,
 // "focus:" a control, "answer:" the next question's button (Yes, No), "alt:" a letter with Alt,
-// F4, F10 or Tab.
+// F4, F10, Tab or Space.
 void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
 {
     QPointer<QWidget> alive(form);
@@ -233,11 +233,12 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
         } else {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target,
-                step == QLatin1String("Escape")    ? Qt::Key_Escape
-                    : step == QLatin1String("F10") ? Qt::Key_F10
-                    : step == QLatin1String("Tab") ? Qt::Key_Tab
-                    : step == QLatin1String("F4")  ? Qt::Key_F4
-                                                   : Qt::Key_Return);
+                step == QLatin1String("Escape")      ? Qt::Key_Escape
+                    : step == QLatin1String("F10")   ? Qt::Key_F10
+                    : step == QLatin1String("Tab")   ? Qt::Key_Tab
+                    : step == QLatin1String("F4")    ? Qt::Key_F4
+                    : step == QLatin1String("Space") ? Qt::Key_Space
+                                                     : Qt::Key_Return);
         }
         settle();
         QVERIFY2(alive, qPrintable(QStringLiteral("closed at ") + step));
@@ -257,6 +258,8 @@ QList<QPair<QString, QString>> hostedWindowCommands()
             continue;
         if (!reg.factory(name) && !ui::FormRegistry::isRegistered(form))
             continue; // code of its own
+        if (name == QLatin1String("mnuCalculator"))
+            continue; // a window of its own, on top of the others
         seen << form;
         commands.append({ name, form });
     }
@@ -398,8 +401,9 @@ private slots:
         QCOMPARE(frameOf(view)->geometry(), w.mdiArea->viewport()->rect());
     }
 
-    // The list of a master lies over the work area: the menu and the shortcut bar stay in sight.
-    void listWindowLeavesTheMenuInSight()
+    // The list of a master is a window of its own at the screen's top left corner, as large as
+    // the main window's work area, wherever the main window stands.
+    void listWindowAtTheScreenCorner()
     {
         mdiMain w;
         w.resize(1024, 700);
@@ -418,11 +422,9 @@ private slots:
         settle();
         QWidget* shown = ui::FormRegistry::find(QStringLiteral("frmViewLists"));
         QVERIFY(shown && shown->isVisible());
-        const QRect menu(w.menuBar()->mapToGlobal(QPoint(0, 0)), w.menuBar()->size());
-        const QRect client(w.centralWidget()->mapToGlobal(QPoint(0, 0)), w.centralWidget()->size());
-        QVERIFY(!shown->frameGeometry().intersects(menu));
-        QCOMPARE(shown->frameGeometry().topLeft(), client.topLeft());
-        QCOMPARE(shown->size(), client.size());
+        QVERIFY(shown->isWindow());
+        QCOMPARE(shown->frameGeometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(shown->size(), w.centralWidget()->size());
     }
 
     // Both previews open within the screen's free area, their buttons reachable.
@@ -489,8 +491,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("asked");
         const QStringList header = kMouldingHeader;
-        QTest::newRow("Enter on a focused button presses it")
-            << "mnuPathai" << QStringList { "focus:cmdSave", "Return" } << "-"
+        QTest::newRow("Enter on a focused button moves on as Tab does")
+            << "mnuPathai" << QStringList { "focus:cmdSave", "Return" } << "cmdModify"
+            << "cmdSave"
+            << "&Save" << QStringList();
+        QTest::newRow("Space on a focused button presses it")
+            << "mnuPathai" << QStringList { "focus:cmdSave", "Space" } << "-"
             << "cmdSave"
             << "&Save" << QStringList { "Incomplete Pathai Details." };
         QTest::newRow("Alt+S saves") << "mnuPathai" << QStringList { "focus:datDate", "alt:S" } << "-"

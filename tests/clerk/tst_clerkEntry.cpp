@@ -113,7 +113,7 @@ class tst_clerkEntry : public QObject {
         type(QStringLiteral("B-1"));
         key(Qt::Key_Return);
         key(Qt::Key_Return); // the bill date as proposed
-        type(QStringLiteral("Coal Tr"));
+        type(QStringLiteral("CT")); // the supplier by his nick name
         key(Qt::Key_Return);
         return form;
     }
@@ -186,11 +186,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QStringList>("told");
-        // A ledger typed by its name in a list of nick names.
-        QTest::newRow("supplier by name") << "mnuPurchase"
-                                          << "strSupplierName"
-                                          << "Coal Tr"
-                                          << "Coal Traders" << QStringList();
+        // A ledger typed by its nick name: the list stands for its name.
+        QTest::newRow("supplier by nick name") << "mnuPurchase"
+                                               << "strSupplierName"
+                                               << "CT"
+                                               << "Coal Traders" << QStringList();
         // A unit the list does not hold is not taken as another unit.
         QTest::newRow("unit not listed") << "mnuAddStockHeads"
                                          << "strUoM"
@@ -206,8 +206,8 @@ private slots:
             << "" << QStringList { "\"31-03-2027\" is not in the list. Type or choose one of its entries." };
     }
 
-    // A look-up box takes an entry by its name as well as its nick name, and a typed text it
-    // cannot take is told to the clerk before anything is used, never turned into another entry.
+    // A look-up box takes an entry by its nick name, and a typed text it cannot take is told to
+    // the clerk before anything is used, never turned into another entry.
     void lookUpsTellWhatTheyCannotTake()
     {
         QFETCH(QString, command);
@@ -270,7 +270,8 @@ private slots:
     }
 
     // The purchase line typed cell by cell: the item chosen from the type-ahead stays in the grid,
-    // Enter and Tab go to the next cell, the quantity stays when the rate is typed.
+    // whether the cell is left by Enter or by Tab; Enter goes to the next cell, the quantity
+    // stays when the rate is typed; Tab leaves the grid.
     void purchaseLineByEnterAndTab()
     {
         QFETCH(Qt::Key, move);
@@ -285,9 +286,17 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
         key(Qt::Key_Return); // opens the item cell
         QCOMPARE(focusName(), QStringLiteral("strItemNameOther_DSFOE"));
-        type(QStringLiteral("Coal"));
+        type(QStringLiteral("CL")); // Coal by its nick name
         key(move);
         QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("Coal"));
+        if (move == Qt::Key_Tab) {
+            // Tab puts the item in and leaves the grid for the window's next control.
+            QCOMPARE(grid->col(), 1);
+            QVERIFY(!grid->hasFocus());
+            QCOMPARE(focusName(), QStringLiteral("datNxtOrderDate"));
+            QVERIFY(script.shownTexts().isEmpty());
+            return;
+        }
         QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
         QCOMPARE(grid->col(), 2);
         type(QStringLiteral("10"));
@@ -316,7 +325,7 @@ private slots:
         QVERIFY(form);
         auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
         key(Qt::Key_Return);
-        type(QStringLiteral("Coal"));
+        type(QStringLiteral("CL"));
         key(Qt::Key_Return);
         type(QStringLiteral("10"));
         key(Qt::Key_Return);
@@ -340,8 +349,9 @@ private slots:
             QString());
     }
 
-    // The grid's current cell is marked while the grid has the focus, before anything is typed.
-    void currentCellIsMarked()
+    // The grid draws no frame round its current cell: the cell looks the same whether the grid
+    // has the focus or not.
+    void currentCellIsNotFramed()
     {
         mdiMain w;
         QVERIFY(showMain(w));
@@ -351,15 +361,10 @@ private slots:
         auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
         QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
         const QRect cell = grid->cellRect(grid->row(), grid->col());
-        const QImage marked = grid->viewport()->grab(cell).toImage();
+        const QImage focused = grid->viewport()->grab(cell).toImage();
         focusOn(form->findChild<QWidget*>(QStringLiteral("strBillNo")));
         const QImage plain = grid->viewport()->grab(cell).toImage();
-        QVERIFY(marked != plain);
-        // The mark stands out: a good part of the cell's edge is drawn in another colour.
-        int changed = 0;
-        for (int x = 0; x < plain.width(); ++x)
-            changed += marked.pixel(x, 1) != plain.pixel(x, 1);
-        QVERIFY2(changed > plain.width() / 2, qPrintable(QString::number(changed)));
+        QCOMPARE(focused, plain);
     }
 
     // Ctrl+U from a cell being typed in opens the purchase voucher; what was typed stays in the

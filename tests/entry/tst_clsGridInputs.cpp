@@ -182,25 +182,27 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
-    // Typing on a cell opens its editor with what was typed in place of the cell's text, and Enter
-    // stores it; a cell without an editor stays as it was.
-    void typingStartsTheEdit_data()
+    // The grid takes no keystrokes as text: a character typed on a cell opens no editor and the
+    // cell keeps its text; Enter then opens the editor with that text.
+    void typingOnACellOpensNoEditor_data()
     {
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("stored"); // empty: no editor opens
-        QTest::newRow("number over a number") << 2 << "500" << "75" << "75";
-        QTest::newRow("number in an empty cell") << 3 << "" << "4" << "4";
-        QTest::newRow("list search") << 1 << "" << "Ti" << "I3";
-        QTest::newRow("no editor") << 8 << "9.00" << "5" << "";
+        QTest::newRow("number over a number") << 2 << "500"
+                                              << "75";
+        QTest::newRow("number in an empty cell") << 3 << ""
+                                                 << "4";
+        QTest::newRow("list") << 1 << ""
+                              << "Ti";
+        QTest::newRow("no editor") << 8 << "9.00"
+                                   << "5";
     }
-    void typingStartsTheEdit()
+    void typingOnACellOpensNoEditor()
     {
         QFETCH(int, col);
         QFETCH(QString, before);
         QFETCH(QString, typed);
-        QFETCH(QString, stored);
         GridHost h;
         h.fgItems->setTextMatrix(1, col, before);
         h.go(1, col);
@@ -210,27 +212,32 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
             QApplication::processEvents();
         }
-        if (stored.isEmpty()) {
+        QVERIFY(!h.GI.IC_R_Visible);
+        QVERIFY(!h.txtNum->isVisible());
+        QVERIFY(!h.pikroItem->isVisible());
+        QCOMPARE(QApplication::focusWidget(), h.fgItems);
+        QCOMPARE(h.cell(1, col), before);
+        QCOMPARE(h.changes, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (col == 8) {
             QVERIFY(!h.GI.IC_R_Visible);
-            QCOMPARE(h.cell(1, col), before);
             return;
         }
         QVERIFY(h.GI.IC_R_Visible);
         QCOMPARE(QApplication::focusWidget(), col == 1 ? h.pikroBox() : h.nedoBox());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-        QCOMPARE(h.cell(1, col), stored);
+        QCOMPARE(col == 1 ? h.pikroBox()->text() : h.nedoBox()->text(), before);
     }
 
-    // Keys typed quickly on a cell reach its editor in the order typed, the first one included,
-    // before anything else runs: "Ti" and Enter choose Tile.
+    // Keys typed quickly after the Enter that opens a cell reach its editor in the order typed:
+    // Enter, "Ti" and Enter choose Tile.
     void typedAheadKeepsItsOrder()
     {
         GridHost h;
         h.go(1, 1);
         h.fgItems->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        for (const Qt::Key k : { Qt::Key_T, Qt::Key_I, Qt::Key_Return })
+        for (const Qt::Key k : { Qt::Key_Return, Qt::Key_T, Qt::Key_I, Qt::Key_Return })
             QTest::keyClick(QApplication::focusWidget(), k);
         QApplication::processEvents();
         QCOMPARE(h.cell(1, 1), QStringLiteral("I3"));
@@ -645,21 +652,31 @@ private slots:
         QVERIFY(h.nedoBox()->hasFocus());
         QVERIFY(h.GI.IC_R_Visible);
     }
-    void tabMovesToTheNextCell_data()
+    void tabLeavesTheGrid_data()
     {
+        QTest::addColumn<bool>("useTab");
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("number box") << 2 << "42" << "42";
-        QTest::newRow("list") << 1 << "til" << "I3";
+        QTest::newRow("number box") << false << 2 << "42"
+                                    << "42";
+        QTest::newRow("list") << false << 1 << "til"
+                              << "I3";
+        QTest::newRow("number box, UseTab") << true << 2 << "42"
+                                            << "42";
+        QTest::newRow("list, UseTab") << true << 1 << "til"
+                                      << "I3";
     }
-    // Tab in an open cell puts what was typed into it and opens the next cell, as Enter does.
-    void tabMovesToTheNextCell()
+    // Tab in an open cell puts what was typed into it and moves the focus on from the grid to
+    // the window's next control; with UseTab it leaves the cell as Enter does, to the next cell.
+    void tabLeavesTheGrid()
     {
+        QFETCH(bool, useTab);
         QFETCH(int, col);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         GridHost h;
+        h.GI.setUseTab(useTab);
         h.go(1, col);
         h.gridKey(Qt::Key_Return);
         QLineEdit* box = col == 1 ? h.pikroBox() : h.nedoBox();
@@ -668,10 +685,75 @@ private slots:
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();
         QCOMPARE(h.cell(1, col), stored);
-        QCOMPARE(h.fgItems->col(), col + 1);
-        QVERIFY(h.txtNum->isVisible());
-        QVERIFY(h.nedoBox()->hasFocus());
         QCOMPARE(h.changes, 1);
+        if (useTab) {
+            QCOMPARE(h.fgItems->col(), col + 1);
+            QVERIFY(h.txtNum->isVisible());
+            QVERIFY(h.nedoBox()->hasFocus());
+            return;
+        }
+        QCOMPARE(h.fgItems->col(), col);
+        QVERIFY(!h.GI.IC_R_Visible);
+        QVERIFY(!h.txtNum->isVisible());
+        QVERIFY(!h.pikroItem->isVisible());
+        QCOMPARE(QApplication::focusWidget(), h.txtOther);
+    }
+
+    // An editor two grids share: Tab in it serves the grid that placed it last, whichever grid
+    // had it before; the other grid keeps its cells.
+    void tabInASharedEditorServesTheGridShown()
+    {
+        QWidget form;
+        form.resize(600, 300);
+        auto* first = new FlexGrid(&form);
+        auto* second = new FlexGrid(&form);
+        for (FlexGrid* g : { first, second }) {
+            g->setCols(2);
+            g->setRows(2);
+            g->setFixedRows(1);
+            g->setFixedCols(1);
+        }
+        first->setGeometry(10, 10, 280, 200);
+        second->setGeometry(300, 10, 280, 200);
+        auto* shared = new Nedo(&form);
+        shared->readProperties(ui::PropertyBag());
+        auto* after = new QLineEdit(&form);
+        after->setGeometry(10, 250, 100, 20);
+        clsGridInputs one, two;
+        one.setGrid(first);
+        two.setGrid(second);
+        one.SetUnset_IC(0, 1, shared, true);
+        two.SetUnset_IC(0, 1, shared, true);
+        QWidget::setTabOrder(first, second);
+        QWidget::setTabOrder(second, after);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* box = shared->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+        const auto enterOn = [](FlexGrid* g) {
+            g->setRow(1);
+            g->setCol(1);
+            g->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(g, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        enterOn(first);
+        QTest::keyClicks(box, QStringLiteral("11"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(first->textMatrix(1, 1), QStringLiteral("11"));
+        QCOMPARE(QApplication::focusWidget(), second);
+        enterOn(second);
+        QVERIFY(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("22"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(second->textMatrix(1, 1), QStringLiteral("22"));
+        QCOMPARE(first->textMatrix(1, 1), QStringLiteral("11"));
+        QCOMPARE(QApplication::focusWidget(), after);
+        QVERIFY(!shared->isVisible());
+        QVERIFY(!one.IC_R_Visible && !two.IC_R_Visible);
     }
 
     void typedTextStaysWhenTheCellIsLeft_data()
@@ -708,29 +790,35 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(h.cell(1, 2), QStringLiteral("10"));
         QCOMPARE(h.changes, 1);
-        if (how == "click") {
-            // and the clicked cell opens with its own text
+        // The clicked cell becomes the current one, not opened.
+        if (how == "click")
             QCOMPARE(h.fgItems->col(), 4);
-            QVERIFY(h.txtNum->isVisible());
-            QCOMPARE(h.txtNum->text(), QStringLiteral("5"));
-        } else {
-            QVERIFY(!h.txtNum->isVisible());
-        }
+        QVERIFY(!h.txtNum->isVisible());
+        QVERIFY(!h.GI.IC_R_Visible);
     }
 
-    // A click on a cell opens its control, as Enter does; a heading or a column without a control
-    // opens nothing.
-    void clickOpensTheCell()
+    // A click makes a cell current and opens nothing; a double click opens its control, as Enter
+    // does, with the cell's text; a column without a control opens nothing.
+    void onlyADoubleClickOpensTheCell()
     {
         GridHost h;
+        h.fgItems->setTextMatrix(1, 3, QStringLiteral("12"));
         h.fgItems->setFocus(Qt::OtherFocusReason);
         testsupport::clickCell(h.fgItems, 1, 3);
         QApplication::processEvents();
         QCOMPARE(h.fgItems->col(), 3);
+        QVERIFY(!h.txtNum->isVisible());
+        QVERIFY(!h.GI.IC_R_Visible);
+        QCOMPARE(QApplication::focusWidget(), h.fgItems);
+        QTest::mouseDClick(h.fgItems->viewport(), Qt::LeftButton, {}, h.fgItems->cellRect(1, 3).center());
+        QApplication::processEvents();
         QVERIFY(h.txtNum->isVisible());
         QVERIFY(h.nedoBox()->hasFocus());
+        QCOMPARE(h.txtNum->text(), QStringLiteral("12"));
         testsupport::clickCell(h.fgItems, 1, 9);
+        QTest::mouseDClick(h.fgItems->viewport(), Qt::LeftButton, {}, h.fgItems->cellRect(1, 9).center());
         QApplication::processEvents();
+        QCOMPARE(h.fgItems->col(), 9);
         QVERIFY(!h.txtNum->isVisible());
         QVERIFY(!h.pikroItem->isVisible());
     }
@@ -747,20 +835,20 @@ private slots:
         QVERIFY(h.GI.IC_R_Visible);
     }
 
-    // The grid under an editor frames its current cell while it has the focus.
-    void currentCellIsFramed()
+    // The grid under an editor draws no frame round its current cell, with the focus or without.
+    void currentCellIsNotFramed()
     {
         GridHost h;
-        QCOMPARE(h.fgItems->focusRect(), int(FlexGrid::FocusHeavy));
+        QCOMPARE(h.fgItems->focusRect(), int(FlexGrid::FocusNone));
         h.go(1, 3);
         h.fgItems->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         const QRect cell = h.fgItems->cellRect(1, 3);
-        const QImage framed = h.fgItems->viewport()->grab(cell).toImage();
+        const QImage focused = h.fgItems->viewport()->grab(cell).toImage();
         h.txtOther->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         const QImage plain = h.fgItems->viewport()->grab(cell).toImage();
-        QVERIFY(framed != plain);
+        QCOMPARE(focused, plain);
     }
 };
 

@@ -57,12 +57,12 @@ class tst_commandWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
     // The main window with the company opened as the company window opens it, shown and active.
     bool openMain()
     {
-        main = std::make_unique<mdiMain>();
+        main = ui::FormRegistry::instance<mdiMain>();
         ui::TestScript script;
         return main->OpenNeccessaryAccounts() && testsupport::showMainWindow(*main);
     }
@@ -250,7 +250,6 @@ private slots:
         QVERIFY(!city->listIsOpen());
         QWidget* top = onTop();
         QVERIFY2(top, "the tip does not reach the Village box");
-        QEXPECT_FAIL("", "the list control raises itself for its list, not yet for its tip", Continue);
         QVERIFY2(overVillage(top), qPrintable(top->objectName() + QStringLiteral(" lies over the tip")));
         key(Qt::Key_F4);
         QVERIFY(city->listIsOpen());

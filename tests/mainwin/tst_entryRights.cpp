@@ -21,8 +21,10 @@
 #include "tests/support/TestMain.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -115,7 +117,7 @@ class tst_EntryRights : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     // One menu command per entry window, the window's form name with it.
@@ -169,13 +171,13 @@ private slots:
             const QString command = QString::fromLatin1(r.name);
             if (qobject_cast<MasterEntryForm*>(trigger(command)))
                 entryCommands.append({ command, form, CommandRegistry::instance().rightOf(command), underMasters(r) });
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         QVERIFY(script->shownTexts().isEmpty());
         // A window of its own among them (a dialog) took the activation away: the clerk is back
         // in the main window.
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
         std::stable_sort(entryCommands.begin(), entryCommands.end(),
             [](const EntryCommand& a, const EntryCommand& b) { return int(a.right) < int(b.right); });
     }
@@ -188,7 +190,7 @@ private slots:
 
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
     }
 
@@ -280,7 +282,7 @@ private slots:
                 || shown.contains(QLatin1String("Saved")) || shown.contains(QLatin1String("Search the record"))
                 || captions != QStringList { form->cmdSave->text(), form->cmdModify->text() })
                 keyActed << e.form + QStringLiteral(" (") + shown + QLatin1Char(')');
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         QVERIFY2(
             wrong.isEmpty(), qPrintable(rightsText(rights) + QStringLiteral(": ") + wrong.join(QStringLiteral(", "))));
@@ -291,6 +293,57 @@ private slots:
         for (const char* voucher : { "frmRecordPathai", "frmSaleVoucher", "frmReceiptVoucher", "frmPurchaseVoucher",
                  "frmAc_Voucher", "frmBookOrders" })
             QVERIFY2(covered.contains(QLatin1String(voucher)), voucher);
+    }
+
+    // A clerk who may only make entries, in the date box of a voucher and of a master: the
+    // access key of the disabled Modify or Delete types nothing into the box, whose date stays as
+    // it was; the main menu whose caption begins with that letter opens, as the menu bar's own
+    // keys do (Alt+M: Masters, where the clerk holds the masters' right; no menu begins with D),
+    // and nothing else happens.
+    void altKeyOfADisabledButtonTypesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("moulding voucher, Alt+M, no masters' right") << "mnuPathai" << int(Qt::Key_M) << "-";
+        QTest::newRow("moulding voucher, Alt+D") << "mnuPathai" << int(Qt::Key_D) << "-";
+        QTest::newRow("opening master, Alt+M") << "mnuOpeningOfNikasiStep1" << int(Qt::Key_M) << "mnuMasters";
+        QTest::newRow("opening master, Alt+D") << "mnuOpeningOfNikasiStep1" << int(Qt::Key_D) << "-";
+    }
+
+    void altKeyOfADisabledButtonTypesNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        logInAsClerk({ true, false, false }, CommandRegistry::instance().rightOf(command));
+        main->MDIForm_Activate();
+        testsupport::settle();
+        auto* form = qobject_cast<MasterEntryForm*>(trigger(command));
+        QVERIFY(form);
+        QPushButton* button = key == Qt::Key_M ? form->cmdModify : form->cmdDelete;
+        QCOMPARE(accessKey(button), Qt::Key(key));
+        QVERIFY(!button->isEnabled());
+        // The clerk tabs into the date box, which selects its date.
+        auto* date = form->findChild<Nedo*>(QStringLiteral("datDate"));
+        QVERIFY(date && date->isVisible());
+        date->setFocus(Qt::TabFocusReason);
+        testsupport::settle();
+        QLineEdit* box = testsupport::boxOf(date);
+        QCOMPARE(QApplication::focusWidget(), box);
+        const QString dated = box->text();
+        QVERIFY(!dated.isEmpty());
+        QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QString shown = open ? open->objectName() : QStringLiteral("-");
+        waitForClicks(form);
+        QCOMPARE(box->text(), dated);
+        QCOMPARE(shown, menu);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
     }
 
     // The clerk's own road on the units form: the access keys of Save, Modify and Delete write

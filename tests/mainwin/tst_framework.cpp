@@ -41,8 +41,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +76,44 @@ QString focusName()
             || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
         w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+// The menu commands whose item opens a window, in the tree's order.
+QStringList windowCommands()
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    QStringList commands;
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString form = QString::fromLatin1(r.form);
+        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
+            continue;
+        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
+            commands << name;
+    }
+    return commands;
+}
+
+// The window a menu item puts in front; a dialog it asks with first is cancelled.
+QWidget* openByMenu(mdiMain& main, const QString& command)
+{
+    QAction* item = main.menuItem(command);
+    if (!item || !item->isEnabled())
+        return nullptr;
+    QTimer dialogs;
+    dialogs.setInterval(20);
+    QObject::connect(&dialogs, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    dialogs.start();
+    item->trigger();
+    settle();
+    dialogs.stop();
+    QWidget* win = CommandRegistry::instance().lastOpened();
+    if (!win && main.mdiArea->activeSubWindow())
+        win = main.mdiArea->activeSubWindow()->widget();
+    return win;
 }
 
 }
@@ -210,34 +248,29 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("fault"); // why the window is not dressed today; empty: it is
         QTest::newRow("units master") << "mnuDefineUnits"
-                                      << "frmCreateUnits"
-                                      << "";
+                                      << "frmCreateUnits";
         QTest::newRow("general voucher") << "mnuVoucher"
-                                         << "frmAc_Voucher"
-                                         << "";
+                                         << "frmAc_Voucher";
         QTest::newRow("users") << "mnuManageUsers"
-                               << "frmManageUsers"
-                               << "frmManageUsers never calls ScaleFormToScreen";
+                               << "frmManageUsers";
         QTest::newRow("options") << "mnuOptions"
-                                 << "frmOptions"
-                                 << "frmOptions never calls ScaleFormToScreen";
+                                 << "frmOptions";
         QTest::newRow("custom menu") << "mnuManageCustomMenu"
-                                     << "frmManageCustomMenu"
-                                     << "frmManageCustomMenu never calls ScaleFormToScreen";
+                                     << "frmManageCustomMenu";
+        QTest::newRow("backup and restore") << "mnuBackupAndRestore"
+                                            << "frmBackupAndRestore";
     }
     void formsDressedOnTheirLoad()
     {
         QFETCH(QString, command);
         QFETCH(QString, form);
-        QFETCH(QString, fault);
         testsupport::logInWithEveryRight();
         ui::TestScript script;
-        QPointer<QWidget> seen;
+        QString seen; // a dialog closed goes with its close
         QVariant back, button;
         const auto look = [&](QWidget* w) {
-            seen = w;
+            seen = w->objectName();
             back = w->property("BackColor");
             if (auto* b = w->findChild<QPushButton*>())
                 button = b->property("BackColor");
@@ -257,35 +290,40 @@ private slots:
         item->trigger();
         settle();
         modal.stop();
-        if (!seen)
+        if (seen.isEmpty())
             if (QWidget* w = ui::FormRegistry::find(form))
                 look(w);
-        QVERIFY(seen);
-        QCOMPARE(seen->objectName(), form);
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Continue);
+        QCOMPARE(seen, form);
         QCOMPARE(back.toUInt(), ui::rgb(225, 225, 225));
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Continue);
         QCOMPARE(button.toUInt(), ui::rgb(185, 38, 17));
     }
 
-    // The vehicle master is laid out for 1024 by 768, the units master for 800 by 600: on this
+    // The vehicle forms are laid out for 1024 by 768, the units master for 800 by 600: on this
     // screen their boxes' text, alike before the scaling, ends in the ratio of the two designs'
-    // widths (800 / 1024).
+    // widths (800 / 1024). The older vehicle form opens by its name only.
+    void vehicleMasterScaledFromItsOwnDesign_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("vehicle master, from its command") << "frmVehicleMaster";
+        QTest::newRow("older vehicle form") << "frmAddVehicle";
+    }
     void vehicleMasterScaledFromItsOwnDesign()
     {
+        QFETCH(QString, form);
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkAddModiDelMasters" } });
         auto* units = qobject_cast<frmCreateUnits*>(run("mnuDefineUnits"));
         QVERIFY(units);
         const double unitText = units->strUoM->font().pointSizeF();
-        QWidget* vehicles = run("mnuAddVechicle");
+        QWidget* vehicles
+            = form == QLatin1String("frmVehicleMaster") ? run("mnuAddVechicle") : ui::FormRegistry::open(form);
         QVERIFY(vehicles);
-        QCOMPARE(vehicles->objectName(), QStringLiteral("frmVehicleMaster"));
+        QCOMPARE(vehicles->objectName(), form);
         auto* number = vehicles->findChild<Nedo*>(QStringLiteral("strVehicleNo"));
         QVERIFY(number);
-        QEXPECT_FAIL("", "every master form is scaled from 800 by 600 (MasterEntryForm::Form_Load)", Continue);
-        QVERIFY(qAbs(number->font().pointSizeF() - unitText * 800.0 / 1024.0) < 0.01);
+        QVERIFY2(qAbs(number->font().pointSizeF() - unitText * 800.0 / 1024.0) < 0.01,
+            qPrintable(QStringLiteral("%1 points beside the units master's %2")
+                           .arg(number->font().pointSizeF())
+                           .arg(unitText)));
     }
 
     // Ctrl+E from the loaded view's grid writes the workbook the file dialog named: the company
@@ -468,7 +506,6 @@ private slots:
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkMakeEntries" } });
         frmRecordPathai* form = mouldingAtItsLines();
         QVERIFY(form);
-        QEXPECT_FAIL("", "the grid editor sets a heavy focus frame (clsGridInputs::setGrid)", Continue);
         QCOMPARE(form->fGrid_DSFOE->focusRect(), 0);
     }
 
@@ -482,12 +519,8 @@ private slots:
         g->setCol(2);
         settle();
         type(QStringLiteral("7"));
-        QEXPECT_FAIL("", "a character typed on the grid opens the cell's editor (clsGridInputs::setGrid)", Continue);
         QVERIFY(!form->GI->IC_R_Visible);
-        QEXPECT_FAIL("", "the typed character goes into the editor", Continue);
         QCOMPARE(QApplication::focusWidget(), g);
-        if (form->GI->IC_R_Visible)
-            key(Qt::Key_Escape);
         QCOMPARE(g->textMatrix(1, 2), QString());
     }
 
@@ -501,11 +534,8 @@ private slots:
         testsupport::clickCell(g, 1, 2);
         settle();
         QCOMPARE(g->col(), 2);
-        QEXPECT_FAIL("", "a click on a cell opens its editor (clsGridInputs::setGrid, mouseUp)", Continue);
         QVERIFY(!form->GI->IC_R_Visible);
-        if (form->GI->IC_R_Visible)
-            key(Qt::Key_Escape);
-        QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(QApplication::focusWidget(), g);
         // A double click: a click, then the second press reported as a double click.
         testsupport::clickCell(g, 1, 3);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 3).center());
@@ -515,8 +545,8 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
     }
 
-    // Tab leaves the open cell (what was typed stays in it) and does not open the next one, as
-    // Enter does.
+    // Tab leaves the open cell (what was typed stays in it) and the grid, to the window's next
+    // control; it does not open the next cell as Enter does.
     void tabLeavesTheCell()
     {
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkMakeEntries" } });
@@ -531,13 +561,352 @@ private slots:
         type(QStringLiteral("350"));
         key(Qt::Key_Tab);
         QCOMPARE(vb::val(g->textMatrix(1, 2)), 350.0);
-        QEXPECT_FAIL(
-            "", "Tab in an open cell opens the next cell as Enter does (clsGridInputs TabKeyFilter)", Continue);
         QCOMPARE(g->col(), 2);
-        QEXPECT_FAIL("", "the next cell's editor is open", Continue);
         QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(focusName(), QStringLiteral("cmdSave")); // the control after the grid
     }
 };
 
 TEJORA_TEST(tst_FrameworkInWindows)
+
+// Every grid with an editor in the windows the menus open (and the two the options window opens
+// by its buttons), as the clerk meets it: the grid draws no focus frame; a click makes a cell
+// current and a typed character opens nothing; Enter opens the cell; Tab from the open cell puts
+// its text in as Enter would and moves the focus on from the grid; a list editor's search box is
+// at least as wide as its cell.
+class tst_GridEditorSweep : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<mdiMain> main;
+
+    // The windows to sweep: those of the menu commands and of the options window's buttons.
+    QStringList windows() const
+    {
+        QStringList all = windowCommands();
+        all << QStringLiteral("mnuOptions>cmdManageVoucherTypes>frmAc_CreateVoucherTypes")
+            << QStringLiteral("mnuOptions>cmdPostingSetup>frmLedgerPostingSetup");
+        return all;
+    }
+
+    // The window a menu command opens, or ("command>button>form") the one a button of that
+    // window opens, that window closed.
+    QWidget* open(const QString& where)
+    {
+        const QStringList parts = where.split(QLatin1Char('>'));
+        QWidget* win = openByMenu(*main, parts.first());
+        if (!win || parts.size() == 1)
+            return win;
+        auto* button = win->findChild<QPushButton*>(parts.at(1));
+        // Its tab chosen first, as the clerk clicks it.
+        if (auto* tabs = win->findChild<QTabBar*>(); tabs && button) {
+            for (int i = 0; i < tabs->count() && !button->isEnabled(); ++i) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+                settle();
+            }
+        }
+        if (!button || !button->isEnabled())
+            return nullptr;
+        button->click();
+        settle();
+        QWidget* opened = ui::FormRegistry::find(parts.value(2));
+        // The clerk closes the first window to work in the one it opened.
+        win->close();
+        settle();
+        if (opened && !QTest::qWaitForWindowActive(opened->window()))
+            return nullptr;
+        return opened;
+    }
+
+    // Grids whose window takes Enter from them before their editor does (its Enter-to-Tab knows
+    // only the grids it declared): faults of the window, checked apart.
+    static bool enterTakenByTheWindow(const QString& name)
+    {
+        return name.contains(QLatin1String("frmAc_CreateVoucherTypes.fgrid"));
+    }
+
+    // The faults, those of a window that takes Enter from its grids apart.
+    static void verifyFaults(const QStringList& faults)
+    {
+        QStringList own, window;
+        for (const QString& f : faults)
+            (enterTakenByTheWindow(f) ? window : own) << f;
+        QVERIFY2(own.isEmpty(), qPrintable(own.join(QLatin1Char('\n'))));
+        QEXPECT_FAIL("",
+            "the voucher types window turns Enter on its group grids into Tab (MasterEntryForm::eventFilter leaves "
+            "Enter only to the grids a form declares)",
+            Continue);
+        QVERIFY2(window.isEmpty(), qPrintable(window.join(QLatin1Char('\n'))));
+    }
+
+    // The grids of a window whose editor is in use, as the window shows them.
+    static QList<FlexGrid*> editorGrids(QWidget* win)
+    {
+        QList<FlexGrid*> grids;
+        for (FlexGrid* g : win->findChildren<FlexGrid*>())
+            if (clsGridInputs* gi = clsGridInputs::of(g);
+                gi && g->isVisible() && g->isEnabled() && gi->AutoControl && !gi->Locked())
+                grids << g;
+        return grids;
+    }
+
+    // Whether the focus is in `w` or a part of it.
+    static bool focusIn(const QWidget* w)
+    {
+        for (const QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+            if (f == w)
+                return true;
+        return false;
+    }
+
+    // The grid focused as the clerk reaches it, an editor its host opened on the way closed.
+    static void focusGrid(FlexGrid* g)
+    {
+        g->setFocus(Qt::TabFocusReason);
+        settle();
+        if (clsGridInputs::of(g)->IC_R_Visible)
+            key(Qt::Key_Escape);
+    }
+
+    // The current cell moved to column `col` of the first data row by keys from the grid.
+    static bool moveTo(FlexGrid* g, int col)
+    {
+        if (g->row() != g->fixedRows())
+            key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_Home);
+        for (int i = 0; i < g->cols() && g->col() < col; ++i)
+            key(Qt::Key_Right);
+        return g->row() == g->fixedRows() && g->col() == col;
+    }
+
+    // The text a clerk types into a column's editor, "" when none will do.
+    static QString valueFor(QWidget* control)
+    {
+        if (auto* list = qobject_cast<Pikro*>(control)) {
+            for (int r = list->fixedRows(); r < list->rows(); ++r)
+                if (const QString t = list->textMatrix(r, list->searchCol()); !t.trimmed().isEmpty())
+                    return t;
+            return {};
+        }
+        if (auto* box = qobject_cast<Nedo*>(control)) {
+            switch (box->dataType()) {
+            case Nedo::dtDate:
+                return QStringLiteral("20-06-2024");
+            case Nedo::dtNumberDecimal:
+            case Nedo::dtWholeNumber:
+                return QStringLiteral("5");
+            default:
+                return QStringLiteral("Tab");
+            }
+        }
+        return {};
+    }
+
+    // The first shown column whose editor takes a typed value.
+    static int typedColumn(FlexGrid* g)
+    {
+        clsGridInputs* gi = clsGridInputs::of(g);
+        for (int c = g->fixedCols(); c < g->cols(); ++c)
+            if (QWidget* w = gi->controlOf(c); w && g->colWidth(c) > 0 && !valueFor(w).isEmpty())
+                return c;
+        return -1;
+    }
+
+    // Opens the cell (first data row, `col`) by keys and types `value` over its editor's text; false
+    // (and the reason in `fault`) when the cell did not open.
+    static bool openAndType(FlexGrid* g, int col, const QString& value, QString& fault)
+    {
+        clsGridInputs* gi = clsGridInputs::of(g);
+        focusGrid(g);
+        if (!moveTo(g, col)) {
+            fault = QStringLiteral("column %1 not reached by keys").arg(col);
+            return false;
+        }
+        key(Qt::Key_Return);
+        if (!gi->IC_R_Visible || !focusIn(gi->controlOf(col))) {
+            fault = QStringLiteral("Enter opened no editor on column %1").arg(col);
+            return false;
+        }
+        // What the editor came with, typed over.
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && !box->text().isEmpty()) {
+            key(Qt::Key_End);
+            key(Qt::Key_Home, Qt::ShiftModifier);
+            key(Qt::Key_Backspace);
+        }
+        type(value);
+        return true;
+    }
+
+    // The checks of one grid of a window as it opened; "" when all held, else what was seen.
+    QString tabAndClickFaults(QWidget* win, FlexGrid* g)
+    {
+        QStringList faults;
+        clsGridInputs* gi = clsGridInputs::of(g);
+        if (g->focusRect() != FlexGrid::FocusNone)
+            faults << QStringLiteral("focus frame %1").arg(g->focusRect());
+        const int col = typedColumn(g);
+        const int row = g->fixedRows();
+        if (col < 0 || g->rows() <= row)
+            return QStringLiteral("no cell takes a typed value");
+        const QString before = g->textMatrix(row, col);
+        focusGrid(g);
+        g->scrollCellIntoView(row, col);
+        testsupport::clickCell(g, row, col);
+        settle();
+        if (g->row() != row || g->col() != col || gi->IC_R_Visible || QApplication::focusWidget() != g)
+            faults << QStringLiteral("a click on %1,%2 left cell %3,%4, editor %5, focus on %6")
+                          .arg(row)
+                          .arg(col)
+                          .arg(g->row())
+                          .arg(g->col())
+                          .arg(gi->IC_R_Visible ? QStringLiteral("open") : QStringLiteral("closed"), focusName());
+        if (gi->IC_R_Visible)
+            key(Qt::Key_Escape);
+        type(QStringLiteral("7"));
+        if (gi->IC_R_Visible || QApplication::focusWidget() != g || g->textMatrix(row, col) != before)
+            faults << QStringLiteral("a typed 7 opened the cell or changed it");
+        if (gi->IC_R_Visible)
+            key(Qt::Key_Escape);
+        const QString value = valueFor(gi->controlOf(col));
+        QString fault;
+        if (!openAndType(g, col, value, fault))
+            return (faults << fault).join(QStringLiteral("; "));
+        key(Qt::Key_Tab);
+        const QString put = g->rows() > row ? g->textMatrix(row, col) : QStringLiteral("(no row)");
+        bool inEditor = false;
+        for (int c = 0; c <= g->cols(); ++c)
+            inEditor = inEditor || (gi->controlOf(c) && focusIn(gi->controlOf(c)));
+        // On to the window's next control.
+        if (gi->IC_R_Visible || focusIn(g) || inEditor || put.isEmpty() || put == before || g->col() != col
+            || !win->isAncestorOf(QApplication::focusWidget()))
+            faults << QStringLiteral("Tab after \"%1\" left the cell \"%2\", editor %3, on column %4, focus on %5")
+                          .arg(value, put, gi->IC_R_Visible ? QStringLiteral("open") : QStringLiteral("closed"))
+                          .arg(g->col())
+                          .arg(focusName());
+        // Enter puts in the same text as Tab did.
+        if (openAndType(g, col, value, fault)) {
+            key(Qt::Key_Return);
+            const QString entered = g->rows() > row ? g->textMatrix(row, col) : QStringLiteral("(no row)");
+            if (entered != put)
+                faults << QStringLiteral("Tab put in \"%1\", Enter \"%2\"").arg(put, entered);
+            if (gi->IC_R_Visible)
+                key(Qt::Key_Escape);
+        } else {
+            faults << QStringLiteral("again: ") + fault;
+        }
+        return faults.join(QStringLiteral("; "));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        datWorkingDate = QDate(2024, 6, 20);
+        testsupport::SeasonFixture::build();
+        RefillDatesTable(objADO->CmnConection(), datFinYearStart, datFinYearEnd);
+        testsupport::logInWithEveryRight();
+        main = std::make_unique<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+    }
+
+    void cleanup() { testsupport::unloadForms(true); }
+
+    void cleanupTestCase()
+    {
+        testsupport::unloadForms();
+        blnCloseWithoutAsking = true;
+        main.reset();
+        blnCloseWithoutAsking = false;
+        testsupport::closeFreshCompany();
+        dir.reset();
+        home.reset();
+    }
+
+    // No focus frame; a click and a typed character open nothing; Enter opens; Tab leaves the
+    // open cell and the grid with the text put in, the same text Enter puts in. Each grid in a
+    // window of its own, as the window opens.
+    void everyGridOpensByEnterOnlyAndTabLeavesIt()
+    {
+        ui::TestScript script;
+        QStringList faults, swept;
+        for (const QString& where : windows()) {
+            QPointer<QWidget> win = open(where);
+            const qsizetype count = win ? editorGrids(win).size() : 0;
+            testsupport::unloadForms(true);
+            for (qsizetype i = 0; i < count; ++i) {
+                win = open(where);
+                const QList<FlexGrid*> grids = win ? editorGrids(win) : QList<FlexGrid*>();
+                if (i >= grids.size()) {
+                    faults << where + QStringLiteral(": grid %1 not shown again").arg(i);
+                    break;
+                }
+                FlexGrid* g = grids.at(i);
+                const QString name = QStringLiteral("%1 (%2.%3)").arg(where, win->objectName(), g->objectName());
+                swept << name;
+                if (const QString f = tabAndClickFaults(win, g); !f.isEmpty())
+                    faults << name + QStringLiteral(": ") + f;
+                testsupport::unloadForms(true);
+            }
+        }
+        qInfo().noquote() << swept.size() << "grids:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 33);
+        verifyFaults(faults);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QStringLiteral(" | "))));
+    }
+
+    // Each list editor's column, opened by keys: the editor's search box is at least as wide as
+    // the cell, starting at the cell's left edge, so a name the cell shows whole shows whole.
+    void everyListEditorShowsItsCellWhole()
+    {
+        ui::TestScript script;
+        QStringList faults, swept;
+        for (const QString& where : windows()) {
+            QPointer<QWidget> win = open(where);
+            for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
+                clsGridInputs* gi = clsGridInputs::of(g);
+                for (int col = g->fixedCols(); col < g->cols(); ++col) {
+                    auto* list = qobject_cast<Pikro*>(gi->controlOf(col));
+                    if (!list || g->colWidth(col) <= 0)
+                        continue;
+                    const QString name = QStringLiteral("%1 (%2.%3 column %4, %5)")
+                                             .arg(where, win->objectName(), g->objectName())
+                                             .arg(col)
+                                             .arg(list->objectName());
+                    swept << name;
+                    focusGrid(g);
+                    if (!moveTo(g, col)) {
+                        faults << name + QStringLiteral(": not reached by keys");
+                        continue;
+                    }
+                    key(Qt::Key_Return);
+                    QLineEdit* box = testsupport::boxOf(list);
+                    if (!gi->IC_R_Visible || !list->isVisible() || !box) {
+                        faults << name + QStringLiteral(": Enter opened no editor");
+                        continue;
+                    }
+                    const QRect cell = g->cellRect(g->row(), col);
+                    const QRect shown(g->viewport()->mapFromGlobal(box->mapToGlobal(QPoint(0, 0))), box->size());
+                    if (shown.width() < cell.width() || qAbs(shown.left() - cell.left()) > 3)
+                        faults << name
+                                + QStringLiteral(": box %1 px from %2 over a cell of %3 px from %4")
+                                      .arg(shown.width())
+                                      .arg(shown.left())
+                                      .arg(cell.width())
+                                      .arg(cell.left());
+                    key(Qt::Key_Escape);
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "list columns:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 54);
+        verifyFaults(faults);
+    }
+};
+
+TEJORA_TEST(tst_GridEditorSweep)
 #include "tst_framework.moc"

@@ -1,7 +1,9 @@
 // The keys a window takes before its controls (key preview), sent where the focus is, in every
 // window of the shared frames the menus open: each report view, loaded, takes Ctrl+F and Esc
 // from its grid; each entry form takes Esc (and a master Ctrl+F) from every control of it; the
-// list window of each master takes Ctrl+F and Esc from its grid and its other controls.
+// list window of each master takes Ctrl+F and Esc from its grid and its other controls. Enter on
+// a focused command button moves on where the window's keys move on with Enter, and presses the
+// button where they leave Enter to it (the report views and the list window among them).
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -38,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +85,50 @@ QStringList windowCommands()
             commands << name;
     }
     return commands;
+}
+
+// The commands that open a window, those whose window only their command names included.
+QStringList everyWindowCommand()
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    QStringList commands = windowCommands();
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString name = QString::fromLatin1(r.name);
+        if (r.kind == 'I' && !commands.contains(name) && reg.isBuilt(name) && reg.factory(name))
+            commands << name;
+    }
+    return commands;
+}
+
+// Windows whose own keys leave Enter to a focused command button, which it then presses as the
+// platform does, each with the reason; every other window a command opens moves on from its
+// buttons as from its boxes.
+const QHash<QString, const char*> kEnterPressesTheButton = {
+    { QStringLiteral("frmAc_Voucher"), "its keys are Esc and Ctrl+F; its boxes move on themselves" },
+    { QStringLiteral("frmKachiDhuhaiMethod2"), "its keys are Esc alone" },
+    { QStringLiteral("frmJalaiVoucherNew"), "its keys are Esc alone" },
+    { QStringLiteral("frmHourlyBasisVehicleTransaction"), "its keys are Esc alone" },
+    { QStringLiteral("frmBulkPayments"), "its keys are Esc alone" },
+    { QStringLiteral("frmOptions"), "Enter goes on to the control, a Tab after it" },
+    { QStringLiteral("frmUserDetail"), "no keys of its own" },
+    { QStringLiteral("frmManageCustomMenu"), "no keys of its own" },
+    { QStringLiteral("frmCalculator"), "keys of its grid alone" },
+    { QStringLiteral("frmListOfStates"), "keys of its grid's editor alone" },
+    { QStringLiteral("frmApplyNewPathaiRates"), "no keys of its own" },
+    { QStringLiteral("frmApplyNewDuhaiRates"), "Enter of its voucher box alone" },
+    { QStringLiteral("frmOpeningBharai"), "no keys of its own" },
+    { QStringLiteral("frmDatesCommon"), "no keys of its own" },
+    { QStringLiteral("frmViewApproxCoalStock"), "no keys of its own" },
+    { QStringLiteral("frmLedgerPostingSetup"), "no keys of its own" },
+};
+
+// The button that closes a window.
+QPushButton* closeButtonOf(QWidget* win)
+{
+    for (const char* name : { "cmdReturn", "cmdClose", "cmdCancel" })
+        if (auto* b = win->findChild<QPushButton*>(QLatin1String(name)); b && b->isVisible() && b->isEnabled())
+            return b;
+    return nullptr;
 }
 
 // The controls of a window the focus stops at, in tab order.
@@ -217,6 +264,23 @@ QString findAndEscapeFaults(QWidget* win, QWidget* frameFind, CloseQuestion& que
     return right ? QString() : seen.join(QStringLiteral("; "));
 }
 
+// Enter on a window's focused Return button presses it: the window closes, asking nothing. Empty
+// when so.
+QString enterOnReturnFaults(QWidget* win, QPushButton* ret, const CloseQuestion& question)
+{
+    if (!ret || !ret->isVisible() || !ret->isEnabled())
+        return QStringLiteral("no Return to press");
+    const QPointer<QWidget> alive(win);
+    const int asked = question.asked;
+    ret->setFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    if (alive && alive->isVisible())
+        return QStringLiteral("Enter on Return left the window open, the focus on ") + focusName();
+    if (question.asked != asked)
+        return QStringLiteral("Enter on Return asked to close");
+    return {};
+}
 }
 
 class tst_ReportViewKeys : public QObject {
@@ -250,6 +314,8 @@ class tst_ReportViewKeys : public QObject {
         if (const QString keys = findAndEscapeFaults(view, view->frameFind, question); !keys.isEmpty())
             faults << keys;
         else if (const QString keys = filterEscapeFaults(view, question); !keys.isEmpty())
+            faults << keys;
+        else if (const QString keys = enterOnReturnFaults(view, view->cmdReturn, question); !keys.isEmpty())
             faults << keys;
         return faults.join(QStringLiteral("; "));
     }
@@ -456,6 +522,112 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Each window a command opens (and each window opened by name alone), from each of its
+    // command buttons in turn: Enter moves the focus where Tab does and presses nothing (no
+    // message, no save, the window stays), as Enter does from its boxes; where the window's keys
+    // leave Enter to the button, Enter on its close button presses it.
+    void enterOnEveryButton()
+    {
+        QStringList faults, movesOn, presses, swept;
+        const auto sweep = [&](const QString& name, QPointer<QWidget> win) {
+            swept << win->objectName();
+            const QString form = win->objectName();
+            // A window of its own: on a real screen the window manager activates it a little later.
+            if (win->isWindow() && !QTest::qWaitForWindowActive(win)) {
+                faults << name + QStringLiteral(": never active");
+                return;
+            }
+            CloseQuestion question(false);
+            if (kEnterPressesTheButton.contains(form)) {
+                presses << form;
+                QPointer<QPushButton> close = closeButtonOf(win);
+                if (!close) {
+                    faults << name + QStringLiteral(": no button closes it");
+                    return;
+                }
+                QSignalSpy pressed(close.data(), &QAbstractButton::clicked);
+                close->setFocus(Qt::TabFocusReason);
+                settle();
+                if (QApplication::focusWidget() != close) {
+                    faults << QStringLiteral("%1: %2 takes no focus").arg(name, close->objectName());
+                    return;
+                }
+                key(Qt::Key_Return);
+                if (pressed.size() != 1)
+                    faults << QStringLiteral("%1: Enter on %2 pressed it %3 times")
+                                  .arg(name, close->objectName())
+                                  .arg(pressed.size());
+                return;
+            }
+            int tried = 0;
+            QList<QPointer<QPushButton>> buttons;
+            for (QWidget* stop : focusStops(win))
+                if (auto* button = qobject_cast<QPushButton*>(stop))
+                    buttons << button;
+            for (QPushButton* button : std::as_const(buttons)) {
+                if (!win || !win->isVisible())
+                    break;
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                // Where Tab goes from the button.
+                button->setFocus(Qt::TabFocusReason);
+                settle();
+                key(Qt::Key_Tab);
+                const QPointer<QWidget> tabbed = QApplication::focusWidget();
+                button->setFocus(Qt::TabFocusReason);
+                settle();
+                if (QApplication::focusWidget() != button)
+                    continue;
+                ++tried;
+                const QString pressedName = button->objectName();
+                const qsizetype shown = question.script.shown().size() + question.script.inputs().size();
+                QSignalSpy pressed(button, &QAbstractButton::clicked);
+                key(Qt::Key_Return);
+                QStringList seen;
+                if (!win || !win->isVisible())
+                    seen << QStringLiteral("the window closed");
+                if (pressed.size() != 0)
+                    seen << QStringLiteral("pressed");
+                if (question.script.shown().size() + question.script.inputs().size() != shown)
+                    seen << QStringLiteral("asked: ") + question.script.shownTexts().join(QLatin1Char('|'));
+                if (win && win->isVisible() && QApplication::focusWidget() != tabbed)
+                    seen << QStringLiteral("the focus on %1, Tab goes to %2")
+                                .arg(focusName(), tabbed ? tabbed->objectName() : QStringLiteral("nothing"));
+                if (!seen.isEmpty())
+                    faults << QStringLiteral("%1: Enter on %2: %3")
+                                  .arg(name, pressedName, seen.join(QStringLiteral(", ")));
+            }
+            if (tried > 0)
+                movesOn << name;
+        };
+        for (const QString& command : everyWindowCommand()) {
+            QPointer<QWidget> win = company.openByMenu(command);
+            if (win && !qobject_cast<ReportView*>(win.data()) && !swept.contains(win->objectName()) && win->isVisible())
+                sweep(QStringLiteral("%1 (%2)").arg(command, win->objectName()), win);
+            testsupport::unloadForms(true);
+        }
+        for (const WindowRow& row : AreaWindowRows()) {
+            if (!row.create || row.viewConfig || swept.contains(row.formName, Qt::CaseInsensitive))
+                continue;
+            ui::TestScript opening; // what a window says as it opens is answered by default
+            QPointer<QWidget> win = ui::FormRegistry::open(row.formName);
+            // A dialog of its own is no window of the work area.
+            if (win && !qobject_cast<QDialog*>(win.data())) {
+                ReportView::showForm(win);
+                settle();
+                if (win && win->isVisible())
+                    sweep(row.formName, win);
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << movesOn.size() << "windows move on from their buttons:" << movesOn.join(", ");
+        qInfo().noquote() << presses.size() << "windows press the focused button:" << presses.join(", ");
+        QVERIFY(movesOn.size() >= 39);
+        for (auto it = kEnterPressesTheButton.cbegin(); it != kEnterPressesTheButton.cend(); ++it)
+            QVERIFY2(presses.contains(it.key()), qPrintable(it.key() + QStringLiteral(" not opened")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // The list window of each form with a List button: from its loaded grid Ctrl+F shows and hides
     // its find frame and Esc asks to close it; Esc asks from every other control too.
     void listWindowKeys()
@@ -500,6 +672,9 @@ private slots:
                                   .arg(name, from)
                                   .arg(question.asked - before);
             }
+            if (alive && lists->isVisible())
+                if (const QString f = enterOnReturnFaults(lists, lists->cmdReturn, question); !f.isEmpty())
+                    faults << name + QStringLiteral(": ") + f;
             testsupport::unloadForms(true);
         }
         qInfo().noquote() << swept.size() << "list windows of:" << swept.join(QStringLiteral(", "));

@@ -120,7 +120,8 @@ class tst_frmNikasi : public QObject {
         QApplication::processEvents();
     }
     // The header of a voucher typed from the date box on: item and gher, then the heaps (their
-    // sum the total) or, with chakkas off, the total, each box left with Tab.
+    // sum the total, each cell left with Enter) or, with chakkas off, the total, each box left
+    // with Tab.
     void typeVoucher(const QStringList& heaps, const QString& total)
     {
         form->datDate->setFocus(Qt::TabFocusReason);
@@ -135,9 +136,9 @@ class tst_frmNikasi : public QObject {
             QCOMPARE(focused(), QStringLiteral("fGrid_DSFOE"));
             keys(QString(), Qt::Key_Return);
             for (const QString& cell : heaps)
-                keys(cell, Qt::Key_Tab);
+                keys(cell, Qt::Key_Return);
             // An empty chakka below the first heap leaves the grid; the computed total is no stop.
-            keys(QString(), Qt::Key_Tab);
+            keys(QString(), Qt::Key_Return);
         } else {
             QCOMPARE(focused(), QStringLiteral("numTotalNikasi"));
             keys(total, Qt::Key_Tab);
@@ -201,8 +202,9 @@ private slots:
         QCOMPARE(form->numTotalNikasi->text(), QStringLiteral("2000"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
-        const QString pawaLines = QStringLiteral("SELECT group_concat(numSrNo || ' ' || strGherNo || ' ' || strPawaName "
-                                                 "|| ' ' || numQty) FROM Nikasi_PawaDetail WHERE datDate = '2026-12-16'");
+        const QString pawaLines
+            = QStringLiteral("SELECT group_concat(numSrNo || ' ' || strGherNo || ' ' || strPawaName "
+                             "|| ' ' || numQty) FROM Nikasi_PawaDetail WHERE datDate = '2026-12-16'");
         QCOMPARE(stored(pawaLines), QStringLiteral("1 Gher 1 Large 300.0"));
 
         // The next voucher of the date: the date's line shown once, the header empty.

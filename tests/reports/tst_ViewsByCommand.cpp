@@ -2,7 +2,7 @@
 // opened by its command in the real main window, the filter typed where the focus is, keys sent
 // to the focused widget. The gher view's hand-over to the pawa view, the debtors list's city box
 // and its separator and total rows, the day sheet's find marks under Clear Bookmarks, and the
-// transport register's Like on the feet.
+// transport register's Like on the feet and its Esc from a condition editor.
 
 #include "ReportsFixture.h"
 
@@ -300,6 +300,28 @@ private slots:
             { "1", "03/04/2024", "Khet A", "PB10 5678", "12", "Clay", "2 Pm", "300", "Field South", "PB10 1234", "NA" },
         };
         QCOMPARE(listed(transport->fGrid), loads);
+    }
+
+    // Two Esc from an open condition editor, the second before the program has had a turn: the
+    // first closes the editor, the second the filter dialog, as one Esc after the other does.
+    void twoEscapesInOneTurn()
+    {
+        ReportView* transport = open(QStringLiteral("mnuMitti_Transaction"));
+        QVERIFY(transport);
+        typePeriod("01-04-2024", "31-05-2024");
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        auto* criteria = transport->findChild<Pikro*>(QStringLiteral("strCriteria"));
+        QVERIFY(criteria && criteria->isVisible() && !criteria->listIsOpen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!criteria->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        testsupport::settle();
+        QVERIFY(!transport->frameFilter->isVisible());
+        QVERIFY(transport->isVisible());
+        QCOMPARE(script->shownTexts(), QStringList());
     }
 };
 
