@@ -93,7 +93,7 @@ QVariant scalar(const QString& sql, const QVariantList& values = {}) { return co
 // The main window over a fresh company of the year 2026-27, working on 16-12-2026, `prepare`
 // writing the test's own rows, then a clerk holding exactly the three entry rights.
 bool openClerksMainWindow(
-    std::unique_ptr<QTemporaryDir>& dir, std::unique_ptr<mdiMain>& main, const std::function<void()>& prepare)
+    std::unique_ptr<QTemporaryDir>& dir, QPointer<mdiMain>& main, const std::function<void()>& prepare)
 {
     RegisterAreaWindows();
     if (!testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [&] {
@@ -128,7 +128,7 @@ template <class Form> Form* openByCommand(mdiMain& main, const char* command)
 class tst_WasteByClerk : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     frmEnterWaste* open() { return openByCommand<frmEnterWaste>(*main, "mnuKharaba"); }
@@ -174,14 +174,20 @@ private slots:
         script.reset();
         testsupport::closeMainWindowAndCompany(main, dir);
     }
-    void init() { company().execute(QStringLiteral("DELETE FROM Kharaba")); }
+    void init()
+    {
+        company().execute(QStringLiteral("DELETE FROM Kharaba"));
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
         // The clerk is back in the main window, as after closing a window of his own (the list).
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
     }
 
     // The window as it opens: its captions, the proposed number and the working date, the rate
@@ -578,6 +584,55 @@ private slots:
                 "Total Tile Waste", "Naration", "Brik P Rate", "Brik P Rate Per Items", "Tile P Rate",
                 "Tile P Rate Per Items", "Brik P Amount", "Tile P Amount", "Total P Amount" }));
         QCOMPARE(list->fGrid->textMatrix(1, 1).trimmed(), QStringLiteral("3"));
+        // A double click on the row brings the voucher back in this form, on view.
+        testsupport::clickCell(list->fGrid, 1, 1);
+        QTest::mouseDClick(list->fGrid->viewport(), Qt::LeftButton, {}, list->fGrid->cellRect(1, 1).center());
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(main->mdiArea->activeSubWindow()->widget(), form);
+        QCOMPARE(form->numKharabaVno->text(), QStringLiteral("3"));
+        QCOMPARE(form->strPatherName->text(), QStringLiteral("Ramu"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+    }
+
+    // The rights are applied at every activation: a clerk who may only make entries has Save
+    // alone; his rights changed while another window was active, the same window comes back
+    // with Modify and Delete alone.
+    void rightsAtEveryActivation()
+    {
+        testsupport::logInWithEntryRights(true, false, false);
+        main->MDIForm_Activate();
+        settle();
+        frmEnterWaste* form = open();
+        QVERIFY(form);
+        QVERIFY(form->cmdSave->isEnabled());
+        QVERIFY(!form->cmdModify->isEnabled());
+        QVERIFY(!form->cmdDelete->isEnabled());
+        QVERIFY(openByCommand<frmMarkAbsents>(*main, "mnuMarkAbsents"));
+        testsupport::logInWithEntryRights(false, true, true);
+        QCOMPARE(open(), form);
+        QVERIFY(!form->cmdSave->isEnabled());
+        QVERIFY(form->cmdModify->isEnabled());
+        QVERIFY(form->cmdDelete->isEnabled());
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // With no voucher stored: a navigation button says so and leaves the form empty for a new
+    // voucher; a number asked for by Ctrl+F finds nothing yet.
+    void anEmptyTable()
+    {
+        frmEnterWaste* form = open();
+        QVERIFY(form);
+        press(form->cmdLast);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No record is available to display.") });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->numKharabaVno->text(), QStringLiteral("1"));
+        script->clearRecords();
+        script->answerInput(QStringLiteral("5"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No Record entered yet.") });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Find Failed"));
     }
 };
 
@@ -591,7 +646,7 @@ TEJORA_TEST(tst_WasteByClerk)
 class tst_AbsencesByClerk : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     frmMarkAbsents* open() { return openByCommand<frmMarkAbsents>(*main, "mnuMarkAbsents"); }
@@ -665,11 +720,11 @@ private slots:
     }
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
         // The clerk is back in the main window, as after closing a window of his own (the list).
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
     }
 
     // The window as it opens, for a clerk holding no entry right at all: its captions, the
@@ -986,6 +1041,24 @@ private slots:
         QCOMPARE(list->fGrid->rows(), 4);
     }
 
+    // With no absence stored: a navigation key says so; a number asked for by Ctrl+F finds
+    // nothing yet.
+    void anEmptyTable()
+    {
+        frmMarkAbsents* form = open();
+        QVERIFY(form);
+        key(Qt::Key_PageDown);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No record is available to display.") });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        script->clearRecords();
+        script->answerInput(QStringLiteral("5"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No Record entered yet.") });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Find Failed"));
+    }
+
     // The save lock through the window: a lock another machine holds is waited for with the
     // two-line notice and given up ("Unable to Save the Record.", nothing stored); the notice
     // clicked frees the lock and leaves the form empty for a new absence. A "yes" in lower case
@@ -1116,7 +1189,7 @@ TEJORA_TEST(tst_AbsencesByClerk)
 class tst_RatesByClerk : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     static QVariantList row(const QString& sql) { return company().rows(sql).value(0); }
@@ -1229,10 +1302,10 @@ private slots:
     }
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
     }
 
     // The Pathai kind driven by keys: the pathers with lines on or after the date listed
