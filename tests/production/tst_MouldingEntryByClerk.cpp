@@ -965,6 +965,10 @@ private slots:
         QCOMPARE(form->strRemarks->text(), QStringLiteral("Fever"));
         QTest::mouseClick(testsupport::boxOf(form->strRemarks), Qt::LeftButton);
         settle();
+        // F alone is passed on without a word (the box, locked, takes nothing).
+        type(QStringLiteral("f"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(form->strRemarks->text(), QStringLiteral("Fever"));
         type(QStringLiteral("x"));
         QCOMPARE(script->shownTexts(),
             QStringList { QStringLiteral("For modifications you have to click Modify button first.") });
@@ -1200,6 +1204,17 @@ class tst_RatesByClerk : public QObject {
             names << g->textMatrix(r, 0) + QLatin1Char('=') + g->textMatrix(r, 1);
         return names;
     }
+    // The captions of the labels Label1(0) to Label1(6) (empty where the window has none) and of
+    // the four buttons.
+    static QStringList captionsOf(frmApplyNewPathaiRates* form)
+    {
+        QStringList texts;
+        for (QLabel* l : form->Label1)
+            texts << (l ? l->text() : QString());
+        for (QPushButton* b : { form->cmdSelectAll, form->cmdSelectNone, form->cmdApply, form->cmdReturn })
+            texts << b->text();
+        return texts;
+    }
     static void logInAdministrator()
     {
         testsupport::logInAs(QStringLiteral("Boss"), { { "chkAdmin" }, { "chkAddModiDelMasters" } });
@@ -1321,6 +1336,15 @@ private slots:
         frmApplyNewPathaiRates* form = open();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Apply New Rates"));
+        QCOMPARE(captionsOf(form),
+            QStringList({ "New Rates (Per Thousand)", "Effective From", "Brik", "Tile",
+                "Double click or press space bar to select or deselect", "Voucher", "Location", "Select &All",
+                "Select &None", "&Apply", "&Return" }));
+        QStringList kinds;
+        for (int i = 0; i < form->cmbVoucherType->count(); ++i)
+            kinds << form->cmbVoucherType->itemText(i);
+        QCOMPARE(kinds, QStringList({ "Pathai", "Kachi Bharai", "Nikasi" }));
+        QVERIFY(!form->cmbVoucherType->isEditable());
         QCOMPARE(form->cmbVoucherType->currentText(), QStringLiteral("Pathai"));
         QCOMPARE(form->strLocation->text(), QString());
         QCOMPARE(form->datEffectiveDate->text(), QString());
@@ -1669,6 +1693,13 @@ private slots:
         auto* form = qobject_cast<frmApplyNewDuhaiRates*>(CommandRegistry::instance().lastOpened());
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Apply New Dhuhai Rates"));
+        QCOMPARE(captionsOf(form),
+            QStringList({ "New Rates (Per Thousand)", "Effective From", "Brik", "Tile",
+                "Double click or press space bar to select or deselect", "", "", "Select &All", "Select &None",
+                "&Apply", "&Return" }));
+        QCOMPARE(form->datEffectiveDate->text(), QString());
+        QCOMPARE(form->numBrikRate->text(), QString());
+        QCOMPARE(form->numTileRate->text(), QString());
         QCOMPARE(focusName(), QStringLiteral("datEffectiveDate"));
         // The tab order, with nothing typed: the date left empty lists nothing.
         QStringList order;
