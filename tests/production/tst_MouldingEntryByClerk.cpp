@@ -7,6 +7,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/OpenSourceDocument.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
 #include "core/mdlVariables.h"
@@ -595,6 +596,24 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
     }
 
+    // A ledger row of a waste voucher double-clicked in a report: the window opens on that
+    // voucher, on view.
+    void openedFromALedgerRow()
+    {
+        company().execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strLocationName, "
+                                         "strPatherName, numTotalBrikWaste, numTotal_P_Amount) VALUES (3, "
+                                         "'2026-12-01', 'Kiln Yard', 'Ramu', 10, 4), (4, '2026-12-02', "
+                                         "'Bhatta Road', 'Shyam', 3, 1)"));
+        QCOMPARE(OpenSourceDocument(QStringLiteral("3,Pamayash,frmEnterWaste")), SourceDocumentResult::Opened);
+        settle();
+        auto* form = qobject_cast<frmEnterWaste*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(form);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(form->numKharabaVno->text(), QStringLiteral("3"));
+        QCOMPARE(form->strPatherName->text(), QStringLiteral("Ramu"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+    }
+
     // The rights are applied at every activation: a clerk who may only make entries has Save
     // alone; his rights changed while another window was active, the same window comes back
     // with Modify and Delete alone.
@@ -1043,6 +1062,21 @@ private slots:
             QStringList({ "Sr No", "Voucher No", "Date", "Employee Name", "Remarks", "Days In Month",
                 "Per Month Salary", "Per Day Salary" }));
         QCOMPARE(list->fGrid->rows(), 4);
+    }
+
+    // A ledger row of an absence double-clicked in a report: the window opens on that absence,
+    // on view.
+    void openedFromALedgerRow()
+    {
+        storeAbsences();
+        QCOMPARE(OpenSourceDocument(QStringLiteral("7,Absence,Absent")), SourceDocumentResult::Opened);
+        settle();
+        auto* form = qobject_cast<frmMarkAbsents*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(form);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("7"));
+        QCOMPARE(form->strLedgerName->text(), QStringLiteral("Agent Sharma"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
     }
 
     // With no absence stored: a navigation key says so; a number asked for by Ctrl+F finds
