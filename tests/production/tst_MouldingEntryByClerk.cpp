@@ -596,6 +596,56 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
     }
 
+    // The filter frame: each entry of its list filters on its own column (a number or a date
+    // equal, a text containing the criterion); the vouchers passing are shown in turn.
+    //   1: Ramu, brick amount 40; 2: Shyam, 02-12, brick amount 10, total 10; 3: Ramu, tiles
+    //   only, tile amount 10, total 10.
+    void theFilter_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QStringList>("passing");
+        QTest::newRow("Pather Name, a part") << 3 << "amu" << QStringList { "1", "3" };
+        QTest::newRow("Date") << 1 << "02-12-2026" << QStringList { "2" };
+        QTest::newRow("Brik Pathai Amount") << 9 << "10" << QStringList { "2" };
+        QTest::newRow("Tile Pathai Amount") << 12 << "10" << QStringList { "3" };
+        QTest::newRow("Total Pathai Amount") << 13 << "10" << QStringList { "2", "3" };
+    }
+    void theFilter()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, criterion);
+        QFETCH(QStringList, passing);
+        company().execute(QStringLiteral(
+            "INSERT INTO Kharaba (numKharabaVno, datDate, strLocationName, strPatherName, numTotalBrikWaste, "
+            "numTotalTileWaste, numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, "
+            "numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount) VALUES (1, '2026-12-01', 'Kiln Yard', 'Ramu', "
+            "100, 0, 400, 1000, 300, 1000, 40, 0, 40), (2, '2026-12-02', 'Bhatta Road', 'Shyam', 30, 0, 1, 3, 0, 0, "
+            "10, 0, 10), (3, '2026-12-03', 'Kiln Yard', 'Ramu', 0, 20, 400, 1000, 500, 1000, 0, 10, 10)"));
+        frmEnterWaste* form = open();
+        QVERIFY(form);
+        press(form->cmdFilter);
+        QVERIFY(form->FrameSearch->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstSearch"));
+        // Nothing is chosen in the list as it opens: the first Down chooses the first entry.
+        for (int i = 0; i <= entry; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(form->lstSearch->currentIndex(), entry);
+        key(Qt::Key_Return);
+        type(criterion);
+        QTest::mouseClick(form->cmdApplyFilter, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        QVERIFY(!form->FrameSearch->isVisible());
+        QStringList seen { form->numKharabaVno->text() };
+        for (int i = 1; i < passing.size(); ++i) {
+            press(form->cmdNext);
+            seen << form->numKharabaVno->text();
+        }
+        QCOMPARE(seen, passing);
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
     // A ledger row of a waste voucher double-clicked in a report: the window opens on that
     // voucher, on view.
     void openedFromALedgerRow()
