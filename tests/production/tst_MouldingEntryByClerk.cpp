@@ -30,11 +30,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -1044,6 +1046,17 @@ private slots:
         QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
         QCOMPARE(focusName(), QStringLiteral("strRemarks"));
         QCOMPARE(form->strRemarks->text(), QStringLiteral("Fever"));
+        // New: an empty form for a new absence with the next number and the working date, the
+        // leave type as it stood, the focus in the date.
+        press(form->cmdSave);
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("8"));
+        QCOMPARE(vb::parseDate(form->datDate->text()).value_or(QDateTime()).date(), QDate(2026, 12, 16));
+        QCOMPARE(form->strLedgerName->text(), QString());
+        QCOMPARE(form->strRemarks->text(), QString());
+        QCOMPARE(form->numPerDaySalary->text(), QString());
+        QCOMPARE(form->strLeaveType->currentText(), QStringLiteral("Half Day"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
     }
 
     // Modify: a date in another month keeps the stored days; the day's share follows the leave
@@ -1183,6 +1196,54 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList());
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM MarkAbsent")).toInt(), 1);
         QCOMPARE(lockRow(), QStringLiteral("No"));
+    }
+
+    // A save waiting for a lock another machine holds, interrupted by the clerk: the notice
+    // clicked (the lock freed, the form emptied) or the window closed. The waiting save stores
+    // nothing and tells nothing.
+    void aWaitingSaveInterrupted_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("the notice clicked") << false;
+        QTest::newRow("the window closed") << true;
+    }
+    void aWaitingSaveInterrupted()
+    {
+        QFETCH(bool, closing);
+        setLockRow(QStringLiteral("Yes"));
+        frmMarkAbsents* form = open();
+        QVERIFY(form);
+        QPointer<frmMarkAbsents> alive(form);
+        typeAbsence(QStringLiteral("16-12-2026"), QStringLiteral("Dri"), false);
+        bool interrupted = false;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!alive || interrupted || !alive->cmdMessage->text().contains(QLatin1String("Some other user")))
+                return;
+            interrupted = true;
+            if (closing) {
+                auto* frame = qobject_cast<QMdiSubWindow*>(alive->parentWidget());
+                frame ? frame->close() : alive->close();
+            } else {
+                QTest::mouseClick(alive->cmdMessage, Qt::LeftButton);
+            }
+        });
+        watch.start();
+        press(form->cmdSave);
+        watch.stop();
+        QVERIFY(interrupted);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM MarkAbsent")).toInt(), 0);
+        if (closing) {
+            QTRY_VERIFY(!alive || !alive->isVisible());
+            return;
+        }
+        QVERIFY(alive);
+        QCOMPARE(lockRow(), QStringLiteral("No"));
+        QVERIFY(!form->cmdMessage->isVisible());
+        QCOMPARE(form->strLedgerName->text(), QString());
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
     }
 
     // A stored absence given the number of another, under the lock: "Duplicate Voucher No.", the
@@ -1841,6 +1902,15 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("New rates applied successfully.") });
         QCOMPARE(row(QStringLiteral("SELECT numBrik_P_Amount, numTile_P_Amount, numTotal_P_Amount FROM KachiDhuhai")),
             QVariantList({ 500.0, 40.0, 540.0 }));
+        // Esc unticks every row and the window stays; Return by its access key closes it at once.
+        script->clearRecords();
+        key(Qt::Key_Escape);
+        QCOMPARE(listed(form->fGrid), QStringList({ "Ramu=No" }));
+        QVERIFY(form->isVisible());
+        QPointer<frmApplyNewDuhaiRates> alive(form);
+        key(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QCOMPARE(script->shownTexts(), QStringList());
     }
 
     // Only an administrator reaches the rates: Apply New Rates is disabled for a clerk with the
