@@ -439,6 +439,14 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("numTotalBrikWaste"));
         key(Qt::Key_3, Qt::AltModifier);
         QCOMPARE(focusName(), QStringLiteral("strPatherName"));
+        key(Qt::Key_5, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("numTotalTileWaste"));
+        key(Qt::Key_2, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName"));
+        key(Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("numKharabaVno"));
         // Esc, No: the window stays.
         script->answer(vbNo);
         key(Qt::Key_Escape);
