@@ -702,11 +702,17 @@ private slots:
     {
         frmEnterWaste* form = open();
         QVERIFY(form);
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeEnter(QStringLiteral("10-12-2026"));
+        typeEnter(QStringLiteral("Kiln"));
         press(form->cmdLast);
         QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No record is available to display.") });
         QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        // Emptied for a new voucher, the date as the clerk typed it.
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->numKharabaVno->text(), QStringLiteral("1"));
+        QCOMPARE(form->strLocationName->text(), QString());
+        QCOMPARE(form->datDate->text(), QStringLiteral("10-12-2026"));
         script->clearRecords();
         script->answerInput(QStringLiteral("5"));
         key(Qt::Key_F, Qt::ControlModifier);
@@ -1156,11 +1162,17 @@ private slots:
     {
         frmMarkAbsents* form = open();
         QVERIFY(form);
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeEnter(QStringLiteral("10-12-2026"));
+        typeEnter(QStringLiteral("Dri"));
         key(Qt::Key_PageDown);
         QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No record is available to display.") });
         QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        // Emptied for a new absence, the date back at the working date.
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(form->strLedgerName->text(), QString());
+        QCOMPARE(vb::parseDate(form->datDate->text()).value_or(QDateTime()).date(), QDate(2026, 12, 16));
         script->clearRecords();
         script->answerInput(QStringLiteral("5"));
         key(Qt::Key_F, Qt::ControlModifier);
