@@ -1139,6 +1139,15 @@ private slots:
             QStringList({ "Sr No", "Voucher No", "Date", "Employee Name", "Remarks", "Days In Month",
                 "Per Month Salary", "Per Day Salary" }));
         QCOMPARE(list->fGrid->rows(), 4);
+        // A double click on a row brings the absence back in this form, on view.
+        testsupport::clickCell(list->fGrid, 3, 1);
+        QTest::mouseDClick(list->fGrid->viewport(), Qt::LeftButton, {}, list->fGrid->cellRect(3, 1).center());
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(main->mdiArea->activeSubWindow()->widget(), form);
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("7"));
+        QCOMPARE(form->strLedgerName->text(), QStringLiteral("Agent Sharma"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
     }
 
     // A ledger row of an absence double-clicked in a report: the window opens on that absence,
@@ -1518,6 +1527,9 @@ private slots:
         QCOMPARE(form->fGrid->textMatrix(0, 0).trimmed(), QStringLiteral("Pather Name"));
         QCOMPARE(form->fGrid->textMatrix(0, 1).trimmed(), QStringLiteral("Yes/No"));
         QCOMPARE(listed(form->fGrid), QStringList({ "Ramu=No", "Shyam=No" }));
+        // The names to the left, the ticks centred.
+        QCOMPARE(form->fGrid->colAlignment(0), int(FlexGrid::AlignLeftCenter));
+        QCOMPARE(form->fGrid->colAlignment(1), int(FlexGrid::AlignCenterCenter));
         // The name column 80 % of the grid less 350 twips, the ticks 20 %.
         const int twips = form->fGrid->width() * 15;
         QVERIFY2(qAbs(form->fGrid->colWidth(0) - (twips * 8 / 10 - 350)) <= 15, qPrintable(QString::number(twips)));
