@@ -162,13 +162,7 @@ TEJORA_BENCH(rates_apply, "rates-apply",
             form.numTileRate->setText(QString::number(450 + i));
             script.clearRecords();
             run.time([&] { form.cmdApply_Click(); });
-            const QString expected = QStringLiteral("New rates applied successfully.\r\rMoulding lines: %1\rCarrying "
-                                                    "vouchers: %2\rLedgers: %3\rWaste vouchers: %4\rSkipped (per "
-                                                    "items 0): 0")
-                                         .arg(kMouldingVouchers * kPathers)
-                                         .arg(kCarryings)
-                                         .arg(kPathers)
-                                         .arg(kWaste);
+            const QString expected = QStringLiteral("New rates applied successfully.");
             if (script.shown().size() != 1 || script.shown().first().text != expected)
                 faults << QStringLiteral("report: ")
                         + (script.shown().isEmpty() ? QString() : script.shown().first().text);

@@ -13,7 +13,6 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
@@ -55,7 +54,6 @@ struct PricedTable {
     Part tile; // empty for the single-rate kinds
     QString total; // empty: no total column
     bool perThousand = false; // per-items set to 1000 rather than the row's own
-    QString caption; // in the report
 };
 
 class RateApply {
@@ -66,9 +64,9 @@ public:
     {
     }
 
-    // Prices the ticked workers' rows of t again; returns the rows changed and adds the rows
-    // left as they were (per-items 0) to skipped.
-    qint64 price(const PricedTable& t, double brik, double tile, qint64& skipped)
+    // Prices the ticked workers' rows of t again; a row whose per-items is 0 keeps that part as
+    // it was.
+    void price(const PricedTable& t, double brik, double tile)
     {
         // The name is matched on the rows as they are read ("+": not through the name index),
         // so the rows come in stored order rather than one name's rows after another's.
@@ -105,28 +103,18 @@ public:
             sets << QStringLiteral("%1 = ifnull(%2, 0) + ifnull(%3, 0)")
                         .arg(t.total, amount(t.brik, b), amount(t.tile, tl));
         const QVariantList rates = twoRates ? QVariantList { brik, tile } : QVariantList { brik };
-        if (!t.perThousand)
-            skipped
-                += count(QStringLiteral("SELECT count(*) FROM %1 WHERE +%2 IN %3 AND ((:brik > 0 AND ifnull(%4, 0) = "
-                                        "0) OR (:tile > 0 AND ifnull(%5, 0) = 0))")
-                             .arg(t.query, t.nameCol, kNames, t.brik.per, t.tile.per),
-                    { brik, tile });
         // One write of each row priced again, one statement per table.
-        return exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4 OR %5)")
-                        .arg(t.table, sets.join(QStringLiteral(", ")), inSet, applies(t.brik, b), applies(t.tile, tl)),
+        exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4 OR %5)")
+                 .arg(t.table, sets.join(QStringLiteral(", ")), inSet, applies(t.brik, b), applies(t.tile, tl)),
             rates);
     }
 
     // A default rate of the ticked workers (further bound values before the rate: none).
-    qint64 setDefault(const QString& sql, const QVariantList& values) { return m_cn.execute(sql, values); }
+    void setDefault(const QString& sql, const QVariantList& values) { m_cn.execute(sql, values); }
 
 private:
     // A statement reading the stored queries: their parameters first, then the text's own.
-    qint64 exec(const QString& sql, const QVariantList& own) { return m_cn.execute(sql, m_queryValues + own); }
-    qint64 count(const QString& sql, const QVariantList& own)
-    {
-        return m_cn.scalar(db::QueryCatalog::expand(sql).sql, m_queryValues + own).toLongLong();
-    }
+    void exec(const QString& sql, const QVariantList& own) { m_cn.execute(sql, m_queryValues + own); }
 
     db::Connection& m_cn;
     QVariantList m_queryValues;
@@ -139,7 +127,7 @@ PricedTable mouldingLines()
             QStringLiteral("numBrikP_RatePerItems"), QStringLiteral("numBrikPAmount") },
         { QStringLiteral("numTotalTilesMoulded"), QStringLiteral("numTileP_Rate"),
             QStringLiteral("numTileP_RatePerItems"), QStringLiteral("numTilePAmount") },
-        QStringLiteral("numTotalPAmount"), false, QStringLiteral("Moulding lines") };
+        QStringLiteral("numTotalPAmount"), false };
 }
 
 PricedTable carriedItems()
@@ -149,7 +137,7 @@ PricedTable carriedItems()
             QStringLiteral("numBrik_P_RatePerItems"), QStringLiteral("numBrik_P_Amount") },
         { QStringLiteral("numTotalTilesBeforeKat"), QStringLiteral("numTile_P_Rate"),
             QStringLiteral("numTile_P_RatePerItems"), QStringLiteral("numTile_P_Amount") },
-        QStringLiteral("numTotal_P_Amount"), false, QStringLiteral("Carrying vouchers") };
+        QStringLiteral("numTotal_P_Amount"), false };
 }
 
 PricedTable wasteEntries()
@@ -159,7 +147,7 @@ PricedTable wasteEntries()
             QStringLiteral("numBrik_P_RatePerItems"), QStringLiteral("numBrik_P_Amount") },
         { QStringLiteral("numTotalTileWaste"), QStringLiteral("numTile_P_Rate"),
             QStringLiteral("numTile_P_RatePerItems"), QStringLiteral("numTile_P_Amount") },
-        QStringLiteral("numTotal_P_Amount"), true, QStringLiteral("Waste vouchers") };
+        QStringLiteral("numTotal_P_Amount"), true };
 }
 
 PricedTable carrierDays()
@@ -168,7 +156,7 @@ PricedTable carrierDays()
         QStringLiteral("strCarrierName"),
         { QStringLiteral("numNetQty"), QStringLiteral("numDhuhaiRate"), QStringLiteral("numDhuhaiRatePerItem"),
             QStringLiteral("numDhuhaiAmt") },
-        {}, QString(), true, QStringLiteral("Carrying days") };
+        {}, QString(), true };
 }
 
 PricedTable unloadingLines()
@@ -177,7 +165,7 @@ PricedTable unloadingLines()
         QStringLiteral("strLedgerName"),
         { QStringLiteral("numNikasiQty"), QStringLiteral("numRate"), QStringLiteral("numPerItems"),
             QStringLiteral("numAmount") },
-        {}, QString(), true, QStringLiteral("Unloading labour lines") };
+        {}, QString(), true };
 }
 
 // A season's re-pricing reads each table it prices several times over (what the rows move before
@@ -313,6 +301,8 @@ void frmApplyNewPathaiRates::buildUi()
     cmdSelectNone = NamedButton(this, QStringLiteral("cmdSelectNone"), QStringLiteral("Select &None"));
     cmdSelectAll = NamedButton(this, QStringLiteral("cmdSelectAll"), QStringLiteral("Select &All"));
     connect(cmdApply, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdApply_Click);
+    // Pressed, by a click or its access key, Return takes the focus as it closes the window.
+    connect(cmdReturn, &QPushButton::pressed, cmdReturn, [this] { cmdReturn->setFocus(Qt::ShortcutFocusReason); });
     connect(cmdReturn, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdReturn_Click);
     connect(cmdSelectNone, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdSelectNone_Click);
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmApplyNewPathaiRates::cmdSelectAll_Click);
@@ -520,14 +510,14 @@ void frmApplyNewPathaiRates::cmdApply_Click()
             QStringLiteral("Error!"));
         return;
     }
-    QString report;
+    bool applied = false;
     {
         ui::MousePointer::Busy busy;
-        report = applyRates(k, tickedNames());
+        applied = applyRates(k, tickedNames());
     }
-    if (report.isEmpty())
+    if (!applied)
         return;
-    ui::MsgBox::show(report, vbInformation, QStringLiteral("Information!"));
+    ui::MsgBox::show(QStringLiteral("New rates applied successfully."), vbInformation, QStringLiteral("Information!"));
     if (m_variant == Variant::AllKinds) {
         clearGrid();
         cmbVoucherType->setFocus(Qt::OtherFocusReason);
@@ -537,7 +527,7 @@ void frmApplyNewPathaiRates::cmdApply_Click()
 // Every pass of the kind in one transaction, each a set-based update of the ticked workers'
 // rows; a failure rolls all of them back. Once committed, the ledgers whose movements the
 // re-priced rows make are refreshed in the balance buffer.
-QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& names)
+bool frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& names)
 {
     db::Connection& cn = objADO->CmnConection();
     const QDate date = vb::parseDate(datEffectiveDate->text())->date();
@@ -547,7 +537,6 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
     const QString location = strLocation ? strLocation->text() : QString();
     if (k == kKachiBharai)
         queryValues << location;
-    QStringList lines;
     try {
         // Kept for the connection's life and emptied in each apply's transaction: a table
         // created and dropped each time would change the schema, and every prepared statement
@@ -566,52 +555,38 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
             for (const QString& name : names)
                 cn.execute(QStringLiteral("INSERT INTO temp.ApplyRateNames (strName) VALUES (?)"), { name });
             RateApply apply(cn, queryValues);
-            qint64 skipped = 0;
-            auto priced = [&](const PricedTable& t) {
-                lines << QStringLiteral("%1: %2").arg(t.caption).arg(apply.price(t, brik, tile, skipped));
-            };
             const QString inNames = QStringLiteral(" IN ") + kNames;
             auto pathersLedgers = [&] {
-                qint64 n = 0;
                 if (brik > 0)
-                    n = apply.setDefault(
+                    apply.setDefault(
                         QStringLiteral("UPDATE Ac_LedgerMaster SET numBrikP_Rate = ? WHERE strLedgerName") + inNames,
                         { brik });
                 if (tile > 0)
-                    n = std::max(n,
-                        apply.setDefault(
-                            QStringLiteral("UPDATE Ac_LedgerMaster SET numTileP_Rate = ? WHERE strLedgerName")
-                                + inNames,
-                            { tile }));
-                lines << QStringLiteral("Ledgers: %1").arg(n);
+                    apply.setDefault(
+                        QStringLiteral("UPDATE Ac_LedgerMaster SET numTileP_Rate = ? WHERE strLedgerName") + inNames,
+                        { tile });
             };
             if (k == kPathai) {
-                priced(mouldingLines());
-                priced(carriedItems());
+                apply.price(mouldingLines(), brik, tile);
+                apply.price(carriedItems(), brik, tile);
                 pathersLedgers();
-                priced(wasteEntries());
+                apply.price(wasteEntries(), brik, tile);
             } else if (k == kCarried) {
-                priced(carriedItems());
+                apply.price(carriedItems(), brik, tile);
                 pathersLedgers();
             } else if (k == kKachiBharai) {
-                priced(carrierDays());
+                apply.price(carrierDays(), brik, tile);
                 // A carrier without a rate at the location gets none here.
-                lines << QStringLiteral("Carrier rates: %1")
-                             .arg(apply.setDefault(QStringLiteral("UPDATE KachiDhuhaiRates SET numDhuhaiRateRs = ?, "
-                                                                  "numRatePerItems = 1000 WHERE strLocationName = ? "
-                                                                  "AND strLedgerName")
-                                     + inNames,
-                                 { brik, location }));
+                apply.setDefault(QStringLiteral("UPDATE KachiDhuhaiRates SET numDhuhaiRateRs = ?, numRatePerItems = "
+                                                "1000 WHERE strLocationName = ? AND strLedgerName")
+                        + inNames,
+                    { brik, location });
             } else {
-                priced(unloadingLines());
-                lines << QStringLiteral("Ledgers: %1")
-                             .arg(apply.setDefault(
-                                 QStringLiteral("UPDATE Ac_LedgerMaster SET numLabourRate = ? WHERE strLedgerName")
-                                     + inNames,
-                                 { brik }));
+                apply.price(unloadingLines(), brik, tile);
+                apply.setDefault(
+                    QStringLiteral("UPDATE Ac_LedgerMaster SET numLabourRate = ? WHERE strLedgerName") + inNames,
+                    { brik });
             }
-            if (k == kPathai || k == kCarried)
-                lines << QStringLiteral("Skipped (per items 0): %1").arg(skipped);
             // Prices change, names do not: a ledger the re-priced rows move now and did not
             // before is found by the refresh among what they move now. Nothing moved before:
             // the ticked workers, so that the refresh runs.
@@ -628,9 +603,9 @@ QString frmApplyNewPathaiRates::applyRates(const QString& k, const QStringList& 
         ui::MsgBox::show(QStringLiteral("The new rates could not be applied: ") + e.message
                 + QStringLiteral("\rNothing was changed."),
             vbCritical, QStringLiteral("Error!"));
-        return QString();
+        return false;
     }
-    return QStringLiteral("New rates applied successfully.\r\r") + lines.join(QLatin1Char('\r'));
+    return true;
 }
 
 void frmApplyNewPathaiRates::cmdReturn_Click()

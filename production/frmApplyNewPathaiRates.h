@@ -59,8 +59,8 @@ private:
     void fillGrid();
     void clearGrid();
     void setAllTicks(bool on);
-    // One apply of the kind in one transaction; the report of what changed, or empty on failure.
-    QString applyRates(const QString& kind, const QStringList& names);
+    // One apply of the kind in one transaction; false when it failed (and was told).
+    bool applyRates(const QString& kind, const QStringList& names);
 
     Variant m_variant;
 };

@@ -10,6 +10,8 @@
 #include "production/PatherRates.h"
 
 #include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -67,24 +69,51 @@ void frmEnterWaste::buildUi()
     strNaration = addNedoField(
         6, QStringLiteral("&6 Naration"), QStringLiteral("strNaration"), QStringLiteral("Naration"), 100);
 
-    auto* brikHead = makeCaption(14, QStringLiteral("Pathai Labour of Birks"));
     auto* hint = makeCaption(16, QStringLiteral("To Edit Rate Double Click on Pathai Rate Caption"));
     addFieldRow(16, QString(), hint, 2);
-    addFieldRow(14, QString(), brikHead, 2);
-    numBrik_P_Rate = addNumberField(
-        7, QStringLiteral("Pathai Rate (Rs.) *"), QStringLiteral("numBrik_P_Rate"), QStringLiteral("Brik Pathai Rate"));
-    numBrik_P_RatePerItems = addNumberField(8, QStringLiteral("Per *"), QStringLiteral("numBrik_P_RatePerItems"),
+    // Each rate row stands in a rectangle, headed by its caption in the form's colour.
+    auto rateRectangle = [this](int shape, int headIndex, const QString& head) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("Shape1(%1)").arg(shape));
+        frame->setFrameShape(QFrame::Box);
+        auto* grid = new QGridLayout(frame);
+        grid->setColumnStretch(1, 1);
+        QLabel* caption = makeCaption(headIndex, head);
+        caption->setAutoFillBackground(true);
+        caption->setBackgroundRole(QPalette::Window);
+        grid->addWidget(caption, 0, 0, 1, 2);
+        // Across the whole width of the data rows, captions included.
+        const int row = fieldsLayout()->rowCount();
+        addFieldRow(headIndex, QString(), nullptr);
+        fieldsLayout()->addWidget(frame, row, 0, 1, 3);
+        return grid;
+    };
+    auto rateBox
+        = [this](QGridLayout* grid, int captionIndex, const QString& caption, const QString& name, const QString& tag) {
+              Nedo* box = newNedo(this, name);
+              makeNumberBox(box);
+              box->setProperty("Tag", tag);
+              box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+              const int row = grid->rowCount();
+              grid->addWidget(makeCaption(captionIndex, caption), row, 0);
+              grid->addWidget(box, row, 1);
+              addTabStop(box);
+              return box;
+          };
+    QGridLayout* brik = rateRectangle(0, 14, QStringLiteral("Pathai Labour of Birks"));
+    numBrik_P_Rate = rateBox(brik, 7, QStringLiteral("Pathai Rate (Rs.) *"), QStringLiteral("numBrik_P_Rate"),
+        QStringLiteral("Brik Pathai Rate"));
+    numBrik_P_RatePerItems = rateBox(brik, 8, QStringLiteral("Per *"), QStringLiteral("numBrik_P_RatePerItems"),
         QStringLiteral("Brik Pathai Rate Per Items"));
-    numBrik_P_Amount = addNumberField(
-        9, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numBrik_P_Amount"), QStringLiteral("Brik Pathai Amount"));
-    auto* tileHead = makeCaption(15, QStringLiteral("Pathai Labour of Tiles"));
-    addFieldRow(15, QString(), tileHead, 2);
-    numTile_P_Rate = addNumberField(
-        10, QStringLiteral("Pathai Rate (Rs) *"), QStringLiteral("numTile_P_Rate"), QStringLiteral("Tile Pathai Rate"));
-    numTile_P_RatePerItems = addNumberField(11, QStringLiteral("Per *"), QStringLiteral("numTile_P_RatePerItems"),
+    numBrik_P_Amount = rateBox(brik, 9, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numBrik_P_Amount"),
+        QStringLiteral("Brik Pathai Amount"));
+    QGridLayout* tile = rateRectangle(1, 15, QStringLiteral("Pathai Labour of Tiles"));
+    numTile_P_Rate = rateBox(tile, 10, QStringLiteral("Pathai Rate (Rs) *"), QStringLiteral("numTile_P_Rate"),
+        QStringLiteral("Tile Pathai Rate"));
+    numTile_P_RatePerItems = rateBox(tile, 11, QStringLiteral("Per *"), QStringLiteral("numTile_P_RatePerItems"),
         QStringLiteral("Tile Pathai Rate Per Items"));
-    numTile_P_Amount = addNumberField(
-        12, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numTile_P_Amount"), QStringLiteral("Tile Pathai Amount"));
+    numTile_P_Amount = rateBox(tile, 12, QStringLiteral("Amount (Rs.) *"), QStringLiteral("numTile_P_Amount"),
+        QStringLiteral("Tile Pathai Amount"));
     numTotal_P_Amount = addNumberField(13, QStringLiteral("Total Pathai Labour (Rs.) *"),
         QStringLiteral("numTotal_P_Amount"), QStringLiteral("Total Pathai Amount"));
 

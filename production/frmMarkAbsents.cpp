@@ -27,8 +27,8 @@ MasterEntryConfig absentConfig()
     c.listQuery = QStringLiteral("SELECT * FROM AbsentList");
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName"),
         QStringLiteral("numDaysInMonth"), QStringLiteral("numPerMonthSalary"), QStringLiteral("numPerDaySalary") };
-    // Absences change salaries: entered, changed and deleted only with the entry rights.
-    c.checkRights = true;
+    // The window asks for no right: Save, Modify and Delete are open to every user.
+    c.checkRights = false;
     c.saveLock = true;
     // A new absence takes the next number under the lock, whatever was typed over the proposal.
     c.renumberNewAtSave = true;
@@ -69,7 +69,11 @@ void frmMarkAbsents::buildUi()
     strLeaveType->addItems({ QStringLiteral("Full Day"), QStringLiteral("Half Day") });
     strLeaveType->setCurrentIndex(0);
     addFieldRow(3, QStringLiteral("&3 Leave Type *"), strLeaveType);
-    connect(strLeaveType, &QComboBox::currentIndexChanged, this, &frmMarkAbsents::ComputePerDaySalary);
+    // The day's share follows the leave type the clerk chooses; a stored absence shows its own.
+    connect(strLeaveType, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_displaying)
+            ComputePerDaySalary();
+    });
 
     strRemarks
         = addNedoField(4, QStringLiteral("&4 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
@@ -130,7 +134,9 @@ void frmMarkAbsents::ComputePerDaySalary()
 void frmMarkAbsents::DisplayRecord()
 {
     strLedgerName->setShowTip(false);
+    m_displaying = true;
     VoucherEntryForm::DisplayRecord();
+    m_displaying = false;
     strLedgerName->setShowTip(true);
     m_shownDate = datDate->text();
     m_shownEmployee = strLedgerName->text();

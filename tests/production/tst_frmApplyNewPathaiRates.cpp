@@ -1,6 +1,6 @@
 // New labour rates applied after the fact: the ticked workers' entries from the date on priced
-// again in one transaction, their default rates set, the counts reported, the balance buffer
-// refreshed; nothing written on a refusal or a failure.
+// again in one transaction, their default rates set, the balance buffer refreshed; nothing
+// written on a refusal or a failure.
 #include "tests/production/ProductionFixture.h"
 #include "tests/support/BufferCheck.h"
 #include "tests/support/FormDriving.h"
@@ -160,9 +160,7 @@ private slots:
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
 
         QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(script->shown().first().text,
-            QStringLiteral("New rates applied successfully.\r\rMoulding lines: 2\rCarrying vouchers: 1\rLedgers: 2\r"
-                           "Waste vouchers: 1\rSkipped (per items 0): 1"));
+        QCOMPARE(script->shown().first().text, QStringLiteral("New rates applied successfully."));
         QCOMPARE(objADO->TRANSACTION_NO, transactions + 1);
         // Per 100: 500 ÷ 100 × 2,000; the tile side as stored.
         QCOMPARE(row(QStringLiteral("SELECT numBrikP_Rate, numBrikPAmount, numTileP_Rate, numTilePAmount, "
@@ -203,9 +201,7 @@ private slots:
         typeInto(form->numBrikRate, QStringLiteral("500"), Qt::Key_Tab);
         const int transactions = objADO->TRANSACTION_NO;
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
-        QCOMPARE(script->shown().last().text,
-            QStringLiteral("New rates applied successfully.\r\rMoulding lines: 0\rCarrying vouchers: 0\rLedgers: 0\r"
-                           "Waste vouchers: 0\rSkipped (per items 0): 0"));
+        QCOMPARE(script->shown().last().text, QStringLiteral("New rates applied successfully."));
         QCOMPARE(objADO->TRANSACTION_NO, transactions + 1);
         QCOMPARE(everything(), before);
     }
@@ -337,8 +333,7 @@ private slots:
         form->cmdSelectAll_Click();
         typeInto(form->numBrikRate, QStringLiteral("120"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
-        QCOMPARE(script->shown().last().text,
-            QStringLiteral("New rates applied successfully.\r\rCarrying days: 2\rCarrier rates: 1"));
+        QCOMPARE(script->shown().last().text, QStringLiteral("New rates applied successfully."));
         QCOMPARE(f->rows(QStringLiteral("SELECT strCarrierName, strLocationName, numDhuhaiRate, numDhuhaiAmt FROM "
                                         "KachiDhuhai_CarrierDetail ORDER BY rowid")),
             (QList<QVariantList> { { "Kalu", "Bhatta Road", 120.0, 240.0 }, { "Kalu", "Nahar", 100.0, 200.0 },
@@ -357,8 +352,7 @@ private slots:
         tick(QStringLiteral("Nathu"));
         typeInto(form->numBrikRate, QStringLiteral("60"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
-        QCOMPARE(script->shown().last().text,
-            QStringLiteral("New rates applied successfully.\r\rUnloading labour lines: 1\rLedgers: 1"));
+        QCOMPARE(script->shown().last().text, QStringLiteral("New rates applied successfully."));
         QCOMPARE(row(QStringLiteral("SELECT numRate, numPerItems, numAmount FROM NikasiLabourDetail")),
             (QVariantList { 60.0, 1000.0, 180.0 }));
         QCOMPARE(row(QStringLiteral("SELECT numLabourRate FROM Ac_LedgerMaster WHERE strLedgerName = 'Nathu'")),
@@ -377,9 +371,7 @@ private slots:
         tick(QStringLiteral("Ramu"));
         typeInto(form->numTileRate, QStringLiteral("400"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
-        QCOMPARE(script->shown().last().text,
-            QStringLiteral(
-                "New rates applied successfully.\r\rCarrying vouchers: 1\rLedgers: 1\rSkipped (per items 0): 1"));
+        QCOMPARE(script->shown().last().text, QStringLiteral("New rates applied successfully."));
         QCOMPARE(row(QStringLiteral("SELECT numBrik_P_Rate, numBrik_P_Amount, numTile_P_Rate, numTile_P_Amount, "
                                     "numTotal_P_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 1")),
             (QVariantList { 250.0, 250.0, 400.0, 40.0, 290.0 }));
@@ -421,9 +413,7 @@ private slots:
         tick(QStringLiteral("Mohan"));
         typeInto(form->numBrikRate, QStringLiteral("300"), Qt::Key_Tab);
         QTest::mouseClick(form->cmdApply, Qt::LeftButton);
-        QCOMPARE(script->shown().last().text,
-            QStringLiteral(
-                "New rates applied successfully.\r\rCarrying vouchers: 1\rLedgers: 1\rSkipped (per items 0): 0"));
+        QCOMPARE(script->shown().last().text, QStringLiteral("New rates applied successfully."));
         QCOMPARE(row(QStringLiteral("SELECT numTotal_P_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 4")),
             (QVariantList { 600.0 }));
         QCOMPARE(testsupport::bufferMismatch(), QString());

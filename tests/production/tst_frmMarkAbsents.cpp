@@ -180,15 +180,17 @@ private slots:
         QCOMPARE(absences(), 0);
     }
 
-    void savingNeedsTheEntryRight()
+    // The window asks for no right: a user without the entry rights marks an absence.
+    void savingNeedsNoEntryRight()
     {
         ProductionFixture::logIn(false, false, false);
         open();
-        QVERIFY(!form->cmdSave->isEnabled());
-        QVERIFY(!form->cmdDelete->isEnabled());
+        QVERIFY(form->cmdSave->isEnabled());
+        QVERIFY(form->cmdModify->isEnabled());
+        QVERIFY(form->cmdDelete->isEnabled());
         enter(QStringLiteral("16-12-2026"), QStringLiteral("Driver"), 0);
         form->cmdSave_Click();
-        QCOMPARE(absences(), 0);
+        QCOMPARE(absences(), 1);
     }
 
     void modifyingTheRemarksKeepsTheDay()
