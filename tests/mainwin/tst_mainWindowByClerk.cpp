@@ -1,0 +1,268 @@
+// The main window's own commands driven by a clerk in the real main window over a company made
+// from the schema: F1 from the field the focus is in, the window commands' keys, the shortcut bar
+// from the keyboard and the closing question once another window has been in front.
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+using testsupport::settle;
+
+// A key as the keyboard sends it: to the focus, or to the active window where no control has it.
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(to);
+    QTest::keyClick(to, k, mods);
+    settle();
+}
+
+// The form the focus is in: the nearest window named as a form.
+QWidget* focusForm()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w && !w->objectName().startsWith(QLatin1String("frm")))
+        w = w->parentWidget();
+    return w;
+}
+
+QStringList openForms()
+{
+    QStringList names;
+    for (QWidget* w : ui::FormRegistry::loadedForms())
+        if (w->objectName() != QLatin1String("mdiMain") && w->objectName() != QLatin1String("frmBackPicture"))
+            names << w->objectName();
+    names.sort();
+    return names;
+}
+
+}
+
+class tst_mainWindowByClerk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+
+    // The clerk logged in with exactly these rights; the main window's activation applies them
+    // when it is back in front, as after the login of a change of user.
+    bool logInAndActivate(std::initializer_list<testsupport::UserRight> rights)
+    {
+        testsupport::logInAs(QStringLiteral("Mohan"), rights);
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            if (!QTest::qWaitForWindowActive(&other))
+                return false;
+        }
+        main->activateWindow();
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == main; });
+    }
+
+    // A window opened by its key from wherever the focus is.
+    QWidget* openByKey(Qt::Key k, Qt::KeyboardModifiers mods)
+    {
+        key(k, mods);
+        return focusForm();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        ui::TestScript script;
+        // As the company window opens a company: the opening first, then the main window shown.
+        dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
+        main = ui::FormRegistry::instance<mdiMain>();
+        QVERIFY(main->OpenNeccessaryAccounts());
+        QVERIFY(testsupport::showMainWindow(*main));
+        datWorkingDate = QDate(2026, 12, 16);
+    }
+
+    void cleanup()
+    {
+        blnCloseWithoutAsking = true;
+        testsupport::closeOpenedWindows(main);
+        blnCloseWithoutAsking = false;
+    }
+
+    void cleanupTestCase()
+    {
+        blnCloseWithoutAsking = true;
+        testsupport::closeMainWindowAndCompany(main, dir, true);
+        blnCloseWithoutAsking = false;
+    }
+
+    // F1 from the control the focus is in: the master of that field, preset as its Masters command
+    // presets it; on a control of no known field the Masters menu; without the masters right
+    // nothing at all. The calling form stays open behind.
+    void contextAccessFromTheFocus_data()
+    {
+        QTest::addColumn<int>("openKey");
+        QTest::addColumn<int>("openMods");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control"); // "" = a button of the form
+        QTest::addColumn<bool>("masters");
+        QTest::addColumn<QString>("outcome"); // the master's caption and its group box, or a menu
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("sale voucher's party") << int(Qt::Key_F6) << 0 << "frmSaleVoucher"
+                                              << "strLedgerName" << true << "Add Customer, group Sundry Debtors locked";
+        QTest::newRow("sale voucher's driver") << int(Qt::Key_F6) << 0 << "frmSaleVoucher"
+                                               << "strDriverName" << true << "Add Drivers, group Driver locked";
+        QTest::newRow("order booking's party") << int(Qt::Key_O) << ctrl << "frmBookOrders"
+                                               << "strLedgerName" << true << "Create Ledger, group open";
+        QTest::newRow("a button") << int(Qt::Key_F6) << 0 << "frmSaleVoucher"
+                                  << "" << true << "Masters menu";
+        QTest::newRow("without the masters right") << int(Qt::Key_F6) << 0 << "frmSaleVoucher"
+                                                   << "strLedgerName" << false << "nothing";
+    }
+
+    void contextAccessFromTheFocus()
+    {
+        QFETCH(int, openKey);
+        QFETCH(int, openMods);
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(bool, masters);
+        QFETCH(QString, outcome);
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" }, { "chkViewReports" }, { "chkAddModiDelMasters", masters } }));
+        ui::TestScript script;
+        QWidget* entry = openByKey(Qt::Key(openKey), Qt::KeyboardModifiers(openMods));
+        QVERIFY(entry);
+        QCOMPARE(entry->objectName(), form);
+        QWidget* field = nullptr;
+        if (control.isEmpty()) {
+            const auto buttons = entry->findChildren<QAbstractButton*>();
+            for (QAbstractButton* b : buttons)
+                if (b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus) {
+                    field = b;
+                    break;
+                }
+        } else {
+            field = testsupport::boxOf(entry->findChild<QWidget*>(control));
+        }
+        QVERIFY(field);
+        field->setFocus(Qt::MouseFocusReason);
+        settle();
+        const QStringList before = openForms();
+        key(Qt::Key_F1);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QString got = QStringLiteral("nothing");
+        if (!script.menus().isEmpty()) {
+            got = script.menus().first().entries.contains(QStringLiteral("Create Ledger"))
+                ? QStringLiteral("Masters menu")
+                : QStringLiteral("a menu");
+        } else if (QWidget* master = focusForm(); master && master != entry) {
+            QWidget* group = master->findChild<QWidget*>(QStringLiteral("strSecondaryGroupName"));
+            got = master->windowTitle()
+                + (!group ? QString()
+                        : group->isEnabled()
+                        ? QStringLiteral(", group open")
+                        : QStringLiteral(", group %1 locked").arg(testsupport::boxOf(group)->text()));
+        }
+        QEXPECT_FAIL("sale voucher's party", "the name taken is the look-up list's inner box's, not the list's", Abort);
+        QEXPECT_FAIL(
+            "sale voucher's driver", "the name taken is the look-up list's inner box's, not the list's", Abort);
+        QEXPECT_FAIL(
+            "order booking's party", "the name taken is the look-up list's inner box's, not the list's", Abort);
+        QCOMPARE(got, outcome);
+        QVERIFY(ui::FormRegistry::find(form));
+        if (got.endsWith(QLatin1String("menu")) || got == QLatin1String("nothing"))
+            QCOMPARE(openForms(), before);
+    }
+
+    // F1 with no working window open, and from a report view whatever has its focus: the
+    // Reports menu for a clerk with the reports right, nothing for one without it.
+    void contextAccessWhereNothingIsLookedUp_data()
+    {
+        QTest::addColumn<bool>("fromAView");
+        QTest::addColumn<bool>("reports");
+        QTest::newRow("no working window") << false << true;
+        QTest::newRow("no working window, no reports right") << false << false;
+        QTest::newRow("a report view") << true << true;
+    }
+
+    void contextAccessWhereNothingIsLookedUp()
+    {
+        QFETCH(bool, fromAView);
+        QFETCH(bool, reports);
+        QVERIFY(logInAndActivate({ { "chkViewReports", reports }, { "chkAddModiDelMasters" } }));
+        if (fromAView) {
+            main->menuItem(QStringLiteral("mnuSaleRegister"))->trigger();
+            settle();
+            QWidget* view = focusForm();
+            QVERIFY(view);
+            QVERIFY(view->objectName().contains(QLatin1String("View")));
+        }
+        ui::TestScript script;
+        key(Qt::Key_F1);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(script.menus().size(), reports ? 1 : 0);
+        if (reports)
+            QVERIFY(script.menus().first().entries.contains(QStringLiteral("1   Accounts")));
+    }
+
+    // Alt+Backspace from an entry form closes it and the report view beside it; the main window
+    // and its dashboard stay.
+    void closeAllOpenWindowsByItsKey()
+    {
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" }, { "chkViewReports" } }));
+        main->menuItem(QStringLiteral("mnuSaleRegister"))->trigger();
+        settle();
+        QWidget* entry = openByKey(Qt::Key_F6, Qt::NoModifier);
+        QVERIFY(entry);
+        QCOMPARE(openForms(), QStringList({ "frmSaleVoucher", "frmViewSaleRegister" }));
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmBackPicture")));
+        ui::TestScript script;
+        key(Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(openForms(), QStringList());
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmBackPicture")));
+        QVERIFY(main->isVisible());
+    }
+
+    // The bar takes the keys once the clerk has clicked it: the arrows move the highlight, Enter
+    // runs the highlighted label's command, Esc asks before the program closes.
+    void shortcutBarFromTheKeyboard()
+    {
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" } }));
+        QTest::mouseClick(main->pictShortcuts, Qt::LeftButton, {}, QPoint(2, main->pictShortcuts->height() - 2));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), main->pictShortcuts);
+        key(Qt::Key_Up);
+        QCOMPARE(main->CurrentShortcut, 0);
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(main->CurrentShortcut, 3);
+        QCOMPARE(main->lblShortCut.at(3)->text(), QStringLiteral(" Bharai      Ctrl+B"));
+        ui::TestScript script;
+        key(Qt::Key_Return);
+        QWidget* form = focusForm();
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), QStringLiteral("frmBharai"));
+        QTest::mouseClick(main->pictShortcuts, Qt::LeftButton, {}, QPoint(2, main->pictShortcuts->height() - 2));
+        settle();
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close Tejora?") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(script.shown().first().buttons, int(vbYesNo));
+        QVERIFY(main->isVisible());
+    }
+};
+
+TEJORA_TEST(tst_mainWindowByClerk)
+#include "tst_mainWindowByClerk.moc"
