@@ -11,8 +11,10 @@
 #include "tests/support/TestMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -214,6 +216,123 @@ private slots:
         QCOMPARE(script.menus().size(), reports ? 1 : 0);
         if (reports)
             QVERIFY(script.menus().first().entries.contains(QStringLiteral("1   Accounts")));
+    }
+
+    // A report's menu items bring up its one window: a second run, or another item of the same
+    // view, fronts the window the clerk left, its filter as typed.
+    void reportItemsShareTheirWindow_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("the same item twice") << "mnuSaleRegister"
+                                             << "mnuSaleRegister";
+        QTest::newRow("all in one, then pather wise raw stock summary") << "mnuAllInOnePatherSummary"
+                                                                        << "mnuPatherWiseRawStockSmry";
+        QTest::newRow("pather summary and ledger, then all in one") << "mnuPatherSummaryandLedger"
+                                                                    << "mnuAllInOnePatherSummary";
+    }
+
+    void reportItemsShareTheirWindow()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QVERIFY(logInAndActivate({ { "chkViewReports" } }));
+        ui::TestScript script;
+        main->menuItem(first)->trigger();
+        settle();
+        QPointer<QWidget> view = focusForm();
+        QVERIFY(view);
+        QVERIFY(view->objectName().contains(QLatin1String("View")));
+        const int windows = main->mdiArea->subWindowList().size();
+        view->parentWidget()->move(view->parentWidget()->pos() + QPoint(20, 20)); // where the clerk left it
+        const QRect placed = view->parentWidget()->geometry();
+        main->menuItem(second)->trigger();
+        settle();
+        QCOMPARE(focusForm(), view.data());
+        QCOMPARE(main->mdiArea->subWindowList().size(), windows);
+        QCOMPARE(view->parentWidget()->geometry(), placed);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+    }
+
+    // The rights apply at each activation of the main window: the menus a clerk without them
+    // finds greyed, the year's close missing, his name on the current-user item; the next
+    // user's rights at the next activation.
+    void rightsAtEachActivation()
+    {
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" } }));
+        const QStringList greyed = { "mnuMasters", "mnuReports", "mnuOptions", "mnuFinancialPeriod",
+            "mnuBackupAndRestore", "mnuApplyNewPathaiRates" };
+        for (const QString& item : greyed)
+            QVERIFY2(!main->menuItem(item)->isEnabled(), qPrintable(item));
+        QVERIFY(!main->menuItem(QStringLiteral("mnuCloseCurFinYear"))->isVisible());
+        QCOMPARE(
+            main->menuItem(QStringLiteral("mnuCurrentUser"))->text(), QStringLiteral("<<<  Current User: Mohan >>>"));
+        QVERIFY(blnMakeEntries && !blnModifyEntries && !blnDeleteEntries);
+        QVERIFY(logInAndActivate({ { "chkAddModiDelMasters" }, { "chkViewReports" }, { "chkAdmin" } }));
+        for (const QString& item : greyed)
+            QVERIFY2(main->menuItem(item)->isEnabled(), qPrintable(item));
+        QVERIFY(main->menuItem(QStringLiteral("mnuCloseCurFinYear"))->isVisible());
+        QVERIFY(!blnMakeEntries);
+    }
+
+    // Once another window has been in front, closing the main window by its frame still asks the
+    // dashboard's question, and No keeps the entry typed so far.
+    void closingAfterAnotherWindowAsks()
+    {
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" } }));
+        QWidget* entry = openByKey(Qt::Key_F6, Qt::NoModifier);
+        QVERIFY(entry);
+        QLineEdit* bill = testsupport::boxOf(entry->findChild<QWidget*>(QStringLiteral("numGatePassNo")));
+        QVERIFY(bill);
+        bill->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("47"));
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" } })); // another window in front and gone
+        ui::TestScript script;
+        script.answer(vbNo);
+        main->close();
+        settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Are you Sure to Close Tejora?") });
+        QVERIFY(main->isVisible());
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmSaleVoucher")));
+        QCOMPARE(bill->text(), QStringLiteral("47"));
+    }
+
+    // Ctrl+E where no report is in front tells the clerk to open one; in front of a report view
+    // it asks where to save, and a cancel writes nothing.
+    void exportToExcelByItsKey_data()
+    {
+        QTest::addColumn<QString>("report"); // "" = none open
+        QTest::newRow("no report open") << "";
+        QTest::newRow("a report view in front") << "mnuSaleRegister";
+    }
+
+    void exportToExcelByItsKey()
+    {
+        QFETCH(QString, report);
+        QVERIFY(logInAndActivate({ { "chkViewReports" } }));
+        if (!report.isEmpty()) {
+            main->menuItem(report)->trigger();
+            settle();
+            QVERIFY(focusForm());
+        }
+        ui::TestScript script;
+        script.answerFile(QString());
+        key(Qt::Key_E, Qt::ControlModifier);
+        if (report.isEmpty()) {
+            QCOMPARE(script.shownTexts(),
+                QStringList {
+                    "Open the report you want to Export to Excel, then Press Cntrl+E or click this option." });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+            QCOMPARE(script.shown().first().icon, 0);
+            QCOMPARE(script.dialogs().size(), 0);
+        } else {
+            QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QCOMPARE(script.dialogs().size(), 1);
+            QCOMPARE(script.dialogs().first().kind, ui::TestScript::DialogKind::Save);
+            QCOMPARE(script.dialogs().first().title, QStringLiteral("Save Excel File As"));
+            // The workbook is written in the format it is named by.
+            QCOMPARE(script.dialogs().first().filter, QStringLiteral("Excel Files (*.XLSX)|*.XLSX"));
+        }
     }
 
     // Alt+Backspace from an entry form closes it and the report view beside it; the main window
