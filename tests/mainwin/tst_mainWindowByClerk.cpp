@@ -119,7 +119,9 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control"); // "" = a button of the form
         QTest::addColumn<bool>("masters");
-        QTest::addColumn<QString>("outcome"); // the master's caption and its group box, or a menu
+        // The master's caption and its group box, the ledger master with its information frame, a
+        // menu or nothing.
+        QTest::addColumn<QString>("outcome");
         const int ctrl = int(Qt::ControlModifier);
         QTest::newRow("sale voucher's party") << int(Qt::Key_F6) << 0 << "frmSaleVoucher"
                                               << "strLedgerName" << true << "Add Customer, group Sundry Debtors locked";
@@ -127,6 +129,8 @@ private slots:
                                                << "strDriverName" << true << "Add Drivers, group Driver locked";
         QTest::newRow("order booking's party") << int(Qt::Key_O) << ctrl << "frmBookOrders"
                                                << "strLedgerName" << true << "Create Ledger, group open";
+        QTest::newRow("material issue's issued-to") << int(Qt::Key_M) << ctrl << "frmMaterialIssueVoucher"
+                                                    << "strIssuedTo" << true << "*information";
         QTest::newRow("a button") << int(Qt::Key_F6) << 0 << "frmSaleVoucher"
                                   << "" << true << "Masters menu";
         QTest::newRow("without the masters right") << int(Qt::Key_F6) << 0 << "frmSaleVoucher"
@@ -176,11 +180,14 @@ private slots:
                         ? QStringLiteral(", group open")
                         : QStringLiteral(", group %1 locked").arg(testsupport::boxOf(group)->text()));
         }
-        QEXPECT_FAIL("sale voucher's party", "the name taken is the look-up list's inner box's, not the list's", Abort);
-        QEXPECT_FAIL(
-            "sale voucher's driver", "the name taken is the look-up list's inner box's, not the list's", Abort);
-        QEXPECT_FAIL(
-            "order booking's party", "the name taken is the look-up list's inner box's, not the list's", Abort);
+        if (QWidget* master = focusForm(); master && master != entry && outcome == QLatin1String("*information")) {
+            QWidget* frame = master->findChild<QWidget*>(QStringLiteral("frameInformation"));
+            if (frame && frame->isVisible())
+                got = outcome;
+        }
+        // The field is a look-up list: the name taken is its inner box's, so the Masters menu pops up.
+        if (!control.isEmpty() && masters)
+            QEXPECT_FAIL("", "the name taken is a look-up list's inner box's, not the list's", Abort);
         QCOMPARE(got, outcome);
         QVERIFY(ui::FormRegistry::find(form));
         if (got.endsWith(QLatin1String("menu")) || got == QLatin1String("nothing"))
