@@ -282,10 +282,24 @@ private slots:
         QVERIFY(!blnMakeEntries);
     }
 
-    // Once another window has been in front, closing the main window by its frame still asks the
-    // dashboard's question, and No keeps the entry typed so far.
+    // Once another window has been in front, closing the main window by its frame or by Quit!
+    // still asks the dashboard's question, and No keeps the entry typed so far.
+    void closingAfterAnotherWindowAsks_data()
+    {
+        QTest::addColumn<bool>("byQuit");
+        QTest::newRow("the frame's close") << false;
+        QTest::newRow("Quit!") << true;
+    }
+
     void closingAfterAnotherWindowAsks()
     {
+        QFETCH(bool, byQuit);
+        // A dashboard that has not asked yet: loaded afresh, as the main window's resize loads it.
+        blnCloseWithoutAsking = true;
+        ui::FormRegistry::unload(QStringLiteral("frmBackPicture"));
+        blnCloseWithoutAsking = false;
+        main->MDIForm_Resize();
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmBackPicture")));
         QVERIFY(logInAndActivate({ { "chkMakeEntries" } }));
         QWidget* entry = openByKey(Qt::Key_F6, Qt::NoModifier);
         QVERIFY(entry);
@@ -296,7 +310,10 @@ private slots:
         QVERIFY(logInAndActivate({ { "chkMakeEntries" } })); // another window in front and gone
         ui::TestScript script;
         script.answer(vbNo);
-        main->close();
+        if (byQuit)
+            main->menuItem(QStringLiteral("mnuQuit"))->trigger();
+        else
+            main->close();
         settle();
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Are you Sure to Close Tejora?") });
         QVERIFY(main->isVisible());
