@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -356,6 +357,40 @@ private slots:
             QCOMPARE(script.dialogs().first().title, QStringLiteral("Save Excel File As"));
             // The workbook is written in the format it is named by.
             QCOMPARE(script.dialogs().first().filter, QStringLiteral("Excel Files (*.XLSX)|*.XLSX"));
+        }
+    }
+
+    // The chakka-wise items of the finished-stock menu follow the option as the Options dialog's
+    // OK saves it, without a restart.
+    void chakkaItemsFollowTheOption()
+    {
+        auto shownItems = [this] {
+            QStringList items;
+            for (QAction* a : main->menuItem(QStringLiteral("mnuStockPakka"))->menu()->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    items << a->text();
+            return items;
+        };
+        const QStringList three
+            = { "&1   Stock Summary", "&2   Stock Ledger", "&3   Stock Summary Between Nikasi Step 1 and Step 2" };
+        for (bool use : { true, false }) {
+            QVERIFY(logInAndActivate({ { "chkViewReports" }, { "chkAdmin" } }));
+            ui::TestScript script;
+            QWidget* options = openByKey(Qt::Key_F2, Qt::NoModifier);
+            QVERIFY(options);
+            QCOMPARE(options->objectName(), QStringLiteral("frmOptions"));
+            auto* chakka = options->findChild<QAbstractButton*>(QStringLiteral("chkUseChakka"));
+            QVERIFY(chakka);
+            if (chakka->isChecked() != use)
+                chakka->click();
+            QTest::mouseClick(options->findChild<QAbstractButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            settle();
+            QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmOptions")) || !options->isVisible());
+            const QStringList expected = use
+                ? three + QStringList { "&4   Chakke Wise Stock Summary", "&5   Chakke Wise Stock Ledger" }
+                : three;
+            QCOMPARE(shownItems(), expected);
+            QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
         }
     }
 
