@@ -3,6 +3,7 @@
 // from the keyboard and the closing question once another window has been in front.
 
 #include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -62,9 +63,10 @@ class tst_mainWindowByClerk : public QObject {
 
     // The clerk logged in with exactly these rights; the main window's activation applies them
     // when it is back in front, as after the login of a change of user.
-    bool logInAndActivate(std::initializer_list<testsupport::UserRight> rights)
+    bool logInAndActivate(
+        std::initializer_list<testsupport::UserRight> rights, const QString& user = QStringLiteral("Mohan"))
     {
-        testsupport::logInAs(QStringLiteral("Mohan"), rights);
+        testsupport::logInAs(user, rights);
         {
             QWidget other;
             other.show();
@@ -392,6 +394,41 @@ private slots:
             QCOMPARE(shownItems(), expected);
             QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
         }
+    }
+
+    // Commands that change what every user of the company meets stay the administrator's also
+    // where their menus let a clerk in or the custom menu runs them by name: the data folder's
+    // path (whatever the user is called), the custom menu, the new carrying rates.
+    void administratorsCommandsByName_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("application path, a clerk named Admin")
+            << "Admin"
+            << "mnuChangeApplicationPath"
+            << "Only Administrator is authorized to use this option.";
+        QTest::newRow("custom menu") << "Mohan"
+                                     << "mnuManageCustomMenu"
+                                     << "Mohan is not authorized to use this option.";
+        QTest::newRow("new carrying rates") << "Mohan"
+                                            << "mnuApplyNewDuhaiRates"
+                                            << "Mohan is not authorized to use this option.";
+    }
+
+    void administratorsCommandsByName()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" }, { "chkAddModiDelMasters" }, { "chkViewReports" } }, user));
+        const QStringList before = openForms();
+        ui::TestScript script;
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Refused);
+        QCOMPARE(script.shownTexts(), QStringList { message });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(script.shown().first().icon, vbInformation);
+        QCOMPARE(openForms(), before);
     }
 
     // Alt+Backspace from an entry form closes it and the report view beside it; the main window
