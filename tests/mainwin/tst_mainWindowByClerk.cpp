@@ -206,6 +206,7 @@ private slots:
         QTest::newRow("no working window") << false << true;
         QTest::newRow("no working window, no reports right") << false << false;
         QTest::newRow("a report view") << true << true;
+        QTest::newRow("the list window") << true << true;
     }
 
     void contextAccessWhereNothingIsLookedUp()
@@ -213,7 +214,17 @@ private slots:
         QFETCH(bool, fromAView);
         QFETCH(bool, reports);
         QVERIFY(logInAndActivate({ { "chkViewReports", reports }, { "chkAddModiDelMasters" } }));
-        if (fromAView) {
+        if (fromAView && QByteArray(QTest::currentDataTag()) == "the list window") {
+            main->menuItem(QStringLiteral("mnuCreateLedger"))->trigger();
+            settle();
+            QWidget* ledgers = focusForm();
+            QVERIFY(ledgers);
+            QTest::mouseClick(ledgers->findChild<QAbstractButton*>(QStringLiteral("cmdList")), Qt::LeftButton);
+            settle();
+            QWidget* list = focusForm();
+            QVERIFY(list);
+            QCOMPARE(list->objectName(), QStringLiteral("frmViewLists"));
+        } else if (fromAView) {
             main->menuItem(QStringLiteral("mnuSaleRegister"))->trigger();
             settle();
             QWidget* view = focusForm();
@@ -223,6 +234,7 @@ private slots:
         ui::TestScript script;
         key(Qt::Key_F1);
         QVERIFY(script.shown().isEmpty());
+        QEXPECT_FAIL("the list window", "the main window's keys do not reach its top-level list window", Abort);
         QCOMPARE(script.menus().size(), reports ? 1 : 0);
         if (reports)
             QVERIFY(script.menus().first().entries.contains(QStringLiteral("1   Accounts")));
