@@ -488,6 +488,11 @@ private slots:
         QCOMPARE(script.shown().first().title, QStringLiteral("Confirm!"));
         QCOMPARE(script.shown().first().buttons, int(vbYesNo));
         QVERIFY(main->isVisible());
+        // A right click on the bar pops up the Extras menu.
+        QTest::mouseClick(main->pictShortcuts, Qt::RightButton, {}, QPoint(2, main->pictShortcuts->height() - 2));
+        settle();
+        QCOMPARE(script.menus().size(), 1);
+        QVERIFY(script.menus().first().entries.contains(QStringLiteral("Change Date")));
     }
 };
 
