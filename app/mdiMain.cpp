@@ -27,6 +27,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreviewWindow.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
@@ -1210,9 +1212,15 @@ void mdiMain::mnuContextSensitiveAccess_Click()
     }
     if (!rights.AddModiDelMasters)
         return;
-    // The named control the focus is in (a control's inner editor has no name of its own).
+    // The named control the focus is in (a control's inner editor has no name of its own). A
+    // look-up list or a number box is the field itself: its inner boxes carry names of their own.
     QString control;
     for (QWidget *w = active->focusWidget(); w && w != active; w = w->parentWidget())
+        if (qobject_cast<Pikro*>(w) || qobject_cast<Nedo*>(w)) {
+            control = w->objectName();
+            break;
+        }
+    for (QWidget *w = active->focusWidget(); control.isEmpty() && w && w != active; w = w->parentWidget())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
             control = w->objectName();
             break;
