@@ -30,6 +30,7 @@ MasterEntryConfig absentConfig()
     // Absences change salaries: entered, changed and deleted only with the entry rights.
     c.checkRights = true;
     c.saveLock = true;
+    c.refusedSaveKeepsNotice = true;
     // A new absence takes the next number under the lock, whatever was typed over the proposal.
     c.renumberNewAtSave = true;
     c.pageKeys = true;
