@@ -1,5 +1,6 @@
 #include "app/CompanyOpening.h"
 
+#include "accounts/LedgerBuffer.h"
 #include "accounts/mdlAccount.h"
 #include "app/DatabaseCheck.h"
 #include "app/Startup.h"
@@ -265,6 +266,7 @@ void CompanyOpening::openReservedLedgers()
     pb->pBar->setMaximum(25);
     pb->pBar->setValue(0);
 
+    m_added.clear();
     LedgerRecord rec;
     for (const ReservedLedger& l : reservedLedgers()) {
         rec.datDate = datFinYearStart;
@@ -291,6 +293,12 @@ void CompanyOpening::openReservedLedgers()
         QCoreApplication::processEvents();
     }
 
+    // The buffer was built before these ledgers existed: each one added gets its row now, with
+    // its opening balance of nothing, as a fresh build would give it.
+    for (const QString& name : std::as_const(m_added))
+        BufferLedgerSaved(QString(), name, 0);
+    m_added.clear();
+
     if (strResvAcsStatus.isEmpty())
         strResvAcsStatus = QStringLiteral("Yes");
     SaveOption(QStringLiteral("mdi_Resv_Acs_Status"), strResvAcsStatus, true);
@@ -300,6 +308,8 @@ void CompanyOpening::openReservedLedgers()
 void CompanyOpening::clsAcLocal_AccountOpened(int Status, const QString& LedgerID, int ErrNum, const QString& ErrDesc)
 {
     ++m_reports;
+    if (Status == clsAccounts::Added)
+        m_added.append(LedgerID);
     if (Status != clsAccounts::OpenFailed)
         return;
     ui::MsgBox::show(LedgerID + QStringLiteral(" account cannot be opened due to following error:") + QChar(13)

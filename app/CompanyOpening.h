@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -62,4 +63,5 @@ private:
     std::unique_ptr<clsAccounts> m_clsAcLocal;
     QString m_failedStep;
     int m_reports = 0; // AccountOpened events received
+    QStringList m_added; // reserved ledgers added by this opening
 };

@@ -127,6 +127,18 @@ bool mnuCusomMenu_Click(mdiMain* main, const QString& tag)
         return false;
     }
     const QString name = tag.chopped(6);
+    // The main window's raw-bricks stock procedure, which no menu item bears: the right to view
+    // reports, then its submenu once the click is over.
+    if (name == QLatin1String("mnuKachaStock") && main) {
+        const UserRights rights = UserRights::current();
+        if (!rights.ViewReports) {
+            ui::MsgBox::show(rights.UserName + QStringLiteral(" is not authorized to use this option."), vbInformation,
+                QStringLiteral("Information!"));
+            return false;
+        }
+        StartTimer1(*main);
+        return true;
+    }
     CommandRegistry& registry = CommandRegistry::instance();
     if (!isOfferedCommand(name) || !registry.contains(name)) {
         unable();

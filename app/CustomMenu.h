@@ -22,8 +22,8 @@ QString CustomMenuTag(const QString& key);
 // Builds the custom menu once per run (nothing when it already has more than one item).
 void LoadCustomMenu(mdiMain& main);
 // Runs the command a custom item's tag names. Only commands of the main menu's four work
-// menus run, each with its rights checked; anything else shows "Unable to run the selected
-// command.". Returns true when the command ran.
+// menus run, each with its rights checked, and the raw-bricks stock procedure (mnuKachaStock);
+// anything else shows "Unable to run the selected command.". Returns true when the command ran.
 bool mnuCusomMenu_Click(mdiMain* main, const QString& tag);
 
 // The custom menu's step at the end of every activation of the main window (the main window

@@ -7,17 +7,21 @@
 #include "app/CompanyOpening.h"
 #include "app/frmBackupAndRestore.h"
 #include "core/InstallationSettings.h"
+#include "core/frmPBar.h"
 #include "core/mdlMessages.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/BufferCheck.h"
 #include "tests/support/DiskSync.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 
 class tst_CompanyOpening : public QObject {
@@ -78,6 +82,10 @@ private slots:
         // The buffers are built, and the progress window is gone.
         QVERIFY(rstBFR_TB && rstBFR_VM && rstBFR_Entries);
         QVERIFY(!frmPBar_isLoaded());
+        // The ledgers opened after the buffer was built are in it, as a fresh build has them.
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+        QVERIFY(rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Cash")));
+        QCOMPARE(rstBFR_TB->value(QStringLiteral("NewCbal")).toString(), QStringLiteral("0.00 Dr"));
     }
 
     void secondOpeningChangesNothing()
@@ -247,8 +255,22 @@ private slots:
         env.exec(
             QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Ac_LedgerMaster WHEN NEW.strLedgerName = 'Pamayash' "
                            "BEGIN SELECT RAISE(ABORT, 'refused here'); END"));
+        // The message of the last ledger comes while its progress window stands at 18 of 25.
+        QString progress;
+        script.setBoxResponder([&progress](const ui::TestScript::Box&) {
+            if (frmPBar::isLoaded()) {
+                const frmPBar* pb = frmPBar::instance();
+                progress = QStringLiteral("%1|%2 of %3")
+                               .arg(pb->lblProgress->text())
+                               .arg(pb->pBar->value())
+                               .arg(pb->pBar->maximum());
+            }
+            return 0;
+        });
         CompanyOpening opening;
         QVERIFY(opening.OpenNeccessaryAccounts());
+        QCOMPARE(progress, QStringLiteral("Opening Neccassary Account...|18 of 25"));
+        QCOMPARE(testsupport::bufferMismatch(), QString());
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().at(0).title, QStringLiteral("Error!"));
         QVERIFY(script.shown().at(0).text.startsWith(

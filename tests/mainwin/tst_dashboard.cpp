@@ -612,11 +612,31 @@ private slots:
         QVERIFY(bufferMismatch().isEmpty());
     }
 
-    void withoutACashLedgerTheLabelKeepsItsText()
+    // A company without its ledger 'Cash' gets it from the opening, which shows it at once;
+    // a buffer still without it when the dashboard loads leaves the label's own text.
+    void cashLabelAtTheFirstLoad_data()
     {
+        QTest::addColumn<bool>("goneAtLoad");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("opened by the company opening") << false << "0.00 Dr";
+        QTest::newRow("no ledger Cash at the load") << true << "Cash in Hand";
+    }
+    void cashLabelAtTheFirstLoad()
+    {
+        QFETCH(bool, goneAtLoad);
+        QFETCH(QString, shown);
         env->exec(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Cash'"));
-        QVERIFY(openMain());
-        QCOMPARE(dashboard()->lblCashInHand->text(), QStringLiteral("Cash in Hand"));
+        w = ui::FormRegistry::instance<mdiMain>();
+        w->resize(1100, 720);
+        QVERIFY(w->OpenNeccessaryAccounts());
+        if (goneAtLoad) {
+            env->exec(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Cash'"));
+            CreateBuffers(QStringLiteral("TB"));
+        }
+        w->show();
+        w->MDIForm_Activate();
+        QVERIFY(dashboard());
+        QCOMPARE(dashboard()->lblCashInHand->text(), shown);
     }
 
     void graphsDrawnWhereTheirTablesExist()
@@ -802,6 +822,7 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList { "Are you Sure to Close Tejora?" });
         QCOMPARE(script.shown().first().buttons, int(vbYesNo));
         QCOMPARE(script.shown().first().icon, int(vbQuestion));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Tejora")); // the application's title
         QVERIFY(w && w->isVisible());
         QVERIFY(dashboard());
         script.answer(vbNo);
@@ -845,7 +866,9 @@ private slots:
         QVERIFY(openMain());
         ui::TestScript script;
         script.answer(vbYes);
-        QTest::keyClick(dashboard(), Qt::Key_Escape);
+        // Where the opening leaves the focus: the dashboard.
+        QVERIFY(dashboard()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == dashboard());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(script.shownTexts(), QStringList { "Are you Sure to Close Tejora?" });
         QVERIFY(!w || !w->isVisible());
     }

@@ -27,6 +27,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -243,6 +245,12 @@ private slots:
         QWidget* orders = ui::FormRegistry::find(QStringLiteral("frmViewNextOrderDateReminder"));
         QVERIFY(orders && orders->isVisible());
         QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewPayment_Reminder")));
+        // Opened in the order vehicle, payment, next order: the last one stands in front and holds
+        // the focus, so the clerk's keys go to it rather than to the dashboard behind it.
+        const QList<QMdiSubWindow*> stack = main->mdiArea->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.last()->widget(), orders);
+        QEXPECT_FAIL("", "the dashboard, loaded by the layout after the reminders, takes the focus", Continue);
+        QVERIFY(orders->isAncestorOf(QApplication::focusWidget()));
         if (todayInYear) {
             QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
             QVERIFY2(vehicles->windowTitle().startsWith(QStringLiteral("Vehicle Insurance Reminder for ")),

@@ -1,5 +1,6 @@
 // The custom menu: its manager, the menu built from Defs and the running of its items.
 #include "SettingsEnv.h"
+#include "app/AreaWindows.h"
 #include "app/CustomMenu.h"
 #include "app/frmManageCustomMenu.h"
 #include "app/mdiMain.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -139,6 +141,45 @@ private slots:
         LoadCustomMenu(w);
         QCOMPARE(intKeepCustomMenuOpened, qint16(0));
         QVERIFY(!w.menu(QStringLiteral("mnuMainCustom"))->menuAction()->isVisible());
+    }
+
+    // The raw-bricks stock procedure, run by name from a custom item: for a user who may view
+    // reports its submenu pops up once the click is over; for any other user the refusal alone.
+    void rawBricksStockEntry_data()
+    {
+        QTest::addColumn<bool>("reports");
+        QTest::newRow("may view reports") << true;
+        QTest::newRow("may not view reports") << false;
+    }
+    void rawBricksStockEntry()
+    {
+        QFETCH(bool, reports);
+        env->logIn(QStringLiteral("Clerk"), false, false, reports);
+        env->company.setOption(QStringLiteral("Menu_mnuKachaStock"), QStringLiteral("&9   Raw Bricks Stock"));
+        RegisterAreaWindows(); // the submenu's reports, enabled as the program has them
+        ui::TestScript script;
+        mdiMain w;
+        w.ApplyRights(UserRights::current());
+        LoadCustomMenu(w);
+        QAction* item = w.menu(QStringLiteral("mnuMainCustom"))->actions().value(0);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Raw Bricks Stock"));
+        item->trigger();
+        if (!reports) {
+            QCOMPARE(
+                script.shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
+            QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
+            QCOMPARE(script.shown().last().icon, vbInformation);
+            const auto* timer1 = w.findChild<QTimer*>(QStringLiteral("Timer1"));
+            QVERIFY(!timer1 || !timer1->isActive());
+            QVERIFY(script.menus().isEmpty());
+            return;
+        }
+        QVERIFY(script.menus().isEmpty()); // not within the click
+        QTRY_COMPARE(script.menus().size(), 1);
+        QVERIFY2(script.menus().first().entries.contains(QStringLiteral("1   Location Wise Raw Stock Summary")),
+            qPrintable(script.menus().first().entries.join(QLatin1Char('|'))));
+        QVERIFY(script.shown().isEmpty());
     }
 
     void onlyRegisteredCommandsRun_data()
