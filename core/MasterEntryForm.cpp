@@ -28,6 +28,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QAbstractSpinBox>
@@ -35,6 +36,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -170,12 +172,11 @@ void MasterEntryForm::buildUi()
     FrameSearch->setFrameShadow(QFrame::Raised);
     FrameSearch->setAutoFillBackground(true);
     auto* frameLayout = new QGridLayout(FrameSearch);
-    frameLayout->setContentsMargins(2, 2, 6, 6);
-    auto* bar = new QLabel(QStringLiteral(" Filter"), FrameSearch);
-    bar->setObjectName(QStringLiteral("lblDialog(0)"));
-    bar->setStyleSheet(QStringLiteral("background-color: #0000FF; color: #FFFFFF; font-weight: bold;"));
-    bar->setCursor(Qt::SizeAllCursor);
-    lblDialog.append(bar);
+    // The dialog's face (dressed on load) lies under the controls, outside the layout.
+    auto* face = new QLabel(QStringLiteral(" Filter"), FrameSearch);
+    face->setObjectName(QStringLiteral("lblDialog"));
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDialog.append(face);
     lblListSearch = new QLabel(QStringLiteral("Search On"), FrameSearch);
     lblListSearch->setObjectName(QStringLiteral("lblListSearch"));
     lstSearch = new QComboBox(FrameSearch);
@@ -191,16 +192,13 @@ void MasterEntryForm::buildUi()
     const QString frameButtons = QStringLiteral("background-color: rgb(105, 228, 191);");
     cmdApplyFilter->setStyleSheet(frameButtons);
     cmdHideFrameSearch->setStyleSheet(frameButtons);
-    frameLayout->addWidget(bar, 0, 0, 1, 3);
-    frameLayout->addWidget(lblListSearch, 1, 0);
-    frameLayout->addWidget(lstSearch, 1, 1, 1, 2);
-    frameLayout->addWidget(lblCriteria, 2, 0);
-    frameLayout->addWidget(txtSearchCriteria, 2, 1, 1, 2);
-    frameLayout->addWidget(cmdHideFrameSearch, 3, 1);
-    frameLayout->addWidget(cmdApplyFilter, 3, 2);
-    FrameSearch->adjustSize();
+    frameLayout->addWidget(lblListSearch, 0, 0);
+    frameLayout->addWidget(lstSearch, 0, 1, 1, 2);
+    frameLayout->addWidget(lblCriteria, 1, 0);
+    frameLayout->addWidget(txtSearchCriteria, 1, 1, 1, 2);
+    frameLayout->addWidget(cmdHideFrameSearch, 2, 1);
+    frameLayout->addWidget(cmdApplyFilter, 2, 2);
     FrameSearch->hide();
-    MakeDialogDraggable(lblDialog, FrameSearch);
     connect(cmdApplyFilter, &QPushButton::clicked, this, &MasterEntryForm::cmdApplyFilter_Click);
     connect(cmdHideFrameSearch, &QPushButton::clicked, this, &MasterEntryForm::cmdHideFrameSearch_Click);
 
@@ -351,9 +349,43 @@ void MasterEntryForm::focusKeyBox()
 // ---------------------------------------------------------------------------------------------
 // Loading, activation, closing
 
+// The filter frame dressed as a floating dialog over its face label: shaded edges in the
+// window's base colour and the caption strip, with room kept above the controls for the strip.
+void MasterEntryForm::dressFilterFrame()
+{
+    QLabel* face = lblDialog.value(0);
+    if (!face || lblDialog.size() > 1)
+        return;
+    QFont stripFont = face->font();
+    if (stripFont.pointSizeF() < 10) {
+        stripFont.setPointSize(10);
+        stripFont.setBold(true);
+    }
+    const int edge = ui::twips::toPixels(64);
+    if (QLayout* layout = FrameSearch->layout())
+        layout->setContentsMargins(edge + 4, edge + QFontMetrics(stripFont).height() + 6, edge + 4, edge + 4);
+    FrameSearch->setFrameShape(QFrame::NoFrame);
+    FrameSearch->adjustSize();
+    const QSize frame = ui::twips::fromPixels(FrameSearch->size());
+    setTwipsGeometry(face, QRect(32, 32, frame.width() - 64, frame.height() - 64));
+    FitFrameToDialogLabel(lblDialog, FrameSearch);
+    const auto& [red, green, blue] = m_config.filterDialogBase;
+    MakeDialogOfLabel(lblDialog, QStringLiteral(" Filter"), red, green, blue, 0xFF0000, 0xFFFFFF);
+    // Under the controls, the strip over the face and the face over its edges.
+    QList<int> order { 5 };
+    for (int i = 0; i < int(lblDialog.size()); ++i)
+        if (i != 5)
+            order << i;
+    for (int i : std::as_const(order))
+        if (QLabel* l = lblDialog.value(i))
+            l->lower();
+    MakeDialogDraggable(lblDialog, FrameSearch);
+}
+
 void MasterEntryForm::Form_Load()
 {
     ScaleFormToScreen(m_config.designCode, this);
+    dressFilterFrame();
     loadStep();
     blnRecordShown = false;
     strKeyValue.clear();
@@ -890,7 +922,6 @@ void MasterEntryForm::cmdList_Click()
 
 void MasterEntryForm::cmdFilter_Click()
 {
-    FrameSearch->adjustSize();
     FrameSearch->move((width() - FrameSearch->width()) / 2, (height() - FrameSearch->height()) / 2);
     if (FrameSearch->isVisible()) {
         FrameSearch->hide();
@@ -1563,11 +1594,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             ui::MsgBox::show(NameReferences::deleteRefusedMessage(), vbOKOnly, QStringLiteral("Permission Denied"));
             break;
         case db::DbError::DuplicateKey:
-            if (m_config.saveLock && !m_config.refusedSaveKeepsLock)
-                hideMessageButton();
-            ui::MsgBox::show(QStringLiteral("Duplicate Key Value.")
-                    + (m_config.saveFailedNote.isEmpty() ? QString() : QLatin1Char(' ') + m_config.saveFailedNote),
-                vbOKOnly, QStringLiteral("Error!"));
+            refusedAsDuplicateKey();
             break;
         case db::DbError::RowGone:
             // Another user changed or removed the record (or its lines) since it was shown: say
@@ -1595,10 +1622,14 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         }
     } catch (const NumberTaken& e) {
         rollBack();
-        if (m_config.saveLock)
-            hideMessageButton();
-        ui::MsgBox::show(e.message, vbOKOnly | vbExclamation, QStringLiteral("Error!"));
-        focusKeyBox();
+        if (m_config.typedNumberTakenAsDuplicateKey) {
+            refusedAsDuplicateKey();
+        } else {
+            if (m_config.saveLock)
+                hideMessageButton();
+            ui::MsgBox::show(e.message, vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+            focusKeyBox();
+        }
     } catch (...) {
         rollBack();
         ShowErrorMessage(std::current_exception());
@@ -1606,10 +1637,12 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     if (m_config.saveLock && !saved && mode != SaveMode::Delete && m_config.refusedSaveKeepsLock) {
         keepSaveLockAfterRefusal();
     } else if (m_config.saveLock) {
-        // Freed on every way out, a failed save included: the button no longer stands for a lock.
+        // Freed on every way out, a failed save included.
         releaseSaveLock();
-        cmdMessage->setText(QString());
-        hideMessageButton();
+        if (saved || mode == SaveMode::Delete || !refusalKeepsNotice()) {
+            cmdMessage->setText(QString());
+            hideMessageButton();
+        }
     }
     m_movedOn.clear();
     if (!saved)
@@ -1620,6 +1653,20 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     } else if (mode == SaveMode::Modify) {
         cmdNext_Click();
     }
+}
+
+bool MasterEntryForm::refusalKeepsNotice() const
+{
+    return m_config.refusedSaveKeepsNotice || m_config.refusedSaveKeepsLock;
+}
+
+void MasterEntryForm::refusedAsDuplicateKey()
+{
+    if (m_config.saveLock && (!refusalKeepsNotice() || m_config.duplicateKeyHidesNotice))
+        hideMessageButton();
+    ui::MsgBox::show(QStringLiteral("Duplicate Key Value.")
+            + (m_config.saveFailedNote.isEmpty() ? QString() : QLatin1Char(' ') + m_config.saveFailedNote),
+        vbOKOnly, QStringLiteral("Error!"));
 }
 
 // After a conflict: the record with this key as stored now, in view mode; when it is gone, the

@@ -71,6 +71,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -121,6 +122,11 @@ struct MasterEntryConfig {
     // clicked (or the form closes), as the clerk's own sign that no save went through; false:
     // both end with the refusal.
     bool refusedSaveKeepsLock = false;
+    // A save the database refused frees the lock but leaves the "Saving..." notice on show, until
+    // it is clicked or the form is cleared; false: the notice goes with the refusal.
+    bool refusedSaveKeepsNotice = false;
+    // With the notice kept: "Duplicate Key Value." hides it first all the same.
+    bool duplicateKeyHidesNotice = false;
     // Documents whose saves move ledger balances: the balance buffer's name of them (the table
     // of their amount lines); empty: none.
     QString movementSource;
@@ -145,6 +151,9 @@ struct MasterEntryConfig {
     // A voucher whose date box comes after other checks checks it itself (VoucherEntryForm::
     // voucherDateValid); else the voucher base checks it after the number.
     bool dateCheckedByForm = false;
+    // A number the clerk typed that another user took meanwhile is told as the database's key
+    // refusal, "Duplicate Key Value."; false: in words naming the number.
+    bool typedNumberTakenAsDuplicateKey = false;
     // Frames (by name) Esc hides first, before an open grid editor and the filter frame.
     QStringList escHidesFirst;
     // A list of the stored records on the form (a FlexGrid named fGrid): its SELECT, the key in
@@ -164,6 +173,9 @@ struct MasterEntryConfig {
     // The window's frame has a fixed border with the close button only, no minimise and no
     // maximise (the master forms of the units form's pattern); false: the sizable frame.
     bool fixedFrame = false;
+    // The base colour of the filter frame's dialog dress (its face and shaded edges; the caption
+    // strip is blue with white text).
+    std::array<int, 3> filterDialogBase { 225, 225, 225 };
     // The screen the form is laid out for, as the scaling's design code (1: 800 by 600, 2: 1024 by
     // 768); its load scales it from there to the actual screen.
     int designCode = 1;
@@ -314,8 +326,9 @@ protected:
     // A number inside the save's transaction: a free one is kept; a taken one the form proposed
     // moves on to nextFree() and the user is told after the commit ("Saved as No. N (No. M was
     // taken by another user meanwhile)."; series: "Payment " before "No. N"); a taken one the
-    // user typed stops the save with a message naming it (what: "Voucher No"). Returns the
-    // number to save under.
+    // user typed stops the save with a message naming it (what: "Voucher No"), or as the
+    // database's key refusal ("Duplicate Key Value.") with typedNumberTakenAsDuplicateKey.
+    // Returns the number to save under.
     qint64 claimNumber(qint64 number, bool proposed, const QString& what, const std::function<bool(qint64)>& taken,
         const std::function<qint64()>& nextFree, const QString& series = {});
     // Tells the user after the commit that the save took `saved` as `taken` was gone.
@@ -401,6 +414,9 @@ private:
     bool takeSaveLock();
     void releaseSaveLock(bool force = false);
     void keepSaveLockAfterRefusal();
+    bool refusalKeepsNotice() const;
+    void refusedAsDuplicateKey();
+    void dressFilterFrame();
     QList<QWidget*> dataControls() const;
     bool rowKeyEquals(const QVariant& value, const QString& text) const;
     QVariant keyFromText(const QString& text) const;

@@ -14,6 +14,9 @@ VoucherEntryForm::VoucherEntryForm(MasterEntryConfig config, const QString& tabl
     : MasterEntryForm(
         [&] {
             config.numericKey = true;
+            // The voucher windows tell a typed number another user took as the database's
+            // unique key refuses it.
+            config.typedNumberTakenAsDuplicateKey = true;
             return std::move(config);
         }(),
         parent)

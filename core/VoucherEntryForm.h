@@ -2,7 +2,8 @@
 // A numbered voucher on the master-entry form: the key is a whole number proposed as the
 // highest stored number plus one, found by equality. Inside the save's transaction a proposed
 // number another user took meanwhile moves on to the next free one and the clerk is told; a
-// number the clerk typed that is taken stops the save (MasterEntryForm::claimNumber). Lines are
+// number the clerk typed that is taken stops the save with "Duplicate Key Value."
+// (MasterEntryForm::claimNumber). Lines are
 // declared once as a detail grid (core/DetailGrid.h) and read, checked and rewritten with the
 // header in the save's one transaction by the template.
 //

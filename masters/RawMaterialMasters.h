@@ -12,5 +12,8 @@ inline MasterEntryConfig lockedMasterConfig(MasterEntryConfig c)
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
+    c.refusedSaveKeepsNotice = true;
+    c.duplicateKeyHidesNotice = true;
+    c.filterDialogBase = { 105, 228, 191 };
     return c;
 }

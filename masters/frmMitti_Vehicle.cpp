@@ -37,6 +37,7 @@ MasterEntryConfig mittiVehicleConfig()
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
     c.fixedFrame = true;
+    c.filterDialogBase = { 105, 228, 191 };
     return c;
 }
 

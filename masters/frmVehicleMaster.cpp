@@ -55,6 +55,7 @@ MasterEntryConfig vehicleConfig(Variant variant)
         c.saveLock = true;
         c.pageKeys = true;
         c.clearChecksAndDates = true;
+        c.filterDialogBase = { 105, 228, 191 };
     } else {
         c.filterFields = { { QStringLiteral("Vehicle No"), 0 }, { QStringLiteral("Nick Name"), 1 },
             { QStringLiteral("Vechicle Type"), 2 }, { QStringLiteral("Driver Name"), 3 } };

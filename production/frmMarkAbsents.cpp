@@ -30,6 +30,7 @@ MasterEntryConfig absentConfig()
     // The window asks for no right: Save, Modify and Delete are open to every user.
     c.checkRights = false;
     c.saveLock = true;
+    c.refusedSaveKeepsNotice = true;
     // A new absence takes the next number under the lock, whatever was typed over the proposal.
     c.renumberNewAtSave = true;
     c.pageKeys = true;

@@ -629,7 +629,8 @@ private slots:
     }
 
     // A receipt number another machine stored since it was shown: the proposed number moves on
-    // and the user is told; a number typed here is refused as taken and nothing is saved.
+    // and the user is told; a number typed here is refused as a duplicate key and nothing is
+    // saved.
     void receiptNumberTakenMeanwhile_data()
     {
         QTest::addColumn<QString>("typed");
@@ -638,7 +639,7 @@ private slots:
         QTest::newRow("proposed") << QString() << "Saved as No. 2 (No. 1 was taken by another user meanwhile)."
                                   << "1:Party Cr,2:Party Dr";
         QTest::newRow("typed") << "4"
-                               << "Voucher No 4 is already taken. Nothing was saved; enter another number."
+                               << "Duplicate Key Value."
                                << "4:Party Cr";
     }
     void receiptNumberTakenMeanwhile()

@@ -15,6 +15,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -28,6 +29,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -457,6 +460,59 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(std::any_of(covered.begin(), covered.end(),
             [](const QString& c) { return c.startsWith(QLatin1String("frmAc_CreateLedger")); }));
+    }
+
+    // Every entry form's filter frame, opened by its button, is dressed as a floating dialog:
+    // the face in the window's base colour (RGB(105, 228, 191) for the newer masters, else the
+    // dialog grey RGB(225, 225, 225)) over its shaded edges, the frame 64 twips larger than the
+    // face, the strip " Filter" white on blue along the face's top, and the frame's controls
+    // below the strip, each in front where the clerk clicks it.
+    void filterFrameDressedAsADialog()
+    {
+        const QStringList green = { QStringLiteral("frmAddPawaMaster"), QStringLiteral("frmAddMaterial_Type"),
+            QStringLiteral("frmAddMittiLocation"), QStringLiteral("frmVehicleMaster"),
+            QStringLiteral("frmMitti_Vehicle") };
+        QStringList faults, greenSeen;
+        for (const auto& [command, name] : std::as_const(entryForms)) {
+            ui::TestScript script;
+            auto* form = qobject_cast<MasterEntryForm*>(openByMenu(command));
+            QVERIFY2(form && form->objectName() == name, qPrintable(command));
+            QTest::mouseClick(form->cmdFilter, Qt::LeftButton);
+            settle();
+            QFrame* frame = form->FrameSearch;
+            const QList<QLabel*>& labels = form->lblDialog;
+            if (!frame->isVisible() || labels.size() != 6 || labels.contains(nullptr)) {
+                faults << name + QStringLiteral(": no dressed filter frame");
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
+            const quint32 base = green.contains(name) ? ui::rgb(105, 228, 191) : ui::rgb(225, 225, 225);
+            if (green.contains(name))
+                greenSeen << name;
+            QLabel* face = labels.at(0);
+            QLabel* strip = labels.at(5);
+            if (face->property("BackColor").toUInt() != base)
+                faults << name + QStringLiteral(": face colour %1").arg(face->property("BackColor").toUInt(), 0, 16);
+            if (strip->text() != QLatin1String(" Filter") || strip->property("BackColor").toUInt() != 0xFF0000u
+                || strip->property("ForeColor").toUInt() != 0xFFFFFFu || !strip->isVisible())
+                faults << name + QStringLiteral(": strip \"%1\"").arg(strip->text());
+            // 32 twips are 2 pixels at 15 twips a pixel.
+            if (face->geometry() != frame->rect().adjusted(2, 2, -2, -2))
+                faults << name + QStringLiteral(": the frame does not fit its face");
+            if (!face->geometry().contains(strip->geometry()) || strip->y() > face->y() + 1)
+                faults << name + QStringLiteral(": the strip lies off the face's top");
+            for (QWidget* c : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (labels.contains(qobject_cast<QLabel*>(c)) || c->isHidden())
+                    continue;
+                QWidget* hit = frame->childAt(c->geometry().center());
+                if (c->geometry().intersects(strip->geometry()) || !face->geometry().contains(c->geometry()) || !hit
+                    || (hit != c && !c->isAncestorOf(hit)))
+                    faults << name + QLatin1Char('.') + c->objectName() + QStringLiteral(": not clear on the face");
+            }
+            testsupport::closeOpenedWindows(main);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(greenSeen.size(), green.size());
     }
 };
 

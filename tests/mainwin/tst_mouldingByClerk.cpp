@@ -16,6 +16,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/MasterEntryForm.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/frmViewLists.h"
@@ -695,7 +696,6 @@ private slots:
         QVERIFY(form);
         access(Qt::Key_T);
         QVERIFY(form->FrameSearch->isVisible());
-        QEXPECT_FAIL("", "the entry frame draws a bar of its own instead of dressing its filter frame", Abort);
         QCOMPARE(form->lblDialog.size(), 6);
         QCOMPARE(form->lblDialog.at(0)->property("BackColor").toUInt(), ui::rgb(225, 225, 225));
         QCOMPARE(form->lblDialog.at(5)->text(), QStringLiteral(" Filter"));
@@ -808,12 +808,65 @@ private slots:
         access(Qt::Key_S);
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM PathaiDetails WHERE numID = 7")), QStringLiteral("0"));
         QCOMPARE(script->shown().size(), 1);
-        QEXPECT_FAIL("", "the entry frame tells a typed number taken in its own words", Continue);
         QCOMPARE(script->shownTexts(), QStringList { "Duplicate Key Value." });
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
         // The highest number stored now is 7.
         QCOMPARE(form->numID->text(), QStringLiteral("8"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Bansi Pather"));
+    }
+
+    // Mark Absents: a save the database refuses frees the save lock and leaves the "Saving..."
+    // notice on show, over "Duplicate Key Value." too, until the clerk clicks it, which empties
+    // the form for a new absence.
+    void absenceRefusedKeepsTheNotice_data()
+    {
+        QTest::addColumn<bool>("duplicate"); // the refusal is a unique key's, else a failure
+        QTest::addColumn<QString>("message"); // what the box begins with
+        QTest::newRow("failure") << false << "Message Code ";
+        QTest::newRow("duplicate key") << true << "Duplicate Key Value.";
+    }
+    void absenceRefusedKeepsTheNotice()
+    {
+        QFETCH(bool, duplicate);
+        QFETCH(QString, message);
+        cn().execute(QStringLiteral("INSERT OR IGNORE INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                    "numSalaryPerMonth) VALUES ('Dinesh Driver', 'Driver', 9000)"));
+        // A unique key the form's own duplicate test cannot see refuses the row, or a failure.
+        cn().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS taken (x INTEGER UNIQUE)"));
+        cn().execute(QStringLiteral("INSERT OR IGNORE INTO taken VALUES (1)"));
+        cn().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON MarkAbsent BEGIN %1; END")
+                         .arg(duplicate ? QStringLiteral("INSERT INTO taken VALUES (1)")
+                                        : QStringLiteral("SELECT RAISE(ABORT, 'disk full')")));
+        QAction* item = main->menuItem(QStringLiteral("mnuMarkAbsents"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        settle();
+        auto* form = qobject_cast<MasterEntryForm*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(form && form->objectName() == QLatin1String("frmMarkAbsents"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        type(QStringLiteral("dinesh"));
+        key(Qt::Key_Return);
+        access(Qt::Key_S);
+        cn().execute(QStringLiteral("DROP TRIGGER refuse"));
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY2(script->shown().first().text.startsWith(message), qPrintable(script->shown().first().text));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM MarkAbsent")), QStringLiteral("0"));
+        QCOMPARE(stored(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmMarkAbsents'")),
+            QStringLiteral("No"));
+        auto* employee = form->findChild<Pikro*>(QStringLiteral("strLedgerName"));
+        QVERIFY(employee);
+        QCOMPARE(employee->text(), QStringLiteral("Dinesh Driver"));
+        QVERIFY(form->cmdMessage->isVisible());
+        QCOMPARE(form->cmdMessage->text(), QStringLiteral("Saving..."));
+        QTest::mouseClick(form->cmdMessage, Qt::LeftButton);
+        settle();
+        QVERIFY(!form->cmdMessage->isVisible());
+        QCOMPARE(employee->text(), QString());
+        QCOMPARE(stored(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmMarkAbsents'")),
+            QStringLiteral("No"));
     }
 };
 

@@ -721,29 +721,63 @@ private slots:
         QVERIFY(qobject_cast<Nedo*>(form->keyBox())->locked());
     }
 
-    // A save the database refuses is told by the standard error box; the save lock is free
-    // again and the "Saving..." notice stays on show until the clerk clicks it, which empties the
-    // form for a new entry.
+    // A save the database refuses: the save lock is free again and the "Saving..." notice stays
+    // on show until the clerk clicks it, which empties the form for a new entry; only a refused
+    // duplicate key takes the notice away with its message.
+    void refusedSaveLeavesTheNotice_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("duplicate"); // the refusal is a unique key's, else a failure
+        QTest::addColumn<QString>("message"); // what the box begins with
+        QTest::newRow("pawa, failure") << "mnuAddPawa"
+                                       << "PawaMaster" << QStringList { "quarter", "250", "" } << false
+                                       << "Message Code ";
+        QTest::newRow("pawa, duplicate key")
+            << "mnuAddPawa"
+            << "PawaMaster" << QStringList { "quarter", "250", "" } << true << "Duplicate Key Value.";
+        QTest::newRow("material type, failure")
+            << "mnuMaterialType"
+            << "Material_Type" << QStringList { "loam", "" } << false << "Message Code ";
+        QTest::newRow("location, duplicate key")
+            << "mnuMittiLocation"
+            << "Mitti_Location" << QStringList { "new pit", "side road", "", "", "" } << true << "Duplicate Key Value.";
+    }
     void refusedSaveLeavesTheNotice()
     {
+        QFETCH(QString, command);
+        QFETCH(QString, table);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, duplicate);
+        QFETCH(QString, message);
         db::Connection& cn = objADO->CmnConection();
-        cn.execute(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON PawaMaster BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-        MasterEntryForm* form = open(QStringLiteral("mnuAddPawa"));
+        // A unique key the form's own duplicate test cannot see refuses the row, or a failure.
+        cn.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS taken (x INTEGER UNIQUE)"));
+        cn.execute(QStringLiteral("INSERT OR IGNORE INTO taken VALUES (1)"));
+        cn.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN %2; END")
+                       .arg(table,
+                           duplicate ? QStringLiteral("INSERT INTO taken VALUES (1)")
+                                     : QStringLiteral("SELECT RAISE(ABORT, 'disk full')")));
+        MasterEntryForm* form = open(command);
         QVERIFY(form);
-        for (const char* text : { "quarter", "250", "" }) {
-            type(QLatin1String(text));
+        for (const QString& text : std::as_const(typed)) {
+            type(text);
             key(Qt::Key_Return);
         }
         access(Qt::Key_S);
         cn.execute(QStringLiteral("DROP TRIGGER refuse"));
         QCOMPARE(script->shown().size(), 1);
-        QVERIFY(script->shown().first().text.startsWith(QStringLiteral("Message Code ")));
+        QVERIFY2(script->shown().first().text.startsWith(message), qPrintable(script->shown().first().text));
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
-        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM PawaMaster")), QStringLiteral("3"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM %1").arg(table)), QStringLiteral("3"));
         QCOMPARE(lockOf(form->objectName()), QStringLiteral("No"));
-        QCOMPARE(shownKey(form), QStringLiteral("Quarter"));
-        QEXPECT_FAIL("", "the entry frame hides the save lock's notice after every failed save", Abort);
+        const QString entered = shownKey(form);
+        QVERIFY(!entered.isEmpty());
+        if (duplicate) {
+            QVERIFY(!form->cmdMessage->isVisible());
+            return;
+        }
         QVERIFY(form->cmdMessage->isVisible());
         QCOMPARE(form->cmdMessage->text(), QStringLiteral("Saving..."));
         QTest::mouseClick(form->cmdMessage, Qt::LeftButton);

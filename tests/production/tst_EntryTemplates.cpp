@@ -419,7 +419,8 @@ private slots:
     }
 
     // Another machine stores the number shown for a new voucher before the click: the number the
-    // form proposed moves on and the clerk is told; a number the clerk typed is refused as taken.
+    // form proposed moves on and the clerk is told; a number the clerk typed is refused as the
+    // database's key refuses it.
     void numberTakenMeanwhile_data()
     {
         QTest::addColumn<QString>("typed");
@@ -428,7 +429,7 @@ private slots:
         QTest::newRow("proposed") << QString() << "Saved as No. 2 (No. 1 was taken by another user meanwhile)."
                                   << "1=Theirs,2=Bhatta Road";
         QTest::newRow("typed") << "5"
-                               << "Voucher No 5 is already taken. Nothing was saved; enter another number."
+                               << "Duplicate Key Value."
                                << "5=Theirs";
     }
     void numberTakenMeanwhile()

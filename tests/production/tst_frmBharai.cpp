@@ -149,8 +149,8 @@ private slots:
         other.execute(QStringLiteral("INSERT INTO Bharai (numBharaiVno, numTotalBriksFilled) VALUES (5, 9)"));
         other.close();
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shown().last().text,
-            QStringLiteral("Voucher No 5 is already taken. Nothing was saved; enter another number."));
+        QCOMPARE(script->shown().last().text, QStringLiteral("Duplicate Key Value."));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
         QCOMPARE(f->scalar(QStringLiteral("SELECT numTotalBriksFilled FROM Bharai WHERE numBharaiVno = 5")).toInt(), 9);
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Bharai")).toInt(), 2);
         QCOMPARE(form->numTotalBriksFilled->text(), QStringLiteral("1000"));
