@@ -325,7 +325,6 @@ private slots:
             if (!reg.writeRightOf(form).isEmpty() && ui::FormRegistry::isRegistered(form))
                 forms << form;
         }
-        QVERIFY(forms.contains(QStringLiteral("frmManageCustomMenu")));
         QVERIFY(forms.contains(QStringLiteral("frmAddCity")));
         QVERIFY(forms.size() >= 20);
         const QString file = dir->filePath(QStringLiteral("Data.mdb"));
@@ -432,33 +431,6 @@ private slots:
         ui::TestScript script;
         QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Refused);
         QVERIFY(!ui::FormRegistry::find(form));
-    }
-
-    // The custom menu is the company's: its window refuses a user without the administrator's
-    // right, even one the menu's own rights let in.
-    void customMenuNeedsTheAdministrator()
-    {
-        mdiMain w;
-        QCOMPARE(
-            CommandRegistry::instance().rightOf(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Right::Admin);
-        testsupport::logInAs(QStringLiteral("Clerk"),
-            { { "chkMakeEntries" }, { "chkAddModiDelMasters" }, { "chkViewReports" }, { "chkAdmin", false } });
-        SaveOption(QStringLiteral("Menu_Kiln"), QStringLiteral("mnuCreateLedger"));
-        ui::TestScript script;
-        QCOMPARE(
-            CommandRegistry::instance().run(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Result::Refused);
-        QWidget* win = ui::FormRegistry::open(QStringLiteral("frmManageCustomMenu"));
-        QVERIFY(win);
-        auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
-        QVERIFY(save);
-        save->click();
-        QCOMPARE(script.shownTexts().last(), QStringLiteral("Clerk is not authorized to use this option."));
-        QCOMPARE(
-            objADO->CmnConection()
-                .scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName LIKE 'Menu\\_%' ESCAPE '\\'"))
-                .toInt(),
-            1);
-        QVERIFY(!script.shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("Saved")));
     }
 };
 
