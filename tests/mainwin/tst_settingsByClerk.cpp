@@ -405,6 +405,38 @@ private slots:
         blnAskForBackup = false; // the main window's close in this class offers no backup
     }
 
+    // The administrators' two buttons of "&2 Accounts", pressed by Space, open their windows
+    // without waiting and give them the focus; "Apply" and the copies box stay greyed.
+    void optionsOpenTheAccountsWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Manage Voucher Types...") << "cmdManageVoucherTypes"
+                                                 << "frmAc_CreateVoucherTypes";
+        QTest::newRow("Ledger Posting Setup...") << "cmdPostingSetup"
+                                                 << "frmLedgerPostingSetup";
+    }
+    void optionsOpenTheAccountsWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        logInAs({ { "chkAdmin" } });
+        ui::TestScript script;
+        key(Qt::Key_F2);
+        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
+        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        QVERIFY(!form->cmdApply->isEnabled());
+        QVERIFY(!form->nedoPrintCopies->enabled());
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->tbsOptions->tabText(form->tbsOptions->currentIndex()), QStringLiteral("&2 Accounts"));
+        QVERIFY(enterTo(button));
+        key(Qt::Key_Space);
+        QWidget* opened = ui::FormRegistry::find(window);
+        QVERIFY(opened && opened->isVisible());
+        QTRY_VERIFY(QApplication::focusWidget() && opened->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+    }
+
     // The SMS account by a user holding only the reports right: typed and saved by keys; opened
     // again the password stands masked in its box, and a box emptied is asked for again.
     void smsAccountByClerk()
