@@ -752,6 +752,34 @@ private slots:
         QCOMPARE(readDatabase(data() + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season"));
         QCOMPARE(readDatabase(data() + QStringLiteral("/2000.CMP/Data.mdb")), QStringLiteral("made later"));
     }
+
+    // Last: the main window closed after the backup time by an administrator leaves the backup
+    // dialog as the program's only window; Enter (OK) backs up into the kept folder and ends the
+    // program without a word.
+    void backupAtClosingEndsTheProgram()
+    {
+        logInAs({ { "chkAdmin" } });
+        ui::TestScript script;
+        const QString dated = backups->path() + QStringLiteral("/~Tejora~/~19-12-2026~");
+        QVERIFY(QDir(dated).removeRecursively());
+        blnAskForBackup = true;
+        strBackupAfterTime = QStringLiteral("12:00 AM"); // passed at any time of day
+        blnCloseWithoutAsking = true;
+        main->close();
+        settle();
+        blnAskForBackup = false;
+        auto* f = qobject_cast<frmBackupAndRestore*>(ui::FormRegistry::find(QStringLiteral("frmBackupAndRestore")));
+        QVERIFY(f && f->isVisible());
+        QVERIFY(!main || !main->isVisible());
+        QVERIFY(!ProgramEndRequested());
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(f->lstActions->currentText(), QStringLiteral("Backup"));
+        QCOMPARE(f->txtSaveIn->text(), backups->path() + QLatin1Char('/'));
+        key(Qt::Key_Return);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(ProgramEndRequested());
+        QVERIFY(QFileInfo::exists(dated + QStringLiteral("/1000.CMP/Data.mdb")));
+    }
 };
 
 TEJORA_TEST(tst_SettingsByClerk)
