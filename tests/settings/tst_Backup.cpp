@@ -9,6 +9,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -625,6 +626,20 @@ private slots:
         f->cmdBrowse->click();
         QCOMPARE(script.shown().last().text, QStringLiteral("Invalid Folder"));
         QCOMPARE(f->txtSaveIn->text(), QString());
+    }
+
+    // The program's only window (as the main window's close leaves it): Esc presses Close, which
+    // ends the program at once, without a word.
+    void closeOfTheOnlyWindowEndsTheProgram()
+    {
+        ui::TestScript script;
+        frmBackupAndRestore* f = form();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(ProgramEndRequested());
+        QVERIFY(script.shown().isEmpty());
     }
 
     void screenshot()
