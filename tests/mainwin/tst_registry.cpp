@@ -432,6 +432,38 @@ private slots:
         QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Refused);
         QVERIFY(!ui::FormRegistry::find(form));
     }
+
+    // The custom menu's manager saves only for a user holding the right of the command that
+    // opens it, whatever road brought the window up.
+    void customMenuSavesUnderItsCommandsRight()
+    {
+        mdiMain w;
+        testsupport::logInAs(QStringLiteral("Clerk"),
+            { { "chkMakeEntries" }, { "chkAddModiDelMasters" }, { "chkViewReports" }, { "chkAdmin", false } });
+        const bool refused = CommandRegistry::instance().rightOf(QStringLiteral("mnuManageCustomMenu"))
+            == CommandRegistry::Right::Admin;
+        SaveOption(QStringLiteral("Menu_Kiln"), QStringLiteral("mnuCreateLedger"));
+        ui::TestScript script;
+        if (!refused)
+            script.answer(vbNo); // the restart question
+        QWidget* win = ui::FormRegistry::open(QStringLiteral("frmManageCustomMenu"));
+        QVERIFY(win);
+        auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        QVERIFY(save);
+        save->click();
+        QVERIFY(!script.shown().isEmpty());
+        // Saved, the row of no menu entry goes with the others and nothing ticked is written.
+        QCOMPARE(
+            objADO->CmnConection()
+                .scalar(QStringLiteral("SELECT count(*) FROM Defs WHERE strOptionName LIKE 'Menu\\_%' ESCAPE '\\'"))
+                .toInt(),
+            refused ? 1 : 0);
+        QCOMPARE(script.shown().last().text,
+            refused ? QStringLiteral("Clerk is not authorized to use this option.")
+                    : QStringLiteral("You must restart the Software to make new settings effective.\nDo you want to "
+                                     "Close Tejora now?"));
+        ui::FormRegistry::unload(win);
+    }
 };
 
 TEJORA_TEST(tst_registry)
