@@ -17,29 +17,6 @@
 
 namespace {
 
-const QString workMenus[] = { QStringLiteral("mnuMasters"), QStringLiteral("mnuProcess"),
-    QStringLiteral("mnuTransactions"), QStringLiteral("mnuReports") };
-
-// The command rows of the four work menus: what the manager offers and the custom menu runs.
-bool isOfferedCommand(const QString& name)
-{
-    QHash<QString, const mdiMain::MenuRow*> rows;
-    for (const mdiMain::MenuRow& r : mdiMain::menuTree())
-        rows.insert(QString::fromLatin1(r.name), &r);
-    const mdiMain::MenuRow* row = rows.value(name);
-    if (!row || row->kind != 'I')
-        return false;
-    QString parent = QString::fromLatin1(row->parent);
-    while (!parent.isEmpty()) {
-        for (const QString& top : workMenus)
-            if (parent == top)
-                return true;
-        const mdiMain::MenuRow* up = rows.value(parent);
-        parent = up ? QString::fromLatin1(up->parent) : QString();
-    }
-    return false;
-}
-
 void unable()
 {
     ui::MsgBox::show(QStringLiteral("Unable to run the selected command."), vbCritical, QStringLiteral("Error!"));
@@ -140,7 +117,7 @@ bool mnuCusomMenu_Click(mdiMain* main, const QString& tag)
         return true;
     }
     CommandRegistry& registry = CommandRegistry::instance();
-    if (!isOfferedCommand(name) || !registry.contains(name)) {
+    if (!registry.contains(name)) {
         unable();
         return false;
     }

@@ -21,9 +21,10 @@ QString CustomMenuTag(const QString& key);
 
 // Builds the custom menu once per run (nothing when it already has more than one item).
 void LoadCustomMenu(mdiMain& main);
-// Runs the command a custom item's tag names. Only commands of the main menu's four work
-// menus run, each with its rights checked, and the raw-bricks stock procedure (mnuKachaStock);
-// anything else shows "Unable to run the selected command.". Returns true when the command ran.
+// Runs the command of the main menu a custom item's tag names, as its menu entry does, while
+// that entry and the menus above it are enabled; a name that is no command shows "Unable to
+// run the selected command.". The raw-bricks stock procedure (mnuKachaStock) runs too, with the
+// reports right. Returns true when the command ran.
 bool mnuCusomMenu_Click(mdiMain* main, const QString& tag);
 
 // The custom menu's step at the end of every activation of the main window (the main window

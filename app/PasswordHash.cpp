@@ -26,7 +26,7 @@ bool equalBytes(const QByteArray& a, const QByteArray& b)
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return PasswordHash::pbkdf2Sha256(PasswordHash::normalised(password).toUtf8(), salt, iterations);
+    return PasswordHash::pbkdf2Sha256(password.toUtf8(), salt, iterations);
 }
 
 }
@@ -74,9 +74,9 @@ PasswordHash::Result PasswordHash::check(const QString& stored, const QString& t
             return Refused;
         return count < g_iterations ? AcceptedOutdated : Accepted;
     }
-    // No password: an empty box, or one of blanks only (what setting such a password gives).
+    // No password: only an empty box matches.
     if (stored.isEmpty())
-        return normalised(typed).isEmpty() ? AcceptedPlain : Refused;
+        return typed.isEmpty() ? AcceptedPlain : Refused;
     // A plain value from an older installation: exact, letter case included.
     return stored == typed ? AcceptedPlain : Refused;
 }

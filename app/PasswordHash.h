@@ -3,8 +3,9 @@
 // salted PBKDF2-HMAC-SHA256. A value without the tag is a plain password kept by an older
 // installation; it is compared exactly and replaced by a hash after the next good login.
 //
-// A password is its text without leading and trailing blanks, when it is set and when it is
-// typed: a password set with a blank around it is the same password without the blank.
+// The text hashed and compared is the text given, blanks and all: the user windows take a new
+// password without its surrounding blanks (normalised), the login compares what was typed, so a
+// password set with blanks around it works when typed without them.
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +27,7 @@ public:
     // After an accepted check: whether the stored value should be replaced by hash(typed).
     static bool needsRehash(Result result) { return result == AcceptedPlain || result == AcceptedOutdated; }
 
-    // The text that is hashed and compared: trimmed of blanks.
+    // A new password as the user windows take it: trimmed of blanks.
     static QString normalised(const QString& password);
 
     // PBKDF2-HMAC-SHA256 with a 32-byte result.

@@ -183,9 +183,10 @@ void frmBackupAndRestore::cmdBrowse_Click()
     if (chosen.isEmpty())
         return;
     chosen = QDir::cleanPath(chosen);
-    // Choosing the backup root itself selects the folder that holds it.
+    // Choosing the backup root itself selects the folder that holds it: a folder whose name ends
+    // in the root's name loses every occurrence of it.
     if (!BackupFolderName.isEmpty() && chosen.endsWith(BackupFolderName, Qt::CaseInsensitive))
-        chosen = QDir::cleanPath(QFileInfo(chosen).absolutePath());
+        chosen = QDir::cleanPath(chosen.remove(BackupFolderName, Qt::CaseInsensitive));
     if (!chosen.endsWith(QLatin1Char('/')))
         chosen += QLatin1Char('/');
     if (!QFileInfo(chosen).isDir()) {
@@ -343,12 +344,6 @@ bool frmBackupAndRestore::RunRestore()
         ui::MsgBox::show(QStringLiteral("No data found in ") + shown, vbOKOnly, QStringLiteral("Information!"));
         return false;
     }
-    if (ui::MsgBox::show(QStringLiteral("The data of every company will be replaced by the backup in ") + shown
-                + QStringLiteral(".\nCompanies made after this backup are kept.\n\nDo you want to restore now?"),
-            vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm!"))
-        != vbYes)
-        return false;
-
     const QString key = InstallationSettings::databasePassword();
     QString backupKey = key;
     if (!backup::KeyOpensBackup(chosen, key)) {

@@ -1,7 +1,7 @@
 #pragma once
 // "Backup & Restore": copies the data folder into <chosen folder>/<BackupFolderName>/~d-m-yyyy~
-// and, for an administrator, restores such a dated folder over the data folder (confirmed,
-// staged and swapped in whole; the program then closes). The last chosen folder is kept in
+// and, for an administrator, restores such a dated folder over the data folder (staged and
+// swapped in whole; the program then closes). The last chosen folder is kept in
 // DefBackPath.001 in the data folder.
 
 #include "app/BackupRestore.h"

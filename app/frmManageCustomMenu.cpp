@@ -69,6 +69,9 @@ void frmManageCustomMenu::buildUi()
     v->addLayout(buttons);
     resize(520, 560);
 
+    // Given the focus, the window hands it to its list.
+    setFocusProxy(lstAvailableMenuItems);
+
     connect(cmdSave, &QPushButton::clicked, this, &frmManageCustomMenu::cmdSave_Click);
     connect(cmdReturn, &QPushButton::clicked, this, &frmManageCustomMenu::cmdReturn_Click);
     connect(lstAvailableMenuItems, &QListWidget::itemChanged, this, &frmManageCustomMenu::lstAvailableMenuItems_Click);
@@ -185,11 +188,9 @@ bool frmManageCustomMenu::eventFilter(QObject* watched, QEvent* event)
 
 void frmManageCustomMenu::cmdSave_Click()
 {
-    // The custom menu is the company's: only an administrator changes it, however the window came up.
-    if (!UserHasRight("chkAdmin")) {
-        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
+    // The right of the command that opens the window, however the window came up.
+    if (!MayWriteThrough(objectName()))
         return;
-    }
     db::Connection& cn = objADO->CmnConection();
     try {
         objADO->OpenConnection();

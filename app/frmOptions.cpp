@@ -12,6 +12,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAction>
@@ -293,6 +294,10 @@ void frmOptions::buildUi()
         b->setAutoDefault(false);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // Enter moves on from every control, a focused button included: it presses none.
+    ui::setEnterMovesOnFromButtons(this, true);
+    // Given the focus, the dialog hands it to its first control.
+    setFocusProxy(tbsOptions);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
@@ -564,8 +569,6 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (!w || w->window() != this)
-                return QDialog::eventFilter(watched, event);
-            if (qobject_cast<QPushButton*>(w))
                 return QDialog::eventFilter(watched, event);
             // The terms boxes keep the line break, then the focus moves on.
             auto* edit = qobject_cast<QPlainTextEdit*>(w);

@@ -88,6 +88,9 @@ void frmUserDetail::buildUi()
     grid->addLayout(buttons, 7, 0, 1, 4);
     resize(560, 380);
 
+    // Given the focus, the window hands it to its first box.
+    setFocusProxy(strUserName);
+
     connect(cmdSave, &QPushButton::clicked, this, &frmUserDetail::cmdSave_Click);
     connect(cmdReturn, &QPushButton::clicked, this, &frmUserDetail::cmdReturn_Click);
     connect(chkTemplateBasedMessaging, &QCheckBox::toggled, this, &frmUserDetail::chkTemplateBasedMessaging_Click);
@@ -102,20 +105,17 @@ void frmUserDetail::Form_Load()
     try {
         strPortal->setText(GetOption(QStringLiteral("portal")));
         strUserName->setText(GetOption(QStringLiteral("un")));
-        // The password is never shown again; an empty box keeps it.
+        // Shown masked; one saved under a key this machine lacks is asked for again.
         const QString stored = GetOption(QStringLiteral("ps"));
-        m_passwordStored = !stored.isEmpty();
         m_passwordUnreadable = sms::IsUnreadable(stored);
-        strPassword->clear();
-        strPassword->setPlaceholderText(m_passwordUnreadable
-                ? QStringLiteral("(saved under another key: enter it again)")
-                : m_passwordStored ? QStringLiteral("(unchanged)")
-                                   : QString());
+        m_storedPassword = m_passwordUnreadable ? QString() : sms::UnprotectPassword(stored);
+        strPassword->setText(m_storedPassword);
+        strPassword->setPlaceholderText(
+            m_passwordUnreadable ? QStringLiteral("(saved under another key: enter it again)") : QString());
         strSenderID->setText(GetOption(QStringLiteral("si")));
         m_storedApi = GetOption(QStringLiteral("txtAPI"));
-        m_storedBalanceCheck = GetOption(QStringLiteral("txtBalanceCheck"));
         txtAPI->setPlainText(m_storedApi);
-        txtBalanceCheck->setPlainText(m_storedBalanceCheck);
+        txtBalanceCheck->setPlainText(GetOption(QStringLiteral("txtBalanceCheck")));
         chkTemplateBasedMessaging->setChecked(GetOption(QStringLiteral("chkTemplateBasedMessaging")).toDouble() != 0);
     } catch (const std::exception& e) {
         ShowErrorMessage();
@@ -171,30 +171,22 @@ void frmUserDetail::cmdSave_Click()
     };
     if (!require(strUserName, "Enter User Name."))
         return;
-    if ((!m_passwordStored || m_passwordUnreadable) && !require(strPassword, "Enter Password."))
+    if (!require(strPassword, "Enter Password."))
         return;
     if (!require(strSenderID, "Enter Sender ID."))
         return;
-    // The address template receives the password: while one is stored, only an administrator
-    // may point it elsewhere.
-    const bool addressesChanged
-        = txtAPI->toPlainText() != m_storedApi || txtBalanceCheck->toPlainText() != m_storedBalanceCheck;
-    if (m_passwordStored && addressesChanged && !rights.Admin) {
-        ui::MsgBox::show(QStringLiteral("Only Administrator is authorized to change the API addresses."), vbInformation,
-            QStringLiteral("Information!"));
+    // The compose address receives the password: while the stored one is kept, only an
+    // administrator may point it elsewhere.
+    const bool keepsStoredPassword = !m_storedPassword.isEmpty() && strPassword->text() == m_storedPassword;
+    if (keepsStoredPassword && txtAPI->toPlainText() != m_storedApi && !rights.Admin) {
+        ui::MsgBox::show(QStringLiteral("Only Administrator is authorized to change the API (Compose SMS) address."),
+            vbInformation, QStringLiteral("Information!"));
         return;
     }
 
     db::Connection& cn = objADO->CmnConection();
     try {
-        QString storedPassword;
-        if (!strPassword->text().isEmpty()) {
-            storedPassword = sms::ProtectPassword(strPassword->text());
-        } else {
-            // An older plain value, or one only this machine reads, is put under the installation's key.
-            const QString old = GetOption(QStringLiteral("ps"), true);
-            storedPassword = old.isEmpty() ? sms::ProtectPassword(old) : sms::Reprotected(old);
-        }
+        const QString storedPassword = sms::ProtectPassword(strPassword->text());
         if (storedPassword.isEmpty()) {
             ui::MsgBox::show(QStringLiteral("The password cannot be stored: the installation's key is not available."),
                 vbCritical, QStringLiteral("Error!"));

@@ -1,7 +1,6 @@
 #pragma once
 // "User Detail": the company's SMS gateway account (Defs keys portal, un, ps, si, txtAPI,
-// txtBalanceCheck, chkTemplateBasedMessaging). The password is kept encrypted and never shown:
-// an empty box keeps the stored one.
+// txtBalanceCheck, chkTemplateBasedMessaging). The password is kept encrypted and shown masked.
 
 #include <QList>
 #include <QWidget>
@@ -42,7 +41,6 @@ protected:
 private:
     void buildUi();
     QString m_storedApi;
-    QString m_storedBalanceCheck;
-    bool m_passwordStored = false;
+    QString m_storedPassword; // as read, unprotected; empty when none or unreadable
     bool m_passwordUnreadable = false; // stored under another key: asked for again
 };

@@ -332,13 +332,21 @@ private slots:
         QTest::newRow("empty stored, text typed") << QVariant() << "x" << false;
         QTest::newRow("hash right") << QVariant(PasswordHash::hash(QStringLiteral("ab c"))) << "ab c" << true;
         QTest::newRow("hash wrong") << QVariant(PasswordHash::hash(QStringLiteral("abc"))) << "abd" << false;
-        // One rule for setting and typing: the blanks around a password are not part of it.
+        // The user windows store a password without its surrounding blanks; the login hashes
+        // what is typed, as it is: typed with blanks around it, it is another password.
         QTest::newRow("set with blanks, typed without")
-            << QVariant(PasswordHash::hash(QStringLiteral(" ab c  "))) << "ab c" << true;
-        QTest::newRow("set without blanks, typed with")
-            << QVariant(PasswordHash::hash(QStringLiteral("ab c"))) << "  ab c " << true;
+            << QVariant(PasswordHash::hash(PasswordHash::normalised(QStringLiteral(" ab c  ")))) << "ab c" << true;
+        QTest::newRow("set with blanks, typed with them")
+            << QVariant(PasswordHash::hash(PasswordHash::normalised(QStringLiteral(" ab c  ")))) << " ab c  " << false;
         QTest::newRow("blank inside counts") << QVariant(PasswordHash::hash(QStringLiteral("ab c"))) << "abc" << false;
-        QTest::newRow("no password, blanks typed") << QVariant() << "  " << true;
+        // No password matches only an empty box.
+        QTest::newRow("no password, blanks typed") << QVariant() << "  " << false;
+        // A hash an earlier version stored (PBKDF2-HMAC-SHA256 of "kiln 12", salt bytes 1 to 16,
+        // 1000 rounds, worked out apart from the program) still opens, typed as it was set.
+        const QVariant earlier(QStringLiteral("pbkdf2-sha256$1000$AQIDBAUGBwgJCgsMDQ4PEA==$"
+                                              "oaYKGzboQV7QVJaNXOkqqswMpHGZkFgzwnc1Isqt8vE="));
+        QTest::newRow("earlier hash, typed as set") << earlier << "kiln 12" << true;
+        QTest::newRow("earlier hash, blank before") << earlier << " kiln 12" << false;
     }
     void passwords()
     {

@@ -109,7 +109,6 @@ const QHash<QString, const char*> kEnterPressesTheButton = {
     { QStringLiteral("frmJalaiVoucherNew"), "its keys are Esc alone" },
     { QStringLiteral("frmHourlyBasisVehicleTransaction"), "its keys are Esc alone" },
     { QStringLiteral("frmBulkPayments"), "its keys are Esc alone" },
-    { QStringLiteral("frmOptions"), "Enter goes on to the control, a Tab after it" },
     { QStringLiteral("frmUserDetail"), "no keys of its own" },
     { QStringLiteral("frmManageCustomMenu"), "no keys of its own" },
     { QStringLiteral("frmCalculator"), "keys of its grid alone" },

@@ -9,6 +9,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -245,7 +246,6 @@ private slots:
         const QByteArray damagedLater = readAll(data + QStringLiteral("/2000.CMP/Data.mdb"));
         writeAll(data + QStringLiteral("/1000.CMP/Data.mdb"), QByteArray(4096, 'x'));
 
-        script.answer(vbYes);
         QVERIFY(restore(dated()));
         QVERIFY(ProgramEndRequested());
         QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
@@ -261,7 +261,6 @@ private slots:
         QVERIFY(backup());
         writeAll(data + QStringLiteral("/.station"), "printer settings");
         writeAll(data + QStringLiteral("/1000.CMP/.notes"), "kept");
-        script.answer(vbYes);
         QVERIFY(restore(dated()));
         QCOMPARE(readAll(data + QStringLiteral("/.station")), QByteArray("printer settings"));
         QCOMPARE(readAll(data + QStringLiteral("/1000.CMP/.notes")), QByteArray("kept"));
@@ -296,7 +295,6 @@ private slots:
         // Links put into the backup folder as well.
         QVERIFY(QFile::link(letters, dated() + QStringLiteral("/Papers")));
         QVERIFY(QFile::link(notes, dated() + QStringLiteral("/1000.CMP/readme.txt")));
-        script.answer(vbYes);
         QVERIFY(restore(dated()));
         QCOMPARE(QFile::symLinkTarget(data + QStringLiteral("/Letters")), letters);
         QCOMPARE(QFile::symLinkTarget(data + QStringLiteral("/1000.CMP/notes.txt")), notes);
@@ -427,13 +425,13 @@ private slots:
         }
 
         // A wrong key is asked again; Cancel at the key changes nothing.
-        script.answer(vbYes).answerInput(QStringLiteral("wrong")).answerInput(QString());
+        script.answerInput(QStringLiteral("wrong")).answerInput(QString());
         QVERIFY(!restore(dated()));
         QCOMPARE(script.inputs().size(), 2);
         QCOMPARE(script.shown().last().text, QStringLiteral("This key does not open the backup."));
         QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb"), newKey), QStringLiteral("after the change"));
 
-        script.answer(vbYes).answerInput(key);
+        script.answerInput(key);
         QVERIFY(restore(dated()));
         QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
         // Restored, and under the installation's present key, every database alike.
@@ -454,7 +452,6 @@ private slots:
         QCOMPARE(modeOf(dated() + QStringLiteral("/CMP_INFO.SYS")), 0600);
         // A data folder shared through its group stays shared after a restore.
         QVERIFY(::chmod(QFile::encodeName(data).constData(), 02770) == 0);
-        script.answer(vbYes);
         QVERIFY(restore(dated()));
         QCOMPARE(modeOf(data) & 0777, 0770);
         QCOMPARE(modeOf(data + QStringLiteral("/CMP_INFO.SYS")), 0660);
@@ -487,17 +484,22 @@ private slots:
         QDir().mkpath(data + QStringLiteral("/2000.CMP"));
         makeDatabase(data + QStringLiteral("/2000.CMP/Data.mdb"), QStringLiteral("made later"));
         writeAll(data + QStringLiteral("/CMP_INFO.SYS"), "1000 2000 index");
+        // Read-only in the backup (a copy off read-only media), a year's archive too: the year
+        // view opens it through the company opening, which writes to it.
         QFile::setPermissions(dated() + QStringLiteral("/CMP_INFO.SYS"), QFileDevice::ReadOwner);
+        const QString archive = QStringLiteral("/1000.CMP/2013-2014/Data.mdb");
+        QFile::setPermissions(dated() + archive, QFileDevice::ReadOwner);
 
-        script.answer(vbYes);
         QVERIFY(restore(dated() + QLatin1Char('/')));
-        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm!"));
+        // No question before: the restore runs on OK, and ends the program saying so.
+        QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
         QVERIFY(ProgramEndRequested());
         QCOMPARE(readDatabase(data + QStringLiteral("/1000.CMP/Data.mdb")), QStringLiteral("season 1"));
         QCOMPARE(readDatabase(data + QStringLiteral("/2000.CMP/Data.mdb")), QStringLiteral("made later"));
         QCOMPARE(readAll(data + QStringLiteral("/CMP_INFO.SYS")), QByteArray("1000 index before"));
         QVERIFY(QFileInfo(data + QStringLiteral("/CMP_INFO.SYS")).permissions() & QFileDevice::WriteOwner);
+        QVERIFY(QFileInfo(data + archive).permissions() & QFileDevice::WriteOwner);
         // No staging or old copy is left beside the data folder.
         const QStringList siblings
             = QDir(QFileInfo(data).absolutePath())
@@ -518,7 +520,6 @@ private slots:
         writeAll(dated() + QStringLiteral("/1000.CMP/Data.mdb"), damaged);
         const auto before = snapshot(data);
 
-        script.answer(vbYes);
         QVERIFY(!restore(dated()));
         QCOMPARE(script.shown().last().title, QStringLiteral("Error!"));
         QVERIFY(!ProgramEndRequested());
@@ -551,16 +552,11 @@ private slots:
                 + QDir::toNativeSeparators(backupDir->path() + QStringLiteral("/~Tejora~/~7-3-2014~")));
         QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
 
-        // Declining the question.
-        script.answer(vbNo);
-        QVERIFY(!restore(dated()));
-
         // Another user inside a company database.
         db::Connection other;
         other.open(data + QStringLiteral("/1000.CMP/Data.mdb"), key);
         other.beginTrans();
         other.execute(QStringLiteral("UPDATE T SET v = v"));
-        script.answer(vbYes);
         QVERIFY(!restore(dated()));
         QVERIFY(script.shown().last().text.startsWith(QStringLiteral("Another user is working in ")));
         other.rollbackTrans();
@@ -586,7 +582,6 @@ private slots:
         db::Connection other;
         other.open(data + QStringLiteral("/1000.CMP/Data.mdb"), key);
         other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        script.answer(vbYes);
         const bool restored = restore(dated());
         other.execute(QStringLiteral("ROLLBACK"));
         other.close();
@@ -621,10 +616,30 @@ private slots:
         QDir().mkpath(backupDir->path() + QStringLiteral("/~Tejora~"));
         f->cmdBrowse->click();
         QCOMPARE(f->txtSaveIn->text(), backupDir->path() + QLatin1Char('/'));
+        // A folder whose name ends in the root's name loses it (every occurrence).
+        QDir().mkpath(backupDir->path() + QStringLiteral("/Old~tejora~"));
+        QDir().mkpath(backupDir->path() + QStringLiteral("/Old"));
+        script.answerFile(backupDir->path() + QStringLiteral("/Old~tejora~"));
+        f->cmdBrowse->click();
+        QCOMPARE(f->txtSaveIn->text(), backupDir->path() + QStringLiteral("/Old/"));
         script.answerFile(backupDir->path() + QStringLiteral("/missing"));
         f->cmdBrowse->click();
         QCOMPARE(script.shown().last().text, QStringLiteral("Invalid Folder"));
         QCOMPARE(f->txtSaveIn->text(), QString());
+    }
+
+    // The program's only window (as the main window's close leaves it): Esc presses Close, which
+    // ends the program at once, without a word.
+    void closeOfTheOnlyWindowEndsTheProgram()
+    {
+        ui::TestScript script;
+        frmBackupAndRestore* f = form();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(ProgramEndRequested());
+        QVERIFY(script.shown().isEmpty());
     }
 
     void screenshot()

@@ -243,13 +243,12 @@ private slots:
         testsupport::logInWithEveryRight();
         frmBackupAndRestore::setToday(Day);
         ui::TestScript script;
-        script.answer(vbOK).answer(vbYes);
+        script.answer(vbOK);
         pressOK(site.dated, 1);
-        QVERIFY2(script.shown().size() == 3, qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(script.shown().size() == 2, qPrintable(script.shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(script.shownTexts().first(),
             QStringLiteral("The backup %1 was interrupted; it has now been completed.")
                 .arg(QDir::toNativeSeparators(site.dated)));
-        QCOMPARE(script.shown().at(1).title, QStringLiteral("Confirm!"));
         QVERIFY2(script.shownTexts().last().startsWith(QStringLiteral("Data restored successfully.")),
             qPrintable(script.shownTexts().last()));
         QCOMPARE(companyText(site.data), QStringLiteral("after"));
@@ -350,7 +349,6 @@ private slots:
         } else {
             testsupport::logInWithEveryRight();
             frmBackupAndRestore::setToday(Day);
-            script.answer(vbYes);
             pressOK(site.dated, 1);
             QCOMPARE(companyText(site.data), QStringLiteral("before"));
             QVERIFY(ProgramEndRequested());
@@ -407,7 +405,6 @@ private slots:
 
         testsupport::logInWithEveryRight();
         frmBackupAndRestore::setToday(Day);
-        script.answer(vbYes);
         pressOK(site.dated, 1);
         QCOMPARE(script.shownTexts().last(),
             QStringLiteral("The data could not be restored; nothing was changed.\n") + running

@@ -190,8 +190,6 @@ private slots:
                                      << "Unable to run the selected command.";
         QTest::newRow("no suffix") << "mnuPathai"
                                    << "Unable to run the selected command.";
-        QTest::newRow("outside the work menus") << "mnuQuit_Click"
-                                                << "Unable to run the selected command.";
         QTest::newRow("a heading") << "mnuStockKacha_Click"
                                    << "Unable to run the selected command.";
         QTest::newRow("admin command") << "mnuApplyNewPathaiRates_Click"

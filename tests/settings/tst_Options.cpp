@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(strBackupAfterTime, QStringLiteral("06:30 PM"));
     }
 
+    // The administrators' dialog, come up on another road than its menu item for a user who is
+    // no administrator: OK writes nothing.
+    void okNeedsTheAdministrator()
+    {
+        env->logIn(QStringLiteral("Clerk"), false, true, true);
+        ui::TestScript script;
+        frmOptions* form = open();
+        form->cmdOK->click();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
+        QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
+        QCOMPARE(env->company.optionCount(), 0);
+    }
+
     void browseSavesLogoAtOnce()
     {
         ui::TestScript script;

@@ -397,12 +397,33 @@ private slots:
         QVERIFY(!ps.isEmpty() && ps != QStringLiteral("top secret") && !ps.contains(QStringLiteral("secret")));
         QCOMPARE(sms::UnprotectPassword(ps), QStringLiteral("top secret"));
 
-        // Opened again, the password box is empty and an empty box keeps the password.
+        // Opened again, the password box holds the password, masked; saved again it is kept.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         form = ui::FormRegistry::instance<frmUserDetail>();
-        QCOMPARE(form->strPassword->text(), QString());
+        QCOMPARE(form->strPassword->text(), QStringLiteral("top secret"));
+        QCOMPARE(form->strPassword->echoMode(), QLineEdit::Password);
         form->cmdSave->click();
         QCOMPARE(sms::UnprotectPassword(env->option(QStringLiteral("ps"))), QStringLiteral("top secret"));
+    }
+
+    // A stored template flag of "1" shows "Templates..." (which does nothing) and greys "Sender ID";
+    // the flag, whose box is never shown, is saved as it was.
+    void templateFlagKept()
+    {
+        env->logIn(QStringLiteral("Admin"), true, true, true);
+        account(QStringLiteral("http://gateway.example/send"));
+        env->company.setOption(QStringLiteral("chkTemplateBasedMessaging"), QStringLiteral("1"));
+        ui::TestScript script;
+        auto* form = ui::FormRegistry::instance<frmUserDetail>();
+        form->show();
+        QVERIFY(form->cmdTemplates->isVisible());
+        QVERIFY(!form->Label1[2]->isEnabled());
+        QVERIFY(!form->chkTemplateBasedMessaging->isVisible());
+        form->cmdTemplates->click();
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(form->isVisible());
+        form->cmdSave->click();
+        QCOMPARE(env->option(QStringLiteral("chkTemplateBasedMessaging")), QStringLiteral("1"));
     }
 
     void olderPlainPasswordEncryptedAtSave()
@@ -418,15 +439,25 @@ private slots:
         QCOMPARE(sms::UnprotectPassword(env->option(QStringLiteral("ps"))), QStringLiteral("plain"));
     }
 
-    void reportsUserMayNotRedirectAddresses_data()
+    // The compose address receives the password: a clerk who is no administrator may not point
+    // it elsewhere while the stored password stays; the balance-check address receives nothing.
+    void reportsUserMayNotRedirectThePassword_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("txtAPI") << "txtAPI";
-        QTest::newRow("txtBalanceCheck") << "txtBalanceCheck";
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("compose address, password kept") << "txtAPI"
+                                                        << "" << false;
+        QTest::newRow("compose address, new password") << "txtAPI"
+                                                       << "new secret" << true;
+        QTest::newRow("balance check address") << "txtBalanceCheck"
+                                               << "" << true;
     }
-    void reportsUserMayNotRedirectAddresses()
+    void reportsUserMayNotRedirectThePassword()
     {
         QFETCH(QString, box);
+        QFETCH(QString, newPassword);
+        QFETCH(bool, saved);
         account(QStringLiteral("http://gateway.example/send?p=password"));
         env->logIn(QStringLiteral("Clerk"), false, false, true);
         ui::TestScript script;
@@ -440,13 +471,23 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         form = ui::FormRegistry::instance<frmUserDetail>();
         QTest::mouseDClick(form->Label1[2], Qt::LeftButton);
-        form->findChild<QPlainTextEdit*>(box)->setPlainText(QStringLiteral("http://elsewhere.example/?p=password"));
+        const QString elsewhere = QStringLiteral("http://elsewhere.example/?p=password");
+        form->findChild<QPlainTextEdit*>(box)->setPlainText(elsewhere);
+        if (!newPassword.isEmpty())
+            form->strPassword->setText(newPassword);
         form->cmdSave->click();
+        if (saved) {
+            QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+            QCOMPARE(env->option(box), elsewhere);
+            if (!newPassword.isEmpty())
+                QCOMPARE(sms::UnprotectPassword(env->option(QStringLiteral("ps"))), newPassword);
+            return;
+        }
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().last().text,
-            QStringLiteral("Only Administrator is authorized to change the API addresses."));
+            QStringLiteral("Only Administrator is authorized to change the API (Compose SMS) address."));
+        QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
         QCOMPARE(env->option(QStringLiteral("txtAPI")), QStringLiteral("http://gateway.example/send?p=password"));
-        QVERIFY(env->option(box) != QStringLiteral("http://elsewhere.example/?p=password"));
     }
 };
 
