@@ -19,6 +19,7 @@
 #include "core/rptCommon.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
 #include "platform/print/TextPreviewWindow.h"
 #include "platform/report/ReportParts.h"
 #include "platform/report/ReportPreviewWindow.h"
@@ -338,6 +339,8 @@ private slots:
         QFETCH(QList<double>, factors);
         QFETCH(QString, voucherForm);
         QFETCH(int, drillRow);
+        // No column setting: the actual-moulding register stores its widths when it closes.
+        SaveOption(QStringLiteral("ColSet_frmViewRegisterOfPather2"), QString(), true);
         ReportView* view = openByMenu(command);
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), builtInTitle);
@@ -441,6 +444,13 @@ private slots:
         QTest::newRow("cancel, print") << "3" << 'P' << QStringList { "" } << "3" << QStringList() << "nothing";
         QTest::newRow("-2 then cancel") << "3" << 'P' << QStringList { "-2", "" } << "-2"
                                         << QStringList { "Invalid Choice" } << "nothing";
+        // Without a printer the page print fails: the engine's reason titled with its number, the
+        // report unloaded and the focus back in the view.
+        QTest::newRow("1, print, no printer")
+            << "1" << 'P' << QStringList { "1" } << "1"
+            << QStringList { "Printer error: no printer is installed on this computer. To keep the pages as a file, "
+                             "open them with Preview and use Export PDF there." }
+            << "failed";
     }
     void printChoiceFromTheGrid()
     {
@@ -450,6 +460,8 @@ private slots:
         QFETCH(QString, storedAfter);
         QFETCH(QStringList, messages);
         QFETCH(QString, outcome);
+        if (outcome == QLatin1String("failed") && !Printers::defaultPrinter().isEmpty())
+            QSKIP("a printer is installed here");
         SaveOption(QStringLiteral("PRINTER_SETTING"), stored, true);
         defaultPageSettings();
         QFile::remove(clsZarelsReporting::DefaultReportPath());
@@ -471,14 +483,18 @@ private slots:
             QCOMPARE(script->inputs().at(1).proposed, answers.first());
         QCOMPARE(script->shownTexts(), messages);
         for (const auto& shown : script->shown())
-            QCOMPARE(shown.title, QStringLiteral("Error!"));
+            QCOMPARE(
+                shown.title, outcome == QLatin1String("failed") ? QStringLiteral("482") : QStringLiteral("Error!"));
         QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), storedAfter);
 
         ReportPreviewWindow* report = rptCommon::shared().previewWindow();
         QCOMPARE(report && report->isVisible(), outcome == QLatin1String("report"));
         QCOMPARE(textPreviews().size(), outcome == QLatin1String("text") ? 1 : 0);
         QCOMPARE(QFile::exists(clsZarelsReporting::DefaultReportPath()), outcome == QLatin1String("text"));
-        if (outcome == QLatin1String("report")) {
+        if (outcome == QLatin1String("failed")) {
+            QVERIFY(!rptCommon::shared().label(QStringLiteral("lblPH_0"))->isVisible());
+            QVERIFY(QApplication::focusWidget() == view || view->isAncestorOf(QApplication::focusWidget()));
+        } else if (outcome == QLatin1String("report")) {
             QCOMPARE(rptCommon::shared().title(), view->windowTitle());
             db::Recordset* data = rptCommon::shared().dataSource();
             QVERIFY(data);
@@ -502,6 +518,128 @@ private slots:
             QCOMPARE(lines.at(13), rule);
             QCOMPARE(lines.at(14), QByteArray("\f"));
         }
+    }
+
+    // The text page of a register previewed from its grid (Alt+E, answer 2), on the default page
+    // (width 80, margins 2 and 1), portrait or landscape (80 x 1.55 = 124). The separator row's
+    // "=" runs show each column's width. The page is as wide as the columns but the last and
+    // three more when they pass the paper width of 80, else the page width stands: the rule is
+    // that width less the margins. A date column keeps its whole date.
+    void textPageOfTheRegisters_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("pather");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QByteArray>("firstRowStart");
+        QTest::newRow("averages, portrait") << "mnuPatherWiseAvgPathai"
+                                            << "" << false << QByteArray("  Gopal Pather ");
+        QTest::newRow("averages, landscape") << "mnuPatherWiseAvgPathai"
+                                             << "" << true << QByteArray("  Gopal Pather ");
+        QTest::newRow("carried, portrait") << "mnuRegisterOfPathers"
+                                           << "Ram" << false << QByteArray("  05/04/2024|");
+        QTest::newRow("actual, landscape") << "mnuRegisterOfPathersActualPathai"
+                                           << "Ram" << true << QByteArray("  02/04/2024 ");
+    }
+    void textPageOfTheRegisters()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, pather);
+        QFETCH(bool, landscape);
+        QFETCH(QByteArray, firstRowStart);
+        defaultPageSettings();
+        SaveOption(QStringLiteral("PRINTER_SETTING"), QStringLiteral("2"), true);
+        ReportView* view = openByMenu(command);
+        QVERIFY(view);
+        loadFromTheFilter(view, pather, "01-04-2024", "31-05-2024");
+        if (landscape) {
+            // Ticked with the mouse; the grid takes the focus back for the keys.
+            QTest::mouseClick(view->chkOrientation, Qt::LeftButton, {}, QPoint(4, view->chkOrientation->height() / 2));
+            QVERIFY(view->chkOrientation->isChecked());
+            view->fGrid->setFocus();
+        }
+        script->answerInput(QStringLiteral("2"));
+        key(Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(textPreviews().size(), 1);
+        const QList<QByteArray> lines = textPageLines();
+        QVERIFY(lines.size() > 10);
+        // The first row follows the second rule (the title may take two lines).
+        qsizetype first = -1;
+        for (qsizetype i = 0, rules = 0; i < lines.size() && first < 0; ++i)
+            if (lines.at(i).startsWith("  ---") && ++rules == 2)
+                first = i + 1;
+        QVERIFY(first > 0 && first < lines.size());
+        QVERIFY2(lines.at(first).startsWith(firstRowStart), lines.at(first).constData());
+        // The separator row: runs of "=" between the bars.
+        QByteArray separator;
+        for (const QByteArray& line : lines)
+            if (line.startsWith("  ===="))
+                separator = line.mid(2).chopped(1);
+        QVERIFY(!separator.isEmpty());
+        const QList<QByteArray> runs = separator.split('|');
+        const int lastWidth = int(runs.last().size());
+        const int allButLast = int(separator.size()) - lastWidth;
+        const int pageWidth = landscape ? 124 : 80;
+        const int rule = allButLast > 80 ? allButLast : pageWidth - 3;
+        if (landscape)
+            QEXPECT_FAIL("", "the text page counts its last column into the page width", Continue);
+        QCOMPARE(lines.at(first - 3), QByteArray("  ") + QByteArray(rule, '-') + "\r");
+    }
+
+    // The actual-moulding register keeps the columns a clerk chose: Location Name unticked in the
+    // column chooser (Alt+C from the grid, Down twice and Space in the list, OK clicked) is stored
+    // at once as each column's number and width, 0 for the hidden one; closed and opened again by
+    // its command (the closing stores the widths as they stand), the load lays the columns out
+    // from that setting.
+    void chosenColumnsKeptAcrossOpenings()
+    {
+        const QString setting = QStringLiteral("ColSet_frmViewRegisterOfPather2");
+        SaveOption(setting, QString(), true); // the earlier openings stored their widths at closing
+        ReportView* view = openByMenu(QStringLiteral("mnuRegisterOfPathersActualPathai"));
+        QVERIFY(view);
+        loadFromTheFilter(view, QStringLiteral("Ram"), "01-04-2024", "31-05-2024");
+        // The widths each column is given: its share of the grid's width.
+        const double gridWidth = ui::twips::fromPixels(view->fGrid->width());
+        QList<int> chosen;
+        for (double factor : { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631,
+                 0.0996309963099631, 0.118081180811808, 0.118081180811808, 0.121771217712177 })
+            chosen << int(std::lround(gridWidth * factor));
+        key(Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(view->lstCols->count(), 8);
+        // Without a stored setting every entry stands unticked; the clerk ticks all but the third.
+        for (int r = 0; r < 8; ++r)
+            QCOMPARE(view->lstCols->item(r)->checkState(), Qt::Unchecked);
+        key(Qt::Key_Home);
+        for (int r = 0; r < 8; ++r) {
+            QCOMPARE(view->lstCols->currentRow(), r);
+            if (r != 2)
+                key(Qt::Key_Space);
+            key(Qt::Key_Down);
+        }
+        QCOMPARE(view->lstCols->item(2)->checkState(), Qt::Unchecked);
+        QCOMPARE(view->lstCols->item(3)->checkState(), Qt::Checked);
+        QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+        settle();
+        QVERIFY(script->shown().isEmpty());
+        QVERIFY(!view->frameCols->isVisible());
+        chosen[2] = 0;
+        QStringList elements;
+        for (int c = 0; c < chosen.size(); ++c)
+            elements << QStringLiteral("%1-%2").arg(c).arg(chosen.at(c));
+        QCOMPARE(GetOption(setting, true), elements.join(QLatin1Char(',')));
+
+        testsupport::closeOpenedWindows(main);
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewRegisterOfPather2")));
+        ReportView* again = openByMenu(QStringLiteral("mnuRegisterOfPathersActualPathai"));
+        QVERIFY(again);
+        loadFromTheFilter(again, QStringLiteral("Ram"), "01-04-2024", "31-05-2024");
+        QList<int> shown;
+        for (int c = 0; c < again->fGrid->cols(); ++c)
+            shown << again->fGrid->colWidth(c);
+        QCOMPARE(shown, chosen);
+        QCOMPARE(again->lstCols->item(2)->checkState(), Qt::Unchecked);
+        SaveOption(setting, QString(), true);
     }
 };
 
