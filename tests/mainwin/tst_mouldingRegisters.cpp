@@ -355,6 +355,7 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { "Enter Pather" });
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
         QCOMPARE(script->shown().first().icon, 0);
+        QCOMPARE(focusName(), QStringLiteral("strPather"));
         QVERIFY(view->frameFilter->isVisible());
         QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
         QCOMPARE(view->windowTitle(), builtInTitle);
@@ -385,6 +386,19 @@ private slots:
             "taking the room from its neighbours",
             Continue);
         QCOMPARE(widths, designed);
+
+        // Filter (Alt+T) from the grid shows the frame again with the focus in the pather list;
+        // Alt+T once more hides it and the grid is where the clerk left it.
+        key(Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strPather"));
+        QCOMPARE(view->strNameList->text(), QStringLiteral("Ram Lal Pather"));
+        key(Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(!view->frameFilter->isVisible());
+        // The clerk clicks back into the grid.
+        QTest::mouseClick(view->fGrid->viewport(), Qt::LeftButton, {}, view->fGrid->cellRect(1, 0).center());
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
 
         // The separator row leads nowhere; a voucher's row opens that voucher.
         toRow(view->fGrid, int(rows.size()) - 1);
