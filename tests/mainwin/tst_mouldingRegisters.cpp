@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -308,6 +309,7 @@ private slots:
         QTest::addColumn<QList<double>>("factors");
         QTest::addColumn<QString>("voucherForm");
         QTest::addColumn<int>("drillRow");
+        QTest::addColumn<QString>("label");
         QTest::newRow("carried")
             << "mnuRegisterOfPathers"
             << "Register of Pathers (Labour on Carried Items)"
@@ -318,7 +320,7 @@ private slots:
                    separatorRow(9), { "Total", "", "", "1000", "200", "", "500.00", "120.00", "620.00" } }
             << QList<double> { 0.103321033210332, 0, 0.190036900369004, 0.0904059040590406, 0.0867158671586716,
                    0.18450184501845, 0.103321033210332, 0.0793357933579336, 0.108856088560886 }
-            << "frmKachiDhuhai" << 1;
+            << "frmKachiDhuhai" << 1 << "Pather";
         QTest::newRow("actual")
             << "mnuRegisterOfPathersActualPathai"
             << "Register of Pather (Labour on Actual Pathai)"
@@ -328,7 +330,7 @@ private slots:
                    { "Total", "", "", "1900", "300", "950.00", "180.00", "1130.00" } }
             << QList<double> { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631,
                    0.0996309963099631, 0.118081180811808, 0.118081180811808, 0.121771217712177 }
-            << "frmRecordPathai" << 2;
+            << "frmRecordPathai" << 2 << "Pather Name";
     }
     void patherRegistersByTheClerk()
     {
@@ -339,11 +341,15 @@ private slots:
         QFETCH(QList<double>, factors);
         QFETCH(QString, voucherForm);
         QFETCH(int, drillRow);
+        QFETCH(QString, label);
         // No column setting: the actual-moulding register stores its widths when it closes.
         SaveOption(QStringLiteral("ColSet_frmViewRegisterOfPather2"), QString(), true);
         ReportView* view = openByMenu(command);
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), builtInTitle);
+        auto* patherLabel = view->findChild<QLabel*>(QStringLiteral("lblstrPather"));
+        QVERIFY(patherLabel && patherLabel->isVisible());
+        QCOMPARE(patherLabel->text(), label);
         QCOMPARE(focusName(), QStringLiteral("strPather"));
 
         // OK with the dates but no pather.
@@ -654,6 +660,30 @@ private slots:
         QCOMPARE(shown, chosen);
         QCOMPARE(again->lstCols->item(2)->checkState(), Qt::Unchecked);
         SaveOption(setting, QString(), true);
+    }
+
+    // A double click on a pather's row drills as Enter does: Shyam Pather carried nothing in April
+    // and May, so his register holds its separator and a total row of zeros.
+    void doubleClickOnAPatherWithoutCarrying()
+    {
+        ReportView* view = openByMenu(QStringLiteral("mnuPatherWiseAvgPathai"));
+        QVERIFY(view);
+        loadFromTheFilter(view, {}, "01-04-2024", "31-05-2024");
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Shyam Pather"));
+        // A double click is a click and the second press (the test's double click sends that alone).
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(3, 2).center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(3, 2).center());
+        settle();
+        ReportView* carried = activeView();
+        QVERIFY(carried && carried != view);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(carried->windowTitle(),
+            QStringLiteral("Register of Pathers (Labour on Carried Items): Pather Name:- Shyam Pather From "
+                           "01-04-2024 To 31-05-2024"));
+        QCOMPARE(rowsOf(carried->fGrid),
+            (QList<QStringList> { separatorRow(9), { "Total", "", "", "0", "0", "", "0.00", "0.00", "0.00" } }));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
     }
 };
 
