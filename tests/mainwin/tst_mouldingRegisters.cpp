@@ -41,6 +41,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -684,6 +685,77 @@ private slots:
         QCOMPARE(rowsOf(carried->fGrid),
             (QList<QStringList> { separatorRow(9), { "Total", "", "", "0", "0", "", "0.00", "0.00", "0.00" } }));
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
+    }
+
+    // Range totals as the clerk takes them: a click on the first row, Ctrl held on the grid and a
+    // click on the last; each of the view's boxes shows its column's sum as "###,0.00".
+    // Averages, Gopal and Ram Lal: 1200 + 1900, 300 + 300, 1500 + 2200, 1200 + 950, 300 + 150,
+    // 1500 + 1100. Carried items, Ram Lal's one carrying. Actual moulding, vouchers 1 and 3:
+    // 1000 + 900, 200 + 100, 500 + 450, 120 + 60, 620 + 510.
+    void rangeTotalsOfTheRegisters_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("pather");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("averages") << "mnuPatherWiseAvgPathai"
+                                  << "" << 2
+                                  << QStringList { "txtBriks", "txtTiles", "txtTotal", "txtAvgBriks", "txtAvgTiles",
+                                         "txtAvgTotal" }
+                                  << QStringList { "Briks", "Tiles", "Total", "Avg Briks", "Avg Tiles", "Avg Total" }
+                                  << QStringList { "3,100.00", "600.00", "3,700.00", "2,150.00", "450.00", "2,600.00" };
+        QTest::newRow("carried") << "mnuRegisterOfPathers"
+                                 << "Ram" << 1
+                                 << QStringList { "txtTotalBriks", "txtTotalTiles", "txtBrikAmount", "txtTileAmount",
+                                        "txtLabour" }
+                                 << QStringList { "Total Briks", "Total Tiles", "Brik Amount", "Tile Amount", "Labour" }
+                                 << QStringList { "1,000.00", "200.00", "500.00", "120.00", "620.00" };
+        QTest::newRow("actual") << "mnuRegisterOfPathersActualPathai"
+                                << "Ram" << 2
+                                << QStringList { "txtTotalBriks", "txtTotalTiles", "txtBrikAmount", "txtTileAmount",
+                                       "txtTotalLabour" }
+                                << QStringList { "Total Briks", "Total Tiles", "Brik Amount", "Tile Amount",
+                                       "Total Labour" }
+                                << QStringList { "1,900.00", "300.00", "950.00", "180.00", "1,130.00" };
+    }
+    void rangeTotalsOfTheRegisters()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, pather);
+        QFETCH(int, lastRow);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, totals);
+        ReportView* view = openByMenu(command);
+        QVERIFY(view);
+        loadFromTheFilter(view, pather, "01-04-2024", "31-05-2024");
+        FlexGrid* g = view->fGrid;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 0).center());
+        settle();
+        QVERIFY(!view->frameTotals->isVisible());
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->cellRect(lastRow, 0).center());
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        settle();
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList shownCaptions, shownTotals;
+        for (int k = 0; k < boxes.size(); ++k) {
+            auto* caption = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k + 1));
+            auto* box = view->frameTotals->findChild<QLineEdit*>(boxes.at(k));
+            QVERIFY2(caption && box, qPrintable(boxes.at(k)));
+            shownCaptions << caption->text();
+            shownTotals << box->text();
+        }
+        QCOMPARE(shownCaptions, captions);
+        QCOMPARE(shownTotals, totals);
+        QVERIFY(!view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(boxes.size() + 1)));
+        // Esc from the grid closes the totals first.
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        QVERIFY(script->shown().isEmpty());
     }
 };
 
