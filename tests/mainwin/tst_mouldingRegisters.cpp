@@ -381,6 +381,8 @@ private slots:
                 shown[r][1] = QStringLiteral("*");
         QCOMPARE(shown, rows);
 
+        // The find list names every column, a hidden one too.
+        QCOMPARE(view->lstFind->count(), int(factors.size()));
         // No column setting stored: the grid's width times each column's factor.
         const double gridWidth = ui::twips::fromPixels(view->fGrid->width());
         QList<int> widths, designed;
