@@ -543,7 +543,7 @@ void mdiMain::registerCommands()
     };
     const QSet<QString> adminOnly = { QStringLiteral("mnuApplyNewPathaiRates"), QStringLiteral("mnuApplyNewDuhaiRates"),
         QStringLiteral("mnuIssuePathaiAccessory"), QStringLiteral("mnuOptions"), QStringLiteral("mnuBackupAndRestore"),
-        QStringLiteral("mnuSetFinancialYear"), QStringLiteral("mnuManageCustomMenu") };
+        QStringLiteral("mnuSetFinancialYear") };
 
     QPointer<mdiMain> self(this);
     auto own = [self](void (mdiMain::*slot)()) {
@@ -1025,8 +1025,7 @@ void mdiMain::ApplyRights(const UserRights &rights)
     m_rightsDisabled.clear();
     if (!rights.Admin)
         m_rightsDisabled = { QStringLiteral("mnuOptions"), QStringLiteral("mnuIssuePathaiAccessory"),
-            QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuApplyNewPathaiRates"),
-            QStringLiteral("mnuManageCustomMenu") };
+            QStringLiteral("mnuBackupAndRestore"), QStringLiteral("mnuApplyNewPathaiRates") };
     menuItem(QStringLiteral("mnuCloseCurFinYear"))->setVisible(rights.Admin);
     RefreshCommandStates();
 }

@@ -411,7 +411,7 @@ private slots:
 
     // Commands that change what every user of the company meets stay the administrator's also
     // where their menus let a clerk in or the custom menu runs them by name: the data folder's
-    // path (whatever the user is called), the custom menu, the new carrying rates.
+    // path (whatever the user is called), the new carrying rates.
     void administratorsCommandsByName_data()
     {
         QTest::addColumn<QString>("user");
@@ -421,9 +421,6 @@ private slots:
             << "Admin"
             << "mnuChangeApplicationPath"
             << "Only Administrator is authorized to use this option.";
-        QTest::newRow("custom menu") << "Mohan"
-                                     << "mnuManageCustomMenu"
-                                     << "Mohan is not authorized to use this option.";
         QTest::newRow("new carrying rates") << "Mohan"
                                             << "mnuApplyNewDuhaiRates"
                                             << "Mohan is not authorized to use this option.";

@@ -531,10 +531,8 @@ private slots:
         logInAs({ { "chkAdmin", false } });
         QAction* item = main->menuItem(QStringLiteral("mnuManageCustomMenu"));
         QVERIFY(item);
-        QEXPECT_FAIL("", "mdiMain makes Manage Custom Menu an administrators' command", Continue);
         QCOMPARE(
             CommandRegistry::instance().rightOf(QStringLiteral("mnuManageCustomMenu")), CommandRegistry::Right::None);
-        QEXPECT_FAIL("", "mdiMain greys Manage Custom Menu for a user without the administrator's right", Continue);
         QVERIFY(item->isEnabled());
         if (!item->isEnabled())
             return;
