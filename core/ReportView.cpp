@@ -736,6 +736,8 @@ void ReportView::Form_Resize()
     // right edge is cut off. The check boxes and a view's own controls follow the buttons.
     int x = px(50);
     auto place = [&](QWidget* w, int gapBefore, int gapAfter) {
+        // What looks for controls cut by their window lets these be cut at its right edge.
+        w->setProperty("cutAtRightEdge", true);
         w->move(x + gapBefore, 0);
         x += gapBefore + w->width() + gapAfter;
     };
