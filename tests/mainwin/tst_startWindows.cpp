@@ -13,6 +13,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/InstallationSettings.h"
 #include "core/ReportView.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -191,6 +193,168 @@ private slots:
         QVERIFY2(script.shown().size() == 2, qPrintable(script.shownTexts().join('|')));
         QCOMPARE(script.shown().last().title, QStringLiteral("Confirm!"));
         QCOMPARE(CompanyIndex(inst->dataFolder()).recordCount(), 0);
+    }
+
+    // A user without the administrator's right creates a company by keys from Create New
+    // (Alt+C): the details frame comes with its caption, the default state and the focus in the
+    // name box; OK asks the two year questions (both taken as proposed) and the company is
+    // listed, its year and days written; it opens with an empty password, and the password
+    // frame says nothing more than its label.
+    void companyCreatedByAUserWithoutTheAdministratorsRight()
+    {
+        makeAlpha(QStringLiteral("K1"));
+        InstallationSettings::setValue(QStringLiteral("Company/DefaultState"), QStringLiteral("Haryana"));
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+
+        key(Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY2(companies->frameCompDetail->isVisible() || !script.shownTexts().isEmpty(),
+            qPrintable(script.shownTexts().join('|')));
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QCOMPARE(companies->windowTitle(), QStringLiteral("Create Company"));
+        QVERIFY(!companies->frameSelectCompany->isVisible());
+        QVERIFY(companies->box(QStringLiteral("strCompName"))->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(companies->box(QStringLiteral("strCompName"))->text(), QString());
+        QCOMPARE(companies->box(QStringLiteral("strState"))->text(), QStringLiteral("Haryana"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Beta Bricks"));
+        key(Qt::Key_Return); // Enter moves on as Tab: to the nick name
+        QVERIFY(companies->box(QStringLiteral("strNickName"))->isAncestorOf(QApplication::focusWidget()));
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kiln Road"));
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Karnal"));
+        script.answerInput(QString()).answerInput(QString()); // the proposed financial year
+        key(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY2(companies->frameSelectCompany->isVisible() || !script.shownTexts().isEmpty(),
+            qPrintable(script.shownTexts().join('|')));
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+
+        // The questions as proposed: 1 April of this year to 31 March of the next.
+        const int year = QDate::currentDate().year();
+        QCOMPARE(script.inputs().size(), 2);
+        QCOMPARE(script.inputs().at(0).prompt, QStringLiteral("Financial Year Starts From (e.g. 01/04/%1)").arg(year));
+        QCOMPARE(script.inputs().at(0).title, QStringLiteral("Set Financial Year"));
+        QCOMPARE(script.inputs().at(0).proposed, QStringLiteral("01/04/%1").arg(year));
+        QCOMPARE(script.inputs().at(1).prompt, QStringLiteral("Financial Year Ends on (e.g. 31/03/%1)").arg(year + 1));
+        QCOMPARE(script.inputs().at(1).proposed, QStringLiteral("31/03/%1").arg(year + 1));
+
+        // Alpha holds 1000.CMP: the new company is 2000, with the details typed and no password.
+        CompanyRecord record;
+        QCOMPARE(CompanyIndex(inst->dataFolder()).FindCompanyRecord(QStringLiteral("Beta Bricks"), false, &record), 2);
+        QCOMPARE(record.numCompNo, 2000);
+        QCOMPARE(record.strAddress.trimmed(), QStringLiteral("Kiln Road"));
+        QCOMPARE(record.strDistrict.trimmed(), QStringLiteral("Karnal"));
+        QCOMPARE(record.strState.trimmed(), QStringLiteral("Haryana"));
+        QCOMPARE(record.strCompPassword.trimmed(), QString());
+        const QString data = inst->dataFolder() + QStringLiteral("2000.CMP/Data.mdb");
+        QCOMPARE(inst->scalar(data, QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear")).toDate(),
+            QDate(year, 4, 1));
+        QCOMPARE(inst->scalar(data, QStringLiteral("SELECT datEndDate FROM Ac_FinancialYear")).toDate(),
+            QDate(year + 1, 3, 31));
+        // One row a day: 365, or 366 when the year holds 29 February of the next calendar year.
+        QCOMPARE(inst->scalar(data, QStringLiteral("SELECT COUNT(*) FROM tblDates")).toInt(),
+            QDate::isLeapYear(year + 1) ? 366 : 365);
+
+        // Listed in name order, the first entry chosen; the caption back to the list's.
+        QCOMPARE(companies->listSelectCompany->count(), 2);
+        QCOMPARE(companies->listSelectCompany->item(1)->text(), QStringLiteral("Beta Bricks"));
+        QCOMPARE(companies->listSelectCompany->currentItem()->text(), QStringLiteral("Alpha"));
+        QCOMPARE(companies->windowTitle(), QStringLiteral("Tejora - Select Company"));
+        QCOMPARE(QApplication::focusWidget(), companies->listSelectCompany);
+
+        key(Qt::Key_Down);
+        QCOMPARE(companies->lblFolderName->text(), QStringLiteral("Data Folder Name: 2000.CMP"));
+        key(Qt::Key_Return); // Select, from the list
+        QCOMPARE(QApplication::focusWidget(), companies->txtPass);
+        QStringList labels;
+        for (QLabel* label : companies->FrameEnterPassword->findChildren<QLabel*>())
+            if (label->isVisible())
+                labels << label->text();
+        QCOMPARE(labels, (QStringList { QStringLiteral("Authentication"), QStringLiteral("&Enter Password") }));
+        key(Qt::Key_Return); // OK with the empty password
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QTRY_VERIFY(main->isVisible() && main->companyOpen());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Beta Bricks"));
+    }
+
+    // The keys go where the clerk sees them: the details frame shown after its password takes
+    // them in its name box, the change-password sub-frame in its old password, and the enter
+    // sub-frame again after the password is changed, or left by Cancel; a details OK that is
+    // refused still gives the window the list's caption, as every OK does.
+    void keysGoToTheFrameShown()
+    {
+        makeAlpha(QStringLiteral("K1"));
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+
+        key(Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), companies->txtPass);
+        QCOMPARE(companies->windowTitle(), QStringLiteral("Modify Company Detail"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("K1"));
+        key(Qt::Key_Return);
+        QVERIFY(companies->frameCompDetail->isVisible() && !companies->framePassword->isVisible());
+        Nedo* name = companies->box(QStringLiteral("strCompName"));
+        QVERIFY(name->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(name->text(), QStringLiteral("Alpha"));
+        key(Qt::Key_End);
+        key(Qt::Key_Backspace, Qt::NoModifier);
+        QCOMPARE(name->text(), QStringLiteral("Alph"));
+        name->setText(QString());
+        QTest::mouseClick(companies->cmdCompDeatailOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Company Name.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(companies->frameCompDetail->isVisible());
+        QVERIFY(name->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(companies->windowTitle(), QStringLiteral("Tejora - Select Company"));
+        QTest::mouseClick(companies->cmdCompDetailCancel, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), companies->listSelectCompany);
+        CompanyRecord record;
+        CompanyIndex(inst->dataFolder()).FindCompanyRecord(1000, true, &record);
+        QCOMPARE(record.strCompName.trimmed(), QStringLiteral("Alpha"));
+
+        // Select, then Change (Alt+H): the old, new and confirm boxes by Enter; OK by Space.
+        script.clearRecords();
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), companies->txtPass);
+        key(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(companies->FrameChangePassword->isVisible());
+        QCOMPARE(QApplication::focusWidget(), companies->txtOldPass);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("K1"));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), companies->txtNewPass);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B2"));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), companies->txtConfimPass);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B2"));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), companies->cmdChangePasswordOK);
+        key(Qt::Key_Space);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QVERIFY(companies->FrameEnterPassword->isVisible() && !companies->FrameChangePassword->isVisible());
+        QCOMPARE(QApplication::focusWidget(), companies->txtPass);
+
+        // Esc on the change sub-frame; the next Select opens on it, its Cancel goes back.
+        key(Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), companies->txtOldPass);
+        key(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), companies->listSelectCompany);
+        key(Qt::Key_Return);
+        QVERIFY(companies->FrameChangePassword->isVisible());
+        QCOMPARE(QApplication::focusWidget(), companies->txtOldPass);
+        QTest::mouseClick(companies->cmdChangePasswordCancel, Qt::LeftButton);
+        QVERIFY(companies->FrameEnterPassword->isVisible());
+        QCOMPARE(QApplication::focusWidget(), companies->txtPass);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b2"));
+        key(Qt::Key_Return);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QTRY_VERIFY(main->isVisible() && main->companyOpen());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Alpha"));
     }
 
     // Opening a company through the company window shows the due vehicles and the bills due for
