@@ -391,8 +391,8 @@ private slots:
     }
 
     // Enter moves on as Tab: from the user box to the password, from the password to Login;
-    // Enter on Login logs in, on Cancel it moves on. A wrong password comes back selected, so
-    // the next typing replaces it.
+    // Enter on Login logs in, on Cancel it moves on. A wrong password stays as typed, the caret
+    // after it.
     void keysOfTheLogin()
     {
         Installation inst;
@@ -414,7 +414,10 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
         QCOMPARE(QApplication::focusWidget(), form->txtPassword);
-        QCOMPARE(form->txtPassword->selectedText(), QStringLiteral("px"));
+        QCOMPARE(form->txtPassword->text(), QStringLiteral("px"));
+        QVERIFY(!form->txtPassword->hasSelectedText());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw"));
         QCOMPARE(form->txtPassword->text(), QStringLiteral("pw"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -434,16 +437,24 @@ private slots:
         QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
     }
 
-    // Esc in the login window cancels as the Cancel button does.
-    void escCancelsAtStartUp()
+    // Esc is no key of the login: at start-up it ends nothing and changes nothing.
+    void escapeDoesNothing()
     {
         Installation inst;
         inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
         frmLogin *form = loadLogin();
         QVERIFY(form->Form_Load());
         form->show();
-        QTest::keyClick(form->txtPassword, Qt::Key_Escape);
-        QVERIFY(ProgramEndRequested());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->txtPassword->setFocus();
+        QTest::keyClicks(form->txtPassword, QStringLiteral("ab"));
+        ui::TestScript script;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!ProgramEndRequested());
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->txtPassword->text(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QVERIFY(script.shown().isEmpty());
     }
 
     void cancelAtStartUpEnds()

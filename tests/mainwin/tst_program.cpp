@@ -375,6 +375,51 @@ private slots:
         QCOMPARE(rc, 0);
     }
 
+    // At the real start, driven from where the focus is: a wrong password says "Invalid
+    // Password." (Access Denied!, critical) and gives the focus back to the password box with
+    // the typed text as it was, the caret after it, so the next letter is added to it; Esc then
+    // ends nothing and changes nothing; the completed password logs in.
+    void wrongPasswordAndEscapeAtStartUp()
+    {
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+            QVERIFY(login && login->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(login));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Owner"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kil"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Invalid Password.") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Access Denied!"));
+            QCOMPARE(script.shown().first().icon, int(vbCritical));
+            QVERIFY(strCurrentUser.isEmpty());
+            QCOMPARE(QApplication::focusWidget(), login->txtPassword);
+            QCOMPARE(login->txtPassword->text(), QStringLiteral("kil"));
+            QVERIFY(!login->txtPassword->hasSelectedText());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+            QCOMPARE(login->txtPassword->text(), QStringLiteral("kiln"));
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!ProgramEndRequested());
+            QVERIFY(login->isVisible());
+            QCOMPARE(QApplication::focusWidget(), login->txtPassword);
+            QCOMPARE(login->txtPassword->text(), QStringLiteral("kiln"));
+            QCOMPARE(script.shown().size(), 1);
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
+            frmCreateSelectCompany* companies = companyWindow();
+            QVERIFY(companies && companies->isVisible());
+            QCOMPARE(script.shown().size(), 1);
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
     void failedOpeningLeavesTheCompanyWindow()
     {
         ui::TestScript script;
