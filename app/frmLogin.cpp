@@ -54,7 +54,7 @@ frmLogin::frmLogin(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    // Enter on Cancel moves on as from any other control; Login is pressed by the form itself.
+    // Enter on a button moves on as from any other control.
     setProperty(GuardedApplication::enterMovesOnFromButtons, true);
     buildUi();
 }
@@ -397,11 +397,8 @@ void frmLogin::keyPressEvent(QKeyEvent *event)
 {
     // Enter is the one key the form takes for itself: Esc is no Cancel here.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter moves on as Tab, from the password box to Login; on Login it logs in.
-        if (focusWidget() == cmdLogin)
-            cmdLogin->click();
-        else
-            focusNextChild();
+        // Enter moves on as Tab from every control, the two buttons included (Space presses them).
+        focusNextChild();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -390,9 +390,9 @@ private slots:
         QVERIFY(!rstCurrentUser);
     }
 
-    // Enter moves on as Tab: from the user box to the password, from the password to Login;
-    // Enter on Login logs in, on Cancel it moves on. A wrong password stays as typed, the caret
-    // after it.
+    // Enter moves on as Tab: from the user box to the password, from the password to Login,
+    // from Login to Cancel, from Cancel to the user box; Space presses Login. A wrong password
+    // stays as typed, the caret after it.
     void keysOfTheLogin()
     {
         Installation inst;
@@ -411,7 +411,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
         QVERIFY(script.shownTexts().isEmpty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
         QCOMPARE(QApplication::focusWidget(), form->txtPassword);
         QCOMPARE(form->txtPassword->text(), QStringLiteral("px"));
@@ -422,9 +422,10 @@ private slots:
         QCOMPARE(form->txtPassword->text(), QStringLiteral("pw"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
-        // On Cancel, Enter moves on to the user box; the program goes on.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // On Login and on Cancel Enter moves on; the program goes on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdCancel);
+        QVERIFY(strCurrentUser.isEmpty());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!ProgramEndRequested());
         QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget()));
@@ -432,7 +433,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
         QVERIFY(strCurrentUser.isEmpty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
     }

@@ -337,8 +337,8 @@ private slots:
     }
 
     // The login at the real start with one account, driven by keys from where the focus is: the
-    // user box comes empty with the focus; Enter moves on from it and from the password to Login,
-    // from Cancel to the user box; Enter on Login logs in.
+    // user box comes empty with the focus; Enter moves on as Tab from it, from the password to
+    // Login, from Login to Cancel and from Cancel to the user box; Space on Login logs in.
     void loginByKeysAtStartUp()
     {
         inst->execute(inst->configPath(), QStringLiteral("DELETE FROM Users WHERE strUserName = 'Clerk'"));
@@ -356,8 +356,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
             QVERIFY(strCurrentUser.isEmpty());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
+            QVERIFY(strCurrentUser.isEmpty());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!ProgramEndRequested());
             QVERIFY(login->strUserName->isAncestorOf(QApplication::focusWidget()));
@@ -365,7 +366,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
             frmCreateSelectCompany* companies = companyWindow();
             QVERIFY(companies && companies->isVisible());
