@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,49 @@ private slots:
         QCOMPARE(strCurrentUser, QStringLiteral("Clerk"));
         QVERIFY(main->isVisible());
         QCOMPARE(item->text(), QStringLiteral("<<<  Current User: Clerk >>>"));
+    }
+
+    // Current User over a running main window: the login's load closes the other windows, the
+    // user box shows the user logged in, with the focus; Cancel (Space on it, Enter moving on
+    // there) gives the main window back to the same user; the login closed by its close box
+    // ends the program.
+    void currentUserCancelledAndClosed()
+    {
+        mdiMain* main = openMain();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        ui::TestScript script;
+        main->menuItem(QStringLiteral("mnuManageUsers"))->trigger();
+        QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmManageUsers")));
+        main->menuItem(QStringLiteral("mnuCurrentUser"))->trigger();
+        auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+        QVERIFY(login && QTest::qWaitForWindowActive(login));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmManageUsers")));
+        QVERIFY(!main->isVisible());
+        QCOMPARE(login->windowTitle(), QStringLiteral("Tejora - Login"));
+        QCOMPARE(login->strUserName->text(), QStringLiteral("Owner"));
+        QVERIFY(login->strUserName->isAncestorOf(QApplication::focusWidget()));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), login->txtPassword);
+        QCOMPARE(login->txtPassword->palette().color(QPalette::Base), QColor(185, 38, 17));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
+        QCOMPARE(login->txtPassword->palette().color(QPalette::Base), QColor(Qt::white));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
+        key(Qt::Key_Space);
+        QTRY_VERIFY(main->isVisible());
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmLogin")));
+        QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
+        QVERIFY(UserHasRight("chkAdmin"));
+        QVERIFY(!ProgramEndRequested());
+
+        main->menuItem(QStringLiteral("mnuCurrentUser"))->trigger();
+        login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+        QVERIFY(login && login->isVisible());
+        login->close(); // the close box
+        QVERIFY(ProgramEndRequested());
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
     }
 
     // A user without the administrator's right changes and removes a company behind its
@@ -355,6 +399,70 @@ private slots:
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
         QTRY_VERIFY(main->isVisible() && main->companyOpen());
         QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Alpha"));
+    }
+
+    // From the running main window with Beta open, Ctrl+W shows the company window with Beta
+    // chosen, not the first entry; a new company under a name already listed is refused in
+    // words with nothing written; Esc from the list leaves as Exit does, back to the main window
+    // with Beta still open.
+    void companyWindowOverAnOpenCompany()
+    {
+        makeAlpha(QString());
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        QTest::mouseClick(companies->cmdCreateNew, Qt::LeftButton);
+        companies->box(QStringLiteral("strCompName"))->setText(QStringLiteral("Beta"));
+        companies->box(QStringLiteral("strAddress"))->setText(QStringLiteral("Kiln Road"));
+        companies->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Karnal"));
+        companies->box(QStringLiteral("strState"))->setText(QStringLiteral("Haryana"));
+        script.answerInput(QString()).answerInput(QString());
+        QTest::mouseClick(companies->cmdCompDeatailOK, Qt::LeftButton);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(main->isVisible() && main->companyOpen());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Beta"));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        key(Qt::Key_W, Qt::ControlModifier);
+        companies
+            = qobject_cast<frmCreateSelectCompany*>(ui::FormRegistry::find(QStringLiteral("frmCreateSelectCompany")));
+        QVERIFY(companies && QTest::qWaitForWindowActive(companies));
+        QVERIFY(!main->isVisible());
+        QCOMPARE(companies->listSelectCompany->currentItem()->text(), QStringLiteral("Beta"));
+        QCOMPARE(companies->lblFolderName->text(), QStringLiteral("Data Folder Name: 2000.CMP"));
+        QCOMPARE(QApplication::focusWidget(), companies->listSelectCompany);
+
+        key(Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(companies->frameCompDetail->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Alpha"));
+        companies->box(QStringLiteral("strAddress"))->setText(QStringLiteral("Mill Road"));
+        companies->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Panipat"));
+        companies->box(QStringLiteral("strState"))->setText(QStringLiteral("Haryana"));
+        QTest::mouseClick(companies->cmdCompDeatailOK, Qt::LeftButton);
+        QCOMPARE(
+            script.shownTexts(), QStringList { QStringLiteral("A Company for this name has already been created.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(script.inputs().size() == 2); // no year asked for it
+        QVERIFY(companies->frameCompDetail->isVisible());
+        QVERIFY(companies->box(QStringLiteral("strCompName"))->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(CompanyIndex(inst->dataFolder()).recordCount(), 2);
+        QVERIFY(!QFileInfo::exists(inst->dataFolder() + QStringLiteral("3000.CMP")));
+        QTest::mouseClick(companies->cmdCompDetailCancel, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), companies->listSelectCompany);
+
+        key(Qt::Key_Escape);
+        QVERIFY(!ProgramEndRequested());
+        QTRY_VERIFY(main->isVisible());
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmCreateSelectCompany")));
+        QVERIFY(main->companyOpen());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Beta"));
+        QCOMPARE(CurrentCompany.numCompNo, 2000);
+        QCOMPARE(script.shown().size(), 1);
     }
 
     // Opening a company through the company window shows the due vehicles and the bills due for
