@@ -1,5 +1,6 @@
 // Manage Users and About Us! as a user meets them: opened by their commands in the real main
-// window, driven by keys from where the focus is.
+// window, driven by keys from where the focus is. Also in the real-window pass, where a window
+// manager frames the about box.
 
 #include "app/AreaWindows.h"
 #include "app/PasswordHash.h"
@@ -243,9 +244,13 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
         const QPoint screenCentre = about->screen()->availableGeometry().center();
-        const QPoint centre = about->frameGeometry().center(); // within a rounding of each side
-        QVERIFY2((centre - screenCentre).manhattanLength() <= 6,
-            qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        // The whole window, its frame included, once the window system has framed it.
+        QTRY_VERIFY2((about->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2 of %3,%4")
+                           .arg(about->frameGeometry().center().x())
+                           .arg(about->frameGeometry().center().y())
+                           .arg(screenCentre.x())
+                           .arg(screenCentre.y())));
 
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
