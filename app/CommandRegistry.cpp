@@ -124,12 +124,13 @@ namespace {
 // small), and a window the frame sized itself goes back to its own size when they go again.
 class FrameFitter : public QObject {
 public:
-    FrameFitter(QMdiSubWindow* frame, QWidget* form, QSize own)
+    FrameFitter(QMdiSubWindow* frame, QWidget* form, QSize own, bool fixed)
         : QObject(frame)
         , m_frame(frame)
         , m_form(form)
         , m_own(own)
         , m_fitted(frame->size())
+        , m_fixed(fixed)
     {
         form->installEventFilter(this);
     }
@@ -181,6 +182,8 @@ private:
                 place.moveTo(qMax(0, qMin(place.x(), work.width() - place.width())),
                     qMax(0, qMin(place.y(), work.height() - place.height())));
             }
+            if (m_fixed)
+                m_frame->setFixedSize(place.size()); // a fixed frame follows its form's fitting only
             m_frame->setGeometry(place);
             m_fitted = m_frame->size();
         }
@@ -191,6 +194,7 @@ private:
     QPointer<QWidget> m_form;
     QSize m_own;
     QSize m_fitted;
+    bool m_fixed;
     bool m_pending = false;
 };
 }
@@ -206,7 +210,13 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
     QSize own = w->layout() ? w->size().expandedTo(w->minimumSizeHint()) : w->size();
     const QString placement = w->property("workAreaPlacement").toString();
     const QPoint ownPlace = w->pos();
-    QMdiSubWindow* sub = area->addSubWindow(w);
+    // A fixed frame: a title with the close button only (no minimise, no maximise) and a border
+    // the clerk cannot drag; the window keeps the size it was fitted to.
+    const bool fixed = w->property("workAreaFrame").toString() == QLatin1String("fixed");
+    QMdiSubWindow* sub = fixed ? area->addSubWindow(w,
+                             Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                 | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                               : area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->ensurePolished();
     const QRect work = area->viewport()->rect();
@@ -232,12 +242,22 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         w->setMinimumSize(own);
         sub->resize(size);
         size = sub->size();
+        if (fixed) {
+            sub->setFixedSize(size); // arranging the windows moves it, never sizes it
+            // Opened or chosen while another window is maximised, the work area would maximise
+            // it too: it stays at its own size.
+            QObject::connect(
+                sub, &QMdiSubWindow::windowStateChanged, sub, [sub](Qt::WindowStates, Qt::WindowStates now) {
+                    if (now & (Qt::WindowMaximized | Qt::WindowMinimized))
+                        sub->showNormal();
+                });
+        }
         const int left = qMax(0, (work.width() - size.width()) / 2);
         const int top = placement == QLatin1String("top") ? 0 : qMax(0, (work.height() - size.height()) / 2);
         // "own": the window stands where it placed itself.
         sub->move(placement == QLatin1String("own") ? ownPlace : QPoint(left, top));
         if (w->layout())
-            new FrameFitter(sub, w, own);
+            new FrameFitter(sub, w, own, fixed);
     }
     // The toolkit tells a window of its activation only when the main window itself becomes
     // active; a window opened or chosen inside the work area learns it from its frame, so that

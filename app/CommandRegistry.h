@@ -93,7 +93,9 @@ public:
     }
     // Puts a window into the main window's work area at its own size and place: a window whose
     // "workAreaPlacement" property is "fill" covers the area, "top" sits centred at its top, any
-    // other is centred. The frame goes when the window closes, so no empty frame stays behind.
+    // other is centred. A window whose "workAreaFrame" property is "fixed" gets a frame with a
+    // fixed border and only the close button (no minimise, no maximise); any other a sizable one
+    // with all three. The frame goes when the window closes, so no empty frame stays behind.
     static void hostInWorkArea(QMdiArea* area, QWidget* w);
     // The window's own close (Return, Esc and Yes, Unload) takes its work-area frame with it.
     static void closeFrameWithWindow(QWidget* w, QMdiSubWindow* sub);

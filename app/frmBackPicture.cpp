@@ -7,6 +7,7 @@
 #include "app/mdiMain.h"
 #include "core/clsADO.h"
 #include "core/clsPie.h"
+#include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
@@ -494,6 +495,15 @@ void frmBackPicture::DrawGraphs()
     db::Connection& c = objADO->CmnConection();
     auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : vb::val(v.toString()); };
     auto available = [&c](const QString& name) { return c.tableExists(name) || db::QueryCatalog::contains(name); };
+    // A chart whose query fails keeps its drawing and says why, once until it is drawn again:
+    // the charts are drawn after every activation of the main window, the one that closes the
+    // message among them.
+    const auto failed = [](bool& shown) {
+        if (shown)
+            return;
+        shown = true;
+        ShowErrorMessage();
+    };
     // A company without the tables or the stock query of a chart shows that box blank.
     if (available(QStringLiteral("PurchaseDetails")) && available(QStringLiteral("Jalai"))) {
         try {
@@ -516,10 +526,11 @@ void frmBackPicture::DrawGraphs()
             drawChart(pictCoal, QStringLiteral("Coal"),
                 { { purchase, QStringLiteral("Purchase"), kDarkVb },
                     { burn, QStringLiteral("Consumption"), kLightVb } });
+            m_coalFailureShown = false;
         } catch (const ProgramEnd&) {
             throw;
         } catch (...) {
-            // A chart that cannot be read stays as it was.
+            failed(m_coalFailureShown);
         }
     }
     if (available(QStringLiteral("FinishedItems_Master")) && available(QStringLiteral("PakkaStkSmry_Final"))) {
@@ -537,9 +548,11 @@ void frmBackPicture::DrawGraphs()
                     { { number(rst->value(QStringLiteral("numNikasi"))), QString(), kLightVb },
                         { number(rst->value(QStringLiteral("numSale"))), QString(), kDarkVb } });
             }
+            m_finishedFailureShown = false;
         } catch (const ProgramEnd&) {
             throw;
         } catch (...) {
+            failed(m_finishedFailureShown);
         }
     }
     pictCoal->update();

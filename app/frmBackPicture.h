@@ -107,5 +107,8 @@ private:
     qint64 m_bufferDataVersion = -1;
     // The buffer is being read (its builder lets events through): a tick then waits.
     bool m_readingBuffer = false;
+    // A chart's failure was shown and the chart has not been drawn since.
+    bool m_coalFailureShown = false;
+    bool m_finishedFailureShown = false;
     qint64 dataVersion() const;
 };

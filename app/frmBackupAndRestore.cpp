@@ -6,6 +6,7 @@
 #include "core/InstallationSettings.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FileDialogs.h"
@@ -156,6 +157,7 @@ QString frmBackupAndRestore::defaultFolderName()
 
 void frmBackupAndRestore::Form_Load()
 {
+    ScaleFormToScreen(2, this);
     // Both callers name the root; a caller that forgets gets the usual name.
     setBackupFolderName(defaultFolderName());
     txtSaveIn->setText(backup::LoadDefaultBackupFolder(DefBackPathFile()));

@@ -20,6 +20,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+// The main window's header declares a colour global of the same name as the shaper's constant,
+// so the scaling is declared here alone (core/mdlShaper.h).
+void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
+    const QString& FontsToKeep);
+
 namespace {
 
 enum Kind { TopMenu = 0, Heading = 1, Command = 2 };
@@ -77,6 +82,7 @@ void frmManageCustomMenu::buildUi()
 
 void frmManageCustomMenu::Form_Load()
 {
+    ScaleFormToScreen(1, this, 0, 0, true, {});
     try {
         FillLists();
     } catch (...) {

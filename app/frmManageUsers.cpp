@@ -7,6 +7,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/InstallationSettings.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "core/saveEditProcessor.h"
 #include "platform/db/DbError.h"
@@ -205,6 +206,9 @@ void frmManageUsers::buildUi()
 
 void frmManageUsers::Form_Load()
 {
+    // Laid out for 1024 by 768; the restricted window keeps its own size and look.
+    if (!m_restricted)
+        ScaleFormToScreen(2, this);
     blnUserShown = false;
     strShownUserName.clear();
     m_ado.DBPath = strApplicationPath;

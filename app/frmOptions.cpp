@@ -32,6 +32,11 @@
 #include <QVBoxLayout>
 #include <limits>
 
+// The main window's header declares a colour global of the same name as the shaper's constant,
+// so the scaling is declared here alone (core/mdlShaper.h).
+void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
+    const QString& FontsToKeep);
+
 namespace {
 
 Nedo* makeNedo(QWidget* parent, const char* name, int type, const char* format = "")
@@ -302,11 +307,13 @@ void frmOptions::buildUi()
     connect(nedoAfter, &Nedo::lostFocus, this, &frmOptions::nedoAfter_LostFocus);
     connect(tbsOptions, &QTabBar::currentChanged, this, &frmOptions::tbsOptions_Click);
     connect(tbsOptions, &QTabBar::currentChanged, stack, &QStackedWidget::setCurrentIndex);
-    resize(800, 600);
+    // Its size on the 800 by 600 screen it is laid out for; the load scales it to this screen.
+    resize(640, 480);
 }
 
 void frmOptions::Form_Load()
 {
+    ScaleFormToScreen(1, this, 0, 0, true, {});
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->availableGeometry();
         move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2 - 700 / 15);

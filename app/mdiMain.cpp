@@ -665,6 +665,11 @@ void mdiMain::registerCommands()
             w->setProperty("ALLOW_MORE_THAN_12_MONTHS", true);
         };
     });
+    // The calculator stays on top as a window of its own, beside whatever the clerk works in.
+    set(QStringLiteral("mnuCalculator"), [](auto& c) {
+        c.kind = Kind::B;
+        c.child = false;
+    });
     set(QStringLiteral("mnuSMSUserDetail"), [](auto &c) {
         c.right = Right::ViewReports;
         c.kind = Kind::A;

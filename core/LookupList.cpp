@@ -35,11 +35,9 @@ void DressLookupList(Pikro* list, int dataCol)
 {
     if (list->rows() < 1)
         list->setRows(1);
-    if (dataCol > 0 && dataCol < list->cols()) {
+    // Typing searches column 0 (a nick name) alone; completing an entry takes the data column.
+    if (dataCol > 0 && dataCol < list->cols())
         list->setDataCol(dataCol);
-        // A list of nick names finds an entry by its name as well.
-        list->setSecondSearchCol(dataCol);
-    }
     const int width = int(ui::twips::fromPixels(list->width()));
     list->setListWidth(std::max(1, width));
     list->setColAlignment(0, 1);

@@ -6,6 +6,7 @@
 #include "core/ControlText.h"
 #include "core/DetailGrid.h"
 #include "core/FormControls.h"
+#include "core/LockedList.h"
 #include "core/NameReferences.h"
 #include "core/SaveLock.h"
 #include "core/Session.h"
@@ -70,13 +71,14 @@ bool insideCompoundControl(const QWidget* w, const QWidget* form)
     return false;
 }
 
-// The list window, opened at this form's list.
-void showListWindow(const QString& title, const QString& query, const QString& formName)
+// The list window, opened at this form's list; a double click there comes back to this window.
+void showListWindow(const QString& title, const QString& query, const QString& formName, QWidget* caller)
 {
     auto* list = ui::FormRegistry::instance<frmViewLists>();
     list->ReportTitle = title;
     list->SQLQuery = query;
     list->FormName = formName;
+    list->FormWindow = caller;
     list->FormatString.clear();
     list->Show();
     list->SetFocus();
@@ -90,6 +92,8 @@ MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
 {
     setObjectName(m_config.formName);
     setWindowTitle(m_config.caption);
+    if (m_config.fixedFrame)
+        setProperty("workAreaFrame", QStringLiteral("fixed"));
     rstGroups.emplace_back();
     strGroupTags.append(kOtherControls);
     if (m_config.saveLock)
@@ -349,7 +353,7 @@ void MasterEntryForm::focusKeyBox()
 
 void MasterEntryForm::Form_Load()
 {
-    ScaleFormToScreen(1, this);
+    ScaleFormToScreen(m_config.designCode, this);
     loadStep();
     blnRecordShown = false;
     strKeyValue.clear();
@@ -534,7 +538,7 @@ void MasterEntryForm::LockDataControls(bool locked)
             else if (auto* e = qobject_cast<QLineEdit*>(w))
                 e->setReadOnly(locked);
             else if (auto* c = qobject_cast<QComboBox*>(w))
-                c->setEnabled(!locked); // a fixed list has no read-only state of its own
+                LockedList::setLocked(c, locked);
         } else if (prefixIs(QLatin1String("CHK")) || prefixIs(QLatin1String("OPT"))) {
             w->setEnabled(!locked);
         }
@@ -878,7 +882,7 @@ void MasterEntryForm::cmdList_Click()
 {
     ui::MousePointer::Busy busy;
     focusKeyBox();
-    showListWindow(m_config.listTitle, m_config.listQuery, m_config.formName);
+    showListWindow(m_config.listTitle, m_config.listQuery, m_config.formName, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1540,20 +1544,9 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     } catch (const db::DbError& e) {
         rollBack();
         switch (e.kind) {
-        case db::DbError::RelatedRecords: {
-            // Read after the rollback: a foreign key may have refused the delete before the catalogue
-            // was asked. Without them the message still stands.
-            QStringList places;
-            if (!m_config.namedMaster.isEmpty() && mode == SaveMode::Delete) {
-                try {
-                    places = NameReferences::placesUsing(cn, m_config.namedMaster, oldKey.toString());
-                } catch (...) {
-                }
-            }
-            ui::MsgBox::show(
-                NameReferences::deleteRefusedMessage(places), vbOKOnly, QStringLiteral("Permission Denied"));
+        case db::DbError::RelatedRecords:
+            ui::MsgBox::show(NameReferences::deleteRefusedMessage(), vbOKOnly, QStringLiteral("Permission Denied"));
             break;
-        }
         case db::DbError::DuplicateKey:
             if (m_config.saveLock && !m_config.refusedSaveKeepsLock)
                 hideMessageButton();

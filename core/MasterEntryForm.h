@@ -161,6 +161,12 @@ struct MasterEntryConfig {
     // A master whose names other tables store (core/NameReferences): a rename reaches them in the
     // save's transaction and a delete is refused while one names the record. Empty: none.
     QString namedMaster;
+    // The window's frame has a fixed border with the close button only, no minimise and no
+    // maximise (the master forms of the units form's pattern); false: the sizable frame.
+    bool fixedFrame = false;
+    // The screen the form is laid out for, as the scaling's design code (1: 800 by 600, 2: 1024 by
+    // 768); its load scales it from there to the actual screen.
+    int designCode = 1;
 
     // A form over `table`, its records read in `key` order.
     static MasterEntryConfig forTable(const QString& formName, const QString& caption, const QString& table,

@@ -222,15 +222,13 @@ void refuseDeleteWhileUsed(db::Connection& cn, const QString& master, const QStr
 {
     const QStringList places = placesUsing(cn, master, name);
     if (!places.isEmpty())
-        throw db::DbError(db::DbError::RelatedRecords, 0, deleteRefusedMessage(places));
+        throw db::DbError(
+            db::DbError::RelatedRecords, 0, QStringLiteral("related records: ") + places.join(QStringLiteral(", ")));
 }
 
-QString deleteRefusedMessage(const QStringList& places)
+QString deleteRefusedMessage()
 {
-    QString text = QStringLiteral("This record has been used in some other document. You can not delete it.");
-    if (!places.isEmpty())
-        text += QStringLiteral("\n\nUsed in:\n") + places.join(QLatin1Char('\n'));
-    return text;
+    return QStringLiteral("This record has been used in some other document. You can not delete it.");
 }
 
 }

@@ -43,11 +43,12 @@ void renamed(db::Connection& cn, const QString& master, const QString& oldName, 
 // none. The master's own row does not count.
 QStringList placesUsing(db::Connection& cn, const QString& master, const QString& name);
 
-// Throws db::DbError RelatedRecords when a place still names the record. Run inside the delete's
-// transaction after its writes, so the check and the delete see one state of the database.
+// Throws db::DbError RelatedRecords (its description naming the places) when a place still names
+// the record. Run inside the delete's transaction after its writes, so the check and the delete
+// see one state of the database.
 void refuseDeleteWhileUsed(db::Connection& cn, const QString& master, const QString& name);
 
-// The related-records message of a delete, with the places that name the record.
-QString deleteRefusedMessage(const QStringList& places);
+// The related-records message of a refused delete, in its fixed words (the places are not told).
+QString deleteRefusedMessage();
 
 }

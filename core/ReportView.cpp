@@ -631,8 +631,16 @@ void ReportView::Form_Load()
         FitFrameToDialogLabel(*d.labels, d.frame);
         MakeDialogOfLabel(
             *d.labels, d.caption, d.colours.red, d.colours.green, d.colours.blue, d.colours.captionBack, 0xFFFFFF);
-        for (QLabel* l : *d.labels)
-            l->lower();
+        // Under the dialog's controls, their own order kept: the caption strip (element 5) over
+        // the face, the face over its edges, the shadow (element 6) under all.
+        const QList<QLabel*>& labels = *d.labels;
+        QList<int> order { 5 };
+        for (int i = 0; i < int(labels.size()); ++i)
+            if (i != 5)
+                order << i;
+        for (int i : std::as_const(order))
+            if (QLabel* l = labels.value(i))
+                l->lower();
         MakeDialogDraggable(*d.labels, d.frame);
     }
     frameFilter->raise();
@@ -2150,8 +2158,9 @@ void ReportView::ApplyColumnSetting()
         if (variantB && width != 0)
             item->setData(Qt::UserRole, int(std::lround(width)));
     }
-    // Columns the setting does not name stay in view at the width the format gave them, unless
-    // the view hides them; a column the format itself hides stays hidden.
+    // Entries the setting does not reach stay unticked, and the OK that follows hides their
+    // columns; a view may keep them in view at the width the format gave them instead (a column
+    // the format itself hides stays hidden).
     if (m_config.unnamedColumnsHidden)
         return;
     for (int k = int(parts.size()); k < lstCols->count(); ++k) {

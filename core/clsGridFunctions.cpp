@@ -221,25 +221,6 @@ void clsGridFunctions::SizeRowHeightToFitText(FlexGrid &flexGrid, const QString 
     g.setRedraw(true);
 }
 
-void clsGridFunctions::WidenColumnsToFitText(FlexGrid &GrdName, const QString &LineChar)
-{
-    const QFontMetrics metrics(GrdName.font());
-    for (int c = 0; c < GrdName.cols(); ++c) {
-        const int width = GrdName.colWidth(c);
-        if (width <= 0)
-            continue;
-        int least = 0;
-        for (int r = 0; r < GrdName.rows(); ++r) {
-            const QString text = GrdName.textMatrix(r, c);
-            if (!LineChar.isEmpty() && text.contains(LineChar))
-                continue;
-            least = std::max(least, metrics.horizontalAdvance(text) + 8);
-        }
-        if (least * 15 > width)
-            GrdName.setColWidth(c, least * 15);
-    }
-}
-
 void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double> &Shares, bool EveryRow)
 {
     const int cols = std::min(int(Shares.size()), GrdName.cols());

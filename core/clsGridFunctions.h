@@ -35,9 +35,6 @@ public:
     // Colours the run of rows around the current row sharing one value in the search column.
     void HighlightMergedRowsInGrid(FlexGrid &flexGridName, int &intSearchCol, int intRestrictSearchColTo,
         const QString &strSelBackColor, const QString &strSelForeColor);
-    // Widens every shown column its widest text (rule rows holding LineChar skipped) would not
-    // fit, as Auto Fit would size it; no column is narrowed and hidden columns stay hidden.
-    void WidenColumnsToFitText(FlexGrid &GrdName, const QString &LineChar);
     // Shares of the grid's width, percent (0 hides the column), with no shown column narrower
     // than its heading (with EveryRow, than any of its texts); the grid asks for the room
     // those need together.

@@ -565,10 +565,12 @@ void frmCalculator::Form_Load()
         height = 600;
     if (width == 0)
         width = 400;
-    ui::setTopmost(this);
-    show();
+    // Placed before it shows: a window manager takes the place and size a window is mapped
+    // with, and may drop a change that follows at once.
     resize(px(width), px(height));
     move(px(left), px(top));
+    ui::setTopmost(this);
+    show();
 
     fGrid->setCol(1);
     m_normalBack = fGrid->backColor();

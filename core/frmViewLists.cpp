@@ -34,6 +34,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -72,26 +73,18 @@ int settingWidth(const QString& element)
     return static_cast<int>(vb::val(dash < 0 ? element : element.mid(dash + 1)));
 }
 
-bool settingShowsAColumn(const QString& setting)
-{
-    const QStringList elements = setting.split(QLatin1Char(','));
-    return std::any_of(
-        elements.begin(), elements.end(), [](const QString& element) { return settingWidth(element) != 0; });
-}
-
 bool isLowerCaseLetter(QChar c) { return c.unicode() >= 'a' && c.unicode() <= 'z'; }
 
-// The main window's client area in screen coordinates: the list lies over it, below the menu
-// and the shortcut bar, never over them.
-QRect mainClientRect()
+// The size of the main window's client area: the list takes it as its own.
+QSize mainClientSize()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && main->centralWidget())
-            return QRect(main->centralWidget()->mapToGlobal(QPoint(0, 0)), main->centralWidget()->size());
+            return main->centralWidget()->size();
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry();
-    return { 0, 0, 800, 600 };
+        return screen->availableGeometry().size();
+    return { 800, 600 };
 }
 
 }
@@ -212,6 +205,7 @@ void frmViewLists::buildUi()
     connect(cmdReturn, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdFindFirst, &QPushButton::clicked, this, [this] { cmdFindFirst_Click(); });
     connect(cmdFindNext, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
+    connect(lstFind, &QComboBox::currentIndexChanged, txtFind, &QLineEdit::clear);
     connect(cmdCancelFind, &QPushButton::clicked, frameFind, &QWidget::hide);
     connect(cmdColOK, &QPushButton::clicked, this, [this] { cmdColOK_Click(true); });
     connect(cmdColCancle, &QPushButton::clicked, this, [this] { cmdColCancle_Click(); });
@@ -303,9 +297,9 @@ void frmViewLists::Form_Load()
     txtReportCaption->setText(GetOption(QStringLiteral("RptCap_") + ReportTitle));
 
     fGrid->setDragIcon(windowIcon().pixmap(32, 32));
-    const QRect client = mainClientRect();
-    move(client.topLeft());
-    resize(client.size());
+    // At the screen's top left corner, as large as the main window's work area.
+    move(0, 0);
+    resize(mainClientSize());
 
     FitFrameToDialogLabel(lblDialogFind, frameFind);
     MakeDialogOfLabel(lblDialogFind, QStringLiteral(" Find"), 236, 234, 239, 0xFF0000, 0xFFFFFF);
@@ -425,11 +419,6 @@ bool frmViewLists::eventFilter(QObject* watched, QEvent* event)
         cmdFind_Click();
         return true;
     }
-    if (key->key() == Qt::Key_E && mods == Qt::ControlModifier) {
-        // The main window's Export to Excel does not reach a window of its own.
-        ExportActiveGridToExcel(this);
-        return true;
-    }
     if (key->key() == Qt::Key_Escape) {
         if (frameFind->isVisible())
             frameFind->hide();
@@ -504,9 +493,6 @@ void frmViewLists::FormatReportGrid(bool MakeCaptions)
     if (MakeCaptions)
         fGrid->setFormatString(FormatString.isEmpty() ? MakeCaptionsFromFieldNames() : FormatString);
     strColSetting = GetOption(QStringLiteral("ColSet_") + ReportTitle);
-    // A setting that shows no column at all is no choice a user made: the list shows as without one.
-    if (!settingShowsAColumn(strColSetting))
-        strColSetting.clear();
     if (strColSetting.isEmpty()) {
         cmdAutoFit_Click();
     } else if (!fGrid->formatString().isEmpty() && strColSetting.contains(QLatin1Char(','))) {
@@ -519,6 +505,8 @@ void frmViewLists::FormatReportGrid(bool MakeCaptions)
     fGrid->setColWidthKept(-1, !strColSetting.isEmpty());
     ResetCellColours();
 
+    // Refilling the column list is no choice of a column: the find text stays.
+    const QSignalBlocker refilling(lstFind);
     lstFind->clear();
     lstCols->clear();
     for (int c = 0; c < fGrid->cols() && c < MaxListedColumns; ++c) {
@@ -612,10 +600,8 @@ void frmViewLists::cmdFind_Click()
     frameFind->move((width() - frameFind->width()) / 2, (height() - frameFind->height()) / 2);
     frameFind->setVisible(!frameFind->isVisible());
     frameFind->raise();
-    if (frameFind->isVisible()) {
-        PresetFindColumn(lstFind, *fGrid);
+    if (frameFind->isVisible())
         lstFind->setFocus();
-    }
 }
 
 bool frmViewLists::ValidateFind()
@@ -788,7 +774,9 @@ void frmViewLists::fGrid_DblClick()
     if (fGrid->rows() <= 1)
         return;
     try {
-        QWidget* form = ui::FormRegistry::open(FormName);
+        QWidget* form = FormWindow && ui::FormRegistry::loadedForms().contains(FormWindow.data())
+            ? FormWindow.data()
+            : ui::FormRegistry::open(FormName);
         if (!form)
             return;
         form->show();

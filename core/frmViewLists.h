@@ -9,6 +9,7 @@
 //     list->ReportTitle = QStringLiteral("List Of Cities");
 //     list->SQLQuery = QStringLiteral("SELECT '' AS strSrNo, strCity, numDistance FROM City ORDER BY strCity");
 //     list->FormName = QStringLiteral("frmAddCity");   // registered in ui::FormRegistry, a KeyFieldHost
+//     list->FormWindow = this;                          // the calling window; FormName serves once it is gone
 //     list->Show();
 //     list->SetFocus();
 //
@@ -17,6 +18,7 @@
 #include "core/ExportTarget.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +43,9 @@ public:
     QString ReportTitle;
     QString SQLQuery;
     QString FormName;
+    // The calling window itself: a form with further windows (the ledger master) is reached
+    // by name only at its first one. While it stays loaded a double click goes to it.
+    QPointer<QWidget> FormWindow;
     QString FormatString;
 
     // Loads the window on first use, shows it and activates it (the first activation loads the list).

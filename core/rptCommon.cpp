@@ -331,8 +331,9 @@ int rptCommon::AskPrintMode(const QString& optionName)
 
 QString rptCommon::PrintModePrompt()
 {
-    return QStringLiteral("1. Page print (printer or PDF)\n"
-                          "2. Text page: Preview shows it, Print prints it at once\n"
-                          "3. Text page: print now and preview\n\n"
+    // Carriage returns alone between the lines; the input box breaks the lines there.
+    return QStringLiteral("1. Windows Mode\r"
+                          "2. Preview in Wordpad Print in DOS mode\r"
+                          "3. Print and Preview in DOS mode\r\r"
                           "Enter Choice:");
 }

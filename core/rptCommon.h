@@ -86,8 +86,8 @@ public:
     static bool PrintGridToCommonReport(
         const FlexGrid& grid, const CommonReportPrint& job, QWidget* focusBack = nullptr);
 
-    // The "Print Settings" question of the grid views: 1 the page print, 2 the text page
-    // previewed, 3 the text page printed and previewed.
+    // The "Print Settings" question of the grid views: 1 the page print; 2 the text page,
+    // previewed by Preview and printed at once by Print; 3 the text page printed and previewed.
     static QString PrintModePrompt();
     // That question for a print of its own, the last choice kept under `optionName` and
     // proposed (without a name 1 is proposed and nothing kept): 1, 2 or 3, or 0 when the clerk

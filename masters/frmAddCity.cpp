@@ -13,6 +13,7 @@ MasterEntryConfig cityConfig()
     c.listTitle = QStringLiteral("List Of Cities");
     c.listQuery = QStringLiteral("SELECT '' AS strSrNo, Cities.strCity, Cities.strNickName, Cities.numDistance "
                                  "FROM Cities ORDER BY Cities.strCity");
+    c.fixedFrame = true;
     return c;
 }
 

@@ -40,6 +40,7 @@ MasterEntryConfig leaseConfig()
     c.requeryBeforeDuplicateCheck = true;
     // A new agreement is saved under the next free number, whatever was typed into its box.
     c.renumberNewAtSave = true;
+    c.fixedFrame = true;
     return c;
 }
 

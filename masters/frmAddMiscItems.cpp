@@ -21,6 +21,7 @@ MasterEntryConfig miscItemsConfig()
     c.saveLock = true;
     c.refusedSaveKeepsLock = true;
     c.requeryBeforeDuplicateCheck = true;
+    c.fixedFrame = true;
     return c;
 }
 

@@ -26,6 +26,7 @@ MasterEntryConfig locationConfig()
         "SELECT '' AS strSrNo, LocationMaster.strLocationName, LocationMaster.strNickName, "
         "LocationMaster.numOpeningRawBriks, LocationMaster.numOpeningRawTiles, LocationMaster.strOtherInformation "
         "FROM LocationMaster ORDER BY LocationMaster.strLocationName");
+    c.fixedFrame = true;
     return c;
 }
 

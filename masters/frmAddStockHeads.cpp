@@ -36,9 +36,9 @@ MasterEntryConfig stockHeadsConfig()
         = QStringLiteral("SELECT '' AS strSrNo, ItemMaster.strItemNameOther AS strStockHead, "
                          "ItemMaster.strNickName, ItemMaster.numOpeningStock, ItemMaster.strUOM AS strUnit FROM "
                          "ItemMaster ORDER BY ItemMaster.strItemNameOther");
+    c.fixedFrame = true;
     return c;
 }
-
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text) { return NamedLabel(parent, name, text); }
 }

@@ -17,6 +17,7 @@ MasterEntryConfig villageConfig()
     c.listTitle = QStringLiteral("List Of Village");
     c.listQuery = QStringLiteral("SELECT '' AS strSrNo, Village.strAreaName, Village.strNickName FROM Village "
                                  "ORDER BY Village.strAreaName");
+    c.fixedFrame = true;
     return c;
 }
 

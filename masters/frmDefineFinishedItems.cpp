@@ -35,6 +35,7 @@ MasterEntryConfig finishedItemsConfig()
         "FinishedItems_Master.strCategory, FinishedItems_Master.numSaleRate, FinishedItems_Master.numSaleRatePerUnits, "
         "FinishedItems_Master.strUoM AS strUnit, FinishedItems_Master.numValuationRatePerItem FROM "
         "FinishedItems_Master ORDER BY FinishedItems_Master.strItemName");
+    c.fixedFrame = true;
     return c;
 }
 

@@ -24,6 +24,7 @@ MasterEntryConfig freightConfig()
     c.filterFields = { { QStringLiteral("Upto (KM)"), 0 }, { QStringLiteral("Freight (Rs)"), 1 } };
     c.requiredFields = { QStringLiteral("numTo"), QStringLiteral("numFreight") };
     c.checkRights = true;
+    c.fixedFrame = true;
     return c;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -72,12 +73,23 @@ void frmListOfStates::Form_Load()
     fGrid->setCols(1);
     fGrid->setFormatString(QStringLiteral("List of States"));
     GI->SetUnset_IC(0, 0, nedoStates, true);
-    fGrid->setColWidth(0, int(ui::twips::fromPixels(fGrid->width())) - 300);
+    fitColumn();
+    // The column follows the grid as the window is laid out and sized.
+    fGrid->installEventFilter(this);
     try {
         FillStatesGrid();
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
+}
+
+void frmListOfStates::fitColumn() { fGrid->setColWidth(0, int(ui::twips::fromPixels(fGrid->width())) - 300); }
+
+bool frmListOfStates::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fGrid && event->type() == QEvent::Resize)
+        fitColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmListOfStates::FillStatesGrid()

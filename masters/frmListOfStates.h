@@ -26,6 +26,11 @@ public:
     QPushButton* cmdReturn = nullptr;
     std::unique_ptr<clsGridInputs> GI;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillStatesGrid();
+    // The one column: the grid's width less 300 twips.
+    void fitColumn();
 };

@@ -36,6 +36,7 @@ MasterEntryConfig mittiVehicleConfig()
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
+    c.fixedFrame = true;
     return c;
 }
 

@@ -34,6 +34,7 @@ MasterEntryConfig vehicleConfig(Variant variant)
     c.namedMaster = QStringLiteral("VehicleMaster");
     c.checkRights = true;
     c.requeryBeforeDuplicateCheck = true;
+    c.designCode = 2; // both laid out for 1024 by 768
     if (master) {
         c.filterFields = { { QStringLiteral("Vehicle No"), 0 }, { QStringLiteral("Nick Name"), 1 },
             { QStringLiteral("Type"), 2 }, { QStringLiteral("Driver Name"), 3 },
@@ -65,6 +66,7 @@ MasterEntryConfig vehicleConfig(Variant variant)
             = { QStringLiteral("strVehicleNo"), QStringLiteral("strType"), QStringLiteral("strDriverName") };
         c.enterOnlyWhenFilled = { QStringLiteral("strDriverName") };
     }
+    c.fixedFrame = true;
     return c;
 }
 

@@ -131,6 +131,7 @@ void frmRecordPathai::buildUi()
     fGrid_AgentWise_DSFOE->setFixedRows(1);
     fGrid_AgentWise_DSFOE->setFixedCols(0);
     fGrid_AgentWise_DSFOE->setMinimumHeight(110);
+    FormatAgentGrid();
 
     auto* gridCaption = new QLabel(QStringLiteral("&4  Enter Pathai Detail"), this);
     gridCaption->setObjectName(QStringLiteral("lblCaptions(4)"));
@@ -361,11 +362,11 @@ void frmRecordPathai::reportFaultyLine(int row, const QString& message)
 
 void frmRecordPathai::claimKeys(SaveMode mode)
 {
-    // A typed number found taken here stays in the box to be changed; once the number is
-    // claimed, the add is being written.
-    VoucherEntryForm::claimKeys(mode);
+    // The checks passed: whether the add is written or refused from here on, even for a typed
+    // number another user took meanwhile, the box proposes the next number afterwards.
     if (mode == SaveMode::Add)
         m_addAttempted = true;
+    VoucherEntryForm::claimKeys(mode);
 }
 
 bool frmRecordPathai::validateBeforeKeyCheck()

@@ -71,6 +71,8 @@ frmHourlyBasisVehicleTransaction::frmHourlyBasisVehicleTransaction(QWidget* pare
             .saveLock = false },
         parent)
 {
+    // A fixed border with the close button only, as the master forms.
+    setProperty("workAreaFrame", QStringLiteral("fixed"));
     buildUi();
     Form_Load();
 }

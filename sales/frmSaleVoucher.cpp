@@ -1031,8 +1031,6 @@ void frmSaleVoucher::ProposeGatePass()
 void frmSaleVoucher::LockDataControls(bool locked)
 {
     VoucherEntryForm::LockDataControls(locked);
-    strTaxType->setEnabled(!locked);
-    strFreightBase->setEnabled(!locked);
     GI_Load->setLocked(locked);
     GI_UnLoad->setLocked(locked);
     // A stored bill on view leaves every check box off limits (the base) but these three.

@@ -3,6 +3,7 @@
 #include "controls/nedo/NedoText.h"
 #include "controls/nedo/NedoTextBox.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/DisabledFocus.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
@@ -95,6 +96,7 @@ Nedo::Nedo(QWidget* parent)
     txtTextBox->setAcceptDrops(false);
     setFocusProxy(txtTextBox);
     setFocusPolicy(Qt::StrongFocus);
+    ui::moveFocusOnWhenDisabled(this);
     // One line of text: a layout never stretches the box to a pane's height.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMinimumHeight(ui::twips::toPixels(kMinimumHeightTwips));

@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/FlexGridModel.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/DisabledFocus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
@@ -19,11 +20,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -83,6 +82,7 @@ void Pikro::buildUi()
     m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::textChanged, this, &Pikro::txtSearch_Change);
     setFocusProxy(m_box);
+    ui::moveFocusOnWhenDisabled(this);
 
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("cmdShowList"));
@@ -224,9 +224,10 @@ void Pikro::resizeEvent(QResizeEvent* event)
     const QSize own(px(m_width), px(m_height));
     if (size() == own)
         return;
-    // A layout laying out its cells again while the list is open would fold the list into the
-    // box's cell: the control keeps the size that shows the list until the list closes.
-    if (m_listIsOpen && m_gridVisible && !m_keepListOpen && width() <= own.width() && height() <= own.height()) {
+    // A layout laying out its cells again while the list or the tip shows would fold them into
+    // the box's cell: the control keeps the size that shows them until they go.
+    const bool showsBelow = (m_listIsOpen && m_gridVisible) || m_tipVisible;
+    if (showsBelow && !m_keepListOpen && width() <= own.width() && height() <= own.height()) {
         QWidget::resize(own);
         return;
     }
@@ -310,48 +311,6 @@ void Pikro::fitListHeightToRows()
     m_gridRect.setHeight(h);
 }
 
-// The drop-down as wide as its longest entries: a shown column narrower than its widest entry
-// is widened, and the list with it, as far as the window beside the control holds it.
-// Measured from the shown rows, every time the list opens: the entries change with the typing.
-void Pikro::widenListToEntries()
-{
-    const int cols = m_grid->cols();
-    const FlexGridModel* cells = m_grid->model();
-    const QFontMetrics fm(m_grid->font());
-    // The cell's text keeps 3 px off each side, and the grid line.
-    constexpr int around = 7;
-    int total = 0;
-    for (int c = 0; c < cols; ++c) {
-        if (m_grid->colWidth(c) < 31)
-            continue;
-        int widest = 0;
-        for (int r = 0; r < m_grid->rows(); ++r)
-            if (m_grid->rowHeight(r) > 0)
-                widest = std::max(widest, fm.horizontalAdvance(cells->text(cols * r + c)));
-        const int need = int(std::lround(ui::twips::fromPixels(widest + around)));
-        if (need > m_grid->colWidth(c))
-            m_grid->setColWidth(c, need);
-        total += m_grid->colWidth(c);
-    }
-    const int frame = 2 * m_grid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
-    const int want = total + int(std::lround(ui::twips::fromPixels(frame)));
-    // The room right of the control inside each frame round it, up to its window.
-    int room = std::numeric_limits<int>::max();
-    for (const QWidget* a = parentWidget(); a; a = a->parentWidget()) {
-        room = std::min(room, a->width() - mapTo(a, QPoint(0, 0)).x());
-        if (a->isWindow() || (a->parentWidget() && a->parentWidget()->inherits("QMdiSubWindow")))
-            break;
-    }
-    if (want > m_gridRect.width())
-        m_gridRect.setWidth(want);
-    // Never past the window's side, where it would be cut (never narrower than the box).
-    if (room != std::numeric_limits<int>::max()) {
-        const int within = int(ui::twips::fromPixels(room));
-        if (m_gridRect.width() > within)
-            m_gridRect.setWidth(std::max(within, m_width));
-    }
-}
-
 void Pikro::openList()
 {
     if (!m_showList)
@@ -360,10 +319,8 @@ void Pikro::openList()
     m_layoutEnabled = false;
     resizeTo(m_width, m_gridRect.height() + m_frameRect.height() + 20);
     emit listOpen(m_height);
-    if (!m_keepListOpen) {
+    if (!m_keepListOpen)
         m_gridRect.setWidth(m_listWidth);
-        widenListToEntries();
-    }
     resizeTo(m_closedWidth, m_height);
     if (m_gridRect.width() > m_width)
         resizeTo(m_gridRect.width() + 10, m_height);

@@ -434,7 +434,6 @@ private:
     void userControlResize();
     void applyKeepListOpen(int height);
     void fitListHeightToRows();
-    void widenListToEntries();
     void openList();
     void closeList();
     void setPartsEnabled(bool on);

@@ -38,7 +38,7 @@ class tst_GeneralVoucherWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     // The window the menu item opened (or brought to the front).
@@ -97,7 +97,7 @@ private slots:
 
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
     }
 

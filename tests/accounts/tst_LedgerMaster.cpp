@@ -10,6 +10,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/BalanceRefresh.h"
+#include "core/NameReferences.h"
 #include "core/WindowTable.h"
 #include "core/frmViewLists.h"
 #include "platform/grid/FlexGrid.h"
@@ -433,7 +434,8 @@ private slots:
             -700.0);
         QVERIFY(
             !rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Pather A")));
-        // In use: refused with the related-records message naming where, nothing deleted.
+        // In use: refused with the related-records message in its fixed words, nothing deleted;
+        // the catalogue finds where.
         for (const auto& [ledger, place] :
             { std::pair { QStringLiteral("Pather Alam"), QStringLiteral("Pathai, Pather (1)") },
                 std::pair { QStringLiteral("Ramu"), QStringLiteral("Mark Absents (1)") } }) {
@@ -443,8 +445,10 @@ private slots:
             form->cmdDelete->click();
             QCOMPARE(script.shownTexts(),
                 QStringList({ "Do you want to delete this record?",
-                    "This record has been used in some other document. You can not delete it.\n\nUsed in:\n"
-                        + place }));
+                    "This record has been used in some other document. You can not delete it." }));
+            QCOMPARE(script.shown().at(1).title, QStringLiteral("Permission Denied"));
+            QCOMPARE(NameReferences::placesUsing(env->check, QStringLiteral("Ac_LedgerMaster"), ledger),
+                QStringList { place });
             QCOMPARE(ledgers(ledger), 1);
         }
     }

@@ -426,9 +426,11 @@ private slots:
         form->cmdDelete->click();
         QCOMPARE(script.shownTexts(),
             QStringList({ QStringLiteral("Do you want to delete this record?"),
-                QStringLiteral("This record has been used in some other document. You can not delete it.\n\nUsed "
-                               "in:\n%1 (1)")
-                    .arg(c.place) }));
+                QStringLiteral("This record has been used in some other document. You can not delete it.") }));
+        QCOMPARE(script.shown().at(1).title, QStringLiteral("Permission Denied"));
+        // The catalogue knows where the record is named, though the message does not tell it.
+        QCOMPARE(
+            NameReferences::placesUsing(env->check, c.master, kOld), QStringList { c.place + QStringLiteral(" (1)") });
         QCOMPARE(masterRows(c.master, kOld), 1);
         // The row gone, nothing keeps the record.
         env->exec(
@@ -470,7 +472,10 @@ private slots:
         QCOMPARE(bufferMismatch(), QString());
         QCOMPARE(deleteLedger(QStringLiteral("Labour Pathai")),
             QStringList({ QStringLiteral("Do you want to delete this record?"),
-                NameReferences::deleteRefusedMessage({ QStringLiteral("Ledger Posting Setup (1)") }) }));
+                QStringLiteral("This record has been used in some other document. You can not delete it.") }));
+        QCOMPARE(
+            NameReferences::placesUsing(env->check, QStringLiteral("Ac_LedgerMaster"), QStringLiteral("Labour Pathai")),
+            QStringList({ QStringLiteral("Ledger Posting Setup (1)") }));
         QCOMPARE(total(env->balances()), total(before));
     }
 

@@ -187,9 +187,9 @@ P* openView()
 void load(P* view, const QString& party, const QString& start = QStringLiteral("01/04/2024"),
     const QString& end = QStringLiteral("31/03/2025"))
 {
-    view->paramLedgerID->setText(party);
-    view->datStartDate->setText(start);
-    view->datEndDate->setText(end);
+    // As another view drives it: the party's ledger name written in (its list searches nick
+    // names), then OK.
+    view->setFilter(start, end, party);
     view->cmdOK_Click();
 }
 
@@ -393,7 +393,11 @@ private slots:
         PartyEnv env;
         ui::TestScript script;
         P* view = openView();
-        load(view, party, start, end);
+        // Written into the party box as a host sets its Text: the list searches what it is given.
+        view->paramLedgerID->setText(party);
+        view->datStartDate->setText(start);
+        view->datEndDate->setText(end);
+        view->cmdOK_Click();
         QCOMPARE(script.shownTexts(), QStringList { message });
         QVERIFY(view->frameFilter->isVisible());
         QCOMPARE(view->fGrid->rows(), 1);

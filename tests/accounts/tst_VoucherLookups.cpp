@@ -28,7 +28,7 @@ class tst_VoucherLookups : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
 private slots:
     void initTestCase() { RegisterAreaWindows(); }

@@ -9,6 +9,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -247,6 +248,29 @@ inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
             }
         }
     }
+    return faults;
+}
+
+// A dropped look-up list as its control promises it: as wide as its ListWidth, between the
+// window's sides (how far it drops below the window is another matter).
+inline QStringList droppedListFaults(Pikro* p, QWidget* form)
+{
+    QStringList faults;
+    const int wide = ui::twips::toPixels(p->listWidth());
+    if (p->grid()->width() != wide)
+        faults << QStringLiteral("%1 list %2 px wide, its ListWidth %3 twips (%4 px)")
+                      .arg(p->objectName())
+                      .arg(p->grid()->width())
+                      .arg(p->listWidth())
+                      .arg(wide);
+    const QRect whole = globalRect(p->grid());
+    int left = whole.left(), right = whole.right();
+    for (QWidget* a = p->grid()->parentWidget(); a && a != form->parentWidget(); a = a->parentWidget()) {
+        left = qMax(left, globalRect(a).left());
+        right = qMin(right, globalRect(a).right());
+    }
+    if (left != whole.left() || right != whole.right())
+        faults << p->objectName() + QStringLiteral(" list cut at the window's side");
     return faults;
 }
 

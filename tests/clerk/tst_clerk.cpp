@@ -258,6 +258,8 @@ QList<QPair<QString, QString>> hostedWindowCommands()
             continue;
         if (!reg.factory(name) && !ui::FormRegistry::isRegistered(form))
             continue; // code of its own
+        if (name == QLatin1String("mnuCalculator"))
+            continue; // a window of its own, on top of the others
         seen << form;
         commands.append({ name, form });
     }
@@ -399,8 +401,9 @@ private slots:
         QCOMPARE(frameOf(view)->geometry(), w.mdiArea->viewport()->rect());
     }
 
-    // The list of a master lies over the work area: the menu and the shortcut bar stay in sight.
-    void listWindowLeavesTheMenuInSight()
+    // The list of a master is a window of its own at the screen's top left corner, as large as
+    // the main window's work area, wherever the main window stands.
+    void listWindowAtTheScreenCorner()
     {
         mdiMain w;
         w.resize(1024, 700);
@@ -419,11 +422,9 @@ private slots:
         settle();
         QWidget* shown = ui::FormRegistry::find(QStringLiteral("frmViewLists"));
         QVERIFY(shown && shown->isVisible());
-        const QRect menu(w.menuBar()->mapToGlobal(QPoint(0, 0)), w.menuBar()->size());
-        const QRect client(w.centralWidget()->mapToGlobal(QPoint(0, 0)), w.centralWidget()->size());
-        QVERIFY(!shown->frameGeometry().intersects(menu));
-        QCOMPARE(shown->frameGeometry().topLeft(), client.topLeft());
-        QCOMPARE(shown->size(), client.size());
+        QVERIFY(shown->isWindow());
+        QCOMPARE(shown->frameGeometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(shown->size(), w.centralWidget()->size());
     }
 
     // Both previews open within the screen's free area, their buttons reachable.

@@ -113,7 +113,7 @@ class tst_clerkEntry : public QObject {
         type(QStringLiteral("B-1"));
         key(Qt::Key_Return);
         key(Qt::Key_Return); // the bill date as proposed
-        type(QStringLiteral("Coal Tr"));
+        type(QStringLiteral("CT")); // the supplier by his nick name
         key(Qt::Key_Return);
         return form;
     }
@@ -186,11 +186,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QStringList>("told");
-        // A ledger typed by its name in a list of nick names.
-        QTest::newRow("supplier by name") << "mnuPurchase"
-                                          << "strSupplierName"
-                                          << "Coal Tr"
-                                          << "Coal Traders" << QStringList();
+        // A ledger typed by its nick name: the list stands for its name.
+        QTest::newRow("supplier by nick name") << "mnuPurchase"
+                                               << "strSupplierName"
+                                               << "CT"
+                                               << "Coal Traders" << QStringList();
         // A unit the list does not hold is not taken as another unit.
         QTest::newRow("unit not listed") << "mnuAddStockHeads"
                                          << "strUoM"
@@ -206,8 +206,8 @@ private slots:
             << "" << QStringList { "\"31-03-2027\" is not in the list. Type or choose one of its entries." };
     }
 
-    // A look-up box takes an entry by its name as well as its nick name, and a typed text it
-    // cannot take is told to the clerk before anything is used, never turned into another entry.
+    // A look-up box takes an entry by its nick name, and a typed text it cannot take is told to
+    // the clerk before anything is used, never turned into another entry.
     void lookUpsTellWhatTheyCannotTake()
     {
         QFETCH(QString, command);
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
         key(Qt::Key_Return); // opens the item cell
         QCOMPARE(focusName(), QStringLiteral("strItemNameOther_DSFOE"));
-        type(QStringLiteral("Coal"));
+        type(QStringLiteral("CL")); // Coal by its nick name
         key(move);
         QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("Coal"));
         if (move == Qt::Key_Tab) {
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(form);
         auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
         key(Qt::Key_Return);
-        type(QStringLiteral("Coal"));
+        type(QStringLiteral("CL"));
         key(Qt::Key_Return);
         type(QStringLiteral("10"));
         key(Qt::Key_Return);

@@ -142,10 +142,11 @@ private slots:
         QVERIFY(openCompany(w));
         frmBackPicture* back = w.backPicture();
         ui::TestScript script;
-        saveCashVoucher(back, "mnuReceipts", "strCrSideLgrID", QStringLiteral("Ram Traders"), QStringLiteral("8000"),
-            "strDrSideLgrID");
-        saveCashVoucher(back, "mnuPayments", "strDrSideLgrID", QStringLiteral("Coal Traders"), QStringLiteral("3000"),
-            "strCrSideLgrID");
+        // The parties chosen by their nick names, as the lists search them.
+        saveCashVoucher(
+            back, "mnuReceipts", "strCrSideLgrID", QStringLiteral("RT"), QStringLiteral("8000"), "strDrSideLgrID");
+        saveCashVoucher(
+            back, "mnuPayments", "strDrSideLgrID", QStringLiteral("CT"), QStringLiteral("3000"), "strCrSideLgrID");
         QVERIFY2(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts")).toInt() == 1,
             qPrintable(script.shownTexts().join('|')));
         QPointer<QWidget> view = run("mnuTrialBalance");

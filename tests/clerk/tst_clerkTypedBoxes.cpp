@@ -31,7 +31,7 @@ class tst_clerkTypedBoxes : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     // The window a menu item opens, as the main window shows it.
@@ -87,7 +87,7 @@ private slots:
 
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
     }
 

@@ -2,8 +2,9 @@
 // desktop has: a form grows to hold the frames its entries show and stays in the work area; its
 // boxes keep a line's height and their width; a form larger than a narrow screen scrolls to the
 // box the clerk moves to; a window covering the work area follows it; a figure shows whole; a
-// big balance, a gher list and a long company name read whole; the dashboard stays behind the
-// window in use. Each keeps its picture for review (docs/screens).
+// big balance, a gher list and a long company name read whole; a report view's filter and find
+// panels show their caption strips; the dashboard stays behind the window in use. Each keeps its
+// picture for review (docs/screens).
 
 #include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
@@ -332,6 +333,41 @@ private slots:
         QVERIFY2(keep(w, party, QStringLiteral("party-ledger"), screen).isEmpty(), "picture");
     }
 
+    void reportPanelsShowTheirStrips_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (QSize s : screens())
+            QTest::newRow(qPrintable(sizeName(s))) << s;
+    }
+
+    // A report view's filter panel as it opens and its find panel opened by Ctrl+F from the loaded
+    // grid: each shows its blue caption strip over the panel's face, its boxes over both.
+    void reportPanelsShowTheirStrips()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        auto* view = qobject_cast<ReportView*>(run(w, QStringLiteral("mnuDtWiseReportingOfPathai")));
+        QVERIFY(view && frameOf(view));
+        QVERIFY(view->frameFilter->isVisible());
+        QStringList faults = keep(w, view, QStringLiteral("filter-panel"), screen,
+            { { QStringLiteral("lblDialogFilter(5)") }, { QStringLiteral("datStartDate") },
+                { QStringLiteral("cmdOK") } });
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("31-03-2025"));
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), view->fGrid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        settle();
+        QVERIFY(view->frameFind->isVisible());
+        faults << keep(w, view, QStringLiteral("find-panel"), screen,
+            { { QStringLiteral("lblDialogFind(5)"), QStringLiteral("Find") }, { QStringLiteral("lstFind") },
+                { QStringLiteral("txtFind") }, { QStringLiteral("cmdFindFirst") } });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void companyNameReadsWhole_data()
     {
         QTest::addColumn<QString>("name");
@@ -598,7 +634,8 @@ private slots:
 
     // What the clerk reads in a window shows whole, on the screen too: the balance sheet's group
     // names, the cash book's total rows, the order register of a party without orders, the
-    // group list of the ledger master opened, the balance a receipt shows for its party.
+    // balance a receipt shows for its party. The group list of the ledger master drops at its
+    // ListWidth, the box's width, within the window.
     void textsReadWhole()
     {
         QFETCH(QSize, screen);
@@ -629,6 +666,7 @@ private slots:
         QWidget* form = nullptr;
         QList<testsupport::Shown> shown { { QStringLiteral("fGrid") } };
         QWidget* read = nullptr; // the control whose texts are read
+        Pikro* dropped = nullptr; // a dropped look-up list, looked at as its control promises it
         if (what == QLatin1String("balance-sheet")) {
             load(run(w, QStringLiteral("mnuPLStatement")));
             QVERIFY(w.mdiArea->activeSubWindow());
@@ -652,7 +690,9 @@ private slots:
             group->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
             settle();
             QVERIFY(group->listIsOpen());
-            read = group->grid();
+            // The list drops as wide as the box, its ListWidth.
+            QCOMPARE(group->listWidth(), group->widthTwips());
+            dropped = group;
             shown = { { QStringLiteral("strSecondaryGroupName") } };
         } else if (what.endsWith(QLatin1String("gher-list"))) {
             // A gher named at length, its list opened from the box or the grid cell it is chosen in.
@@ -713,7 +753,9 @@ private slots:
             shown = { { QStringLiteral("lblBalance") } };
         }
         QVERIFY(form && frameOf(form));
-        QStringList faults = read ? gridFaults(static_cast<FlexGrid*>(read), true) : layoutFaults(form, true);
+        QStringList faults = dropped ? droppedListFaults(dropped, form)
+            : read                   ? gridFaults(static_cast<FlexGrid*>(read), true)
+                                     : layoutFaults(form, true);
         if (realScreen()) {
             QTest::qWait(100);
             QList<QWidget*> seen;

@@ -82,10 +82,10 @@ private slots:
         QCOMPARE(script.inputs().size(), answers.size());
         const auto& first = script.inputs().first();
         QCOMPARE(first.title, QStringLiteral("Print Settings"));
-        // The three choices on three lines, in the program's words.
+        // The three choices, an empty line and the question, each line ended by a carriage return.
         QCOMPARE(first.prompt,
-            QStringLiteral("1. Page print (printer or PDF)\n2. Text page: Preview shows it, Print prints it at once\n"
-                           "3. Text page: print now and preview\n\nEnter Choice:"));
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
         if (answers.size() > 1 && stored.isValid())
             QCOMPARE(script.inputs().at(1).proposed, stored.toString());
         QCOMPARE(fx.company->option(QStringLiteral("PRINTER_SETTING")), stored);

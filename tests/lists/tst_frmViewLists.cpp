@@ -313,7 +313,7 @@ private slots:
             << "0-500,1-2000,2-700,3-900,4-1300,5-3000,6-3000" << QList<int> { 500, 2000, 700, 900, 1300 };
         // -1: shown, at the width the list's format gives it.
         QTest::newRow("fewer elements keep the rest in view") << "0-500,1-0" << QList<int> { 500, 0, -1, -1, -1 };
-        QTest::newRow("every width 0 shows every column") << "0-0,1-0,2-0,3-0,4-0" << QList<int> { -1, -1, -1, -1, -1 };
+        QTest::newRow("every width 0 hides every column") << "0-0,1-0,2-0,3-0,4-0" << QList<int> { 0, 0, 0, 0, 0 };
     }
 
     void storedSettingByPosition()
@@ -475,7 +475,8 @@ private slots:
             if (frmPBar::isLoaded())
                 progressCaption = frmPBar::instance()->windowTitle();
         });
-        QTest::keyClick(list->fGrid, Qt::Key_E, Qt::ControlModifier);
+        // The export as the main window's Export to Excel runs it on the list.
+        QVERIFY(ExportActiveGridToExcel(list));
         QCOMPARE(script.dialogs().size(), 1);
         QCOMPARE(script.dialogs().first().title, QStringLiteral("Save Excel File As"));
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".xlsx")));

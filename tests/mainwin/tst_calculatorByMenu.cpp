@@ -44,7 +44,7 @@ class tst_calculatorByMenu : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
 private slots:
     void initTestCase()
@@ -55,7 +55,7 @@ private slots:
         testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
         // A clerk holding no right at all: the calculator asks for none.
         testsupport::logInAs(QStringLiteral("clerk"), {});
-        main = std::make_unique<mdiMain>();
+        main = ui::FormRegistry::instance<mdiMain>();
         ui::TestScript script;
         QVERIFY(main->OpenNeccessaryAccounts());
         QVERIFY(testsupport::showMainWindow(*main));
@@ -80,20 +80,9 @@ private slots:
         QVERIFY(calc && calc->isVisible());
         QCOMPARE(calc->windowTitle(), QStringLiteral("Calculator"));
         QVERIFY(calc->windowFlags() & Qt::WindowStaysOnTopHint);
-        QEXPECT_FAIL("", "the command puts the calculator into the main window's work area", Continue);
         QVERIFY(calc->isWindow());
-        // Inside the work area a form that has not placed its focus yet when its frame comes to
-        // the front opens on its first text box, the rounding field (as the headless platform
-        // activates windows).
-        if (!calc->isWindow() && QApplication::focusWidget() != calc->fGrid)
-            QEXPECT_FAIL("", "inside the work area the focus went to its first text box", Continue);
-        QCOMPARE(QApplication::focusWidget(), calc->fGrid);
-
-        // Where the focus went elsewhere the clerk clicks the tape first.
-        if (QApplication::focusWidget() != calc->fGrid) {
-            QTest::mouseClick(calc->fGrid->viewport(), Qt::LeftButton, {}, QPoint(40, 5));
-            settle();
-        }
+        QVERIFY(!qobject_cast<QMdiSubWindow*>(calc->parentWidget()));
+        QVERIFY(QTest::qWaitForWindowActive(calc));
         QCOMPARE(QApplication::focusWidget(), calc->fGrid);
         type(QStringLiteral("5+3"));
         key(Qt::Key_Return);

@@ -57,12 +57,12 @@ class tst_commandWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
     // The main window with the company opened as the company window opens it, shown and active.
     bool openMain()
     {
-        main = std::make_unique<mdiMain>();
+        main = ui::FormRegistry::instance<mdiMain>();
         ui::TestScript script;
         return main->OpenNeccessaryAccounts() && testsupport::showMainWindow(*main);
     }

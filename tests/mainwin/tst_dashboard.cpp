@@ -589,7 +589,7 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_Tab);
                 QCoreApplication::processEvents();
             };
-            type("strCrSideLgrID", QStringLiteral("Ram Traders"));
+            type("strCrSideLgrID", QStringLiteral("RT"));
             type("numAmount", QStringLiteral("500"));
             type("strDrSideLgrID", QStringLiteral("Cash"));
             auto* save = receipt->findChild<QPushButton*>(QStringLiteral("cmdSave"));
@@ -651,6 +651,38 @@ private slots:
                                  "'2024-05-01', 'Brick', 900)"));
         back->DrawGraphs();
         QVERIFY(back->pictFinished->pixmap().toImage() != emptyFinished);
+    }
+
+    // A chart whose query the engine refuses keeps its drawing, and the clerk reads why in the
+    // error box, once until the chart is drawn again: the charts are drawn after every activation
+    // of the main window, the one that closes the box among them.
+    void chartFailureShownOnce()
+    {
+        QVERIFY(openMain());
+        frmBackPicture* back = dashboard();
+        ui::TestScript script;
+        back->DrawGraphs();
+        QVERIFY(script.shown().isEmpty());
+        const QImage coal = back->pictCoal->pixmap().toImage();
+        // A purchase table without the quantity column, in front of the company's own.
+        objADO->CmnConection().execute(QStringLiteral("CREATE TEMP TABLE PurchaseDetails (strItemNameOther TEXT)"));
+        w->MDIForm_Activate();
+        QTRY_COMPARE_WITH_TIMEOUT(script.shown().size(), 1, 3000);
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY2(script.shown().first().text.startsWith(QStringLiteral("Message Code "))
+                && script.shown().first().text.contains(QStringLiteral("numActualPurchQuantity")),
+            qPrintable(script.shown().first().text));
+        QCOMPARE(back->pictCoal->pixmap().toImage(), coal);
+        back->DrawGraphs();
+        QCOMPARE(script.shown().size(), 1);
+        // Drawn again, then refused again: told again.
+        objADO->CmnConection().execute(QStringLiteral("DROP TABLE temp.PurchaseDetails"));
+        back->DrawGraphs();
+        QCOMPARE(script.shown().size(), 1);
+        objADO->CmnConection().execute(QStringLiteral("CREATE TEMP TABLE PurchaseDetails (strItemNameOther TEXT)"));
+        back->DrawGraphs();
+        QCOMPARE(script.shown().size(), 2);
+        objADO->CmnConection().execute(QStringLiteral("DROP TABLE temp.PurchaseDetails"));
     }
 
     void finishedStockChart_data()

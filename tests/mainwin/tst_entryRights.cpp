@@ -117,7 +117,7 @@ class tst_EntryRights : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
     // One menu command per entry window, the window's form name with it.
@@ -171,13 +171,13 @@ private slots:
             const QString command = QString::fromLatin1(r.name);
             if (qobject_cast<MasterEntryForm*>(trigger(command)))
                 entryCommands.append({ command, form, CommandRegistry::instance().rightOf(command), underMasters(r) });
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         QVERIFY(script->shownTexts().isEmpty());
         // A window of its own among them (a dialog) took the activation away: the clerk is back
         // in the main window.
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
         std::stable_sort(entryCommands.begin(), entryCommands.end(),
             [](const EntryCommand& a, const EntryCommand& b) { return int(a.right) < int(b.right); });
     }
@@ -190,7 +190,7 @@ private slots:
 
     void cleanup()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         script->clearRecords();
     }
 
@@ -282,7 +282,7 @@ private slots:
                 || shown.contains(QLatin1String("Saved")) || shown.contains(QLatin1String("Search the record"))
                 || captions != QStringList { form->cmdSave->text(), form->cmdModify->text() })
                 keyActed << e.form + QStringLiteral(" (") + shown + QLatin1Char(')');
-            testsupport::unloadForms(true);
+            testsupport::closeOpenedWindows(main);
         }
         QVERIFY2(
             wrong.isEmpty(), qPrintable(rightsText(rights) + QStringLiteral(": ") + wrong.join(QStringLiteral(", "))));

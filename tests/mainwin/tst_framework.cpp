@@ -41,7 +41,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -249,34 +248,29 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("fault"); // why the window is not dressed today; empty: it is
         QTest::newRow("units master") << "mnuDefineUnits"
-                                      << "frmCreateUnits"
-                                      << "";
+                                      << "frmCreateUnits";
         QTest::newRow("general voucher") << "mnuVoucher"
-                                         << "frmAc_Voucher"
-                                         << "";
+                                         << "frmAc_Voucher";
         QTest::newRow("users") << "mnuManageUsers"
-                               << "frmManageUsers"
-                               << "frmManageUsers never calls ScaleFormToScreen";
+                               << "frmManageUsers";
         QTest::newRow("options") << "mnuOptions"
-                                 << "frmOptions"
-                                 << "frmOptions never calls ScaleFormToScreen";
+                                 << "frmOptions";
         QTest::newRow("custom menu") << "mnuManageCustomMenu"
-                                     << "frmManageCustomMenu"
-                                     << "frmManageCustomMenu never calls ScaleFormToScreen";
+                                     << "frmManageCustomMenu";
+        QTest::newRow("backup and restore") << "mnuBackupAndRestore"
+                                            << "frmBackupAndRestore";
     }
     void formsDressedOnTheirLoad()
     {
         QFETCH(QString, command);
         QFETCH(QString, form);
-        QFETCH(QString, fault);
         testsupport::logInWithEveryRight();
         ui::TestScript script;
-        QPointer<QWidget> seen;
+        QString seen; // a dialog closed goes with its close
         QVariant back, button;
         const auto look = [&](QWidget* w) {
-            seen = w;
+            seen = w->objectName();
             back = w->property("BackColor");
             if (auto* b = w->findChild<QPushButton*>())
                 button = b->property("BackColor");
@@ -296,35 +290,40 @@ private slots:
         item->trigger();
         settle();
         modal.stop();
-        if (!seen)
+        if (seen.isEmpty())
             if (QWidget* w = ui::FormRegistry::find(form))
                 look(w);
-        QVERIFY(seen);
-        QCOMPARE(seen->objectName(), form);
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Continue);
+        QCOMPARE(seen, form);
         QCOMPARE(back.toUInt(), ui::rgb(225, 225, 225));
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Continue);
         QCOMPARE(button.toUInt(), ui::rgb(185, 38, 17));
     }
 
-    // The vehicle master is laid out for 1024 by 768, the units master for 800 by 600: on this
+    // The vehicle forms are laid out for 1024 by 768, the units master for 800 by 600: on this
     // screen their boxes' text, alike before the scaling, ends in the ratio of the two designs'
-    // widths (800 / 1024).
+    // widths (800 / 1024). The older vehicle form opens by its name only.
+    void vehicleMasterScaledFromItsOwnDesign_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("vehicle master, from its command") << "frmVehicleMaster";
+        QTest::newRow("older vehicle form") << "frmAddVehicle";
+    }
     void vehicleMasterScaledFromItsOwnDesign()
     {
+        QFETCH(QString, form);
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkAddModiDelMasters" } });
         auto* units = qobject_cast<frmCreateUnits*>(run("mnuDefineUnits"));
         QVERIFY(units);
         const double unitText = units->strUoM->font().pointSizeF();
-        QWidget* vehicles = run("mnuAddVechicle");
+        QWidget* vehicles
+            = form == QLatin1String("frmVehicleMaster") ? run("mnuAddVechicle") : ui::FormRegistry::open(form);
         QVERIFY(vehicles);
-        QCOMPARE(vehicles->objectName(), QStringLiteral("frmVehicleMaster"));
+        QCOMPARE(vehicles->objectName(), form);
         auto* number = vehicles->findChild<Nedo*>(QStringLiteral("strVehicleNo"));
         QVERIFY(number);
-        QEXPECT_FAIL("", "every master form is scaled from 800 by 600 (MasterEntryForm::Form_Load)", Continue);
-        QVERIFY(qAbs(number->font().pointSizeF() - unitText * 800.0 / 1024.0) < 0.01);
+        QVERIFY2(qAbs(number->font().pointSizeF() - unitText * 800.0 / 1024.0) < 0.01,
+            qPrintable(QStringLiteral("%1 points beside the units master's %2")
+                           .arg(number->font().pointSizeF())
+                           .arg(unitText)));
     }
 
     // Ctrl+E from the loaded view's grid writes the workbook the file dialog named: the company

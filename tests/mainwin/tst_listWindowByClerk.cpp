@@ -20,6 +20,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -53,13 +55,13 @@ class tst_listWindowByClerk : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
     QPointer<QWidget> cities;
 
     // The city master by its menu item, then its List button: the list window in front, loaded.
     frmViewLists* openList()
     {
-        testsupport::unloadForms(true);
+        testsupport::closeOpenedWindows(main);
         QAction* item = main->menuItem(QStringLiteral("mnuAddCities"));
         if (!item || !item->isEnabled())
             return nullptr;
@@ -87,9 +89,13 @@ private slots:
         objADO->CmnConection().execute(
             QStringLiteral("INSERT INTO Cities (strCity, strNickName, numDistance) VALUES ('Ambala', 'AMB', 45.5), "
                            "('Delhi', 'DL', 120), ('Kaithal', 'KTL', 0), ('New Delhi', 'ND', 1234.5)"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                           "strDrCr, datDate) VALUES ('Ram Lal', 'Sundry Debtors', 0, 'Dr', ?)"),
+            { QDate(2026, 4, 1) });
         // The masters' right opens the city master; nothing else is needed for its list.
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkAddModiDelMasters" } });
-        main = std::make_unique<mdiMain>();
+        main = ui::FormRegistry::instance<mdiMain>();
         ui::TestScript script;
         QVERIFY(main->OpenNeccessaryAccounts());
         QVERIFY(testsupport::showMainWindow(*main));
@@ -127,7 +133,6 @@ private slots:
         QVERIFY(!list->frameFind->isVisible());
         QVERIFY(!list->frameCols->isVisible());
         QCOMPARE(list->size(), main->centralWidget()->size());
-        QEXPECT_FAIL("", "the list lies over the work area, not at the screen's top left corner", Continue);
         QCOMPARE(list->frameGeometry().topLeft(), QPoint(0, 0));
     }
 
@@ -141,7 +146,6 @@ private slots:
         key(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(list->frameFind->isVisible());
         QCOMPARE(focusName(), QStringLiteral("lstFind"));
-        QEXPECT_FAIL("", "the find frame opens on the grid's current column", Continue);
         QCOMPARE(list->lstFind->currentIndex(), -1);
         // Enter moves on: column list, find text, whole word, Find First.
         list->lstFind->setCurrentIndex(1);
@@ -157,7 +161,6 @@ private slots:
         settle();
         key(Qt::Key_Down);
         QCOMPARE(list->lstFind->currentIndex(), 2);
-        QEXPECT_FAIL("", "choosing another column keeps the find text", Continue);
         QCOMPARE(list->txtFind->text(), QString());
         // Esc hides the find frame and asks nothing.
         key(Qt::Key_Escape);
@@ -178,7 +181,6 @@ private slots:
         list->fGrid->setFocus();
         settle();
         key(Qt::Key_E, Qt::ControlModifier);
-        QEXPECT_FAIL("", "Ctrl+E in the list window exports its grid", Continue);
         QCOMPARE(script.dialogs().size(), 0);
         QVERIFY(script.shown().isEmpty());
 
@@ -212,6 +214,48 @@ private slots:
         QVERIFY(list->isVisible()); // the list stays loaded behind
     }
 
+    // Enter on a row of the ledger list shows the ledger in the very window whose List opened
+    // it: the party window beside an open Create Ledger window, or a second Create Ledger window.
+    void enterReturnsToTheCallingWindow_data()
+    {
+        QTest::addColumn<QString>("command"); // opens the calling window after a Create Ledger one
+        QTest::newRow("party window") << "mnuAddCustomer";
+        QTest::newRow("second Create Ledger") << "mnuCreateLedger";
+    }
+    void enterReturnsToTheCallingWindow()
+    {
+        QFETCH(QString, command);
+        testsupport::closeOpenedWindows(main);
+        auto ledgerName = [](QWidget* ledgerMaster) {
+            return ledgerMaster->findChild<QWidget*>(QStringLiteral("strLedgerName"))->property("Text").toString();
+        };
+        main->menuItem(QStringLiteral("mnuCreateLedger"))->trigger();
+        settle();
+        QWidget* first = main->mdiArea->activeSubWindow()->widget();
+        QCOMPARE(first->objectName(), QStringLiteral("frmAc_CreateLedger"));
+        main->menuItem(command)->trigger();
+        settle();
+        QWidget* caller = main->mdiArea->activeSubWindow()->widget();
+        QVERIFY(caller != first);
+        QCOMPARE(caller->objectName(), QStringLiteral("frmAc_CreateLedger"));
+        QTest::mouseClick(caller->findChild<QPushButton*>(QStringLiteral("cmdList")), Qt::LeftButton);
+        settle();
+        frmViewLists* list = listWindow();
+        QVERIFY(list && QTest::qWaitForWindowActive(list));
+        QCOMPARE(list->windowTitle(), QStringLiteral("List Of Ledgers"));
+        int row = 1;
+        while (row < list->fGrid->rows() && list->fGrid->textMatrix(row, 1) != QLatin1String("Ram Lal"))
+            ++row;
+        QVERIFY(row < list->fGrid->rows());
+        while (list->fGrid->row() < row)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::activeWindow(), main.get());
+        QCOMPARE(main->mdiArea->activeSubWindow()->widget(), caller);
+        QCOMPARE(ledgerName(caller), QStringLiteral("Ram Lal"));
+        QCOMPARE(ledgerName(first), QString());
+    }
+
     // The column chooser: Columns puts the focus in its list; Enter there and in the caption box
     // moves on; Esc with the chooser open asks to close the window.
     void columnChooserKeys()
@@ -234,25 +278,28 @@ private slots:
     }
 
     // Widths as kept under "ColSet_List Of Cities", by position: shorter and longer settings, a
-    // hidden column, one narrower than its caption and a setting hiding every column; closing
-    // keeps every column's width.
+    // hidden column, one narrower than its caption and a setting hiding every column; a hidden
+    // column ticked again in the chooser shows 1500 twips wide; closing keeps every column's width.
     void storedWidths_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QList<int>>("widths"); // -1: shown at the width the list gives it
-        QTest::newRow("every column") << "0-1500,1-2000,2-1700,3-1800" << QList<int> { 1500, 2000, 1700, 1800 };
-        QTest::newRow("shorter") << "0-1500,1-2000" << QList<int> { 1500, 2000, -1, -1 };
-        QTest::newRow("longer") << "0-1500,1-2000,2-1700,3-1800,4-3000" << QList<int> { 1500, 2000, 1700, 1800 };
-        QTest::newRow("one hidden") << "0-1500,1-2000,2-0,3-1800" << QList<int> { 1500, 2000, 0, 1800 };
+        QTest::addColumn<int>("ticked"); // the hidden column ticked again, -1 none
+        QTest::newRow("every column") << "0-1500,1-2000,2-1700,3-1800" << QList<int> { 1500, 2000, 1700, 1800 } << -1;
+        QTest::newRow("shorter") << "0-1500,1-2000" << QList<int> { 1500, 2000, -1, -1 } << -1;
+        QTest::newRow("longer") << "0-1500,1-2000,2-1700,3-1800,4-3000" << QList<int> { 1500, 2000, 1700, 1800 } << -1;
+        QTest::newRow("one hidden") << "0-1500,1-2000,2-0,3-1800" << QList<int> { 1500, 2000, 0, 1800 } << 2;
         QTest::newRow("narrower than its caption")
-            << "0-500,1-2000,2-1700,3-1800" << QList<int> { 500, 2000, 1700, 1800 };
-        QTest::newRow("every column hidden") << "0-0,1-0,2-0,3-0" << QList<int> { 0, 0, 0, 0 };
+            << "0-500,1-2000,2-1700,3-1800" << QList<int> { 500, 2000, 1700, 1800 } << -1;
+        // Nothing shows; the chooser, every column unticked, brings a column back.
+        QTest::newRow("every column hidden") << "0-0,1-0,2-0,3-0" << QList<int> { 0, 0, 0, 0 } << 1;
     }
     void storedWidths()
     {
         QFETCH(QString, setting);
         QFETCH(QList<int>, widths);
-        testsupport::unloadForms(true); // an open list keeps its widths as it closes
+        QFETCH(int, ticked);
+        testsupport::closeOpenedWindows(main); // an open list keeps its widths as it closes
         SaveOption(QStringLiteral("ColSet_List Of Cities"), setting);
         frmViewLists* list = openList();
         QVERIFY(list);
@@ -263,18 +310,19 @@ private slots:
             shown << (widths.at(c) < 0 && w > 30 ? -1 : w);
             kept << QStringLiteral("%1-%2").arg(c).arg(w);
         }
-        QEXPECT_FAIL("every column hidden", "a setting hiding every column shows the list's own widths", Continue);
         QCOMPARE(shown, widths);
-        // A hidden column is unticked in the chooser; ticked again it shows 1500 twips wide.
-        if (QByteArray(QTest::currentDataTag()) == "one hidden") {
-            QCOMPARE(list->lstCols->item(2)->checkState(), Qt::Unchecked);
-            QCOMPARE(list->lstCols->item(1)->checkState(), Qt::Checked);
+        // A column is ticked in the chooser exactly when it shows; ticked again a hidden one
+        // shows 1500 twips wide.
+        for (int c = 0; c < widths.size(); ++c)
+            QCOMPARE(list->lstCols->item(c)->checkState(), widths.at(c) == 0 ? Qt::Unchecked : Qt::Checked);
+        if (ticked >= 0) {
             QTest::mouseClick(list->cmdColumns, Qt::LeftButton);
-            list->lstCols->item(2)->setCheckState(Qt::Checked);
+            list->lstCols->item(ticked)->setCheckState(Qt::Checked);
             QTest::mouseClick(list->cmdColOK, Qt::LeftButton);
             settle();
-            QCOMPARE(list->fGrid->colWidth(2), 1500);
-            kept[2] = QStringLiteral("2-1500");
+            QVERIFY(!list->frameCols->isVisible());
+            QCOMPARE(list->fGrid->colWidth(ticked), 1500);
+            kept[ticked] = QStringLiteral("%1-1500").arg(ticked);
         }
         QTest::mouseClick(list->cmdReturn, Qt::LeftButton);
         settle();
@@ -301,7 +349,6 @@ private slots:
         QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
         QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("-1"));
         QVERIFY(script.programsRun().isEmpty() && script.documentsOpened().isEmpty());
-        QEXPECT_FAIL("", "the box names the three modes in words of its own", Continue);
         QCOMPARE(script.inputs().at(0).prompt,
             QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
                            "mode\r\rEnter Choice:"));

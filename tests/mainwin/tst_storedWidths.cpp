@@ -3,7 +3,8 @@
 // widths it keeps at its close come back at its next opening, and a kept setting is shown width
 // for width: narrower than the headings and words it stands under, with a column hidden, with
 // pieces beyond the grid's columns, and with fewer pieces than the grid has columns (the others
-// at the widths the format string gives them). A setting that hides every column leaves the
+// hidden by a chooser's own OK as the format runs it, at the widths the format string gives them
+// in a view without a chooser). A setting that hides every column leaves the
 // columns as without one. The kept widths are chosen wide enough for the figures under them: a
 // figure is never cut (cut at its edge it reads as another), so the grid widens a kept column
 // for a figure alone.
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -83,6 +85,8 @@ class tst_StoredWidths : public QObject {
     std::unique_ptr<testsupport::TempProgramFolder> home;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<mdiMain> main;
+    QStringList m_dataColumns; // views whose columns come with their data
+    int m_colsBeforeLoad = -1; // the last view opened, before its load
 
     // The report view a command opens, the user holding the command's right alone, loaded.
     ReportView* openLoaded(const QString& command)
@@ -96,7 +100,9 @@ class tst_StoredWidths : public QObject {
         if (reg.run(command) != CommandRegistry::Result::Ran)
             return nullptr;
         settle();
-        return load(qobject_cast<ReportView*>(reg.lastOpened()));
+        auto* view = qobject_cast<ReportView*>(reg.lastOpened());
+        m_colsBeforeLoad = view ? view->fGrid->cols() : -1;
+        return load(view);
     }
 
     // A view no command opens, opened as its opener does (a drill-down, the company's opening)
@@ -121,6 +127,7 @@ class tst_StoredWidths : public QObject {
         if (!QTest::qWaitForWindowActive(view->window()))
             return nullptr;
         settle();
+        m_colsBeforeLoad = view->fGrid->cols();
         return load(view);
     }
 
@@ -181,10 +188,15 @@ class tst_StoredWidths : public QObject {
         // The columns a view hides after its setting is applied (figures read by its
         // drill-down or kept for its prints) show at 0 whatever the setting gives them.
         const QList<int> hides = view->config().hiddenByChooser + view->config().hiddenAfterFormat;
-        // A chooser that takes its widths from the setting; one that hides the columns a setting
-        // does not name.
+        // A chooser that takes its widths from the setting; the format's own OK hides the columns
+        // within its reach that a setting does not name.
         const bool chooserWidths = view->config().columnChooser == ReportViewConfig::ColumnChooser::VariantB;
-        const bool unnamedHidden = chooserWidths && view->config().unnamedColumnsHidden;
+        const int reach = view->config().chooserColumns < 0 ? cols : std::min(cols, view->config().chooserColumns);
+        // Columns a view adds with its data are what a setting kept before the data came (a view
+        // closed before its first load) does not name.
+        if (chooserWidths && m_colsBeforeLoad != cols)
+            m_dataColumns
+                << QStringLiteral("%1 (%2 columns, %3 before its load)").arg(name).arg(cols).arg(m_colsBeforeLoad);
         auto shownAs = [&hides](QList<int> widths) {
             for (int c : hides)
                 if (c < widths.size())
@@ -271,11 +283,11 @@ class tst_StoredWidths : public QObject {
             return { key + QStringLiteral(": not opened again") };
         note(name, QStringLiteral("every column a width"), widthsOf(view->fGrid), shownAs(narrow));
         close(view);
-        // Fewer pieces than columns: the pieces as kept, the other columns at the widths the
-        // format string gives them (their headings'), or hidden where the chooser hides the
-        // columns a setting does not name; a figure wider than its heading still shows whole.
-        // A single piece (no ",") leaves every width as the format string makes it, but for the
-        // width the chooser takes from it.
+        // Fewer pieces than columns: the pieces as kept; the other columns hidden where a chooser
+        // reaches them (their entries stay unticked), else at the widths the format string gives
+        // them (their headings'), a figure wider than its heading still shown whole. A single
+        // piece (no ",") leaves every width as the format string makes it, but for the width the
+        // chooser takes from it and the columns it hides.
         for (const QList<int>& pieces : { narrow.mid(0, 2), narrow.mid(0, 1) }) {
             const QString what = pieces.size() == 1 ? QStringLiteral("one piece") : QStringLiteral("fewer pieces");
             SaveOption(key, settingOf(pieces));
@@ -292,7 +304,7 @@ class tst_StoredWidths : public QObject {
             QStringList differ;
             for (int c = 0; c < cols; ++c) {
                 const bool named = c < pieces.size() && (pieces.size() > 1 || chooserWidths);
-                const bool hidden = hides.contains(c) || (c >= pieces.size() && unnamedHidden);
+                const bool hidden = hides.contains(c) || (chooserWidths && c >= pieces.size() && c < reach);
                 if (named || hidden) {
                     const int expected = hidden ? 0 : pieces.at(c);
                     if (shown.at(c) != expected)
@@ -399,10 +411,75 @@ private slots:
             testsupport::unloadForms();
         }
         qInfo().noquote() << covered.size() << "views:" << covered.join(QLatin1String(", "));
+        qInfo().noquote() << "columns with the data:" << m_dataColumns.join(QLatin1String(", "));
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
         QVERIFY(covered.size() > 50);
+    }
+
+    // A chooser that keeps only which columns show (its widths always the format's): a kept
+    // setting naming the first two columns leaves the other columns' entries unticked, and the
+    // format's own OK hides those columns; the two named keep the widths the format gives them.
+    void shownOnlyChooserHidesWhatASettingDoesNotName()
+    {
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, covered;
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            const QString command = QString::fromLatin1(r.name);
+            const QString form = QString::fromLatin1(r.form);
+            if (r.kind != 'I' || form.isEmpty() || covered.contains(form) || !reg.isBuilt(command)
+                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
+                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+                continue;
+            const QString key = QStringLiteral("ColSet_") + form;
+            const QString kept = GetOption(key);
+            SaveOption(key, QString());
+            ReportView* view = openLoaded(command);
+            if (!view || view->config().columnChooser != ReportViewConfig::ColumnChooser::VariantA) {
+                testsupport::unloadForms();
+                SaveOption(key, kept);
+                continue;
+            }
+            const QList<int> first = widthsOf(view->fGrid);
+            testsupport::unloadForms();
+            // A setting showing neither of its columns would be none.
+            if (first.value(0) == 0 && first.value(1) == 0) {
+                SaveOption(key, kept);
+                continue;
+            }
+            covered << form;
+            SaveOption(key, settingOf(first.mid(0, 2)));
+            view = openLoaded(command);
+            if (!view) {
+                faults << form + QStringLiteral(": not opened again");
+                continue;
+            }
+            const QList<int> shown = widthsOf(view->fGrid);
+            QList<int> expected = first;
+            for (int c = 2; c < expected.size(); ++c)
+                expected[c] = 0;
+            QStringList differ;
+            for (int c = 0; c < std::max(shown.size(), expected.size()); ++c) {
+                if (shown.value(c, -1) != expected.value(c, -1))
+                    differ << QStringLiteral("column %1 %2 for %3")
+                                  .arg(c)
+                                  .arg(shown.value(c, -1))
+                                  .arg(expected.value(c, -1));
+                if (c >= 2 && c < view->lstCols->count() && view->lstCols->item(c)->checkState() == Qt::Checked)
+                    differ << QStringLiteral("column %1 ticked").arg(c);
+            }
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1: %2").arg(form, differ.join(QLatin1String(", ")));
+            testsupport::unloadForms();
+            SaveOption(key, kept);
+        }
+        qInfo().noquote() << covered.size() << "views:" << covered.join(QLatin1String(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(covered.size() >= 5);
     }
 
     // A view made but never shown (as a look at a window's kind makes it) has a grid never laid

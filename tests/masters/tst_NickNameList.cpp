@@ -1,5 +1,6 @@
-// A list of nick names as the clerk meets it in the waste voucher, opened from the Process menu:
-// the pathers' nick names are searched, and choosing one puts the pather's ledger name in the box.
+// Lists of nick names as the clerk meets them, each window opened from its menu: the waste
+// voucher's pathers, the party list of the sale voucher, the pather register's and the vehicle
+// statement's filters. Typing searches the nick names alone; the name behind one is its value.
 
 #include "tests/masters/MastersFixture.h"
 #include "tests/support/TestMain.h"
@@ -27,12 +28,16 @@ private slots:
     {
         RegisterAreaWindows();
         fx = std::make_unique<MastersFixture>();
-        // Ramu goes by RM; Shyam has no nick name, so his name stands in the list.
+        // Ramu goes by RM; Shyam has no nick name, so his name stands in the list. Mohan Lal, a
+        // debtor, goes by ML; the truck HR 55 1234 by Hathi.
         fx->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
-                                   "VALUES ('Ramu', 'RM', 'Pather'), ('Shyam', NULL, 'Pather')"));
+                                   "VALUES ('Ramu', 'RM', 'Pather'), ('Shyam', NULL, 'Pather'), "
+                                   "('Mohan Lal', 'ML', 'Sundry Debtors')"));
+        fx->execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType) "
+                                   "VALUES ('HR 55 1234', 'Hathi', 'Truck')"));
         testsupport::logInAs(QStringLiteral("clerk"),
             { { "chkMakeEntries" }, { "chkModifyEntries" }, { "chkDeleteEntries" }, { "chkAddModiDelMasters" },
-                { "chkViewReports", false }, { "chkAdmin", false } });
+                { "chkViewReports" }, { "chkAdmin", false } });
         main = std::make_unique<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main));
     }
@@ -43,23 +48,54 @@ private slots:
         fx.reset();
     }
 
-    // The nick names are what the list searches: "Ra", Ramu's name, begins none of them ("RM",
-    // "Shyam"), so the "a" is taken back and "R" stays, found on RM; Enter then takes RM's
-    // ledger name, Ramu.
+    // The first letters of a name behind a nick name begin no nick name, so the list, taking only
+    // its entries, takes the second letter back and stays on the nick name the first begins:
+    // "Ra" (Ramu) leaves "R" on RM, "Mo" (Mohan Lal) "M" on ML, "HR" (the truck) "H" on Hathi.
+    void nickNamesAreSearched_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stays");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("waste voucher's pather") << "mnuKharaba"
+                                                << "strPatherName"
+                                                << "Ra"
+                                                << "R"
+                                                << "RM";
+        QTest::newRow("sale voucher's party") << "mnuSaleVoucher"
+                                              << "strLedgerName"
+                                              << "Mo"
+                                              << "M"
+                                              << "ML";
+        QTest::newRow("pather register's filter") << "mnuRegisterOfPathers"
+                                                  << "strPather"
+                                                  << "Ra"
+                                                  << "R"
+                                                  << "RM";
+        QTest::newRow("vehicle statement's filter") << "mnuVehicleWisePLDetail"
+                                                    << "strVehicle"
+                                                    << "HR"
+                                                    << "H"
+                                                    << "Hathi";
+    }
     void nickNamesAreSearched()
     {
+        QFETCH(QString, command);
+        QFETCH(QString, list);
         ui::TestScript script;
-        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuKharaba")), CommandRegistry::Result::Ran);
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Ran);
         testsupport::settle();
-        for (int i = 0; i < 12 && clerksteps::focusName() != QLatin1String("strPatherName"); ++i)
+        for (int i = 0; i < 40 && clerksteps::focusName() != list; ++i)
             clerksteps::key(Qt::Key_Tab);
-        QCOMPARE(clerksteps::focusName(), QStringLiteral("strPatherName"));
-        auto* pather = qobject_cast<Pikro*>(clerksteps::focusedControl());
-        QVERIFY(pather);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ra"));
-        QEXPECT_FAIL("", "the list searches the ledger names behind the nick names as well", Continue);
-        QCOMPARE(pather->text(), QStringLiteral("R"));
-        QCOMPARE(pather->textMatrix(pather->row(), 0), QStringLiteral("RM"));
+        QCOMPARE(clerksteps::focusName(), list);
+        auto* names = qobject_cast<Pikro*>(clerksteps::focusedControl());
+        QVERIFY(names);
+        QFETCH(QString, typed);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTEST(names->text(), "stays");
+        QVERIFY(names->entryFound());
+        QTEST(names->textMatrix(names->row(), 0), "found");
         testsupport::unloadForms();
     }
 };

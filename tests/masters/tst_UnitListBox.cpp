@@ -87,10 +87,7 @@ private slots:
         QVERIFY(tip()->isVisible());
         QCOMPARE(tip()->text(), QStringLiteral(" Nos "));
         const int tipHeight = unit()->partGeometry(QStringLiteral("lblLables(1)")).height();
-        QEXPECT_FAIL(
-            "", "the form's layout gives the list control its closed height back while the tip shows", Continue);
         QCOMPARE(unit()->heightTwips(), closedHeight + tipHeight + 10);
-        QEXPECT_FAIL("", "the tip lies below the control's edge, where nothing of it shows", Continue);
         QVERIFY(!tip()->visibleRegion().isEmpty());
         clerksteps::key(Qt::Key_Tab);
         QVERIFY(!tip()->isVisible());

@@ -17,7 +17,7 @@
 class tst_OrderBookingByCommand : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
 private slots:
     void initTestCase()

@@ -3,8 +3,8 @@
 #include "tests/support/TestMain.h"
 
 #include "platform/runtime/vb.h"
+#include "platform/ui/Twips.h"
 
-#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -281,36 +281,35 @@ private slots:
         h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
         QVERIFY(h.pikro->listIsOpen());
         QCOMPARE(h.pikro->listWidth(), 1500);
-        QEXPECT_FAIL("", "the list is widened to its longest entry, its column with it", Continue);
         QCOMPARE(h.pikro->partGeometry("fGrid").width(), 1500);
-        QEXPECT_FAIL("", "the list is widened to its longest entry, its column with it", Continue);
         QCOMPARE(h.pikro->colWidth(0), 1200);
-        QEXPECT_FAIL("", "the list is widened to its longest entry, its column with it", Continue);
         QCOMPARE(h.pikro->widthTwips(), 1500);
     }
 
-    // The drop-down opens as wide as its longest entry ("Store Yard" showed as "Store Ya"), and
-    // stays open at that size when the form lays its controls out again meanwhile.
-    void listAsWideAsItsLongestEntry()
+    // A form laying its controls out again while the list is down gives the control its closed
+    // cell: the list stays down at its ListWidth under the box, the control as high as the list,
+    // the box and 20 twips (1920 + 315 + 20 = 2255), until the button closes it.
+    void openListKeepsItsSizeThroughALayout()
     {
         PikroHost h;
         h.pikro->setSizeTwips(1500, 315);
         h.fill({ "Kiln", "Store Yard Number Two" });
         h.pikro->setListWidth(1500);
         h.pikro->setColWidth(0, 1200);
+        h.pikro->setListHeight(1920);
         h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
         QVERIFY(h.pikro->listIsOpen());
-        const int entry = QFontMetrics(h.grid->font()).horizontalAdvance(QStringLiteral("Store Yard Number Two"));
-        QVERIFY2(h.grid->colWidth(0) / 15 >= entry + 6, qPrintable(QString::number(h.grid->colWidth(0) / 15)));
-        QVERIFY2(h.grid->viewport()->width() >= h.grid->colWidth(0) / 15,
-            qPrintable(QString::number(h.grid->viewport()->width())));
-        const QSize open = h.pikro->size();
-        QVERIFY(h.pikro->rect().contains(h.grid->geometry()));
-        // A layout gives the control its cell again.
+        const QSize open(ui::twips::toPixels(1500), ui::twips::toPixels(2255));
+        QCOMPARE(h.pikro->size(), open);
         h.pikro->setGeometry(QRect(h.pikro->pos(), QSize(100, 21)));
         QCOMPARE(h.pikro->size(), open);
+        QCOMPARE(h.pikro->heightTwips(), 2255);
+        QCOMPARE(h.pikro->partGeometry("fGrid"), QRect(0, 325, 1500, 1920));
+        QVERIFY(h.grid->isVisible());
+        QCOMPARE(h.grid->colWidth(0), 1200);
         h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
         QVERIFY(!h.pikro->listIsOpen());
+        QCOMPARE(h.pikro->heightTwips(), 315);
     }
 };
 

@@ -80,7 +80,7 @@ class tst_DayDateBox : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> w;
+    QPointer<mdiMain> w;
 
     static void exec(const QString& sql) { objADO->CmnConection().execute(sql); }
 

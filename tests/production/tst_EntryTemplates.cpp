@@ -459,9 +459,9 @@ private slots:
             QCOMPARE(lines(2), QStringLiteral("Ramu=5.0"));
             QCOMPARE(form->numID->text(), QStringLiteral("3")); // the next new voucher
         } else {
-            // Nothing written; the voucher stays on the form to be numbered again.
+            // Nothing written; the voucher stays on the form under a fresh proposal.
             QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM PathaiDetails")).toInt(), 0);
-            QCOMPARE(form->numID->text(), typed);
+            QCOMPARE(form->numID->text(), QString::number(typed.toInt() + 1));
             QCOMPARE(gridLines(form.get()), QStringLiteral("Ramu=5"));
         }
     }
@@ -498,7 +498,7 @@ private slots:
             QVERIFY2(std::abs(list->listHeight() - 3000) <= 60, qPrintable(QString::number(list->listHeight())));
             QCOMPARE(list->font().pointSize(), 9);
         }
-        QCOMPARE(pathai->strPatherName_DSFOE->rows(), 2); // filled too: both pathers, one row each
+        QCOMPARE(pathai->strPatherName_DSFOE->rows(), 3); // filled too: both pathers, the nick-named twice
     }
 
     void gridEditorTakesNoMoreThanItsFieldHolds()

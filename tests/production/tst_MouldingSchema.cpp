@@ -33,8 +33,9 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("locations") << "PathaiLocations" << QStringList { "bhatta north", "Bhatta Road" };
         QTest::newRow("waste locations") << "KharabaLocations" << QStringList { "bhatta north", "Bhatta Road" };
-        // One row per pather, a nick-named one as "nick-ledger"; order is by upper-cased character code.
-        QTest::newRow("pathers") << "PathaiPathers" << QStringList { "amar", "RM-Ramu" };
+        // Every pather under his ledger name, a nick-named one also as "nick-ledger"; order is by
+        // upper-cased character code.
+        QTest::newRow("pathers") << "PathaiPathers" << QStringList { "amar", "Ramu", "RM-Ramu" };
         QTest::newRow("pather list") << "PatherList" << QStringList { "amar", "RM" };
         QTest::newRow("employees") << "AbsentEmployees" << QStringList { "Driver One" };
     }

@@ -1311,7 +1311,7 @@ private slots:
         delete voucher;
         voucher = openOther<frmKachiDhuhai>();
         testsupport::typeInto(voucher->strLocationName, QStringLiteral("Bhatta Road"));
-        testsupport::typeInto(voucher->strPatherName, QStringLiteral("Ramu"));
+        testsupport::typeInto(voucher->strPatherName, QStringLiteral("RM")); // Ramu by his nick name
         testsupport::typeInto(voucher->numTotalBriksBeforeKat, QStringLiteral("500"));
         testsupport::typeInto(voucher->strCarrierName, QStringLiteral("Kalu"));
         testsupport::typeInto(voucher->strRawStorageLocationID, QStringLiteral("Kothi"));

@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->fGrid_DSFOE->rows(), 2);
         QCOMPARE(form->fGrid_DSFOE->textMatrix(0, 1), QStringLiteral("Pather Name"));
-        // The pather with a nick name is offered once, by his nick name, and found by either name.
-        QCOMPARE(form->strPatherName_DSFOE->rows(), 4);
+        // The pather with a nick name is offered twice: by his nick name and by his ledger name.
+        QCOMPARE(form->strPatherName_DSFOE->rows(), 5);
     }
 
     void voucherEnteredKeyByKeyIsSaved()

@@ -1,7 +1,7 @@
 // A column setting kept in the company's settings, as the views with a column chooser read it
-// back: its elements count by position, a setting that names only the first columns leaves the
-// others at the widths the view's format string gives them (hidden in the views that say so), and
-// a setting that shows no column leaves every column at its design width.
+// back: its elements count by position, a setting that names only the first columns hides the
+// others (their chooser entries stay unticked), and a setting that shows no column leaves every
+// column at its design width.
 
 #include "ReportsFixture.h"
 
@@ -20,16 +20,13 @@
 
 namespace {
 
-// A column's expected width: its twips, its design share of the grid's width, or the width the
-// grid's format string gives it (its heading's).
+// A column's expected width: its twips or its design share of the grid's width.
 struct Width {
     int twips = 0;
     double share = -1;
-    bool formatted = false;
 };
 Width at(int twips) { return { twips, -1 }; }
 Width design(double share) { return { 0, share }; }
-Width formatted() { return { 0, -1, true }; }
 
 // The design widths of the register of pather on actual moulding.
 const QList<double> kPather2 = { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631,
@@ -49,14 +46,6 @@ QList<Width> designed(const QList<double>& shares, int from = 0)
     QList<Width> out;
     for (int c = from; c < shares.size(); ++c)
         out << design(shares.at(c));
-    return out;
-}
-
-QList<Width> formattedFrom(int from, int to)
-{
-    QList<Width> out;
-    for (int c = from; c < to; ++c)
-        out << formatted();
     return out;
 }
 }
@@ -90,16 +79,17 @@ private slots:
         const QStringList pather2 = { "01-04-2024", "31-05-2024", "Ram Lal Pather" };
         QTest::newRow("pather on actual moulding, first columns named")
             << "frmViewRegisterOfPather2" << pather2 << "0-1000,1-0"
-            << (QList<Width> { at(1000), at(0) } + formattedFrom(2, 8)) << QList<int> { 0, 2, 3, 4, 5, 6, 7 };
+            << QList<Width> { at(1000), at(0), at(0), at(0), at(0), at(0), at(0), at(0) } << QList<int> { 0 };
         QTest::newRow("pather on actual moulding, every width 0")
             << "frmViewRegisterOfPather2" << pather2 << "0-0,1-0,2-0,3-0,4-0,5-0,6-0,7-0" << designed(kPather2)
             << QList<int> {};
 
-        QList<Width> partyWidths = QList<Width> { at(1500), at(0), at(2400) } + formattedFrom(3, 24);
-        partyWidths[23] = at(0); // the voucher column, read by the drill-down only
+        QList<Width> partyWidths = { at(1500), at(0), at(2400) };
+        while (partyWidths.size() < 24)
+            partyWidths << at(0);
         QTest::newRow("party-wise purchase register, first columns named")
             << "frmViewPartyWisePurchReg" << QStringList { "01-04-2024", "31-03-2025", "Jain Coal Co" }
-            << "0-1500,1-0,2-2400" << partyWidths << QList<int> { 0, 2, 3, 22 };
+            << "0-1500,1-0,2-2400" << partyWidths << QList<int> { 0, 2 };
 
         const QList<double> summary = patherSummaryShares();
         QTest::newRow("pather-wise raw stock summary, every width 0")
@@ -141,21 +131,15 @@ private slots:
         FlexGrid* g = v->fGrid;
         QCOMPARE(g->cols(), int(widths.size()));
         const double gridWidth = ui::twips::fromPixels(g->width());
-        // The widths the view's format string gives, in the grid's font.
-        FlexGrid headings;
-        headings.setFont(g->font());
-        headings.setCols(g->cols());
-        headings.setFormatString(g->formatString());
         for (int c = 0; c < g->cols(); ++c) {
             const Width& w = widths.at(c);
-            const int expected = w.formatted ? headings.colWidth(c)
-                : w.share < 0                ? w.twips
-                                             : int(std::lround(gridWidth * w.share));
+            const int expected = w.share < 0 ? w.twips : int(std::lround(gridWidth * w.share));
             QVERIFY2(g->colWidth(c) == expected,
                 qPrintable(QStringLiteral("column %1: %2, expected %3").arg(c).arg(g->colWidth(c)).arg(expected)));
         }
-        for (int c : ticked)
-            QCOMPARE(v->lstCols->item(c)->checkState(), Qt::Checked);
+        for (int c = 0; c < v->lstCols->count(); ++c)
+            QVERIFY2((v->lstCols->item(c)->checkState() == Qt::Checked) == ticked.contains(c),
+                qPrintable(QStringLiteral("entry %1").arg(c)));
     }
 };
 

@@ -30,7 +30,7 @@ class tst_FilterLookups : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<mdiMain> main;
+    QPointer<mdiMain> main;
 
     static QWidget* run(const QString& command)
     {

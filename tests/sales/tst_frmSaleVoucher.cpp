@@ -13,6 +13,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/DetailGrid.h"
+#include "core/LockedList.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlLocal.h"
 #include "core/mdlSms.h"
@@ -843,14 +844,14 @@ private slots:
         QCOMPARE(vb::val(cell(1, frmSaleVoucher::colAmount)), 2000.0);
     }
 
-    // "Detail" goes to the tax type, or to the tax rate while the tax type is locked with a bill
-    // on view, and is never left ticked.
+    // "Detail" goes to the tax type, which a bill on view locks but leaves enabled, and is never
+    // left ticked.
     void detailGoesToTheTaxBoxes_data()
     {
         QTest::addColumn<bool>("onView");
         QTest::addColumn<QString>("focus");
         QTest::newRow("new bill") << false << QStringLiteral("strTaxType");
-        QTest::newRow("bill on view") << true << QStringLiteral("numTaxRate");
+        QTest::newRow("bill on view") << true << QStringLiteral("strTaxType");
     }
     void detailGoesToTheTaxBoxes()
     {
@@ -860,7 +861,8 @@ private slots:
         open();
         if (onView)
             form->FindKeyFieldOfMaster(3);
-        QCOMPARE(form->strTaxType->isEnabled(), !onView);
+        QVERIFY(form->strTaxType->isEnabled());
+        QCOMPARE(LockedList::isLocked(form->strTaxType), onView);
         QTest::mouseClick(form->chkDetail, Qt::LeftButton);
         QApplication::processEvents();
         QVERIFY(!form->chkDetail->isChecked());

@@ -2,11 +2,13 @@
 // The real main window over a fresh company, as a test opens and closes it around its own rows.
 
 #include "app/mdiMain.h"
+#include "platform/ui/FormRegistry.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/TestUser.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,26 +36,38 @@ inline std::unique_ptr<QTemporaryDir> openCompanyWithEveryRight(const QDate& yea
 }
 
 // The two above as a test's init takes them: the company opened, `prepare` run on it (the test's
-// own rows), then the main window made and shown. False where the window did not become active.
-inline bool openMainWindowOverFreshCompany(std::unique_ptr<QTemporaryDir>& dir, std::unique_ptr<mdiMain>& main,
+// own rows), then the main window made as the program's start makes it (a form of the registry,
+// found by its name) and shown. False where the window did not become active.
+inline bool openMainWindowOverFreshCompany(std::unique_ptr<QTemporaryDir>& dir, QPointer<mdiMain>& main,
     const QDate& yearStart, const std::function<void()>& prepare)
 {
     dir = openCompanyWithEveryRight(yearStart);
     prepare();
-    main = std::make_unique<mdiMain>();
+    main = ui::FormRegistry::instance<mdiMain>();
     return showMainWindow(*main);
 }
 
-// Undoes the three above: the forms unloaded, the main window closed, the company closed and its
-// folder let go. `endWithoutAsking` closes the window as the program's own end does (no question)
-// and lets what its closing posted run before the company goes.
-inline void closeMainWindowAndCompany(
-    std::unique_ptr<mdiMain>& main, std::unique_ptr<QTemporaryDir>& dir, bool endWithoutAsking = false)
+// The windows a test opened closed again; the main window stays, and its dashboard with it
+// unless `dashboardToo`.
+inline void closeOpenedWindows(const mdiMain* main, bool dashboardToo = false)
 {
-    unloadForms();
+    for (QWidget* w : ui::FormRegistry::loadedForms())
+        if (w != main && (dashboardToo || w->objectName() != QLatin1String("frmBackPicture")))
+            ui::FormRegistry::unload(w);
+    settle();
+}
+
+// Undoes the three above: the other forms unloaded, the main window gone, the company closed and
+// its folder let go. The main window is deleted rather than closed: its closing ends the program.
+// `endWithoutAsking` lets it go as the program's own end does (no question) and lets what that
+// posted run before the company goes.
+inline void closeMainWindowAndCompany(
+    QPointer<mdiMain>& main, std::unique_ptr<QTemporaryDir>& dir, bool endWithoutAsking = false)
+{
+    closeOpenedWindows(main, true);
     if (endWithoutAsking)
         blnCloseWithoutAsking = true;
-    main.reset();
+    delete main.data();
     if (endWithoutAsking)
         settle();
     closeFreshCompany();

@@ -953,10 +953,22 @@ struct SeasonFixture {
             { { QStringLiteral("Ram Lal Pather"), 900, 100 }, { QStringLiteral("Shyam Pather"), 1000, 0 } });
     }
 
+    // The short name a master gives an entry (a city, a vehicle): what the clerk types into a list
+    // of nick names to choose it. The entry itself when it has none.
+    static QString nickName(const char* table, const char* nameColumn, const QString& name)
+    {
+        const QString nick = objADO->CmnConection()
+                                 .scalar(QStringLiteral("SELECT strNickName FROM %1 WHERE %2 = ?")
+                                             .arg(QLatin1String(table), QLatin1String(nameColumn)),
+                                     { name })
+                                 .toString();
+        return nick.isEmpty() ? name : nick;
+    }
+
     // One sale bill typed into the sale voucher: party, city, one item line with its proposed
     // rate and the city's freight, the cash received (into the payment mode when one is given);
     // saved with its button. A vehicle is typed into its box, which its option shows (the option
-    // stays ticked).
+    // stays ticked). The city and the vehicle are chosen by their nick names.
     static void saleBill(const QDate& date, const QString& party, const QString& city, const QString& item,
         int quantity, int cash, const QString& agent = {}, const QString& vehicle = {}, const QString& paymentMode = {})
     {
@@ -970,13 +982,13 @@ struct SeasonFixture {
         typeInto(form->strLedgerName, party);
         typeInto(form->strPartyName, party);
         typeInto(form->strTargetLocation, city);
-        typeInto(form->strCity, city);
+        typeInto(form->strCity, nickName("Cities", "strCity", city));
         if (!agent.isEmpty())
             typeInto(form->strAgentName, agent);
         if (!vehicle.isEmpty()) {
             if (!form->chkShowVehicleNo->isChecked())
                 form->chkShowVehicleNo->click();
-            typeInto(form->strVehicleNumber, vehicle);
+            typeInto(form->strVehicleNumber, nickName("VehicleMaster", "strVehicleNo", vehicle));
         }
         startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
         typeInto(editor(), item);

@@ -411,7 +411,6 @@ private slots:
         QCOMPARE(panel->childAt(box->geometry().center()), box);
         QCOMPARE(panel->childAt(panel->width() - 1, panel->height() - 1), layer(4));
         QCOMPARE(panel->childAt(layer(0)->geometry().bottomRight() - QPoint(2, 2)), layer(0));
-        QEXPECT_FAIL("", "the report frame lowers the caption strip behind the panel's face", Continue);
         QCOMPARE(panel->childAt(layer(5)->geometry().center()), layer(5));
     }
 

@@ -1,0 +1,464 @@
+// The frames of the entry windows as the clerk meets them, each window opened by its menu
+// command in the real main window over the season company: the master forms' fixed frame
+// without minimise and maximise (every other window keeps its sizable one), the fixed lists of
+// a record on view locked but in reach of the focus, and the focus kept in the window when
+// showing a record disables the box that held it.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/GuardedApplication.h"
+#include "app/mdiMain.h"
+#include "core/DatesTable.h"
+#include "core/MasterEntryForm.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+using testsupport::settle;
+
+const bool guardedApplication = testsupport::registerApplication(
+    [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
+
+// Windows whose frame has a fixed border with the close button only: the master forms of the
+// units form's pattern and the hourly vehicle work.
+const QStringList kFixedFrames = { QStringLiteral("frmCreateUnits"), QStringLiteral("frmAddCity"),
+    QStringLiteral("frmAddVillage"), QStringLiteral("frmDefineFinishedItems"), QStringLiteral("frmAddStockHeads"),
+    QStringLiteral("frmAddPathaiLocation"), QStringLiteral("frmVehicleMaster"), QStringLiteral("frmMitti_Vehicle"),
+    QStringLiteral("frmDefineFreightStructure"), QStringLiteral("frmAddMiscItems"),
+    QStringLiteral("frmAddLeaseAgreements"), QStringLiteral("frmHourlyBasisVehicleTransaction") };
+
+// The named control that holds the focus (a box inside a list or a typed box stands for it).
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
+            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    if (QWidget* target = QApplication::focusWidget())
+        QTest::keyClick(target, k, mods);
+    settle();
+}
+
+// An access key where the focus is; its button is let go a moment later.
+void alt(QWidget* window, Qt::Key k)
+{
+    key(k, Qt::AltModifier);
+    const auto down = [window] {
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDown(); });
+    };
+    QTRY_VERIFY(!down());
+    settle();
+}
+
+bool within(const QWidget* w, const QWidget* box) { return w && (w == box || box->isAncestorOf(w)); }
+
+// Tab from where the focus is until it reaches the control; false when it never does.
+bool tabTo(QWidget* control)
+{
+    for (int i = 0; i < 120 && QApplication::focusWidget(); ++i) {
+        if (within(QApplication::focusWidget(), control))
+            return true;
+        key(Qt::Key_Tab);
+    }
+    return within(QApplication::focusWidget(), control);
+}
+
+// The menu commands whose item opens a window, in the tree's order.
+QStringList windowCommands()
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    QStringList commands;
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString form = QString::fromLatin1(r.form);
+        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
+            continue;
+        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
+            commands << name;
+    }
+    return commands;
+}
+
+// The controls of a window the focus stops at, in tab order.
+QList<QWidget*> focusStops(QWidget* form)
+{
+    QList<QWidget*> stops;
+    for (QWidget* n = form->nextInFocusChain(); n && n != form; n = n->nextInFocusChain())
+        if (form->isAncestorOf(n) && n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)
+            && !n->focusProxy() && !stops.contains(n))
+            stops << n;
+    return stops;
+}
+
+// The named control a focus stop stands for (the list or the box around a typed part).
+QWidget* namedControl(QWidget* stop, QWidget* form)
+{
+    QWidget* w = stop;
+    while (w && w != form
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
+            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w && w != form ? w : stop;
+}
+
+}
+
+class tst_EntryFrames : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+
+    // The window a menu item puts in front; a dialog it asks with first is cancelled.
+    QWidget* openByMenu(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item)
+            return nullptr;
+        QTimer dialogs;
+        dialogs.setInterval(20);
+        QObject::connect(&dialogs, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        dialogs.start();
+        item->trigger();
+        settle();
+        dialogs.stop();
+        QWidget* win = CommandRegistry::instance().lastOpened();
+        if (!win && main->mdiArea->activeSubWindow())
+            win = main->mdiArea->activeSubWindow()->widget();
+        return win;
+    }
+
+    // Each entry form a menu item opens, once, with the command that opens it.
+    QList<QPair<QString, QString>> entryForms;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(guardedApplication);
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        try {
+            testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+            datWorkingDate = QDate(2024, 6, 20);
+            testsupport::SeasonFixture::build();
+            RefillDatesTable(objADO->CmnConection(), datFinYearStart, datFinYearEnd);
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        testsupport::logInWithEveryRight();
+        main = ui::FormRegistry::instance<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+        QStringList seen;
+        ui::TestScript script;
+        for (const QString& command : windowCommands()) {
+            auto* form = qobject_cast<MasterEntryForm*>(openByMenu(command));
+            if (form && !seen.contains(form->objectName())) {
+                seen << form->objectName();
+                entryForms.append({ command, form->objectName() });
+            }
+            testsupport::closeOpenedWindows(main);
+        }
+        QVERIFY(entryForms.size() > 30);
+    }
+
+    void cleanupTestCase()
+    {
+        testsupport::closeOpenedWindows(main, true);
+        delete main.data();
+        testsupport::closeFreshCompany();
+        dir.reset();
+        home.reset();
+    }
+
+    void cleanup() { testsupport::closeOpenedWindows(main); }
+
+    // Every window a menu item puts into the work area: the master forms' frame has a fixed
+    // border and the close button only, so a drag of its corner, a double click on its title
+    // and its frame menu neither size, minimise nor maximise it, also when a maximised window
+    // stands behind it; every other window keeps minimise and maximise.
+    void frameOfEveryWindow()
+    {
+        ui::TestScript script;
+        QStringList faults, fixed, swept;
+        for (const QString& command : windowCommands()) {
+            QPointer<QWidget> win = openByMenu(command);
+            auto* sub = win ? qobject_cast<QMdiSubWindow*>(win->parentWidget()) : nullptr;
+            if (!sub || swept.contains(win->objectName())) {
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
+            const QString name = win->objectName();
+            swept << name;
+            const Qt::WindowFlags flags = sub->windowFlags();
+            const bool minMax = flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+            if (!kFixedFrames.contains(name)) {
+                if (!(flags & Qt::WindowMinimizeButtonHint) || !(flags & Qt::WindowMaximizeButtonHint))
+                    faults << name + QStringLiteral(": no minimise or maximise");
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
+            fixed << name;
+            if (minMax || !(flags & Qt::WindowCloseButtonHint))
+                faults << name + QStringLiteral(": minimise or maximise, or no close button");
+            if (sub->isMaximized() || sub->isMinimized())
+                faults << name + QStringLiteral(": opened maximised or minimised");
+            const QRect before = sub->geometry();
+            const QPoint corner(sub->width() - 2, sub->height() - 2);
+            // (The frame knows what a press does from where the pointer came to rest.)
+            QTest::mouseMove(sub, sub->rect().center());
+            QTest::mouseMove(sub, corner);
+            QTest::mousePress(sub, Qt::LeftButton, {}, corner);
+            QTest::mouseMove(sub, corner + QPoint(40, 30));
+            QTest::mouseRelease(sub, Qt::LeftButton, {}, corner + QPoint(40, 30));
+            settle();
+            if (sub->size() != before.size())
+                faults << QStringLiteral("%1: sized by its corner from %2x%3 to %4x%5")
+                              .arg(name)
+                              .arg(before.width())
+                              .arg(before.height())
+                              .arg(sub->width())
+                              .arg(sub->height());
+            const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+            QTest::mouseMove(sub, sub->rect().center());
+            QTest::mouseMove(sub, QPoint(sub->width() / 2, title / 2));
+            QTest::mouseDClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, title / 2));
+            settle();
+            if (sub->isMaximized() || sub->isMinimized() || sub->size() != before.size())
+                faults << name + QStringLiteral(": a double click on its title changed it");
+            for (QAction* a : sub->systemMenu()->actions()) {
+                const QString text = a->text().remove(QLatin1Char('&'));
+                if (a->isVisible() && a->isEnabled()
+                    && (text == QLatin1String("Size") || text == QLatin1String("Minimize")
+                        || text == QLatin1String("Maximize")))
+                    faults << name + QStringLiteral(": its frame menu offers ") + text;
+            }
+            testsupport::closeOpenedWindows(main);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const QString& form : kFixedFrames)
+            QVERIFY2(fixed.contains(form), qPrintable(form));
+        QVERIFY(swept.size() > fixed.size() + 40);
+
+        // A maximised window behind it: the master opens at its own size, not maximised.
+        QPointer<QWidget> view = openByMenu(QStringLiteral("mnuSASummary"));
+        QVERIFY(view);
+        auto* viewFrame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        QVERIFY(viewFrame && (viewFrame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        viewFrame->showMaximized();
+        settle();
+        QWidget* units = openByMenu(QStringLiteral("mnuDefineUnits"));
+        QVERIFY(units && units->objectName() == QLatin1String("frmCreateUnits"));
+        auto* unitsFrame = qobject_cast<QMdiSubWindow*>(units->parentWidget());
+        QVERIFY(unitsFrame);
+        QVERIFY(!unitsFrame->isMaximized());
+        QVERIFY(unitsFrame->width() < main->mdiArea->viewport()->width());
+    }
+
+    // Every entry form with a stored record, shown by First: its fixed lists (named by a field
+    // with the text prefix) stay enabled and in the tab order; no key, the wheel or a click
+    // changes the entry or drops the list, and nothing is said; in modify mode the list takes
+    // its keys again.
+    void fixedListsLockedOnARecord()
+    {
+        QStringList faults, covered;
+        for (const auto& [command, name] : std::as_const(entryForms)) {
+            ui::TestScript script;
+            auto* form = qobject_cast<MasterEntryForm*>(openByMenu(command));
+            QVERIFY2(form && form->objectName() == name, qPrintable(command));
+            alt(form, Qt::Key_F); // First
+            if (form->cmdSave->text() != QLatin1String("&New")) {
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
+            script.clearRecords();
+            QList<QComboBox*> lists;
+            for (QComboBox* c : form->findChildren<QComboBox*>())
+                if (c->objectName().left(3).compare(QLatin1String("str"), Qt::CaseInsensitive) == 0
+                    && c->isVisibleTo(form) && !form->FrameSearch->isAncestorOf(c))
+                    lists << c;
+            for (QComboBox* list : std::as_const(lists)) {
+                const QString where = name + QLatin1Char('.') + list->objectName();
+                const QString entry = list->currentText();
+                if (!list->isEnabled()) {
+                    faults << where + QStringLiteral(": disabled");
+                    continue;
+                }
+                if (!tabTo(list)) {
+                    faults << where + QStringLiteral(": Tab never reaches it");
+                    continue;
+                }
+                covered << where;
+                // A letter that begins another entry.
+                Qt::Key letter = Qt::Key_Z;
+                for (int i = 0; i < list->count(); ++i)
+                    if (const QString t = list->itemText(i); t != entry && !t.isEmpty() && t.at(0).isLetter()) {
+                        letter = Qt::Key(t.at(0).toUpper().unicode());
+                        break;
+                    }
+                QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys = { { Qt::Key_Down, {} }, { Qt::Key_Up, {} },
+                    { Qt::Key_End, {} }, { Qt::Key_Home, {} }, { Qt::Key_Down, Qt::AltModifier }, { Qt::Key_F4, {} },
+                    { Qt::Key_Space, {} }, { letter, {} } };
+                // (Page Down and Page Up show the next and previous record where the form says so.)
+                if (!form->config().pageKeys)
+                    keys += { { Qt::Key_PageDown, {} }, { Qt::Key_PageUp, {} } };
+                for (const auto& [k, mods] : keys) {
+                    key(k, mods);
+                    if (list->currentText() != entry || list->view()->isVisible()
+                        || !within(QApplication::focusWidget(), list))
+                        faults << QStringLiteral("%1: key %2 changed it to \"%3\"%4")
+                                      .arg(where, QKeySequence(k | mods).toString(), list->currentText(),
+                                          list->view()->isVisible() ? QStringLiteral(", dropped") : QString());
+                    list->hidePopup();
+                }
+                QWheelEvent wheel(QPointF(list->rect().center()), QPointF(list->mapToGlobal(list->rect().center())),
+                    QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(list, &wheel);
+                QTest::mouseClick(list, Qt::LeftButton);
+                settle();
+                if (list->currentText() != entry || list->view()->isVisible()
+                    || !within(QApplication::focusWidget(), list))
+                    faults << where + QStringLiteral(": the wheel or a click changed or dropped it");
+                list->hidePopup();
+            }
+            if (!script.shown().isEmpty())
+                faults << name + QStringLiteral(": said ") + script.shownTexts().join(QLatin1Char('|'));
+            if (form->cmdSave->text() != QLatin1String("&New"))
+                faults << name + QStringLiteral(": left the record on view");
+            // Modify unlocks them: the first list that has another entry takes Down.
+            if (!lists.isEmpty() && form->cmdModify->isEnabled()) {
+                alt(form, Qt::Key_M);
+                for (QComboBox* list : std::as_const(lists)) {
+                    if (!list->isVisible() || !list->isEnabled() || list->currentIndex() + 1 >= list->count())
+                        continue;
+                    const int was = list->currentIndex();
+                    if (tabTo(list)) {
+                        key(Qt::Key_Down);
+                        if (list->currentIndex() == was)
+                            faults << name + QLatin1Char('.') + list->objectName()
+                                    + QStringLiteral(": still locked in modify mode");
+                    }
+                    break;
+                }
+            }
+            testsupport::closeOpenedWindows(main);
+        }
+        qInfo().noquote() << "fixed lists:" << covered.join(QStringLiteral(", "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const char* list : { "frmAddCity.strFreightBase", "frmAddPathaiLocation.strLocationFor",
+                 "frmDefineFinishedItems.strCategory", "frmAddStockHeads.strConsumptionMethod" })
+            QVERIFY2(covered.contains(QLatin1String(list)), list);
+    }
+
+    // Every entry form: a record shown by Find while the focus is in a box that the record's
+    // view disables (a reserved ledger's name, a built-in voucher type's name, a check box)
+    // leaves the focus on a control of the form, where the keys reach it (Esc asks to close).
+    void focusKeptWhenFindDisablesItsBox()
+    {
+        QStringList faults, covered;
+        for (const auto& [command, name] : std::as_const(entryForms)) {
+            ui::TestScript quiet;
+            QPointer<MasterEntryForm> form = qobject_cast<MasterEntryForm*>(openByMenu(command));
+            QVERIFY2(form && form->objectName() == name, qPrintable(command));
+            // The boxes the clerk can reach in new mode, and the first record whose view
+            // disables each of them.
+            QList<QPointer<QWidget>> reachable;
+            for (QWidget* stop : focusStops(form))
+                reachable << stop;
+            QList<QPair<QPointer<QWidget>, QString>> cases;
+            QStringList keys;
+            alt(form, Qt::Key_F);
+            while (form && form->cmdSave->text() == QLatin1String("&New") && !keys.contains(form->keyValue())
+                && keys.size() < 30) {
+                keys << form->keyValue();
+                // Showing a record by First or Next keeps the focus in the form too.
+                if (QWidget* focus = QApplication::focusWidget(); !focus || !form->isAncestorOf(focus)) {
+                    faults << QStringLiteral("%1: showing %2 left the focus on %3")
+                                  .arg(name, form->keyValue(), focus ? focus->objectName() : QStringLiteral("nothing"));
+                    break;
+                }
+                for (const QPointer<QWidget>& box : std::as_const(reachable)) {
+                    const bool seen
+                        = std::any_of(cases.begin(), cases.end(), [&box](const auto& c) { return c.first == box; });
+                    if (box && !seen && box->isVisible() && !box->isEnabled())
+                        cases.append({ box, form->keyValue() });
+                }
+                alt(form, Qt::Key_X); // Next
+            }
+            for (const auto& [box, shownKey] : std::as_const(cases)) {
+                if (!form || !box)
+                    break;
+                alt(form, Qt::Key_C); // Clear: new mode again
+                const QString where
+                    = QStringLiteral("%1: Find %2 from %3").arg(name, shownKey, namedControl(box, form)->objectName());
+                if (!box->isEnabled() || !tabTo(box))
+                    continue;
+                covered << where;
+                {
+                    ui::TestScript script;
+                    script.answerInput(shownKey);
+                    key(Qt::Key_F, Qt::ControlModifier);
+                }
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || !form->isAncestorOf(focus)) {
+                    faults << where + QStringLiteral(" left the focus on ")
+                            + (focus ? focus->objectName() : QStringLiteral("nothing"));
+                    continue;
+                }
+                ui::TestScript script;
+                script.answer(vbNo);
+                key(Qt::Key_Escape);
+                if (form->FrameSearch->isVisible() || script.shownTexts().isEmpty())
+                    faults << where + QStringLiteral(": Esc did not ask to close (") + focusName() + QLatin1Char(')');
+            }
+            testsupport::closeOpenedWindows(main);
+        }
+        qInfo().noquote() << covered.size() << "finds:" << covered.join(QStringLiteral("; "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(std::any_of(covered.begin(), covered.end(),
+            [](const QString& c) { return c.startsWith(QLatin1String("frmAc_CreateLedger")); }));
+    }
+};
+
+TEJORA_TEST(tst_EntryFrames)
+#include "tst_entryFrames.moc"
