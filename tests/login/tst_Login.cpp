@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPasswordDigestor>
@@ -436,6 +437,40 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
+    }
+
+    // What the clerk sees after the load: the caption, the labels, the password box red while it
+    // has the focus and white once it lost it; the labels' letters take the focus to their boxes.
+    void faceOfTheLogin()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tejora - Login"));
+        QStringList labels;
+        for (int i = 0; i < 3; ++i)
+            labels << form->findChild<QLabel *>(QStringLiteral("lblLabels(%1)").arg(i))->text();
+        QCOMPARE(labels, (QStringList { "Account Login", "&User Name", "&Password" }));
+        QCOMPARE(form->cmdLogin->text(), QStringLiteral("Login"));
+        QCOMPARE(form->cmdCancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(form->txtPassword->echoMode(), QLineEdit::Password);
+
+        const QColor red(185, 38, 17);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QCOMPARE(form->txtPassword->palette().color(QPalette::Base), red);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
+        QCOMPARE(form->txtPassword->palette().color(QPalette::Base), QColor(Qt::white));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == form->strUserName);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QCOMPARE(form->txtPassword->palette().color(QPalette::Base), red);
     }
 
     // Esc is no key of the login: at start-up it ends nothing and changes nothing.
