@@ -401,6 +401,97 @@ private slots:
         QCOMPARE(main->windowTitle(), QStringLiteral("Tejora - Alpha"));
     }
 
+    // With no company chosen, Select, Modify Details and Remove Company each say so in their own
+    // words and open no password frame.
+    void buttonsWithNoCompanyChosen_data()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Select") << int(Qt::Key_S)
+                                << "Click on the Company name you want to select and then click on Select button";
+        QTest::newRow("Modify Details") << int(Qt::Key_M) << "Click on the desired Company then click on Select button";
+        QTest::newRow("Remove Company") << int(Qt::Key_O) << "Select the Company you want to remove.";
+    }
+    void buttonsWithNoCompanyChosen()
+    {
+        QFETCH(int, letter);
+        QFETCH(QString, message);
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        QCOMPARE(companies->listSelectCompany->count(), 0);
+        key(letter, Qt::AltModifier);
+        QTRY_VERIFY(!script.shown().isEmpty());
+        QCOMPARE(script.shownTexts(), QStringList { message });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(!companies->framePassword->isVisible());
+        QVERIFY(companies->frameSelectCompany->isVisible() && companies->frameSelectCompany->isEnabled());
+    }
+
+    // The required boxes are tried in their order, the first empty one named and given the focus,
+    // nothing written; all four filled, the company is made. Esc on the details frame changes
+    // nothing on screen.
+    void requiredDetailsInTheirOrder_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // name, address, district, state
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("nothing") << QStringList { "", "", "", "" } << "Enter Company Name." << "strCompName";
+        QTest::newRow("name only") << QStringList { "Gamma", "", "", "" } << "Enter Address." << "strAddress";
+        QTest::newRow("no district") << QStringList { "Gamma", "Kiln Road", "", "Haryana" } << "Enter District."
+                                     << "strDistrict";
+        QTest::newRow("no state") << QStringList { "Gamma", "Kiln Road", "Karnal", "" } << "Enter State."
+                                  << "strState";
+        QTest::newRow("all four") << QStringList { "Gamma", "Kiln Road", "Karnal", "Haryana" } << QString()
+                                  << QString();
+    }
+    void requiredDetailsInTheirOrder()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        InstallationSettings::setValue(QStringLiteral("Company/DefaultState"), QString());
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        key(Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(companies->frameCompDetail->isVisible());
+        // Name, (nick name), address, district, state, by Tab.
+        QTest::keyClicks(QApplication::focusWidget(), typed.at(0));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        for (int i = 1; i < 4; ++i) {
+            QTest::keyClicks(QApplication::focusWidget(), typed.at(i));
+            if (i < 3)
+                key(Qt::Key_Tab);
+        }
+        QCOMPARE(companies->box(QStringLiteral("strState"))->text(), typed.at(3));
+        key(Qt::Key_Escape);
+        QVERIFY(companies->frameCompDetail->isVisible() && !companies->frameSelectCompany->isVisible());
+        QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmCreateSelectCompany")));
+        QCOMPARE(companies->box(QStringLiteral("strCompName"))->text(), typed.at(0));
+        QVERIFY(script.shown().isEmpty());
+
+        script.answerInput(QString()).answerInput(QString());
+        QTest::mouseClick(companies->cmdCompDeatailOK, Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QCOMPARE(CompanyIndex(inst->dataFolder()).recordCount(), 1);
+            QCOMPARE(companies->listSelectCompany->count(), 1);
+            return;
+        }
+        QCOMPARE(script.shownTexts(), QStringList { message });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(script.inputs().isEmpty());
+        QVERIFY(companies->frameCompDetail->isVisible());
+        Nedo* box = companies->box(focused);
+        QVERIFY(box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(CompanyIndex(inst->dataFolder()).recordCount(), 0);
+        QVERIFY(!QFileInfo::exists(inst->dataFolder() + QStringLiteral("1000.CMP")));
+    }
+
     // From the running main window with Beta open, Ctrl+W shows the company window with Beta
     // chosen, not the first entry; a new company under a name already listed is refused in
     // words with nothing written; Esc from the list leaves as Exit does, back to the main window
