@@ -492,6 +492,46 @@ private slots:
         QVERIFY(!QFileInfo::exists(inst->dataFolder() + QStringLiteral("1000.CMP")));
     }
 
+    // The four password boxes show a mask and take only the letters A to Z, the digits and
+    // Backspace, ten at most; every other key is dropped.
+    void passwordBoxesTakeLettersAndDigits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("entersAfterChange"); // -1: the enter-password box itself
+        QTest::newRow("password") << "txtPass" << -1;
+        QTest::newRow("old") << "txtOldPass" << 0;
+        QTest::newRow("new") << "txtNewPass" << 1;
+        QTest::newRow("confirm") << "txtConfimPass" << 2;
+    }
+    void passwordBoxesTakeLettersAndDigits()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, entersAfterChange);
+        makeAlpha(QString());
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        key(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), companies->txtPass);
+        if (entersAfterChange >= 0) {
+            key(Qt::Key_H, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), companies->txtOldPass);
+            for (int i = 0; i < entersAfterChange; ++i)
+                key(Qt::Key_Return);
+        }
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), name);
+        QCOMPARE(box->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(box, QStringLiteral("ab-1 c.%2345678901"));
+        QCOMPARE(box->text(), QStringLiteral("ab1c234567"));
+        key(Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("ab1c23456"));
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // From the running main window with Beta open, Ctrl+W shows the company window with Beta
     // chosen, not the first entry; a new company under a name already listed is refused in
     // words with nothing written; Esc from the list leaves as Exit does, back to the main window
