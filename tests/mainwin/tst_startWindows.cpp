@@ -532,6 +532,34 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
+    // Browse (Alt+W) asks for a picture in its own words; the file chosen goes into the locked
+    // wallpaper box and the focus to OK; Cancel of the dialog changes nothing.
+    void wallpaperByBrowse()
+    {
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        key(Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(companies->frameCompDetail->isVisible());
+        const QString picture = inst->dataFolder() + QStringLiteral("kiln.jpg");
+        script.answerFile(picture);
+        key(Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(script.dialogs().size(), 1);
+        QCOMPARE(script.dialogs().first().kind, ui::TestScript::DialogKind::Open);
+        QCOMPARE(script.dialogs().first().title, QStringLiteral("Select Wallpaper"));
+        QCOMPARE(script.dialogs().first().filter, QStringLiteral("Pictures (*.bmp;*.jpg)|*.bmp;*.jpg"));
+        Nedo* wallpaper = companies->box(QStringLiteral("strWallPaperPath"));
+        QCOMPARE(wallpaper->text(), picture);
+        QCOMPARE(QApplication::focusWidget(), companies->cmdCompDeatailOK);
+
+        script.answerFile(QString());
+        key(Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(script.dialogs().size(), 2);
+        QCOMPARE(wallpaper->text(), picture);
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // From the running main window with Beta open, Ctrl+W shows the company window with Beta
     // chosen, not the first entry; a new company under a name already listed is refused in
     // words with nothing written; Esc from the list leaves as Exit does, back to the main window
