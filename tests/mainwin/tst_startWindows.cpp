@@ -560,6 +560,51 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
+    // Remove Company (Alt+O) behind the password asks in full words; No leaves the password frame
+    // and the list as they were, Yes takes the company off the list and leaves its folder.
+    void removalAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No") << int(vbNo);
+        QTest::newRow("Yes") << int(vbYes);
+    }
+    void removalAsked()
+    {
+        QFETCH(int, answer);
+        makeAlpha(QString());
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        key(Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), companies->txtPass);
+        script.answer(answer);
+        key(Qt::Key_Return); // OK with the empty password
+        QCOMPARE(script.shown().size(), 1);
+        const ui::TestScript::Box asked = script.shown().first();
+        QCOMPARE(asked.text,
+            QStringLiteral("This action of yours will remove 'Alpha' from the list, but its data folder named "
+                           "'1000.CMP' will not be deleted. You may manually delete this folder if you want.\r"
+                           "Click Yes if you are sure."));
+        QCOMPARE(asked.title, QStringLiteral("Confirm!"));
+        QCOMPARE(asked.buttons, int(vbYesNo));
+        QCOMPARE(asked.icon, int(vbCritical));
+        QVERIFY(QFileInfo(inst->dataFolder() + QStringLiteral("1000.CMP")).isDir());
+        if (answer == vbNo) {
+            QVERIFY(companies->framePassword->isVisible());
+            QVERIFY(!companies->frameSelectCompany->isEnabled());
+            QCOMPARE(companies->listSelectCompany->count(), 1);
+            QCOMPARE(CompanyIndex(inst->dataFolder()).recordCount(), 1);
+            return;
+        }
+        QVERIFY(!companies->framePassword->isVisible());
+        QCOMPARE(companies->listSelectCompany->count(), 0);
+        QCOMPARE(CompanyIndex(inst->dataFolder()).recordCount(), 0);
+        QCOMPARE(QApplication::focusWidget(), companies->listSelectCompany);
+        QVERIFY(companies->cmdExit->isVisible()); // no company open in the main window
+    }
+
     // From the running main window with Beta open, Ctrl+W shows the company window with Beta
     // chosen, not the first entry; a new company under a name already listed is refused in
     // words with nothing written; Esc from the list leaves as Exit does, back to the main window
