@@ -218,6 +218,80 @@ private slots:
         QCOMPARE(inst->userValue(QStringLiteral("Clerk"), QStringLiteral("chkViewReports")).toInt(), -1);
     }
 
+    // What each user gets from Manage Users: the buttons of his window with their captions and
+    // tool tips, the others hidden (Filter in both), the labels and frames, the window centred
+    // in the main window's client area.
+    void usersWindowsAsOpened_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("administrator") << "Owner" << "frmManageUsers"
+                                       << QStringList { "cmdSave", "cmdModify", "cmdDelete", "cmdClear", "cmdReturn",
+                                              "cmdFirst", "cmdNext", "cmdPrevious", "cmdLast",
+                                              "cmdFindKeyFieldOfMaster" };
+        QTest::newRow("other user") << "Clerk" << "frmManageUsersRestricted"
+                                    << QStringList { "cmdModify", "cmdReturn" };
+    }
+    void usersWindowsAsOpened()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, form);
+        QFETCH(QStringList, shown);
+        inst->logIn(user);
+        mdiMain* main = openMain();
+        QVERIFY(main);
+        frmManageUsers* f = usersWindow(main, form);
+        QVERIFY(f);
+        struct Button {
+            const char* name;
+            const char* caption;
+            const char* tip;
+        };
+        const Button buttons[] = {
+            { "cmdSave", "&Save", "Adds New Record" },
+            { "cmdModify", "&Modify", "Modifies Existing and Searched Record" },
+            { "cmdDelete", "&Delete", "Deletes Existing and Searched Record" },
+            { "cmdClear", "&Clear", "Clears All Fields on Screen so that You Can Enter New Data" },
+            { "cmdReturn", "&Return", "Closes This Screen" },
+            { "cmdFirst", "&First", "Displays First Record" },
+            { "cmdNext", "Ne&xt", "Displays Next Record" },
+            { "cmdPrevious", "Pre&vious", "Displays Previous Record" },
+            { "cmdLast", "&Last", "Displays Last Record" },
+            { "cmdFindKeyFieldOfMaster", "F&ind...", "Cntrl+F" },
+            { "cmdFilter", "Fil&ter...", "Shortens Record List to Specified Criteria" },
+        };
+        for (const Button& b : buttons) {
+            auto* button = f->findChild<QPushButton*>(QString::fromLatin1(b.name));
+            QVERIFY2(button, b.name);
+            const bool visible = shown.contains(QString::fromLatin1(b.name));
+            QCOMPARE(button->isVisible(), visible);
+            if (visible) // a hidden one follows the state too (Save reads "&New" on a user shown)
+                QCOMPARE(button->text(), QString::fromLatin1(b.caption));
+            QCOMPARE(button->toolTip(), QString::fromLatin1(b.tip));
+        }
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblUserName"))->text(), QStringLiteral("&0 User Name *"));
+        QCOMPARE(f->framePassword->title(), QStringLiteral("Change Password"));
+        QCOMPARE(f->frameRights != nullptr && f->frameRights->isVisible(), form == QLatin1String("frmManageUsers"));
+        if (f->frameRights)
+            QCOMPARE(f->frameRights->title(), QStringLiteral("Rights"));
+        QVERIFY(!f->chkAdmin->isVisible());
+
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        const QSize client = main->mdiArea->viewport()->size();
+        QVERIFY(sub->width() <= client.width() && sub->height() <= client.height());
+        QVERIFY2(qAbs(sub->x() - (client.width() - sub->width()) / 2) <= 1
+                && qAbs(sub->y() - (client.height() - sub->height()) / 2) <= 1,
+            qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                           .arg(sub->x())
+                           .arg(sub->y())
+                           .arg(sub->width())
+                           .arg(sub->height())
+                           .arg(client.width())
+                           .arg(client.height())));
+    }
+
     // About Us!: its own window outside the main window, fixed, centred on the screen, with
     // only a close box; the command run again while it is open brings the same window forward;
     // Enter does nothing, Esc unloads it.
