@@ -130,6 +130,7 @@ private slots:
         ui::TestScript script;
         QAction* item = main->menuItem(QStringLiteral("mnuCurrentUser"));
         QVERIFY(item->isEnabled());
+        QTRY_VERIFY(main->menuItem(QStringLiteral("mnuOptions"))->isEnabled()); // the owner's
         item->trigger();
         auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
         QVERIFY(login);
@@ -144,6 +145,13 @@ private slots:
         QCOMPARE(strCurrentUser, QStringLiteral("Clerk"));
         QVERIFY(main->isVisible());
         QCOMPARE(item->text(), QStringLiteral("<<<  Current User: Clerk >>>"));
+        // The main window goes on under the new user's rights: the administrators' items greyed
+        // (the year's close hidden), the reports his to view.
+        QTRY_VERIFY(!main->menuItem(QStringLiteral("mnuOptions"))->isEnabled());
+        QVERIFY(!main->menuItem(QStringLiteral("mnuBackupAndRestore"))->isEnabled());
+        QVERIFY(!main->menuItem(QStringLiteral("mnuCloseCurFinYear"))->isVisible());
+        QVERIFY(!main->menuItem(QStringLiteral("mnuMasters"))->isEnabled());
+        QVERIFY(main->menuItem(QStringLiteral("mnuReports"))->isEnabled());
     }
 
     // Current User over a running main window: the login's load closes the other windows, the
