@@ -12,8 +12,6 @@ ReportViewConfig frmViewLedgerList::config()
         QStringLiteral("SELECT DISTINCT strSecondaryGroupName FROM Ac_SecondaryGroups ORDER BY strSecondaryGroupName"),
         QStringLiteral(" For ") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     QList<ReportButton> buttons = ReportViewConfig::standardButtons(true);
     buttons.insert(buttons.size() - 3,
         ReportButton { QStringLiteral("cmdShowSelected"), QStringLiteral("&Highlighted"), 1185,

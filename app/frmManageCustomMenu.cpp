@@ -6,6 +6,7 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/InputBox.h"
@@ -19,11 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-// The main window's header declares a colour global of the same name as the shaper's constant,
-// so the scaling is declared here alone (core/mdlShaper.h).
-void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
-    const QString& FontsToKeep);
 
 namespace {
 

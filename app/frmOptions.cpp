@@ -7,6 +7,7 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FileDialogs.h"
@@ -31,11 +32,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <limits>
-
-// The main window's header declares a colour global of the same name as the shaper's constant,
-// so the scaling is declared here alone (core/mdlShaper.h).
-void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double CustomHeight, bool GraphicalButtons,
-    const QString& FontsToKeep);
 
 namespace {
 

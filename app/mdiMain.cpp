@@ -57,7 +57,6 @@ bool blnCloseWithoutAsking = false;
 bool blnMakeEntries = false;
 bool blnModifyEntries = false;
 bool blnDeleteEntries = false;
-quint32 lngButtonBackColor = 0;
 int intDialogRed = 0;
 int intDialogGreen = 0;
 int intDialogBlue = 0;
@@ -793,7 +792,6 @@ void mdiMain::RefreshCommandStates()
 void mdiMain::MDIForm_Load()
 {
     lblCurrrentDate->setText(QString());
-    lngButtonBackColor = 0x1126B9; // RGB(185, 38, 17)
     intDialogRed = 225;
     intDialogGreen = 225;
     intDialogBlue = 225;

@@ -33,7 +33,6 @@ extern bool blnCloseWithoutAsking;
 extern bool blnMakeEntries;
 extern bool blnModifyEntries;
 extern bool blnDeleteEntries;
-extern quint32 lngButtonBackColor;
 extern int intDialogRed;
 extern int intDialogGreen;
 extern int intDialogBlue;

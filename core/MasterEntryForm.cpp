@@ -1057,6 +1057,21 @@ bool MasterEntryForm::gridKey(int& keyCode, QWidget* focus)
         }
         return true;
     }
+    // A grid editor of the form's own making (not a declared grid): Enter is the editor's, on
+    // the grid and in the controls it lays over the cells, while it is unlocked.
+    if (focus) {
+        const auto holds = [focus](const QWidget* w) { return w && (w == focus || w->isAncestorOf(focus)); };
+        for (FlexGrid* g : findChildren<FlexGrid*>()) {
+            const clsGridInputs* gi = clsGridInputs::of(g);
+            if (!gi || gi->Locked())
+                continue;
+            bool inside = holds(g);
+            for (int c = 0; !inside && c <= g->cols(); ++c)
+                inside = holds(gi->controlOf(c));
+            if (inside)
+                return true;
+        }
+    }
     for (const QString& name : m_config.enterOnlyWhenFilled) {
         QWidget* control = findChild<QWidget*>(name);
         if (!control || !focus || (control != focus && !control->isAncestorOf(focus)))

@@ -2159,15 +2159,8 @@ void ReportView::ApplyColumnSetting()
             item->setData(Qt::UserRole, int(std::lround(width)));
     }
     // Entries the setting does not reach stay unticked, and the OK that follows hides their
-    // columns; a view may keep them in view at the width the format gave them instead (a column
-    // the format itself hides stays hidden).
-    if (m_config.unnamedColumnsHidden)
-        return;
-    for (int k = int(parts.size()); k < lstCols->count(); ++k) {
-        QListWidgetItem* item = lstCols->item(k);
-        if (item->data(Qt::UserRole).toInt() > 0)
-            item->setCheckState(Qt::Checked);
-    }
+    // columns (a column the data adds since the setting was kept among them: ticked in the
+    // chooser it shows again).
 }
 
 void ReportView::cmdColOK_Click() { applyColumnChoice(QApplication::focusWidget() == cmdColOK); }

@@ -244,11 +244,6 @@ struct ReportViewConfig {
     bool chooserKeepsCaption = true;
     // The chooser lists the first this many columns only, the others kept out of its reach; -1: all.
     int chooserColumns = -1;
-    // A stored column setting with fewer elements than the grid has columns leaves the chooser's
-    // entries of the columns it does not name unticked, so the format's own OK hides them (a column
-    // the data adds since the setting was kept among them: ticked in the chooser it shows again);
-    // off: they stay in view at the widths the format gives them.
-    bool unnamedColumnsHidden = true;
     // Esc hides the totals frame before the find and filter frames (without emptying it).
     bool escHidesTotalsFirst = false;
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.

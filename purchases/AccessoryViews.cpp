@@ -44,8 +44,6 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
     c.widthFactors = { 0.119926199261993, 0, 0.298892988929889, 0.177121771217712, 0.20479704797048,
         0.169741697416974 };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     c.totalRows = false;
     c.rowNumberColumn = 0;
     // No range totals: the grid shows the find hint alone.
@@ -62,8 +60,6 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     c.query = QStringLiteral("PathaiAccStkSmry");
     c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     c.totalRows = false;
     // No range totals: the grid shows the find hint alone.
     c.gridHintAlternates = false;
@@ -99,8 +95,6 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
             // A period without bills leaves a text field's value typed freely.
             .freeEntryOnEmptyList = true }));
     c.query = QStringLiteral("ItemWisePurchase");
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Quantity |< Unit |> Rate "
                                     "|> Gross Amount |> Freight Amount |> Challan |> Other Expenses |> Discount Amount "
                                     "|> Sub Total |> Tax Rate |> Tax Amt |> Net Amount");
@@ -153,8 +147,6 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
                 // A period without bills leaves a text field's value typed freely.
                 .freeEntryOnEmptyList = true }));
     c.query = QStringLiteral("PurchaseRegisterDet");
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     c.formatString = QStringLiteral(
         "< Bill Date |< Voucher No |< Bill No |< Supplier Name |< Naration |> Total Gross Amt |< Freight Base "
         "|< Freight Type |> Freight |> Other Charges |> Discount |< Tax Type |> Tax Rate |> Tax Amount "

@@ -346,8 +346,6 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     for (int k = 0; k < captions.size(); ++k)
         c.rangeTotals << ReportViewConfig::RangeTotal::captioned(2 + k, captions.at(k));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     c.columnsMove = false;
     c.filterSize = { 5970, 2280 };
     c.print.landscapeAtOpen = true;
@@ -419,8 +417,6 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
                 1 + 3 * b + p, boxes.at(b) + QLatin1Char(' ') + parts.at(p));
     // The widths kept by the chooser's OK without a question and at every close.
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     // A right click marks a row; "&Highlighted" keeps the marked rows alone.
     c.buttons = ReportViewConfig::standardButtons(true);
     c.buttons.insert(5, ReportViewConfig::highlightedButton());
@@ -518,8 +514,6 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
                 QStringLiteral("txt") + letters.at(g) + parts.at(p));
         }
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    // A kept setting that names only the first columns hides the others.
-    c.unnamedColumnsHidden = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print.landscapeAtOpen = true;
     firstCellKeepingReloadRow(c);

@@ -619,27 +619,6 @@ class tst_GridEditorSweep : public QObject {
         return opened;
     }
 
-    // Grids whose window takes Enter from them before their editor does (its Enter-to-Tab knows
-    // only the grids it declared): faults of the window, checked apart.
-    static bool enterTakenByTheWindow(const QString& name)
-    {
-        return name.contains(QLatin1String("frmAc_CreateVoucherTypes.fgrid"));
-    }
-
-    // The faults, those of a window that takes Enter from its grids apart.
-    static void verifyFaults(const QStringList& faults)
-    {
-        QStringList own, window;
-        for (const QString& f : faults)
-            (enterTakenByTheWindow(f) ? window : own) << f;
-        QVERIFY2(own.isEmpty(), qPrintable(own.join(QLatin1Char('\n'))));
-        QEXPECT_FAIL("",
-            "the voucher types window turns Enter on its group grids into Tab (MasterEntryForm::eventFilter leaves "
-            "Enter only to the grids a form declares)",
-            Continue);
-        QVERIFY2(window.isEmpty(), qPrintable(window.join(QLatin1Char('\n'))));
-    }
-
     // The grids of a window whose editor is in use, as the window shows them.
     static QList<FlexGrid*> editorGrids(QWidget* win)
     {
@@ -854,7 +833,9 @@ private slots:
         }
         qInfo().noquote() << swept.size() << "grids:" << swept.join(QStringLiteral(", "));
         QVERIFY(swept.size() >= 33);
-        verifyFaults(faults);
+        // The voucher types window's two group grids among them.
+        QCOMPARE(swept.filter(QStringLiteral("frmAc_CreateVoucherTypes.fgrid")).size(), 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QStringLiteral(" | "))));
     }
 
@@ -904,7 +885,8 @@ private slots:
         }
         qInfo().noquote() << swept.size() << "list columns:" << swept.join(QStringLiteral(", "));
         QVERIFY(swept.size() >= 54);
-        verifyFaults(faults);
+        QCOMPARE(swept.filter(QStringLiteral("frmAc_CreateVoucherTypes.fgrid")).size(), 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
