@@ -445,14 +445,14 @@ private slots:
     {
         Installation inst;
         inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
-        frmLogin *form = loadLogin();
+        frmLogin* form = loadLogin();
         QVERIFY(form->Form_Load());
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(form->windowTitle(), QStringLiteral("Tejora - Login"));
         QStringList labels;
         for (int i = 0; i < 3; ++i)
-            labels << form->findChild<QLabel *>(QStringLiteral("lblLabels(%1)").arg(i))->text();
+            labels << form->findChild<QLabel*>(QStringLiteral("lblLabels(%1)").arg(i))->text();
         QCOMPARE(labels, (QStringList { "Account Login", "&User Name", "&Password" }));
         QCOMPARE(form->cmdLogin->text(), QStringLiteral("Login"));
         QCOMPARE(form->cmdCancel->text(), QStringLiteral("Cancel"));

@@ -445,8 +445,10 @@ private slots:
         QTest::addColumn<QStringList>("typed"); // name, address, district, state
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("nothing") << QStringList { "", "", "", "" } << "Enter Company Name." << "strCompName";
-        QTest::newRow("name only") << QStringList { "Gamma", "", "", "" } << "Enter Address." << "strAddress";
+        QTest::newRow("nothing") << QStringList { "", "", "", "" } << "Enter Company Name."
+                                 << "strCompName";
+        QTest::newRow("name only") << QStringList { "Gamma", "", "", "" } << "Enter Address."
+                                   << "strAddress";
         QTest::newRow("no district") << QStringList { "Gamma", "Kiln Road", "", "Haryana" } << "Enter District."
                                      << "strDistrict";
         QTest::newRow("no state") << QStringList { "Gamma", "Kiln Road", "Karnal", "" } << "Enter State."

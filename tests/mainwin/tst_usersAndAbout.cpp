@@ -226,12 +226,13 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("administrator") << "Owner" << "frmManageUsers"
+        QTest::newRow("administrator") << "Owner"
+                                       << "frmManageUsers"
                                        << QStringList { "cmdSave", "cmdModify", "cmdDelete", "cmdClear", "cmdReturn",
                                               "cmdFirst", "cmdNext", "cmdPrevious", "cmdLast",
                                               "cmdFindKeyFieldOfMaster" };
-        QTest::newRow("other user") << "Clerk" << "frmManageUsersRestricted"
-                                    << QStringList { "cmdModify", "cmdReturn" };
+        QTest::newRow("other user") << "Clerk"
+                                    << "frmManageUsersRestricted" << QStringList { "cmdModify", "cmdReturn" };
     }
     void usersWindowsAsOpened()
     {
