@@ -224,6 +224,48 @@ private slots:
         QCOMPARE(form->cmdPrintReceipt->isEnabled(), onComingBack);
     }
 
+    // A journal typed by keys as a clerk holding the make right enters it: Rent debited 150
+    // against Cash 100 and Bank 50. The one debit stands against each credit with that credit's
+    // amount on both sides: two pairs, (Rent 100, Cash 100) and (Rent 50, Bank 50); the sides in
+    // the order entered, Dr,Cr,Cr; the narration without its blanks.
+    void journalTypedPostsItsPairs()
+    {
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        // The focus where the window puts it once it is up: the type's box.
+        QVERIFY(QTest::qWaitFor([form] { return form->strVoucherTypeID->isAncestorOf(QApplication::focusWidget()); }));
+        // Type, date (kept), then each line: side (proposed), ledger, amount (the last one proposed).
+        for (const char* typed :
+            { "Journal", "", "", "Rent", "150", "", "Cash", "100", "", "Bank", "", " Rent paid " }) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QCOMPARE(form->fGrid->textMatrix(3, 4), QStringLiteral("50.00")); // the balancing amount proposed
+        const QString id = form->numVoucherID->text();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton, {}, form->cmdSave->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        db::Connection& db = objADO->CmnConection();
+        QCOMPARE(db.scalar(QStringLiteral("SELECT strVoucherTypeID || '|' || strNaration || '|' || strVoucherDisplay "
+                                          "FROM Ac_VoucherMaster WHERE numVoucherID = ?"),
+                       { id })
+                     .toString(),
+            QStringLiteral("Journal|Rent Paid|Dr,Cr,Cr"));
+        QStringList pairs;
+        for (const QVariantList& row : db.rows(QStringLiteral("SELECT strDrSideLgrID || ' ' || printf('%.2f', "
+                                                              "numDrAmount) || ' / ' || strCrSideLgrID || ' ' || "
+                                                              "printf('%.2f', numCrAmount) FROM Ac_Entries_Ac WHERE "
+                                                              "numVoucherID = ? ORDER BY numDrAmount DESC"),
+                 { id }))
+            pairs << row.first().toString();
+        QCOMPARE(pairs, (QStringList { "Rent 100.00 / Cash 100.00", "Rent 50.00 / Bank 50.00" }));
+
+        db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+        CreateBuffers(QStringLiteral("All"));
+    }
+
     // Renumber... as a clerk holding the three entry rights presses it: Yes numbers the vouchers
     // from 1 in date order (their lines with them), each type's own numbers from 1 in date order,
     // and the last voucher ID kept for the next voucher; No changes nothing. Three vouchers stored
