@@ -14,6 +14,7 @@
 #include "platform/print/Printers.h"
 #include "platform/print/TextPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/Fixtures.h"
@@ -200,6 +201,35 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("DB_PRN_SETTING"), true), keptAfter);
         // The dialog stays for another print.
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+    }
+
+    // A start page beyond what a page number holds (32767) is told as an error; the last answers
+    // stay, and the pointer is the normal one again.
+    void startPageBeyondAPageNumber()
+    {
+        SaveOption(QStringLiteral("DB_PRN_SETTING"), QStringLiteral("2"));
+        SaveOption(QStringLiteral("DB_START_PAGE"), QStringLiteral("5"));
+        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        QVERIFY(dlg);
+        testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("April 2024"));
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("40000")).answer(vbOK);
+        QTest::mouseClick(dlg->cmdPreview, Qt::LeftButton, {}, dlg->cmdPreview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.inputs().size(), 2);
+        QCOMPARE(script.inputs().at(1).proposed, QStringLiteral("6"));
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shown().first().text.startsWith(QLatin1String("Message Code 6\n")),
+            qPrintable(script.shown().first().text));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(textPreviews().isEmpty());
+        QCOMPARE(GetOption(QStringLiteral("DB_START_PAGE"), true), QStringLiteral("5"));
+        QCOMPARE(GetOption(QStringLiteral("DB_PRN_SETTING"), true), QStringLiteral("2"));
+        QCOMPARE(ui::MousePointer::current(), vbDefault);
     }
 };
 
