@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -201,6 +202,48 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("DB_PRN_SETTING"), true), keptAfter);
         // The dialog stays for another print.
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+    }
+
+    // The data report previewed for April's journals: the season's voucher 3 of 15-04-2024, Ram
+    // Traders debited and Sale A/c credited 12000, "Bricks sold on account". Each text it prints,
+    // in page order, by control; a zero amount prints blank, so the other side of each line is
+    // missing, and the fresh company's empty address and district leave the comma alone.
+    void dataReportAsPreviewed()
+    {
+        SaveOption(QStringLiteral("DB_PRN_SETTING"), QStringLiteral("2"));
+        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        QVERIFY(dlg);
+        testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("April 2024"));
+        const auto journal = dlg->lstTypes->findItems(QStringLiteral("Journal"), Qt::MatchExactly);
+        QCOMPARE(journal.size(), 1);
+        QTest::mouseClick(
+            dlg->lstTypes->viewport(), Qt::LeftButton, {}, dlg->lstTypes->visualItemRect(journal.first()).center());
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("2"));
+        QTest::mouseClick(dlg->cmdPreview, Qt::LeftButton, {}, dlg->cmdPreview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList());
+        rptAc_DayBookNew& rpt = rptAc_DayBookNew::shared();
+        QVERIFY(rpt.previewWindow() && rpt.previewWindow()->isVisible());
+        QCOMPARE(rpt.title(), QStringLiteral("Day Book"));
+        QStringList printed; // "control text" of every text printed
+        static const QRegularExpression line(QStringLiteral("^  (\\w+) [0-9-]+,[0-9-]+ \"(.*)\"$"));
+        for (const QString& l : rpt.textListing().split(QLatin1Char('\n')))
+            if (const auto m = line.match(l); m.hasMatch())
+                printed << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+        const QStringList expected { "lblAddress ,", "lblReportTitle Day Book From 01-04-2024 To 30-04-2024",
+            "lblGH_Date Date", "lblGH_VoucherNo V No", "lblGH_Type Type", "lblGH_Particulars Particulars",
+            "lblGH_DrAmount Dr Amount", "lblGH_CrAmount Cr Amount", "txtGH_datVoucherDate 15/4/24",
+            "txtGH_numVoucherID 3", "txtGH_strVoucherTypeID Journal", "txtDet_Side Dr",
+            "txtDet_Particulars Ram Traders", "txtDet_DrAmount 12000.00", "txtDet_Side Cr",
+            "txtDet_Particulars Sale A/c", "txtDet_CrAmount 12000.00", "lblGH_Naration Naration",
+            "txtGH_strNaration Bricks sold on account", "Label1 Total", "funRF_DrAmount 12000.00",
+            "funRF_CrAmount 12000.00", "lblPage Page", "lblCurPage 1" };
+        QCOMPARE(printed, expected);
     }
 
     // A start page beyond what a page number holds (32767) is told as an error; the last answers
