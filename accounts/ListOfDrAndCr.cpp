@@ -119,7 +119,8 @@ QString WriteMobilePage(
                  "<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" style=\"border-collapse: collapse\" "
                  "bordercolor=\"#111111\" width=\"819\" height=\"30\" id=\"AutoNumber1\">")
           << QStringLiteral("<tr>")
-          << QStringLiteral("<td width=\"819\" height=\"30\" colspan=\"10\">List of Debtors and Creditors as on %1</td>")
+          << QStringLiteral(
+                 "<td width=\"819\" height=\"30\" colspan=\"10\">List of Debtors and Creditors as on %1</td>")
                  .arg(today.toString(QStringLiteral("dd/MM/yyyy")))
           << QStringLiteral("</tr>") << QStringLiteral("<tr>");
     const QList<std::pair<QString, QString>> heads { { QStringLiteral("10%"), QStringLiteral("Sr No") },

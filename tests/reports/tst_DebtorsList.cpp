@@ -283,14 +283,15 @@ private slots:
             steps << QStringLiteral("%1/%2 %3%4")
                          .arg(value)
                          .arg(progress->pBar->maximum())
-                         .arg(progress->lblProgress->text(), progress->isVisible() ? QString() : QStringLiteral(" hidden"));
+                         .arg(progress->lblProgress->text(),
+                             progress->isVisible() ? QString() : QStringLiteral(" hidden"));
         });
         script.answerFile(dir.path());
         QTest::mouseClick(view->cmdMobile, Qt::LeftButton);
         QCOMPARE(script.shownTexts(), QStringList { "Exported Successfully." });
         QCOMPARE(steps,
-            (QStringList { "1/6 Exporting...", "2/6 Exporting...", "3/6 Exporting...", "4/6 Exporting...",
-                "5/6 Exporting..." }));
+            (QStringList {
+                "1/6 Exporting...", "2/6 Exporting...", "3/6 Exporting...", "4/6 Exporting...", "5/6 Exporting..." }));
         QVERIFY(!frmPBar::isLoaded());
     }
 
@@ -566,7 +567,8 @@ private slots:
             row("1", "Jain Coal Co", "", "55000.00") + row("2", "A&amp;B &lt;Bricks&gt; &quot;Co&quot;", "125.50", ""));
         const QByteArray rule(10, '=');
         QCOMPARE(lines.mid(lines.size() - 14),
-            row("", "", rule, rule) + row("", "", "18925.50", "55000.00") + QList<QByteArray>({ "</table>", "</div>" }));
+            row("", "", rule, rule) + row("", "", "18925.50", "55000.00")
+                + QList<QByteArray>({ "</table>", "</div>" }));
     }
 };
 

@@ -239,8 +239,10 @@ private slots:
         QTest::addColumn<bool>("fractions");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("box");
-        QTest::newRow("base") << false << "33000.00" << "33,000.00";
-        QTest::newRow("in parts of a ton") << true << "41850.00" << "41,850.00";
+        QTest::newRow("base") << false << "33000.00"
+                              << "33,000.00";
+        QTest::newRow("in parts of a ton") << true << "41850.00"
+                                           << "41,850.00";
     }
     void stockValueBoxSumsTheValue()
     {
