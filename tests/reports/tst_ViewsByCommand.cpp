@@ -130,6 +130,20 @@ class tst_ViewsByCommand : public QObject {
         testsupport::settle();
     }
 
+    // The ledger list of the Sundry Debtors, any other view for April and May, typed into its
+    // filter and loaded by OK.
+    void loadFromItsFilter(ReportView* view, const QString& command)
+    {
+        if (command == QLatin1String("mnuLedgerList")) {
+            type(QStringLiteral("Sundry Debtors"));
+            key(Qt::Key_Return);
+        } else {
+            typePeriod("01-04-2024", "31-05-2024");
+        }
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -460,7 +474,9 @@ private slots:
         const QStringList top { "Location Name", "Bricks", "Bricks", "Bricks", "Bricks", "Tiles", "Tiles", "Tiles",
             "Tiles", "Grand Total" };
         const QStringList below { "", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "" };
-        const int head = int(lines.indexOf(lines.value(5))) + 1; // after the rule under the title
+        // Company name, address, two blank lines, the title, its rule; then the headings.
+        QVERIFY(lines.value(5).trimmed().startsWith("----"));
+        const int head = 6;
         QEXPECT_FAIL("", "the text page centres one band line over the headings", Continue);
         QCOMPARE(cells(lines.value(head)), top);
         QEXPECT_FAIL("", "the text page writes the headings from the second row alone", Continue);
@@ -468,23 +484,29 @@ private slots:
     }
 
     // "&Highlighted" with no row marked leaves only what was marked: no data row, no separator,
-    // no total (as far as the grid lets them go), without a word; "All (&H)" brings them back.
+    // no total (as far as the grid lets them go), without a word.
+    void highlightedWithoutMarksKeepsNoRow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("pather-wise raw stock summary") << "mnuPatherWiseRawStockSmry";
+        QTest::newRow("ledger list") << "mnuLedgerList";
+    }
     void highlightedWithoutMarksKeepsNoRow()
     {
-        ReportView* summary = open(QStringLiteral("mnuPatherWiseRawStockSmry"));
-        QVERIFY(summary);
-        typePeriod("01-04-2024", "31-05-2024");
-        click(summary->cmdOK);
-        const int rows = summary->fGrid->rows();
-        QVERIFY(rows > summary->fGrid->fixedRows() + 2);
-        toGrid(summary, summary->fGrid->fixedRows());
-        click(summary->cmdShowSelected);
+        QFETCH(QString, command);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        loadFromItsFilter(view, command);
+        const int rows = view->fGrid->rows();
+        QVERIFY(rows >= view->fGrid->fixedRows() + 3);
+        toGrid(view, view->fGrid->fixedRows());
+        click(view->cmdShowSelected);
         QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
         QCOMPARE(script->shownTexts(), QStringList());
         QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
-        QVERIFY(summary->fGrid->rows() <= summary->fGrid->fixedRows() + 1);
+        QVERIFY(view->fGrid->rows() <= view->fGrid->fixedRows() + 1);
         QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
-        QCOMPARE(summary->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
     }
 
     // Ctrl+F from the loaded grid opens the find box with no column chosen, in the date-wise
@@ -500,14 +522,7 @@ private slots:
         QFETCH(QString, command);
         ReportView* view = open(command);
         QVERIFY(view);
-        if (command == QLatin1String("mnuLedgerList")) {
-            type(QStringLiteral("Capital Account"));
-            key(Qt::Key_Return);
-        } else {
-            typePeriod("01-04-2024", "31-05-2024");
-        }
-        click(view->cmdOK);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        loadFromItsFilter(view, command);
         toGrid(view, view->fGrid->fixedRows());
         key(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(view->frameFind->isVisible());
@@ -534,9 +549,61 @@ private slots:
         QCOMPARE(tops.size(), 1);
     }
 
-    // In the date-wise purchase register's condition grid: a row of Supplier Name = Jain Coal Co
-    // takes Bill Date as its field without testing the value again; a value list that cannot be
-    // read leaves the value box free to type in, without a word.
+    // A condition row's criterion, comparison " = " and the focus on to its value box, as keys
+    // from the condition grid where the period leaves the focus; `away` is renamed while the
+    // value box takes the focus (its list then cannot be read).
+    void conditionUpToTheValue(const QString& criterion, const QString& away = {})
+    {
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(criterion);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(qobject_cast<QComboBox*>(QApplication::focusWidget())->currentText(), QStringLiteral(" = "));
+        if (!away.isEmpty())
+            objADO->CmnConection().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1Away").arg(away));
+        key(Qt::Key_Return);
+        if (!away.isEmpty())
+            objADO->CmnConection().execute(QStringLiteral("ALTER TABLE %1Away RENAME TO %1").arg(away));
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+    }
+
+    // A value list that cannot be read leaves the value box free to type in, without a word.
+    void unreadableValueListSaysNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("table"); // behind the register's query
+        QTest::newRow("date-wise purchase register") << "mnuDtWisePurchaseRegister"
+                                                     << "Supplier Name"
+                                                     << "Purchase";
+        QTest::newRow("purchase register all in one") << "mnuPurchaseRegAllInOne"
+                                                      << "Supplier Name"
+                                                      << "Purchase";
+        QTest::newRow("accessory issue register") << "mnuPathaiIssueRegisterComplete"
+                                                  << "Issued To"
+                                                  << "AccessoryIssue";
+    }
+    void unreadableValueListSaysNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, criterion);
+        QFETCH(QString, table);
+        QVERIFY(open(command));
+        typePeriod("01-04-2024", "31-05-2024");
+        conditionUpToTheValue(criterion, table);
+        QEXPECT_FAIL("", "the frame says the list could not be read", Continue);
+        QCOMPARE(script->shownTexts(), QStringList());
+        type(QStringLiteral("Jain"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLogical"));
+    }
+
+    // In the date-wise purchase register, a row of Supplier Name = Jain Coal Co takes Bill Date as
+    // its field without testing the value again.
     void conditionFieldChangedKeepsItsValue()
     {
         ReportView* view = open(QStringLiteral("mnuDtWisePurchaseRegister"));
@@ -544,23 +611,7 @@ private slots:
         auto* host = dynamic_cast<ConditionFilter*>(view->filter());
         QVERIFY(host);
         typePeriod("01-04-2024", "31-05-2024");
-        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
-        type(QStringLiteral("Supplier Name"));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strComparison"));
-        key(Qt::Key_Down);
-        key(Qt::Key_Down);
-        QCOMPARE(qobject_cast<QComboBox*>(QApplication::focusWidget())->currentText(), QStringLiteral(" = "));
-        // The value list's source gone while the value box takes the focus.
-        objADO->CmnConection().execute(QStringLiteral("ALTER TABLE Purchase RENAME TO PurchaseAway"));
-        key(Qt::Key_Return);
-        objADO->CmnConection().execute(QStringLiteral("ALTER TABLE PurchaseAway RENAME TO Purchase"));
-        QCOMPARE(focusName(), QStringLiteral("strValue"));
-        QEXPECT_FAIL("", "the frame says the list could not be read", Continue);
-        QCOMPARE(script->shownTexts(), QStringList());
-        script->clearRecords();
+        conditionUpToTheValue(QStringLiteral("Supplier Name"));
         type(QStringLiteral("Jain Coal Co"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strLogical"));
