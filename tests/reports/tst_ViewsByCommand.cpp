@@ -439,19 +439,36 @@ private slots:
         QVERIFY(!text.contains("<html>") && !text.contains("<body>") && !text.contains("</p>"));
     }
 
-    // The location summary's page print heads each column with its two heading rows joined by a
-    // blank: "Location Name " and "Bricks Opening" (the summary's own layout, Enter 1 for it).
+    // A banded view's page print heads each column with its two heading rows joined: by a blank
+    // in the location summary ("Location Name " over none, "Bricks Opening"), by a line break in
+    // the pather summary ("Pathai" over "Briks"). Enter 1 for the page print.
+    void bandedPrintJoinsBothHeadingRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("captions"); // of the first two printed columns
+        QTest::newRow("location summary")
+            << "mnuLocWiseRawStkSmry" << QStringList { "Location Name ", "Bricks Opening" };
+        QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
+                                        << QStringList { "Pather Name\r\n", "Pathai\r\nBriks" };
+    }
     void bandedPrintJoinsBothHeadingRows()
     {
-        ReportView* summary = open(QStringLiteral("mnuLocWiseRawStkSmry"));
-        QVERIFY(summary);
+        QFETCH(QString, command);
+        QFETCH(QStringList, captions);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (view->frameFilter && view->frameFilter->isVisible()) {
+            typePeriod("01-04-2024", "31-05-2024");
+            click(view->cmdOK);
+        }
         script->answerInput(QStringLiteral("1"));
-        click(summary->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         rptCommon& rpt = rptCommon::shared();
+        const QStringList printed { rpt.label(QStringLiteral("lblPH_0"))->caption(),
+            rpt.label(QStringLiteral("lblPH_1"))->caption() };
         QEXPECT_FAIL("", "the page print draws a band over the second row's headings", Continue);
-        QCOMPARE(rpt.label(QStringLiteral("lblPH_1"))->caption(), QStringLiteral("Bricks Opening"));
-        QEXPECT_FAIL("", "the page print draws a band over the second row's headings", Continue);
-        QCOMPARE(rpt.label(QStringLiteral("lblPH_0"))->caption(), QStringLiteral("Location Name "));
+        QCOMPARE(printed, captions);
     }
 
     // Its text page writes both heading rows column by column: "Bricks" over each of its four
