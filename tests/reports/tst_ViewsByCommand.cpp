@@ -464,6 +464,12 @@ private slots:
         script->answerInput(QStringLiteral("1"));
         click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        // The print-mode box: its five lines apart by carriage returns alone.
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script->inputs().at(0).prompt,
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
         rptCommon& rpt = rptCommon::shared();
         const QStringList printed { rpt.label(QStringLiteral("lblPH_0"))->caption(),
             rpt.label(QStringLiteral("lblPH_1"))->caption() };
