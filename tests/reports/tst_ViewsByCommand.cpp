@@ -477,33 +477,53 @@ private slots:
         QCOMPARE(printed, captions);
     }
 
-    // Its text page writes both heading rows column by column: "Bricks" over each of its four
-    // columns, then "Opening", "IN", "OUT", "Closing" under them.
-    void bandedTextPageWritesBothHeadingRows()
+    // The text page heads its columns with the heading rows column by column: the location
+    // summary both rows ("Bricks" over each of its four columns, "Opening", "IN", "OUT", "Closing"
+    // under them), the pather summary its first row alone ("Pathai" over each of three), then the
+    // rule. Enter 3 for the text print.
+    void bandedTextPageWritesItsHeadingRows_data()
     {
-        ReportView* summary = open(QStringLiteral("mnuLocWiseRawStkSmry"));
-        QVERIFY(summary);
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<QStringList>>("headings"); // the first cells of each heading line
+        QTest::newRow("location summary")
+            << "mnuLocWiseRawStkSmry"
+            << QList<QStringList> { { "Location Name", "Bricks", "Bricks", "Bricks", "Bricks", "Tiles", "Tiles",
+                                        "Tiles", "Tiles", "Grand Total" },
+                   { "", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "" } };
+        QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
+                                        << QList<QStringList> { { "Pather Name", "Pathai", "Pathai", "Pathai" } };
+    }
+    void bandedTextPageWritesItsHeadingRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QList<QStringList>, headings);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (view->frameFilter && view->frameFilter->isVisible()) {
+            typePeriod("01-04-2024", "31-05-2024");
+            click(view->cmdOK);
+        }
         script->answerInput(QStringLiteral("3"));
-        click(summary->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
         QFile f(clsZarelsReporting::DefaultReportPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
-        auto cells = [](const QByteArray& line) {
-            QStringList out;
-            for (const QString& cell : QString::fromLatin1(line).split(QLatin1Char('|')))
-                out << cell.trimmed();
-            return out;
-        };
-        const QStringList top { "Location Name", "Bricks", "Bricks", "Bricks", "Bricks", "Tiles", "Tiles", "Tiles",
-            "Tiles", "Grand Total" };
-        const QStringList below { "", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "" };
-        // Company name, address, two blank lines, the title, its rule; then the headings.
-        QVERIFY(lines.value(5).trimmed().startsWith("----"));
-        const int head = 6;
-        QEXPECT_FAIL("", "the text page centres one band line over the headings", Continue);
-        QCOMPARE(cells(lines.value(head)), top);
-        QEXPECT_FAIL("", "the text page writes the headings from the second row alone", Continue);
-        QCOMPARE(cells(lines.value(head + 1)), below);
+        // The headings stand between the first two rules (the one under the title, the one under
+        // the headings).
+        QList<int> rules;
+        for (int i = 0; i < lines.size() && rules.size() < 2; ++i)
+            if (lines.at(i).trimmed().startsWith("-----"))
+                rules << i;
+        QCOMPARE(rules.size(), 2);
+        QList<QStringList> written;
+        for (int i = rules.at(0) + 1; i < rules.at(1); ++i) {
+            QStringList cells;
+            for (const QString& cell : QString::fromLatin1(lines.at(i)).split(QLatin1Char('|')))
+                cells << cell.trimmed();
+            written << cells.mid(0, headings.value(written.size()).size());
+        }
+        QEXPECT_FAIL("", "the text page centres one band line over the second row's headings", Continue);
+        QCOMPARE(written, headings);
     }
 
     // "&Highlighted" with no row marked leaves only what was marked: no data row, no separator,
