@@ -102,6 +102,8 @@ private slots:
             << "frmViewChakkeWiseNikasiRegister" << "Chakke Wise Nikasi Register" << year;
         QTest::newRow("stock-head ledger") << "frmViewStockLedger" << "Stock Ledger" << year;
         QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2" << "Date Wise Dhuhai Register" << year;
+        QTest::newRow("pather-wise daily register")
+            << "frmViewPatherWiseDailyReport1" << "Pather Wise Daily Report" << year;
         QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << "Ledgers (Daily Breakup)" << year;
         QTest::newRow("party ledger") << "frmViewPartyLedger" << "Party Ledger" << year;
         QTest::newRow("sale book") << "frmViewSaleBook" << "Sale Book" << QStringList { "15-06-2024", "15-06-2024" };
